@@ -1,0 +1,201 @@
+#include "base/DateTime.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "base/Exceptions.h"
+
+namespace nv {
+
+namespace {
+// Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+void CivilFromDays(int64_t z, int& y, int& m, int& d) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yy + (m <= 2));
+}
+// 1899-12-30 is 25569 days before 1970-01-01.
+constexpr int64_t kUnixDateDelta = 25569;
+}  // namespace
+
+bool IsLeapYear(int y) {
+    return (y % 4 == 0) && (y % 100 != 0 || y % 400 == 0);
+}
+
+int DaysInMonth(int year, int month) {
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    return days[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+}
+
+bool IsValidDate(int y, int m, int d) {
+    return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m);
+}
+
+bool TryEncodeDate(int y, int m, int d, TDateTime& out) {
+    if (!IsValidDate(y, m, d)) return false;
+    out = static_cast<double>(DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) + kUnixDateDelta);
+    return true;
+}
+
+bool TryEncodeTime(int h, int n, int s, int ms, TDateTime& out) {
+    if (h < 0 || h > 23 || n < 0 || n > 59 || s < 0 || s > 59 || ms < 0 || ms > 999) return false;
+    out = (((h * 60.0 + n) * 60.0 + s) * 1000.0 + ms) / kMSecsPerDay;
+    return true;
+}
+
+TDateTime EncodeDate(int y, int m, int d) {
+    TDateTime r;
+    if (!TryEncodeDate(y, m, d, r)) throw EConvertError("Invalid argument to date encode");
+    return r;
+}
+
+TDateTime EncodeTime(int h, int n, int s, int ms) {
+    TDateTime r;
+    if (!TryEncodeTime(h, n, s, ms, r)) throw EConvertError("Invalid argument to time encode");
+    return r;
+}
+
+TDateTime EncodeDateTime(int y, int m, int d, int h, int n, int s, int ms) {
+    const TDateTime date = EncodeDate(y, m, d);
+    const TDateTime time = EncodeTime(h, n, s, ms);
+    // Before the epoch the fraction still counts forward from midnight.
+    return date < 0 ? date - time : date + time;
+}
+
+TDateParts DecodeDateTime(TDateTime dt) {
+    TDateParts p{};
+    const double whole = std::trunc(dt);
+    double frac = std::fabs(dt - whole);
+    int64_t ms = std::llround(frac * kMSecsPerDay);
+    int64_t days = static_cast<int64_t>(whole);
+    if (ms >= static_cast<int64_t>(kMSecsPerDay)) {
+        ms -= static_cast<int64_t>(kMSecsPerDay);
+        days += dt < 0 ? -1 : 1;
+    }
+    CivilFromDays(days - kUnixDateDelta, p.Year, p.Month, p.Day);
+    p.MSec = static_cast<int>(ms % 1000);
+    ms /= 1000;
+    p.Second = static_cast<int>(ms % 60);
+    ms /= 60;
+    p.Minute = static_cast<int>(ms % 60);
+    p.Hour = static_cast<int>(ms / 60);
+    return p;
+}
+
+int DayOfWeek(TDateTime dt) {
+    const int64_t days = static_cast<int64_t>(std::trunc(dt));
+    // 30 Dec 1899 was a Saturday (7).
+    int64_t w = (days + 6) % 7;
+    if (w < 0) w += 7;
+    return static_cast<int>(w) + 1;
+}
+
+TDateTime UnixToDateTime(int64_t unixSeconds) {
+    return static_cast<double>(unixSeconds) / kSecondsPerDay + kUnixDateDelta;
+}
+
+int64_t DateTimeToUnix(TDateTime dt) {
+    return std::llround((dt - kUnixDateDelta) * kSecondsPerDay);
+}
+
+TDateTime NowUTC() {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<double>(ms) / kMSecsPerDay + kUnixDateDelta;
+}
+
+TDateTime Now() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    const std::time_t t = static_cast<std::time_t>(ms / 1000);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return EncodeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday) +
+           EncodeTime(tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms % 1000));
+}
+
+TDateTime Date() {
+    return std::trunc(Now());
+}
+
+TDateTime IncMonth(TDateTime dt, int months) {
+    const TDateParts p = DecodeDateTime(dt);
+    int64_t total = static_cast<int64_t>(p.Year) * 12 + (p.Month - 1) + months;
+    const int y = static_cast<int>(total / 12);
+    const int m = static_cast<int>(total % 12) + 1;
+    const int d = std::min(p.Day, DaysInMonth(y, m));
+    const double frac = dt - std::trunc(dt);
+    return EncodeDate(y, m, d) + frac;
+}
+
+std::string FormatDateTime(std::string_view f, TDateTime dt) {
+    const TDateParts p = DecodeDateTime(dt);
+    std::string out;
+    auto num = [&](int v, int width) {
+        std::string s = std::to_string(v);
+        while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
+        out += s;
+    };
+    size_t i = 0;
+    while (i < f.size()) {
+        const char c = f[i];
+        size_t run = 1;
+        while (i + run < f.size() && (f[i + run] | 0x20) == (c | 0x20)) ++run;
+        switch (c | 0x20) {
+            case 'd':
+                num(p.Day, run >= 2 ? 2 : 1);
+                break;
+            case 'm':
+                num(p.Month, run >= 2 ? 2 : 1);
+                break;
+            case 'y':
+                run >= 4 ? num(p.Year, 4) : num(p.Year % 100, 2);
+                break;
+            case 'h':
+                num(p.Hour, run >= 2 ? 2 : 1);
+                break;
+            case 'n':
+                num(p.Minute, run >= 2 ? 2 : 1);
+                break;
+            case 's':
+                num(p.Second, run >= 2 ? 2 : 1);
+                break;
+            case 'z':
+                num(p.MSec, run >= 3 ? 3 : 1);
+                break;
+            case '"':
+            case '\'': {
+                const size_t end = f.find(c, i + 1);
+                const size_t stop = end == std::string_view::npos ? f.size() : end;
+                out.append(f.substr(i + 1, stop - i - 1));
+                i = stop + 1;
+                continue;
+            }
+            default:
+                out.append(f.substr(i, run));
+                break;
+        }
+        i += run;
+    }
+    return out;
+}
+
+}  // namespace nv

@@ -1,0 +1,20 @@
+#include "base/Exceptions.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace nv {
+
+std::string SysErrorMessage(int code) {
+    char buf[256];
+    // GNU strerror_r may return a static string instead of filling buf.
+    const char* text = strerror_r(code, buf, sizeof buf);
+    return text ? std::string(text) : std::string();
+}
+
+void RaiseLastOSError(int code) {
+    if (code == 0) code = errno;
+    throw EInOutError(SysErrorMessage(code), code);
+}
+
+}  // namespace nv

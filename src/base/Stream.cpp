@@ -1,0 +1,284 @@
+#include "base/Stream.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "base/Random.h"
+
+namespace nv {
+
+int64_t TStream::Size() {
+    const int64_t pos = Seek(0, TSeekOrigin::soCurrent);
+    const int64_t size = Seek(0, TSeekOrigin::soEnd);
+    Seek(pos, TSeekOrigin::soBeginning);
+    return size;
+}
+
+void TStream::ReadBuffer(void* buffer, int64_t count) {
+    if (count <= 0) return;
+    if (Read(buffer, count) != count) throw EReadError();
+}
+
+void TStream::WriteBuffer(const void* buffer, int64_t count) {
+    if (count <= 0) return;
+    if (Write(buffer, count) != count) throw EWriteError();
+}
+
+int64_t TStream::CopyFrom(TStream& source, int64_t count) {
+    if (count <= 0) {
+        source.SetPosition(0);
+        count = source.Size();
+    }
+    const int64_t result = count;
+    constexpr int64_t kChunk = 1 << 20;
+    TSecureBytes buf(static_cast<size_t>(std::min(count, kChunk)));
+    while (count > 0) {
+        const int64_t n = std::min<int64_t>(count, static_cast<int64_t>(buf.size()));
+        source.ReadBuffer(buf.data(), n);
+        WriteBuffer(buf.data(), n);
+        count -= n;
+    }
+    return result;
+}
+
+std::string TStream::ReadRest() {
+    const int64_t n = std::max<int64_t>(0, Size() - Position());
+    std::string out(static_cast<size_t>(n), '\0');
+    if (n) ReadBuffer(out.data(), n);
+    return out;
+}
+
+// ---- TMemoryStream
+
+TMemoryStream::TMemoryStream(std::string_view bytes) : FData(bytes.begin(), bytes.end()) {}
+
+TMemoryStream::~TMemoryStream() {
+    SecureZero(FData.data(), FData.size());
+}
+
+int64_t TMemoryStream::Read(void* buffer, int64_t count) {
+    const int64_t size = Size();
+    if (count <= 0 || FPosition >= size) return 0;
+    const int64_t n = std::min(count, size - FPosition);
+    std::memcpy(buffer, FData.data() + FPosition, static_cast<size_t>(n));
+    FPosition += n;
+    return n;
+}
+
+int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
+    if (count <= 0) return 0;
+    const int64_t end = FPosition + count;
+    if (end > Size()) {
+        if (end > static_cast<int64_t>(FData.capacity())) {
+            // Grow geometrically; the secure allocator wipes the old block.
+            FData.reserve(std::max<size_t>(static_cast<size_t>(end), FData.capacity() * 2));
+        }
+        FData.resize(static_cast<size_t>(end));
+    }
+    std::memcpy(FData.data() + FPosition, buffer, static_cast<size_t>(count));
+    FPosition = end;
+    return count;
+}
+
+int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
+    switch (origin) {
+        case TSeekOrigin::soBeginning:
+            FPosition = offset;
+            break;
+        case TSeekOrigin::soCurrent:
+            FPosition += offset;
+            break;
+        case TSeekOrigin::soEnd:
+            FPosition = Size() + offset;
+            break;
+    }
+    if (FPosition < 0) FPosition = 0;
+    return FPosition;
+}
+
+void TMemoryStream::SetSize(int64_t newSize) {
+    if (newSize < 0) newSize = 0;
+    if (newSize < Size()) SecureZero(FData.data() + newSize, static_cast<size_t>(Size() - newSize));
+    FData.resize(static_cast<size_t>(newSize));
+    if (FPosition > newSize) FPosition = newSize;
+}
+
+void TMemoryStream::Clear() {
+    SecureZero(FData.data(), FData.size());
+    FData.clear();
+    FPosition = 0;
+}
+
+void TMemoryStream::LoadFromStream(TStream& source) {
+    source.SetPosition(0);
+    const int64_t n = source.Size();
+    SetSize(n);
+    FPosition = 0;
+    if (n) source.ReadBuffer(FData.data(), n);
+}
+
+void TMemoryStream::LoadFromFile(const std::string& fileName) {
+    TFileStream f(fileName, fmOpenRead | fmShareDenyWrite);
+    LoadFromStream(f);
+}
+
+void TMemoryStream::SaveToStream(TStream& dest) {
+    if (!FData.empty()) dest.WriteBuffer(FData.data(), Size());
+}
+
+void TMemoryStream::SaveToFile(const std::string& fileName) {
+    TFileStream f(fileName, fmCreate);
+    SaveToStream(f);
+}
+
+// ---- TFileStream
+
+TFileStream::TFileStream(const std::string& fileName, uint32_t mode) : FFileName(fileName) {
+    int flags = O_CLOEXEC;
+    const bool create = (mode & 0xFF00) == fmCreate;
+    if (create) {
+        flags |= O_RDWR | O_CREAT | O_TRUNC;
+    } else {
+        switch (mode & 3) {
+            case fmOpenWrite:
+                flags |= O_WRONLY;
+                break;
+            case fmOpenReadWrite:
+                flags |= O_RDWR;
+                break;
+            default:
+                flags |= O_RDONLY;
+                break;
+        }
+    }
+    FHandle = ::open(fileName.c_str(), flags, 0600);
+    if (FHandle < 0) {
+        const int err = errno;
+        if (create) throw EFCreateError("Cannot create file \"" + fileName + "\". " + SysErrorMessage(err));
+        throw EFOpenError("Cannot open file \"" + fileName + "\". " + SysErrorMessage(err));
+    }
+    const uint32_t share = create ? fmShareExclusive : (mode & 0xF0);
+    int lock = 0;
+    if (share == fmShareExclusive || share == fmShareDenyRead) lock = LOCK_EX;
+    if (share == fmShareDenyWrite) lock = LOCK_SH;
+    if (lock && ::flock(FHandle, lock | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(FHandle);
+        FHandle = -1;
+        throw EFOpenError("Cannot open file \"" + fileName + "\". " + SysErrorMessage(err));
+    }
+}
+
+TFileStream::~TFileStream() {
+    if (FHandle >= 0) ::close(FHandle);
+}
+
+int64_t TFileStream::Read(void* buffer, int64_t count) {
+    int64_t done = 0;
+    auto* p = static_cast<uint8_t*>(buffer);
+    while (done < count) {
+        const ssize_t n = ::read(FHandle, p + done, static_cast<size_t>(count - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += n;
+    }
+    return done;
+}
+
+int64_t TFileStream::Write(const void* buffer, int64_t count) {
+    int64_t done = 0;
+    auto* p = static_cast<const uint8_t*>(buffer);
+    while (done < count) {
+        const ssize_t n = ::write(FHandle, p + done, static_cast<size_t>(count - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += n;
+    }
+    return done;
+}
+
+int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
+    const int whence = origin == TSeekOrigin::soBeginning ? SEEK_SET
+                       : origin == TSeekOrigin::soCurrent ? SEEK_CUR
+                                                          : SEEK_END;
+    const off_t r = ::lseek(FHandle, offset, whence);
+    return r < 0 ? -1 : r;
+}
+
+void TFileStream::SetSize(int64_t newSize) {
+    if (::ftruncate(FHandle, newSize) != 0) throw EWriteError("Stream write error: " + SysErrorMessage(errno));
+    if (Position() > newSize) SetPosition(newSize);
+}
+
+void TFileStream::Flush() {
+    if (::fsync(FHandle) != 0) throw EWriteError("Stream write error: " + SysErrorMessage(errno));
+}
+
+// ---- helpers
+
+std::string ReadFileBytes(const std::string& fileName) {
+    TFileStream f(fileName, fmOpenRead | fmShareDenyNone);
+    return f.ReadRest();
+}
+
+bool FileExists(const std::string& fileName) {
+    struct stat st {};
+    return ::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DeleteFile(const std::string& fileName) {
+    return ::unlink(fileName.c_str()) == 0;
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName) : FTarget(fileName) {
+    // A unique name beside the target, created exclusively with mode 0600.
+    for (int attempt = 0; attempt < 100 && !FStream; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(Random(0x7FFFFFFF)));
+        FTemp = fileName + suffix;
+        const int fd = ::open(FTemp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            throw EFCreateError("Cannot create file \"" + FTemp + "\". " + SysErrorMessage(errno));
+        }
+        ::close(fd);
+        FStream = new TFileStream(FTemp, fmOpenReadWrite | fmShareExclusive);
+    }
+    if (!FStream) throw EFCreateError("Cannot create file \"" + FTemp + "\".");
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() {
+    delete FStream;
+    if (!FCommitted) ::unlink(FTemp.c_str());
+}
+
+void TAtomicFileWriter::Commit() {
+    FStream->Flush();
+    // Keep the permissions of the file being replaced.
+    struct stat st {};
+    if (::stat(FTarget.c_str(), &st) == 0) ::fchmod(FStream->Handle(), st.st_mode & 07777);
+    delete FStream;
+    FStream = nullptr;
+    if (::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
+        const int err = errno;
+        throw EFCreateError("Cannot create file \"" + FTarget + "\". " + SysErrorMessage(err));
+    }
+    FCommitted = true;
+}
+
+void SaveFileAtomically(const std::string& fileName, std::string_view bytes) {
+    TAtomicFileWriter w(fileName);
+    w.Stream().WriteBytes(bytes);
+    w.Commit();
+}
+
+}  // namespace nv

@@ -1,0 +1,144 @@
+// Byte streams: position, size, read, write, seek. A Read at the end returns
+// fewer bytes than asked (a short read) without raising; ReadBuffer raises.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/SecureMemory.h"
+
+namespace nv {
+
+enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
+
+class TStream {
+public:
+    virtual ~TStream() = default;
+
+    // Returns the number of bytes read (0 at the end).
+    virtual int64_t Read(void* buffer, int64_t count) = 0;
+    // Returns the number of bytes written.
+    virtual int64_t Write(const void* buffer, int64_t count) = 0;
+    // Returns the new position.
+    virtual int64_t Seek(int64_t offset, TSeekOrigin origin) = 0;
+    virtual void SetSize(int64_t newSize) = 0;
+    virtual int64_t Size();
+
+    int64_t Position() { return Seek(0, TSeekOrigin::soCurrent); }
+    void SetPosition(int64_t pos) { Seek(pos, TSeekOrigin::soBeginning); }
+    int64_t Remaining() { return Size() - Position(); }
+
+    // Reads or writes exactly count bytes or raises EReadError / EWriteError.
+    void ReadBuffer(void* buffer, int64_t count);
+    void WriteBuffer(const void* buffer, int64_t count);
+    void WriteBytes(std::string_view bytes) { WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size())); }
+
+    // Copies count bytes from source's position; count 0 copies the whole
+    // source from position 0. Returns the bytes copied.
+    int64_t CopyFrom(TStream& source, int64_t count);
+
+    // The bytes from the current position to the end.
+    std::string ReadRest();
+};
+
+// Growable in-memory stream. Its buffer is zero-filled whenever it is
+// released or moved, so it may hold secrets.
+class TMemoryStream : public TStream {
+public:
+    TMemoryStream() = default;
+    explicit TMemoryStream(std::string_view bytes);
+    ~TMemoryStream() override;
+
+    int64_t Read(void* buffer, int64_t count) override;
+    int64_t Write(const void* buffer, int64_t count) override;
+    int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+    void SetSize(int64_t newSize) override;
+    int64_t Size() override { return static_cast<int64_t>(FData.size()); }
+
+    uint8_t* Memory() { return FData.data(); }
+    const uint8_t* Memory() const { return FData.data(); }
+    std::string_view View() const { return {reinterpret_cast<const char*>(FData.data()), FData.size()}; }
+    std::string DataString() const { return std::string(View()); }
+    void Clear();
+    void LoadFromStream(TStream& source);
+    void LoadFromFile(const std::string& fileName);
+    void SaveToStream(TStream& dest);
+    void SaveToFile(const std::string& fileName);
+
+private:
+    TSecureBytes FData;
+    int64_t FPosition = 0;
+};
+
+// File open modes and share flags. The share flags take an advisory lock:
+// exclusive for fmShareExclusive, shared for fmShareDenyWrite.
+enum : uint32_t {
+    fmOpenRead = 0x0000,
+    fmOpenWrite = 0x0001,
+    fmOpenReadWrite = 0x0002,
+    fmShareCompat = 0x0000,
+    fmShareExclusive = 0x0010,
+    fmShareDenyWrite = 0x0020,
+    fmShareDenyRead = 0x0030,
+    fmShareDenyNone = 0x0040,
+    fmCreate = 0xFF00,
+};
+
+class TFileStream : public TStream {
+public:
+    // Raises EFOpenError or EFCreateError with the system's reason.
+    TFileStream(const std::string& fileName, uint32_t mode);
+    ~TFileStream() override;
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    int64_t Read(void* buffer, int64_t count) override;
+    int64_t Write(const void* buffer, int64_t count) override;
+    int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+    void SetSize(int64_t newSize) override;
+
+    // Flushes written data to the disk (fsync).
+    void Flush();
+    const std::string& FileName() const { return FFileName; }
+    int Handle() const { return FHandle; }
+
+private:
+    std::string FFileName;
+    int FHandle = -1;
+};
+
+// Whole-file helpers.
+std::string ReadFileBytes(const std::string& fileName);
+bool FileExists(const std::string& fileName);
+bool DeleteFile(const std::string& fileName);
+
+// Writes a file the careful way: a temporary file beside the target, flushed
+// to disk, then renamed over the target. A failure leaves the old file whole.
+void SaveFileAtomically(const std::string& fileName, std::string_view bytes);
+// Same, with a writer that fills the temporary file's stream.
+template <class Writer>
+void SaveFileAtomicallyWith(const std::string& fileName, Writer&& writer);
+
+class TAtomicFileWriter {
+public:
+    explicit TAtomicFileWriter(const std::string& fileName);
+    ~TAtomicFileWriter();  // removes the temporary file unless committed
+    TFileStream& Stream() { return *FStream; }
+    void Commit();  // flush, close, rename over the target
+
+private:
+    std::string FTarget;
+    std::string FTemp;
+    TFileStream* FStream = nullptr;
+    bool FCommitted = false;
+};
+
+template <class Writer>
+void SaveFileAtomicallyWith(const std::string& fileName, Writer&& writer) {
+    TAtomicFileWriter w(fileName);
+    writer(w.Stream());
+    w.Commit();
+}
+
+}  // namespace nv

@@ -1,0 +1,22 @@
+// The built-in keys, each kept once, as named settings with fixed defaults.
+// A deployment may replace a value (SetBuiltinKey) before any data is read;
+// every program that exchanges such data must then use the same value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "database/Cipher.h"
+
+namespace nv {
+
+// "StringKey": the 16-byte key of protected texts (also the transport key of
+// texts passed between the programs).
+const TKey128& BuiltinStringKey();
+// "DatabaseKey": the 32-byte key of databases whose password is empty.
+const TKey256& BuiltinDatabaseKey();
+
+// Replaces a named key; returns false for an unknown name or a wrong length.
+bool SetBuiltinKey(std::string_view name, std::string_view bytes);
+
+}  // namespace nv
