@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "base/Exceptions.h"
 #include "base/Random.h"
@@ -59,33 +61,57 @@ std::string TStream::ReadRest() {
 
 // ---- TMemoryStream
 
-TMemoryStream::TMemoryStream(std::string_view bytes) : FData(bytes.begin(), bytes.end()) {}
+TMemoryStream::TMemoryStream(std::string_view bytes) {
+    if (!bytes.empty()) std::memcpy(WritePointer(static_cast<int64_t>(bytes.size())), bytes.data(), bytes.size());
+    FPosition = 0;
+}
 
 TMemoryStream::~TMemoryStream() {
-    SecureZero(FData.data(), FData.size());
+    Clear();
+}
+
+void TMemoryStream::Reserve(int64_t capacity) {
+    if (capacity <= FCapacity) return;
+    auto* block = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(capacity)));
+    if (!block) throw std::bad_alloc();
+    if (FData) {
+        std::memcpy(block, FData, static_cast<size_t>(FSize));
+        SecureZero(FData, static_cast<size_t>(FSize));
+        std::free(FData);
+    }
+    FData = block;
+    FCapacity = capacity;
+}
+
+void TMemoryStream::Grow(int64_t needed) {
+    if (needed <= FCapacity) return;
+    const int64_t cap = std::max<int64_t>(needed, FCapacity + FCapacity / 2);
+    Reserve((cap + 4095) & ~int64_t(4095));
+}
+
+uint8_t* TMemoryStream::WritePointer(int64_t count) {
+    const int64_t end = FPosition + count;
+    if (end > FSize) {
+        Grow(end);
+        if (FPosition > FSize) std::memset(FData + FSize, 0, static_cast<size_t>(FPosition - FSize));
+        FSize = end;
+    }
+    uint8_t* p = FData + FPosition;
+    FPosition = end;
+    return p;
 }
 
 int64_t TMemoryStream::Read(void* buffer, int64_t count) {
-    const int64_t size = Size();
-    if (count <= 0 || FPosition >= size) return 0;
-    const int64_t n = std::min(count, size - FPosition);
-    std::memcpy(buffer, FData.data() + FPosition, static_cast<size_t>(n));
+    if (count <= 0 || FPosition >= FSize) return 0;
+    const int64_t n = std::min(count, FSize - FPosition);
+    std::memcpy(buffer, FData + FPosition, static_cast<size_t>(n));
     FPosition += n;
     return n;
 }
 
 int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
     if (count <= 0) return 0;
-    const int64_t end = FPosition + count;
-    if (end > Size()) {
-        if (end > static_cast<int64_t>(FData.capacity())) {
-            // Grow geometrically; the secure allocator wipes the old block.
-            FData.reserve(std::max<size_t>(static_cast<size_t>(end), FData.capacity() * 2));
-        }
-        FData.resize(static_cast<size_t>(end));
-    }
-    std::memcpy(FData.data() + FPosition, buffer, static_cast<size_t>(count));
-    FPosition = end;
+    std::memcpy(WritePointer(count), buffer, static_cast<size_t>(count));
     return count;
 }
 
@@ -98,7 +124,7 @@ int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
             FPosition += offset;
             break;
         case TSeekOrigin::soEnd:
-            FPosition = Size() + offset;
+            FPosition = FSize + offset;
             break;
     }
     if (FPosition < 0) FPosition = 0;
@@ -107,23 +133,31 @@ int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
 
 void TMemoryStream::SetSize(int64_t newSize) {
     if (newSize < 0) newSize = 0;
-    if (newSize < Size()) SecureZero(FData.data() + newSize, static_cast<size_t>(Size() - newSize));
-    FData.resize(static_cast<size_t>(newSize));
+    if (newSize < FSize) {
+        SecureZero(FData + newSize, static_cast<size_t>(FSize - newSize));
+    } else if (newSize > FSize) {
+        Grow(newSize);
+        std::memset(FData + FSize, 0, static_cast<size_t>(newSize - FSize));
+    }
+    FSize = newSize;
     if (FPosition > newSize) FPosition = newSize;
 }
 
 void TMemoryStream::Clear() {
-    SecureZero(FData.data(), FData.size());
-    FData.clear();
-    FPosition = 0;
+    if (FData) {
+        SecureZero(FData, static_cast<size_t>(FSize));
+        std::free(FData);
+    }
+    FData = nullptr;
+    FSize = FCapacity = FPosition = 0;
 }
 
 void TMemoryStream::LoadFromStream(TStream& source) {
     source.SetPosition(0);
     const int64_t n = source.Size();
-    SetSize(n);
+    Clear();
+    if (n) source.ReadBuffer(WritePointer(n), n);
     FPosition = 0;
-    if (n) source.ReadBuffer(FData.data(), n);
 }
 
 void TMemoryStream::LoadFromFile(const std::string& fileName) {
@@ -132,7 +166,7 @@ void TMemoryStream::LoadFromFile(const std::string& fileName) {
 }
 
 void TMemoryStream::SaveToStream(TStream& dest) {
-    if (!FData.empty()) dest.WriteBuffer(FData.data(), Size());
+    if (FSize) dest.WriteBuffer(FData, FSize);
 }
 
 void TMemoryStream::SaveToFile(const std::string& fileName) {

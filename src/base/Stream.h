@@ -43,22 +43,31 @@ public:
 };
 
 // Growable in-memory stream. Its buffer is zero-filled whenever it is
-// released or moved, so it may hold secrets.
+// released or reallocated, so it may hold secrets.
 class TMemoryStream : public TStream {
 public:
     TMemoryStream() = default;
     explicit TMemoryStream(std::string_view bytes);
     ~TMemoryStream() override;
+    TMemoryStream(const TMemoryStream&) = delete;
+    TMemoryStream& operator=(const TMemoryStream&) = delete;
 
     int64_t Read(void* buffer, int64_t count) override;
     int64_t Write(const void* buffer, int64_t count) override;
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+    // Growing fills the new bytes with zeros.
     void SetSize(int64_t newSize) override;
-    int64_t Size() override { return static_cast<int64_t>(FData.size()); }
+    int64_t Size() override { return FSize; }
 
-    uint8_t* Memory() { return FData.data(); }
-    const uint8_t* Memory() const { return FData.data(); }
-    std::string_view View() const { return {reinterpret_cast<const char*>(FData.data()), FData.size()}; }
+    // Makes room for at least capacity bytes without changing the size.
+    void Reserve(int64_t capacity);
+    // Extends the stream for count bytes at the position and returns where to
+    // write them; the position moves past them. The caller fills every byte.
+    uint8_t* WritePointer(int64_t count);
+
+    uint8_t* Memory() { return FData; }
+    const uint8_t* Memory() const { return FData; }
+    std::string_view View() const { return {reinterpret_cast<const char*>(FData), static_cast<size_t>(FSize)}; }
     std::string DataString() const { return std::string(View()); }
     void Clear();
     void LoadFromStream(TStream& source);
@@ -67,7 +76,10 @@ public:
     void SaveToFile(const std::string& fileName);
 
 private:
-    TSecureBytes FData;
+    void Grow(int64_t needed);
+    uint8_t* FData = nullptr;
+    int64_t FSize = 0;
+    int64_t FCapacity = 0;
     int64_t FPosition = 0;
 };
 

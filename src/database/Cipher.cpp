@@ -107,15 +107,11 @@ void PumpBlocks(EVP_CIPHER_CTX* ctx, TStream& input, TStream& output, int64_t by
     auto* memOut = dynamic_cast<TMemoryStream*>(&output);
     if (memIn && memOut && memIn != memOut && memIn->Size() - memIn->Position() >= bytes) {
         // Fast path: straight from one buffer into the other.
-        const int64_t inPos = memIn->Position(), outPos = memOut->Position();
-        if (memOut->Size() < outPos + bytes) memOut->SetSize(outPos + bytes);
-        const uint8_t* src = memIn->Memory() + inPos;
-        uint8_t* dst = memOut->Memory() + outPos;
         for (int64_t off = 0; off < bytes; off += kPiece) {
             const int64_t n = std::min(kPiece, bytes - off);
-            Transform(ctx, src + off, dst + off, static_cast<size_t>(n));
-            memIn->SetPosition(inPos + off + n);
-            memOut->SetPosition(outPos + off + n);
+            const uint8_t* src = memIn->Memory() + memIn->Position();
+            Transform(ctx, src, memOut->WritePointer(n), static_cast<size_t>(n));
+            memIn->Seek(n, TSeekOrigin::soCurrent);
             if (n == kPiece) CheckAbort(progress, done, total);
         }
         return;
@@ -134,6 +130,11 @@ int64_t RemainingOf(TStream& s) {
     const int64_t n = s.Size() - s.Position();
     if (n >= (int64_t(1) << 31)) throw ECipherException("Stream too large for encryption.");
     return std::max<int64_t>(0, n);
+}
+
+// Sizes a memory output once for the whole result instead of growing it block by block.
+void ReserveOutput(TStream& output, int64_t bytes) {
+    if (auto* mem = dynamic_cast<TMemoryStream*>(&output)) mem->Reserve(mem->Position() + bytes);
 }
 
 // Encrypt side of both framings: k whole blocks then the length-tagged final block.
@@ -185,6 +186,7 @@ void AESCryptStreamECB(TStream& input, TStream& output, const uint8_t* key, size
                        const TCryptProgressEvent& progress) {
     const int64_t n = RemainingOf(input);
     CtxPtr ctx = MakeCtx(key, keyLen, encrypt, false, nullptr);
+    ReserveOutput(output, encrypt ? (n / 16 + 1) * 16 : n);
     if (encrypt) {
         EncryptFramed(ctx.get(), input, output, n, progress);
     } else {
@@ -195,6 +197,7 @@ void AESCryptStreamECB(TStream& input, TStream& output, const uint8_t* key, size
 void AESCryptStreamCBC(TStream& input, TStream& output, const uint8_t* key, size_t keyLen, bool encrypt,
                        const TCryptProgressEvent& progress) {
     const int64_t n = RemainingOf(input);
+    ReserveOutput(output, encrypt ? (n / 16 + 2) * 16 : n);
     uint8_t iv[16];
     if (encrypt) {
         // The IV block is random bytes encrypted once; the written block chains the rest.

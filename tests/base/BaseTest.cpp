@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "base/CodePage.h"
+#include "base/DateTime.h"
+#include "base/Exceptions.h"
+#include "base/StrUtils.h"
+#include "base/Stream.h"
+#include "base/StringList.h"
+#include "base/Utf8.h"
+
+using namespace nv;
+
+namespace {
+std::string TempPath(const char* name) {
+    return ::testing::TempDir() + "/" + name;
+}
+}  // namespace
+
+TEST(MemoryStream, ShortReadsSeekAndGrowth) {
+    TMemoryStream s;
+    s.WriteBytes("hello world");
+    EXPECT_EQ(s.Size(), 11);
+    EXPECT_EQ(s.Position(), 11);
+    s.SetPosition(6);
+    char buf[16] = {};
+    EXPECT_EQ(s.Read(buf, 16), 5);  // short read at the end, no exception
+    EXPECT_STREQ(buf, "world");
+    EXPECT_EQ(s.Read(buf, 4), 0);
+    s.SetPosition(9);
+    EXPECT_THROW(s.ReadBuffer(buf, 4), EReadError);
+    s.Seek(-5, TSeekOrigin::soEnd);
+    s.WriteBytes("WORLD!!");
+    EXPECT_EQ(s.DataString(), "hello WORLD!!");
+    s.SetSize(5);
+    EXPECT_EQ(s.DataString(), "hello");
+    EXPECT_EQ(s.Position(), 5);
+    s.SetPosition(8);  // writing past the end fills the gap with zeros
+    s.WriteBytes("x");
+    EXPECT_EQ(s.DataString(), std::string("hello\0\0\0x", 9));
+}
+
+TEST(MemoryStream, CopyFrom) {
+    TMemoryStream a(std::string_view("abcdef")), b;
+    a.SetPosition(4);
+    EXPECT_EQ(b.CopyFrom(a, 0), 6);  // 0: the whole source from the start
+    EXPECT_EQ(b.DataString(), "abcdef");
+    a.SetPosition(1);
+    TMemoryStream c;
+    c.CopyFrom(a, 2);
+    EXPECT_EQ(c.DataString(), "bc");
+    EXPECT_THROW(c.CopyFrom(a, 10), EReadError);
+}
+
+TEST(FileStream, ModesErrorsAndAtomicSave) {
+    const std::string path = TempPath("nv_fs_test.bin");
+    {
+        TFileStream f(path, fmCreate);
+        f.WriteBytes("0123456789");
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    {
+        TFileStream f(path, fmOpenReadWrite);
+        EXPECT_EQ(f.Size(), 10);
+        f.SetPosition(8);
+        EXPECT_EQ(f.ReadRest(), "89");
+        f.SetSize(4);
+    }
+    EXPECT_EQ(ReadFileBytes(path), "0123");
+    {
+        TFileStream held(path, fmOpenRead | fmShareExclusive);
+        EXPECT_THROW(TFileStream(path, fmOpenRead | fmShareExclusive), EFOpenError);
+    }
+    SaveFileAtomically(path, "new content");
+    EXPECT_EQ(ReadFileBytes(path), "new content");
+    // A writer that fails leaves the old file whole and no temporary behind.
+    EXPECT_THROW(SaveFileAtomicallyWith(path,
+                                        [](TStream& s) {
+                                            s.WriteBytes("partial");
+                                            throw EWriteError();
+                                        }),
+                 EWriteError);
+    EXPECT_EQ(ReadFileBytes(path), "new content");
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(::testing::TempDir()))
+        if (e.path().filename().string().rfind("nv_fs_test.bin", 0) == 0) ++files;
+    EXPECT_EQ(files, 1);
+    DeleteFile(path);
+    try {
+        TFileStream f(path, fmOpenRead);
+        ADD_FAILURE();
+    } catch (const EFOpenError& e) {
+        EXPECT_NE(std::string(e.what()).find("Cannot open file"), std::string::npos);
+    }
+}
+
+TEST(StringList, NameValueAndText) {
+    TStringList l;
+    l.SetText("a=1\r\nB=2\nc\rd=x=y");
+    ASSERT_EQ(l.Count(), 4);
+    EXPECT_EQ(l.Values("b"), "2");  // case-insensitive by default
+    EXPECT_EQ(l.Values("d"), "x=y");
+    EXPECT_EQ(l.Names(2), "");
+    l.SetValue("a", "9");
+    l.SetValue("new", "v");
+    l.SetValue("B", "");  // an empty value removes the line
+    EXPECT_EQ(l.Text(), "a=9\r\nc\r\nd=x=y\r\nnew=v\r\n");
+    TStringList c;
+    c.SetCommaText("one,\"two words\",\"say \"\"hi\"\"\",");
+    EXPECT_EQ(c.Count(), 4);
+    EXPECT_EQ(c[2], "say \"hi\"");
+    EXPECT_EQ(c[3], "");
+    TStringList c2;
+    c2.SetCommaText(c.CommaText());
+    EXPECT_EQ(c2.Items(), c.Items());
+}
+
+TEST(StringList, SortedCaseInsensitive) {
+    TStringList l(true, false);
+    for (const char* s : {"delta", "Alpha", "charlie", "ALPHA", "bravo"}) l.Add(s);
+    EXPECT_EQ(l.Count(), 4);  // duplicates ignored, ignoring case
+    EXPECT_EQ(l[0], "Alpha");
+    EXPECT_EQ(l.IndexOf("CHARLIE"), 2);
+    EXPECT_EQ(l.IndexOf("echo"), -1);
+    l.Duplicates = TDuplicates::dupError;
+    EXPECT_THROW(l.Add("DELTA"), Exception);
+    EXPECT_THROW(l.Insert(0, "x"), Exception);
+}
+
+TEST(StringList, FileWithBomAndAnsi) {
+    const std::string path = TempPath("nv_sl.txt");
+    SaveFileAtomically(path, "\xEF\xBB\xBFz\xC3\xA4hlen\r\nx");
+    TStringList l;
+    l.LoadFromFile(path);
+    EXPECT_EQ(l.Items(), (std::vector<std::string>{"zählen", "x"}));
+    SaveFileAtomically(path, "caf\xE9");
+    l.LoadFromFile(path);
+    EXPECT_EQ(l[0], "café");
+    DeleteFile(path);
+}
+
+TEST(DateTime, DayNumbers) {
+    const struct {
+        int y, m, d;
+        double day;
+    } cases[] = {{1899, 12, 30, 0},   {1899, 12, 31, 1},     {1900, 1, 1, 2},
+                 {2000, 1, 1, 36526}, {2023, 12, 24, 45284}, {1899, 12, 29, -1}};
+    for (auto c : cases) {
+        EXPECT_DOUBLE_EQ(EncodeDate(c.y, c.m, c.d), c.day) << c.y << "-" << c.m << "-" << c.d;
+        const TDateParts p = DecodeDateTime(c.day);
+        EXPECT_EQ(p.Year * 10000 + p.Month * 100 + p.Day, c.y * 10000 + c.m * 100 + c.d);
+    }
+    const TDateTime dt = EncodeDateTime(2023, 12, 24, 18, 30, 5, 250);
+    const TDateParts p = DecodeDateTime(dt);
+    EXPECT_EQ(p.Hour * 10000 + p.Minute * 100 + p.Second, 183005);
+    EXPECT_EQ(p.MSec, 250);
+    EXPECT_EQ(FormatDateTime("dd.mm.yyyy hh:nn:ss", dt), "24.12.2023 18:30:05");
+    EXPECT_EQ(FormatDateTime("d/m/yy 'at' h", dt), "24/12/23 at 18");
+    EXPECT_THROW(EncodeDate(2023, 2, 29), EConvertError);
+    EXPECT_EQ(DayOfWeek(EncodeDate(2023, 12, 24)), 1);  // a Sunday
+    EXPECT_DOUBLE_EQ(IncMonth(EncodeDate(2023, 1, 31), 1), EncodeDate(2023, 2, 28));
+    EXPECT_DOUBLE_EQ(IncMonth(EncodeDate(2024, 1, 31), 1), EncodeDate(2024, 2, 29));
+    EXPECT_DOUBLE_EQ(IncMonth(EncodeDate(2024, 3, 15), -3), EncodeDate(2023, 12, 15));
+    EXPECT_EQ(DateTimeToUnix(UnixToDateTime(1700000000)), 1700000000);
+}
+
+TEST(Numbers, LocaleFreeFloats) {
+    EXPECT_EQ(FloatToStrSep(45284.5, ','), "45284,5");
+    EXPECT_EQ(FloatToStrSep(45284.770891203704, '.'), "45284.7708912037");
+    EXPECT_EQ(FloatToStrSep(1e-7, '.'), "1E-7");
+    EXPECT_EQ(FloatToStrSep(0, ','), "0");
+    double v;
+    EXPECT_TRUE(TryStrToFloatAny("45284,5", v));
+    EXPECT_DOUBLE_EQ(v, 45284.5);
+    EXPECT_TRUE(TryStrToFloatAny(" 1.25 ", v));
+    EXPECT_DOUBLE_EQ(v, 1.25);
+    EXPECT_FALSE(TryStrToFloatAny("1.2.3", v));
+    EXPECT_FALSE(TryStrToFloatAny("", v));
+    EXPECT_EQ(StrToIntDef("42", 0), 42);
+    EXPECT_EQ(StrToIntDef("$ff", 0), 255);
+    EXPECT_EQ(StrToIntDef("4x", -1), -1);
+    EXPECT_EQ(StrToIntDef("99999999999", -1), -1);
+}
+
+TEST(Text, CaseAndReplace) {
+    EXPECT_TRUE(SameText("ABC", "abc"));
+    EXPECT_FALSE(SameText("ÄBC", "äbc"));  // only A-Z fold
+    EXPECT_EQ(StringReplace("aXbxc", "x", "-", rfReplaceAll | rfIgnoreCase), "a-b-c");
+    EXPECT_EQ(StringReplace("aXbxc", "x", "-", rfReplaceAll), "aXb-c");
+    EXPECT_EQ(StringReplace("xxx", "x", "yx", 0), "yxxx");
+    EXPECT_EQ(FindText("Hello World", "WORLD"), 6u);
+}
+
+TEST(Encodings, StrictUtf8AndWindows1252) {
+    const struct {
+        const char* bytes;
+        bool valid;
+    } cases[] = {{"plain", true},         {"\xC3\xA4", true},          {"\xF0\x9F\x94\x91", true}, {"\xC0\xAF", false},
+                 {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false}, {"\xE2\x82", false},        {"\xFF", false}};
+    for (auto c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
+    EXPECT_THROW(DecodeUtf8Strict("\xFF"), EEncodingError);
+    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("a\xF0\x9F\x94\x91ä")), "a\xF0\x9F\x94\x91ä");
+    EXPECT_EQ(Utf16Length("a\xF0\x9F\x94\x91"), 3u);
+
+    EXPECT_EQ(Utf8ToAnsi("€ café"), "\x80 caf\xE9");
+    EXPECT_EQ(AnsiToUtf8("\x80 caf\xE9"), "€ café");
+    EXPECT_EQ(Utf8ToAnsi("Łódź"),
+              "L\xF3"
+              "dz");                      // best fit for letters outside the code page
+    EXPECT_EQ(Utf8ToAnsi("ＡＢ"), "AB");  // full-width forms
+    EXPECT_EQ(Utf8ToAnsi("日本"), "??");
+    EXPECT_EQ(Utf8OrAnsiToUtf8("\xE9t\xE9"), "été");
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        if (b >= 0x80 && b <= 0x9F &&
+            std::string("\x81\x8D\x8F\x90\x9D").find(static_cast<char>(b)) != std::string::npos)
+            continue;  // unassigned bytes
+        EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(one)), one) << b;
+    }
+}

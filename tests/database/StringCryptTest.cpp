@@ -1,0 +1,140 @@
+#include "database/StringCrypt.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Exceptions.h"
+#include "database/BuiltinKeys.h"
+
+using namespace nv;
+
+TEST(ProtectedText, EncryptDecrypt) {
+    EXPECT_EQ(EncryptString(""), "");
+    EXPECT_EQ(EncryptString("a").size(), 24u);
+    EXPECT_EQ(EncryptString("a"), EncryptString("a"));  // ECB, no IV
+    const struct { size_t bytes, chars; } sizes[] = {{1, 24}, {15, 24}, {16, 44}, {31, 44}, {32, 64}};
+    for (auto s : sizes) EXPECT_EQ(EncryptString(std::string(s.bytes, 'x')).size(), s.chars) << s.bytes;
+    for (const char* t : {"p", "pässwörd ✓", "0123456789abcdef", "with\nline\tbreaks"})
+        EXPECT_EQ(DecryptString(EncryptString(t)), t);
+}
+
+TEST(ProtectedText, FailuresGiveEmptyText) {
+    EXPECT_EQ(DecryptString(""), "");
+    EXPECT_EQ(DecryptString("not base64!"), "");
+    EXPECT_EQ(DecryptString("QUJD"), "");  // too short for a block
+    TKey128 other{};
+    other[0] = 1;
+    const std::string foreign = EncryptStringWithKey("some secret text", &other);
+    EXPECT_EQ(DecryptString(foreign), "");  // wrong key: not valid UTF-8
+    EXPECT_THROW(CryptString("QUJD", BuiltinStringKey().data(), 16, false), ECipherException);
+    try {
+        CryptString("QQ", BuiltinStringKey().data(), 16, false);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Invalid Base64 Character");
+    }
+}
+
+TEST(ProtectedText, KeyedFormsAndFallbacks) {
+    TKey128 key{};
+    for (int i = 0; i < 16; ++i) key[i] = static_cast<uint8_t>(i * 3);
+    const std::string c = EncryptStringWithKey("entry password", &key);
+    EXPECT_NE(c, EncryptString("entry password"));
+    EXPECT_EQ(DecryptStringWithKey(c, &key), "entry password");
+    EXPECT_EQ(EncryptStringWithKey("x", nullptr), EncryptString("x"));
+    EXPECT_EQ(DecryptStringWithKey(EncryptString("x"), nullptr), "x");
+    EXPECT_EQ(DecryptStringWithKey("", &key), "");
+    // The entry key raises on built-in-key data, so the built-in key is tried next.
+    const std::string builtin = EncryptString("stored before the second password");
+    EXPECT_EQ(DecryptStringWithKey(builtin, &key), "stored before the second password");
+    // A 32-byte key, as the export uses.
+    TKey256 k32{};
+    k32[31] = 7;
+    EXPECT_EQ(CryptString(CryptString("export", k32.data(), 32, true), k32.data(), 32, false), "export");
+}
+
+TEST(FingerPrint, Shape) {
+    const std::string a = NewFingerPrint(), b = NewFingerPrint();
+    EXPECT_NE(a, b);
+    ASSERT_EQ(a.size(), 36u);
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            EXPECT_EQ(a[i], '-');
+        else
+            EXPECT_TRUE(isdigit(a[i]) || (a[i] >= 'A' && a[i] <= 'F')) << a;
+    }
+}
+
+TEST(Escaping, XmlAndBackslashes) {
+    EXPECT_EQ(EscapeXML(" a&b "), "a&amp;b");
+    EXPECT_EQ(EscapeXML("<'\">"), "&lt;&apos;&quot;&gt;");
+    EXPECT_EQ(EscapeXML("&lt;"), "&amp;lt;");
+    EXPECT_EQ(EscapeXML("  \t "), "");
+    EXPECT_EQ(EscapeBackslashes(" C:\\a\\b "), "C:\\\\a\\\\b");
+}
+
+TEST(DateParsers, FixedPositions) {
+    const TDateTime def = -1;
+    const struct {
+        const char* text;
+        TDateTime expect;
+    } cases[] = {
+        {"24.12.2023 18:30:05", EncodeDateTime(2023, 12, 24, 18, 30, 5)},
+        {"24/12/2023-18x30x05", EncodeDateTime(2023, 12, 24, 18, 30, 5)},  // separators not examined
+        {"24.12.2023", EncodeDate(2023, 12, 24)},                          // missing time fields take 0
+        {"24.12.2023 24:00:00", def},
+        {"31.02.2023 10:00:00", def},
+        {"24.12.1700 10:00:00", def},
+        {"24.12.2900 10:00:00", def},
+        {"-1.12.2023 10:00:00", def},
+        {"29.02.2024 00:00:59", EncodeDateTime(2024, 2, 29, 0, 0, 59)},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseDateTimeText(c.text, def), c.expect) << c.text;
+    EXPECT_DOUBLE_EQ(ParseDateText("01.03.2020 whatever", def), EncodeDate(2020, 3, 1));
+    EXPECT_DOUBLE_EQ(ParseDateText("32.03.2020", def), def);
+}
+
+TEST(UniqueName, SkipsUsedNamesIgnoringCase) {
+    EXPECT_EQ(MakeUniqueName({"mail", "Mail (2)"}, "Mail"), "Mail (3)");
+    EXPECT_EQ(MakeUniqueName({"Bank"}, "Mail"), "Mail");
+    EXPECT_EQ(MakeUniqueName({}, "Mail"), "Mail");
+}
+
+TEST(URLs, Routines) {
+    const struct {
+        const char *url, *normalized, *stripped, *host;
+    } cases[] = {
+        {"https://www.example.com/login?x=1", "example.com", "example.com/login", "example.com"},
+        {"http://example.com:8080/a/b#f", "example.com:8080/a", "example.com:8080/a/b", "example.com"},
+        {"example.com/", "example.com", "example.com/", "example.com"},
+        {"ftp://WWW.Example.com/", "WWW.Example.com", "WWW.Example.com/",
+         "WWW.Example.com"},  // marker is case-sensitive
+        {"https://host;param", "host", "host", "host"},
+        {"file://C:\\dir\\file.txt", "C:\\dir", "C:\\dir\\file.txt", "C"},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NormalizeURL(c.url), c.normalized) << c.url;
+        EXPECT_EQ(StripURLForCompare(c.url), c.stripped) << c.url;
+        EXPECT_EQ(ExtractURLHost(c.url), c.host) << c.url;
+    }
+    EXPECT_TRUE(SameURL("https://www.Example.com/a?q=1", "http://example.COM/a#top"));
+    EXPECT_FALSE(SameURL("https://example.com/a", "https://example.com/b"));
+}
+
+namespace {
+struct FakeEntry : IPlaceholderSource {
+    std::string PlaceholderUserName() const override { return "alice"; }
+    std::string PlaceholderPassword() const override { return "p<USER>w"; }
+    std::string PlaceholderURL() const override { return "https://h/<user>/<Pin>?p=<PASS>"; }
+    int PlaceholderFieldCount() const override { return 2; }
+    std::string PlaceholderFieldName(int i) const override { return i ? "Pin" : "Tenant"; }
+    std::string PlaceholderFieldValue(int i) const override { return i ? "1234" : "acme"; }
+};
+}  // namespace
+
+TEST(Placeholders, ReplacedInOrderIgnoringCase) {
+    FakeEntry e;
+    EXPECT_EQ(ExpandItemURL(e), "https://h/alice/1234?p=p<USER>w");
+    EXPECT_EQ(ExpandPlaceholders("<TENANT>-<tenant>-<none>", e), "acme-acme-<none>");
+    EXPECT_EQ(ExpandPlaceholders("", e), "");
+}
