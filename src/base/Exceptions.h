@@ -27,6 +27,13 @@ class EConvertError : public Exception {
     using Exception::Exception;
 };
 
+// An index outside a list or collection.
+class EListError : public Exception {
+public:
+    explicit EListError(int index) : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+    using Exception::Exception;
+};
+
 // Strict UTF-8 reading failed.
 class EEncodingError : public Exception {
 public:

@@ -4,6 +4,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cwctype>
+#include <locale.h>
+
+#include "base/Utf8.h"
 
 namespace nv {
 
@@ -57,6 +61,19 @@ int CompareText(std::string_view a, std::string_view b) {
 }
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CompareText(a, b) == 0;
+}
+bool AnsiSameText(std::string_view a, std::string_view b) {
+    if (SameText(a, b)) return true;
+    // Full Unicode case tables come with the C.UTF-8 locale; without it only A-Z fold.
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (!utf8) return false;
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t x = NextCodePoint(a, i), y = NextCodePoint(b, j);
+        if (x != y && towlower_l(static_cast<wint_t>(x), utf8) != towlower_l(static_cast<wint_t>(y), utf8))
+            return false;
+    }
+    return i == a.size() && j == b.size();
 }
 bool StartsText(std::string_view prefix, std::string_view s) {
     return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);

@@ -21,6 +21,9 @@ int CompareText(std::string_view a, std::string_view b);
 bool StartsText(std::string_view prefix, std::string_view s);
 bool EndsText(std::string_view suffix, std::string_view s);
 bool ContainsText(std::string_view s, std::string_view sub);
+// Case-insensitive equality of UTF-8 texts with the Unicode letter cases
+// (the locale comparison of file names and template names).
+bool AnsiSameText(std::string_view a, std::string_view b);
 // Position of sub in s at or after from, ignoring ASCII case; npos when absent.
 size_t FindText(std::string_view s, std::string_view sub, size_t from = 0);
 

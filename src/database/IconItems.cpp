@@ -1,0 +1,169 @@
+#include "database/IconItems.h"
+
+#include <cstring>
+
+#include "base/StrUtils.h"
+#include "database/Cipher.h"
+
+namespace nv {
+
+uint32_t IconCRC(std::string_view bytes) {
+    return BufferCRC32(bytes.data(), bytes.size(), 0xFFFFFFFFu) & 0x80FFFFFFu;
+}
+
+namespace {
+std::unique_ptr<TMemoryStream> Compressed(TStream& source) {
+    auto data = std::make_unique<TMemoryStream>();
+    CompressStream(source, *data, {}, TCompressionLevel::clFastest);
+    data->SetPosition(0);
+    return data;
+}
+
+// The decompressed picture; no bytes for empty data.
+std::string Expanded(TMemoryStream& data) {
+    if (data.Size() == 0) return {};
+    TMemoryStream out;
+    data.SetPosition(0);
+    DecompressStream(data, out);
+    data.SetPosition(0);
+    return out.DataString();
+}
+
+void WriteCounted(TStream& stream, const TMemoryStream& data) {
+    const uint64_t count = static_cast<uint64_t>(data.View().size());
+    uint8_t le[8];
+    for (int i = 0; i < 8; ++i) le[i] = static_cast<uint8_t>(count >> (8 * i));
+    stream.WriteBuffer(le, 8);
+    stream.WriteBuffer(data.Memory(), static_cast<int64_t>(count));
+}
+
+std::unique_ptr<TMemoryStream> ReadCounted(TStream& stream) {
+    uint8_t le[8];
+    stream.ReadBuffer(le, 8);
+    uint64_t count = 0;
+    for (int i = 0; i < 8; ++i) count |= static_cast<uint64_t>(le[i]) << (8 * i);
+    if (count > static_cast<uint64_t>(std::max<int64_t>(0, stream.Remaining()))) throw EReadError();
+    auto data = std::make_unique<TMemoryStream>();
+    data->SetSize(static_cast<int64_t>(count));
+    stream.ReadBuffer(data->Memory(), static_cast<int64_t>(count));
+    return data;
+}
+
+std::string Base64Of(const TMemoryStream& data) {
+    return Base64Encode(data.View());
+}
+
+const char kPngSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
+}  // namespace
+
+TIconItem::TIconItem(TIconItems*)
+    : FSmallData(std::make_unique<TMemoryStream>()), FLargeData(std::make_unique<TMemoryStream>()) {}
+
+void TIconItem::LoadFromStream(TStream& stream, bool small) {
+    try {
+        if (stream.Size() > 0)
+            Slot(small) = Compressed(stream);
+        else
+            Slot(small) = std::make_unique<TMemoryStream>();
+    } catch (...) {
+    }
+}
+
+void TIconItem::LoadFromFile(const std::string& fileName, bool small) {
+    try {
+        TFileStream file(fileName, fmOpenRead | fmShareDenyNone);
+        LoadFromStream(file, small);
+    } catch (...) {
+    }
+}
+
+void TIconItem::SaveToStream(TStream& stream, bool small) const {
+    try {
+        TMemoryStream& data = small ? *FSmallData : *FLargeData;
+        if (data.Size() == 0) return;
+        data.SetPosition(0);
+        DecompressStream(data, stream);
+        data.SetPosition(0);
+    } catch (...) {
+    }
+}
+
+void TIconItem::EncodeToStream(TStream& stream, bool small) const {
+    try {
+        const TMemoryStream& data = small ? *FSmallData : *FLargeData;
+        if (!data.View().empty()) stream.WriteBytes(Base64Of(data));
+    } catch (...) {
+    }
+}
+
+void TIconItem::SetBitmap(const IPicture& bitmap, bool small) {
+    try {
+        TMemoryStream file(bitmap.BitmapFileData());
+        Slot(small) = Compressed(file);
+        if (small) UpdateCRC();
+    } catch (...) {
+    }
+}
+
+void TIconItem::SetIcon(const IPicture& icon, bool small) {
+    try {
+        TMemoryStream file(icon.FileData());
+        Slot(small) = Compressed(file);
+        if (small) UpdateCRC();
+    } catch (...) {
+    }
+}
+
+std::unique_ptr<IPicture> TIconItem::GetBitmap(int, int) const {
+    try {
+        const std::string file = Expanded(*FLargeData);
+        const bool bmp = file.size() >= 2 && file[0] == 'B' && file[1] == 'M';
+        const bool png = file.size() >= 8 && std::memcmp(file.data(), kPngSignature, 8) == 0;
+        if (!bmp && !png) throw Exception("TIconItem.GetBitmap: Invalid format.");
+        IPictureDecoder* decoder = PictureDecoder();
+        if (!decoder) return nullptr;
+        return decoder->DecodeBitmap(file);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void TIconItem::UpdateCRC() {
+    std::string small = Expanded(*FSmallData);
+    CRC = IconCRC(small);
+}
+
+void TIconItem::SaveToStream(TStream& stream) const {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    xml += Format("<icon crc=\"%d\" hidden=\"%d\">", static_cast<int32_t>(CRC), Hidden ? 1 : 0);
+    xml += "<small>" + Base64Of(*FSmallData) + "</small>";
+    xml += "<large>" + Base64Of(*FLargeData) + "</large>";
+    xml += "</icon>";
+    stream.WriteBytes(xml);
+}
+
+void TIconItem::WriteData(TStream& stream, bool small) const {
+    WriteCounted(stream, small ? *FSmallData : *FLargeData);
+}
+
+void TIconItem::ReadData(TStream& stream, bool small) {
+    Slot(small) = ReadCounted(stream);
+}
+
+void TIconItem::AssignTo(TIconItem& dest) const {
+    if (&dest == this) return;
+    dest.Large = Large;
+    dest.Small = Small;
+    dest.CRC = CRC;
+    dest.Hidden = Hidden;
+    dest.FSmallData = std::make_unique<TMemoryStream>(FSmallData->View());
+    dest.FLargeData = std::make_unique<TMemoryStream>(FLargeData->View());
+}
+
+int TIconItems::FindIcon(uint32_t crc) const {
+    for (int i = 0; i < Count(); ++i)
+        if (FItems[static_cast<size_t>(i)]->CRC == crc) return i;
+    return -1;
+}
+
+}  // namespace nv
