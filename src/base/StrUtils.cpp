@@ -1,11 +1,11 @@
 #include "base/StrUtils.h"
 
+#include <locale.h>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <cwctype>
-#include <locale.h>
 
 #include "base/Utf8.h"
 

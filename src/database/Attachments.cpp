@@ -20,8 +20,8 @@ bool FileLastWrite(const std::string& fileName, TDateTime& out) {
     if (!localtime_r(&st.st_mtim.tv_sec, &tm)) return false;
     TDateTime date = 0, time = 0;
     if (!TryEncodeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, date)) return false;
-    if (!TryEncodeTime(tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59),
-                       static_cast<int>(st.st_mtim.tv_nsec / 1000000), time))
+    if (!TryEncodeTime(tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59), static_cast<int>(st.st_mtim.tv_nsec / 1000000),
+                       time))
         return false;
     out = date + time;
     return true;

@@ -90,7 +90,6 @@ protected:
     }
 
     std::vector<std::unique_ptr<TItem>> FItems;
-
 };
 
 }  // namespace nv

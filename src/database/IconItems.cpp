@@ -1,5 +1,8 @@
 #include "database/IconItems.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include "base/StrUtils.h"
@@ -8,7 +11,16 @@
 namespace nv {
 
 uint32_t IconCRC(std::string_view bytes) {
-    return BufferCRC32(bytes.data(), bytes.size(), 0xFFFFFFFFu) & 0x80FFFFFFu;
+    // zlib's CRC-32 returns the inverted register; undo that.
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const auto* p = reinterpret_cast<const Bytef*>(bytes.data());
+    for (size_t left = bytes.size(); left > 0;) {
+        const uInt n = static_cast<uInt>(std::min<size_t>(left, 1u << 30));
+        crc = crc32(crc, p, n);
+        p += n;
+        left -= n;
+    }
+    return ~static_cast<uint32_t>(crc) & 0x80FFFFFFu;
 }
 
 namespace {

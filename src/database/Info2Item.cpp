@@ -30,34 +30,31 @@ struct TLayout {
 constexpr int H = 0, V = 1, K = -1;
 
 constexpr TLayoutField kCreditCard[] = {
-    {"IDS_CardType", H},       {"IDS_CardHolder", K},         {"IDS_CardNumber", K},
-    {"IDS_CardExpires", V},    {"IDS_CardCode", K},           {"IDS_CardPhone", H},
-    {"IDS_CardURL", K},        {"IDS_CardAdditionalCode", K}, {"IDS_CardAdditionalInfo", K},
-    {"IDS_CardPIN", K},
+    {"IDS_CardType", H},           {"IDS_CardHolder", K}, {"IDS_CardNumber", K}, {"IDS_CardExpires", V},
+    {"IDS_CardCode", K},           {"IDS_CardPhone", H},  {"IDS_CardURL", K},    {"IDS_CardAdditionalCode", K},
+    {"IDS_CardAdditionalInfo", K}, {"IDS_CardPIN", K},
 };
 constexpr TLayoutField kLicense[] = {
-    {"IDS_LicenseProduct", H},      {"IDS_LicenseVersion", H},     {"IDS_LicenseName", K},
+    {"IDS_LicenseProduct", H},      {"IDS_LicenseVersion", H},       {"IDS_LicenseName", K},
     {"IDS_LicenseKey", K},          {"IDS_LicenseAdditionalKey", K}, {"IDS_LicenseURL", K},
-    {"IDS_LicenseProtected", H},    {"IDS_LicenseUserName", K},    {"IDS_LicensePassword", K},
-    {"IDS_LicensePurchaseDate", H}, {"IDS_LicenseOrderNumber", K}, {"IDS_LicenseEmail", K},
+    {"IDS_LicenseProtected", H},    {"IDS_LicenseUserName", K},      {"IDS_LicensePassword", K},
+    {"IDS_LicensePurchaseDate", H}, {"IDS_LicenseOrderNumber", K},   {"IDS_LicenseEmail", K},
     {"IDS_LicenseExpires", H},
 };
 constexpr TLayoutField kIdentity[] = {
-    {"IDS_IdentityName", K},      {"IDS_IdentityEmail", K},       {"IDS_IdentityFirstName", K},
-    {"IDS_IdentityLastName", K},  {"IDS_IdentityCompany", K},     {"IDS_IdentityAddress1", K},
-    {"IDS_IdentityAddress2", K},  {"IDS_IdentityCity", K},        {"IDS_IdentityState", K},
-    {"IDS_IdentityZIP", K},       {"IDS_IdentityCountry", K},     {"IDS_IdentityPhone", K},
-    {"IDS_IdentityWebsite", K},   {"IDS_IdentityBirthDate", K},   {"IDS_IdentityMobile", K},
-    {"IDS_IdentityFax", K},       {"IDS_IdentityHouseNumber", K},
+    {"IDS_IdentityName", K},     {"IDS_IdentityEmail", K},       {"IDS_IdentityFirstName", K},
+    {"IDS_IdentityLastName", K}, {"IDS_IdentityCompany", K},     {"IDS_IdentityAddress1", K},
+    {"IDS_IdentityAddress2", K}, {"IDS_IdentityCity", K},        {"IDS_IdentityState", K},
+    {"IDS_IdentityZIP", K},      {"IDS_IdentityCountry", K},     {"IDS_IdentityPhone", K},
+    {"IDS_IdentityWebsite", K},  {"IDS_IdentityBirthDate", K},   {"IDS_IdentityMobile", K},
+    {"IDS_IdentityFax", K},      {"IDS_IdentityHouseNumber", K},
 };
 constexpr TLayoutField kInformation[] = {{"IDS_InformationText", H}};
 constexpr TLayoutField kECCard[] = {
-    {"IDS_ECHolder", K},   {"IDS_ECAccountNumber", K}, {"IDS_ECBLZ", K},          {"IDS_ECBankName", K},
-    {"IDS_ECBIC", K},      {"IDS_ECIBAN", K},          {"IDS_ECCardNumber", K},   {"IDS_ECPhone", H},
-    {"IDS_ECLegitimacyID", K}, {"IDS_ECPIN", H},
+    {"IDS_ECHolder", K}, {"IDS_ECAccountNumber", K}, {"IDS_ECBLZ", K},   {"IDS_ECBankName", K},     {"IDS_ECBIC", K},
+    {"IDS_ECIBAN", K},   {"IDS_ECCardNumber", K},    {"IDS_ECPhone", H}, {"IDS_ECLegitimacyID", K}, {"IDS_ECPIN", H},
 };
-constexpr TLayoutField kDocument[] = {
-    {"IDS_DocumentSize", H}, {"IDS_DocumentFolder", H}, {"IDS_DocumentFile", H}};
+constexpr TLayoutField kDocument[] = {{"IDS_DocumentSize", H}, {"IDS_DocumentFolder", H}, {"IDS_DocumentFile", H}};
 constexpr TLayoutField kPuTTy[] = {
     {"IDS_PuTTyProtocol", H}, {"IDS_PuTTyKeyFile", K}, {"IDS_PuTTyKeyPassword", K}, {"IDS_PuTTyPort", K}};
 constexpr TLayoutField kTeamViewer[] = {{"IDS_TeamViewerMode", H}};

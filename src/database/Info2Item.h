@@ -77,7 +77,7 @@ public:
     void SetStoredURL(std::string stored) { FURL = std::move(stored); }
     const std::string& Comment() const { return FComment; }
     void SetStoredComment(std::string stored) { FComment = std::move(stored); }
-    int Importance = 1;  // 0 high, 1 medium, 2 low
+    int Importance = 1;    // 0 high, 1 medium, 2 low
     std::string Template;  // the auto-complete sequence
     TPswFields Fields;
     TInfo2Items SubItems;

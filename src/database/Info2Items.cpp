@@ -147,8 +147,7 @@ void TInfo2Items::Assign(const TInfo2Items& source) {
     }
     BeginUpdate();
     Clear();
-    for (const auto& item : source.FItems)
-        item->AssignTo(Append(std::unique_ptr<TInfo2Item>(new TInfo2Item(this))));
+    for (const auto& item : source.FItems) item->AssignTo(Append(std::unique_ptr<TInfo2Item>(new TInfo2Item(this))));
     EndUpdate();
 }
 
