@@ -3,10 +3,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "base/StrUtils.h"
 #include "database/Cipher.h"
+#include "database/XmlParser.h"
 
 namespace nv {
 
@@ -63,6 +65,21 @@ std::unique_ptr<TMemoryStream> ReadCounted(TStream& stream) {
 
 std::string Base64Of(const TMemoryStream& data) {
     return Base64Encode(data.View());
+}
+
+// A decimal 64-bit number; false for anything else.
+bool ParseDecimal(std::string_view text, int64_t& value) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    if (b != e && *b == '+') ++b;
+    const auto r = std::from_chars(b, e, value);
+    return r.ec == std::errc() && r.ptr == e && b != e;
+}
+
+bool ParseBoolean(std::string_view text) {
+    int64_t n = 0;
+    if (ParseDecimal(text, n)) return n != 0;
+    return SameText(text, "true");
 }
 
 const char kPngSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
@@ -152,6 +169,26 @@ void TIconItem::SaveToStream(TStream& stream) const {
     xml += "<large>" + Base64Of(*FLargeData) + "</large>";
     xml += "</icon>";
     stream.WriteBytes(xml);
+}
+
+void TIconItem::LoadFromStream(TStream& stream) {
+    TXmlParser xml;
+    xml.LoadFromStream(stream);
+    const TXmlNode* root = xml.Root.get();
+    if (!root) return;
+    // Everything is decoded before anything changes.
+    int64_t crc = 0;
+    if (!ParseDecimal(root->GetAttribute("crc"), crc)) crc = 0;
+    const bool hidden = ParseBoolean(root->GetAttribute("hidden"));
+    std::unique_ptr<TMemoryStream> small, large;
+    if (const TXmlNode* node = root->GetChildNode("small"))
+        small = std::make_unique<TMemoryStream>(Base64Decode(node->Text.view()));
+    if (const TXmlNode* node = root->GetChildNode("large"))
+        large = std::make_unique<TMemoryStream>(Base64Decode(node->Text.view()));
+    CRC = static_cast<uint32_t>(static_cast<uint64_t>(crc));
+    Hidden = hidden;
+    if (small) FSmallData = std::move(small);
+    if (large) FLargeData = std::move(large);
 }
 
 void TIconItem::WriteData(TStream& stream, bool small) const {

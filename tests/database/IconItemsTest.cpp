@@ -148,6 +148,70 @@ TEST(IconItem, XmlRecordText) {
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><icon crc=\"0\" hidden=\"0\"><small></small><large></large></icon>");
 }
 
+TEST(IconItem, XmlRecordRoundTrip) {
+    TIconItem icon;
+    Load(icon, "abc", true);
+    Load(icon, std::string(300, 'L'), false);
+    icon.CRC = 0x80DBBE3Du;
+    icon.Hidden = true;
+    TMemoryStream xml;
+    icon.SaveToStream(xml);
+    xml.SetPosition(0);
+    TIconItem back;
+    back.LoadFromStream(xml);
+    EXPECT_EQ(back.CRC, 0x80DBBE3Du);
+    EXPECT_TRUE(back.Hidden);
+    EXPECT_EQ(back.SmallData().DataString(), icon.SmallData().DataString());
+    EXPECT_EQ(back.LargeData().DataString(), icon.LargeData().DataString());
+    EXPECT_EQ(back.SmallData().Position(), 0);
+}
+
+TEST(IconItem, XmlRecordAttributes) {
+    const struct {
+        const char* attrs;
+        uint32_t crc;
+        bool hidden;
+    } cases[] = {
+        {"crc=\"-2133082563\" hidden=\"1\"", 0x80DBBE3Du, true},
+        {"crc=\"4294967297\" hidden=\"true\"", 1, true},  // low 32 bits
+        {"crc=\"12\" hidden=\"TRUE\"", 12, true},
+        {"crc=\"7\" hidden=\"2\"", 7, true},
+        {"crc=\"7\" hidden=\"false\"", 7, false},
+        {"crc=\"abc\" hidden=\"yes\"", 0, false},
+        {"crc=\"0x10\" hidden=\"0\"", 0, false},
+        {"", 0, false},
+    };
+    for (const auto& c : cases) {
+        TIconItem icon;
+        icon.CRC = 99;
+        icon.Hidden = true;
+        TMemoryStream xml(std::string("<?xml version=\"1.0\"?><whatever ") + c.attrs + "></whatever>");
+        icon.LoadFromStream(xml);
+        EXPECT_EQ(icon.CRC, c.crc) << c.attrs;
+        EXPECT_EQ(icon.Hidden, c.hidden) << c.attrs;
+    }
+}
+
+TEST(IconItem, XmlRecordMissingOrDamagedData) {
+    TIconItem icon;
+    Load(icon, "small", true);
+    Load(icon, "large", false);
+    icon.CRC = 5;
+    const std::string small = icon.SmallData().DataString();
+
+    TMemoryStream onlyLarge("<icon crc=\"6\" hidden=\"0\"><large></large></icon>");
+    icon.LoadFromStream(onlyLarge);
+    EXPECT_EQ(icon.CRC, 6u);
+    EXPECT_EQ(icon.SmallData().DataString(), small);  // no element: kept
+    EXPECT_EQ(icon.LargeData().Size(), 0);            // empty element: emptied
+
+    TMemoryStream damaged("<icon crc=\"8\" hidden=\"1\"><small>QUJD</small><large>@@@</large></icon>");
+    EXPECT_THROW(icon.LoadFromStream(damaged), Exception);
+    EXPECT_EQ(icon.CRC, 6u);  // nothing changed
+    EXPECT_FALSE(icon.Hidden);
+    EXPECT_EQ(icon.SmallData().DataString(), small);
+}
+
 TEST(IconItem, AssignAndComponentStreamData) {
     TIconItem src;
     Load(src, "small", true);
