@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "database/Cipher.h"
-#include "database/MPHistory.h"
+#include "database/MPHistoryItems.h"
 
 using namespace nv;
 

@@ -1,4 +1,4 @@
-#include "database/MPHistory.h"
+#include "database/MPHistoryItems.h"
 
 #include <algorithm>
 
