@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
 #include "database/StringCrypt.h"
+#include "database/XmlParser.h"
 
 namespace nv {
 
@@ -26,12 +27,24 @@ void TPWDAccessRights::AssignTo(TPWDAccessRights& dest) const {
     dest.Approvers = Approvers;
 }
 
-bool TPWDAccessRights::IsExpiredOn(TDateTime today) const { return ExpiryDate > 1 && today > ExpiryDate; }
-bool TPWDAccessRights::IsWaitingOn(TDateTime today) const { return ValidFrom > 1 && ValidFrom > today; }
-bool TPWDAccessRights::IsActiveOn(TDateTime today) const { return !IsExpiredOn(today) && !IsWaitingOn(today); }
-bool TPWDAccessRights::IsActive() const { return IsActiveOn(Date()); }
-bool TPWDAccessRights::IsExpired() const { return IsExpiredOn(Date()); }
-bool TPWDAccessRights::IsWaiting() const { return IsWaitingOn(Date()); }
+bool TPWDAccessRights::IsExpiredOn(TDateTime today) const {
+    return ExpiryDate > 1 && today > ExpiryDate;
+}
+bool TPWDAccessRights::IsWaitingOn(TDateTime today) const {
+    return ValidFrom > 1 && ValidFrom > today;
+}
+bool TPWDAccessRights::IsActiveOn(TDateTime today) const {
+    return !IsExpiredOn(today) && !IsWaitingOn(today);
+}
+bool TPWDAccessRights::IsActive() const {
+    return IsActiveOn(Date());
+}
+bool TPWDAccessRights::IsExpired() const {
+    return IsExpiredOn(Date());
+}
+bool TPWDAccessRights::IsWaiting() const {
+    return IsWaitingOn(Date());
+}
 
 namespace {
 nlohmann::ordered_json LinesToJSON(const TStringList& list) {
@@ -112,6 +125,64 @@ void TPWDAccessRights::LoadFromJSON(const nlohmann::json& o) {
     LinesFromJSON(o, "Approvers", Approvers);
 }
 
+void TPWDAccessRights::SaveToXML(TXmlNode& item) const {
+    item.SetAttribute("ID", ID);
+    item.SetAttribute("UserID", UserID);
+    item.SetAttribute("Attr", std::to_string(static_cast<int32_t>(Attr)));
+    item.SetAttribute("AttrDeny", std::to_string(static_cast<int32_t>(AttrDeny)));
+    item.SetAttribute("Issuer", Issuer);
+    if (ValidFrom > 1) item.SetAttribute("ValidFrom", FloatToStrSep(ValidFrom, '.'));
+    if (ExpiryDate > 1) item.SetAttribute("ExpiryDate", FloatToStrSep(ExpiryDate, '.'));
+    item.SetAttribute("SealStatus", std::to_string(static_cast<int32_t>(SealStatus)));
+    item.AddChild("ItemsAllow")->Text = ItemAllowRights.Text();
+    item.AddChild("ItemsDeny")->Text = ItemDenyRights.Text();
+    item.AddChild("Approvers")->Text = Approvers.Text();
+}
+
+namespace {
+std::string RequiredText(const TXmlNode& item, const char* name) {
+    if (!item.HasAttribute(name)) throw EConvertError("Could not convert variant of type (Null) into type (OleStr)");
+    return item.GetAttribute(name);
+}
+
+// Absent: 0. Otherwise a whole number whose low 32 bits are kept.
+uint32_t OptionalBits(const TXmlNode& item, const char* name) {
+    if (!item.HasAttribute(name)) return 0;
+    const std::string text = Trim(item.GetAttribute(name));
+    int64_t v = 0;
+    const char* b = text.data();
+    const char* e = b + text.size();
+    if (b != e && *b == '+') ++b;
+    auto r = std::from_chars(b, e, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != e)
+        throw EConvertError("Could not convert variant of type (OleStr) into type (Integer)");
+    return static_cast<uint32_t>(v);
+}
+
+TDateTime OptionalDate(const TXmlNode& item, const char* name) {
+    if (!item.HasAttribute(name)) return 0;
+    double v = 0;
+    if (!TryStrToFloatAny(item.GetAttribute(name), v)) return 0;
+    // The range of day numbers from 1 January 0001 to 31 December 9999.
+    if (!(v >= -693593.0 && v < 2958466.0)) throw EConvertError(Format("'%g' is not a valid date and time", v));
+    return v;
+}
+}  // namespace
+
+void TPWDAccessRights::LoadFromXML(const TXmlNode& item) {
+    ID = RequiredText(item, "ID");
+    UserID = RequiredText(item, "UserID");
+    Attr = OptionalBits(item, "Attr");
+    AttrDeny = OptionalBits(item, "AttrDeny");
+    SealStatus = OptionalBits(item, "SealStatus");
+    Issuer = item.HasAttribute("Issuer") ? item.GetAttribute("Issuer") : std::string(kSuperAdministratorID);
+    ValidFrom = OptionalDate(item, "ValidFrom");
+    ExpiryDate = OptionalDate(item, "ExpiryDate");
+    ItemAllowRights.SetText(item.GetChildValue("ItemsAllow"));
+    ItemDenyRights.SetText(item.GetChildValue("ItemsDeny"));
+    Approvers.SetText(item.GetChildValue("Approvers"));
+}
+
 TPWDAccessRights& TPWDAccessUsers::AddEmpty() {
     FItems.push_back(std::make_unique<TPWDAccessRights>());
     return *FItems.back();
@@ -123,7 +194,9 @@ TPWDAccessRights& TPWDAccessUsers::Add() {
     return r;
 }
 
-void TPWDAccessUsers::Delete(int index) { FItems.erase(FItems.begin() + index); }
+void TPWDAccessUsers::Delete(int index) {
+    FItems.erase(FItems.begin() + index);
+}
 
 TPWDAccessRights* TPWDAccessUsers::FindByFingerPrint(std::string_view id) const {
     for (const auto& r : FItems)

@@ -173,106 +173,47 @@ inline const char* FindChar(const char* from, const char* to, char c) noexcept {
 // ---------------------------------------------------------------------------
 // TXmlAttributeList
 
-void TXmlAttributeList::Reserve(size_t capacity) {
-    if (capacity <= FCapacity) return;
-    if (capacity > std::numeric_limits<uint32_t>::max()) throw std::length_error("too many attributes");
-    std::allocator<TXmlAttribute> alloc;
-    TXmlAttribute* items = alloc.allocate(capacity);
-    for (uint32_t i = 0; i < FCount; ++i) {
-        new (&items[i]) TXmlAttribute(std::move(FItems[i]));
-        FItems[i].~TXmlAttribute();
-    }
-    if (FItems) alloc.deallocate(FItems, FCapacity);
-    FItems = items;
-    FCapacity = static_cast<uint32_t>(capacity);
-}
-
 TXmlAttribute* TXmlAttributeList::Add(std::string_view name, std::string_view value) {
-    if (FCount == FCapacity) Reserve(FCapacity ? size_t{FCapacity} * 2 : 2);
-    TXmlAttribute* a = new (&FItems[FCount]) TXmlAttribute(name, value);
-    ++FCount;
-    return a;
+    return &FItems.emplace_back(name, value);
 }
 
-TXmlAttribute* TXmlAttributeList::Find(std::string_view attrName) noexcept {
-    for (uint32_t i = 0; i < FCount; ++i)
-        if (SameName(FItems[i].Name, attrName)) return &FItems[i];
+TXmlAttribute* TXmlAttributeList::Find(std::string_view attrName) const noexcept {
+    for (TXmlAttribute& a : *this)
+        if (SameName(a.Name, attrName)) return &a;
     return nullptr;
 }
 
-const TXmlAttribute* TXmlAttributeList::Find(std::string_view attrName) const noexcept {
-    return const_cast<TXmlAttributeList*>(this)->Find(attrName);
-}
-
 void TXmlAttributeList::SetItem(size_t index, const TXmlAttribute& value) {
+    if (index >= Count()) throw std::out_of_range("attribute index out of range");
     FItems[index].Name = value.Name;
     FItems[index].Value = value.Value;
 }
 
 void TXmlAttributeList::Delete(size_t index) {
-    if (index >= FCount) throw std::out_of_range("attribute index out of range");
-    for (size_t i = index; i + 1 < FCount; ++i) FItems[i] = std::move(FItems[i + 1]);
-    FItems[--FCount].~TXmlAttribute();
-}
-
-void TXmlAttributeList::Clear() noexcept {
-    for (uint32_t i = 0; i < FCount; ++i) FItems[i].~TXmlAttribute();
-    if (FItems) std::allocator<TXmlAttribute>().deallocate(FItems, FCapacity);
-    FItems = nullptr;
-    FCount = FCapacity = 0;
+    if (index >= Count()) throw std::out_of_range("attribute index out of range");
+    FItems.erase(index);
 }
 
 // ---------------------------------------------------------------------------
 // TXmlNodeList
 
-void TXmlNodeList::Reserve(size_t capacity) {
-    if (capacity <= FCapacity) return;
-    if (capacity > std::numeric_limits<uint32_t>::max()) throw std::length_error("too many child nodes");
-    std::allocator<std::unique_ptr<TXmlNode>> alloc;
-    auto* items = alloc.allocate(capacity);
-    for (uint32_t i = 0; i < FCount; ++i) {
-        new (&items[i]) std::unique_ptr<TXmlNode>(std::move(FItems[i]));
-        FItems[i].~unique_ptr();
-    }
-    if (FItems) alloc.deallocate(FItems, FCapacity);
-    FItems = items;
-    FCapacity = static_cast<uint32_t>(capacity);
-}
-
-TXmlNode* TXmlNodeList::Append(std::unique_ptr<TXmlNode> node) {
-    if (FCount == FCapacity) Reserve(FCapacity ? size_t{FCapacity} * 2 : 4);
-    TXmlNode* raw = node.get();
-    new (&FItems[FCount]) std::unique_ptr<TXmlNode>(std::move(node));
-    ++FCount;
-    return raw;
-}
-
-void TXmlNodeList::AssignExact(std::unique_ptr<TXmlNode>* first, size_t n) {
-    Clear();
-    if (n == 0) return;
-    Reserve(n);
-    for (size_t i = 0; i < n; ++i) new (&FItems[i]) std::unique_ptr<TXmlNode>(std::move(first[i]));
-    FCount = static_cast<uint32_t>(n);
-}
-
 TXmlNode* TXmlNodeList::Find(std::string_view nodeName) const noexcept {
-    for (uint32_t i = 0; i < FCount; ++i)
-        if (SameName(FItems[i]->NodeName, nodeName)) return FItems[i].get();
+    for (TXmlNode* n : *this)
+        if (SameName(n->NodeName, nodeName)) return n;
     return nullptr;
 }
 
 void TXmlNodeList::SetItem(size_t index, std::unique_ptr<TXmlNode> node) {
-    if (index >= FCount) throw std::out_of_range("node index out of range");
+    if (index >= Count()) throw std::out_of_range("node index out of range");
     if (!node) throw std::invalid_argument("no node");
     node->Parent = FItems[index]->Parent;
     FItems[index] = std::move(node);
 }
 
 std::unique_ptr<TXmlNode> TXmlNodeList::Extract(size_t index) {
-    if (index >= FCount) throw std::out_of_range("node index out of range");
+    if (index >= Count()) throw std::out_of_range("node index out of range");
     std::unique_ptr<TXmlNode> node = std::move(FItems[index]);
-    for (size_t i = index; i + 1 < FCount; ++i) FItems[i] = std::move(FItems[i + 1]);
-    FItems[--FCount].~unique_ptr();
+    FItems.erase(index);
     node->Parent = nullptr;
     return node;
 }
@@ -281,18 +222,14 @@ void TXmlNodeList::Delete(size_t index) {
     Extract(index);
 }
 
-void TXmlNodeList::Clear() noexcept {
-    for (uint32_t i = 0; i < FCount; ++i) FItems[i].~unique_ptr();
-    if (FItems) std::allocator<std::unique_ptr<TXmlNode>>().deallocate(FItems, FCapacity);
-    FItems = nullptr;
-    FCount = FCapacity = 0;
+namespace {
+// Moves every child of n onto the work list and empties n's list.
+void MoveChildrenTo(TXmlNodeList& list, std::vector<std::unique_ptr<TXmlNode>>& work, size_t count,
+                    std::unique_ptr<TXmlNode>* items) {
+    for (size_t i = 0; i < count; ++i) work.push_back(std::move(items[i]));
+    list.Clear();
 }
-
-template <class Sink>
-void TXmlNodeList::MoveAllTo(Sink& sink) {
-    for (uint32_t i = 0; i < FCount; ++i) sink.push_back(std::move(FItems[i]));
-    Clear();
-}
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // TXmlNode
@@ -303,11 +240,12 @@ TXmlNode::~TXmlNode() {
     // Free the subtree without recursion: a node only ever dies with no
     // children left, so the nested destructors return at once.
     std::vector<std::unique_ptr<TXmlNode>> work;
-    ChildNodes.MoveAllTo(work);
+    MoveChildrenTo(ChildNodes, work, ChildNodes.Count(), ChildNodes.FItems.data());
     while (!work.empty()) {
         std::unique_ptr<TXmlNode> n = std::move(work.back());
         work.pop_back();
-        if (!n->ChildNodes.empty()) n->ChildNodes.MoveAllTo(work);
+        TXmlNodeList& list = n->ChildNodes;
+        if (!list.empty()) MoveChildrenTo(list, work, list.Count(), list.FItems.data());
     }
 }
 
@@ -318,13 +256,13 @@ bool TXmlNode::HasAttribute(std::string_view attrName) const noexcept {
 TXmlNode* TXmlNode::AddChild(std::string_view name) {
     auto node = std::make_unique<TXmlNode>(name);
     node->Parent = this;
-    return ChildNodes.Append(std::move(node));
+    return ChildNodes.FItems.emplace_back(std::move(node)).get();
 }
 
 TXmlNode* TXmlNode::AddChild(std::unique_ptr<TXmlNode> node) {
     if (!node) throw std::invalid_argument("no node");
     node->Parent = this;
-    return ChildNodes.Append(std::move(node));
+    return ChildNodes.FItems.emplace_back(std::move(node)).get();
 }
 
 TXmlNode* TXmlNode::SetAttribute(std::string_view attrName, std::string_view value) {
@@ -482,11 +420,15 @@ void TXmlParser::Parse() {
     std::vector<std::unique_ptr<TXmlNode>> pending;
     std::vector<size_t> marks;
     pending.reserve(256);
+    // Attributes of the tag being read, moved into an exactly sized list.
+    std::vector<TXmlAttribute> attrs;
 
     auto closeCurrent = [&]() {
         const size_t m = marks.back();
         marks.pop_back();
-        current->ChildNodes.AssignExact(pending.data() + m, pending.size() - m);
+        auto& items = current->ChildNodes.FItems;
+        items.reserve(pending.size() - m);
+        for (size_t i = m; i < pending.size(); ++i) items.emplace_back(std::move(pending[i]));
         pending.resize(m);
         current = current->Parent;
     };
@@ -542,10 +484,16 @@ void TXmlParser::Parse() {
             if (q1 == std::string_view::npos) break;
             const size_t q2 = tag.find('"', q1 + 1);
             if (q2 == std::string_view::npos) break;
-            TXmlAttribute* a = node->Attributes.Add();
-            DecodeInto(tag.substr(s + 1, eq - s - 1), a->Name);
-            DecodeInto(tag.substr(q1 + 1, q2 - q1 - 1), a->Value);
+            TXmlAttribute& a = attrs.emplace_back();
+            DecodeInto(tag.substr(s + 1, eq - s - 1), a.Name);
+            DecodeInto(tag.substr(q1 + 1, q2 - q1 - 1), a.Value);
             s = tag.find(' ', q2);
+        }
+        if (!attrs.empty()) {
+            auto& items = node->Attributes.FItems;
+            items.reserve(attrs.size());
+            for (TXmlAttribute& a : attrs) items.emplace_back(std::move(a));
+            attrs.clear();
         }
         node->NodeName = TrimView(tag.substr(0, sp));
 

@@ -13,9 +13,12 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace nv {
 
@@ -104,6 +107,82 @@ inline std::ostream& operator<<(std::ostream& os, const TXmlString& s) {
 
 class TXmlNode;
 
+namespace xmldetail {
+// An array behind one pointer: a block with the count and capacity in front
+// of the items, so an empty array costs 8 bytes and no allocation.
+template <class T>
+class TCompactArray {
+public:
+    TCompactArray() noexcept = default;
+    ~TCompactArray() { clear(); }
+    TCompactArray(const TCompactArray&) = delete;
+    TCompactArray& operator=(const TCompactArray&) = delete;
+
+    size_t size() const noexcept { return FBlock ? FBlock->Count : 0; }
+    size_t capacity() const noexcept { return FBlock ? FBlock->Capacity : 0; }
+    T* data() const noexcept { return FBlock ? Items(FBlock) : nullptr; }
+    T& operator[](size_t i) const noexcept { return Items(FBlock)[i]; }
+
+    // Grows to exactly n items of room.
+    void reserve(size_t n);
+    template <class... Args>
+    T& emplace_back(Args&&... args) {
+        const size_t n = size();
+        if (n == capacity()) reserve(n ? n * 2 : 2);
+        T* p = new (Items(FBlock) + n) T(std::forward<Args>(args)...);
+        ++FBlock->Count;
+        return *p;
+    }
+    void erase(size_t i) noexcept;
+    void clear() noexcept;
+
+private:
+    struct Block {
+        uint32_t Count;
+        uint32_t Capacity;
+    };
+    static_assert(sizeof(Block) % alignof(T) == 0 && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    static T* Items(Block* b) noexcept { return std::launder(reinterpret_cast<T*>(b + 1)); }
+
+    Block* FBlock = nullptr;
+};
+
+template <class T>
+void TCompactArray<T>::reserve(size_t n) {
+    if (n <= capacity()) return;
+    if (n > UINT32_MAX) throw std::length_error("XML list too long");
+    auto* b = static_cast<Block*>(::operator new(sizeof(Block) + n * sizeof(T)));
+    const size_t count = size();
+    for (size_t i = 0; i < count; ++i) {
+        new (Items(b) + i) T(std::move(Items(FBlock)[i]));
+        Items(FBlock)[i].~T();
+    }
+    b->Count = static_cast<uint32_t>(count);
+    b->Capacity = static_cast<uint32_t>(n);
+    if (FBlock) ::operator delete(FBlock);
+    FBlock = b;
+}
+
+template <class T>
+void TCompactArray<T>::erase(size_t i) noexcept {
+    T* items = Items(FBlock);
+    const size_t count = FBlock->Count;
+    for (size_t k = i; k + 1 < count; ++k) items[k] = std::move(items[k + 1]);
+    items[count - 1].~T();
+    --FBlock->Count;
+}
+
+template <class T>
+void TCompactArray<T>::clear() noexcept {
+    if (!FBlock) return;
+    Block* b = FBlock;
+    FBlock = nullptr;
+    T* items = Items(b);
+    for (uint32_t i = 0; i < b->Count; ++i) items[i].~T();
+    ::operator delete(b);
+}
+}  // namespace xmldetail
+
 class TXmlAttribute {
 public:
     TXmlAttribute() = default;
@@ -115,56 +194,36 @@ public:
 // Ordered attributes; two of one name may both be present, lookups return the first.
 class TXmlAttributeList {
 public:
-    TXmlAttributeList() noexcept = default;
-    ~TXmlAttributeList() { Clear(); }
-    TXmlAttributeList(const TXmlAttributeList&) = delete;
-    TXmlAttributeList& operator=(const TXmlAttributeList&) = delete;
-
-    size_t Count() const noexcept { return FCount; }
-    size_t size() const noexcept { return FCount; }
-    bool empty() const noexcept { return FCount == 0; }
+    size_t Count() const noexcept { return FItems.size(); }
+    size_t size() const noexcept { return FItems.size(); }
+    bool empty() const noexcept { return FItems.size() == 0; }
 
     // Appends an attribute and returns it (valid until the list changes).
     TXmlAttribute* Add(std::string_view name = {}, std::string_view value = {});
     // The first attribute whose name matches without regard to ASCII case, or nullptr.
-    TXmlAttribute* Find(std::string_view attrName) noexcept;
-    const TXmlAttribute* Find(std::string_view attrName) const noexcept;
-    TXmlAttribute* GetItem(size_t index) noexcept { return &FItems[index]; }
-    const TXmlAttribute* GetItem(size_t index) const noexcept { return &FItems[index]; }
+    TXmlAttribute* Find(std::string_view attrName) const noexcept;
+    TXmlAttribute* GetItem(size_t index) const noexcept { return &FItems[index]; }
     void SetItem(size_t index, const TXmlAttribute& value);
-    TXmlAttribute& Items(size_t index) noexcept { return FItems[index]; }
-    const TXmlAttribute& Items(size_t index) const noexcept { return FItems[index]; }
-    TXmlAttribute& operator[](size_t index) noexcept { return FItems[index]; }
-    const TXmlAttribute& operator[](size_t index) const noexcept { return FItems[index]; }
+    TXmlAttribute& Items(size_t index) const noexcept { return FItems[index]; }
+    TXmlAttribute& operator[](size_t index) const noexcept { return FItems[index]; }
     void Delete(size_t index);
-    void Clear() noexcept;
+    void Clear() noexcept { FItems.clear(); }
 
-    TXmlAttribute* begin() noexcept { return FItems; }
-    TXmlAttribute* end() noexcept { return FItems + FCount; }
-    const TXmlAttribute* begin() const noexcept { return FItems; }
-    const TXmlAttribute* end() const noexcept { return FItems + FCount; }
+    TXmlAttribute* begin() const noexcept { return FItems.data(); }
+    TXmlAttribute* end() const noexcept { return FItems.data() + FItems.size(); }
 
 private:
     friend class TXmlParser;
-    void Reserve(size_t capacity);
-
-    TXmlAttribute* FItems = nullptr;
-    uint32_t FCount = 0;
-    uint32_t FCapacity = 0;
+    xmldetail::TCompactArray<TXmlAttribute> FItems;
 };
 
 // The child nodes of an element, owned. Add children through TXmlNode::AddChild,
 // which also sets their Parent.
 class TXmlNodeList {
 public:
-    TXmlNodeList() noexcept = default;
-    ~TXmlNodeList() { Clear(); }
-    TXmlNodeList(const TXmlNodeList&) = delete;
-    TXmlNodeList& operator=(const TXmlNodeList&) = delete;
-
-    size_t Count() const noexcept { return FCount; }
-    size_t size() const noexcept { return FCount; }
-    bool empty() const noexcept { return FCount == 0; }
+    size_t Count() const noexcept { return FItems.size(); }
+    size_t size() const noexcept { return FItems.size(); }
+    bool empty() const noexcept { return FItems.size() == 0; }
 
     TXmlNode* GetItem(size_t index) const noexcept { return FItems[index].get(); }
     TXmlNode* Items(size_t index) const noexcept { return FItems[index].get(); }
@@ -176,7 +235,7 @@ public:
     // Takes the node at index out of the list and hands it over.
     std::unique_ptr<TXmlNode> Extract(size_t index);
     void Delete(size_t index);
-    void Clear() noexcept;
+    void Clear() noexcept { FItems.clear(); }
 
     class iterator {
     public:
@@ -191,22 +250,13 @@ public:
     private:
         const std::unique_ptr<TXmlNode>* FP;
     };
-    iterator begin() const noexcept { return iterator(FItems); }
-    iterator end() const noexcept { return iterator(FItems + FCount); }
+    iterator begin() const noexcept { return iterator(FItems.data()); }
+    iterator end() const noexcept { return iterator(FItems.data() + FItems.size()); }
 
 private:
     friend class TXmlNode;
     friend class TXmlParser;
-    TXmlNode* Append(std::unique_ptr<TXmlNode> node);
-    // Moves n nodes in as the whole content, in one exactly sized block.
-    void AssignExact(std::unique_ptr<TXmlNode>* first, size_t n);
-    void Reserve(size_t capacity);
-    template <class Sink>
-    void MoveAllTo(Sink& sink);
-
-    std::unique_ptr<TXmlNode>* FItems = nullptr;
-    uint32_t FCount = 0;
-    uint32_t FCapacity = 0;
+    xmldetail::TCompactArray<std::unique_ptr<TXmlNode>> FItems;
 };
 
 // One element.
