@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 #include "base/StrUtils.h"
 #include "database/Cipher.h"
+#include "database/FileType.h"
 #include "database/XmlParser.h"
 
 namespace nv {
@@ -81,8 +81,6 @@ bool ParseBoolean(std::string_view text) {
     if (ParseDecimal(text, n)) return n != 0;
     return SameText(text, "true");
 }
-
-const char kPngSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
 }  // namespace
 
 TIconItem::TIconItem(TIconItems*)
@@ -146,9 +144,9 @@ void TIconItem::SetIcon(const IPicture& icon, bool small) {
 std::unique_ptr<IPicture> TIconItem::GetBitmap(int, int) const {
     try {
         const std::string file = Expanded(*FLargeData);
-        const bool bmp = file.size() >= 2 && file[0] == 'B' && file[1] == 'M';
-        const bool png = file.size() >= 8 && std::memcmp(file.data(), kPngSignature, 8) == 0;
-        if (!bmp && !png) throw Exception("TIconItem.GetBitmap: Invalid format.");
+        TMemoryStream sniff(std::string_view(file).substr(0, 8));
+        const int kind = DetectImageFormat(sniff);
+        if (kind != ifBMP && kind != ifPNG) throw Exception("TIconItem.GetBitmap: Invalid format.");
         IPictureDecoder* decoder = PictureDecoder();
         if (!decoder) return nullptr;
         return decoder->DecodeBitmap(file);
