@@ -498,8 +498,12 @@ std::string TReader::ReadString() {
             const int64_t remaining = FStream.Remaining();
             if (remaining < 0 || 2 * static_cast<uint64_t>(count) > static_cast<uint64_t>(remaining))
                 throw EReadError();
+            bytes.resize(2 * static_cast<size_t>(count));
+            ReadBytes(bytes.data(), bytes.size());
             std::u16string wide(count, u'\0');
-            for (char16_t& c : wide) c = static_cast<char16_t>(ReadLE<uint16_t>());
+            for (size_t i = 0; i < wide.size(); ++i)
+                wide[i] = static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                                (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
             return Utf16ToUtf8(wide);
         }
         default:
