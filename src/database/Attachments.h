@@ -9,7 +9,7 @@
 
 #include "base/DateTime.h"
 #include "base/Stream.h"
-#include "database/Collection.h"
+#include "database/OwnedList.h"
 
 namespace nv {
 
@@ -55,13 +55,13 @@ private:
     std::unique_ptr<TMemoryStream> FData;
 };
 
-class TAttachments : public TCollection<TAttachment, TAttachments> {
+class TAttachments : public TOwnedList<TAttachment, TAttachments> {
 public:
     TAttachment& Add();
     // Unicode case ignored; nullptr / -1 when none.
     TAttachment* Find(std::string_view fileName) const;
     int IndexOf(std::string_view fileName) const;
-    using TCollection::IndexOf;
+    using TOwnedList::IndexOf;
     // Sum of the stored sizes; held at the 32-bit limit rather than wrapping.
     int32_t TotalSize() const;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "database/Collection.h"
+#include "database/OwnedList.h"
 
 namespace nv {
 
@@ -46,7 +46,7 @@ public:
     }
 };
 
-class TGenTemplates : public TCollection<TGenTemplate, TGenTemplates> {
+class TGenTemplates : public TOwnedList<TGenTemplate, TGenTemplates> {
 public:
     TGenTemplate& Add() { return Append(std::make_unique<TGenTemplate>(this)); }
     // Unicode case ignored; nullptr when none.

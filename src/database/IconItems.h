@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "base/Stream.h"
-#include "database/Collection.h"
+#include "database/OwnedList.h"
 #include "database/Picture.h"
 
 namespace nv {
@@ -82,7 +82,7 @@ private:
     std::unique_ptr<TMemoryStream> FLargeData;
 };
 
-class TIconItems : public TCollection<TIconItem, TIconItems> {
+class TIconItems : public TOwnedList<TIconItem, TIconItems> {
 public:
     TIconItem& Add() { return Append(std::make_unique<TIconItem>(this)); }
     // Index of the first icon with that CRC, -1 when none.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/DateTime.h"
-#include "database/Collection.h"
+#include "database/OwnedList.h"
 
 namespace nv {
 
@@ -25,7 +25,7 @@ public:
     }
 };
 
-class TMPHistoryItems : public TCollection<TMPHistoryItem, TMPHistoryItems> {
+class TMPHistoryItems : public TOwnedList<TMPHistoryItem, TMPHistoryItems> {
 public:
     TMPHistoryItem& Add() { return Append(std::make_unique<TMPHistoryItem>(this)); }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "database/Cipher.h"
-#include "database/Collection.h"
+#include "database/OwnedList.h"
 
 namespace nv {
 
@@ -49,7 +49,7 @@ private:
     std::string FValue;
 };
 
-class TPswFields : public TCollection<TPswField, TPswFields> {
+class TPswFields : public TOwnedList<TPswField, TPswFields> {
 public:
     // owner: the entry the list belongs to; none for the global fields.
     explicit TPswFields(TInfo2Item* owner = nullptr) : FOwner(owner) {}
@@ -63,7 +63,7 @@ public:
     TPswField* Find(std::string_view name) const;
     TPswField* FindByInputId(std::string_view inputId) const;
     int IndexOf(std::string_view name) const;
-    using TCollection::IndexOf;
+    using TOwnedList::IndexOf;
 
     // Raise Exception "Field "%s" not found." for an unknown name.
     TPswField& GetField(std::string_view name) const;

@@ -72,7 +72,7 @@ TTANItem* TTANItems::GetActiveTAN() const {
 
 void TTANItems::SetActiveTAN(TTANItem* tan) {
     // Only a TAN of this list, so the reference cannot outlive its item.
-    FActiveTAN = (tan && TCollection::IndexOf(tan) >= 0) ? tan : nullptr;
+    FActiveTAN = (tan && TOwnedList::IndexOf(tan) >= 0) ? tan : nullptr;
 }
 
 bool TTANItems::IsUnique(std::string_view tan) const {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/DateTime.h"
-#include "database/Collection.h"
+#include "database/OwnedList.h"
 
 namespace nv {
 
@@ -39,7 +39,7 @@ private:
     std::string FValue;
 };
 
-class TTANItems : public TCollection<TTANItem, TTANItems> {
+class TTANItems : public TOwnedList<TTANItem, TTANItems> {
 public:
     // A new TAN numbered GetLastNumber.
     TTANItem& Add();

@@ -10,15 +10,15 @@
 
 namespace nv {
 
-// TSelf derives from TCollection<TItem, TSelf> and offers Add(), which makes
+// TSelf derives from TOwnedList<TItem, TSelf> and offers Add(), which makes
 // a new item of the list; items offer AssignTo(TItem&) const.
 template <class TItem, class TSelf>
-class TCollection {
+class TOwnedList {
 public:
-    TCollection() = default;
-    virtual ~TCollection() = default;
-    TCollection(const TCollection&) = delete;
-    TCollection& operator=(const TCollection&) = delete;
+    TOwnedList() = default;
+    virtual ~TOwnedList() = default;
+    TOwnedList(const TOwnedList&) = delete;
+    TOwnedList& operator=(const TOwnedList&) = delete;
 
     int Count() const { return static_cast<int>(FItems.size()); }
     bool Empty() const { return FItems.empty(); }
