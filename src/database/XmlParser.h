@@ -142,7 +142,7 @@ private:
         uint32_t Capacity;
     };
     static_assert(sizeof(Block) % alignof(T) == 0 && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    static T* Items(Block* b) noexcept { return std::launder(reinterpret_cast<T*>(b + 1)); }
+    static T* Items(Block* b) noexcept { return reinterpret_cast<T*>(b + 1); }
 
     Block* FBlock = nullptr;
 };
