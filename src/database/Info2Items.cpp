@@ -119,6 +119,14 @@ TInfo2Item& TInfo2Items::Adopt(std::unique_ptr<TInfo2Item> item) {
     return added;
 }
 
+TInfo2Item& TInfo2Items::AdoptAt(int index, std::unique_ptr<TInfo2Item> item) {
+    TInfo2Item& added = Adopt(std::move(item));
+    const int to = std::clamp(index, 0, Count() - 1);
+    std::rotate(FItems.begin() + to, FItems.end() - 1, FItems.end());
+    added.FIndexHint = to;
+    return added;
+}
+
 std::unique_ptr<TInfo2Item> TInfo2Items::Extract(TInfo2Item& item) {
     const int index = IndexOf(&item);
     if (index < 0) return nullptr;

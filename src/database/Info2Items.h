@@ -59,6 +59,8 @@ public:
     // takes this list's database. Raises Exception when it already belongs
     // to a list or when this list lies inside it.
     TInfo2Item& Adopt(std::unique_ptr<TInfo2Item> item);
+    // The same at the given index (clamped to the list).
+    TInfo2Item& AdoptAt(int index, std::unique_ptr<TInfo2Item> item);
     // Takes an entry of this list out of it; the caller then owns it. nullptr
     // when the entry is not in this list.
     std::unique_ptr<TInfo2Item> Extract(TInfo2Item& item);
