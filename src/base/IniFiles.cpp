@@ -187,6 +187,10 @@ void TMemIniFile::EraseSection(std::string_view section) {
         }
 }
 
+void TMemIniFile::ClearSection(std::string_view section) {
+    if (TSection* s = FindSection(section)) s->Lines.clear();
+}
+
 void TMemIniFile::DeleteKey(std::string_view section, std::string_view ident) {
     TSection* s = FindSection(section);
     if (!s) return;

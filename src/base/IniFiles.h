@@ -61,6 +61,8 @@ public:
     // Key names and values of a section in file order.
     std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
     void EraseSection(std::string_view section);
+    // Removes the section's lines but keeps its place in the file.
+    void ClearSection(std::string_view section);
     void DeleteKey(std::string_view section, std::string_view ident);
     void Clear();
 
