@@ -204,7 +204,7 @@ void SetSettingsIni(std::unique_ptr<TNVIniFile> ini) {
 
 void ReadSettingsFrom(ISettingsSource& source) {
     for (const TSettingDef& d : SettingDefs()) {
-        if (d.Flags & sfRegistry) continue;
+        if (d.Flags & sfKeyStore) continue;
         if (d.List != slNone)
             ReadList(source, d);
         else
@@ -217,7 +217,7 @@ void LoadSettings() {
     IKeyStore& store = KeyStore();
     store.Open();
     for (const TSettingDef& d : SettingDefs())
-        if ((d.Flags & sfRegistry) && d.Type == stInt)
+        if ((d.Flags & sfKeyStore) && d.Type == stInt)
             *static_cast<int32_t*>(d.Var) = store.ReadInteger(d.Section, d.Key, *static_cast<int32_t*>(d.Var));
     if (TNVIniFile* ini = SettingsIni()) {
         try {
@@ -231,7 +231,7 @@ void LoadSettings() {
 
 void WriteSettingsTo(TMemIniFile& ini) {
     for (const TSettingDef& d : SettingDefs()) {
-        if (d.Flags & (sfRegistry | sfNoSave)) continue;
+        if (d.Flags & (sfKeyStore | sfNoSave)) continue;
         if (d.List != slNone) {
             WriteList(ini, d);
         } else if (d.Flags & (sfFolder | sfBackupFolder)) {
@@ -257,7 +257,7 @@ void SaveSettings() {
     if (PortableMode) return;
     std::vector<TKeyStoreValue> values;
     for (const TSettingDef& d : SettingDefs())
-        if ((d.Flags & sfRegistry) && !(d.Flags & sfNoSave)) values.push_back({d.Section, d.Key, SettingValueText(d)});
+        if ((d.Flags & sfKeyStore) && !(d.Flags & sfNoSave)) values.push_back({d.Section, d.Key, SettingValueText(d)});
     values.push_back({"", "ActiveLanguage", IntToStr(Language)});
     values.push_back({"", "Theme", Theme});
     KeyStore().WriteValues(values);

@@ -72,7 +72,7 @@ enum TSettingFlag : unsigned {
     sfNoSave = 1,
     sfDefaultZero = 2,
     sfNoImport = 4,
-    sfRegistry = 8,
+    sfKeyStore = 8,
     sfFolder = 16,
     sfBackupFolder = 32,
     sfLastFile = 64,
