@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libssl-dev zlib1g-dev libzip-dev nlohmann-json3-dev libxml2-dev
+    libssl-dev zlib1g-dev libzip-dev nlohmann-json3-dev libxml2-dev libcurl4-openssl-dev
 )
 missing=()
 for p in "${packages[@]}"; do
