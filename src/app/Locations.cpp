@@ -23,17 +23,17 @@ constexpr std::string_view kInternetMarkers[] = {"http://", "https://", "ftp://"
 
 struct TCloudKind {
     std::string_view Marker;
-    int Kind;
+    TFileLocation Kind;
     std::string_view Folder;   // of the local copies
     std::string_view Display;  // in the long display text
 };
 // Dropbox before Box: "Dropbox://" ends with the letters of "Box://".
 constexpr TCloudKind kCloudKinds[] = {
-    {"Dropbox://", kLocationDropbox, "Dropbox", "Dropbox"},
-    {"GDrive://", kLocationGoogleDrive, "GoogleDrive", "Google Drive"},
-    {"OneDrive://", kLocationOneDrive, "OneDrive", "OneDrive"},
-    {"Box://", kLocationBox, "Box", "Box"},
-    {"HiDrive://", kLocationHiDrive, "HiDrive", "HiDrive"},
+    {"Dropbox://", flDropbox, "Dropbox", "Dropbox"},
+    {"GDrive://", flGoogleDrive, "GoogleDrive", "Google Drive"},
+    {"OneDrive://", flOneDrive, "OneDrive", "OneDrive"},
+    {"Box://", flBoxNet, "Box", "Box"},
+    {"HiDrive://", flHiDrive, "HiDrive", "HiDrive"},
 };
 
 const TCloudKind* FindCloudKind(std::string_view text) {
@@ -95,11 +95,11 @@ bool IsInternetPath(std::string_view text) {
     return false;
 }
 
-int GetLocationKind(std::string_view text) {
-    if (IsServerPath(text)) return kLocationServer;
+TFileLocation GetLocationKind(std::string_view text) {
+    if (IsServerPath(text)) return flPWDServer;
     if (const TCloudKind* k = FindCloudKind(text)) return k->Kind;
-    if (IsInternetPath(text)) return kLocationInternet;
-    return kLocationLocal;
+    if (IsInternetPath(text)) return flInternet;
+    return flLocal;
 }
 
 std::string GetLocationDisplayName(std::string_view text, bool longForm) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "database/FileLocation.h"
+
 namespace nv {
 
 // The program runs from a removable drive or with "usb.ini" beside it:
@@ -28,23 +30,12 @@ void InitConfigFolder();
 // "Norvane" in the user's documents folder (not created).
 void InitDocumentsFolder();
 
-// Location codes (the ordinals of TFileLocation).
-enum : int {
-    kLocationLocal = 0,
-    kLocationInternet = 2,
-    kLocationServer = 3,
-    kLocationDropbox = 4,
-    kLocationGoogleDrive = 5,
-    kLocationOneDrive = 6,
-    kLocationBox = 7,
-    kLocationHiDrive = 8,
-};
 
 // Markers count anywhere in the text, without regard to letter case.
 bool IsURLPath(std::string_view text);       // "://"
 bool IsServerPath(std::string_view text);    // "pwds://"
 bool IsInternetPath(std::string_view text);  // http, https, ftp, sftp, dav, davs
-int GetLocationKind(std::string_view text);
+TFileLocation GetLocationKind(std::string_view text);
 std::string GetLocationDisplayName(std::string_view text, bool longForm);
 // Full path of the local copy of a remote database under the database
 // folder (setting Passwords): "Network", "Internet" or a cloud drive's

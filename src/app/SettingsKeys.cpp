@@ -8,7 +8,9 @@ namespace nv {
 #define NV_KEY(section, var, type, def, check, flags) NV_CTYPE_##type var = def;
 #define NV_KEYN(section, var, key, type, def, check, flags) NV_CTYPE_##type var = def;
 #define NV_LIST(section, list)
+#define NV_KEYG(section, var, type, def, check, flags)
 #include "app/SettingsKeys.inc"
+#undef NV_KEYG
 #undef NV_KEY
 #undef NV_KEYN
 #undef NV_LIST
@@ -16,8 +18,6 @@ namespace nv {
 std::array<int32_t, kSortColumnCount> SortColumn = kDefaultSortColumns;
 std::array<TTopBarSlot, kTopBarSlotCount> TopBarSlots = DefaultTopBarSlots;
 
-TStringList RecentFiles;
-TStringList RecentKeyFiles;
 TStringList LastSelectedEntries;
 double PC_CalcsPerSecond = kDefaultCalcsPerSecond;
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/StringList.h"
+#include "database/Globals.h"
 
 namespace nv {
 
@@ -25,7 +26,9 @@ using TShortCut = uint16_t;  // low byte key code, 0x2000 Shift, 0x4000 Ctrl, 0x
 #define NV_KEY(section, var, type, def, check, flags) extern NV_CTYPE_##type var;
 #define NV_KEYN(section, var, key, type, def, check, flags) extern NV_CTYPE_##type var;
 #define NV_LIST(section, list)
+#define NV_KEYG(section, var, type, def, check, flags)
 #include "app/SettingsKeys.inc"
+#undef NV_KEYG
 #undef NV_KEY
 #undef NV_KEYN
 #undef NV_LIST
@@ -51,8 +54,9 @@ constexpr std::array<TTopBarSlot, kTopBarSlotCount> DefaultTopBarSlots = {{
 extern std::array<TTopBarSlot, kTopBarSlotCount> TopBarSlots;
 
 // Recently used databases (section MRU) and key files (MRUKeys), newest first.
-extern TStringList RecentFiles;
-extern TStringList RecentKeyFiles;
+// The recent-database lists of the global values, under the names the settings use.
+inline TStringList& RecentFiles = MRUList();
+inline TStringList& RecentKeyFiles = MRUKeysList();
 // Database fingerprint = fingerprint of the entry last selected in it (section Databases).
 extern TStringList LastSelectedEntries;
 

@@ -47,17 +47,17 @@ TEST_F(LocationsTest, LocationKinds) {
         const char* text;
         int kind;
     } cases[] = {
-        {"/home/u/db.pswd", kLocationLocal},
-        {"Passwords/db.pswd", kLocationLocal},
-        {"pwds://srv:25016/Team", kLocationServer},
-        {"DROPBOX://folder/db.pswd", kLocationDropbox},  // not Box, though "Box://" is in it
-        {"GDrive://db.pswd", kLocationGoogleDrive},
-        {"OneDrive://db.pswd", kLocationOneDrive},
-        {"box://db.pswd", kLocationBox},
-        {"HiDrive://db.pswd", kLocationHiDrive},
-        {"https://h/x?y=Dropbox://z", kLocationDropbox},  // cloud markers count anywhere
-        {"davs://h/db.pswd", kLocationInternet},
-        {"sftp://h/db.pswd", kLocationInternet},
+        {"/home/u/db.pswd", flLocal},
+        {"Passwords/db.pswd", flLocal},
+        {"pwds://srv:25016/Team", flPWDServer},
+        {"DROPBOX://folder/db.pswd", flDropbox},  // not Box, though "Box://" is in it
+        {"GDrive://db.pswd", flGoogleDrive},
+        {"OneDrive://db.pswd", flOneDrive},
+        {"box://db.pswd", flBoxNet},
+        {"HiDrive://db.pswd", flHiDrive},
+        {"https://h/x?y=Dropbox://z", flDropbox},  // cloud markers count anywhere
+        {"davs://h/db.pswd", flInternet},
+        {"sftp://h/db.pswd", flInternet},
     };
     for (const auto& c : cases) EXPECT_EQ(GetLocationKind(c.text), c.kind) << c.text;
     EXPECT_TRUE(IsURLPath("x://y"));
