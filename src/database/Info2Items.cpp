@@ -159,6 +159,17 @@ void TInfo2Items::Assign(const TInfo2Items& source) {
     EndUpdate();
 }
 
+void TInfo2Items::SwapItems(TInfo2Items& other) {
+    if (&other == this) return;
+    if (FOwner || other.FOwner) throw Exception("Only lists without an owner exchange their entries.");
+    FItems.swap(other.FItems);
+    FIndex.swap(other.FIndex);
+    for (TInfo2Items* list : {this, &other}) {
+        for (auto& item : list->FItems) item->FCollection = list;
+        list->SetPassFileTree(list->FPassFile);
+    }
+}
+
 TInfo2Item* TInfo2Items::Find(std::string_view id) const {
     for (const auto& item : FItems)
         if (SameText(item->ID, id)) return item.get();

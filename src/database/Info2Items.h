@@ -68,6 +68,10 @@ public:
     // Replaces the entries by deep copies of the source's entries, which keep
     // the source's fingerprints.
     void Assign(const TInfo2Items& source);
+    // Exchanges the entries of two lists without an owner, with their
+    // fingerprint index; each list keeps its database, which its new entries
+    // take. Raises Exception for a folder's list.
+    void SwapItems(TInfo2Items& other);
 
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate() {

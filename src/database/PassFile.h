@@ -126,6 +126,19 @@ public:
     // Completes a freshly read database: fingerprint, salt, standard sequence, recycle bin.
     void Loaded() override;
 
+    // The current file format. Reading parses the stream from its position
+    // to its end; the object changes only when the whole document was read,
+    // so a failed load leaves it as it was. Writing appends the document at
+    // the stream's position, withheld entries included; the key is used only
+    // for an encrypted document. Neither calls Loaded.
+    void LoadFromStream(TStream& stream, const TKey256& key);
+    void SaveToStream(TStream& stream, bool encrypt, const TKey256& key);
+    // Opens the file for reading with writing denied to others.
+    void LoadFromFile(const std::string& fileName, const TKey256& key);
+    // Writes a temporary file beside the target, flushes it and renames it
+    // over the target; a failure leaves the old file as it was.
+    void SaveToFile(const std::string& fileName, bool encrypt, const TKey256& key);
+
     int PasswordsCount();
     // From the index when there, else by the recursive search of Passwords; never the recycle bin.
     TInfo2Item* FindItem(std::string_view fingerPrint) const;
@@ -184,6 +197,10 @@ public:
     std::string GetOwnerID() const override { return OwnerID; }
 
 private:
+    // Takes over everything a read fills from a database read into a fresh
+    // object; the entry trees change hands without copying.
+    void TakeLoaded(TPassFile& source);
+
     struct TWithheld {
         bool Trash;
         std::string ParentFingerPrint;  // empty: the top of its list

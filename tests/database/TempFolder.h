@@ -1,0 +1,29 @@
+// A fresh folder under /tmp, removed with everything in it at the end.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+class TempFolder {
+public:
+    TempFolder() {
+        char tmpl[] = "/tmp/nv-test-XXXXXX";
+        FPath = ::mkdtemp(tmpl);
+    }
+    ~TempFolder() { std::filesystem::remove_all(FPath); }
+    const std::string& Path() const { return FPath; }
+    std::string operator/(const std::string& name) const { return FPath + "/" + name; }
+    // Writes a file, creating its folders.
+    std::string Put(const std::string& name, const std::string& content) const {
+        const std::string p = *this / name;
+        std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+        std::ofstream(p, std::ios::binary) << content;
+        return p;
+    }
+
+private:
+    std::string FPath;
+};
