@@ -1,0 +1,259 @@
+#include "database/ZipContainer.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "DatabaseSample.h"
+#include "TempFolder.h"
+#include "base/Exceptions.h"
+#include "database/CurFile.h"
+#include "database/DatabaseFile.h"
+
+using namespace nv;
+using namespace nv::test;
+
+namespace {
+
+const TKey256 kNewKey = {7, 7, 7, 7};
+
+std::vector<std::string> EntryNames(const std::string& path) {
+    TZipReader zip(path);
+    std::vector<std::string> names;
+    for (int64_t i = 0; i < zip.Count(); ++i) names.push_back(zip.Name(i));
+    return names;
+}
+
+std::string EntryData(const std::string& path, const std::string& name) {
+    TZipReader zip(path);
+    const int64_t index = zip.Locate(name);
+    return index < 0 ? std::string("<missing>") : zip.Read(index);
+}
+
+// Every entry of the archive is stored, not compressed.
+bool AllStored(const std::string& path) {
+    int err = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &err);
+    if (!za) return false;
+    bool stored = true;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st);
+        stored = stored && st.comp_method == ZIP_CM_STORE;
+    }
+    zip_discard(za);
+    return stored;
+}
+
+// Writes a zip archive with the given entries directly through libzip.
+void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    int err = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(za, nullptr);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* src = zip_source_buffer(za, data.data(), data.size(), 0);
+        zip_file_add(za, name.c_str(), src, 0);
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+struct Container {
+    TempFolder Dir;
+    TPassFile Db;
+    TCurFile File;
+    TInfo2Item* Document;
+
+    Container() {
+        Db.Loaded();
+        Document = &AddNamed(Db.Passwords, "doc", icDocument);
+        Document->SetFingerPrint("0A1B2C3D-AAAA-BBBB-CCCC-DDDDEEEEFFFF");
+        File.LocalFileName = Dir / "db.pswe";
+        File.FileType = ftPSWE;
+        File.Key = kSampleKey;
+        File.EncType = etAES_CBC;
+    }
+    void SaveDocument(const std::string& content) {
+        TMemoryStream in(content);
+        File.SaveDocumentToDB(*Document, in);
+    }
+    std::string LoadDocument() {
+        TMemoryStream out;
+        File.LoadDocumentFromDB(*Document, out);
+        return out.DataString();
+    }
+};
+
+}  // namespace
+
+TEST(ZipContainer, DocumentsAndDatabaseShareTheContainer) {
+    Container c;
+    EXPECT_EQ(c.Document->GetDocumentNameInDB(), "0a1b2c3daaaabbbbccccddddeeeeffff");
+    // A document saved where no file is yet makes a container of its own.
+    c.SaveDocument("first version");
+    EXPECT_EQ(EntryNames(c.File.LocalFileName), std::vector<std::string>{"0a1b2c3daaaabbbbccccddddeeeeffff"});
+    EXPECT_TRUE(c.File.IsDocumentInDB(*c.Document));
+    // Then the database joins it, and the document stays.
+    SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db);
+    EXPECT_EQ(EntryNames(c.File.LocalFileName),
+              (std::vector<std::string>{"0a1b2c3daaaabbbbccccddddeeeeffff", "_database.pswd"}));
+    EXPECT_EQ(DetectFileType(c.File.LocalFileName), ftPSWE);
+    EXPECT_TRUE(AllStored(c.File.LocalFileName));
+    // A second save of the document replaces it and moves it to the end.
+    c.SaveDocument("second version");
+    EXPECT_EQ(EntryNames(c.File.LocalFileName),
+              (std::vector<std::string>{"_database.pswd", "0a1b2c3daaaabbbbccccddddeeeeffff"}));
+    EXPECT_EQ(c.LoadDocument(), "second version");
+    // Appended at the stream's position.
+    TMemoryStream out;
+    out.WriteBytes("head:");
+    c.File.LoadDocumentFromDB(*c.Document, out);
+    EXPECT_EQ(out.DataString(), "head:second version");
+
+    const auto back = LoadPassFileFromZipFile(c.File.LocalFileName, kSampleKey);
+    EXPECT_EQ(back->Passwords[0].ID, "doc");
+    TFileStream stream(c.File.LocalFileName, fmOpenRead);
+    EXPECT_EQ(LoadPassFileFromZipStream(stream, kSampleKey)->Passwords.Count(), 1);
+
+    c.File.DeleteDocumentFromDB(*c.Document);
+    EXPECT_FALSE(c.File.IsDocumentInDB(*c.Document));
+    EXPECT_EQ(EntryNames(c.File.LocalFileName), std::vector<std::string>{"_database.pswd"});
+    c.File.DeleteDocumentFromDB(*c.Document);  // nothing to delete
+    TCurFile missing = c.File;
+    missing.LocalFileName = c.Dir / "none.pswe";
+    missing.DeleteDocumentFromDB(*c.Document);
+    EXPECT_FALSE(FileExists(missing.LocalFileName));
+    EXPECT_THROW(missing.IsDocumentInDB(*c.Document), EFOpenError);
+}
+
+TEST(ZipContainer, NamesAreFoundWhateverTheirCase) {
+    Container c;
+    std::string sealed;
+    {
+        TMemoryStream in(std::string("upper")), out;
+        CompressEncryptStream(in, out, kSampleKey, etAES_CBC);
+        sealed = out.DataString();
+    }
+    WriteZip(c.File.LocalFileName, {{"0A1B2C3DAAAABBBBCCCCDDDDEEEEFFFF", sealed}, {"_DATABASE.PSWD", "x"}});
+    EXPECT_TRUE(c.File.IsDocumentInDB(*c.Document));
+    EXPECT_EQ(c.LoadDocument(), "upper");
+    // Replacing an entry of other case leaves one entry of that name.
+    c.SaveDocument("lower");
+    const auto names = EntryNames(c.File.LocalFileName);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return IsDocumentEntryName(n); }),
+              1);
+    SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db);
+    EXPECT_EQ(EntryNames(c.File.LocalFileName),
+              (std::vector<std::string>{"0a1b2c3daaaabbbbccccddddeeeeffff", "_database.pswd"}));
+}
+
+TEST(ZipContainer, ContainerReplacesAPlainDatabaseFile) {
+    Container c;
+    SavePassFileToFile(c.File.LocalFileName, kSampleKey, c.Db);
+    ASSERT_EQ(DetectFileType(c.File.LocalFileName), ftPSWD);
+    SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db);
+    EXPECT_EQ(EntryNames(c.File.LocalFileName), std::vector<std::string>{"_database.pswd"});
+}
+
+TEST(ZipContainer, BadContainersRaiseInvalidFileFormat) {
+    Container c;
+    const std::string path = c.File.LocalFileName;
+    WriteZip(path, {{"other", "x"}});
+    EXPECT_THROW(LoadPassFileFromZipFile(path, kSampleKey), EInvalidFileFormat);
+    EXPECT_THROW(c.File.GetInfoFromFile(path), EInvalidFileFormat);
+    SavePassFileToZip(path, kSampleKey, c.Db);
+    std::string bytes = ReadFileBytes(path);
+    for (size_t cut : {size_t{0}, size_t{10}, bytes.size() / 2, bytes.size() - 1}) {
+        TMemoryStream truncated(std::string_view(bytes).substr(0, cut));
+        EXPECT_THROW(LoadPassFileFromZipStream(truncated, kSampleKey), ENVException) << cut;
+    }
+    // Damage inside the stored database entry is caught by its checksum.
+    const size_t at = bytes.find("<passwordfile");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 1] ^= 1;
+    TMemoryStream damaged(bytes);
+    EXPECT_THROW(LoadPassFileFromZipStream(damaged, kSampleKey), EInvalidFileFormat);
+}
+
+TEST(ZipContainer, FailedSaveKeepsTheOldContainer) {
+    Container c;
+    c.SaveDocument("doc");
+    SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db);
+    const std::string before = ReadFileBytes(c.File.LocalFileName);
+    c.Db.OnExportItemEvent = [](TPassFile&, TInfo2Item&, bool&) { throw EWriteError(); };
+    EXPECT_THROW(SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db), EWriteError);
+    EXPECT_EQ(ReadFileBytes(c.File.LocalFileName), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.Dir.Path()), {}), 1);
+}
+
+TEST(ZipContainer, DocumentsAreReencryptedUnderTheNewKey) {
+    Container c;
+    c.SaveDocument("the document");
+    SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db);
+    // The journal and an unknown entry are no documents: they travel as they are.
+    {
+        const std::string path = c.File.LocalFileName;
+        int err = 0;
+        zip_t* za = zip_open(path.c_str(), 0, &err);
+        const std::string journal = "journal bytes", other = "other bytes";
+        zip_file_add(za, ".offline", zip_source_buffer(za, journal.data(), journal.size(), 0), 0);
+        zip_file_add(za, "notes", zip_source_buffer(za, other.data(), other.size(), 0), 0);
+        ASSERT_EQ(zip_close(za), 0);
+    }
+
+    TCurFile changed = c.File;
+    changed.LocalFileName = c.Dir / "new.pswe";
+    changed.Key = kNewKey;
+    changed.EncType = etAES_ECB;
+    SavePassFileToZip(changed.LocalFileName, kNewKey, c.Db);
+    std::string error;
+    ASSERT_TRUE(ReencryptZipDocuments(c.File, changed, error)) << error;
+    EXPECT_EQ(EntryNames(changed.LocalFileName),
+              (std::vector<std::string>{"_database.pswd", "0a1b2c3daaaabbbbccccddddeeeeffff", ".offline", "notes"}));
+    TMemoryStream out;
+    changed.LoadDocumentFromDB(*c.Document, out);
+    EXPECT_EQ(out.DataString(), "the document");
+    EXPECT_EQ(EntryData(changed.LocalFileName, ".offline"), "journal bytes");
+    EXPECT_EQ(EntryData(changed.LocalFileName, "notes"), "other bytes");
+    EXPECT_EQ(LoadPassFileFromZipFile(changed.LocalFileName, kNewKey)->Passwords.Count(), 1);
+    EXPECT_TRUE(AllStored(changed.LocalFileName));
+    // The old key no longer opens the document.
+    TCurFile oldKey = changed;
+    oldKey.Key = kSampleKey;
+    TMemoryStream wrong;
+    EXPECT_ANY_THROW(oldKey.LoadDocumentFromDB(*c.Document, wrong));
+
+    // A wrong old key stops the copy and leaves the new container as it was.
+    TCurFile third = changed;
+    third.LocalFileName = c.Dir / "third.pswe";
+    SavePassFileToZip(third.LocalFileName, kNewKey, c.Db);
+    const std::string before = ReadFileBytes(third.LocalFileName);
+    TCurFile badOld = c.File;
+    badOld.Key = kNewKey;
+    EXPECT_FALSE(ReencryptZipDocuments(badOld, third, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ReadFileBytes(third.LocalFileName), before);
+}
+
+TEST(ZipContainer, ReencryptionWithNothingToDo) {
+    Container c;
+    std::string error;
+    // Not a container: true, nothing touched.
+    TCurFile plain = c.File;
+    plain.FileType = ftPSWD;
+    EXPECT_TRUE(ReencryptZipDocuments(plain, c.File, error));
+    EXPECT_FALSE(FileExists(c.File.LocalFileName));
+    // A container with only the database adds nothing.
+    SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db);
+    TCurFile changed = c.File;
+    changed.LocalFileName = c.Dir / "new.pswe";
+    SavePassFileToZip(changed.LocalFileName, kNewKey, c.Db);
+    const std::string before = ReadFileBytes(changed.LocalFileName);
+    EXPECT_TRUE(ReencryptZipDocuments(c.File, changed, error));
+    EXPECT_EQ(ReadFileBytes(changed.LocalFileName), before);
+    // A missing new container is reported, not raised.
+    changed.LocalFileName = c.Dir / "missing.pswe";
+    EXPECT_FALSE(ReencryptZipDocuments(c.File, changed, error));
+    EXPECT_FALSE(error.empty());
+}
