@@ -1,11 +1,12 @@
 #include "base/SecureMemory.h"
 
-#include <openssl/crypto.h>
+#include <string.h>
 
 namespace nv {
 
 void SecureZero(void* p, size_t n) noexcept {
-    if (p && n) OPENSSL_cleanse(p, n);
+    // explicit_bzero is a plain memset that the optimiser may not drop.
+    if (p && n) ::explicit_bzero(p, n);
 }
 
 }  // namespace nv

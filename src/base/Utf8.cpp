@@ -1,5 +1,7 @@
 #include "base/Utf8.h"
 
+#include <cstring>
+
 #include "base/Exceptions.h"
 
 namespace nv {
@@ -42,7 +44,14 @@ size_t ValidSequenceLength(std::string_view s, size_t pos, char32_t* out) {
 bool IsValidUtf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
-        // Fast path for ASCII runs.
+        // Fast path for ASCII runs, eight bytes at a time.
+        while (i + 8 <= s.size()) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i >= s.size()) break;
         if (static_cast<uint8_t>(s[i]) < 0x80) {
             ++i;
             continue;

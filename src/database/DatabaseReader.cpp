@@ -8,7 +8,6 @@
 #include <limits>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/CodePage.h"
@@ -166,34 +165,43 @@ constexpr const char* kEntryElementNames[eEntryElementCount] = {
     "tans",        "attachments", "hitems",
 };
 
-// Element names are matched without regard to ASCII case.
+// Element names are matched without regard to ASCII case; the names are
+// looked up among those of the same length.
 int EntryElementId(std::string_view name) {
-    static const std::unordered_map<std::string_view, int> table = [] {
-        std::unordered_map<std::string_view, int> t;
-        for (int i = 0; i < eEntryElementCount; ++i) t.emplace(kEntryElementNames[i], i);
-        return t;
-    }();
-    char lower[24];
-    if (name.size() > sizeof lower) return -1;
+    constexpr size_t kMaxName = 24;
+    struct TByLength {
+        std::vector<std::pair<std::string_view, int>> Names[kMaxName + 1];
+        TByLength() {
+            for (int i = 0; i < eEntryElementCount; ++i) {
+                const std::string_view n = kEntryElementNames[i];
+                Names[n.size()].emplace_back(n, i);
+            }
+        }
+    };
+    static const TByLength table;
+    if (name.size() > kMaxName) return -1;
+    char lower[kMaxName];
     for (size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
         lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
     }
-    const auto it = table.find(std::string_view(lower, name.size()));
-    return it == table.end() ? -1 : it->second;
+    for (const auto& [candidate, id] : table.Names[name.size()])
+        if (std::memcmp(candidate.data(), lower, name.size()) == 0) return id;
+    return -1;
 }
 
 class TInnerReader {
 public:
     TInnerReader(TPassFile& db, bool encrypted) : FDb(db), FEncrypted(encrypted), FNow(Now()) {}
 
-    void Read(const TXmlNode& node) {
+    // The entries' elements are freed as they are read.
+    void Read(TXmlNode& node) {
         auto child = [&](std::string_view name) { return node.GetChildNode(name); };
         FDb.IntEncSalt = std::string(TextOf(child("intencsalt")));
         const int mode = Int32Of(TextOf(child("intencmode")), 0);
         FDb.IntEncMode = mode == 0 ? 1 : static_cast<uint8_t>(mode);
         ReadList(*child("passwords"), FDb.Passwords);
-        if (const TXmlNode* trash = child("recyclebin")) ReadList(*trash, FDb.TrashCan);
+        if (TXmlNode* trash = child("recyclebin")) ReadList(*trash, FDb.TrashCan);
         FDb.Favorites.SetText(TextOf(child("favorites")));
         FDb.SitesToIgnore.SetText(TextOf(child("sitestoignore")));
         FDb.Categories.SetText(TextOf(child("categories")));
@@ -249,9 +257,25 @@ private:
 
     // The list content: folders carry a "name" attribute, everything else is
     // an entry. Walked with an explicit stack and a depth limit.
-    void ReadList(const TXmlNode& top, TInfo2Items& list) {
+    // The number of entries and folders of a list content, at every depth.
+    static int CountItems(const TXmlNode& top) {
+        int count = 0;
+        std::vector<const TXmlNode*> work{&top};
+        while (!work.empty()) {
+            const TXmlNode* n = work.back();
+            work.pop_back();
+            for (const TXmlNode* c : n->ChildNodes) {
+                ++count;
+                if (c->HasAttribute("name")) work.push_back(c);
+            }
+        }
+        return count;
+    }
+
+    void ReadList(TXmlNode& top, TInfo2Items& list) {
+        list.ReserveIndex(CountItems(top));
         struct TFrame {
-            const TXmlNode* Node;
+            TXmlNode* Node;
             size_t Next;
             TInfo2Items* List;
         };
@@ -262,7 +286,7 @@ private:
                 stack.pop_back();
                 continue;
             }
-            const TXmlNode* node = f.Node->ChildNodes[f.Next++];
+            TXmlNode* node = f.Node->ChildNodes[f.Next++];
             TInfo2Items& into = *f.List;
             if (node->HasAttribute("name")) {
                 TInfo2Item& folder = NewItem(into);
@@ -284,6 +308,8 @@ private:
             const TXmlNode* history = ReadEntry(*node, entry);
             if (history)
                 for (const TXmlNode* h : history->ChildNodes) ReadEntry(*h, NewItem(entry.HistoryItems));
+            // Done with its elements: freeing them now lets the next entries reuse the memory.
+            node->ChildNodes.Clear();
         }
     }
 
@@ -466,7 +492,7 @@ std::string InflateText(TMemoryStream& packed) {
             out.swap(bigger);
         }
         const size_t at = out.size();
-        const size_t room = std::min<size_t>(out.capacity() - at, UINT32_MAX);
+        const size_t room = std::min<size_t>(out.capacity() - at, kPiece);
         out.resize(at + room);
         z.next_out = reinterpret_cast<Bytef*>(out.data() + at);
         z.avail_out = static_cast<uInt>(room);
@@ -488,6 +514,7 @@ std::string InflateText(TMemoryStream& packed) {
 // The inner document's text from the Base64 data block.
 std::string DecryptDataBlock(std::string_view base64, bool compressed, int encType, const TKey256& key) {
     TMemoryStream cipher;
+    cipher.Reserve(static_cast<int64_t>(base64.size() / 4 * 3));
     try {
         TViewStream in(base64);
         Base64DecodeStream(in, cipher);
@@ -540,18 +567,19 @@ void ReadHeader(const TXmlNode& h, TPassFile& db, bool& encrypted) {
     db.ImageCustom = BoolOf(text("imagecustom"), false);
 }
 
+
 // Reads a whole document into a new, empty database object.
 void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
     auto outer = std::make_unique<TXmlParser>();
     outer->LoadFromStream(stream);
     outer->SecureClear();  // the nodes hold their own texts
-    const TXmlNode* root = outer->Root.get();
+    TXmlNode* root = outer->Root.get();
     if (!root || root->ChildNodes.empty()) throw EInvalidFileFormat();
     const TXmlNode* header = root->GetChildNode("header");
     if (!header) throw EInvalidFileFormat();
     bool encrypted = true;
     ReadHeader(*header, db, encrypted);
-    const TXmlNode* data = root->GetChildNode("data");
+    TXmlNode* data = root->GetChildNode("data");
     if (!data) throw EInvalidFileFormat();
 
     if (!encrypted) {
@@ -576,7 +604,7 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
         inner.SecureClear();
         throw EInvalidPassword();
     }
-    const TXmlNode* node = inner.Root.get();
+    TXmlNode* node = inner.Root.get();
     if (!node || !node->GetChildNode("passwords")) throw EInvalidPassword();
     TInnerReader(db, true).Read(*node);
 }
@@ -585,6 +613,9 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
 
 void TPassFile::LoadFromStream(TStream& stream, const TKey256& key) {
     TPassFile fresh;
+    // The new trees belong to this database from the start.
+    fresh.Passwords.SetPassFile(this);
+    fresh.TrashCan.SetPassFile(this);
     ReadDocument(stream, key, fresh);
     TakeLoaded(fresh);
 }

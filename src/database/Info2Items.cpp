@@ -166,8 +166,15 @@ void TInfo2Items::SwapItems(TInfo2Items& other) {
     FIndex.swap(other.FIndex);
     for (TInfo2Items* list : {this, &other}) {
         for (auto& item : list->FItems) item->FCollection = list;
-        list->SetPassFileTree(list->FPassFile);
+        // Trees of the same database need no walk.
+        if (FPassFile != other.FPassFile) list->SetPassFileTree(list->FPassFile);
     }
+}
+
+void TInfo2Items::ReserveIndex(int count) {
+    if (FOwner || count <= 0) return;
+    if (!FIndex) FIndex = std::make_unique<TFingerIndex>();
+    FIndex->reserve(static_cast<size_t>(count));
 }
 
 TInfo2Item* TInfo2Items::Find(std::string_view id) const {

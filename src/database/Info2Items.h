@@ -72,6 +72,9 @@ public:
     // fingerprint index; each list keeps its database, which its new entries
     // take. Raises Exception for a folder's list.
     void SwapItems(TInfo2Items& other);
+    // Makes room in the fingerprint index of a list without an owner for
+    // that many entries, for a reader that is about to add them.
+    void ReserveIndex(int count);
 
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate() {
