@@ -24,11 +24,9 @@ bool IsTagEnd(char c) {
 // the start of the data element when the header was never closed. npos
 // while neither has been read yet.
 size_t HeaderEnd(const std::string& text, size_t from) {
-    for (size_t at = FindText(text, "</header", from); at != std::string::npos;
-         at = FindText(text, "</header", at + 1)) {
+    if (const size_t at = FindText(text, "</header", from); at != std::string::npos) {
         const size_t gt = text.find('>', at);
-        if (gt == std::string::npos) return std::string::npos;
-        return gt + 1;
+        return gt == std::string::npos ? std::string::npos : gt + 1;
     }
     for (size_t at = FindText(text, "<data", from); at != std::string::npos; at = FindText(text, "<data", at + 1))
         if (at + 5 < text.size() && IsTagEnd(text[at + 5])) return at;

@@ -156,13 +156,51 @@ enum TEntryElement : int {
 };
 
 constexpr const char* kEntryElementNames[eEntryElementCount] = {
-    "description", "type",       "password",  "username",   "url",       "comment",      "lastmodified",
-    "expirydate",  "importance", "fingerprint", "secondeye", "intencmode", "template",   "imageindex",
-    "imagecustom", "paramstr",   "category",  "custombrowser", "autocompletemethod", "loginid", "passid",
-    "created",     "lastaccessed", "donotaddon", "markassafe", "safemode", "rndtype",    "rndcustom",
-    "usagecount",  "keephistory", "sourceid", "deletedby",  "tags",      "author",       "ownerid",
-    "warnmsg",     "warnlvl",    "warnverify", "serverrqrd", "secret",    "urls",         "customfields",
-    "tans",        "attachments", "hitems",
+    "description",
+    "type",
+    "password",
+    "username",
+    "url",
+    "comment",
+    "lastmodified",
+    "expirydate",
+    "importance",
+    "fingerprint",
+    "secondeye",
+    "intencmode",
+    "template",
+    "imageindex",
+    "imagecustom",
+    "paramstr",
+    "category",
+    "custombrowser",
+    "autocompletemethod",
+    "loginid",
+    "passid",
+    "created",
+    "lastaccessed",
+    "donotaddon",
+    "markassafe",
+    "safemode",
+    "rndtype",
+    "rndcustom",
+    "usagecount",
+    "keephistory",
+    "sourceid",
+    "deletedby",
+    "tags",
+    "author",
+    "ownerid",
+    "warnmsg",
+    "warnlvl",
+    "warnverify",
+    "serverrqrd",
+    "secret",
+    "urls",
+    "customfields",
+    "tans",
+    "attachments",
+    "hitems",
 };
 
 // Element names are matched without regard to ASCII case; the names are
@@ -400,7 +438,9 @@ private:
                 a.FileName = std::string(TextOf(c->GetChildNode("filename")));
                 a.OriginalPath = std::string(TextOf(c->GetChildNode("originalpath")));
                 a.LastModified = DateOf(TextOf(c->GetChildNode("lastmodified")), 0);
-                FillStream(a.Data(), Base64Value(TextOf(c->GetChildNode("data"))));
+                std::string data = Base64Value(TextOf(c->GetChildNode("data")));
+                FillStream(a.Data(), data);
+                WipeString(data);
             }
         }
         return el[eHItems];
@@ -567,7 +607,6 @@ void ReadHeader(const TXmlNode& h, TPassFile& db, bool& encrypted) {
     db.ImageCustom = BoolOf(text("imagecustom"), false);
 }
 
-
 // Reads a whole document into a new, empty database object.
 void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
     auto outer = std::make_unique<TXmlParser>();
@@ -587,8 +626,7 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
         TInnerReader(db, false).Read(*data);
         return;
     }
-    std::string text =
-        DecryptDataBlock(data->Text.view(), db.Compressed, static_cast<int>(db.EncType), key);
+    std::string text = DecryptDataBlock(data->Text.view(), db.Compressed, static_cast<int>(db.EncType), key);
     outer.reset();
     TXmlParser inner;
     try {

@@ -141,8 +141,8 @@ private:
 // The amount of a TAN as "%8.2f" with a comma: right-aligned in eight characters.
 std::string AmountText(int64_t amount) {
     char buf[48];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(amount) / 10000.0,
-                                 std::chars_format::fixed, 2);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, static_cast<double>(amount) / 10000.0, std::chars_format::fixed, 2);
     std::string s(buf, r.ptr);
     for (char& c : s)
         if (c == '.') c = ',';
@@ -431,7 +431,9 @@ private:
                 OptText("originalpath", a.OriginalPath);
                 OptDate("lastmodified", a.LastModified);
                 W.Open("data");
-                W.Put(Base64Encode(a.Data().View()));
+                std::string data = Base64Encode(a.Data().View());
+                W.Put(data);
+                WipeString(data);
                 W.Close("data");
                 W.Close("attachment");
             }

@@ -1,8 +1,8 @@
 #include "database/EncryptedLists.h"
 
 #include "base/CodePage.h"
-#include "base/StringList.h"
 #include "base/Stream.h"
+#include "base/StringList.h"
 #include "base/Utf8.h"
 #include "database/BuiltinKeys.h"
 #include "database/Cipher.h"
@@ -14,7 +14,9 @@ void SaveStringsEncrypted(const TStringList& list, const std::string& fileName) 
         TAtomicFileWriter writer(fileName);
         if (!list.Empty()) {
             std::string text = list.Text();
-            TMemoryStream plain(Utf8ToAnsi(text));
+            std::string ansi = Utf8ToAnsi(text);
+            TMemoryStream plain(ansi);
+            WipeString(ansi);
             WipeString(text);
             const TKey128& key = BuiltinStringKey();
             AESCryptStreamECB(plain, writer.Stream(), key.data(), key.size(), true);

@@ -75,7 +75,7 @@ std::unique_ptr<TZipReader> TZipReader::FromMemory(std::string bytes) {
 void TZipReader::Open(zip_source_t* source) {
     zip_error_t error;
     zip_error_init(&error);
-    FZip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    FZip = zip_open_from_source(source, ZIP_RDONLY, &error);
     zip_error_fini(&error);
     if (!FZip) {
         zip_source_free(source);

@@ -135,9 +135,9 @@ TEST(DatabaseFile, NewDatabaseHeaderAndDataInWriterOrder) {
     xml.LoadText(text);
     const TXmlNode* header = xml.Root->GetChildNode("header");
     ASSERT_NE(header, nullptr);
-    const std::vector<std::string> expected = {"application", "encrypted",    "compressed", "authtype",
-                                               "enctype",     "kdftype",      "kdfiterations", "dataformat",
-                                               "lastsynctime", "lastmodified", "datetime",   "fingerprint"};
+    const std::vector<std::string> expected = {"application",  "encrypted",    "compressed",    "authtype",
+                                               "enctype",      "kdftype",      "kdfiterations", "dataformat",
+                                               "lastsynctime", "lastmodified", "datetime",      "fingerprint"};
     EXPECT_EQ(ChildNames(*header), expected);
     EXPECT_EQ(header->GetChildValue("encrypted"), "0");
     EXPECT_EQ(header->GetChildValue("kdfiterations"), "0");
@@ -183,7 +183,8 @@ TEST(DatabaseFile, DateTimesUseACommaWhateverTheLocale) {
 
     // A date with a full stop reads as the element's default.
     TPassFile db;
-    LoadText(db, UnencryptedDoc("<passwords/>", "<lastbackup>45000.5</lastbackup><lastmodified>45000,5</lastmodified>"));
+    LoadText(db,
+             UnencryptedDoc("<passwords/>", "<lastbackup>45000.5</lastbackup><lastmodified>45000,5</lastmodified>"));
     EXPECT_EQ(db.LastBackup, 0);
     EXPECT_EQ(db.LastModified, 45000.5);
 
@@ -256,8 +257,9 @@ TEST(DatabaseFile, WrongPasswordAndDamagedFileAreToldApart) {
         {"encrypted by default", "<passwordfile><header/><data><passwords/></data></passwordfile>",
          "Invalid file format."},
         {"not Base64", "<passwordfile><header/><data>a*cd</data></passwordfile>", "Invalid file format."},
-        {"too short for CBC", "<passwordfile><header><enctype>1</enctype></header><data>" +
-                                  Base64Encode(std::string(16, 'x')) + "</data></passwordfile>",
+        {"too short for CBC",
+         "<passwordfile><header><enctype>1</enctype></header><data>" + Base64Encode(std::string(16, 'x')) +
+             "</data></passwordfile>",
          "Invalid file format."},
         {"unknown framing", "<passwordfile><header><enctype>5</enctype></header><data>QUJD</data></passwordfile>",
          "Invalid password."},

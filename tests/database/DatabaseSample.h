@@ -11,7 +11,7 @@
 
 namespace nv::test {
 
-inline const TKey256 kSampleKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+inline const TKey256 kSampleKey = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
                                    17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 
 inline TInfo2Item& AddNamed(TInfo2Items& list, const std::string& name, TInfoClass type = icPassword) {

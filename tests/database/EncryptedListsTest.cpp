@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "base/StringList.h"
 #include "base/Stream.h"
+#include "base/StringList.h"
 #include "database/BuiltinKeys.h"
 #include "database/Cipher.h"
 
@@ -51,7 +51,7 @@ TEST(EncryptedLists, TextIsWindows1252) {
     const std::string path = dir / "sites.igns";
     TStringList list;
     list.Add("caf\xC3\xA9.example");  // é exists in the code page
-    list.Add("\xE2\x9C\x93 mark");     // a check mark does not
+    list.Add("\xE2\x9C\x93 mark");    // a check mark does not
     SaveStringsEncrypted(list, path);
     EXPECT_EQ(DecryptFile(path), "caf\xE9.example\r\n? mark\r\n");
     TStringList back;
