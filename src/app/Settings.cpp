@@ -263,7 +263,8 @@ void ImportLegacySettings(const TXMLCfgFile& config) {
 
 void LoadSettings() {
     IKeyStore& store = KeyStore();
-    store.Open();
+    // A portable run leaves no trace on the host: the store is only read.
+    if (!PortableMode) store.Open();
     for (const TSettingDef& d : SettingDefs())
         if ((d.Flags & sfKeyStore) && d.Type == stInt)
             *static_cast<int32_t*>(d.Var) = store.ReadInteger(d.Section, d.Key, *static_cast<int32_t*>(d.Var));

@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(LegacyImportTest, OlderLimitsAndSkippedKeys) {
-    TXMLCfgFile cfg;
+    TXMLCfgFile cfg(Dir / "norvane.cfg");
     cfg.WriteInteger("TopBar", "TopBarLengthTextButton", 30);
     cfg.WriteInteger("TopBar", "TopBarSearchDropDownHeight", 1000);
     cfg.WriteInteger("TopBar", "TopBarGroupsDropDownWidth", 100);
@@ -42,7 +42,7 @@ TEST_F(LegacyImportTest, OlderLimitsAndSkippedKeys) {
 }
 
 TEST_F(LegacyImportTest, OutOfRangeSignInAndMissingKeys) {
-    TXMLCfgFile cfg;
+    TXMLCfgFile cfg(Dir / "norvane.cfg");
     cfg.WriteInteger("Options", "SignIn", 5);
     ClipDel = 15;
     ImportLegacySettings(cfg);
