@@ -9,7 +9,8 @@
 //     public:
 //         explicit TfrmExample(QWidget* parent = nullptr);   // builds the controls, then RetranslateUi()
 //     protected:
-//         void RetranslateUi() override;                     // every text through the form's TFormTexts
+//         void RetranslateUi() override;                     // ApplyFormTexts(this, kTexts), then the texts
+//                                                            // that code composes
 //     private:
 //         void btnOKClick();                                 // handlers carry the names of the form's design
 //         QPushButton* btnOK;                                // controls too; objectName = member name
@@ -19,6 +20,8 @@
 #include <QDialog>
 
 namespace nv {
+
+class TFormTexts;
 
 class TForm : public QDialog {
     Q_OBJECT
@@ -48,6 +51,13 @@ private:
     TPosition FPosition = poMainFormCenter;
     bool FPlaced = false;
 };
+
+// Sets the texts of the form's controls from its table, in the active language:
+// an identifier that is a control's objectName gives its caption (labels,
+// buttons, group boxes, actions, menus, tab pages), "<name>.Hint" its tool tip,
+// "<name>.TextHint" an edit's placeholder, and "Caption" the window title.
+// Identifiers that name no control (such as "IDS_3") are left to the form.
+void ApplyFormTexts(QWidget* form, const TFormTexts& texts);
 
 // The window a new modal dialog belongs to: the active modal dialog, else the
 // active window, else the main form; null when there is none.

@@ -115,8 +115,8 @@ void TfrmProgress::FormCreate() {
 }
 
 void TfrmProgress::RetranslateUi() {
-    btnCancel->setText(kTexts("btnCancel"));
-    Label2->setText(FText2.isEmpty() ? kTexts("Label2") : FText2);
+    ApplyFormTexts(this, kTexts);
+    if (!FText2.isEmpty()) Label2->setText(FText2);
     FitToContents(QSize(474, 191), true);
 }
 

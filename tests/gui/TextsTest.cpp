@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
-#include <QMap>
-#include <QRegularExpression>
-#include <QXmlStreamReader>
-
-#include <map>
-#include <set>
-#include <string>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include "gui/Form.h"
 #include "gui/MenuModule.h"
@@ -21,95 +17,12 @@ using namespace nv;
 
 namespace {
 
-struct TTsMessage {
-    QString Source;
-    QString Translation;
-    bool Finished = false;
-};
-
-QMap<QString, TTsMessage> ReadTs(const QString& path) {
-    QMap<QString, TTsMessage> messages;
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&f);
-    QString id;
-    TTsMessage m;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
-            id = xml.attributes().value(QLatin1String("id")).toString();
-            m = TTsMessage();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
-            m.Source = xml.readElementText();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
-            m.Finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            m.Translation = xml.readElementText();
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            EXPECT_FALSE(messages.contains(id)) << "twice in " << path.toStdString() << ": " << id.toStdString();
-            messages.insert(id, m);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return messages;
-}
-
-// printf conversions and Qt's %1..%99, as a sorted list: a translation must keep them all.
-QStringList Placeholders(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("%(?:[-+ #0]*\\d*(?:\\.\\d+)?[sdfuxXc%]|\\d{1,2})"));
-    QStringList found;
-    for (auto it = re.globalMatch(s); it.hasNext();) found << it.next().captured();
-    found.removeAll(QStringLiteral("%%"));
-    found.sort();
-    return found;
-}
-
-// The text tables of the program, keyed "form.id" (duplicates reported).
-std::map<std::string, const char*> RegisteredTexts() {
-    std::map<std::string, const char*> all;
-    for (const TFormTexts* t : AllFormTexts())
-        for (const TTextDef& d : t->Texts()) {
-            const std::string key = std::string(t->Form()) + "." + d.Id;
-            EXPECT_TRUE(all.emplace(key, d.English).second) << "declared twice: " << key;
-        }
-    return all;
-}
-
 class TLanguageGuard {
 public:
     ~TLanguageGuard() { TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish); }
 };
 
 }  // namespace
-
-// Every identifier of every form has a finished translation in each language,
-// with the English text as its source and the same placeholders; no .ts file
-// keeps identifiers that no form declares; and the built-in translations are those of the .ts files.
-TEST(Translations, CompleteInEveryLanguage) {
-    TLanguageGuard guard;
-    const auto registered = RegisteredTexts();
-    ASSERT_FALSE(registered.empty());
-    for (int language = langGerman; language <= kLastLanguage; ++language) {
-        const QString code = QLatin1String(LanguageCode(language));
-        SCOPED_TRACE(code.toStdString());
-        const auto ts = ReadTs(QDir(QStringLiteral(NV_TRANSLATIONS_DIR)).filePath("norvane_" + code + ".ts"));
-        ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(language));
-        for (const auto& [key, english] : registered) {
-            const QString id = QString::fromStdString(key);
-            auto it = ts.find(id);
-            if (it == ts.end()) {
-                ADD_FAILURE() << "missing: " << key << " \"" << english << "\" (run nv_tssync)";
-                continue;
-            }
-            EXPECT_EQ(it->Source.toStdString(), english) << key << ": English text changed (run nv_tssync)";
-            EXPECT_TRUE(it->Finished && !it->Translation.isEmpty()) << "not translated: " << key;
-            EXPECT_EQ(Placeholders(it->Translation), Placeholders(QString::fromUtf8(english))) << key;
-            const auto dot = key.find('.');
-            EXPECT_EQ(Tr(key.substr(0, dot), key.substr(dot + 1)).toStdString(), it->Translation.toStdString()) << key;
-        }
-        for (auto it = ts.begin(); it != ts.end(); ++it)
-            EXPECT_TRUE(registered.count(it.key().toStdString())) << "no form declares " << it.key().toStdString();
-    }
-}
 
 TEST(Translations, LookupByFormWithEnglishFallback) {
     TLanguageGuard guard;
@@ -160,6 +73,8 @@ protected:
 
 }  // namespace
 
+// Completeness of the translations is the test Translations.CompleteInEveryLanguage (nv_tssync --check).
+
 // A language switch at run time reaches open and hidden forms before it returns,
 // after the shared tables (shortcut names) have followed.
 TEST(Translations, SwitchRetranslatesOpenForms) {
@@ -185,4 +100,44 @@ TEST(Translations, SwitchRetranslatesOpenForms) {
             EXPECT_EQ(f->Shortcut, QString::fromUtf8(c.shortcut)) << c.language;
         }
     }
+}
+
+TEST(Translations, FormTextsReachTheControlsByName) {
+    TForm frm;
+    frm.setObjectName(QStringLiteral("frmSample"));
+    auto* lblName = new QLabel(&frm);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    auto* btnOK = new QPushButton(&frm);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    auto* gbOptions = new QGroupBox(&frm);
+    gbOptions->setObjectName(QStringLiteral("gbOptions"));
+    auto* edtName = new QLineEdit(&frm);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    auto* pages = new QTabWidget(&frm);
+    auto* tsGeneral = new QWidget;
+    tsGeneral->setObjectName(QStringLiteral("tsGeneral"));
+    pages->addTab(tsGeneral, QString());
+    auto* acHelp = new QAction(&frm);
+    acHelp->setObjectName(QStringLiteral("acHelp"));
+    const TFormTexts texts("TfrmSample", {
+                                             {"Caption", "Sample"},
+                                             {"lblName", "Name:"},
+                                             {"btnOK", "OK"},
+                                             {"btnOK.Hint", "Save and close"},
+                                             {"gbOptions", "Options"},
+                                             {"edtName.TextHint", "Your name"},
+                                             {"tsGeneral", "General"},
+                                             {"acHelp", "Help"},
+                                             {"IDS_3", "Composed by the form"},
+                                             {"lblGone", "No such control"},
+                                         });
+    ApplyFormTexts(&frm, texts);
+    EXPECT_EQ(frm.windowTitle(), QStringLiteral("Sample"));
+    EXPECT_EQ(lblName->text(), QStringLiteral("Name:"));
+    EXPECT_EQ(btnOK->text(), QStringLiteral("OK"));
+    EXPECT_EQ(btnOK->toolTip(), QStringLiteral("Save and close"));
+    EXPECT_EQ(gbOptions->title(), QStringLiteral("Options"));
+    EXPECT_EQ(edtName->placeholderText(), QStringLiteral("Your name"));
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("General"));
+    EXPECT_EQ(acHelp->text(), QStringLiteral("Help"));
 }

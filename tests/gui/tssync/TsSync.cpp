@@ -3,12 +3,17 @@
 // translation, identifiers whose English text changed keep their translation but
 // become unfinished again, and identifiers no table declares any more are dropped.
 // Translators then fill the unfinished entries (Qt Linguist or any editor).
+// With --check it changes nothing and fails while any text is missing,
+// unfinished, out of date or lacks a placeholder of its English text, or while
+// the translations built into the program differ from the files.
 //
 //     nv_tssync share/translations
+//     nv_tssync --check share/translations
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -16,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include "gui/Texts.h"
@@ -129,16 +135,74 @@ bool SyncLanguage(const QString& folder, int language) {
     return true;
 }
 
+// printf conversions and Qt's %1..%99, sorted: a translation keeps them all.
+QStringList Placeholders(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("%(?:[-+ #0]*\\d*(?:\\.\\d+)?[sdfuxXc%]|\\d{1,2})"));
+    QStringList found;
+    for (auto it = re.globalMatch(s); it.hasNext();) found << it.next().captured();
+    found.removeAll(QStringLiteral("%%"));
+    found.sort();
+    return found;
+}
+
+int CheckLanguage(const QString& folder, int language) {
+    const QString code = QLatin1String(LanguageCode(language));
+    const QString path = QDir(folder).filePath(QStringLiteral("norvane_%1.ts").arg(code));
+    QMap<QString, TMessage> ts = ReadTs(path);
+    TLanguageDispatcher::Instance().SetActiveLanguage(language);
+    int problems = 0;
+    auto problem = [&](const QString& id, const char* what, const QString& detail = {}) {
+        ++problems;
+        printf("%s: %s %s%s%s\n", qPrintable(path), what, qPrintable(id), detail.isEmpty() ? "" : ": ",
+               qPrintable(detail));
+    };
+    std::set<QString> declared;
+    for (const auto& [form, tables] : TablesByForm())
+        for (const TFormTexts* table : tables)
+            for (const TTextDef& d : table->Texts()) {
+                const QString id = QString::fromStdString(form) + u'.' + QLatin1String(d.Id);
+                const QString english = QString::fromUtf8(d.English);
+                if (!declared.insert(id).second) problem(id, "declared twice:");
+                if (english.isEmpty()) problem(id, "no English text:");
+                auto it = ts.constFind(id);
+                if (it == ts.constEnd()) {
+                    problem(id, "missing:", english);
+                    continue;
+                }
+                if (it->Source != english) problem(id, "English text changed:", english);
+                if (!it->Finished || it->Translation.isEmpty()) {
+                    problem(id, "not translated:", english);
+                    continue;
+                }
+                if (Placeholders(it->Translation) != Placeholders(english))
+                    problem(id, "placeholders differ:", it->Translation);
+                if (Tr(form, d.Id) != it->Translation) problem(id, "built-in translation differs (rebuild):");
+            }
+    for (auto it = ts.constBegin(); it != ts.constEnd(); ++it)
+        if (!declared.count(it.key())) problem(it.key(), "declared by no form:");
+    return problems;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s <translations folder>\n", argv[0]);
+    const QStringList args = QCoreApplication::arguments();
+    const bool check = args.size() == 3 && args[1] == QLatin1String("--check");
+    if (args.size() != 2 && !check) {
+        fprintf(stderr, "usage: %s [--check] <translations folder>\n", argv[0]);
         return 2;
     }
+    const QString folder = args.last();
+    if (check) {
+        int problems = 0;
+        for (int language = langGerman; language <= kLastLanguage; ++language)
+            problems += CheckLanguage(folder, language);
+        if (problems)
+            printf("%d problems; run nv_tssync %s and translate what it marks\n", problems, qPrintable(folder));
+        return problems ? 1 : 0;
+    }
     bool ok = true;
-    for (int language = langGerman; language <= kLastLanguage; ++language)
-        ok = SyncLanguage(QString::fromLocal8Bit(argv[1]), language) && ok;
+    for (int language = langGerman; language <= kLastLanguage; ++language) ok = SyncLanguage(folder, language) && ok;
     return ok ? 0 : 1;
 }
