@@ -25,6 +25,13 @@ const TFormTexts kTexts("TfrmProgress", {
 
 QPointer<TfrmProgress> g_Progress;
 
+// Lets a long path wrap after its separators instead of running over the window's edge.
+QString Breakable(QString path) {
+    path.replace(u'/', QStringLiteral("/\u200B"));
+    path.replace(u'\\', QStringLiteral("\\\u200B"));
+    return path;
+}
+
 }  // namespace
 
 TfrmProgress::TfrmProgress(QWidget* parent) : TForm(parent) {
@@ -125,8 +132,8 @@ void TfrmProgress::SetTexts(const QString& text, const QString& text2) {
     btnCancel->setEnabled(true);
     Label1->setText(text);
     if (!text2.isEmpty()) {
-        FText2 = text2;
-        Label2->setText(text2);
+        FText2 = Breakable(text2);
+        Label2->setText(FText2);
     }
     FitToContents(QSize(474, 191), true);
 }

@@ -63,6 +63,12 @@ TEST_F(ProgressWindow, ShowsTextsAndReusesTheWindow) {
     EXPECT_EQ(LabelText("Label1"), QStringLiteral("A"));
     EXPECT_EQ(LabelText("Label2"), QStringLiteral("C"));
 
+    // A long path wraps at its separators instead of widening the window.
+    const QString path = QStringLiteral("/home/user/Documents/Shared/Family/Passwords/Archive/2024/household.pswd");
+    ShowProgress(QStringLiteral("Saving"), path);
+    EXPECT_EQ(LabelText("Label2").remove(QChar(0x200B)), path);
+    EXPECT_EQ(first->width(), 474);
+
     HideProgress();
     EXPECT_EQ(nv::ProgressWindow(), nullptr);
 }

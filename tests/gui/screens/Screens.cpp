@@ -8,8 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionButton>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -39,18 +38,26 @@ int ReportClipped(QWidget* window, const QString& shot) {
                qPrintable(text.left(40)), w->width(), w->height(), need.width(), need.height());
     };
     for (QLabel* l : window->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(window) || l->text().isEmpty()) continue;
+        if (!l->isVisibleTo(window) || l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
         const QSize hint = l->sizeHint();
-        const bool tooNarrow = !l->wordWrap() && l->width() < hint.width();
-        const bool tooLow = l->wordWrap() ? l->height() < l->heightForWidth(l->width()) : l->height() < hint.height();
-        if (tooNarrow || tooLow) report(l, l->text(), hint);
+        const int room = l->contentsRect().width();
+        bool cut = false;
+        if (l->wordWrap()) {
+            // Wrapping breaks lines at spaces only: a longer word runs over the edge.
+            for (const QString& word : l->text().split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+"))))
+                cut = cut || l->fontMetrics().horizontalAdvance(word) > room;
+            cut = cut || l->height() < l->heightForWidth(l->width());
+        } else {
+            cut = l->width() < hint.width() || l->height() < hint.height();
+        }
+        if (cut) report(l, l->text(), hint);
     }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(window) || b->text().isEmpty()) continue;
-        const int textWidth = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&'));
-        const int room = b->width() - 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin) +
-                         (b->icon().isNull() ? 0 : -b->iconSize().width() - 4);
-        if (textWidth > room) report(b, b->text(), QSize(textWidth, b->height()));
+        // The text needs a few pixels of the button's frame on either side.
+        const int need = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 8 +
+                         (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+        if (need > b->width()) report(b, b->text(), QSize(need, b->height()));
     }
     return clipped;
 }
