@@ -56,6 +56,12 @@ private:
 
 }  // namespace
 
+QString ThemeImageResource(bool colorIcons, bool disabled, int index) {
+    return QStringLiteral("SVG_%1_%2_%3")
+        .arg(QLatin1String(colorIcons ? "COLOR" : "MONO"), QLatin1String(disabled ? "D" : "N"))
+        .arg(index);
+}
+
 bool ResourceExists(const QString& name) {
     return QFile::exists(ResourcePath(name));
 }

@@ -24,6 +24,21 @@ public:
     using Exception::Exception;
 };
 
+// The images of a visual style: "SVG_COLOR_N_53" (coloured, normal), "SVG_MONO_D_53"
+// (monochrome, disabled) and so on; the monochrome ones are recoloured per style.
+QString ThemeImageResource(bool colorIcons, bool disabled, int index);
+
+// The main image list: three leading images, then the built-in entry icons
+// (built-in icon n is image n + 3), then the database's own icons (custom icon n is image n + 123).
+constexpr int kFirstBuiltinIconImage = 3;
+constexpr int kFirstCustomIconImage = 123;
+constexpr int BuiltinIconImage(int icon) {
+    return icon + kFirstBuiltinIconImage;
+}
+constexpr int CustomIconImage(int icon) {
+    return icon + kFirstCustomIconImage;
+}
+
 // The bytes of an image resource. Raises EResNotFound when there is none of that name.
 QByteArray ReadResourceText(const QString& name);
 bool ResourceExists(const QString& name);

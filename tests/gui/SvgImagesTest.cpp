@@ -64,11 +64,18 @@ TEST(SvgImages, ListsRecolourOnceAndLinkedListsFollow) {
 }
 
 TEST(SvgImages, ResourcesOfTheForms) {
-    for (const char* name :
-         {"MAINICON", "LOGO_LEFT", "LOGO_WHITE", "SVG_COLOR_N_53", "SVG_COLOR_D_53", "SVG_COLOR_N_54", "SVG_COLOR_D_54",
-          "SVG_MONO_N_53", "SVG_MONO_D_53", "SVG_MONO_N_54", "SVG_MONO_D_54"}) {
-        const QByteArray svg = ReadResourceText(QLatin1String(name));
+    QStringList names = {QStringLiteral("MAINICON"), QStringLiteral("LOGO_LEFT"), QStringLiteral("LOGO_WHITE")};
+    for (int image : {53, 54})  // the eyes of password fields
+        for (bool color : {true, false})
+            for (bool disabled : {false, true}) names << ThemeImageResource(color, disabled, image);
+    EXPECT_TRUE(names.contains(QStringLiteral("SVG_MONO_D_54")));
+    for (const QString& n : names) {
+        const std::string name = n.toStdString();
+        const QByteArray svg = ReadResourceText(n);
         EXPECT_TRUE(QSvgRenderer(svg).isValid()) << name;
+        if (n.startsWith(QLatin1String("SVG_MONO"))) {
+            EXPECT_TRUE(svg.contains("fill:")) << name;  // recolourable
+        }
         EXPECT_FALSE(RenderSvg(svg, QSize(24, 24), 1.0).isNull()) << name;
         EXPECT_FALSE(SvgIcon(svg).pixmap(QSize(16, 16)).isNull()) << name;
     }
