@@ -14,6 +14,7 @@
 #include "base/StringList.h"
 #include "database/Attachments.h"
 #include "database/Cipher.h"
+#include "database/Globals.h"
 #include "database/IconItems.h"
 #include "database/Info2Items.h"
 #include "database/Picture.h"
@@ -45,9 +46,6 @@ enum TAutoCompleteMethod : int {
     acObf = 4,      // multi-channel obfuscation
     acWM1 = 5,      // window messages
 };
-
-// The expiry date that means never.
-inline constexpr TDateTime kNeverExpires = 2147483647.0;
 
 // The program-wide default auto-complete method (setting DefaultACM of
 // section Options); installed by the settings store. Without one it is 0.
