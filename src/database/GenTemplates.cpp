@@ -78,25 +78,5 @@ const TClassInfo& TGenTemplatesContainer::StaticClassInfo() {
     return info;
 }
 
-bool TGenTemplatesContainer::LoadFromFile(const std::string& fileName) {
-    if (!FileExists(fileName)) return false;
-    FFileName = fileName;
-    try {
-        TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
-        LoadFromStream(stream);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-void TGenTemplatesContainer::LoadFromStream(TStream& stream) {
-    GenTemplates.Clear();
-    if (stream.Remaining() > 0) ReadComponent(stream, *this);
-}
-
-void TGenTemplatesContainer::SaveToStream(TStream& stream) const {
-    WriteComponent(stream, *this);
-}
 
 }  // namespace nv

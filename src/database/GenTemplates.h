@@ -8,6 +8,7 @@
 
 #include "base/ComponentStream.h"
 #include "base/Published.h"
+#include "database/ComponentFile.h"
 
 namespace nv {
 
@@ -67,23 +68,15 @@ public:
 };
 
 // Reads the template file of the previous version.
-class TGenTemplatesContainer : public TComponent {
+class TGenTemplatesContainer : public TComponentFile {
 public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
     TGenTemplates GenTemplates;
-    const std::string& FileName() const { return FFileName; }
 
-    // False for a missing file (the list stays) and for a damaged one (the
-    // templates read before the damage stay); true for an empty file.
-    bool LoadFromFile(const std::string& fileName);
-    // Empties the list, then reads the root object of a non-empty stream.
-    void LoadFromStream(TStream& stream);
-    void SaveToStream(TStream& stream) const;
-
-private:
-    std::string FFileName;
+protected:
+    void ClearList() override { GenTemplates.Clear(); }
 };
 
 }  // namespace nv

@@ -162,25 +162,5 @@ const TClassInfo& TServerContainer::StaticClassInfo() {
     return info;
 }
 
-bool TServerContainer::LoadFromFile(const std::string& fileName) {
-    if (!FileExists(fileName)) return false;
-    FFileName = fileName;
-    try {
-        TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
-        LoadFromStream(stream);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-void TServerContainer::LoadFromStream(TStream& stream) {
-    Servers.Clear();
-    if (stream.Remaining() > 0) ReadComponent(stream, *this);
-}
-
-void TServerContainer::SaveToStream(TStream& stream) const {
-    WriteComponent(stream, *this);
-}
 
 }  // namespace nv

@@ -9,6 +9,7 @@
 
 #include "base/ComponentStream.h"
 #include "base/Published.h"
+#include "database/ComponentFile.h"
 #include "database/ProtectedText.h"
 
 namespace nv {
@@ -105,23 +106,15 @@ public:
 };
 
 // Reads the server list file of the previous version.
-class TServerContainer : public TComponent {
+class TServerContainer : public TComponentFile {
 public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
     TServerItems Servers;
-    const std::string& FileName() const { return FFileName; }
 
-    // False for a missing file (the list stays) and for a damaged one (the
-    // profiles read before the damage stay); true for an empty file.
-    bool LoadFromFile(const std::string& fileName);
-    // Empties the list, then reads the root object of a non-empty stream.
-    void LoadFromStream(TStream& stream);
-    void SaveToStream(TStream& stream) const;
-
-private:
-    std::string FFileName;
+protected:
+    void ClearList() override { Servers.Clear(); }
 };
 
 }  // namespace nv
