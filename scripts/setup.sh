@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libssl-dev zlib1g-dev libzip-dev nlohmann-json3-dev libxml2-dev
     qt6-base-dev libx11-dev libx11-xcb-dev libxtst-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev
-    qt6-qpa-plugins xvfb x11-xkb-utils xkb-data dbus dbus-bin
+    xvfb x11-xkb-utils xkb-data dbus dbus-bin
 )
 missing=()
 for p in "${packages[@]}"; do
