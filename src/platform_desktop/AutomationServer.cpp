@@ -48,7 +48,9 @@ std::string LastFileName(const std::string& files) {
 }  // namespace
 
 TCapturedLogin::~TCapturedLogin() {
+    SecureZero(UserName);
     SecureZero(Password);
+    for (TField& f : Fields) SecureZero(f.Value);
 }
 
 TPostedForm::~TPostedForm() {

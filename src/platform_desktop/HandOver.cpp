@@ -7,6 +7,7 @@
 
 #include "base/StrUtils.h"
 #include "base/Utf8.h"
+#include "platform_desktop/SingleInstance.h"
 
 namespace nv {
 
@@ -48,6 +49,13 @@ std::optional<THandOverMessage> PlanHandOver(const std::vector<std::string>& arg
     msg.Kind = THandOverMessage::hkRemoteCommand;
     msg.Code = first == "-lock" ? hcLock : first == "-unlock" ? hcUnlock : hcRestore;
     return msg;
+}
+
+bool AcquireOrHandOver(ISingleInstance& instance, const std::vector<std::string>& args,
+                       const std::function<bool(const std::string&)>& fileExists) {
+    if (instance.Acquire() == TInstanceRole::irFirst) return true;
+    if (auto message = PlanHandOver(args, fileExists)) instance.Send(*message);
+    return false;
 }
 
 uint32_t StartDelayMs(const std::vector<std::string>& args) {

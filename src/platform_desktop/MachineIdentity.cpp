@@ -1,6 +1,8 @@
 #include "platform_desktop/MachineIdentity.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <openssl/sha.h>
 #include <pwd.h>
@@ -175,21 +177,33 @@ std::string GetMachineID() {
 }
 
 std::string GetLocalIPAddresses() {
-    std::string host = HostName();
-    if (host.empty()) return {};
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* result = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &result) != 0) return {};
     std::vector<std::string> seen;
-    for (addrinfo* a = result; a; a = a->ai_next) {
+    auto add = [&](const in_addr& a) {
         char text[INET_ADDRSTRLEN] = {};
-        auto* in = reinterpret_cast<sockaddr_in*>(a->ai_addr);
-        if (!inet_ntop(AF_INET, &in->sin_addr, text, sizeof text)) continue;
-        if (std::find(seen.begin(), seen.end(), text) == seen.end()) seen.push_back(text);
+        if (inet_ntop(AF_INET, &a, text, sizeof text) && std::find(seen.begin(), seen.end(), text) == seen.end())
+            seen.push_back(text);
+    };
+    // The addresses of the machine's adapters, as resolving the own host name
+    // gives them on Windows; host name resolution when no adapter has one.
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) == 0) {
+        for (ifaddrs* i = list; i; i = i->ifa_next)
+            if (i->ifa_addr && i->ifa_addr->sa_family == AF_INET && (i->ifa_flags & IFF_UP) &&
+                !(i->ifa_flags & IFF_LOOPBACK))
+                add(reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr);
+        freeifaddrs(list);
     }
-    freeaddrinfo(result);
+    if (seen.empty()) {
+        std::string host = HostName();
+        addrinfo hints{};
+        hints.ai_family = AF_INET;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* result = nullptr;
+        if (!host.empty() && getaddrinfo(host.c_str(), nullptr, &hints, &result) == 0) {
+            for (addrinfo* a = result; a; a = a->ai_next) add(reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr);
+            freeaddrinfo(result);
+        }
+    }
     std::string out;
     for (const std::string& s : seen) out += (out.empty() ? "" : " / ") + s;
     return out;

@@ -26,7 +26,8 @@ std::string GetExeVolumeSerial();
 std::string GetMACAddress();
 // SHA-1 (lower-case hex) of the system volume serial followed by the adapter address.
 std::string GetMachineID();
-// The IPv4 addresses of the host name, joined by " / ".
+// The IPv4 addresses of the machine's adapters (loopback left out; else those
+// of the host name), joined by " / ".
 std::string GetLocalIPAddresses();
 
 // The parts, on given sources.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform_desktop/HandOver.h"
 
@@ -32,5 +33,12 @@ public:
 
 // Per user in $XDG_RUNTIME_DIR, for this program file.
 std::unique_ptr<ISingleInstance> CreateSingleInstance();
+
+// The single-instance step of the program start: true for the first instance,
+// which goes on starting (and later calls Listen); false for a second one,
+// which has handed its arguments (without the program name) to the running
+// instance, or nothing when there is none, and ends.
+bool AcquireOrHandOver(ISingleInstance& instance, const std::vector<std::string>& args,
+                       const std::function<bool(const std::string&)>& fileExists = ExistingFile);
 
 }  // namespace nv

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform_desktop/HandOver.h"
+#include "platform_desktop/fake/FakeSingleInstance.h"
 #include "platform_desktop/linux/UnixSingleInstance.h"
 #include "support/TestSupport.h"
 
@@ -82,6 +83,21 @@ TEST(StartDelay, WaitStopsWhenTerminated) {
     EXPECT_FALSE(WaitStartDelay(59000, [&] { return ++polls == 3; }));
     EXPECT_EQ(polls, 3);
     EXPECT_TRUE(WaitStartDelay(150, [] { return false; }));
+}
+
+TEST(AcquireOrHandOver, FirstGoesOnSecondHandsOver) {
+    auto seat = std::make_shared<TFakeInstanceSeat>();
+    TFakeSingleInstance first(seat), second(seat), third(seat);
+    auto none = [](const std::string&) { return false; };
+    EXPECT_TRUE(AcquireOrHandOver(second, {"-lock"}, none));  // nobody runs: this is the first
+    second.Release();
+    ASSERT_TRUE(AcquireOrHandOver(first, {"-delay", "5"}, none));
+    std::vector<THandOverMessage> got;
+    EXPECT_FALSE(AcquireOrHandOver(second, {"-lock"}, none));  // not listening yet: lost
+    ASSERT_TRUE(first.Listen([&](const THandOverMessage& m) { got.push_back(m); }));
+    EXPECT_FALSE(AcquireOrHandOver(second, {"-unlock"}, none));
+    EXPECT_FALSE(AcquireOrHandOver(third, {"-delay", "5"}, none));
+    EXPECT_EQ(got, std::vector<THandOverMessage>{Command(hcUnlock)});
 }
 
 // The first instance runs in the test; the second is a real process.

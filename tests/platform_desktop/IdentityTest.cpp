@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <regex>
+#include <arpa/inet.h>
+
+#include <algorithm>
 
 #include "database/KeyDerivation.h"
 #include "platform_desktop/MachineIdentity.h"
@@ -13,6 +15,39 @@ namespace nv {
 namespace {
 
 using test::TTempDir;
+
+bool IsSerial(const std::string& s) {
+    return s.size() == 8 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); });
+}
+
+// Numbers joined by '-' after the prefix, at least `count` of them.
+bool IsSidText(const std::string& s, size_t count) {
+    const std::string prefix = "S-1-5-21-";
+    if (s.rfind(prefix, 0) != 0) return false;
+    std::vector<std::string> parts;
+    size_t start = prefix.size(), dash;
+    while ((dash = s.find('-', start)) != std::string::npos) {
+        parts.push_back(s.substr(start, dash - start));
+        start = dash + 1;
+    }
+    parts.push_back(s.substr(start));
+    return parts.size() == count && std::all_of(parts.begin(), parts.end(), [](const std::string& p) {
+               return !p.empty() && std::all_of(p.begin(), p.end(), [](char c) { return std::isdigit(c); });
+           });
+}
+
+bool IsAddressList(const std::string& s) {
+    size_t start = 0;
+    for (;;) {
+        size_t sep = s.find(" / ", start);
+        std::string one = s.substr(start, sep == std::string::npos ? std::string::npos : sep - start);
+        in_addr a{};
+        if (inet_pton(AF_INET, one.c_str(), &a) != 1) return false;
+        if (sep == std::string::npos) return true;
+        start = sep + 3;
+    }
+}
 
 void Adapter(const TTempDir& dir, const std::string& name, const std::string& type, const std::string& index,
              const std::string& address) {
@@ -28,7 +63,7 @@ TEST(MachineIdentity, SidTextFromMachineIdAndUid) {
     EXPECT_EQ(SidFromMachineId("", 0), "S-1-5-21-0");
     std::string sid = GetCurrentUserSid();
     if (!sid.empty()) {
-        EXPECT_TRUE(std::regex_match(sid, std::regex("S-1-5-21-\\d+-\\d+-\\d+-\\d+"))) << sid;
+        EXPECT_TRUE(IsSidText(sid, 4)) << sid;
         EXPECT_EQ(sid.substr(sid.rfind('-') + 1), std::to_string(geteuid()));
         TKey256 expected{};
         LMDHashString(expected.data(), expected.size(), sid);
@@ -54,11 +89,11 @@ TEST(MachineIdentity, MachineIdFileAndSerial) {
     EXPECT_EQ(SerialFromMachineId(""), "");
     std::string serial = GetSystemVolumeSerial();
     if (!serial.empty()) {
-        EXPECT_TRUE(std::regex_match(serial, std::regex("[0-9A-F]{8}"))) << serial;
+        EXPECT_TRUE(IsSerial(serial)) << serial;
     }
     std::string exe = GetExeVolumeSerial();
     if (!exe.empty()) {
-        EXPECT_TRUE(std::regex_match(exe, std::regex("[0-9A-F]{8}"))) << exe;
+        EXPECT_TRUE(IsSerial(exe)) << exe;
     }
 }
 
@@ -88,7 +123,7 @@ TEST(MachineIdentity, UserNamesAndAddresses) {
     EXPECT_THAT(sam, ::testing::EndsWith("\\" + GetWindowsUserName()));
     std::string ips = GetLocalIPAddresses();
     if (!ips.empty()) {
-        EXPECT_TRUE(std::regex_match(ips, std::regex(R"(\d+\.\d+\.\d+\.\d+( / \d+\.\d+\.\d+\.\d+)*)"))) << ips;
+        EXPECT_TRUE(IsAddressList(ips)) << ips;
     }
 }
 

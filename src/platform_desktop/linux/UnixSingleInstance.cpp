@@ -92,7 +92,13 @@ struct TUnixSingleInstance::TConnection {
 std::string SelfExePath() {
     char buf[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf);
-    return n > 0 && n < static_cast<ssize_t>(sizeof buf) ? std::string(buf, static_cast<size_t>(n)) : std::string();
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof buf)) return {};
+    std::string path(buf, static_cast<size_t>(n));
+    // A running program whose file an update replaced is still the same program.
+    const std::string deleted = " (deleted)";
+    if (path.size() > deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+        path.resize(path.size() - deleted.size());
+    return path;
 }
 
 std::unique_ptr<ISingleInstance> CreateSingleInstance() {

@@ -32,8 +32,9 @@ public:
         QObject::connect(FNotifier.get(), &QSocketNotifier::activated, [this] { Dispatch(); });
         // Xlib may already hold events read during another request; the socket then stays quiet.
         if (auto* dispatcher = QAbstractEventDispatcher::instance())
-            FBlockConnection =
-                QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { Dispatch(); });
+            FBlockConnection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+                if (XEventsQueued(FX->Dpy(), QueuedAlready) > 0) Dispatch();
+            });
     }
     ~TX11HotkeyService() override {
         QObject::disconnect(FBlockConnection);
