@@ -1,5 +1,16 @@
 // The automation object as a D-Bus session service. Only callers running as
-// this user are served; the bus daemon names each caller's uid.
+// this user are served; the bus daemon names each caller's uid. Every method
+// answers its result code first, then its out values:
+//   BeforePostForm(u hWndParent, s URL, s Title, s pWebForm) -> (i Result)
+//   AfterLoadForm(u hWndParent, s URL, s pWebForm) -> (i Result, s pWebForm)
+//   UnlockWindow(i hWndParent) -> (i Result)
+//   QueryURL(u hWndParent, s URL, u nItems, s sItems) -> (i Result, u nItems, s sItems)
+//   StorePassword(u hWndParent, s lpFiles, s lpPassword) -> (i Result)
+//   GetPassword(u hWndParent, s lpFileNames, s lpPassword) -> (i Result, s lpPassword)
+//   CheckURL(s URL, s UserName) -> ()
+// Passwords and forms descriptions are protected texts (EncryptString). An
+// error that escapes a method comes back as the D-Bus error
+// "com.orlimet.Norvane16.Error.Unexpected" with its message.
 #pragma once
 
 #include <QDBusConnection>

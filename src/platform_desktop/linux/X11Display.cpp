@@ -104,8 +104,8 @@ bool TX11Display::Supports(const char* netAtom) {
 }
 
 TXErrorTrap::TXErrorTrap(Display* d) : FDisplay(d), FSavedCount(0) {
-    XSync(FDisplay, False);  // errors of earlier requests belong to no trap
     FPrevious = XSetErrorHandler(TrapHandler);
+    XSync(FDisplay, False);  // errors of earlier requests are caught too, but not counted here
     FSavedCount = g_errorCount;
 }
 
