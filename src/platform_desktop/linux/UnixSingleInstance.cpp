@@ -191,6 +191,7 @@ void TUnixSingleInstance::OnReadable(int fd) {
     if (it == FConnections.end()) return;
     TConnection& c = *it->second;
     char buf[1024];
+    bool closed = false;
     for (;;) {
         ssize_t n = recv(fd, buf, sizeof buf, 0);
         if (n > 0) {
@@ -200,11 +201,12 @@ void TUnixSingleInstance::OnReadable(int fd) {
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        return Drop(fd);  // closed before the request was complete
+        closed = true;  // the request may still be complete
+        break;
     }
     size_t eol = c.Buffer.find('\n');
     if (eol == std::string::npos) {
-        if (c.Buffer.size() > MaxLine) Drop(fd);
+        if (closed || c.Buffer.size() > MaxLine) Drop(fd);
         return;
     }
     std::string head = c.Buffer.substr(0, eol);
@@ -217,7 +219,10 @@ void TUnixSingleInstance::OnReadable(int fd) {
     } else if (head.rfind("C ", 0) == 0) {
         int len = StrToIntDef(head.substr(2), -1);
         if (len < 0 || static_cast<size_t>(len) > MaxCopyDataBytes) return Drop(fd);
-        if (c.Buffer.size() < eol + 1 + static_cast<size_t>(len)) return;  // more to come
+        if (c.Buffer.size() < eol + 1 + static_cast<size_t>(len)) {
+            if (closed) Drop(fd);
+            return;  // more to come
+        }
         if (c.Buffer.size() > eol + 1 + static_cast<size_t>(len)) return Drop(fd);
         msg.Kind = THandOverMessage::hkCopyData;
         msg.Text = c.Buffer.substr(eol + 1);
