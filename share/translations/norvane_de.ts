@@ -982,6 +982,10 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>The address &quot;%s&quot; cannot be opened.</source>
             <translation>Die Adresse &quot;%s&quot; kann nicht geöffnet werden.</translation>
         </message>
+        <message id="TdmStorage.txtNoPasswordOnCommandLine">
+            <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
+            <translation>Die Adresse oder ihre Parameter enthalten den Platzhalter &lt;PASS&gt; für das Passwort. Passwörter werden anderen Programmen nicht über deren Befehlszeile übergeben, wo andere Programme sie lesen könnten.</translation>
+        </message>
         <message id="TdmStorage.txtCannotStart">
             <source>Cannot start &quot;%s&quot;.</source>
             <translation>&quot;%s&quot; kann nicht gestartet werden.</translation>

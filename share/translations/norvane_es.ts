@@ -982,6 +982,10 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>The address &quot;%s&quot; cannot be opened.</source>
             <translation>No se puede abrir la dirección &quot;%s&quot;.</translation>
         </message>
+        <message id="TdmStorage.txtNoPasswordOnCommandLine">
+            <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
+            <translation>La dirección o sus parámetros contienen el marcador &lt;PASS&gt; de la contraseña. Las contraseñas no se pasan a otros programas por su línea de comandos, donde otros programas podrían leerlas.</translation>
+        </message>
         <message id="TdmStorage.txtCannotStart">
             <source>Cannot start &quot;%s&quot;.</source>
             <translation>No se puede iniciar &quot;%s&quot;.</translation>

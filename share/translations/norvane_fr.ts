@@ -982,6 +982,10 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>The address &quot;%s&quot; cannot be opened.</source>
             <translation>L'adresse « %s » ne peut pas être ouverte.</translation>
         </message>
+        <message id="TdmStorage.txtNoPasswordOnCommandLine">
+            <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
+            <translation>L'adresse ou ses paramètres contiennent l'espace réservé &lt;PASS&gt; du mot de passe. Les mots de passe ne sont pas transmis à d'autres programmes par leur ligne de commande, où d'autres programmes pourraient les lire.</translation>
+        </message>
         <message id="TdmStorage.txtCannotStart">
             <source>Cannot start &quot;%s&quot;.</source>
             <translation>Impossible de lancer « %s ».</translation>

@@ -982,6 +982,10 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>The address &quot;%s&quot; cannot be opened.</source>
             <translation>Het adres &quot;%s&quot; kan niet worden geopend.</translation>
         </message>
+        <message id="TdmStorage.txtNoPasswordOnCommandLine">
+            <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
+            <translation>Het adres of de parameters ervan bevatten de tijdelijke aanduiding &lt;PASS&gt; voor het wachtwoord. Wachtwoorden worden niet via de opdrachtregel aan andere programma's doorgegeven, waar andere programma's ze zouden kunnen lezen.</translation>
+        </message>
         <message id="TdmStorage.txtCannotStart">
             <source>Cannot start &quot;%s&quot;.</source>
             <translation>&quot;%s&quot; kan niet worden gestart.</translation>

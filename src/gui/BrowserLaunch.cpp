@@ -17,9 +17,13 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TdmStorage", {
-                                          {"txtAddressIsOption", "The address \"%s\" cannot be opened."},
-                                      });
+const TFormTexts kTexts("TdmStorage",
+                        {
+                            {"txtAddressIsOption", "The address \"%s\" cannot be opened."},
+                            {"txtNoPasswordOnCommandLine",
+                             "The address or its parameters hold the password placeholder <PASS>. Passwords are not "
+                             "handed to other programs on their command line, where other programs could read them."},
+                        });
 
 // The private-mode switch of a browser, found by its path; first match wins.
 struct TPrivateSwitch {
@@ -59,6 +63,11 @@ bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, 
     error.clear();
     LastLaunchedItem = item.FingerPrint();
     LastLaunchTick = Tick();
+    // Other programs can read a command line: the password stays out of it.
+    if (ContainsText(item.GetURL(), "<PASS>") || ContainsText(item.ParamStr, "<PASS>")) {
+        error = kTexts("txtNoPasswordOnCommandLine");
+        return false;
+    }
     std::string address = ExpandItemURL(item);
     const std::string params = ExpandPlaceholders(item.ParamStr, item);
     IShellExecute& shell = ShellExecute();

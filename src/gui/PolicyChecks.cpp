@@ -141,17 +141,7 @@ void TdmStorage::CheckConditionalAccess(TInfo2Item* AItem, bool ASilent) {
                         granted = false;
                         break;
                     }
-                    TaskDialog->Reset();
-                    TaskDialog->Caption = ApplicationTitle();
-                    TaskDialog->Title = kTexts("IDS_97");
-                    TaskDialog->Text = message;
-                    TaskDialog->MainIcon = TTaskDialog::tdiWarning;
-                    TaskDialog->VerificationText =
-                        AItem->WarnVerify.empty() ? kTexts("IDS_96") : QString::fromStdString(AItem->WarnVerify);
-                    TaskDialog->CommonButtons = TTaskDialog::tcbCancel;
-                    TaskDialog->Buttons = {{QStringLiteral("OK"), mrOk, false}};
-                    TaskDialog->DefaultButton = mrOk;
-                    TaskDialog->Tag = -1;
+                    PrepareAccessConfirmation(*TaskDialog, message, QString::fromStdString(AItem->WarnVerify));
                     TaskDialog->Execute();
                     granted = TaskDialog->ModalResult == mrOk;
                     break;
@@ -171,21 +161,37 @@ void TdmStorage::CheckConditionalAccess(TInfo2Item* AItem, bool ASilent) {
 void TdmStorage::CheckURLonLaunch(const std::string& AURL) {
     if (AURL.empty()) return;
     if (SettingsContainer && SettingsContainer->TrustedURIs.IndexOf(AURL) >= 0) return;
-    const QString url = QString::fromStdString(AURL);
-    TaskDialog->Reset();
-    TaskDialog->Tag = 0;
-    TaskDialog->Flags = TTaskDialog::tfUseHiconMain;
-    TaskDialog->CustomMainIcon = svgLarge->Icon(kLaunchWarningImage);
-    TaskDialog->MainIcon = TTaskDialog::tdiShield;
-    TaskDialog->Caption = ApplicationTitle();
-    TaskDialog->Title = kTexts("IDS_90");
-    TaskDialog->Text = u'\n' + url + u'\n';
-    TaskDialog->VerificationText = kTexts("IDS_92");
-    TaskDialog->Buttons = {{kTexts("IDS_93"), mrYes, true}, {kTexts("IDS_94"), mrNo, true}};
-    TaskDialog->DefaultButton = mrNo;
+    PrepareLaunchWarning(*TaskDialog, QString::fromStdString(AURL), svgLarge->Icon(kLaunchWarningImage));
     TaskDialog->Execute();
     if (TaskDialog->ModalResult != mrYes) throw EAbort();
     if (TaskDialog->Tag == 1 && SettingsContainer) SettingsContainer->TrustedURIs.Add(AURL);
+}
+
+void PrepareAccessConfirmation(TTaskDialog& dialog, const QString& message, const QString& verification) {
+    dialog.Reset();
+    dialog.Caption = ApplicationTitle();
+    dialog.Title = kTexts("IDS_97");
+    dialog.Text = message;
+    dialog.MainIcon = TTaskDialog::tdiWarning;
+    dialog.VerificationText = verification.isEmpty() ? kTexts("IDS_96") : verification;
+    dialog.CommonButtons = TTaskDialog::tcbCancel;
+    dialog.Buttons = {{QStringLiteral("OK"), mrOk, false}};
+    dialog.DefaultButton = mrOk;
+    dialog.Tag = -1;
+}
+
+void PrepareLaunchWarning(TTaskDialog& dialog, const QString& url, const QIcon& icon) {
+    dialog.Reset();
+    dialog.Tag = 0;
+    dialog.Flags = TTaskDialog::tfUseHiconMain;
+    dialog.CustomMainIcon = icon;
+    dialog.MainIcon = TTaskDialog::tdiShield;
+    dialog.Caption = ApplicationTitle();
+    dialog.Title = kTexts("IDS_90");
+    dialog.Text = u'\n' + url + u'\n';
+    dialog.VerificationText = kTexts("IDS_92");
+    dialog.Buttons = {{kTexts("IDS_93"), mrYes, true}, {kTexts("IDS_94"), mrNo, true}};
+    dialog.DefaultButton = mrNo;
 }
 
 void TdmStorage::TaskDialogVerificationClicked(TTaskDialog* sender) {

@@ -204,16 +204,21 @@ class TPolicyRefusalPrompt : public IPolicyPrompt {
 public:
     void Refused(const std::string& title, const std::string& text) override {
         TTaskDialog dialog;
-        dialog.Caption = QString::fromStdString(title);
-        dialog.Text = QString::fromStdString(text);
-        dialog.MainIcon = TTaskDialog::tdiWarning;
-        dialog.CommonButtons = TTaskDialog::tcbClose;
+        PreparePolicyRefusal(dialog, QString::fromStdString(title), QString::fromStdString(text));
         dialog.Execute();
     }
 };
 TPolicyRefusalPrompt g_PolicyPrompt;
 
 }  // namespace
+
+void PreparePolicyRefusal(TTaskDialog& dialog, const QString& title, const QString& text) {
+    dialog.Reset();
+    dialog.Caption = title;
+    dialog.Text = text;
+    dialog.MainIcon = TTaskDialog::tdiWarning;
+    dialog.CommonButtons = TTaskDialog::tcbClose;
+}
 
 int TIconList::Add(const QIcon& icon) {
     FIcons.push_back(icon);

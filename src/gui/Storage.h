@@ -225,6 +225,14 @@ private:
     QFont FEntriesFont;
 };
 
+// The task dialogs of the checks as they are set up before they show: the
+// confirmation of an entry's warning (OK only once the box is ticked) and the
+// question before an unknown program or document opens.
+void PrepareAccessConfirmation(TTaskDialog& dialog, const QString& message, const QString& verification);
+void PrepareLaunchWarning(TTaskDialog& dialog, const QString& url, const QIcon& icon);
+// The refusal of the policy container: a warning with one Close button.
+void PreparePolicyRefusal(TTaskDialog& dialog, const QString& title, const QString& text);
+
 // The storage module; null before it is created and after it is gone.
 extern TdmStorage* dmStorage;
 
