@@ -263,7 +263,14 @@ TdmStorage::TdmStorage(QObject* parent) : QObject(parent) {
         SetAppServices(this);
         SetPolicyPrompt(&g_PolicyPrompt);
     }
-    DataModuleCreate();
+    try {
+        DataModuleCreate();
+    } catch (...) {
+        // Nothing may keep pointing at a module that never came to be.
+        DataModuleDestroy();
+        delete BalloonHint1;
+        throw;
+    }
 }
 
 TdmStorage::~TdmStorage() {

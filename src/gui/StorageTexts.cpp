@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "base/SecureMemory.h"
 #include "gui/EntryToolsServices.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"
@@ -152,9 +153,10 @@ QString TdmStorage::BytesToString(int64_t ABytes) const {
 }
 
 QString TdmStorage::EstimatePasswordString(const QString& APassword, int& AStrength) const {
-    const QByteArray utf8 = APassword.toUtf8();
+    QByteArray utf8 = APassword.toUtf8();
     const TPasswordQuality q =
         EntryTools().EstimatePasswordQuality(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+    SecureZero(utf8.data(), static_cast<size_t>(utf8.size()));
     AStrength = q.Score;
     QString text =
         FormatText(kTexts("IDS_61"), {static_cast<qlonglong>(APassword.size()),

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "StorageTestEnv.h"
+#include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "database/PolicyContainer.h"
 #include "gui/BalloonHint.h"
@@ -60,6 +61,20 @@ TEST_F(StorageTest, StartReadsTheConfigurationIntoTheModule) {
     EXPECT_EQ(dmStorage, nullptr);
     EXPECT_EQ(SettingsIni(), nullptr);
     EXPECT_EQ(PolicyPrompt(), nullptr);
+}
+
+TEST_F(StorageTest, FailedStartLeavesNothingBehind) {
+    struct TBrokenStore : TMemoryKeyStore {
+        void Open() override { throw Exception("key store locked"); }
+    } broken;
+    SetKeyStore(&broken);
+    EXPECT_THROW(Start(), Exception);
+    EXPECT_EQ(dmStorage, nullptr);
+    EXPECT_EQ(AppServices().MyPasswordsText(), "My Passwords");  // the default again, not a freed module
+    EXPECT_EQ(SettingsIni(), nullptr);
+    EXPECT_EQ(PolicyPrompt(), nullptr);
+    SetKeyStore(&Store);
+    EXPECT_NO_THROW(Start());
 }
 
 TEST_F(StorageTest, LanguageOutsideTheFiveFallsBackToEnglish) {
@@ -283,6 +298,7 @@ TEST_F(StorageTest, BalloonShowsAfterItsDelayAndSounds) {
     EXPECT_EQ(s.BalloonHint1->Description(), QStringLiteral("Some text"));
     ASSERT_EQ(Sounds.size(), 1u);
     EXPECT_EQ(Sounds[0], QStringLiteral("BALLOON"));
+    EXPECT_TRUE(ReadResourceText(QStringLiteral("BALLOON")).startsWith("RIFF"));
     s.HideBallon();
     EXPECT_FALSE(s.BalloonHint1->isVisible());
 
