@@ -2,7 +2,6 @@
 // document that the entry names.
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include "app/Utilities.h"
@@ -12,6 +11,7 @@
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"
+#include "platform_desktop/ProcessLauncher.h"
 
 namespace nv {
 
@@ -50,6 +50,13 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// Blanks separate, double quotes group, a doubled quote inside stands for one.
+QStringList Words(const std::string& params) {
+    QStringList words;
+    for (const std::string& w : SplitParameters(params)) words << Q(w);
+    return words;
+}
+
 // A program given by path, or by a bare name found on PATH.
 bool IsProgram(const QString& path) {
     const QFileInfo info(path);
@@ -77,7 +84,7 @@ bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, 
         address = ExpandEnvVars(address);
         CheckURLonLaunch(address);
         const QString target = Q(address);
-        if (IsProgram(target)) return shell.StartProgram(target, QProcess::splitCommand(Q(params)), error);
+        if (IsProgram(target)) return shell.StartProgram(target, Words(params), error);
         return shell.OpenWithDesktop(target, error);
     }
 
@@ -101,7 +108,7 @@ bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, 
     }
 
     QStringList arguments{url};
-    arguments += QProcess::splitCommand(Q(parameters));
+    arguments += Words(parameters);
     if (item.SafeMode)
         for (const TPrivateSwitch& s : kPrivateSwitches)
             if (ContainsText(path, s.PathPart)) {

@@ -63,8 +63,9 @@ TEST_F(BrowserLaunchTest, BrowserGetsAnArgumentVector) {
         // Without a scheme, "www." still means an address.
         {"www.example.org", "", false, "/usr/bin/firefox", "/usr/bin/firefox", L({"www.example.org"})},
         // Quoted parameters stay one argument; placeholders are filled; spaces in the address split nothing.
-        {"https://example.org/a b", "--profile \"My Profile\" --user=<USER>", false, " /usr/bin/firefox ",
-         "/usr/bin/firefox", L({"https://example.org/a b", "--profile", "My Profile", "--user=alice"})},
+        {"https://example.org/a b", "--profile \"My Profile\" --user=<USER> \"say \"\"hi\"\"\"", false,
+         " /usr/bin/firefox ", "/usr/bin/firefox",
+         L({"https://example.org/a b", "--profile", "My Profile", "--user=alice", "say \"hi\""})},
     };
     for (const auto& c : cases) {
         Entry.SetURL(c.url);

@@ -202,6 +202,10 @@ TEST_F(StorageTest, ImageListsPerIconSetAndStyle) {
     EXPECT_EQ(s.svgSmall->Count(), kMainImageCount);
     EXPECT_EQ(s.svgLargeD->Count(), kMainImageCount);
     EXPECT_EQ(s.SVGMainList_N->Svg(53), QString::fromUtf8(ReadResourceText(QStringLiteral("SVG_COLOR_N_53"))));
+    // Where the desktop's icon theme has a fitting icon, it stands in for the drawing.
+    EXPECT_EQ(MainImageThemeName(0), QStringLiteral("document-new"));
+    EXPECT_EQ(MainImageThemeName(53), QString());
+    EXPECT_EQ(MainImageThemeName(kMainImageCount), QString());
     for (int i = 0; i < kMainImageCount; ++i) {
         EXPECT_TRUE(QSvgRenderer(s.SVGMainList_N->Svg(i).toUtf8()).isValid()) << i;
         EXPECT_TRUE(QSvgRenderer(s.SVGMainList_D->Svg(i).toUtf8()).isValid()) << i;
