@@ -8,6 +8,7 @@
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
+#include "database/XMLCfgFile.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
 
@@ -202,20 +203,68 @@ void SetSettingsIni(std::unique_ptr<TNVIniFile> ini) {
     g_SettingsIni = std::move(ini);
 }
 
-void ReadSettingsFrom(ISettingsSource& source) {
+namespace {
+void ReadAll(ISettingsSource& source, bool legacy) {
     for (const TSettingDef& d : SettingDefs()) {
         if (d.Flags & sfKeyStore) continue;
-        if (d.List != slNone)
+        if (legacy && (d.Flags & sfNoImport)) continue;
+        if (d.List != slNone) {
+            if (legacy && (d.List == slMRU || d.List == slMRUKeys || d.List == slDatabases)) continue;
             ReadList(source, d);
-        else
-            ReadValue(source, d);
+            continue;
+        }
+        TSettingDef def = d;
+        if (legacy) {
+            // The previous version's limits.
+            if (d.Var == &TopBarLengthTextButton) def.Range.Fixed = 9;
+            if (d.Var == &TopBarGroupsDropDownHeight || d.Var == &TopBarGroupsDropDownWidth ||
+                d.Var == &TopBarSearchDropDownWidth || d.Var == &TopBarSearchDropDownHeight)
+                def.Range.High = 800;
+        }
+        ReadValue(source, def);
+        if (legacy && d.Var == &SignIn) SignOnMode = SignIn;
     }
     PC_CalcsPerSecond = PC_SpeedMode != 0 ? PC_SpeedNoCPU * PC_SpeedCalcs : kDefaultCalcsPerSecond;
 }
 
+class TXMLCfgSource : public ISettingsSource {
+public:
+    explicit TXMLCfgSource(const TXMLCfgFile& cfg) : FCfg(cfg) {}
+    int ReadInteger(std::string_view section, std::string_view key, int def) override {
+        return FCfg.ReadInteger(section, key, def);
+    }
+    bool ReadBool(std::string_view section, std::string_view key, bool def) override {
+        return FCfg.ReadBool(section, key, def);
+    }
+    double ReadFloat(std::string_view section, std::string_view key, double def) override {
+        return FCfg.ReadFloat(section, key, def);
+    }
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def) override {
+        return FCfg.ReadString(section, key, def);
+    }
+    // The sections read as whole lists are not carried over.
+    std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view) override { return {}; }
+
+private:
+    const TXMLCfgFile& FCfg;
+};
+}  // namespace
+
+void ReadSettingsFrom(ISettingsSource& source) { ReadAll(source, false); }
+
+void ImportLegacySettings(const TXMLCfgFile& config) {
+    try {
+        TXMLCfgSource source(config);
+        ReadAll(source, true);
+    } catch (const std::exception&) {
+        // what was read so far stays
+    }
+}
+
 void LoadSettings() {
     IKeyStore& store = KeyStore();
-    store.Open();
+    // A portable run leaves no trace on the host: the store is only read.
+    if (!PortableMode) store.Open();
     for (const TSettingDef& d : SettingDefs())
         if ((d.Flags & sfKeyStore) && d.Type == stInt)
             *static_cast<int32_t*>(d.Var) = store.ReadInteger(d.Section, d.Key, *static_cast<int32_t*>(d.Var));

@@ -62,6 +62,13 @@ void SetSettingsIni(std::unique_ptr<TNVIniFile> ini);
 void LoadSettings();
 // The reading part of LoadSettings on any source (no key-store values).
 void ReadSettingsFrom(ISettingsSource& source);
+
+class TXMLCfgFile;
+// Copies the previous version's configuration into the settings variables:
+// the reading of LoadSettings without the keys the import skips, the recent
+// lists and the last databases, with the older limits of the top bar. Any
+// failure ends the import silently; what was read so far stays.
+void ImportLegacySettings(const TXMLCfgFile& config);
 // Every key into the settings file object (not to disk), and, unless in
 // portable mode, the update values, the language and the theme into the key
 // store. A failure while writing the image ends that step silently.

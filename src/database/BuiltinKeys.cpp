@@ -16,6 +16,12 @@ TKey256& DatabaseKey() {
                           0x44, 0x21, 0x27, 0xC0, 0xC7, 0x8F, 0x08, 0x34, 0xB7, 0xAE};
     return key;
 }
+TKey256& SettingsKey() {
+    static TKey256 key = {0xEC, 0xB7, 0x35, 0xFF, 0xEF, 0x4A, 0xEB, 0x55, 0x31, 0x52, 0x66,
+                          0xF2, 0xE8, 0xA4, 0xEF, 0xB6, 0x93, 0x29, 0x54, 0x4C, 0xA8, 0x22,
+                          0x79, 0xF9, 0x3F, 0xE9, 0x71, 0x44, 0x95, 0xD0, 0x98, 0xAD};
+    return key;
+}
 
 template <class Key>
 bool Replace(Key& key, std::string_view bytes) {
@@ -31,10 +37,14 @@ const TKey128& BuiltinStringKey() {
 const TKey256& BuiltinDatabaseKey() {
     return DatabaseKey();
 }
+const TKey256& BuiltinSettingsKey() {
+    return SettingsKey();
+}
 
 bool SetBuiltinKey(std::string_view name, std::string_view bytes) {
     if (name == "StringKey") return Replace(StringKey(), bytes);
     if (name == "DatabaseKey") return Replace(DatabaseKey(), bytes);
+    if (name == "SettingsKey") return Replace(SettingsKey(), bytes);
     return false;
 }
 

@@ -9,9 +9,6 @@ namespace nv {
 
 namespace {
 
-constexpr uint32_t kRightModify = 0x2;
-constexpr uint32_t kRightInsert = 0x4;
-
 std::function<int()>& DefaultACMProvider() {
     static std::function<int()> provider;
     return provider;
@@ -262,28 +259,6 @@ std::string TInfo2Item::GetOwnerID() const {
     }
     IEntryDatabase* db = item->FCollection ? item->FCollection->PassFile() : nullptr;
     return db ? db->GetOwnerID() : std::string();
-}
-
-bool TInfo2Item::HasRight(uint32_t bit, bool (IEntryDatabase::*databaseRight)() const) const {
-    for (const TInfo2Item* item = this;;) {
-        if (item->AccessDenyFlag & bit) return false;
-        if (item->AccessAllowFlag & bit) return true;
-        if (!item->FCollection) return true;
-        if (const TInfo2Item* folder = item->FCollection->GetOwner()) {
-            item = folder;
-            continue;
-        }
-        const IEntryDatabase* db = item->FCollection->PassFile();
-        return db ? (db->*databaseRight)() : true;
-    }
-}
-
-bool TInfo2Item::CanModify() const {
-    return HasRight(kRightModify, &IEntryDatabase::GetCanModify);
-}
-
-bool TInfo2Item::CanInsert() const {
-    return HasRight(kRightInsert, &IEntryDatabase::GetCanInsert);
 }
 
 void TInfo2Item::AssignTo(TInfo2Item& dest) const {

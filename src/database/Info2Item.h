@@ -14,6 +14,7 @@
 #include "base/StringList.h"
 #include "database/Attachments.h"
 #include "database/Cipher.h"
+#include "database/Globals.h"
 #include "database/IconItems.h"
 #include "database/Info2Items.h"
 #include "database/Picture.h"
@@ -46,8 +47,16 @@ enum TAutoCompleteMethod : int {
     acWM1 = 5,      // window messages
 };
 
-// The expiry date that means never.
-inline constexpr TDateTime kNeverExpires = 2147483647.0;
+// Access-right bits of entries, grants and the database's rights word.
+enum TAccessRight : uint32_t {
+    arRead = 0x1,
+    arModify = 0x2,
+    arInsert = 0x4,  // add entries inside a folder
+    arDelete = 0x8,
+    arUse = 0x2000,  // the entry exists for this user at all
+    arShare = 0x20000,
+    arSeal = 0x40000,
+};
 
 // The program-wide default auto-complete method (setting DefaultACM of
 // section Options); installed by the settings store. Without one it is 0.
@@ -182,8 +191,58 @@ public:
 
     // Rights: a deny flag wins, then an allow flag, then the folder's
     // answer, then the database's; true in no list or without a database.
+    // CanRead with checkSeal refuses a sealed entry; a folder above is always
+    // asked with the seal test.
+    bool CanRead(bool checkSeal = true) const;
     bool CanModify() const;
     bool CanInsert() const;
+    bool CanDelete() const;
+    bool CanShare() const;
+    bool CanSeal() const;
+    // Stricter: false in no list, and at the top the database's read right
+    // (false without a database).
+    bool CanUse() const;
+    // The seal state of the database's active seal for the entry: 0 none,
+    // 1 to 3 sealed.
+    uint16_t GetSealStatus() const;
+    // Template set, a type that types it, the user name and password it
+    // names stored, and the entry readable.
+    bool CanAutoComplete() const;
+
+    // Second password. Whether the text opens the entry; on success the
+    // entry keeps the derived key. True without SecondEye or without any
+    // protected text to test against (the key then stays as it was).
+    bool CheckSecondKey(std::string_view currentPassword);
+    // Re-encrypts the password and every custom-field value under the key of
+    // the new password (the built-in key for an empty one) and keeps that
+    // key. False, with the entry unchanged, when a text cannot be read under
+    // the current key. The caller sets SecondEye afterwards.
+    bool ModifySecondKey(std::string_view newPassword);
+
+    // Web-form descriptions: fills one with the entry's values (in place),
+    // records one into the entry (user name, password, further inputs as
+    // custom fields, and the auto-complete sequence), and refreshes the
+    // stored one with the current values. UpdateWebForm never raises.
+    void CompleteWebForm(std::string& xml) const;
+    void LoadFromWebForm(std::string_view xml);
+    void UpdateWebForm();
+
+    // Appends a copy of the entry's own values to a history list, first
+    // dropping the oldest versions down to the database's MaxHistory - 1.
+    void AddToHistory(TInfo2Items& items) const;
+    // The main address by SameURL, else an additional address as a mask.
+    bool IsURLMatches(std::string_view url) const;
+
+    // Folder names and ID joined by "\" ("A\B\C").
+    std::string FullPath() const;
+    // The folders above with leading and trailing "\" ("\A\B\"; "\" at the top).
+    std::string GetLocation() const;
+    // For an entry in a recycle bin: the list it was deleted from (the
+    // folder named by SourceID, else the top level); nullptr otherwise.
+    TInfo2Items* GetOriginalCollection() const;
+    // For an entry in a recycle bin: the path of the folder it came from,
+    // cached; empty for one from the top level.
+    std::string GetOriginalLoocation() const;
 
     // Copies every published property (lists deep, protected texts in stored
     // form) and the key.
@@ -211,7 +270,7 @@ private:
     friend class TInfo2Items;
     explicit TInfo2Item(TInfo2Items* collection);
     void CopyTo(TInfo2Item& dest, bool full) const;
-    bool HasRight(uint32_t bit, bool (IEntryDatabase::*databaseRight)() const) const;
+    bool HasRight(uint32_t bit, bool (IEntryDatabase::*databaseRight)() const, bool checkSeal) const;
 
     struct TKeyDeleter {
         void operator()(TKey128* key) const;
@@ -230,6 +289,7 @@ private:
     std::string FFingerPrint;
     TInfoClass FInfoClass = icPassword;
     std::unique_ptr<TKey128, TKeyDeleter> FSecondKey;
+    mutable std::string FOriginalLocation;
 };
 
 }  // namespace nv

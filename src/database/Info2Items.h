@@ -16,6 +16,8 @@
 namespace nv {
 
 class TInfo2Item;
+class TInfo2Items;
+class TPWDAccessRights;
 
 // What entries and their lists ask of the database they belong to; the
 // database object implements it.
@@ -29,6 +31,13 @@ public:
     virtual bool GetCanShare() const = 0;
     virtual bool GetCanSeal() const = 0;
     virtual std::string GetOwnerID() const = 0;
+    // The grant that seals the entry (directly or through a folder above
+    // it), or nullptr.
+    virtual const TPWDAccessRights* GetActiveSeal(const TInfo2Item& item) const = 0;
+    // Most earlier versions kept per entry.
+    virtual int GetMaxHistory() const = 0;
+    // The top level of the entry tree (not the recycle bin).
+    virtual TInfo2Items& GetPasswords() = 0;
 };
 
 class TInfo2Items {

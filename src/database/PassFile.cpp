@@ -238,25 +238,13 @@ void TPassFile::UpdateIncludedFolders() {
     }
 }
 
-namespace {
-// The use right of an entry: deny wins, then allow, then the folder's answer;
-// at the top the database's read flag; an entry in no list may not be used.
-bool EntryCanUse(const TInfo2Item& item) {
-    if (item.AccessDenyFlag & arUse) return false;
-    if (item.AccessAllowFlag & arUse) return true;
-    if (!item.Collection()) return false;
-    if (TInfo2Item* parent = item.ParentItem()) return EntryCanUse(*parent);
-    const IEntryDatabase* db = item.Collection()->PassFile();
-    return db && db->GetCanRead();
-}
-}  // namespace
 
 void TPassFile::WithholdUnusable(TInfo2Items& list) {
     TStringList include(true, false);
     for (const auto& fp : AccessInclude) include.Add(fp);
     auto decide = [&](TInfo2Item& item) {
         int at;
-        if (EntryCanUse(item) || include.Find(item.FingerPrint(), at)) return;
+        if (item.CanUse() || include.Find(item.FingerPrint(), at)) return;
         TInfo2Item* parent = item.ParentItem();
         TWithheld w{false, parent ? parent->FingerPrint() : std::string(), item.Index(), nullptr};
         w.Item = item.Collection()->Extract(item);

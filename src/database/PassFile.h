@@ -27,16 +27,6 @@
 
 namespace nv {
 
-// Right bits of entries, grants and the database's rights word.
-enum : uint32_t {
-    arRead = 0x1,
-    arModify = 0x2,
-    arInsert = 0x4,
-    arDelete = 0x8,
-    arUse = 0x2000,
-    arShare = 0x20000,
-    arSeal = 0x40000,
-};
 
 // The standard auto-complete sequence every database offers.
 inline constexpr const char* kDefaultTemplate = "<USER><TAB><PASS><ENTER>";
@@ -159,7 +149,7 @@ public:
     void UpdateAccessRights();
     void UpdateIncludedFolders();
     void ApplyAccessRights();
-    const TPWDAccessRights* GetActiveSeal(const TInfo2Item& item) const;
+    const TPWDAccessRights* GetActiveSeal(const TInfo2Item& item) const override;
     void SetReadOnly();
 
     // Entries the current user may not use are taken out of the tree but kept
@@ -195,6 +185,8 @@ public:
     bool GetCanShare() const override { return CanShare; }
     bool GetCanSeal() const override { return CanSeal; }
     std::string GetOwnerID() const override { return OwnerID; }
+    int GetMaxHistory() const override { return MaxHistory; }
+    TInfo2Items& GetPasswords() override { return Passwords; }
 
 private:
     // Takes over everything a read fills from a database read into a fresh

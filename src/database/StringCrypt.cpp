@@ -70,6 +70,36 @@ std::string DecryptStringWithKey(std::string_view text, const TKey128* key) {
     }
 }
 
+bool TryDecryptStringWithKey(std::string_view text, const TKey128* key, std::string& out) {
+    out.clear();
+    if (text.empty()) return true;
+    std::string data;
+    struct Wiper {
+        std::string& s;
+        ~Wiper() { WipeBytes(s); }
+    } wipeData{data};
+    try {
+        data = Base64Decode(text);
+        if (data.empty() || data.size() % 16 != 0) return false;
+        TAESContext ctx;
+        AESInitKey(key ? key->data() : BuiltinStringKey().data(), 16, ctx, false);
+        ctx.CryptBlocks(reinterpret_cast<uint8_t*>(data.data()), data.size() / 16);
+        const size_t last = data.size() - 16;
+        const auto length = static_cast<uint8_t>(data[last + 15]);
+        if (length > 15) return false;
+        for (size_t i = last + length; i < last + 15; ++i)
+            if (data[i] != 0) return false;
+        const std::string_view plain(data.data(), last + length);
+        if (!IsValidUtf8(plain)) return false;
+        out.assign(plain);
+        return true;
+    } catch (...) {
+        WipeBytes(out);
+        out.clear();
+        return false;
+    }
+}
+
 std::string NewFingerPrint() {
     uint8_t g[16];
     try {

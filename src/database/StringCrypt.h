@@ -19,6 +19,12 @@ std::string DecryptString(std::string_view text);
 // key may be null (the built-in key); failures fall back to the built-in key.
 std::string EncryptStringWithKey(std::string_view text, const TKey128* key);
 std::string DecryptStringWithKey(std::string_view text, const TKey128* key);
+// Decrypts under the key (null: the built-in key) and tells a wrong key
+// reliably: besides the strict UTF-8 reading, the final block's padding must
+// be intact (zero bytes after the data up to byte 14, a length of at most 15
+// in byte 15) and the cipher text whole blocks. The empty text gives true
+// and an empty result. Never raises; out is left empty on failure.
+bool TryDecryptStringWithKey(std::string_view text, const TKey128* key, std::string& out);
 
 // A GUID in upper-case text form without braces, 36 characters.
 std::string NewFingerPrint();

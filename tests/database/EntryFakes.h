@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "database/AccessRights.h"
+#include "database/Info2Item.h"
 #include "database/Info2Items.h"
 #include "database/Picture.h"
 
@@ -13,6 +15,21 @@ namespace nv::test {
 struct FakeDatabase : IEntryDatabase {
     bool Read = true, Modify = true, Insert = true, Delete = true, Share = false, Seal = false;
     std::string Owner;
+    int MaxHistory = 7;
+    TInfo2Items Passwords;
+    // Seals the entries (and what lies below them) whose fingerprints are listed.
+    TPWDAccessRights SealGrant;
+    FakeDatabase() {
+        Passwords.SetPassFile(this);
+        SealGrant.SealStatus = 1;
+    }
+    const TPWDAccessRights* GetActiveSeal(const TInfo2Item& item) const override {
+        for (const TInfo2Item* i = &item; i; i = i->ParentItem())
+            if (SealGrant.ItemAllowRights.IndexOfName(i->FingerPrint()) >= 0) return &SealGrant;
+        return nullptr;
+    }
+    int GetMaxHistory() const override { return MaxHistory; }
+    TInfo2Items& GetPasswords() override { return Passwords; }
     bool GetCanRead() const override { return Read; }
     bool GetCanModify() const override { return Modify; }
     bool GetCanInsert() const override { return Insert; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "base/Exceptions.h"
 #include "database/BuiltinKeys.h"
 
@@ -50,6 +52,58 @@ TEST(ProtectedText, KeyedFormsAndFallbacks) {
     TKey256 k32{};
     k32[31] = 7;
     EXPECT_EQ(CryptString(CryptString("export", k32.data(), 32, true), k32.data(), 32, false), "export");
+}
+
+namespace {
+// Base64 of one raw block encrypted under the key: a final block with any padding.
+std::string RawBlock(const TKey128& key, std::array<uint8_t, 16> block) {
+    TAESContext ctx;
+    AESInitKey(key.data(), 16, ctx, true);
+    ctx.CryptBlocks(block.data(), 1);
+    return Base64Encode(std::string(reinterpret_cast<const char*>(block.data()), 16));
+}
+}  // namespace
+
+TEST(ProtectedText, TryDecryptTellsAWrongKey) {
+    TKey128 key{}, other{};
+    key[0] = 1;
+    other[0] = 2;
+    std::string out = "stale";
+    for (const char* t : {"a", "0123456789abcde", "0123456789abcdef", "pässwörd ✓ and more than one block"}) {
+        const std::string c = EncryptStringWithKey(t, &key);
+        EXPECT_TRUE(TryDecryptStringWithKey(c, &key, out)) << t;
+        EXPECT_EQ(out, t);
+        EXPECT_FALSE(TryDecryptStringWithKey(c, &other, out)) << t;
+        EXPECT_EQ(out, "");
+    }
+    EXPECT_TRUE(TryDecryptStringWithKey(EncryptString("built-in"), nullptr, out));
+    EXPECT_EQ(out, "built-in");
+    EXPECT_TRUE(TryDecryptStringWithKey("", &key, out));
+    EXPECT_EQ(out, "");
+
+    // Blocks that the strict UTF-8 reading alone would accept.
+    const struct {
+        std::array<uint8_t, 16> block;
+        bool ok;
+    } blocks[] = {
+        {{'a', 'b', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, true},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},  // the empty text
+        {{'a', 'b', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 2}, false},
+        {{'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, false},
+        {{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 16}, false},
+        {{'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF}, false},
+    };
+    for (const auto& b : blocks) {
+        const std::string c = RawBlock(key, b.block);
+        EXPECT_EQ(TryDecryptStringWithKey(c, &key, out), b.ok) << int(b.block[15]);
+    }
+    // Not whole blocks, not Base64, invalid UTF-8.
+    EXPECT_FALSE(TryDecryptStringWithKey("QUJD", &key, out));
+    EXPECT_FALSE(TryDecryptStringWithKey("not base64!", &key, out));
+    EXPECT_FALSE(
+        TryDecryptStringWithKey(RawBlock(key, {0xC3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), &key, out));
+    // The routines that existed keep their answers.
+    EXPECT_EQ(DecryptStringWithKey(RawBlock(key, {'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}), &key), "ab");
 }
 
 TEST(FingerPrint, Shape) {
