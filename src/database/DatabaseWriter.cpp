@@ -239,7 +239,7 @@ public:
         }
         if (!FDb.GenTemplates.Empty()) {
             W.Open("gentemplates");
-            for (const TGenTemplate& t : FDb.GenTemplates) WriteGenTemplate(t);
+            for (int i = 0; i < FDb.GenTemplates.Count(); ++i) WriteGenTemplate(FDb.GenTemplates[i]);
             W.Close("gentemplates");
         }
         if (FDb.InfoClasses != 0x7FFFFFFFu) W.IntElem("infoclasses", FDb.InfoClasses);
