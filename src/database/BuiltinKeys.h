@@ -15,6 +15,9 @@ namespace nv {
 const TKey128& BuiltinStringKey();
 // "DatabaseKey": the 32-byte key of databases whose password is empty.
 const TKey256& BuiltinDatabaseKey();
+// "LegacyKey": the inner 32-byte key of the older binary database files;
+// callers copy it into a local key they clear.
+const TKey256& BuiltinLegacyKey();
 
 // Replaces a named key; returns false for an unknown name or a wrong length.
 bool SetBuiltinKey(std::string_view name, std::string_view bytes);
