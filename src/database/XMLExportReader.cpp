@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -46,9 +47,33 @@ TDateTime ChildDateTime(const TXmlNode& node, std::string_view name, TDateTime d
     return text.empty() ? def : ParseDateTimeText(text, def);
 }
 
-// The amount of a TAN as a currency value (the amount times 10000); 0 when
-// it is no number or out of the currency's range.
+// The amount of a TAN as a currency value (the amount times 10000, rounded);
+// 0 when it is no number or out of the currency's range. Plain decimal texts
+// are read exactly, with either separator.
 int64_t AmountFromText(std::string_view text) {
+    constexpr int64_t kLimit = INT64_MAX / 10000;
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+    int64_t whole = 0, fraction = 0;
+    int digits = 0, fractionDigits = 0;
+    bool roundUp = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && whole <= kLimit; ++i, ++digits)
+        whole = whole * 10 + (text[i] - '0');
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++fractionDigits) {
+            if (fractionDigits < 4)
+                fraction = fraction * 10 + (text[i] - '0');
+            else if (fractionDigits == 4)
+                roundUp = text[i] >= '5';
+        }
+    }
+    if (i == text.size() && digits + fractionDigits > 0) {
+        if (whole >= kLimit) return 0;
+        for (int n = fractionDigits; n < 4; ++n) fraction *= 10;
+        const int64_t value = whole * 10000 + fraction + (roundUp ? 1 : 0);
+        return negative ? -value : value;
+    }
     double value;
     if (!TryStrToFloatAny(text, value)) return 0;
     const double scaled = std::round(value * 10000.0);

@@ -188,7 +188,7 @@ TEST(XMLExport, OlderUpperCaseForm) {
               "<EXPIRYDATE>31.12.2012</EXPIRYDATE>\r\n<IMPORTANCE>9</IMPORTANCE>\r\n<SECONDEYE>True</SECONDEYE>\r\n"
               "<CUSTOMFIELDS><FIELD><NAME>IDS_CardNumber</NAME><VALUE>4111</VALUE></FIELD></CUSTOMFIELDS>\r\n"
               "<TANS><TAN><NUMBER>1</NUMBER><VALUE>555</VALUE><AMOUNT>12,5</AMOUNT></TAN>"
-              "<TAN><NUMBER>2</NUMBER><AMOUNT>3.25</AMOUNT></TAN></TANS>\r\n"
+              "<TAN><NUMBER>2</NUMBER><AMOUNT>-3.25</AMOUNT></TAN></TANS>\r\n"
               "</ITEM>\r\n</GROUP>\r\n</GROUP>\r\n</PASSWORDS>\r\n</PASSWORDFILE>\r\n");
     std::string hint, comments;
     EXPECT_TRUE(ReadOldXMLFileInfo(path, hint, comments));
@@ -218,7 +218,7 @@ TEST(XMLExport, OlderUpperCaseForm) {
     EXPECT_EQ(bank.CDate(), account.CDate());  // raised by the entry inside
     ASSERT_EQ(account.TANs.Count(), 2);
     EXPECT_EQ(account.TANs[0].Amount, 125000);  // either decimal separator
-    EXPECT_EQ(account.TANs[1].Amount, 32500);
+    EXPECT_EQ(account.TANs[1].Amount, -32500);
     std::filesystem::remove(path);
 }
 
