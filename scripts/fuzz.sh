@@ -12,7 +12,9 @@ if [ ${#targets[@]} -eq 0 ]; then
     exit 0
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+names=()
+for src in "${targets[@]}"; do names+=("$(basename "$src" .cpp)"); done
+cmake --build build-fuzz -j"$(nproc)" --target "${names[@]}"
 for src in "${targets[@]}"; do
     name=$(basename "$src" .cpp)
     work=$(mktemp -d)

@@ -156,6 +156,9 @@ public:
 class TCollectionItem : public TPersistent {
 public:
     explicit TCollectionItem(TCollection* collection = nullptr) : FCollection(collection) {}
+    // Copying values never moves an item into another collection.
+    TCollectionItem(const TCollectionItem&) : FCollection(nullptr) {}
+    TCollectionItem& operator=(const TCollectionItem&) { return *this; }
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     TCollection* Collection() const { return FCollection; }

@@ -16,6 +16,12 @@ TKey256& DatabaseKey() {
                           0x44, 0x21, 0x27, 0xC0, 0xC7, 0x8F, 0x08, 0x34, 0xB7, 0xAE};
     return key;
 }
+TKey256& SettingsKey() {
+    static TKey256 key = {0xEC, 0xB7, 0x35, 0xFF, 0xEF, 0x4A, 0xEB, 0x55, 0x31, 0x52, 0x66,
+                          0xF2, 0xE8, 0xA4, 0xEF, 0xB6, 0x93, 0x29, 0x54, 0x4C, 0xA8, 0x22,
+                          0x79, 0xF9, 0x3F, 0xE9, 0x71, 0x44, 0x95, 0xD0, 0x98, 0xAD};
+    return key;
+}
 TKey256& LegacyKey() {
     static TKey256 key = {0x79, 0x56, 0x23, 0x64, 0x3F, 0xE5, 0x2A, 0x91, 0x97, 0x9B, 0xE3,
                           0x32, 0x72, 0x4D, 0xC2, 0xF7, 0x13, 0x30, 0xEF, 0xAA, 0xD1, 0xBC,
@@ -37,6 +43,9 @@ const TKey128& BuiltinStringKey() {
 const TKey256& BuiltinDatabaseKey() {
     return DatabaseKey();
 }
+const TKey256& BuiltinSettingsKey() {
+    return SettingsKey();
+}
 const TKey256& BuiltinLegacyKey() {
     return LegacyKey();
 }
@@ -44,6 +53,7 @@ const TKey256& BuiltinLegacyKey() {
 bool SetBuiltinKey(std::string_view name, std::string_view bytes) {
     if (name == "StringKey") return Replace(StringKey(), bytes);
     if (name == "DatabaseKey") return Replace(DatabaseKey(), bytes);
+    if (name == "SettingsKey") return Replace(SettingsKey(), bytes);
     if (name == "LegacyKey") return Replace(LegacyKey(), bytes);
     return false;
 }

@@ -15,6 +15,9 @@ namespace nv {
 const TKey128& BuiltinStringKey();
 // "DatabaseKey": the 32-byte key of databases whose password is empty.
 const TKey256& BuiltinDatabaseKey();
+// "SettingsKey": the 32-byte key of the settings containers (settings file,
+// policy, offline journal); callers copy it into a local key they clear.
+const TKey256& BuiltinSettingsKey();
 // "LegacyKey": the inner 32-byte key of the older binary database files;
 // callers copy it into a local key they clear.
 const TKey256& BuiltinLegacyKey();

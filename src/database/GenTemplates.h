@@ -1,11 +1,14 @@
 // Saved password-generator settings: named sets of the generator's options
-// with fixed defaults.
+// with fixed defaults, and the container that reads the template file of the
+// previous program version (".gen", a component stream).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "database/OwnedList.h"
+#include "base/ComponentStream.h"
+#include "base/Published.h"
+#include "database/ComponentFile.h"
 
 namespace nv {
 
@@ -14,9 +17,11 @@ class TGenTemplates;
 // o O 0 L l I 1 , acute accent (U+00B4) ` ' "
 inline constexpr const char* kDefaultExcludeChars = "oO0LlI1,\xC2\xB4`'\"";
 
-class TGenTemplate {
+class TGenTemplate : public TCollectionItem {
 public:
-    explicit TGenTemplate(TGenTemplates* = nullptr) {}
+    explicit TGenTemplate(TCollection* collection = nullptr) : TCollectionItem(collection) {}
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
     std::string TemplateName;
     bool UseOnlyChars = false;
@@ -46,11 +51,32 @@ public:
     }
 };
 
-class TGenTemplates : public TOwnedList<TGenTemplate, TGenTemplates> {
+class TGenTemplates : public TCollectionOf<TGenTemplate> {
 public:
-    TGenTemplate& Add() { return Append(std::make_unique<TGenTemplate>(this)); }
+    TGenTemplate& Add() { return *TCollectionOf::Add(); }
+    bool Empty() const { return Count() == 0; }
+
+    // Raise EListError for an index outside the list.
+    TGenTemplate& GetItems(int index) const;
+    TGenTemplate& operator[](int index) const { return GetItems(index); }
+    void SetItems(int index, const TGenTemplate& value) { value.AssignTo(GetItems(index)); }
+
+    // Replaces the templates by copies of the source's.
+    void Assign(const TGenTemplates& source);
     // Unicode case ignored; nullptr when none.
     TGenTemplate* Find(std::string_view name) const;
+};
+
+// Reads the template file of the previous version.
+class TGenTemplatesContainer : public TComponentFile {
+public:
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    TGenTemplates GenTemplates;
+
+protected:
+    void ClearList() override { GenTemplates.Clear(); }
 };
 
 }  // namespace nv

@@ -1,6 +1,6 @@
 // Published properties of the database's small lists in the component
-// streams: custom fields, TANs, attachments, master-password history, icons,
-// generator templates and grants, each in declaration order.
+// streams: custom fields, TANs, attachments, master-password history, icons
+// and grants, each in declaration order.
 #include <cmath>
 
 #include "base/Exceptions.h"
@@ -107,53 +107,6 @@ void TIconItemProxy::DefineProperties(TFiler& filer) {
     filer.DefineBinaryProperty(
         "LargeData", [&icon](TStream& s) { icon.ReadData(s, false); },
         [&icon](TStream& s) { icon.WriteData(s, false); }, true);
-}
-
-const TClassInfo& TGenTemplateProxy::StaticClassInfo() {
-    using P = TGenTemplateProxy;
-    using T = TGenTemplate;
-    static const TClassInfo info(TClassBuilder<P>("TGenTemplate", &TCollectionItem::StaticClassInfo())
-                                     .String("TemplateName", Rd<P, &T::TemplateName>, Wr<P, &T::TemplateName>)
-                                     .NoDefault()
-                                     .Boolean("UseOnlyChars", Rd<P, &T::UseOnlyChars>, Wr<P, &T::UseOnlyChars>)
-                                     .String("UseOnlyText", Rd<P, &T::UseOnlyText>, Wr<P, &T::UseOnlyText>)
-                                     .NoDefault()
-                                     .Boolean("Lower", Rd<P, &T::Lower>, Wr<P, &T::Lower>)
-                                     .Default(1)
-                                     .Integer("LowerPos", Rd<P, &T::LowerPos>, Wr<P, &T::LowerPos>)
-                                     .Default(20)
-                                     .Boolean("Upper", Rd<P, &T::Upper>, Wr<P, &T::Upper>)
-                                     .Default(1)
-                                     .Integer("UpperPos", Rd<P, &T::UpperPos>, Wr<P, &T::UpperPos>)
-                                     .Default(20)
-                                     .Boolean("Numbers", Rd<P, &T::Numbers>, Wr<P, &T::Numbers>)
-                                     .Default(1)
-                                     .Integer("NumbersPos", Rd<P, &T::NumbersPos>, Wr<P, &T::NumbersPos>)
-                                     .Default(20)
-                                     .Boolean("Special", Rd<P, &T::Special>, Wr<P, &T::Special>)
-                                     .Default(1)
-                                     .Integer("SpecialPos", Rd<P, &T::SpecialPos>, Wr<P, &T::SpecialPos>)
-                                     .Default(20)
-                                     .Boolean("Additional", Rd<P, &T::Additional>, Wr<P, &T::Additional>)
-                                     .Default(0)
-                                     .Integer("AdditionalPos", Rd<P, &T::AdditionalPos>, Wr<P, &T::AdditionalPos>)
-                                     .Default(20)
-                                     .String("AdditionalText", Rd<P, &T::AdditionalText>, Wr<P, &T::AdditionalText>)
-                                     .NoDefault()
-                                     .Boolean("ForcePwd", Rd<P, &T::ForcePwd>, Wr<P, &T::ForcePwd>)
-                                     .Default(0)
-                                     .Boolean("Exclude2", Rd<P, &T::Exclude2>, Wr<P, &T::Exclude2>)
-                                     .Default(0)
-                                     .Boolean("NoConsecutive", Rd<P, &T::NoConsecutive>, Wr<P, &T::NoConsecutive>)
-                                     .Default(0)
-                                     .Integer("MaxLength", Rd<P, &T::MaxLength>, Wr<P, &T::MaxLength>)
-                                     .Integer("Rounds", Rd<P, &T::Rounds>, Wr<P, &T::Rounds>)
-                                     .Default(10)
-                                     .Boolean("CheckDictionary", Rd<P, &T::CheckDictionary>, Wr<P, &T::CheckDictionary>)
-                                     .Default(1)
-                                     .String("ExcludeChars", Rd<P, &T::ExcludeChars>, Wr<P, &T::ExcludeChars>)
-                                     .NoDefault());
-    return info;
 }
 
 const TClassInfo& TPWDAccessRightsProxy::StaticClassInfo() {

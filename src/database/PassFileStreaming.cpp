@@ -13,14 +13,12 @@ struct TPassFileViews {
           MPHistoryItems(f.MPHistoryItems),
           IconItems(f.IconItems),
           GlobalFields(f.GlobalFields),
-          GenTemplates(f.GenTemplates),
           AccessPermissions(f.AccessPermissions) {}
     TInfo2ItemsView Passwords;
     TInfo2ItemsView TrashCan;
     TMPHistoryItemsView MPHistoryItems;
     TIconItemsView IconItems;
     TPswFieldsView GlobalFields;
-    TGenTemplatesView GenTemplates;
     TPWDAccessUsersView AccessPermissions;
 };
 }  // namespace
@@ -60,8 +58,7 @@ const TClassInfo& TPassFile::StaticClassInfo() {
             .Enumeration("BackupLocation", &F::BackupLocation, locations, "TFileLocation")
             .String("BackupPath", &F::BackupPath)
             .String("BackupDisplayName", &F::BackupDisplayName)
-            .Collection(
-                "GenTemplates", [](const F& f) { return &views(f).GenTemplates.Bind(); }, "TGenTemplates")
+            .Collection("GenTemplates", &F::GenTemplates, "TGenTemplates")
             .Boolean("LastShowEditPass", &F::LastShowEditPass)
             .Default(0)
             .Boolean("KeepHistory", &F::KeepHistory)

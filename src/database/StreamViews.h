@@ -1,6 +1,6 @@
 // Collection views of the model's lists for the component streams. Entries,
-// fields, TANs, attachments, icons, history rows, templates and grants live
-// in lists of their own; a view shows one such list as a collection whose
+// fields, TANs, attachments, icons, history rows and grants live in lists of
+// their own; a view shows one such list as a collection whose
 // items stand for the list's items and publish their properties, so the
 // component writer and reader handle them like any collection.
 #pragma once
@@ -11,7 +11,6 @@
 #include "base/Published.h"
 #include "database/AccessRights.h"
 #include "database/Attachments.h"
-#include "database/GenTemplates.h"
 #include "database/IconItems.h"
 #include "database/Info2Item.h"
 #include "database/Info2Items.h"
@@ -141,13 +140,6 @@ private:
     TPictureView FLarge;
 };
 
-class TGenTemplateProxy final : public TProxyItem<TGenTemplate> {
-public:
-    using TProxyItem::TProxyItem;
-    static const TClassInfo& StaticClassInfo();
-    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
-};
-
 class TPWDAccessRightsProxy final : public TProxyItem<TPWDAccessRights> {
 public:
     using TProxyItem::TProxyItem;
@@ -162,7 +154,6 @@ using TTANItemsView = TListView<TTANItems, TTANItemProxy>;
 using TAttachmentsView = TListView<TAttachments, TAttachmentProxy>;
 using TMPHistoryItemsView = TListView<TMPHistoryItems, TMPHistoryItemProxy>;
 using TIconItemsView = TListView<TIconItems, TIconItemProxy>;
-using TGenTemplatesView = TListView<TGenTemplates, TGenTemplateProxy>;
 using TPWDAccessUsersView = TListView<TPWDAccessUsers, TPWDAccessRightsProxy>;
 using TInfo2ItemsView = TListView<TInfo2Items, TInfo2ItemProxy>;
 

@@ -1,0 +1,50 @@
+// What a second start of the program hands to the running instance, decided
+// from its command line, and the start delay of the first instance.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nv {
+
+struct THandOverMessage {
+    enum TKind { hkCopyData, hkRemoteCommand };
+    TKind Kind = hkRemoteCommand;
+    // hkCopyData: a database path or location address, then (when there was a
+    // second argument) CR LF and that argument, such as "-entry:" and a fingerprint.
+    std::string Text;
+    // hkRemoteCommand: hcLock, hcUnlock or hcRestore.
+    uint16_t Code = 0;
+    bool operator==(const THandOverMessage&) const = default;
+};
+
+constexpr uint16_t hcRestore = 0;
+constexpr uint16_t hcLock = 1;
+constexpr uint16_t hcUnlock = 2;
+
+// The longest hand-over text, in UTF-16 code units.
+constexpr size_t MaxHandOverUnits = 511;
+
+// first, or first CR LF second when second is not empty, without leading and
+// trailing characters up to 32.
+std::string HandOverText(std::string_view first, std::string_view second);
+
+// What a second instance sends for its arguments (without the program name):
+// nothing for "-delay"; the copy-data text for an existing file or a text
+// holding "://"; else the code of "-lock", "-unlock" or restore. A text too
+// long to hand over asks the running instance to come forward instead.
+std::optional<THandOverMessage> PlanHandOver(const std::vector<std::string>& args,
+                                             const std::function<bool(const std::string&)>& fileExists);
+// An existing file, links followed (a folder is none).
+bool ExistingFile(const std::string& path);
+
+// The wait of "-delay N" in milliseconds: N seconds for 1 <= N <= 59, else 0.
+uint32_t StartDelayMs(const std::vector<std::string>& args);
+// Sleeps in 100 ms steps; false when terminated() said stop first.
+bool WaitStartDelay(uint32_t ms, const std::function<bool()>& terminated);
+
+}  // namespace nv

@@ -1,0 +1,36 @@
+// Other programs' top-level windows: the foreground window, the window at a
+// point, a process's window and the program file behind a window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform_desktop/DesktopTypes.h"
+
+namespace nv {
+
+class IWindowService {
+public:
+    virtual ~IWindowService() = default;
+    // False where no X11 display can be reached; the calls then give 0, empty or false.
+    virtual bool Available() = 0;
+    virtual TWindowId ForegroundWindow() = 0;
+    virtual bool ActivateWindow(TWindowId window) = 0;
+    // The top-level window under a screen point.
+    virtual TWindowId WindowAtPoint(TScreenPoint point) = 0;
+    // The process that owns the window on this machine; 0 when unknown.
+    virtual int64_t WindowProcessId(TWindowId window) = 0;
+    // Full path of that process's program file; empty when the window does not
+    // exist or the process cannot be read.
+    virtual std::string WindowExePath(TWindowId window) = 0;
+    // The first top-level window of the process; 0 when it has none.
+    virtual TWindowId FindProcessWindow(int64_t pid) = 0;
+};
+
+std::unique_ptr<IWindowService> CreateWindowService();
+
+// The program file of a process (/proc/<pid>/exe); empty when it cannot be read.
+std::string ProcessExePath(int64_t pid);
+
+}  // namespace nv

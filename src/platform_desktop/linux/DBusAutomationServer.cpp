@@ -1,0 +1,128 @@
+#include "platform_desktop/linux/DBusAutomationServer.h"
+
+#include <unistd.h>
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <exception>
+
+namespace nv {
+
+namespace {
+std::string Utf8(const QString& s) {
+    return s.toStdString();
+}
+}  // namespace
+
+bool TDBusApplicationObject::CallerAllowed() {
+    if (!calledFromDBus()) return true;
+    QDBusConnectionInterface* bus = connection().interface();
+    QDBusReply<uint> uid = bus ? bus->serviceUid(message().service()) : QDBusReply<uint>();
+    if (uid.isValid() && uid.value() == geteuid()) return true;
+    sendErrorReply(QDBusError::AccessDenied, "Only the user running the program may call it.");
+    return false;
+}
+
+// An exception that escapes the method becomes an error reply, as an
+// automation call would return E_UNEXPECTED with the exception's message.
+template <class F>
+int TDBusApplicationObject::Guarded(F&& call) {
+    if (!CallerAllowed()) return 0;
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        sendErrorReply("com.orlimet.Norvane16.Error.Unexpected", QString::fromUtf8(e.what()));
+    } catch (...) {
+        sendErrorReply("com.orlimet.Norvane16.Error.Unexpected", "Unexpected error.");
+    }
+    return E_UNEXPECTED;
+}
+
+int TDBusApplicationObject::BeforePostForm(uint hWndParent, const QString& URL, const QString& Title,
+                                           const QString& pWebForm) {
+    return Guarded([&] { return FApplication.BeforePostForm(hWndParent, Utf8(URL), Utf8(Title), Utf8(pWebForm)); });
+}
+
+int TDBusApplicationObject::AfterLoadForm(uint hWndParent, const QString& URL, const QString& pWebForm,
+                                          QString& pWebFormOut) {
+    pWebFormOut = pWebForm;
+    return Guarded([&] {
+        std::string form = Utf8(pWebForm);
+        HRESULT r = FApplication.AfterLoadForm(hWndParent, Utf8(URL), form);
+        pWebFormOut = QString::fromStdString(form);
+        return r;
+    });
+}
+
+int TDBusApplicationObject::UnlockWindow(int hWndParent) {
+    return Guarded([&] { return FApplication.UnlockWindow(hWndParent); });
+}
+
+int TDBusApplicationObject::QueryURL(uint hWndParent, const QString& URL, uint nItems, const QString& sItems,
+                                     uint& nItemsOut, QString& sItemsOut) {
+    nItemsOut = nItems;
+    sItemsOut = sItems;
+    return Guarded([&] {
+        uint32_t n = nItems;
+        std::string items = Utf8(sItems);
+        HRESULT r = FApplication.QueryURL(hWndParent, Utf8(URL), n, items);
+        nItemsOut = n;
+        sItemsOut = QString::fromStdString(items);
+        return r;
+    });
+}
+
+int TDBusApplicationObject::StorePassword(uint hWndParent, const QString& lpFiles, const QString& lpPassword) {
+    return Guarded([&] { return FApplication.StorePassword(hWndParent, Utf8(lpFiles), Utf8(lpPassword)); });
+}
+
+int TDBusApplicationObject::GetPassword(uint hWndParent, const QString& lpFileNames, const QString& lpPassword,
+                                        QString& lpPasswordOut) {
+    lpPasswordOut = lpPassword;
+    return Guarded([&] {
+        std::string password = Utf8(lpPassword);
+        HRESULT r = FApplication.GetPassword(hWndParent, Utf8(lpFileNames), password);
+        lpPasswordOut = QString::fromStdString(password);
+        return r;
+    });
+}
+
+void TDBusApplicationObject::CheckURL(const QString& URL, const QString& UserName) {
+    Guarded([&] {
+        std::string data;
+        FApplication.CheckURL(Utf8(URL), Utf8(UserName), data);
+        return S_OK;
+    });
+}
+
+TDBusAutomationServer::TDBusAutomationServer(TnvApplication& application, QDBusConnection bus)
+    : FObject(application), FBus(std::move(bus)) {}
+
+TDBusAutomationServer::~TDBusAutomationServer() {
+    Stop();
+}
+
+bool TDBusAutomationServer::Start() {
+    if (FStarted) return true;
+    if (!FBus.isConnected()) return false;
+    if (!FBus.registerObject(AutomationObjectPath, &FObject, QDBusConnection::ExportAllSlots)) return false;
+    if (!FBus.registerService(AutomationServiceName)) {
+        FBus.unregisterObject(AutomationObjectPath);
+        return false;
+    }
+    FStarted = true;
+    return true;
+}
+
+void TDBusAutomationServer::Stop() {
+    if (!FStarted) return;
+    FBus.unregisterService(AutomationServiceName);
+    FBus.unregisterObject(AutomationObjectPath);
+    FStarted = false;
+}
+
+std::unique_ptr<IAutomationServer> CreateAutomationServer(TnvApplication& application) {
+    return std::make_unique<TDBusAutomationServer>(application, QDBusConnection::sessionBus());
+}
+
+}  // namespace nv

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "platform_desktop/HandOver.h"
+#include "platform_desktop/fake/FakeSingleInstance.h"
+#include "platform_desktop/linux/UnixSingleInstance.h"
+#include "support/TestSupport.h"
+
+namespace nv {
+namespace {
+
+using test::TChild;
+using test::TTempDir;
+
+std::optional<THandOverMessage> Plan(std::vector<std::string> args) {
+    return PlanHandOver(args, [](const std::string& path) { return path == "/data/my.pswd"; });
+}
+
+THandOverMessage Command(uint16_t code) {
+    THandOverMessage m;
+    m.Kind = THandOverMessage::hkRemoteCommand;
+    m.Code = code;
+    return m;
+}
+
+THandOverMessage Copy(std::string text) {
+    THandOverMessage m;
+    m.Kind = THandOverMessage::hkCopyData;
+    m.Text = std::move(text);
+    return m;
+}
+
+TEST(PlanHandOver, ArgumentsToMessages) {
+    const struct {
+        std::vector<std::string> args;
+        THandOverMessage expected;
+    } cases[] = {
+        {{"-lock"}, Command(hcLock)},
+        {{"-unlock"}, Command(hcUnlock)},
+        {{"-LOCK"}, Command(hcRestore)},
+        {{"x", "-lock"}, Command(hcRestore)},
+        {{}, Command(hcRestore)},
+        {{"-comserver"}, Command(hcRestore)},
+        {{"/data/missing.pswd", "-entry:AB"}, Command(hcRestore)},
+        {{"/data/my.pswd"}, Copy("/data/my.pswd")},
+        {{"/data/my.pswd", ""}, Copy("/data/my.pswd")},
+        {{"/data/my.pswd", "-entry:0A1B"}, Copy("/data/my.pswd\r\n-entry:0A1B")},
+        {{"pwds://server/db  "}, Copy("pwds://server/db")},
+        {{"  dav://host/x.pswd", " -entry:E "}, Copy("dav://host/x.pswd\r\n -entry:E")},
+        {{"https://host/" + std::string(600, 'a')}, Command(hcRestore)},  // too long to hand over
+    };
+    for (const auto& c : cases) {
+        auto m = Plan(c.args);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(*m, c.expected) << (c.args.empty() ? "(none)" : c.args[0]);
+    }
+    EXPECT_FALSE(Plan({"-delay", "5"}).has_value());
+    EXPECT_FALSE(Plan({"-delay"}).has_value());
+    // 511 UTF-16 units still go; "€" is one unit in three bytes.
+    std::string longest = "dav://" + std::string(505, 'x');
+    EXPECT_EQ(Plan({longest})->Kind, THandOverMessage::hkCopyData);
+    EXPECT_EQ(Plan({longest + "€"})->Kind, THandOverMessage::hkRemoteCommand);
+}
+
+TEST(StartDelay, OnlyOneToFiftyNineSeconds) {
+    const struct {
+        std::vector<std::string> args;
+        uint32_t ms;
+    } cases[] = {
+        {{"-delay", "59"}, 59000}, {{"-delay", "1"}, 1000}, {{"-delay", "60"}, 0},      {{"-delay", "0"}, 0},
+        {{"-delay", "-5"}, 0},     {{"-delay", "soon"}, 0}, {{"-delay", "4294968"}, 0}, {{"-delay"}, 0},
+        {{"-Delay", "5"}, 0},      {{"x", "-delay"}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartDelayMs(c.args), c.ms) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+}
+
+TEST(StartDelay, WaitStopsWhenTerminated) {
+    int polls = 0;
+    EXPECT_FALSE(WaitStartDelay(59000, [&] { return ++polls == 3; }));
+    EXPECT_EQ(polls, 3);
+    EXPECT_TRUE(WaitStartDelay(150, [] { return false; }));
+}
+
+TEST(AcquireOrHandOver, FirstGoesOnSecondHandsOver) {
+    auto seat = std::make_shared<TFakeInstanceSeat>();
+    TFakeSingleInstance first(seat), second(seat), third(seat);
+    auto none = [](const std::string&) { return false; };
+    EXPECT_TRUE(AcquireOrHandOver(second, {"-lock"}, none));  // nobody runs: this is the first
+    second.Release();
+    ASSERT_TRUE(AcquireOrHandOver(first, {"-delay", "5"}, none));
+    std::vector<THandOverMessage> got;
+    EXPECT_FALSE(AcquireOrHandOver(second, {"-lock"}, none));  // not listening yet: lost
+    ASSERT_TRUE(first.Listen([&](const THandOverMessage& m) { got.push_back(m); }));
+    EXPECT_FALSE(AcquireOrHandOver(second, {"-unlock"}, none));
+    EXPECT_FALSE(AcquireOrHandOver(third, {"-delay", "5"}, none));
+    EXPECT_EQ(got, std::vector<THandOverMessage>{Command(hcUnlock)});
+}
+
+// The first instance runs in the test; the second is a real process.
+struct HandOverProcesses : ::testing::Test {
+    TTempDir runtime;
+    std::string program = "/opt/norvane/bin/Norvane";
+    std::unique_ptr<TUnixSingleInstance> first;
+    std::vector<THandOverMessage> received;
+
+    void SetUp() override {
+        test::EnsureApp();
+        first = std::make_unique<TUnixSingleInstance>(runtime.Path(), "norvane16", program);
+    }
+    void StartFirst() {
+        ASSERT_EQ(first->Acquire(), TInstanceRole::irFirst);
+        ASSERT_TRUE(first->Listen([this](const THandOverMessage& m) { received.push_back(m); }));
+    }
+    // Runs a second start and returns its exit code.
+    int SecondStart(const std::vector<std::string>& args, const std::string& itsProgram = {}) {
+        std::vector<std::string> argv = {test::HelperPath("nv_test_handover"), runtime.Path(),
+                                         itsProgram.empty() ? program : itsProgram};
+        argv.insert(argv.end(), args.begin(), args.end());
+        TChild second(argv);
+        test::PumpUntil([&] { return second.Exited(); }, 15000);
+        int code = second.Wait(100);
+        test::PumpUntil([] { return false; }, 50);  // posted commands arrive after the reply
+        return code;
+    }
+};
+
+TEST_F(HandOverProcesses, CommandsAndTextsReachTheFirstInstance) {
+    StartFirst();
+    TTempDir files;
+    std::string db = files.File("my db.pswd");
+    test::WriteFileText(db, "x");
+    EXPECT_EQ(SecondStart({"-lock"}), 0);
+    EXPECT_EQ(SecondStart({"-unlock"}), 0);
+    EXPECT_EQ(SecondStart({"-LOCK"}), 0);
+    EXPECT_EQ(SecondStart({db, "-entry:6F9619FF-8B86-D011-B42D-00C04FC964FF"}), 0);
+    EXPECT_EQ(SecondStart({files.File("gone.pswd")}), 0);
+    EXPECT_EQ(SecondStart({"Dropbox://Norvane/€uro.pswd   "}), 0);
+    EXPECT_EQ(received, (std::vector<THandOverMessage>{Command(hcLock), Command(hcUnlock), Command(hcRestore),
+                                                       Copy(db + "\r\n-entry:6F9619FF-8B86-D011-B42D-00C04FC964FF"),
+                                                       Command(hcRestore), Copy("Dropbox://Norvane/€uro.pswd")}));
+    struct stat st {};
+    ASSERT_EQ(stat(first->FolderPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(HandOverProcesses, SenderWaitsUntilTheTextWasHandled) {
+    bool senderWaited = false;
+    TChild* running = nullptr;
+    ASSERT_EQ(first->Acquire(), TInstanceRole::irFirst);
+    ASSERT_TRUE(first->Listen([&](const THandOverMessage& m) {
+        received.push_back(m);
+        test::PumpUntil([] { return false; }, 200);  // a save question, say
+        senderWaited = running && !running->Exited();
+    }));
+    TChild second({test::HelperPath("nv_test_handover"), runtime.Path(), program, "ftp://host/db.pswd"});
+    running = &second;
+    test::PumpUntil([&] { return second.Exited(); }, 15000);
+    EXPECT_EQ(second.Wait(100), 0);
+    EXPECT_TRUE(senderWaited);
+    ASSERT_EQ(received.size(), 1u);
+}
+
+TEST_F(HandOverProcesses, NothingIsHandedOverWithoutAListeningSameProgram) {
+    // -delay ends the second start silently.
+    StartFirst();
+    EXPECT_EQ(SecondStart({"-delay", "3"}), 2);
+    // Another program file holding the lock is not the instance to talk to.
+    EXPECT_EQ(SecondStart({"-lock"}, "/media/usb/Norvane"), 1);
+    EXPECT_TRUE(received.empty());
+    // The lock is held but nobody listens yet (the first instance is starting).
+    first->Release();
+    TUnixSingleInstance starting(runtime.Path(), "norvane16", program);
+    ASSERT_EQ(starting.Acquire(), TInstanceRole::irFirst);
+    EXPECT_EQ(SecondStart({"-lock"}), 1);
+    // Once the first instance is gone, the next start is the first itself.
+    starting.Release();
+    EXPECT_EQ(SecondStart({"-lock"}), 3);
+}
+
+TEST_F(HandOverProcesses, StaleSocketOfADeadInstanceIsReplaced) {
+    {
+        TUnixSingleInstance dead(runtime.Path(), "norvane16", program);
+        ASSERT_EQ(dead.Acquire(), TInstanceRole::irFirst);
+        ASSERT_TRUE(dead.Listen([](const THandOverMessage&) {}));
+    }
+    test::WriteFileText(first->SocketPath(), "");  // left behind
+    StartFirst();
+    EXPECT_EQ(SecondStart({"-unlock"}), 0);
+    EXPECT_EQ(received, (std::vector<THandOverMessage>{Command(hcUnlock)}));
+}
+
+TEST_F(HandOverProcesses, MalformedRequestsAreDropped) {
+    StartFirst();
+    for (std::string request : {"X 1\n", "C 5\nab", "C 9999999\n", "M -1\n", "C 3\na\\0b"}) {
+        TChild raw({test::HelperPath("nv_test_handover"), "--raw", first->SocketPath(), request});
+        test::PumpUntil([&] { return raw.Exited(); }, 15000);
+        EXPECT_EQ(raw.Wait(100), 1);  // greeted (same user), then dropped
+    }
+    test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(received.empty());
+}
+
+TEST_F(HandOverProcesses, OtherUserIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    StartFirst();
+    // Let another user reach the socket at all; the program must still refuse it.
+    chmod(runtime.Path().c_str(), 0755);
+    chmod(first->FolderPath().c_str(), 0711);
+    chmod(first->SocketPath().c_str(), 0666);
+    TChild raw({test::HelperPath("nv_test_handover"), "--raw", first->SocketPath(), "M 1\n"}, 65534);
+    test::PumpUntil([&] { return raw.Exited(); }, 15000);
+    EXPECT_EQ(raw.Wait(100), 0);  // closed without a greeting
+    test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(received.empty());
+}
+
+}  // namespace
+}  // namespace nv
