@@ -78,6 +78,294 @@
     </context>
     <context>
         <name>TdmStorage</name>
+        <message id="TdmStorage.IDS_24a">
+            <source>years</source>
+            <translation>Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_24">
+            <source>year(s)</source>
+            <translation>Jahr(e)</translation>
+        </message>
+        <message id="TdmStorage.IDS_35">
+            <source>nonillion years</source>
+            <translation>Quintilliarden Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_36">
+            <source>octillion years</source>
+            <translation>Quadrilliarden Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_37">
+            <source>septillion years</source>
+            <translation>Quadrillionen Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_38">
+            <source>sextillion years</source>
+            <translation>Trilliarden Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_39">
+            <source>quintillion years</source>
+            <translation>Trillionen Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_40">
+            <source>quadrillion years</source>
+            <translation>Billiarden Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_41">
+            <source>trillion years</source>
+            <translation>Billionen Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_42">
+            <source>billion years</source>
+            <translation>Milliarden Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_43">
+            <source>million years</source>
+            <translation>Millionen Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_44">
+            <source>thousand years</source>
+            <translation>Tausend Jahre</translation>
+        </message>
+        <message id="TdmStorage.IDS_46">
+            <source>month(s)</source>
+            <translation>Monat(e)</translation>
+        </message>
+        <message id="TdmStorage.IDS_47">
+            <source>day(s)</source>
+            <translation>Tag(e)</translation>
+        </message>
+        <message id="TdmStorage.IDS_48">
+            <source>hour(s)</source>
+            <translation>Stunde(n)</translation>
+        </message>
+        <message id="TdmStorage.IDS_49">
+            <source>minutes</source>
+            <translation>Minuten</translation>
+        </message>
+        <message id="TdmStorage.IDS_50">
+            <source>seconds</source>
+            <translation>Sekunden</translation>
+        </message>
+        <message id="TdmStorage.IDS_51">
+            <source>&lt; 1 second</source>
+            <translation>&lt; 1 Sekunde</translation>
+        </message>
+        <message id="TdmStorage.IDS_54">
+            <source>%f GB</source>
+            <translation>%f GB</translation>
+        </message>
+        <message id="TdmStorage.IDS_55">
+            <source>%f MB</source>
+            <translation>%f MB</translation>
+        </message>
+        <message id="TdmStorage.IDS_56">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+        <message id="TdmStorage.IDS_57">
+            <source>%d Bytes</source>
+            <translation>%d Bytes</translation>
+        </message>
+        <message id="TdmStorage.IDS_61">
+            <source>Length: %d chars; Entropy: %d bits; Dictionary similarity: %f %%</source>
+            <translation>Länge: %d Zeichen; Entropie: %d Bit; Ähnlichkeit mit Wörterbuch: %f %%</translation>
+        </message>
+        <message id="TdmStorage.IDS_62">
+            <source>The password is vulnerable to dictionary attacks.</source>
+            <translation>Das Passwort ist anfällig für Wörterbuchangriffe.</translation>
+        </message>
+        <message id="TdmStorage.IDS_3A">
+            <source>Could be cracked in: </source>
+            <translation>Knackbar in: </translation>
+        </message>
+        <message id="TdmStorage.IDS_63">
+            <source>This certificate is not time valid.</source>
+            <translation>Dieses Zertifikat ist zeitlich nicht gültig.</translation>
+        </message>
+        <message id="TdmStorage.IDS_64">
+            <source>This certificate is not time nested.</source>
+            <translation>Die Gültigkeitsdauer dieses Zertifikats liegt nicht innerhalb der des ausstellenden Zertifikats.</translation>
+        </message>
+        <message id="TdmStorage.IDS_65">
+            <source>Trust for this certificate has been revoked.</source>
+            <translation>Das Vertrauen in dieses Zertifikat wurde widerrufen.</translation>
+        </message>
+        <message id="TdmStorage.IDS_66">
+            <source>The certificate does not have a valid signature.</source>
+            <translation>Das Zertifikat hat keine gültige Signatur.</translation>
+        </message>
+        <message id="TdmStorage.IDS_67">
+            <source>The certificate is not valid for its proposed usage.</source>
+            <translation>Das Zertifikat ist für den vorgesehenen Zweck nicht gültig.</translation>
+        </message>
+        <message id="TdmStorage.IDS_68">
+            <source>The certificate is based on an untrusted root.</source>
+            <translation>Das Zertifikat beruht auf einer nicht vertrauenswürdigen Stammzertifizierungsstelle.</translation>
+        </message>
+        <message id="TdmStorage.IDS_69">
+            <source>The revocation status of the certificate is unknown.</source>
+            <translation>Der Sperrstatus des Zertifikats ist unbekannt.</translation>
+        </message>
+        <message id="TdmStorage.IDS_70">
+            <source>One of the certificates in the chain was issued by a certification authority that the original certificate had certified.</source>
+            <translation>Eines der Zertifikate der Kette wurde von einer Zertifizierungsstelle ausgestellt, die das ursprüngliche Zertifikat selbst zertifiziert hat.</translation>
+        </message>
+        <message id="TdmStorage.IDS_71">
+            <source>No error found for this certificate.</source>
+            <translation>Für dieses Zertifikat wurde kein Fehler gefunden.</translation>
+        </message>
+        <message id="TdmStorage.IDS_3">
+            <source>Select...</source>
+            <translation>Auswählen...</translation>
+        </message>
+        <message id="TdmStorage.IDS_4">
+            <source>Black</source>
+            <translation>Schwarz</translation>
+        </message>
+        <message id="TdmStorage.IDS_5">
+            <source>Maroon</source>
+            <translation>Kastanienbraun</translation>
+        </message>
+        <message id="TdmStorage.IDS_6">
+            <source>Green</source>
+            <translation>Grün</translation>
+        </message>
+        <message id="TdmStorage.IDS_7">
+            <source>Olive</source>
+            <translation>Olivgrün</translation>
+        </message>
+        <message id="TdmStorage.IDS_8">
+            <source>Navy</source>
+            <translation>Marineblau</translation>
+        </message>
+        <message id="TdmStorage.IDS_9">
+            <source>Purple</source>
+            <translation>Violett</translation>
+        </message>
+        <message id="TdmStorage.IDS_10">
+            <source>Teal</source>
+            <translation>Blaugrün</translation>
+        </message>
+        <message id="TdmStorage.IDS_11">
+            <source>Gray</source>
+            <translation>Grau</translation>
+        </message>
+        <message id="TdmStorage.IDS_12">
+            <source>Silver</source>
+            <translation>Silber</translation>
+        </message>
+        <message id="TdmStorage.IDS_13">
+            <source>Red</source>
+            <translation>Rot</translation>
+        </message>
+        <message id="TdmStorage.IDS_14">
+            <source>Lime</source>
+            <translation>Hellgrün</translation>
+        </message>
+        <message id="TdmStorage.IDS_15">
+            <source>Yellow</source>
+            <translation>Gelb</translation>
+        </message>
+        <message id="TdmStorage.IDS_16">
+            <source>Blue</source>
+            <translation>Blau</translation>
+        </message>
+        <message id="TdmStorage.IDS_17">
+            <source>Fuchsia</source>
+            <translation>Magenta</translation>
+        </message>
+        <message id="TdmStorage.IDS_18">
+            <source>Aqua</source>
+            <translation>Cyan</translation>
+        </message>
+        <message id="TdmStorage.IDS_19">
+            <source>White</source>
+            <translation>Weiß</translation>
+        </message>
+        <message id="TdmStorage.IDS_20">
+            <source>Money Green</source>
+            <translation>Mintgrün</translation>
+        </message>
+        <message id="TdmStorage.IDS_21">
+            <source>Sky Blue</source>
+            <translation>Himmelblau</translation>
+        </message>
+        <message id="TdmStorage.IDS_22">
+            <source>Cream</source>
+            <translation>Creme</translation>
+        </message>
+        <message id="TdmStorage.IDS_23">
+            <source>Medium Gray</source>
+            <translation>Mittelgrau</translation>
+        </message>
+        <message id="TdmStorage.IDS_25">
+            <source>Reading of passwords is disabled.</source>
+            <translation>Das Lesen von Passwörtern ist deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.IDS_26">
+            <source>Modifying of existing entries is disabled.</source>
+            <translation>Das Ändern vorhandener Einträge ist deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.IDS_27">
+            <source>Adding of new entries is disabled.</source>
+            <translation>Das Hinzufügen neuer Einträge ist deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.IDS_28">
+            <source>Deleting of entries is disabled.</source>
+            <translation>Das Löschen von Einträgen ist deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.IDS_29">
+            <source>This feature is disabled in Norvane Enterprise Server.</source>
+            <translation>Diese Funktion ist im Norvane Enterprise Server deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.IDS_32">
+            <source>Printing of entries is disabled in Norvane Enterprise Server.</source>
+            <translation>Das Drucken von Einträgen ist im Norvane Enterprise Server deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.IDS_33">
+            <source>Export of entries is disabled in Norvane Enterprise Server.</source>
+            <translation>Der Export von Einträgen ist im Norvane Enterprise Server deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.IDS_34">
+            <source>Saving the database is disabled in Norvane Enterprise Server.</source>
+            <translation>Das Speichern der Datenbank ist im Norvane Enterprise Server deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.IDS_45">
+            <source>Synchronizing of the database was disabled on the Norvane Enterprise Server.</source>
+            <translation>Das Synchronisieren der Datenbank wurde im Norvane Enterprise Server deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.IDS_25A">
+            <source>Access to the entry is disabled.</source>
+            <translation>Der Zugriff auf den Eintrag ist deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.IDS_95">
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter &quot;%s&quot; erforderlich.</translation>
+        </message>
+        <message id="TdmStorage.IDS_96">
+            <source>Agree</source>
+            <translation>Zustimmen</translation>
+        </message>
+        <message id="TdmStorage.IDS_97">
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message id="TdmStorage.IDS_90">
+            <source>Norvane wants to open an unknown program or document.</source>
+            <translation>Norvane möchte ein unbekanntes Programm oder Dokument öffnen.</translation>
+        </message>
+        <message id="TdmStorage.IDS_92">
+            <source>Do not show me the &amp;warning for this URI again</source>
+            <translation>Die &amp;Warnung für diese URI nicht mehr anzeigen</translation>
+        </message>
+        <message id="TdmStorage.IDS_93">
+            <source>&amp;Allow</source>
+            <translation>&amp;Zulassen</translation>
+        </message>
+        <message id="TdmStorage.IDS_94">
+            <source>Do &amp;not allow</source>
+            <translation>&amp;Nicht zulassen</translation>
+        </message>
         <message id="TdmStorage.Warning_0.Title">
             <source>No database is loaded.</source>
             <translation>Es ist keine Datenbank geladen.</translation>
@@ -201,6 +489,510 @@ Fortfahren?</translation>
         <message id="TdmStorage.Warning_11.Description">
             <source>Switch to offline mode.</source>
             <translation>Wechsel in den Offline-Modus.</translation>
+        </message>
+        <message id="TdmStorage.strsOther">
+            <source>Other</source>
+            <translation>Sonstige</translation>
+        </message>
+        <message id="TdmStorage.strSPartnerID">
+            <source>Partner ID</source>
+            <translation>Partner-ID</translation>
+        </message>
+        <message id="TdmStorage.strSFileTransfer">
+            <source>File transfer</source>
+            <translation>Dateiübertragung</translation>
+        </message>
+        <message id="TdmStorage.strSRemoteControl">
+            <source>Remote control</source>
+            <translation>Fernsteuerung</translation>
+        </message>
+        <message id="TdmStorage.strsRDP">
+            <source>Remote Desktop Connection</source>
+            <translation>Remotedesktopverbindung</translation>
+        </message>
+        <message id="TdmStorage.strsLocationDisabled">
+            <source>This storage location is disabled.</source>
+            <translation>Dieser Speicherort ist deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.strsTitle">
+            <source>Norvane - Local Policy</source>
+            <translation>Norvane - Lokale Richtlinie</translation>
+        </message>
+        <message id="TdmStorage.strsDocument">
+            <source>Document</source>
+            <translation>Dokument</translation>
+        </message>
+        <message id="TdmStorage.strsClipbrdEmpties">
+            <source>It will be deleted in %d seconds.</source>
+            <translation>Sie wird in %d Sekunden gelöscht.</translation>
+        </message>
+        <message id="TdmStorage.strsCopiedToClipbrd">
+            <source>%s copied into Clipboard.</source>
+            <translation>%s in die Zwischenablage kopiert.</translation>
+        </message>
+        <message id="TdmStorage.strSLastAccessed">
+            <source>Last accessed:</source>
+            <translation>Letzter Zugriff:</translation>
+        </message>
+        <message id="TdmStorage.strsInformation">
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message id="TdmStorage.strsIdentity">
+            <source>Identity</source>
+            <translation>Identität</translation>
+        </message>
+        <message id="TdmStorage.strsLicense">
+            <source>Software License</source>
+            <translation>Softwarelizenz</translation>
+        </message>
+        <message id="TdmStorage.strsCreditCard">
+            <source>Credit Card</source>
+            <translation>Kreditkarte</translation>
+        </message>
+        <message id="TdmStorage.strsAlways">
+            <source>Always</source>
+            <translation>Immer</translation>
+        </message>
+        <message id="TdmStorage.strsOften">
+            <source>Often</source>
+            <translation>Oft</translation>
+        </message>
+        <message id="TdmStorage.strsFrequently">
+            <source>Frequently</source>
+            <translation>Häufig</translation>
+        </message>
+        <message id="TdmStorage.strsOccasionally">
+            <source>Occasionally</source>
+            <translation>Gelegentlich</translation>
+        </message>
+        <message id="TdmStorage.strsRarely">
+            <source>Rarely</source>
+            <translation>Selten</translation>
+        </message>
+        <message id="TdmStorage.strSType">
+            <source>Type:</source>
+            <translation>Typ:</translation>
+        </message>
+        <message id="TdmStorage.strsECCard">
+            <source>Banking</source>
+            <translation>Bankdaten</translation>
+        </message>
+        <message id="TdmStorage.strsEncryptedFile">
+            <source>Encrypted File</source>
+            <translation>Verschlüsselte Datei</translation>
+        </message>
+        <message id="TdmStorage.strsUsageFrequency">
+            <source>Frequency of use:</source>
+            <translation>Nutzungshäufigkeit:</translation>
+        </message>
+        <message id="TdmStorage.strsPolicyWarning">
+            <source>Passwords Policy Warning</source>
+            <translation>Warnung der Passwortrichtlinie</translation>
+        </message>
+        <message id="TdmStorage.strsMarkAsSafe">
+            <source>Ignore password policies for this entry</source>
+            <translation>Passwortrichtlinien für diesen Eintrag ignorieren</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordSpecials">
+            <source> - Special symbols (&amp;, !, #, ...)</source>
+            <translation> - Sonderzeichen (&amp;, !, #, ...)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordLows">
+            <source> - Lowercase letters (a-z)</source>
+            <translation> - Kleinbuchstaben (a-z)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordNumerals">
+            <source> - Numerals (0-9)</source>
+            <translation> - Ziffern (0-9)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordCaps">
+            <source> - UPPERCASE letters (A-Z)</source>
+            <translation> - GROSSBUCHSTABEN (A-Z)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMustInclude">
+            <source>- it includes at least %d of the following %d groups of characters:</source>
+            <translation>- es enthält mindestens %d der folgenden %d Zeichengruppen:</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMustInclude2">
+            <source>- it includes the following groups of characters:</source>
+            <translation>- es enthält die folgenden Zeichengruppen:</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMinAge">
+            <source>You will be able to change the authentication settings in %d day(s).</source>
+            <translation>Sie können die Anmeldeeinstellungen in %d Tag(en) ändern.</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordExpired">
+            <source>Your master password has expired. Please change the master password in the next dialog box.</source>
+            <translation>Ihr Master-Passwort ist abgelaufen. Bitte ändern Sie das Master-Passwort im nächsten Dialogfeld.</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMeetCompexity">
+            <source>- it contains at least 3 of the following symbol groups: Capitals (A-Z), small letters (a-z), digits (0-9), special symbols (for ex. §, $, !);</source>
+            <translation>- es enthält mindestens 3 der folgenden Zeichengruppen: Großbuchstaben (A-Z), Kleinbuchstaben (a-z), Ziffern (0-9), Sonderzeichen (z. B. §, $, !);</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordHistory">
+            <source>- it must not be identical to %d recently used master passwords;</source>
+            <translation>- es darf keinem der %d zuletzt verwendeten Master-Passwörter entsprechen;</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMinLength">
+            <source>- it contains at least %d symbols;</source>
+            <translation>- es enthält mindestens %d Zeichen;</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordNotMeet">
+            <source>The entered password does not meet the General Security Policy.
+Please choose another password, which complies with the following criteria:</source>
+            <translation>Das eingegebene Passwort entspricht nicht der allgemeinen Sicherheitsrichtlinie.
+Bitte wählen Sie ein anderes Passwort, das die folgenden Kriterien erfüllt:</translation>
+        </message>
+        <message id="TdmStorage.strsFeatureDisabled">
+            <source>This feature is disabled.</source>
+            <translation>Diese Funktion ist deaktiviert.</translation>
+        </message>
+        <message id="TdmStorage.strsExpiredOn">
+            <source>Expired on:</source>
+            <translation>Abgelaufen am:</translation>
+        </message>
+        <message id="TdmStorage.strsNever">
+            <source>Never</source>
+            <translation>Nie</translation>
+        </message>
+        <message id="TdmStorage.strsKeyboard">
+            <source>Keyboard</source>
+            <translation>Tastatur</translation>
+        </message>
+        <message id="TdmStorage.strsClipbordII">
+            <source>Clipboard II</source>
+            <translation>Zwischenablage II</translation>
+        </message>
+        <message id="TdmStorage.strsClipbordI">
+            <source>Clipboard I</source>
+            <translation>Zwischenablage I</translation>
+        </message>
+        <message id="TdmStorage.strSWaitingForUSB">
+            <source>The USB drive has been unplugged from the system!
+The application will wait for it to be plugged in again before continuing...</source>
+            <translation>Das USB-Laufwerk wurde vom System getrennt!
+Das Programm wartet, bis es wieder angeschlossen ist, bevor es fortfährt...</translation>
+        </message>
+        <message id="TdmStorage.txtError">
+            <source>Error: %s</source>
+            <translation>Fehler: %s</translation>
+        </message>
+        <message id="TdmStorage.txtErrorOpeningFile">
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht geladen werden.</translation>
+        </message>
+        <message id="TdmStorage.txtErrorSavingFile">
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht gespeichert werden.</translation>
+        </message>
+        <message id="TdmStorage.txtPassInComment">
+            <source>Description must not contain the password!</source>
+            <translation>Die Beschreibung darf das Passwort nicht enthalten!</translation>
+        </message>
+        <message id="TdmStorage.txtPassInHint">
+            <source>Hint must not contain the password!</source>
+            <translation>Der Hinweis darf das Passwort nicht enthalten!</translation>
+        </message>
+        <message id="TdmStorage.txtPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TdmStorage.ids_error">
+            <source>Error!</source>
+            <translation>Fehler!</translation>
+        </message>
+        <message id="TdmStorage.ids_weakpwd">
+            <source>Weak password.</source>
+            <translation>Schwaches Passwort.</translation>
+        </message>
+        <message id="TdmStorage.ids_weakpwdlearn">
+            <source>Click here for tips on creating strong passwords!</source>
+            <translation>Klicken Sie hier für Tipps zum Erstellen sicherer Passwörter!</translation>
+        </message>
+        <message id="TdmStorage.ID_PASS_WARNING">
+            <source>If you forget your master password, you will no longer be able to access the passwords in the selected database again.
+
+Are you sure that you will remember this master password and want to use it?</source>
+            <translation>Wenn Sie Ihr Master-Passwort vergessen, können Sie nicht mehr auf die Passwörter der ausgewählten Datenbank zugreifen.
+
+Sind Sie sicher, dass Sie sich dieses Master-Passwort merken werden, und möchten Sie es verwenden?</translation>
+        </message>
+        <message id="TdmStorage.ID_DECRYPT">
+            <source>Decrypt</source>
+            <translation>Entschlüsseln</translation>
+        </message>
+        <message id="TdmStorage.ID_ENCRYPT">
+            <source>Encrypt with %s</source>
+            <translation>Mit %s verschlüsseln</translation>
+        </message>
+        <message id="TdmStorage.ID_ERASE">
+            <source>Erase with %s</source>
+            <translation>Mit %s löschen</translation>
+        </message>
+        <message id="TdmStorage.ids_information">
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message id="TdmStorage.txtSettingsInFile">
+            <source>These settings are stored in the database and not in the global program options!
+
+In order to keep these settings, please make sure you saved your database.</source>
+            <translation>Diese Einstellungen werden in der Datenbank gespeichert und nicht in den allgemeinen Programmoptionen!
+
+Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardType">
+            <source>Card</source>
+            <translation>Karte</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardHolder">
+            <source>Card Holder</source>
+            <translation>Karteninhaber</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardNumber">
+            <source>Card Number</source>
+            <translation>Kartennummer</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardExpires">
+            <source>Expires On</source>
+            <translation>Gültig bis</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardCode">
+            <source>Security code</source>
+            <translation>Sicherheitscode</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardPhone">
+            <source>Service Phone</source>
+            <translation>Service-Telefon</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardURL">
+            <source>Service URL</source>
+            <translation>Service-URL</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardAdditionalCode">
+            <source>Additional Code</source>
+            <translation>Zusatzcode</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardAdditionalInfo">
+            <source>Additional Information</source>
+            <translation>Zusatzinformationen</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardPIN">
+            <source>PIN</source>
+            <translation>PIN</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseProduct">
+            <source>Product</source>
+            <translation>Produkt</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseVersion">
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseName">
+            <source>Registered Name</source>
+            <translation>Registriert auf</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseKey">
+            <source>License Key</source>
+            <translation>Lizenzschlüssel</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseAdditionalKey">
+            <source>Additional Key</source>
+            <translation>Zusätzlicher Schlüssel</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseURL">
+            <source>Download URL</source>
+            <translation>Download-URL</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseProtected">
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseUserName">
+            <source>User Name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicensePassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicensePurchaseDate">
+            <source>Purchase Date</source>
+            <translation>Kaufdatum</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseOrderNumber">
+            <source>Order Number</source>
+            <translation>Bestellnummer</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseEmail">
+            <source>Email Address</source>
+            <translation>E-Mail-Adresse</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseExpires">
+            <source>Expires on</source>
+            <translation>Gültig bis</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityName">
+            <source>Account Name/ID</source>
+            <translation>Kontoname/-ID</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityEmail">
+            <source>Email Address</source>
+            <translation>E-Mail-Adresse</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityFirstName">
+            <source>First Name</source>
+            <translation>Vorname</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityLastName">
+            <source>Last Name</source>
+            <translation>Nachname</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCompany">
+            <source>Company</source>
+            <translation>Firma</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityAddress1">
+            <source>Street</source>
+            <translation>Straße</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityAddress2">
+            <source>Address 2</source>
+            <translation>Adresszusatz</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCity">
+            <source>City</source>
+            <translation>Ort</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityState">
+            <source>State (Province)</source>
+            <translation>Bundesland (Region)</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityZIP">
+            <source>ZIP</source>
+            <translation>PLZ</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCountry">
+            <source>Country</source>
+            <translation>Land</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityPhone">
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityWebsite">
+            <source>Web Site</source>
+            <translation>Website</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityBirthDate">
+            <source>Birth Date</source>
+            <translation>Geburtsdatum</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityMobile">
+            <source>Mobile</source>
+            <translation>Mobiltelefon</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityFax">
+            <source>Fax</source>
+            <translation>Fax</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityHouseNumber">
+            <source>House number</source>
+            <translation>Hausnummer</translation>
+        </message>
+        <message id="TdmStorage.IDS_InformationText">
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECHolder">
+            <source>Card Holder</source>
+            <translation>Karteninhaber</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECAccountNumber">
+            <source>Account Number</source>
+            <translation>Kontonummer</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBLZ">
+            <source>Bank code number</source>
+            <translation>Bankleitzahl</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBankName">
+            <source>Bank Name</source>
+            <translation>Name der Bank</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBIC">
+            <source>BIC</source>
+            <translation>BIC</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECIBAN">
+            <source>IBAN</source>
+            <translation>IBAN</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECCardNumber">
+            <source>Card Number</source>
+            <translation>Kartennummer</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECPhone">
+            <source>Service Phone</source>
+            <translation>Service-Telefon</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECLegitimacyID">
+            <source>Legitimacy ID</source>
+            <translation>Legitimations-ID</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECPIN">
+            <source>PIN</source>
+            <translation>PIN</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentSize">
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentFolder">
+            <source>Default folder</source>
+            <translation>Standardordner</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentFile">
+            <source>Path on disk</source>
+            <translation>Pfad auf dem Datenträger</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyProtocol">
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyKeyFile">
+            <source>Key File</source>
+            <translation>Schlüsseldatei</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyKeyPassword">
+            <source>Key Password</source>
+            <translation>Schlüsselpasswort</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyPort">
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message id="TdmStorage.IDS_TeamViewerMode">
+            <source>Mode</source>
+            <translation>Modus</translation>
+        </message>
+        <message id="TdmStorage.txtAddressIsOption">
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>Die Adresse &quot;%s&quot; kann nicht geöffnet werden.</translation>
+        </message>
+        <message id="TdmStorage.txtNoPasswordOnCommandLine">
+            <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
+            <translation>Die Adresse oder ihre Parameter enthalten den Platzhalter &lt;PASS&gt; für das Passwort. Passwörter werden anderen Programmen nicht über deren Befehlszeile übergeben, wo andere Programme sie lesen könnten.</translation>
+        </message>
+        <message id="TdmStorage.txtCannotStart">
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>&quot;%s&quot; kann nicht gestartet werden.</translation>
+        </message>
+        <message id="TdmStorage.txtCannotOpen">
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>Es ist kein Programm zum Öffnen von &quot;%s&quot; eingerichtet.</translation>
         </message>
     </context>
     <context>

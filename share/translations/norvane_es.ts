@@ -78,6 +78,294 @@
     </context>
     <context>
         <name>TdmStorage</name>
+        <message id="TdmStorage.IDS_24a">
+            <source>years</source>
+            <translation>años</translation>
+        </message>
+        <message id="TdmStorage.IDS_24">
+            <source>year(s)</source>
+            <translation>año(s)</translation>
+        </message>
+        <message id="TdmStorage.IDS_35">
+            <source>nonillion years</source>
+            <translation>quintilliardos de años</translation>
+        </message>
+        <message id="TdmStorage.IDS_36">
+            <source>octillion years</source>
+            <translation>cuatrillardos de años</translation>
+        </message>
+        <message id="TdmStorage.IDS_37">
+            <source>septillion years</source>
+            <translation>cuatrillones de años</translation>
+        </message>
+        <message id="TdmStorage.IDS_38">
+            <source>sextillion years</source>
+            <translation>trillardos de años</translation>
+        </message>
+        <message id="TdmStorage.IDS_39">
+            <source>quintillion years</source>
+            <translation>trillones de años</translation>
+        </message>
+        <message id="TdmStorage.IDS_40">
+            <source>quadrillion years</source>
+            <translation>billardos de años</translation>
+        </message>
+        <message id="TdmStorage.IDS_41">
+            <source>trillion years</source>
+            <translation>billones de años</translation>
+        </message>
+        <message id="TdmStorage.IDS_42">
+            <source>billion years</source>
+            <translation>miles de millones de años</translation>
+        </message>
+        <message id="TdmStorage.IDS_43">
+            <source>million years</source>
+            <translation>millones de años</translation>
+        </message>
+        <message id="TdmStorage.IDS_44">
+            <source>thousand years</source>
+            <translation>miles de años</translation>
+        </message>
+        <message id="TdmStorage.IDS_46">
+            <source>month(s)</source>
+            <translation>mes(es)</translation>
+        </message>
+        <message id="TdmStorage.IDS_47">
+            <source>day(s)</source>
+            <translation>día(s)</translation>
+        </message>
+        <message id="TdmStorage.IDS_48">
+            <source>hour(s)</source>
+            <translation>hora(s)</translation>
+        </message>
+        <message id="TdmStorage.IDS_49">
+            <source>minutes</source>
+            <translation>minutos</translation>
+        </message>
+        <message id="TdmStorage.IDS_50">
+            <source>seconds</source>
+            <translation>segundos</translation>
+        </message>
+        <message id="TdmStorage.IDS_51">
+            <source>&lt; 1 second</source>
+            <translation>&lt; 1 segundo</translation>
+        </message>
+        <message id="TdmStorage.IDS_54">
+            <source>%f GB</source>
+            <translation>%f GB</translation>
+        </message>
+        <message id="TdmStorage.IDS_55">
+            <source>%f MB</source>
+            <translation>%f MB</translation>
+        </message>
+        <message id="TdmStorage.IDS_56">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+        <message id="TdmStorage.IDS_57">
+            <source>%d Bytes</source>
+            <translation>%d bytes</translation>
+        </message>
+        <message id="TdmStorage.IDS_61">
+            <source>Length: %d chars; Entropy: %d bits; Dictionary similarity: %f %%</source>
+            <translation>Longitud: %d caracteres; entropía: %d bits; similitud con el diccionario: %f %%</translation>
+        </message>
+        <message id="TdmStorage.IDS_62">
+            <source>The password is vulnerable to dictionary attacks.</source>
+            <translation>La contraseña es vulnerable a ataques de diccionario.</translation>
+        </message>
+        <message id="TdmStorage.IDS_3A">
+            <source>Could be cracked in: </source>
+            <translation>Podría descifrarse en: </translation>
+        </message>
+        <message id="TdmStorage.IDS_63">
+            <source>This certificate is not time valid.</source>
+            <translation>Este certificado no es válido en esta fecha.</translation>
+        </message>
+        <message id="TdmStorage.IDS_64">
+            <source>This certificate is not time nested.</source>
+            <translation>El periodo de validez de este certificado no está dentro del de su emisor.</translation>
+        </message>
+        <message id="TdmStorage.IDS_65">
+            <source>Trust for this certificate has been revoked.</source>
+            <translation>Se ha revocado la confianza en este certificado.</translation>
+        </message>
+        <message id="TdmStorage.IDS_66">
+            <source>The certificate does not have a valid signature.</source>
+            <translation>El certificado no tiene una firma válida.</translation>
+        </message>
+        <message id="TdmStorage.IDS_67">
+            <source>The certificate is not valid for its proposed usage.</source>
+            <translation>El certificado no es válido para el uso previsto.</translation>
+        </message>
+        <message id="TdmStorage.IDS_68">
+            <source>The certificate is based on an untrusted root.</source>
+            <translation>El certificado se basa en una raíz que no es de confianza.</translation>
+        </message>
+        <message id="TdmStorage.IDS_69">
+            <source>The revocation status of the certificate is unknown.</source>
+            <translation>Se desconoce el estado de revocación del certificado.</translation>
+        </message>
+        <message id="TdmStorage.IDS_70">
+            <source>One of the certificates in the chain was issued by a certification authority that the original certificate had certified.</source>
+            <translation>Uno de los certificados de la cadena fue emitido por una entidad de certificación que el certificado original había certificado.</translation>
+        </message>
+        <message id="TdmStorage.IDS_71">
+            <source>No error found for this certificate.</source>
+            <translation>No se ha encontrado ningún error en este certificado.</translation>
+        </message>
+        <message id="TdmStorage.IDS_3">
+            <source>Select...</source>
+            <translation>Seleccionar...</translation>
+        </message>
+        <message id="TdmStorage.IDS_4">
+            <source>Black</source>
+            <translation>Negro</translation>
+        </message>
+        <message id="TdmStorage.IDS_5">
+            <source>Maroon</source>
+            <translation>Granate</translation>
+        </message>
+        <message id="TdmStorage.IDS_6">
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message id="TdmStorage.IDS_7">
+            <source>Olive</source>
+            <translation>Oliva</translation>
+        </message>
+        <message id="TdmStorage.IDS_8">
+            <source>Navy</source>
+            <translation>Azul marino</translation>
+        </message>
+        <message id="TdmStorage.IDS_9">
+            <source>Purple</source>
+            <translation>Púrpura</translation>
+        </message>
+        <message id="TdmStorage.IDS_10">
+            <source>Teal</source>
+            <translation>Verde azulado</translation>
+        </message>
+        <message id="TdmStorage.IDS_11">
+            <source>Gray</source>
+            <translation>Gris</translation>
+        </message>
+        <message id="TdmStorage.IDS_12">
+            <source>Silver</source>
+            <translation>Plata</translation>
+        </message>
+        <message id="TdmStorage.IDS_13">
+            <source>Red</source>
+            <translation>Rojo</translation>
+        </message>
+        <message id="TdmStorage.IDS_14">
+            <source>Lime</source>
+            <translation>Lima</translation>
+        </message>
+        <message id="TdmStorage.IDS_15">
+            <source>Yellow</source>
+            <translation>Amarillo</translation>
+        </message>
+        <message id="TdmStorage.IDS_16">
+            <source>Blue</source>
+            <translation>Azul</translation>
+        </message>
+        <message id="TdmStorage.IDS_17">
+            <source>Fuchsia</source>
+            <translation>Fucsia</translation>
+        </message>
+        <message id="TdmStorage.IDS_18">
+            <source>Aqua</source>
+            <translation>Aguamarina</translation>
+        </message>
+        <message id="TdmStorage.IDS_19">
+            <source>White</source>
+            <translation>Blanco</translation>
+        </message>
+        <message id="TdmStorage.IDS_20">
+            <source>Money Green</source>
+            <translation>Verde menta</translation>
+        </message>
+        <message id="TdmStorage.IDS_21">
+            <source>Sky Blue</source>
+            <translation>Azul cielo</translation>
+        </message>
+        <message id="TdmStorage.IDS_22">
+            <source>Cream</source>
+            <translation>Crema</translation>
+        </message>
+        <message id="TdmStorage.IDS_23">
+            <source>Medium Gray</source>
+            <translation>Gris medio</translation>
+        </message>
+        <message id="TdmStorage.IDS_25">
+            <source>Reading of passwords is disabled.</source>
+            <translation>La lectura de contraseñas está desactivada.</translation>
+        </message>
+        <message id="TdmStorage.IDS_26">
+            <source>Modifying of existing entries is disabled.</source>
+            <translation>La modificación de las entradas existentes está desactivada.</translation>
+        </message>
+        <message id="TdmStorage.IDS_27">
+            <source>Adding of new entries is disabled.</source>
+            <translation>La adición de entradas nuevas está desactivada.</translation>
+        </message>
+        <message id="TdmStorage.IDS_28">
+            <source>Deleting of entries is disabled.</source>
+            <translation>La eliminación de entradas está desactivada.</translation>
+        </message>
+        <message id="TdmStorage.IDS_29">
+            <source>This feature is disabled in Norvane Enterprise Server.</source>
+            <translation>Esta función está desactivada en Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_32">
+            <source>Printing of entries is disabled in Norvane Enterprise Server.</source>
+            <translation>La impresión de entradas está desactivada en Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_33">
+            <source>Export of entries is disabled in Norvane Enterprise Server.</source>
+            <translation>La exportación de entradas está desactivada en Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_34">
+            <source>Saving the database is disabled in Norvane Enterprise Server.</source>
+            <translation>El guardado de la base de datos está desactivado en Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_45">
+            <source>Synchronizing of the database was disabled on the Norvane Enterprise Server.</source>
+            <translation>La sincronización de la base de datos se ha desactivado en Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_25A">
+            <source>Access to the entry is disabled.</source>
+            <translation>El acceso a la entrada está desactivado.</translation>
+        </message>
+        <message id="TdmStorage.IDS_95">
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en &quot;%s&quot;.</translation>
+        </message>
+        <message id="TdmStorage.IDS_96">
+            <source>Agree</source>
+            <translation>Acepto</translation>
+        </message>
+        <message id="TdmStorage.IDS_97">
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message id="TdmStorage.IDS_90">
+            <source>Norvane wants to open an unknown program or document.</source>
+            <translation>Norvane quiere abrir un programa o documento desconocido.</translation>
+        </message>
+        <message id="TdmStorage.IDS_92">
+            <source>Do not show me the &amp;warning for this URI again</source>
+            <translation>No volver a mostrar la &amp;advertencia para esta URI</translation>
+        </message>
+        <message id="TdmStorage.IDS_93">
+            <source>&amp;Allow</source>
+            <translation>&amp;Permitir</translation>
+        </message>
+        <message id="TdmStorage.IDS_94">
+            <source>Do &amp;not allow</source>
+            <translation>&amp;No permitir</translation>
+        </message>
         <message id="TdmStorage.Warning_0.Title">
             <source>No database is loaded.</source>
             <translation>No hay ninguna base de datos cargada.</translation>
@@ -201,6 +489,510 @@ Continue?</source>
         <message id="TdmStorage.Warning_11.Description">
             <source>Switch to offline mode.</source>
             <translation>Cambio al modo sin conexión.</translation>
+        </message>
+        <message id="TdmStorage.strsOther">
+            <source>Other</source>
+            <translation>Otro</translation>
+        </message>
+        <message id="TdmStorage.strSPartnerID">
+            <source>Partner ID</source>
+            <translation>ID de socio</translation>
+        </message>
+        <message id="TdmStorage.strSFileTransfer">
+            <source>File transfer</source>
+            <translation>Transferencia de archivos</translation>
+        </message>
+        <message id="TdmStorage.strSRemoteControl">
+            <source>Remote control</source>
+            <translation>Control remoto</translation>
+        </message>
+        <message id="TdmStorage.strsRDP">
+            <source>Remote Desktop Connection</source>
+            <translation>Conexión a Escritorio remoto</translation>
+        </message>
+        <message id="TdmStorage.strsLocationDisabled">
+            <source>This storage location is disabled.</source>
+            <translation>Esta ubicación de almacenamiento está desactivada.</translation>
+        </message>
+        <message id="TdmStorage.strsTitle">
+            <source>Norvane - Local Policy</source>
+            <translation>Norvane - Directiva local</translation>
+        </message>
+        <message id="TdmStorage.strsDocument">
+            <source>Document</source>
+            <translation>Documento</translation>
+        </message>
+        <message id="TdmStorage.strsClipbrdEmpties">
+            <source>It will be deleted in %d seconds.</source>
+            <translation>Se borrará en %d segundos.</translation>
+        </message>
+        <message id="TdmStorage.strsCopiedToClipbrd">
+            <source>%s copied into Clipboard.</source>
+            <translation>%s copiado en el portapapeles.</translation>
+        </message>
+        <message id="TdmStorage.strSLastAccessed">
+            <source>Last accessed:</source>
+            <translation>Último acceso:</translation>
+        </message>
+        <message id="TdmStorage.strsInformation">
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message id="TdmStorage.strsIdentity">
+            <source>Identity</source>
+            <translation>Identidad</translation>
+        </message>
+        <message id="TdmStorage.strsLicense">
+            <source>Software License</source>
+            <translation>Licencia de software</translation>
+        </message>
+        <message id="TdmStorage.strsCreditCard">
+            <source>Credit Card</source>
+            <translation>Tarjeta de crédito</translation>
+        </message>
+        <message id="TdmStorage.strsAlways">
+            <source>Always</source>
+            <translation>Siempre</translation>
+        </message>
+        <message id="TdmStorage.strsOften">
+            <source>Often</source>
+            <translation>A menudo</translation>
+        </message>
+        <message id="TdmStorage.strsFrequently">
+            <source>Frequently</source>
+            <translation>Con frecuencia</translation>
+        </message>
+        <message id="TdmStorage.strsOccasionally">
+            <source>Occasionally</source>
+            <translation>Ocasionalmente</translation>
+        </message>
+        <message id="TdmStorage.strsRarely">
+            <source>Rarely</source>
+            <translation>Raramente</translation>
+        </message>
+        <message id="TdmStorage.strSType">
+            <source>Type:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message id="TdmStorage.strsECCard">
+            <source>Banking</source>
+            <translation>Banca</translation>
+        </message>
+        <message id="TdmStorage.strsEncryptedFile">
+            <source>Encrypted File</source>
+            <translation>Archivo cifrado</translation>
+        </message>
+        <message id="TdmStorage.strsUsageFrequency">
+            <source>Frequency of use:</source>
+            <translation>Frecuencia de uso:</translation>
+        </message>
+        <message id="TdmStorage.strsPolicyWarning">
+            <source>Passwords Policy Warning</source>
+            <translation>Advertencia de la directiva de contraseñas</translation>
+        </message>
+        <message id="TdmStorage.strsMarkAsSafe">
+            <source>Ignore password policies for this entry</source>
+            <translation>Ignorar las directivas de contraseñas para esta entrada</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordSpecials">
+            <source> - Special symbols (&amp;, !, #, ...)</source>
+            <translation> - Símbolos especiales (&amp;, !, #, ...)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordLows">
+            <source> - Lowercase letters (a-z)</source>
+            <translation> - Letras minúsculas (a-z)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordNumerals">
+            <source> - Numerals (0-9)</source>
+            <translation> - Números (0-9)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordCaps">
+            <source> - UPPERCASE letters (A-Z)</source>
+            <translation> - LETRAS MAYÚSCULAS (A-Z)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMustInclude">
+            <source>- it includes at least %d of the following %d groups of characters:</source>
+            <translation>- incluye al menos %d de los siguientes %d grupos de caracteres:</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMustInclude2">
+            <source>- it includes the following groups of characters:</source>
+            <translation>- incluye los siguientes grupos de caracteres:</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMinAge">
+            <source>You will be able to change the authentication settings in %d day(s).</source>
+            <translation>Podrá cambiar la configuración de autenticación dentro de %d día(s).</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordExpired">
+            <source>Your master password has expired. Please change the master password in the next dialog box.</source>
+            <translation>Su contraseña maestra ha caducado. Cámbiela en el siguiente cuadro de diálogo.</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMeetCompexity">
+            <source>- it contains at least 3 of the following symbol groups: Capitals (A-Z), small letters (a-z), digits (0-9), special symbols (for ex. §, $, !);</source>
+            <translation>- contiene al menos 3 de los siguientes grupos de símbolos: mayúsculas (A-Z), minúsculas (a-z), dígitos (0-9), símbolos especiales (p. ej. §, $, !);</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordHistory">
+            <source>- it must not be identical to %d recently used master passwords;</source>
+            <translation>- no debe coincidir con ninguna de las %d contraseñas maestras usadas recientemente;</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMinLength">
+            <source>- it contains at least %d symbols;</source>
+            <translation>- contiene al menos %d caracteres;</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordNotMeet">
+            <source>The entered password does not meet the General Security Policy.
+Please choose another password, which complies with the following criteria:</source>
+            <translation>La contraseña introducida no cumple la directiva general de seguridad.
+Elija otra contraseña que cumpla los siguientes criterios:</translation>
+        </message>
+        <message id="TdmStorage.strsFeatureDisabled">
+            <source>This feature is disabled.</source>
+            <translation>Esta función está desactivada.</translation>
+        </message>
+        <message id="TdmStorage.strsExpiredOn">
+            <source>Expired on:</source>
+            <translation>Caducó el:</translation>
+        </message>
+        <message id="TdmStorage.strsNever">
+            <source>Never</source>
+            <translation>Nunca</translation>
+        </message>
+        <message id="TdmStorage.strsKeyboard">
+            <source>Keyboard</source>
+            <translation>Teclado</translation>
+        </message>
+        <message id="TdmStorage.strsClipbordII">
+            <source>Clipboard II</source>
+            <translation>Portapapeles II</translation>
+        </message>
+        <message id="TdmStorage.strsClipbordI">
+            <source>Clipboard I</source>
+            <translation>Portapapeles I</translation>
+        </message>
+        <message id="TdmStorage.strSWaitingForUSB">
+            <source>The USB drive has been unplugged from the system!
+The application will wait for it to be plugged in again before continuing...</source>
+            <translation>¡La unidad USB se ha desconectado del sistema!
+La aplicación esperará a que se vuelva a conectar antes de continuar...</translation>
+        </message>
+        <message id="TdmStorage.txtError">
+            <source>Error: %s</source>
+            <translation>Error: %s</translation>
+        </message>
+        <message id="TdmStorage.txtErrorOpeningFile">
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>No se puede cargar el archivo de clave &quot;%s&quot;.</translation>
+        </message>
+        <message id="TdmStorage.txtErrorSavingFile">
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>No se puede guardar el archivo de clave &quot;%s&quot;.</translation>
+        </message>
+        <message id="TdmStorage.txtPassInComment">
+            <source>Description must not contain the password!</source>
+            <translation>¡La descripción no debe contener la contraseña!</translation>
+        </message>
+        <message id="TdmStorage.txtPassInHint">
+            <source>Hint must not contain the password!</source>
+            <translation>¡La pista no debe contener la contraseña!</translation>
+        </message>
+        <message id="TdmStorage.txtPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TdmStorage.ids_error">
+            <source>Error!</source>
+            <translation>¡Error!</translation>
+        </message>
+        <message id="TdmStorage.ids_weakpwd">
+            <source>Weak password.</source>
+            <translation>Contraseña débil.</translation>
+        </message>
+        <message id="TdmStorage.ids_weakpwdlearn">
+            <source>Click here for tips on creating strong passwords!</source>
+            <translation>¡Haga clic aquí para ver consejos sobre cómo crear contraseñas seguras!</translation>
+        </message>
+        <message id="TdmStorage.ID_PASS_WARNING">
+            <source>If you forget your master password, you will no longer be able to access the passwords in the selected database again.
+
+Are you sure that you will remember this master password and want to use it?</source>
+            <translation>Si olvida su contraseña maestra, ya no podrá acceder a las contraseñas de la base de datos seleccionada.
+
+¿Está seguro de que recordará esta contraseña maestra y desea usarla?</translation>
+        </message>
+        <message id="TdmStorage.ID_DECRYPT">
+            <source>Decrypt</source>
+            <translation>Descifrar</translation>
+        </message>
+        <message id="TdmStorage.ID_ENCRYPT">
+            <source>Encrypt with %s</source>
+            <translation>Cifrar con %s</translation>
+        </message>
+        <message id="TdmStorage.ID_ERASE">
+            <source>Erase with %s</source>
+            <translation>Borrar con %s</translation>
+        </message>
+        <message id="TdmStorage.ids_information">
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message id="TdmStorage.txtSettingsInFile">
+            <source>These settings are stored in the database and not in the global program options!
+
+In order to keep these settings, please make sure you saved your database.</source>
+            <translation>¡Esta configuración se guarda en la base de datos y no en las opciones generales del programa!
+
+Para conservarla, asegúrese de guardar su base de datos.</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardType">
+            <source>Card</source>
+            <translation>Tarjeta</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardHolder">
+            <source>Card Holder</source>
+            <translation>Titular de la tarjeta</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardNumber">
+            <source>Card Number</source>
+            <translation>Número de tarjeta</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardExpires">
+            <source>Expires On</source>
+            <translation>Caduca el</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardCode">
+            <source>Security code</source>
+            <translation>Código de seguridad</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardPhone">
+            <source>Service Phone</source>
+            <translation>Teléfono de atención</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardURL">
+            <source>Service URL</source>
+            <translation>URL de atención</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardAdditionalCode">
+            <source>Additional Code</source>
+            <translation>Código adicional</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardAdditionalInfo">
+            <source>Additional Information</source>
+            <translation>Información adicional</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardPIN">
+            <source>PIN</source>
+            <translation>PIN</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseProduct">
+            <source>Product</source>
+            <translation>Producto</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseVersion">
+            <source>Version</source>
+            <translation>Versión</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseName">
+            <source>Registered Name</source>
+            <translation>Nombre registrado</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseKey">
+            <source>License Key</source>
+            <translation>Clave de licencia</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseAdditionalKey">
+            <source>Additional Key</source>
+            <translation>Clave adicional</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseURL">
+            <source>Download URL</source>
+            <translation>URL de descarga</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseProtected">
+            <source>None</source>
+            <translation>Ninguna</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseUserName">
+            <source>User Name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicensePassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicensePurchaseDate">
+            <source>Purchase Date</source>
+            <translation>Fecha de compra</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseOrderNumber">
+            <source>Order Number</source>
+            <translation>Número de pedido</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseEmail">
+            <source>Email Address</source>
+            <translation>Dirección de correo electrónico</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseExpires">
+            <source>Expires on</source>
+            <translation>Caduca el</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityName">
+            <source>Account Name/ID</source>
+            <translation>Nombre/ID de la cuenta</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityEmail">
+            <source>Email Address</source>
+            <translation>Dirección de correo electrónico</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityFirstName">
+            <source>First Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityLastName">
+            <source>Last Name</source>
+            <translation>Apellidos</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCompany">
+            <source>Company</source>
+            <translation>Empresa</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityAddress1">
+            <source>Street</source>
+            <translation>Calle</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityAddress2">
+            <source>Address 2</source>
+            <translation>Dirección 2</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCity">
+            <source>City</source>
+            <translation>Ciudad</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityState">
+            <source>State (Province)</source>
+            <translation>Estado (provincia)</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityZIP">
+            <source>ZIP</source>
+            <translation>Código postal</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCountry">
+            <source>Country</source>
+            <translation>País</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityPhone">
+            <source>Phone</source>
+            <translation>Teléfono</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityWebsite">
+            <source>Web Site</source>
+            <translation>Sitio web</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityBirthDate">
+            <source>Birth Date</source>
+            <translation>Fecha de nacimiento</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityMobile">
+            <source>Mobile</source>
+            <translation>Móvil</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityFax">
+            <source>Fax</source>
+            <translation>Fax</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityHouseNumber">
+            <source>House number</source>
+            <translation>Número</translation>
+        </message>
+        <message id="TdmStorage.IDS_InformationText">
+            <source>Text</source>
+            <translation>Texto</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECHolder">
+            <source>Card Holder</source>
+            <translation>Titular de la tarjeta</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECAccountNumber">
+            <source>Account Number</source>
+            <translation>Número de cuenta</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBLZ">
+            <source>Bank code number</source>
+            <translation>Código bancario</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBankName">
+            <source>Bank Name</source>
+            <translation>Nombre del banco</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBIC">
+            <source>BIC</source>
+            <translation>BIC</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECIBAN">
+            <source>IBAN</source>
+            <translation>IBAN</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECCardNumber">
+            <source>Card Number</source>
+            <translation>Número de tarjeta</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECPhone">
+            <source>Service Phone</source>
+            <translation>Teléfono de atención</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECLegitimacyID">
+            <source>Legitimacy ID</source>
+            <translation>ID de legitimación</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECPIN">
+            <source>PIN</source>
+            <translation>PIN</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentSize">
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentFolder">
+            <source>Default folder</source>
+            <translation>Carpeta predeterminada</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentFile">
+            <source>Path on disk</source>
+            <translation>Ruta en el disco</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyProtocol">
+            <source>Protocol</source>
+            <translation>Protocolo</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyKeyFile">
+            <source>Key File</source>
+            <translation>Archivo de clave</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyKeyPassword">
+            <source>Key Password</source>
+            <translation>Contraseña de la clave</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyPort">
+            <source>Port</source>
+            <translation>Puerto</translation>
+        </message>
+        <message id="TdmStorage.IDS_TeamViewerMode">
+            <source>Mode</source>
+            <translation>Modo</translation>
+        </message>
+        <message id="TdmStorage.txtAddressIsOption">
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>No se puede abrir la dirección &quot;%s&quot;.</translation>
+        </message>
+        <message id="TdmStorage.txtNoPasswordOnCommandLine">
+            <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
+            <translation>La dirección o sus parámetros contienen el marcador &lt;PASS&gt; de la contraseña. Las contraseñas no se pasan a otros programas por su línea de comandos, donde otros programas podrían leerlas.</translation>
+        </message>
+        <message id="TdmStorage.txtCannotStart">
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>No se puede iniciar &quot;%s&quot;.</translation>
+        </message>
+        <message id="TdmStorage.txtCannotOpen">
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>No hay ningún programa configurado para abrir &quot;%s&quot;.</translation>
         </message>
     </context>
     <context>

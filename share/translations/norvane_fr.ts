@@ -78,6 +78,294 @@
     </context>
     <context>
         <name>TdmStorage</name>
+        <message id="TdmStorage.IDS_24a">
+            <source>years</source>
+            <translation>ans</translation>
+        </message>
+        <message id="TdmStorage.IDS_24">
+            <source>year(s)</source>
+            <translation>an(s)</translation>
+        </message>
+        <message id="TdmStorage.IDS_35">
+            <source>nonillion years</source>
+            <translation>quintilliards d'années</translation>
+        </message>
+        <message id="TdmStorage.IDS_36">
+            <source>octillion years</source>
+            <translation>quadrilliards d'années</translation>
+        </message>
+        <message id="TdmStorage.IDS_37">
+            <source>septillion years</source>
+            <translation>quadrillions d'années</translation>
+        </message>
+        <message id="TdmStorage.IDS_38">
+            <source>sextillion years</source>
+            <translation>trilliards d'années</translation>
+        </message>
+        <message id="TdmStorage.IDS_39">
+            <source>quintillion years</source>
+            <translation>trillions d'années</translation>
+        </message>
+        <message id="TdmStorage.IDS_40">
+            <source>quadrillion years</source>
+            <translation>billiards d'années</translation>
+        </message>
+        <message id="TdmStorage.IDS_41">
+            <source>trillion years</source>
+            <translation>billions d'années</translation>
+        </message>
+        <message id="TdmStorage.IDS_42">
+            <source>billion years</source>
+            <translation>milliards d'années</translation>
+        </message>
+        <message id="TdmStorage.IDS_43">
+            <source>million years</source>
+            <translation>millions d'années</translation>
+        </message>
+        <message id="TdmStorage.IDS_44">
+            <source>thousand years</source>
+            <translation>milliers d'années</translation>
+        </message>
+        <message id="TdmStorage.IDS_46">
+            <source>month(s)</source>
+            <translation>mois</translation>
+        </message>
+        <message id="TdmStorage.IDS_47">
+            <source>day(s)</source>
+            <translation>jour(s)</translation>
+        </message>
+        <message id="TdmStorage.IDS_48">
+            <source>hour(s)</source>
+            <translation>heure(s)</translation>
+        </message>
+        <message id="TdmStorage.IDS_49">
+            <source>minutes</source>
+            <translation>minutes</translation>
+        </message>
+        <message id="TdmStorage.IDS_50">
+            <source>seconds</source>
+            <translation>secondes</translation>
+        </message>
+        <message id="TdmStorage.IDS_51">
+            <source>&lt; 1 second</source>
+            <translation>&lt; 1 seconde</translation>
+        </message>
+        <message id="TdmStorage.IDS_54">
+            <source>%f GB</source>
+            <translation>%f Go</translation>
+        </message>
+        <message id="TdmStorage.IDS_55">
+            <source>%f MB</source>
+            <translation>%f Mo</translation>
+        </message>
+        <message id="TdmStorage.IDS_56">
+            <source>%f KB</source>
+            <translation>%f Ko</translation>
+        </message>
+        <message id="TdmStorage.IDS_57">
+            <source>%d Bytes</source>
+            <translation>%d octets</translation>
+        </message>
+        <message id="TdmStorage.IDS_61">
+            <source>Length: %d chars; Entropy: %d bits; Dictionary similarity: %f %%</source>
+            <translation>Longueur : %d caractères ; entropie : %d bits ; similarité avec le dictionnaire : %f %%</translation>
+        </message>
+        <message id="TdmStorage.IDS_62">
+            <source>The password is vulnerable to dictionary attacks.</source>
+            <translation>Le mot de passe est vulnérable aux attaques par dictionnaire.</translation>
+        </message>
+        <message id="TdmStorage.IDS_3A">
+            <source>Could be cracked in: </source>
+            <translation>Peut être cassé en : </translation>
+        </message>
+        <message id="TdmStorage.IDS_63">
+            <source>This certificate is not time valid.</source>
+            <translation>Ce certificat n'est pas valide à cette date.</translation>
+        </message>
+        <message id="TdmStorage.IDS_64">
+            <source>This certificate is not time nested.</source>
+            <translation>La période de validité de ce certificat n'est pas comprise dans celle de son émetteur.</translation>
+        </message>
+        <message id="TdmStorage.IDS_65">
+            <source>Trust for this certificate has been revoked.</source>
+            <translation>La confiance dans ce certificat a été révoquée.</translation>
+        </message>
+        <message id="TdmStorage.IDS_66">
+            <source>The certificate does not have a valid signature.</source>
+            <translation>Le certificat n'a pas de signature valide.</translation>
+        </message>
+        <message id="TdmStorage.IDS_67">
+            <source>The certificate is not valid for its proposed usage.</source>
+            <translation>Le certificat n'est pas valide pour l'usage prévu.</translation>
+        </message>
+        <message id="TdmStorage.IDS_68">
+            <source>The certificate is based on an untrusted root.</source>
+            <translation>Le certificat repose sur une racine non approuvée.</translation>
+        </message>
+        <message id="TdmStorage.IDS_69">
+            <source>The revocation status of the certificate is unknown.</source>
+            <translation>L'état de révocation du certificat est inconnu.</translation>
+        </message>
+        <message id="TdmStorage.IDS_70">
+            <source>One of the certificates in the chain was issued by a certification authority that the original certificate had certified.</source>
+            <translation>L'un des certificats de la chaîne a été émis par une autorité de certification que le certificat d'origine avait certifiée.</translation>
+        </message>
+        <message id="TdmStorage.IDS_71">
+            <source>No error found for this certificate.</source>
+            <translation>Aucune erreur n'a été trouvée pour ce certificat.</translation>
+        </message>
+        <message id="TdmStorage.IDS_3">
+            <source>Select...</source>
+            <translation>Sélectionner...</translation>
+        </message>
+        <message id="TdmStorage.IDS_4">
+            <source>Black</source>
+            <translation>Noir</translation>
+        </message>
+        <message id="TdmStorage.IDS_5">
+            <source>Maroon</source>
+            <translation>Bordeaux</translation>
+        </message>
+        <message id="TdmStorage.IDS_6">
+            <source>Green</source>
+            <translation>Vert</translation>
+        </message>
+        <message id="TdmStorage.IDS_7">
+            <source>Olive</source>
+            <translation>Olive</translation>
+        </message>
+        <message id="TdmStorage.IDS_8">
+            <source>Navy</source>
+            <translation>Bleu marine</translation>
+        </message>
+        <message id="TdmStorage.IDS_9">
+            <source>Purple</source>
+            <translation>Violet</translation>
+        </message>
+        <message id="TdmStorage.IDS_10">
+            <source>Teal</source>
+            <translation>Sarcelle</translation>
+        </message>
+        <message id="TdmStorage.IDS_11">
+            <source>Gray</source>
+            <translation>Gris</translation>
+        </message>
+        <message id="TdmStorage.IDS_12">
+            <source>Silver</source>
+            <translation>Argent</translation>
+        </message>
+        <message id="TdmStorage.IDS_13">
+            <source>Red</source>
+            <translation>Rouge</translation>
+        </message>
+        <message id="TdmStorage.IDS_14">
+            <source>Lime</source>
+            <translation>Vert clair</translation>
+        </message>
+        <message id="TdmStorage.IDS_15">
+            <source>Yellow</source>
+            <translation>Jaune</translation>
+        </message>
+        <message id="TdmStorage.IDS_16">
+            <source>Blue</source>
+            <translation>Bleu</translation>
+        </message>
+        <message id="TdmStorage.IDS_17">
+            <source>Fuchsia</source>
+            <translation>Fuchsia</translation>
+        </message>
+        <message id="TdmStorage.IDS_18">
+            <source>Aqua</source>
+            <translation>Cyan</translation>
+        </message>
+        <message id="TdmStorage.IDS_19">
+            <source>White</source>
+            <translation>Blanc</translation>
+        </message>
+        <message id="TdmStorage.IDS_20">
+            <source>Money Green</source>
+            <translation>Vert menthe</translation>
+        </message>
+        <message id="TdmStorage.IDS_21">
+            <source>Sky Blue</source>
+            <translation>Bleu ciel</translation>
+        </message>
+        <message id="TdmStorage.IDS_22">
+            <source>Cream</source>
+            <translation>Crème</translation>
+        </message>
+        <message id="TdmStorage.IDS_23">
+            <source>Medium Gray</source>
+            <translation>Gris moyen</translation>
+        </message>
+        <message id="TdmStorage.IDS_25">
+            <source>Reading of passwords is disabled.</source>
+            <translation>La lecture des mots de passe est désactivée.</translation>
+        </message>
+        <message id="TdmStorage.IDS_26">
+            <source>Modifying of existing entries is disabled.</source>
+            <translation>La modification des entrées existantes est désactivée.</translation>
+        </message>
+        <message id="TdmStorage.IDS_27">
+            <source>Adding of new entries is disabled.</source>
+            <translation>L'ajout de nouvelles entrées est désactivé.</translation>
+        </message>
+        <message id="TdmStorage.IDS_28">
+            <source>Deleting of entries is disabled.</source>
+            <translation>La suppression d'entrées est désactivée.</translation>
+        </message>
+        <message id="TdmStorage.IDS_29">
+            <source>This feature is disabled in Norvane Enterprise Server.</source>
+            <translation>Cette fonction est désactivée dans Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_32">
+            <source>Printing of entries is disabled in Norvane Enterprise Server.</source>
+            <translation>L'impression des entrées est désactivée dans Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_33">
+            <source>Export of entries is disabled in Norvane Enterprise Server.</source>
+            <translation>L'exportation des entrées est désactivée dans Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_34">
+            <source>Saving the database is disabled in Norvane Enterprise Server.</source>
+            <translation>L'enregistrement de la base de données est désactivé dans Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_45">
+            <source>Synchronizing of the database was disabled on the Norvane Enterprise Server.</source>
+            <translation>La synchronisation de la base de données a été désactivée sur Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_25A">
+            <source>Access to the entry is disabled.</source>
+            <translation>L'accès à l'entrée est désactivé.</translation>
+        </message>
+        <message id="TdmStorage.IDS_95">
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Une connexion active au serveur Norvane « %s » est nécessaire pour accéder à cette entrée.</translation>
+        </message>
+        <message id="TdmStorage.IDS_96">
+            <source>Agree</source>
+            <translation>J'accepte</translation>
+        </message>
+        <message id="TdmStorage.IDS_97">
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message id="TdmStorage.IDS_90">
+            <source>Norvane wants to open an unknown program or document.</source>
+            <translation>Norvane veut ouvrir un programme ou un document inconnu.</translation>
+        </message>
+        <message id="TdmStorage.IDS_92">
+            <source>Do not show me the &amp;warning for this URI again</source>
+            <translation>Ne plus afficher l'&amp;avertissement pour cette URI</translation>
+        </message>
+        <message id="TdmStorage.IDS_93">
+            <source>&amp;Allow</source>
+            <translation>&amp;Autoriser</translation>
+        </message>
+        <message id="TdmStorage.IDS_94">
+            <source>Do &amp;not allow</source>
+            <translation>&amp;Ne pas autoriser</translation>
+        </message>
         <message id="TdmStorage.Warning_0.Title">
             <source>No database is loaded.</source>
             <translation>Aucune base de données n'est chargée.</translation>
@@ -201,6 +489,510 @@ Continuer ?</translation>
         <message id="TdmStorage.Warning_11.Description">
             <source>Switch to offline mode.</source>
             <translation>Passage en mode hors ligne.</translation>
+        </message>
+        <message id="TdmStorage.strsOther">
+            <source>Other</source>
+            <translation>Autre</translation>
+        </message>
+        <message id="TdmStorage.strSPartnerID">
+            <source>Partner ID</source>
+            <translation>ID partenaire</translation>
+        </message>
+        <message id="TdmStorage.strSFileTransfer">
+            <source>File transfer</source>
+            <translation>Transfert de fichiers</translation>
+        </message>
+        <message id="TdmStorage.strSRemoteControl">
+            <source>Remote control</source>
+            <translation>Contrôle à distance</translation>
+        </message>
+        <message id="TdmStorage.strsRDP">
+            <source>Remote Desktop Connection</source>
+            <translation>Connexion Bureau à distance</translation>
+        </message>
+        <message id="TdmStorage.strsLocationDisabled">
+            <source>This storage location is disabled.</source>
+            <translation>Cet emplacement de stockage est désactivé.</translation>
+        </message>
+        <message id="TdmStorage.strsTitle">
+            <source>Norvane - Local Policy</source>
+            <translation>Norvane - Stratégie locale</translation>
+        </message>
+        <message id="TdmStorage.strsDocument">
+            <source>Document</source>
+            <translation>Document</translation>
+        </message>
+        <message id="TdmStorage.strsClipbrdEmpties">
+            <source>It will be deleted in %d seconds.</source>
+            <translation>Il sera effacé dans %d secondes.</translation>
+        </message>
+        <message id="TdmStorage.strsCopiedToClipbrd">
+            <source>%s copied into Clipboard.</source>
+            <translation>%s copié dans le Presse-papiers.</translation>
+        </message>
+        <message id="TdmStorage.strSLastAccessed">
+            <source>Last accessed:</source>
+            <translation>Dernier accès :</translation>
+        </message>
+        <message id="TdmStorage.strsInformation">
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message id="TdmStorage.strsIdentity">
+            <source>Identity</source>
+            <translation>Identité</translation>
+        </message>
+        <message id="TdmStorage.strsLicense">
+            <source>Software License</source>
+            <translation>Licence logicielle</translation>
+        </message>
+        <message id="TdmStorage.strsCreditCard">
+            <source>Credit Card</source>
+            <translation>Carte de crédit</translation>
+        </message>
+        <message id="TdmStorage.strsAlways">
+            <source>Always</source>
+            <translation>Toujours</translation>
+        </message>
+        <message id="TdmStorage.strsOften">
+            <source>Often</source>
+            <translation>Souvent</translation>
+        </message>
+        <message id="TdmStorage.strsFrequently">
+            <source>Frequently</source>
+            <translation>Fréquemment</translation>
+        </message>
+        <message id="TdmStorage.strsOccasionally">
+            <source>Occasionally</source>
+            <translation>Occasionnellement</translation>
+        </message>
+        <message id="TdmStorage.strsRarely">
+            <source>Rarely</source>
+            <translation>Rarement</translation>
+        </message>
+        <message id="TdmStorage.strSType">
+            <source>Type:</source>
+            <translation>Type :</translation>
+        </message>
+        <message id="TdmStorage.strsECCard">
+            <source>Banking</source>
+            <translation>Banque</translation>
+        </message>
+        <message id="TdmStorage.strsEncryptedFile">
+            <source>Encrypted File</source>
+            <translation>Fichier chiffré</translation>
+        </message>
+        <message id="TdmStorage.strsUsageFrequency">
+            <source>Frequency of use:</source>
+            <translation>Fréquence d'utilisation :</translation>
+        </message>
+        <message id="TdmStorage.strsPolicyWarning">
+            <source>Passwords Policy Warning</source>
+            <translation>Avertissement de la stratégie de mots de passe</translation>
+        </message>
+        <message id="TdmStorage.strsMarkAsSafe">
+            <source>Ignore password policies for this entry</source>
+            <translation>Ignorer les stratégies de mots de passe pour cette entrée</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordSpecials">
+            <source> - Special symbols (&amp;, !, #, ...)</source>
+            <translation> - Caractères spéciaux (&amp;, !, #, ...)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordLows">
+            <source> - Lowercase letters (a-z)</source>
+            <translation> - Lettres minuscules (a-z)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordNumerals">
+            <source> - Numerals (0-9)</source>
+            <translation> - Chiffres (0-9)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordCaps">
+            <source> - UPPERCASE letters (A-Z)</source>
+            <translation> - LETTRES MAJUSCULES (A-Z)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMustInclude">
+            <source>- it includes at least %d of the following %d groups of characters:</source>
+            <translation>- il contient au moins %d des %d groupes de caractères suivants :</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMustInclude2">
+            <source>- it includes the following groups of characters:</source>
+            <translation>- il contient les groupes de caractères suivants :</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMinAge">
+            <source>You will be able to change the authentication settings in %d day(s).</source>
+            <translation>Vous pourrez modifier les paramètres d'authentification dans %d jour(s).</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordExpired">
+            <source>Your master password has expired. Please change the master password in the next dialog box.</source>
+            <translation>Votre mot de passe principal a expiré. Veuillez le modifier dans la boîte de dialogue suivante.</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMeetCompexity">
+            <source>- it contains at least 3 of the following symbol groups: Capitals (A-Z), small letters (a-z), digits (0-9), special symbols (for ex. §, $, !);</source>
+            <translation>- il contient au moins 3 des groupes de symboles suivants : majuscules (A-Z), minuscules (a-z), chiffres (0-9), symboles spéciaux (par ex. §, $, !) ;</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordHistory">
+            <source>- it must not be identical to %d recently used master passwords;</source>
+            <translation>- il ne doit être identique à aucun des %d derniers mots de passe principaux utilisés ;</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMinLength">
+            <source>- it contains at least %d symbols;</source>
+            <translation>- il contient au moins %d caractères ;</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordNotMeet">
+            <source>The entered password does not meet the General Security Policy.
+Please choose another password, which complies with the following criteria:</source>
+            <translation>Le mot de passe saisi ne respecte pas la stratégie générale de sécurité.
+Veuillez choisir un autre mot de passe répondant aux critères suivants :</translation>
+        </message>
+        <message id="TdmStorage.strsFeatureDisabled">
+            <source>This feature is disabled.</source>
+            <translation>Cette fonction est désactivée.</translation>
+        </message>
+        <message id="TdmStorage.strsExpiredOn">
+            <source>Expired on:</source>
+            <translation>Expiré le :</translation>
+        </message>
+        <message id="TdmStorage.strsNever">
+            <source>Never</source>
+            <translation>Jamais</translation>
+        </message>
+        <message id="TdmStorage.strsKeyboard">
+            <source>Keyboard</source>
+            <translation>Clavier</translation>
+        </message>
+        <message id="TdmStorage.strsClipbordII">
+            <source>Clipboard II</source>
+            <translation>Presse-papiers II</translation>
+        </message>
+        <message id="TdmStorage.strsClipbordI">
+            <source>Clipboard I</source>
+            <translation>Presse-papiers I</translation>
+        </message>
+        <message id="TdmStorage.strSWaitingForUSB">
+            <source>The USB drive has been unplugged from the system!
+The application will wait for it to be plugged in again before continuing...</source>
+            <translation>Le lecteur USB a été débranché du système !
+L'application attendra qu'il soit rebranché avant de continuer...</translation>
+        </message>
+        <message id="TdmStorage.txtError">
+            <source>Error: %s</source>
+            <translation>Erreur : %s</translation>
+        </message>
+        <message id="TdmStorage.txtErrorOpeningFile">
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Impossible de charger le fichier de clé « %s ».</translation>
+        </message>
+        <message id="TdmStorage.txtErrorSavingFile">
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Impossible d'enregistrer le fichier de clé « %s ».</translation>
+        </message>
+        <message id="TdmStorage.txtPassInComment">
+            <source>Description must not contain the password!</source>
+            <translation>La description ne doit pas contenir le mot de passe !</translation>
+        </message>
+        <message id="TdmStorage.txtPassInHint">
+            <source>Hint must not contain the password!</source>
+            <translation>L'indice ne doit pas contenir le mot de passe !</translation>
+        </message>
+        <message id="TdmStorage.txtPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TdmStorage.ids_error">
+            <source>Error!</source>
+            <translation>Erreur !</translation>
+        </message>
+        <message id="TdmStorage.ids_weakpwd">
+            <source>Weak password.</source>
+            <translation>Mot de passe faible.</translation>
+        </message>
+        <message id="TdmStorage.ids_weakpwdlearn">
+            <source>Click here for tips on creating strong passwords!</source>
+            <translation>Cliquez ici pour des conseils sur la création de mots de passe forts !</translation>
+        </message>
+        <message id="TdmStorage.ID_PASS_WARNING">
+            <source>If you forget your master password, you will no longer be able to access the passwords in the selected database again.
+
+Are you sure that you will remember this master password and want to use it?</source>
+            <translation>Si vous oubliez votre mot de passe principal, vous ne pourrez plus accéder aux mots de passe de la base de données sélectionnée.
+
+Êtes-vous sûr de vous souvenir de ce mot de passe principal et voulez-vous l'utiliser ?</translation>
+        </message>
+        <message id="TdmStorage.ID_DECRYPT">
+            <source>Decrypt</source>
+            <translation>Déchiffrer</translation>
+        </message>
+        <message id="TdmStorage.ID_ENCRYPT">
+            <source>Encrypt with %s</source>
+            <translation>Chiffrer avec %s</translation>
+        </message>
+        <message id="TdmStorage.ID_ERASE">
+            <source>Erase with %s</source>
+            <translation>Effacer avec %s</translation>
+        </message>
+        <message id="TdmStorage.ids_information">
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message id="TdmStorage.txtSettingsInFile">
+            <source>These settings are stored in the database and not in the global program options!
+
+In order to keep these settings, please make sure you saved your database.</source>
+            <translation>Ces paramètres sont enregistrés dans la base de données et non dans les options générales du programme !
+
+Pour conserver ces paramètres, veillez à enregistrer votre base de données.</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardType">
+            <source>Card</source>
+            <translation>Carte</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardHolder">
+            <source>Card Holder</source>
+            <translation>Titulaire de la carte</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardNumber">
+            <source>Card Number</source>
+            <translation>Numéro de carte</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardExpires">
+            <source>Expires On</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardCode">
+            <source>Security code</source>
+            <translation>Code de sécurité</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardPhone">
+            <source>Service Phone</source>
+            <translation>Téléphone du service</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardURL">
+            <source>Service URL</source>
+            <translation>URL du service</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardAdditionalCode">
+            <source>Additional Code</source>
+            <translation>Code supplémentaire</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardAdditionalInfo">
+            <source>Additional Information</source>
+            <translation>Informations supplémentaires</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardPIN">
+            <source>PIN</source>
+            <translation>Code PIN</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseProduct">
+            <source>Product</source>
+            <translation>Produit</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseVersion">
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseName">
+            <source>Registered Name</source>
+            <translation>Nom enregistré</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseKey">
+            <source>License Key</source>
+            <translation>Clé de licence</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseAdditionalKey">
+            <source>Additional Key</source>
+            <translation>Clé supplémentaire</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseURL">
+            <source>Download URL</source>
+            <translation>URL de téléchargement</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseProtected">
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseUserName">
+            <source>User Name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicensePassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicensePurchaseDate">
+            <source>Purchase Date</source>
+            <translation>Date d'achat</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseOrderNumber">
+            <source>Order Number</source>
+            <translation>Numéro de commande</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseEmail">
+            <source>Email Address</source>
+            <translation>Adresse e-mail</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseExpires">
+            <source>Expires on</source>
+            <translation>Expire le</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityName">
+            <source>Account Name/ID</source>
+            <translation>Nom/ID du compte</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityEmail">
+            <source>Email Address</source>
+            <translation>Adresse e-mail</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityFirstName">
+            <source>First Name</source>
+            <translation>Prénom</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityLastName">
+            <source>Last Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCompany">
+            <source>Company</source>
+            <translation>Société</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityAddress1">
+            <source>Street</source>
+            <translation>Rue</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityAddress2">
+            <source>Address 2</source>
+            <translation>Complément d'adresse</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCity">
+            <source>City</source>
+            <translation>Ville</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityState">
+            <source>State (Province)</source>
+            <translation>État (province)</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityZIP">
+            <source>ZIP</source>
+            <translation>Code postal</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCountry">
+            <source>Country</source>
+            <translation>Pays</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityPhone">
+            <source>Phone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityWebsite">
+            <source>Web Site</source>
+            <translation>Site web</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityBirthDate">
+            <source>Birth Date</source>
+            <translation>Date de naissance</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityMobile">
+            <source>Mobile</source>
+            <translation>Portable</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityFax">
+            <source>Fax</source>
+            <translation>Fax</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityHouseNumber">
+            <source>House number</source>
+            <translation>Numéro</translation>
+        </message>
+        <message id="TdmStorage.IDS_InformationText">
+            <source>Text</source>
+            <translation>Texte</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECHolder">
+            <source>Card Holder</source>
+            <translation>Titulaire de la carte</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECAccountNumber">
+            <source>Account Number</source>
+            <translation>Numéro de compte</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBLZ">
+            <source>Bank code number</source>
+            <translation>Code banque</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBankName">
+            <source>Bank Name</source>
+            <translation>Nom de la banque</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBIC">
+            <source>BIC</source>
+            <translation>BIC</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECIBAN">
+            <source>IBAN</source>
+            <translation>IBAN</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECCardNumber">
+            <source>Card Number</source>
+            <translation>Numéro de carte</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECPhone">
+            <source>Service Phone</source>
+            <translation>Téléphone du service</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECLegitimacyID">
+            <source>Legitimacy ID</source>
+            <translation>Identifiant de légitimation</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECPIN">
+            <source>PIN</source>
+            <translation>Code PIN</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentSize">
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentFolder">
+            <source>Default folder</source>
+            <translation>Dossier par défaut</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentFile">
+            <source>Path on disk</source>
+            <translation>Chemin sur le disque</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyProtocol">
+            <source>Protocol</source>
+            <translation>Protocole</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyKeyFile">
+            <source>Key File</source>
+            <translation>Fichier de clé</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyKeyPassword">
+            <source>Key Password</source>
+            <translation>Mot de passe de la clé</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyPort">
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message id="TdmStorage.IDS_TeamViewerMode">
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message id="TdmStorage.txtAddressIsOption">
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>L'adresse « %s » ne peut pas être ouverte.</translation>
+        </message>
+        <message id="TdmStorage.txtNoPasswordOnCommandLine">
+            <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
+            <translation>L'adresse ou ses paramètres contiennent l'espace réservé &lt;PASS&gt; du mot de passe. Les mots de passe ne sont pas transmis à d'autres programmes par leur ligne de commande, où d'autres programmes pourraient les lire.</translation>
+        </message>
+        <message id="TdmStorage.txtCannotStart">
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>Impossible de lancer « %s ».</translation>
+        </message>
+        <message id="TdmStorage.txtCannotOpen">
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>Aucun programme n'est configuré pour ouvrir « %s ».</translation>
         </message>
     </context>
     <context>

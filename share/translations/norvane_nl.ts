@@ -78,6 +78,294 @@
     </context>
     <context>
         <name>TdmStorage</name>
+        <message id="TdmStorage.IDS_24a">
+            <source>years</source>
+            <translation>jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_24">
+            <source>year(s)</source>
+            <translation>jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_35">
+            <source>nonillion years</source>
+            <translation>quintiljard jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_36">
+            <source>octillion years</source>
+            <translation>quadriljard jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_37">
+            <source>septillion years</source>
+            <translation>quadriljoen jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_38">
+            <source>sextillion years</source>
+            <translation>triljard jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_39">
+            <source>quintillion years</source>
+            <translation>triljoen jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_40">
+            <source>quadrillion years</source>
+            <translation>biljard jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_41">
+            <source>trillion years</source>
+            <translation>biljoen jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_42">
+            <source>billion years</source>
+            <translation>miljard jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_43">
+            <source>million years</source>
+            <translation>miljoen jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_44">
+            <source>thousand years</source>
+            <translation>duizend jaar</translation>
+        </message>
+        <message id="TdmStorage.IDS_46">
+            <source>month(s)</source>
+            <translation>maand(en)</translation>
+        </message>
+        <message id="TdmStorage.IDS_47">
+            <source>day(s)</source>
+            <translation>dag(en)</translation>
+        </message>
+        <message id="TdmStorage.IDS_48">
+            <source>hour(s)</source>
+            <translation>uur</translation>
+        </message>
+        <message id="TdmStorage.IDS_49">
+            <source>minutes</source>
+            <translation>minuten</translation>
+        </message>
+        <message id="TdmStorage.IDS_50">
+            <source>seconds</source>
+            <translation>seconden</translation>
+        </message>
+        <message id="TdmStorage.IDS_51">
+            <source>&lt; 1 second</source>
+            <translation>&lt; 1 seconde</translation>
+        </message>
+        <message id="TdmStorage.IDS_54">
+            <source>%f GB</source>
+            <translation>%f GB</translation>
+        </message>
+        <message id="TdmStorage.IDS_55">
+            <source>%f MB</source>
+            <translation>%f MB</translation>
+        </message>
+        <message id="TdmStorage.IDS_56">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+        <message id="TdmStorage.IDS_57">
+            <source>%d Bytes</source>
+            <translation>%d bytes</translation>
+        </message>
+        <message id="TdmStorage.IDS_61">
+            <source>Length: %d chars; Entropy: %d bits; Dictionary similarity: %f %%</source>
+            <translation>Lengte: %d tekens; entropie: %d bits; overeenkomst met woordenboek: %f %%</translation>
+        </message>
+        <message id="TdmStorage.IDS_62">
+            <source>The password is vulnerable to dictionary attacks.</source>
+            <translation>Het wachtwoord is kwetsbaar voor woordenboekaanvallen.</translation>
+        </message>
+        <message id="TdmStorage.IDS_3A">
+            <source>Could be cracked in: </source>
+            <translation>Te kraken in: </translation>
+        </message>
+        <message id="TdmStorage.IDS_63">
+            <source>This certificate is not time valid.</source>
+            <translation>Dit certificaat is op dit moment niet geldig.</translation>
+        </message>
+        <message id="TdmStorage.IDS_64">
+            <source>This certificate is not time nested.</source>
+            <translation>De geldigheidsduur van dit certificaat valt niet binnen die van de uitgever.</translation>
+        </message>
+        <message id="TdmStorage.IDS_65">
+            <source>Trust for this certificate has been revoked.</source>
+            <translation>Het vertrouwen in dit certificaat is ingetrokken.</translation>
+        </message>
+        <message id="TdmStorage.IDS_66">
+            <source>The certificate does not have a valid signature.</source>
+            <translation>Het certificaat heeft geen geldige handtekening.</translation>
+        </message>
+        <message id="TdmStorage.IDS_67">
+            <source>The certificate is not valid for its proposed usage.</source>
+            <translation>Het certificaat is niet geldig voor het beoogde gebruik.</translation>
+        </message>
+        <message id="TdmStorage.IDS_68">
+            <source>The certificate is based on an untrusted root.</source>
+            <translation>Het certificaat is gebaseerd op een niet-vertrouwd basiscertificaat.</translation>
+        </message>
+        <message id="TdmStorage.IDS_69">
+            <source>The revocation status of the certificate is unknown.</source>
+            <translation>De intrekkingsstatus van het certificaat is onbekend.</translation>
+        </message>
+        <message id="TdmStorage.IDS_70">
+            <source>One of the certificates in the chain was issued by a certification authority that the original certificate had certified.</source>
+            <translation>Een van de certificaten in de keten is uitgegeven door een certificeringsinstantie die door het oorspronkelijke certificaat was gecertificeerd.</translation>
+        </message>
+        <message id="TdmStorage.IDS_71">
+            <source>No error found for this certificate.</source>
+            <translation>Er is geen fout gevonden voor dit certificaat.</translation>
+        </message>
+        <message id="TdmStorage.IDS_3">
+            <source>Select...</source>
+            <translation>Selecteren...</translation>
+        </message>
+        <message id="TdmStorage.IDS_4">
+            <source>Black</source>
+            <translation>Zwart</translation>
+        </message>
+        <message id="TdmStorage.IDS_5">
+            <source>Maroon</source>
+            <translation>Kastanjebruin</translation>
+        </message>
+        <message id="TdmStorage.IDS_6">
+            <source>Green</source>
+            <translation>Groen</translation>
+        </message>
+        <message id="TdmStorage.IDS_7">
+            <source>Olive</source>
+            <translation>Olijfgroen</translation>
+        </message>
+        <message id="TdmStorage.IDS_8">
+            <source>Navy</source>
+            <translation>Marineblauw</translation>
+        </message>
+        <message id="TdmStorage.IDS_9">
+            <source>Purple</source>
+            <translation>Paars</translation>
+        </message>
+        <message id="TdmStorage.IDS_10">
+            <source>Teal</source>
+            <translation>Blauwgroen</translation>
+        </message>
+        <message id="TdmStorage.IDS_11">
+            <source>Gray</source>
+            <translation>Grijs</translation>
+        </message>
+        <message id="TdmStorage.IDS_12">
+            <source>Silver</source>
+            <translation>Zilver</translation>
+        </message>
+        <message id="TdmStorage.IDS_13">
+            <source>Red</source>
+            <translation>Rood</translation>
+        </message>
+        <message id="TdmStorage.IDS_14">
+            <source>Lime</source>
+            <translation>Limoen</translation>
+        </message>
+        <message id="TdmStorage.IDS_15">
+            <source>Yellow</source>
+            <translation>Geel</translation>
+        </message>
+        <message id="TdmStorage.IDS_16">
+            <source>Blue</source>
+            <translation>Blauw</translation>
+        </message>
+        <message id="TdmStorage.IDS_17">
+            <source>Fuchsia</source>
+            <translation>Fuchsia</translation>
+        </message>
+        <message id="TdmStorage.IDS_18">
+            <source>Aqua</source>
+            <translation>Cyaan</translation>
+        </message>
+        <message id="TdmStorage.IDS_19">
+            <source>White</source>
+            <translation>Wit</translation>
+        </message>
+        <message id="TdmStorage.IDS_20">
+            <source>Money Green</source>
+            <translation>Mintgroen</translation>
+        </message>
+        <message id="TdmStorage.IDS_21">
+            <source>Sky Blue</source>
+            <translation>Hemelsblauw</translation>
+        </message>
+        <message id="TdmStorage.IDS_22">
+            <source>Cream</source>
+            <translation>Crème</translation>
+        </message>
+        <message id="TdmStorage.IDS_23">
+            <source>Medium Gray</source>
+            <translation>Middelgrijs</translation>
+        </message>
+        <message id="TdmStorage.IDS_25">
+            <source>Reading of passwords is disabled.</source>
+            <translation>Het lezen van wachtwoorden is uitgeschakeld.</translation>
+        </message>
+        <message id="TdmStorage.IDS_26">
+            <source>Modifying of existing entries is disabled.</source>
+            <translation>Het wijzigen van bestaande items is uitgeschakeld.</translation>
+        </message>
+        <message id="TdmStorage.IDS_27">
+            <source>Adding of new entries is disabled.</source>
+            <translation>Het toevoegen van nieuwe items is uitgeschakeld.</translation>
+        </message>
+        <message id="TdmStorage.IDS_28">
+            <source>Deleting of entries is disabled.</source>
+            <translation>Het verwijderen van items is uitgeschakeld.</translation>
+        </message>
+        <message id="TdmStorage.IDS_29">
+            <source>This feature is disabled in Norvane Enterprise Server.</source>
+            <translation>Deze functie is uitgeschakeld in Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_32">
+            <source>Printing of entries is disabled in Norvane Enterprise Server.</source>
+            <translation>Het afdrukken van items is uitgeschakeld in Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_33">
+            <source>Export of entries is disabled in Norvane Enterprise Server.</source>
+            <translation>Het exporteren van items is uitgeschakeld in Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_34">
+            <source>Saving the database is disabled in Norvane Enterprise Server.</source>
+            <translation>Het opslaan van de database is uitgeschakeld in Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_45">
+            <source>Synchronizing of the database was disabled on the Norvane Enterprise Server.</source>
+            <translation>Het synchroniseren van de database is uitgeschakeld op de Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TdmStorage.IDS_25A">
+            <source>Access to the entry is disabled.</source>
+            <translation>De toegang tot het item is uitgeschakeld.</translation>
+        </message>
+        <message id="TdmStorage.IDS_95">
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Voor toegang tot dit item is een actieve verbinding met Norvane Server op &quot;%s&quot; vereist.</translation>
+        </message>
+        <message id="TdmStorage.IDS_96">
+            <source>Agree</source>
+            <translation>Akkoord</translation>
+        </message>
+        <message id="TdmStorage.IDS_97">
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message id="TdmStorage.IDS_90">
+            <source>Norvane wants to open an unknown program or document.</source>
+            <translation>Norvane wil een onbekend programma of document openen.</translation>
+        </message>
+        <message id="TdmStorage.IDS_92">
+            <source>Do not show me the &amp;warning for this URI again</source>
+            <translation>De &amp;waarschuwing voor deze URI niet meer tonen</translation>
+        </message>
+        <message id="TdmStorage.IDS_93">
+            <source>&amp;Allow</source>
+            <translation>&amp;Toestaan</translation>
+        </message>
+        <message id="TdmStorage.IDS_94">
+            <source>Do &amp;not allow</source>
+            <translation>&amp;Niet toestaan</translation>
+        </message>
         <message id="TdmStorage.Warning_0.Title">
             <source>No database is loaded.</source>
             <translation>Er is geen database geladen.</translation>
@@ -201,6 +489,510 @@ Doorgaan?</translation>
         <message id="TdmStorage.Warning_11.Description">
             <source>Switch to offline mode.</source>
             <translation>Overschakelen naar offlinemodus.</translation>
+        </message>
+        <message id="TdmStorage.strsOther">
+            <source>Other</source>
+            <translation>Overig</translation>
+        </message>
+        <message id="TdmStorage.strSPartnerID">
+            <source>Partner ID</source>
+            <translation>Partner-ID</translation>
+        </message>
+        <message id="TdmStorage.strSFileTransfer">
+            <source>File transfer</source>
+            <translation>Bestandsoverdracht</translation>
+        </message>
+        <message id="TdmStorage.strSRemoteControl">
+            <source>Remote control</source>
+            <translation>Externe besturing</translation>
+        </message>
+        <message id="TdmStorage.strsRDP">
+            <source>Remote Desktop Connection</source>
+            <translation>Verbinding met extern bureaublad</translation>
+        </message>
+        <message id="TdmStorage.strsLocationDisabled">
+            <source>This storage location is disabled.</source>
+            <translation>Deze opslaglocatie is uitgeschakeld.</translation>
+        </message>
+        <message id="TdmStorage.strsTitle">
+            <source>Norvane - Local Policy</source>
+            <translation>Norvane - Lokaal beleid</translation>
+        </message>
+        <message id="TdmStorage.strsDocument">
+            <source>Document</source>
+            <translation>Document</translation>
+        </message>
+        <message id="TdmStorage.strsClipbrdEmpties">
+            <source>It will be deleted in %d seconds.</source>
+            <translation>Het wordt over %d seconden gewist.</translation>
+        </message>
+        <message id="TdmStorage.strsCopiedToClipbrd">
+            <source>%s copied into Clipboard.</source>
+            <translation>%s naar het klembord gekopieerd.</translation>
+        </message>
+        <message id="TdmStorage.strSLastAccessed">
+            <source>Last accessed:</source>
+            <translation>Laatst geopend:</translation>
+        </message>
+        <message id="TdmStorage.strsInformation">
+            <source>Information</source>
+            <translation>Informatie</translation>
+        </message>
+        <message id="TdmStorage.strsIdentity">
+            <source>Identity</source>
+            <translation>Identiteit</translation>
+        </message>
+        <message id="TdmStorage.strsLicense">
+            <source>Software License</source>
+            <translation>Softwarelicentie</translation>
+        </message>
+        <message id="TdmStorage.strsCreditCard">
+            <source>Credit Card</source>
+            <translation>Creditcard</translation>
+        </message>
+        <message id="TdmStorage.strsAlways">
+            <source>Always</source>
+            <translation>Altijd</translation>
+        </message>
+        <message id="TdmStorage.strsOften">
+            <source>Often</source>
+            <translation>Vaak</translation>
+        </message>
+        <message id="TdmStorage.strsFrequently">
+            <source>Frequently</source>
+            <translation>Regelmatig</translation>
+        </message>
+        <message id="TdmStorage.strsOccasionally">
+            <source>Occasionally</source>
+            <translation>Af en toe</translation>
+        </message>
+        <message id="TdmStorage.strsRarely">
+            <source>Rarely</source>
+            <translation>Zelden</translation>
+        </message>
+        <message id="TdmStorage.strSType">
+            <source>Type:</source>
+            <translation>Type:</translation>
+        </message>
+        <message id="TdmStorage.strsECCard">
+            <source>Banking</source>
+            <translation>Bankgegevens</translation>
+        </message>
+        <message id="TdmStorage.strsEncryptedFile">
+            <source>Encrypted File</source>
+            <translation>Versleuteld bestand</translation>
+        </message>
+        <message id="TdmStorage.strsUsageFrequency">
+            <source>Frequency of use:</source>
+            <translation>Gebruiksfrequentie:</translation>
+        </message>
+        <message id="TdmStorage.strsPolicyWarning">
+            <source>Passwords Policy Warning</source>
+            <translation>Waarschuwing van het wachtwoordbeleid</translation>
+        </message>
+        <message id="TdmStorage.strsMarkAsSafe">
+            <source>Ignore password policies for this entry</source>
+            <translation>Wachtwoordbeleid voor dit item negeren</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordSpecials">
+            <source> - Special symbols (&amp;, !, #, ...)</source>
+            <translation> - Speciale tekens (&amp;, !, #, ...)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordLows">
+            <source> - Lowercase letters (a-z)</source>
+            <translation> - Kleine letters (a-z)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordNumerals">
+            <source> - Numerals (0-9)</source>
+            <translation> - Cijfers (0-9)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordCaps">
+            <source> - UPPERCASE letters (A-Z)</source>
+            <translation> - HOOFDLETTERS (A-Z)</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMustInclude">
+            <source>- it includes at least %d of the following %d groups of characters:</source>
+            <translation>- het bevat ten minste %d van de volgende %d tekengroepen:</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMustInclude2">
+            <source>- it includes the following groups of characters:</source>
+            <translation>- het bevat de volgende tekengroepen:</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMinAge">
+            <source>You will be able to change the authentication settings in %d day(s).</source>
+            <translation>U kunt de verificatie-instellingen over %d dag(en) wijzigen.</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordExpired">
+            <source>Your master password has expired. Please change the master password in the next dialog box.</source>
+            <translation>Uw hoofdwachtwoord is verlopen. Wijzig het hoofdwachtwoord in het volgende dialoogvenster.</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMeetCompexity">
+            <source>- it contains at least 3 of the following symbol groups: Capitals (A-Z), small letters (a-z), digits (0-9), special symbols (for ex. §, $, !);</source>
+            <translation>- het bevat ten minste 3 van de volgende tekengroepen: hoofdletters (A-Z), kleine letters (a-z), cijfers (0-9), speciale tekens (bijv. §, $, !);</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordHistory">
+            <source>- it must not be identical to %d recently used master passwords;</source>
+            <translation>- het mag niet gelijk zijn aan een van de %d laatst gebruikte hoofdwachtwoorden;</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordMinLength">
+            <source>- it contains at least %d symbols;</source>
+            <translation>- het bevat ten minste %d tekens;</translation>
+        </message>
+        <message id="TdmStorage.strsMasterPasswordNotMeet">
+            <source>The entered password does not meet the General Security Policy.
+Please choose another password, which complies with the following criteria:</source>
+            <translation>Het ingevoerde wachtwoord voldoet niet aan het algemene beveiligingsbeleid.
+Kies een ander wachtwoord dat aan de volgende criteria voldoet:</translation>
+        </message>
+        <message id="TdmStorage.strsFeatureDisabled">
+            <source>This feature is disabled.</source>
+            <translation>Deze functie is uitgeschakeld.</translation>
+        </message>
+        <message id="TdmStorage.strsExpiredOn">
+            <source>Expired on:</source>
+            <translation>Verlopen op:</translation>
+        </message>
+        <message id="TdmStorage.strsNever">
+            <source>Never</source>
+            <translation>Nooit</translation>
+        </message>
+        <message id="TdmStorage.strsKeyboard">
+            <source>Keyboard</source>
+            <translation>Toetsenbord</translation>
+        </message>
+        <message id="TdmStorage.strsClipbordII">
+            <source>Clipboard II</source>
+            <translation>Klembord II</translation>
+        </message>
+        <message id="TdmStorage.strsClipbordI">
+            <source>Clipboard I</source>
+            <translation>Klembord I</translation>
+        </message>
+        <message id="TdmStorage.strSWaitingForUSB">
+            <source>The USB drive has been unplugged from the system!
+The application will wait for it to be plugged in again before continuing...</source>
+            <translation>Het USB-station is van het systeem losgekoppeld!
+Het programma wacht tot het weer is aangesloten voordat het verdergaat...</translation>
+        </message>
+        <message id="TdmStorage.txtError">
+            <source>Error: %s</source>
+            <translation>Fout: %s</translation>
+        </message>
+        <message id="TdmStorage.txtErrorOpeningFile">
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden geladen.</translation>
+        </message>
+        <message id="TdmStorage.txtErrorSavingFile">
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden opgeslagen.</translation>
+        </message>
+        <message id="TdmStorage.txtPassInComment">
+            <source>Description must not contain the password!</source>
+            <translation>De beschrijving mag het wachtwoord niet bevatten!</translation>
+        </message>
+        <message id="TdmStorage.txtPassInHint">
+            <source>Hint must not contain the password!</source>
+            <translation>De hint mag het wachtwoord niet bevatten!</translation>
+        </message>
+        <message id="TdmStorage.txtPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TdmStorage.ids_error">
+            <source>Error!</source>
+            <translation>Fout!</translation>
+        </message>
+        <message id="TdmStorage.ids_weakpwd">
+            <source>Weak password.</source>
+            <translation>Zwak wachtwoord.</translation>
+        </message>
+        <message id="TdmStorage.ids_weakpwdlearn">
+            <source>Click here for tips on creating strong passwords!</source>
+            <translation>Klik hier voor tips over het maken van sterke wachtwoorden!</translation>
+        </message>
+        <message id="TdmStorage.ID_PASS_WARNING">
+            <source>If you forget your master password, you will no longer be able to access the passwords in the selected database again.
+
+Are you sure that you will remember this master password and want to use it?</source>
+            <translation>Als u uw hoofdwachtwoord vergeet, hebt u geen toegang meer tot de wachtwoorden in de geselecteerde database.
+
+Weet u zeker dat u dit hoofdwachtwoord onthoudt en wilt u het gebruiken?</translation>
+        </message>
+        <message id="TdmStorage.ID_DECRYPT">
+            <source>Decrypt</source>
+            <translation>Ontsleutelen</translation>
+        </message>
+        <message id="TdmStorage.ID_ENCRYPT">
+            <source>Encrypt with %s</source>
+            <translation>Versleutelen met %s</translation>
+        </message>
+        <message id="TdmStorage.ID_ERASE">
+            <source>Erase with %s</source>
+            <translation>Wissen met %s</translation>
+        </message>
+        <message id="TdmStorage.ids_information">
+            <source>Information</source>
+            <translation>Informatie</translation>
+        </message>
+        <message id="TdmStorage.txtSettingsInFile">
+            <source>These settings are stored in the database and not in the global program options!
+
+In order to keep these settings, please make sure you saved your database.</source>
+            <translation>Deze instellingen worden in de database opgeslagen en niet in de algemene programma-opties!
+
+Sla uw database op om deze instellingen te behouden.</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardType">
+            <source>Card</source>
+            <translation>Kaart</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardHolder">
+            <source>Card Holder</source>
+            <translation>Kaarthouder</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardNumber">
+            <source>Card Number</source>
+            <translation>Kaartnummer</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardExpires">
+            <source>Expires On</source>
+            <translation>Geldig tot</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardCode">
+            <source>Security code</source>
+            <translation>Beveiligingscode</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardPhone">
+            <source>Service Phone</source>
+            <translation>Servicetelefoon</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardURL">
+            <source>Service URL</source>
+            <translation>Service-URL</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardAdditionalCode">
+            <source>Additional Code</source>
+            <translation>Extra code</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardAdditionalInfo">
+            <source>Additional Information</source>
+            <translation>Aanvullende informatie</translation>
+        </message>
+        <message id="TdmStorage.IDS_CardPIN">
+            <source>PIN</source>
+            <translation>Pincode</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseProduct">
+            <source>Product</source>
+            <translation>Product</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseVersion">
+            <source>Version</source>
+            <translation>Versie</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseName">
+            <source>Registered Name</source>
+            <translation>Geregistreerde naam</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseKey">
+            <source>License Key</source>
+            <translation>Licentiesleutel</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseAdditionalKey">
+            <source>Additional Key</source>
+            <translation>Extra sleutel</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseURL">
+            <source>Download URL</source>
+            <translation>Download-URL</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseProtected">
+            <source>None</source>
+            <translation>Geen</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseUserName">
+            <source>User Name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicensePassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicensePurchaseDate">
+            <source>Purchase Date</source>
+            <translation>Aankoopdatum</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseOrderNumber">
+            <source>Order Number</source>
+            <translation>Bestelnummer</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseEmail">
+            <source>Email Address</source>
+            <translation>E-mailadres</translation>
+        </message>
+        <message id="TdmStorage.IDS_LicenseExpires">
+            <source>Expires on</source>
+            <translation>Verloopt op</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityName">
+            <source>Account Name/ID</source>
+            <translation>Accountnaam/-ID</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityEmail">
+            <source>Email Address</source>
+            <translation>E-mailadres</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityFirstName">
+            <source>First Name</source>
+            <translation>Voornaam</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityLastName">
+            <source>Last Name</source>
+            <translation>Achternaam</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCompany">
+            <source>Company</source>
+            <translation>Bedrijf</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityAddress1">
+            <source>Street</source>
+            <translation>Straat</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityAddress2">
+            <source>Address 2</source>
+            <translation>Adresregel 2</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCity">
+            <source>City</source>
+            <translation>Plaats</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityState">
+            <source>State (Province)</source>
+            <translation>Staat (provincie)</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityZIP">
+            <source>ZIP</source>
+            <translation>Postcode</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityCountry">
+            <source>Country</source>
+            <translation>Land</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityPhone">
+            <source>Phone</source>
+            <translation>Telefoon</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityWebsite">
+            <source>Web Site</source>
+            <translation>Website</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityBirthDate">
+            <source>Birth Date</source>
+            <translation>Geboortedatum</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityMobile">
+            <source>Mobile</source>
+            <translation>Mobiel</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityFax">
+            <source>Fax</source>
+            <translation>Fax</translation>
+        </message>
+        <message id="TdmStorage.IDS_IdentityHouseNumber">
+            <source>House number</source>
+            <translation>Huisnummer</translation>
+        </message>
+        <message id="TdmStorage.IDS_InformationText">
+            <source>Text</source>
+            <translation>Tekst</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECHolder">
+            <source>Card Holder</source>
+            <translation>Kaarthouder</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECAccountNumber">
+            <source>Account Number</source>
+            <translation>Rekeningnummer</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBLZ">
+            <source>Bank code number</source>
+            <translation>Bankcode</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBankName">
+            <source>Bank Name</source>
+            <translation>Naam van de bank</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECBIC">
+            <source>BIC</source>
+            <translation>BIC</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECIBAN">
+            <source>IBAN</source>
+            <translation>IBAN</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECCardNumber">
+            <source>Card Number</source>
+            <translation>Kaartnummer</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECPhone">
+            <source>Service Phone</source>
+            <translation>Servicetelefoon</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECLegitimacyID">
+            <source>Legitimacy ID</source>
+            <translation>Legitimatie-ID</translation>
+        </message>
+        <message id="TdmStorage.IDS_ECPIN">
+            <source>PIN</source>
+            <translation>Pincode</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentSize">
+            <source>Size</source>
+            <translation>Grootte</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentFolder">
+            <source>Default folder</source>
+            <translation>Standaardmap</translation>
+        </message>
+        <message id="TdmStorage.IDS_DocumentFile">
+            <source>Path on disk</source>
+            <translation>Pad op schijf</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyProtocol">
+            <source>Protocol</source>
+            <translation>Protocol</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyKeyFile">
+            <source>Key File</source>
+            <translation>Sleutelbestand</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyKeyPassword">
+            <source>Key Password</source>
+            <translation>Sleutelwachtwoord</translation>
+        </message>
+        <message id="TdmStorage.IDS_PuTTyPort">
+            <source>Port</source>
+            <translation>Poort</translation>
+        </message>
+        <message id="TdmStorage.IDS_TeamViewerMode">
+            <source>Mode</source>
+            <translation>Modus</translation>
+        </message>
+        <message id="TdmStorage.txtAddressIsOption">
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>Het adres &quot;%s&quot; kan niet worden geopend.</translation>
+        </message>
+        <message id="TdmStorage.txtNoPasswordOnCommandLine">
+            <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
+            <translation>Het adres of de parameters ervan bevatten de tijdelijke aanduiding &lt;PASS&gt; voor het wachtwoord. Wachtwoorden worden niet via de opdrachtregel aan andere programma's doorgegeven, waar andere programma's ze zouden kunnen lezen.</translation>
+        </message>
+        <message id="TdmStorage.txtCannotStart">
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>&quot;%s&quot; kan niet worden gestart.</translation>
+        </message>
+        <message id="TdmStorage.txtCannotOpen">
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>Er is geen programma ingesteld om &quot;%s&quot; te openen.</translation>
         </message>
     </context>
     <context>

@@ -299,8 +299,8 @@ std::string TPolicyContainer::PasswordRulesRefusal(std::string_view password, co
         const int p = std::popcount(selected & present);
         const int r = mp.IncludeAtLeast ? mp.MinGroups : s;
         if (p < r) {
-            line(r == s ? texts.strsMasterPasswordMustInclude
-                        : FillNumbers(texts.strsMasterPasswordMustInclude2, {r, s}));
+            line(r == s ? texts.strsMasterPasswordMustInclude2
+                        : FillNumbers(texts.strsMasterPasswordMustInclude, {r, s}));
             if (selected & pgUpper) line(texts.strsMasterPasswordCaps);
             if (selected & pgLower) line(texts.strsMasterPasswordLows);
             if (selected & pgDigits) line(texts.strsMasterPasswordNumerals);

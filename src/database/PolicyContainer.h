@@ -141,8 +141,8 @@ struct TPolicyTexts {
         "The entered password does not meet the General Security Policy.\r\n"
         "Please choose another password, which complies with the following criteria:";
     std::string strsMasterPasswordMinLength = "- it contains at least %d symbols;";
-    std::string strsMasterPasswordMustInclude = "- it includes the following groups of characters:";
-    std::string strsMasterPasswordMustInclude2 = "- it includes at least %d of the following %d groups of characters:";
+    std::string strsMasterPasswordMustInclude = "- it includes at least %d of the following %d groups of characters:";
+    std::string strsMasterPasswordMustInclude2 = "- it includes the following groups of characters:";
     std::string strsMasterPasswordCaps = " - UPPERCASE letters (A-Z)";
     std::string strsMasterPasswordLows = " - Lowercase letters (a-z)";
     std::string strsMasterPasswordNumerals = " - Numerals (0-9)";

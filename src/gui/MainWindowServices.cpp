@@ -12,7 +12,25 @@ std::atomic<int> g_ModalDialogCount{0};
 bool g_ClosingModalDialogs = false;
 QPointer<QWidget> g_MainForm;
 QColor g_AccentColor = kDefaultAccentColor;
+IMainWindow* g_MainWindow = nullptr;
 }  // namespace
+
+TPassFile* CurrentPassFile = nullptr;
+TSettingsContainer* SettingsContainer = nullptr;
+TPolicyContainer* PolicyContainer = nullptr;
+std::string strSPassword = "Password";
+std::string strSGroup = "Folder";
+std::string strSMyPasswords = "My Passwords";
+
+IMainWindow& MainWindow() {
+    if (g_MainWindow) return *g_MainWindow;
+    static IMainWindow defaults;
+    return defaults;
+}
+
+void SetMainWindow(IMainWindow* window) {
+    g_MainWindow = window;
+}
 
 int ModalDialogCount() {
     return g_ModalDialogCount.load();

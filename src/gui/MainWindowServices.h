@@ -1,14 +1,24 @@
 // What the shared forms use of the main window: the modal-dialog counter, the
-// closing flag, the main form itself and the accent colour of the visual style.
-// The main window sets these; below it they are plain process-wide state, so
-// the shared forms and their tests need no main window.
+// closing flag, the main form itself, the accent colour of the visual style,
+// the open database, a few translated texts and the prompts the main window
+// shows. The main window sets these; below it they are plain process-wide
+// state and an interface with quiet defaults, so the shared forms and their
+// tests need no main window.
 #pragma once
 
 #include <QColor>
+#include <QString>
+
+#include <string>
 
 class QWidget;
 
 namespace nv {
+
+class TInfo2Item;
+class TPassFile;
+class TPolicyContainer;
+class TSettingsContainer;
 
 // Open modal dialogs. The automation server and the second-instance hand-over
 // refuse work while it is above 0.
@@ -47,5 +57,47 @@ void SetMainForm(QWidget* form);
 QColor AccentColor();
 void SetAccentColor(const QColor& color);
 constexpr QColor kDefaultAccentColor{14, 78, 136};
+
+// The open database; null while none is open. Owned by the main window.
+extern TPassFile* CurrentPassFile;
+// The program-wide settings container and the policy in force; created by the
+// main window before any other window, null before that.
+extern TSettingsContainer* SettingsContainer;
+extern TPolicyContainer* PolicyContainer;
+
+// Translated texts of the main window, refilled by it on every change of language.
+extern std::string strSPassword;     // "Password"
+extern std::string strSGroup;        // "Folder"
+extern std::string strSMyPasswords;  // "My Passwords"
+
+// Notification kinds of ShowNotification.
+enum : int { nfInformation = 0, nfWarning = 2 };
+
+// The prompts and facts the main window supplies.
+class IMainWindow {
+public:
+    virtual ~IMainWindow() = default;
+    // The sealed-entry dialog; true when the user confirmed that the entry may be used.
+    virtual bool ShowSealQuery(TInfo2Item& item) {
+        (void)item;
+        return false;
+    }
+    // A desktop notification (or a tray balloon where there are none).
+    virtual void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) {
+        (void)text, (void)flags, (void)tag, (void)timeoutMs;
+    }
+    // Where the open database lives, as shown ("pwds://..." for the enterprise
+    // server); empty while none is open.
+    virtual std::string CurrentDisplayFileName() const { return {}; }
+    // The open database's local file when it is a local database; else empty.
+    virtual std::string CurrentLocalFileName() const { return {}; }
+    // Empties the desktop's list of recently used documents.
+    virtual void ClearRecentDocuments() {}
+};
+
+// The installed main window, else a default instance.
+IMainWindow& MainWindow();
+// nullptr puts the default back. The caller keeps ownership.
+void SetMainWindow(IMainWindow* window);
 
 }  // namespace nv

@@ -56,6 +56,28 @@ private:
 
 }  // namespace
 
+QString MainImageThemeName(int index) {
+    static const char* const names[kMainImageCount] = {
+#include "MainImageThemeNames.inc"
+    };
+    if (index < 0 || index >= kMainImageCount) return {};
+    return QLatin1String(names[index]);
+}
+
+QString MainListResource(int imageIndex) {
+    static const char* const leading[] = {"IML_124", "IML_130", "IML_123"};
+    if (imageIndex >= 0 && imageIndex < kFirstBuiltinIconImage) return QLatin1String(leading[imageIndex]);
+    if (imageIndex >= kFirstBuiltinIconImage && imageIndex < kFirstCustomIconImage)
+        return QStringLiteral("ICO_%1").arg(imageIndex - kFirstBuiltinIconImage + 1);
+    return {};
+}
+
+QIcon MainListIcon(int imageIndex) {
+    const QString name = MainListResource(imageIndex);
+    if (name.isEmpty() || !ResourceExists(name)) return {};
+    return SvgIcon(ReadResourceText(name));
+}
+
 QString ThemeImageResource(bool colorIcons, bool disabled, int index) {
     return QStringLiteral("SVG_%1_%2_%3")
         .arg(QLatin1String(colorIcons ? "COLOR" : "MONO"), QLatin1String(disabled ? "D" : "N"))
@@ -145,6 +167,7 @@ int TSvgImageList::Count() const {
 int TSvgImageList::Add(const QString& svg) {
     TSvgImageList* root = Root();
     root->FItems.push_back(svg);
+    root->FThemeNames.emplace_back();
     root->MarkChanged();
     return static_cast<int>(root->FItems.size()) - 1;
 }
@@ -153,6 +176,7 @@ void TSvgImageList::Clear() {
     TSvgImageList* root = Root();
     if (root->FItems.empty()) return;
     root->FItems.clear();
+    root->FThemeNames.clear();
     root->MarkChanged();
 }
 
@@ -169,15 +193,41 @@ void TSvgImageList::SetSvg(int index, const QString& svg) {
     root->MarkChanged();
 }
 
+void TSvgImageList::SetThemeName(int index, const QString& name, bool symbolic) {
+    TSvgImageList* root = Root();
+    if (index < 0 || index >= static_cast<int>(root->FThemeNames.size())) return;
+    root->FThemeNames[static_cast<size_t>(index)] = {name, symbolic};
+    root->MarkChanged();
+}
+
+QIcon TSvgImageList::ThemeIcon(int index) const {
+    const auto& names = Root()->FThemeNames;
+    if (index < 0 || index >= static_cast<int>(names.size())) return {};
+    const TThemeName& t = names[static_cast<size_t>(index)];
+    if (t.Name.isEmpty()) return {};
+    if (t.Symbolic) {
+        const QString symbolic = t.Name + QLatin1String("-symbolic");
+        if (QIcon::hasThemeIcon(symbolic)) return QIcon::fromTheme(symbolic);
+    }
+    return QIcon::hasThemeIcon(t.Name) ? QIcon::fromTheme(t.Name) : QIcon();
+}
+
 QIcon TSvgImageList::Icon(int index) const {
     const QString svg = Svg(index);
     if (svg.isEmpty()) return {};
-    return SvgIcon(svg.toUtf8());
+    const QIcon theme = ThemeIcon(index);
+    if (theme.isNull()) return SvgIcon(svg.toUtf8());
+    if (!DisabledLook()) return theme;
+    QIcon disabled;
+    for (int side : {16, 22, 24, 32, 48, 64}) disabled.addPixmap(theme.pixmap(QSize(side, side), QIcon::Disabled));
+    return disabled;
 }
 
 QPixmap TSvgImageList::Pixmap(int index, qreal devicePixelRatio) const {
     const QString svg = Svg(index);
     if (svg.isEmpty()) return {};
+    const QIcon theme = ThemeIcon(index);
+    if (!theme.isNull()) return theme.pixmap(FSize, devicePixelRatio, DisabledLook() ? QIcon::Disabled : QIcon::Normal);
     return RenderSvg(svg.toUtf8(), FSize, devicePixelRatio);
 }
 

@@ -39,6 +39,18 @@ constexpr int CustomIconImage(int icon) {
     return icon + kFirstCustomIconImage;
 }
 
+// The images of the storage module's main lists: 146 per icon set.
+constexpr int kMainImageCount = 146;
+// The freedesktop icon name that stands for main image index (empty where the
+// desktop's icon themes have nothing fitting).
+QString MainImageThemeName(int index);
+
+// The images of the main window's entry lists as drawn here: the three
+// leading images (high importance, low importance, expired) and the built-in
+// entry icons. Null for other indexes (the database's own icons).
+QString MainListResource(int imageIndex);
+QIcon MainListIcon(int imageIndex);
+
 // The bytes of an image resource. Raises EResNotFound when there is none of that name.
 QByteArray ReadResourceText(const QString& name);
 bool ResourceExists(const QString& name);
@@ -76,6 +88,12 @@ public:
     void Clear();
     QString Svg(int index) const;  // empty outside 0..Count()-1
     void SetSvg(int index, const QString& svg);
+    // The desktop icon theme's icon of that freedesktop name stands in for the
+    // image where the theme has one (with symbolic, its "-symbolic" form first).
+    void SetThemeName(int index, const QString& name, bool symbolic = false);
+    // Theme icons of the list show in their disabled look (the list holds disabled images).
+    bool DisabledLook() const { return Root()->FDisabledLook; }
+    void SetDisabledLook(bool value) { Root()->FDisabledLook = value; }
 
     // The image at the list's size; a null icon or pixmap outside 0..Count()-1.
     QIcon Icon(int index) const;
@@ -97,9 +115,19 @@ private:
     const TSvgImageList* Root() const;
     void MarkChanged();
 
+    // The desktop theme's icon for the image; null when the theme has none.
+    QIcon ThemeIcon(int index) const;
+
+    struct TThemeName {
+        QString Name;
+        bool Symbolic = false;
+    };
+
     TSvgImageList* FSource;
     QSize FSize{16, 16};
     std::vector<QString> FItems;
+    std::vector<TThemeName> FThemeNames;  // beside FItems
+    bool FDisabledLook = false;
     int FUpdateCount = 0;
     bool FChangedInUpdate = false;
     qint64 FTag = 0;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
@@ -80,6 +81,60 @@ QString Tr(std::string_view form, std::string_view id) {
     if (!s.isEmpty()) return s;
     if (const char* english = Registry().Find(key)) return QString::fromUtf8(english);
     return QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
+}
+
+QString FormatText(const QString& format, const QVariantList& args) {
+    QString out;
+    out.reserve(format.size() + 16);
+    qsizetype next = 0;
+    const QChar decimalPoint = QLocale().decimalPoint().front();
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c != u'%' || i + 1 >= format.size()) {
+            out += c;
+            continue;
+        }
+        if (format[i + 1] == u'%') {
+            out += u'%';
+            ++i;
+            continue;
+        }
+        // %[-][width][.precision]conversion
+        qsizetype j = i + 1;
+        const bool left = format[j] == u'-';
+        if (left) ++j;
+        int width = 0;
+        while (j < format.size() && format[j].isDigit()) width = width * 10 + format[j++].digitValue();
+        int precision = -1;
+        if (j < format.size() && format[j] == u'.') {
+            precision = 0;
+            ++j;
+            while (j < format.size() && format[j].isDigit()) precision = precision * 10 + format[j++].digitValue();
+        }
+        if (j >= format.size() || !QStringView(u"dusf").contains(format[j]) || next >= args.size()) {
+            out += c;
+            continue;
+        }
+        const QVariant& arg = args[next++];
+        QString value;
+        switch (format[j].unicode()) {
+            case u'd':
+            case u'u':
+                value = QString::number(arg.toLongLong());
+                break;
+            case u's':
+                value = arg.toString();
+                break;
+            case u'f':
+                value = QString::number(arg.toDouble(), 'f', precision < 0 ? 2 : precision);
+                value.replace(u'.', decimalPoint);
+                break;
+        }
+        if (value.size() < width) value = left ? value.leftJustified(width) : value.rightJustified(width);
+        out += value;
+        i = j;
+    }
+    return out;
 }
 
 std::vector<const TFormTexts*> AllFormTexts() {

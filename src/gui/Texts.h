@@ -25,6 +25,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <initializer_list>
 #include <memory>
@@ -72,6 +73,12 @@ private:
 // The text of a form's identifier in the active language; English when that
 // language lacks it; the identifier itself when no table of the form declares it.
 QString Tr(std::string_view form, std::string_view id);
+
+// Fills a translated text's printf-style placeholders in order: %d and %u
+// with integers, %s with texts, %f with a fixed-point number (two decimals
+// unless ".N" says otherwise) in the locale's decimal separator, %% with "%".
+// A placeholder without an argument stays as written.
+QString FormatText(const QString& format, const QVariantList& args);
 
 // Every text table linked into the program, in no particular order.
 std::vector<const TFormTexts*> AllFormTexts();

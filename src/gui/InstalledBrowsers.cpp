@@ -1,0 +1,246 @@
+#include "gui/InstalledBrowsers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "base/FilePaths.h"
+#include "base/StrUtils.h"
+#include "database/ProgramSettings.h"
+#include "gui/MainWindowServices.h"
+
+namespace nv {
+
+TStringList BrowserList;
+
+namespace {
+
+const TBrowserSources* g_Sources = nullptr;
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string DataHome() {
+    std::string home = Env("XDG_DATA_HOME");
+    if (home.empty() || home[0] != '/') home = Env("HOME") + "/.local/share";
+    return home;
+}
+
+// The keys of an entry's [Desktop Entry] group (not the localised ones).
+std::map<std::string, std::string> ReadDesktopEntry(const QString& path) {
+    std::map<std::string, std::string> keys;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return keys;
+    bool inEntry = false;
+    while (!f.atEnd()) {
+        const std::string line = Trim(f.readLine().toStdString());
+        if (line.empty() || line[0] == '#') continue;
+        if (line[0] == '[') {
+            inEntry = line == "[Desktop Entry]";
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (!inEntry || eq == std::string::npos) continue;
+        const std::string key = Trim(line.substr(0, eq));
+        if (key.find('[') == std::string::npos) keys.emplace(key, Trim(line.substr(eq + 1)));
+    }
+    return keys;
+}
+
+bool ListHas(const std::string& list, const char* item) {
+    for (const std::string& part : SplitString(list, ';'))
+        if (SameText(Trim(part), item)) return true;
+    return false;
+}
+
+bool IsBrowser(const std::map<std::string, std::string>& e) {
+    auto value = [&](const char* k) {
+        auto it = e.find(k);
+        return it == e.end() ? std::string() : it->second;
+    };
+    if (value("Type") != "Application" || SameText(value("Hidden"), "true") || SameText(value("NoDisplay"), "true"))
+        return false;
+    const std::string mime = value("MimeType");
+    return ListHas(value("Categories"), "WebBrowser") ||
+           (ListHas(mime, "x-scheme-handler/http") && ListHas(mime, "x-scheme-handler/https"));
+}
+
+// Arguments of an Exec line: blanks separate, double quotes group with
+// backslash escapes inside, field codes ("%u") are dropped and "%%" is "%".
+std::vector<std::string> ExecArguments(const std::string& exec) {
+    std::vector<std::string> args;
+    std::string cur;
+    bool quoted = false, have = false;
+    for (size_t i = 0; i < exec.size(); ++i) {
+        const char c = exec[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < exec.size()) {
+                cur += exec[++i];
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cur += c;
+            }
+        } else if (c == '"') {
+            quoted = have = true;
+        } else if (c == ' ' || c == '\t') {
+            if (have) args.push_back(cur);
+            cur.clear();
+            have = false;
+        } else if (c == '%' && i + 1 < exec.size()) {
+            if (exec[i + 1] == '%') cur += '%';
+            ++i;
+            have = have || !cur.empty();
+        } else {
+            cur += c;
+            have = true;
+        }
+    }
+    if (have && !cur.empty()) args.push_back(cur);
+    return args;
+}
+
+std::string ProgramOf(const std::map<std::string, std::string>& e) {
+    // Flatpak entries run "flatpak run ..."; the exported launcher opens addresses itself.
+    if (auto it = e.find("X-Flatpak"); it != e.end() && !it->second.empty())
+        for (const std::string& folder :
+             {DataHome() + "/flatpak/exports/bin", std::string("/var/lib/flatpak/exports/bin")}) {
+            const std::string launcher = folder + "/" + it->second;
+            if (QFileInfo(QString::fromStdString(launcher)).isExecutable()) return launcher;
+        }
+    auto it = e.find("Exec");
+    return it == e.end() ? std::string() : DesktopEntryProgram(it->second);
+}
+
+// The desktop entry in the first folder that has it; a "-" in the id may stand for a subfolder.
+QString FindDesktopEntry(const std::vector<std::string>& folders, const std::string& id) {
+    for (const std::string& folder : folders) {
+        const QString direct = QString::fromStdString(folder + "/" + id);
+        if (QFileInfo::exists(direct)) return direct;
+        const QString nested = QString::fromStdString(folder + "/" + StringReplace(id, "-", "/", false));
+        if (QFileInfo::exists(nested)) return nested;
+    }
+    return {};
+}
+
+std::string RunXdgSettings() {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-settings"));
+    if (program.isEmpty()) return {};
+    QProcess p;
+    p.start(program, {QStringLiteral("get"), QStringLiteral("default-web-browser")});
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return {};
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    return Trim(p.readAllStandardOutput().toStdString());
+}
+
+std::string DefaultFromMimeApps() {
+    std::string config = Env("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/') config = Env("HOME") + "/.config";
+    QFile f(QString::fromStdString(config + "/mimeapps.list"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    bool inDefaults = false;
+    std::string http;
+    while (!f.atEnd()) {
+        const std::string line = Trim(f.readLine().toStdString());
+        if (!line.empty() && line[0] == '[') {
+            inDefaults = line == "[Default Applications]";
+            continue;
+        }
+        if (!inDefaults) continue;
+        for (const char* key : {"x-scheme-handler/https=", "x-scheme-handler/http="})
+            if (StartsText(key, line)) {
+                const std::string first = Trim(SplitString(line.substr(std::string_view(key).size()), ';').front());
+                if (std::string_view(key).find("https") != std::string_view::npos && !first.empty()) return first;
+                if (http.empty()) http = first;
+            }
+    }
+    return http;
+}
+
+}  // namespace
+
+std::string DesktopEntryProgram(const std::string& exec) {
+    std::vector<std::string> args = ExecArguments(exec);
+    size_t i = 0;
+    if (i < args.size() && (args[i] == "env" || args[i] == "/usr/bin/env")) {
+        ++i;
+        while (i < args.size() && args[i].find('=') != std::string::npos && args[i][0] != '/') ++i;
+    }
+    if (i >= args.size()) return {};
+    const QString program = QString::fromStdString(args[i]);
+    if (program.contains(u'/')) return QFileInfo(program).isExecutable() ? args[i] : std::string();
+    return QStandardPaths::findExecutable(program).toStdString();
+}
+
+TBrowserSources DesktopBrowserSources() {
+    TBrowserSources s;
+    s.ApplicationFolders.push_back(DataHome() + "/applications");
+    std::string dirs = Env("XDG_DATA_DIRS");
+    if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
+    for (const std::string& d : SplitString(dirs, ':'))
+        if (!d.empty() && d[0] == '/')
+            s.ApplicationFolders.push_back(ExcludeTrailingPathDelimiter(d) + "/applications");
+    s.DefaultBrowserEntry = [] {
+        std::string id = RunXdgSettings();
+        return id.empty() ? DefaultFromMimeApps() : id;
+    };
+    return s;
+}
+
+void SetBrowserSources(const TBrowserSources* sources) {
+    g_Sources = sources;
+}
+
+bool GetInstalledBrowsers(TStringList& list) {
+    list.Clear();
+    const TBrowserSources desktop = g_Sources ? TBrowserSources() : DesktopBrowserSources();
+    const TBrowserSources& src = g_Sources ? *g_Sources : desktop;
+    auto add = [&list](const std::string& name, const std::string& path) {
+        if (name.empty() || list.IndexOfName(name) >= 0) return;
+        list.Add(name + "=" + path);
+    };
+
+    std::string defaultPath;
+    if (src.DefaultBrowserEntry) {
+        const std::string id = src.DefaultBrowserEntry();
+        if (!id.empty()) {
+            const QString file = FindDesktopEntry(src.ApplicationFolders, id);
+            if (!file.isEmpty()) defaultPath = ProgramOf(ReadDesktopEntry(file));
+        }
+    }
+    list.Add(std::string(kSystemDefaultBrowser) + "=" + defaultPath);
+
+    // An entry id seen in an earlier folder hides the same id in later ones.
+    std::set<std::string> seen;
+    for (const std::string& folder : src.ApplicationFolders) {
+        QDir dir(QString::fromStdString(folder));
+        const QStringList files = dir.entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
+        for (const QString& f : files) {
+            if (!seen.insert(f.toStdString()).second) continue;
+            const auto entry = ReadDesktopEntry(dir.filePath(f));
+            if (!IsBrowser(entry)) continue;
+            auto name = entry.find("Name");
+            const std::string path = ProgramOf(entry);
+            if (name != entry.end() && !path.empty()) add(name->second, path);
+        }
+    }
+
+    if (SettingsContainer)
+        for (int i = 0; i < SettingsContainer->CustomBrowsers.Count(); ++i)
+            add(SettingsContainer->CustomBrowsers.Names(i), SettingsContainer->CustomBrowsers.ValueFromIndex(i));
+    return list.Count() > 0;
+}
+
+}  // namespace nv

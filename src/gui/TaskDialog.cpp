@@ -1,0 +1,160 @@
+#include "gui/TaskDialog.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QStyle>
+
+#include <memory>
+
+#include "gui/Form.h"
+#include "gui/MainWindowServices.h"
+
+namespace nv {
+
+namespace {
+
+// Plain text as rich text: texts from data must not turn into markup.
+QString Html(const QString& plain) {
+    QString html = plain.toHtmlEscaped();
+    html.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    html.replace(u'\n', QLatin1String("<br>"));
+    html.replace(u'\r', QLatin1String("<br>"));
+    return html;
+}
+
+struct TCommonDef {
+    unsigned Button;
+    QMessageBox::StandardButton Standard;
+    int Result;
+};
+const TCommonDef kCommon[] = {
+    {TTaskDialog::tcbOk, QMessageBox::Ok, mrOk},          {TTaskDialog::tcbYes, QMessageBox::Yes, mrYes},
+    {TTaskDialog::tcbNo, QMessageBox::No, mrNo},          {TTaskDialog::tcbCancel, QMessageBox::Cancel, mrCancel},
+    {TTaskDialog::tcbRetry, QMessageBox::Retry, mrRetry}, {TTaskDialog::tcbClose, QMessageBox::Close, mrClose},
+};
+
+}  // namespace
+
+TTaskDialog::TTaskDialog(QObject* parent) : QObject(parent) {}
+
+void TTaskDialog::Reset() {
+    Caption.clear();
+    Title.clear();
+    Text.clear();
+    VerificationText.clear();
+    MainIcon = tdiNone;
+    CustomMainIcon = QIcon();
+    Flags = 0;
+    CommonButtons = 0;
+    Buttons.clear();
+    DefaultButton = mrNone;
+    Tag = 0;
+    ModalResult = mrNone;
+}
+
+void TTaskDialog::SetButtonEnabled(int index, bool enabled) {
+    if (index < 0 || index >= static_cast<int>(Buttons.size())) return;
+    Buttons[static_cast<size_t>(index)].Enabled = enabled;
+    if (FDialog && index < static_cast<int>(FCustom.size())) FCustom[static_cast<size_t>(index)]->setEnabled(enabled);
+}
+
+QMessageBox* TTaskDialog::CreateDialog(QWidget* parent) {
+    auto* box = new QMessageBox(parent);
+    box->setObjectName(QStringLiteral("TaskDialog"));
+    box->setWindowTitle(Caption);
+    box->setTextFormat(Qt::RichText);
+    QString html;
+    if (!Title.isEmpty()) html = QStringLiteral("<p><b>%1</b></p>").arg(Html(Title));
+    if (!Text.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(Html(Text));
+    box->setText(html);
+    if ((Flags & tfUseHiconMain) && !CustomMainIcon.isNull()) {
+        const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        box->setIconPixmap(CustomMainIcon.pixmap(QSize(side, side), box->devicePixelRatioF()));
+    } else {
+        switch (MainIcon) {
+            case tdiNone:
+                break;
+            case tdiWarning:
+            case tdiShield:
+                box->setIcon(QMessageBox::Warning);
+                break;
+            case tdiError:
+                box->setIcon(QMessageBox::Critical);
+                break;
+            case tdiInformation:
+                box->setIcon(QMessageBox::Information);
+                break;
+        }
+    }
+    if (!VerificationText.isEmpty()) {
+        auto* check = new QCheckBox(VerificationText, box);
+        check->setObjectName(QStringLiteral("VerificationCheckBox"));
+        check->setChecked(VerificationChecked());
+        connect(check, &QCheckBox::toggled, this, [this](bool checked) {
+            if (checked)
+                Flags |= tfVerificationFlagChecked;
+            else
+                Flags &= ~tfVerificationFlagChecked;
+            emit VerificationClicked(this);
+        });
+        box->setCheckBox(check);
+    }
+
+    FCustom.clear();
+    FResults.clear();
+    for (size_t i = 0; i < Buttons.size(); ++i) {
+        const TButton& b = Buttons[i];
+        const bool rejects = b.ModalResult == mrCancel || b.ModalResult == mrNo || b.ModalResult == mrAbort;
+        QPushButton* w = box->addButton(b.Caption, rejects ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        w->setObjectName(QStringLiteral("btnCustom%1").arg(i));
+        w->setEnabled(b.Enabled);
+        FCustom.push_back(w);
+        FResults.emplace_back(w, b.ModalResult);
+    }
+    for (const TCommonDef& c : kCommon)
+        if (CommonButtons & c.Button) FResults.emplace_back(box->addButton(c.Standard), c.Result);
+
+    QAbstractButton* def = nullptr;
+    QAbstractButton* escape = nullptr;
+    for (const auto& [button, result] : FResults) {
+        if (!def && result == DefaultButton) def = button;
+        if (!escape && result == mrCancel) escape = button;
+    }
+    for (int fallback : {mrNo, mrClose})
+        for (const auto& [button, result] : FResults)
+            if (!escape && result == fallback) escape = button;
+    if (auto* push = qobject_cast<QPushButton*>(def)) box->setDefaultButton(push);
+    if (escape) box->setEscapeButton(escape);
+    return box;
+}
+
+bool TTaskDialog::Execute() {
+    TModalDialogScope modal;
+    std::unique_ptr<QMessageBox> box(CreateDialog(DialogParent()));
+    FDialog = box.get();
+    box->exec();
+    QAbstractButton* clicked = box->clickedButton();
+    ModalResult = mrCancel;
+    for (const auto& [button, result] : FResults)
+        if (button == clicked) ModalResult = result;
+    FDialog = nullptr;
+    FCustom.clear();
+    FResults.clear();
+    return true;
+}
+
+QString ApplicationTitle() {
+    return QGuiApplication::applicationDisplayName();
+}
+
+QMessageBox::StandardButton MessageDlg(const QString& text, QMessageBox::Icon icon,
+                                       QMessageBox::StandardButtons buttons, const QString& caption) {
+    TModalDialogScope modal;
+    QMessageBox box(icon, caption.isEmpty() ? ApplicationTitle() : caption, text, buttons, DialogParent());
+    box.setObjectName(QStringLiteral("MessageDlg"));
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace nv
