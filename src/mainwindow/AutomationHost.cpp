@@ -73,7 +73,7 @@ bool TMainAutomationHost::Terminating() {
 std::vector<TWebForm> TMainAutomationHost::ParseWebForms(const std::string& xml) {
     TXmlParser parser;
     parser.LoadText(xml);
-    if (!parser.Root) throw Exception("The forms description is empty.");
+    if (!parser.Root || parser.Root->NodeName.empty()) throw Exception("The forms description is empty.");
     std::vector<TWebForm> forms;
     for (const TXmlNode* formNode : parser.Root->ChildNodes) {
         TWebForm& form = forms.emplace_back();  // stays empty without inputs, which refuses the description

@@ -51,7 +51,7 @@ void ShowError(const QString& text) {
 }  // namespace
 
 void LogProgramEvent(const QString& line) {
-    static const QString path = QString::fromLocal8Bit(qgetenv("NV_TEST_EVENT_LOG"));
+    const QString path = QString::fromLocal8Bit(qgetenv("NV_TEST_EVENT_LOG"));
     if (path.isEmpty()) return;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write((line + QLatin1Char('\n')).toUtf8());

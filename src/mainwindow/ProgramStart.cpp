@@ -112,7 +112,8 @@ int RunNorvane(int argc, char** argv) {
             if (receiver) receiver->WMQueryEndSession();
         });
     }
-    if (g_TerminateRequested) QMetaObject::invokeMethod(window.get(), &TfrmPassMain::WMQueryEndSession, Qt::QueuedConnection);
+    if (g_TerminateRequested)
+        QMetaObject::invokeMethod(window.get(), &TfrmPassMain::WMQueryEndSession, Qt::QueuedConnection);
 
     const int code = app.exec();
 
