@@ -15,13 +15,22 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 names=()
 for src in "${targets[@]}"; do names+=("$(basename "$src" .cpp)"); done
 cmake --build build-fuzz -j"$(nproc)" --target "${names[@]}"
-for src in "${targets[@]}"; do
-    name=$(basename "$src" .cpp)
+# One fuzzer per core at a time; any crash or leak fails the run.
+run_one() {
+    local name=$1 seconds=$2 root=$3 work log
     work=$(mktemp -d)
-    seeds="fuzz/corpus/$name"
-    [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
-    echo "fuzzing $name for ${seconds}s"
-    (cd "$work" && "$OLDPWD/build-fuzz/bin/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-        -print_final_stats=1 "$work" 2>&1 | tail -n 5)
-    rm -rf "$work"
-done
+    log="$work.log"
+    [ -d "$root/fuzz/corpus/$name" ] && cp -r "$root/fuzz/corpus/$name"/. "$work"/
+    if (cd "$work" && "$root/build-fuzz/bin/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+            -print_final_stats=1 "$work" >"$log" 2>&1); then
+        echo "fuzzed $name for ${seconds}s: $(grep -m1 number_of_executed_units "$log" | awk '{print $2}') runs, no finding"
+        rm -rf "$work" "$log"
+    else
+        echo "FUZZER FINDING in $name:"
+        tail -n 40 "$log"
+        rm -rf "$work"
+        return 1
+    fi
+}
+export -f run_one
+printf '%s\n' "${names[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$PWD"

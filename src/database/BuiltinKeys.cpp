@@ -22,6 +22,12 @@ TKey256& SettingsKey() {
                           0x79, 0xF9, 0x3F, 0xE9, 0x71, 0x44, 0x95, 0xD0, 0x98, 0xAD};
     return key;
 }
+TKey256& LegacyKey() {
+    static TKey256 key = {0x79, 0x56, 0x23, 0x64, 0x3F, 0xE5, 0x2A, 0x91, 0x97, 0x9B, 0xE3,
+                          0x32, 0x72, 0x4D, 0xC2, 0xF7, 0x13, 0x30, 0xEF, 0xAA, 0xD1, 0xBC,
+                          0x74, 0x4D, 0xCF, 0x0E, 0xA6, 0x2C, 0x24, 0x60, 0x90, 0xFA};
+    return key;
+}
 
 template <class Key>
 bool Replace(Key& key, std::string_view bytes) {
@@ -40,11 +46,15 @@ const TKey256& BuiltinDatabaseKey() {
 const TKey256& BuiltinSettingsKey() {
     return SettingsKey();
 }
+const TKey256& BuiltinLegacyKey() {
+    return LegacyKey();
+}
 
 bool SetBuiltinKey(std::string_view name, std::string_view bytes) {
     if (name == "StringKey") return Replace(StringKey(), bytes);
     if (name == "DatabaseKey") return Replace(DatabaseKey(), bytes);
     if (name == "SettingsKey") return Replace(SettingsKey(), bytes);
+    if (name == "LegacyKey") return Replace(LegacyKey(), bytes);
     return false;
 }
 

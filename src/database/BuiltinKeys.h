@@ -18,6 +18,9 @@ const TKey256& BuiltinDatabaseKey();
 // "SettingsKey": the 32-byte key of the settings containers (settings file,
 // policy, offline journal); callers copy it into a local key they clear.
 const TKey256& BuiltinSettingsKey();
+// "LegacyKey": the inner 32-byte key of the older binary database files;
+// callers copy it into a local key they clear.
+const TKey256& BuiltinLegacyKey();
 
 // Replaces a named key; returns false for an unknown name or a wrong length.
 bool SetBuiltinKey(std::string_view name, std::string_view bytes);

@@ -37,6 +37,11 @@ public:
     ~TPassFile() override;
     TPassFile(const TPassFile&) = delete;
     TPassFile& operator=(const TPassFile&) = delete;
+    // The published properties of the component streams (PassFileStreaming.cpp).
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    // Frees the collection views a component stream left behind.
+    void ReleaseStreamViews() { FStreamViews.reset(); }
 
     // Published properties, in the order the older binary formats stream them.
     TInfo2Items Passwords;
@@ -191,6 +196,8 @@ private:
     bool FOffline = false;
     std::unordered_map<std::string, TInfo2Item*> FIndex;
     std::vector<TWithheld> FWithheld;
+    // Collection views of the lists while a component stream reads or writes them.
+    mutable std::shared_ptr<void> FStreamViews;
 };
 
 // True when the two differ by less than one second.

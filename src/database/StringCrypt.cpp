@@ -185,7 +185,8 @@ TDateTime ParseDateTimeText(std::string_view text, TDateTime def) {
         return def;
     TDateTime date, time;
     if (!TryEncodeDate(y, m, d, date) || !TryEncodeTime(h, n, s, 0, time)) return def;
-    return date + time;
+    // Before the epoch the fraction still counts forward from midnight.
+    return date < 0 ? date - time : date + time;
 }
 
 TDateTime ParseDateText(std::string_view text, TDateTime def) {

@@ -141,6 +141,7 @@ TEST(DateParsers, FixedPositions) {
         {"24.12.2900 10:00:00", def},
         {"-1.12.2023 10:00:00", def},
         {"29.02.2024 00:00:59", EncodeDateTime(2024, 2, 29, 0, 0, 59)},
+        {"26.01.1899 00:00:10", EncodeDateTime(1899, 1, 26, 0, 0, 10)},  // before the epoch
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseDateTimeText(c.text, def), c.expect) << c.text;
     EXPECT_DOUBLE_EQ(ParseDateText("01.03.2020 whatever", def), EncodeDate(2020, 3, 1));
