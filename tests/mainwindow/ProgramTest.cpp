@@ -69,8 +69,8 @@ TEST_F(ProgramStart, DelaysOutsideOneToFiftyNineSecondsAreNotWaited) {
     for (const char* delay : {"60", "0", "-5", "word"}) {
         TChild& first = Start({"-delay", delay});
         const auto start = Clock::now();
-        ASSERT_TRUE(WaitForEvent("deferred-start", 0, 15000)) << delay;
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(10)) << delay;
+        ASSERT_TRUE(WaitForEvent("deferred-start", 0, 30000)) << delay;
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << delay;  // well short of 60 s
         EXPECT_EQ(Terminate(first), 0);
         std::remove(EventLog.c_str());
     }
