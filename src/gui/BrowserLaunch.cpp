@@ -1,8 +1,9 @@
 // Opening an entry's address in a chosen browser, or running the program or
 // document that the entry names.
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <chrono>
 
 #include "app/Utilities.h"
 #include "base/StrUtils.h"
@@ -37,15 +38,6 @@ constexpr TPrivateSwitch kPrivateSwitches[] = {
     {"microsoft-edge", "-inprivate", true}, {"iexplore.exe", "-private", false},
 };
 
-int64_t Tick() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
-
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -66,10 +58,15 @@ bool IsProgram(const QString& path) {
 
 }  // namespace
 
+int64_t LaunchTickCount() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, QString& error) {
     error.clear();
     LastLaunchedItem = item.FingerPrint();
-    LastLaunchTick = Tick();
+    LastLaunchTick = LaunchTickCount();
     // Other programs can read a command line: the password stays out of it.
     if (ContainsText(item.GetURL(), "<PASS>") || ContainsText(item.ParamStr, "<PASS>")) {
         error = kTexts("txtNoPasswordOnCommandLine");

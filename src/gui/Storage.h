@@ -102,6 +102,9 @@ NV_STORAGE_GLOBAL_TEXTS(NV_DECLARE_GLOBAL_TEXT)
 extern std::string LastLaunchedItem;
 extern int64_t LastLaunchTick;
 extern int LastOpenedFileField;
+// The clock of LastLaunchTick: milliseconds of the monotonic clock (whose low
+// 32 bits are the automation server's tick count).
+int64_t LaunchTickCount();
 
 // The screen scale factor beyond what the platform scales itself: the
 // screen's logical density divided by 96. 1.0 until the module is created.

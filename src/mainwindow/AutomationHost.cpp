@@ -1,0 +1,161 @@
+#include "mainwindow/AutomationHost.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+#include "app/SettingsKeys.h"
+#include "base/Exceptions.h"
+#include "base/Stream.h"
+#include "database/Info2Item.h"
+#include "database/PassFile.h"
+#include "database/XmlParser.h"
+#include "gui/MainWindowServices.h"
+#include "gui/SitesToIgnore.h"
+#include "gui/Storage.h"
+#include "mainwindow/MainWindow.h"
+
+namespace nv {
+
+namespace {
+
+// Depth first from the root; folders are entered. Stops when visit says so.
+bool WalkEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&)>& visit) {
+    for (int i = 0; i < items.Count(); ++i) {
+        TInfo2Item& item = items[i];
+        if (item.IsGroup()) {
+            if (WalkEntries(item.SubItems, visit)) return true;
+        } else if (visit(item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int TMainAutomationHost::ModalDialogCount() {
+    return nv::ModalDialogCount();
+}
+
+bool TMainAutomationHost::ProgramLocked() {
+    return nv::ProgramLocked;
+}
+
+void TMainAutomationHost::ShowUnlockHint() {
+    if (frmPassMain) frmPassMain->ShowUnlockHint();
+}
+
+bool TMainAutomationHost::DatabaseOpen() {
+    return CurrentPassFile != nullptr;
+}
+
+TAddonSettings TMainAutomationHost::AddonSettings() {
+    return {AddonFill, AddonSuggest, AddonSelectTopbar};
+}
+
+void TMainAutomationHost::CheckPolicy(uint32_t flags) {
+    if (dmStorage) dmStorage->CheckPolicy(flags, true);
+}
+
+bool TMainAutomationHost::IsSiteIgnored(const std::string& url) {
+    return nv::IsSiteIgnored(url);
+}
+
+void TMainAutomationHost::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+bool TMainAutomationHost::Terminating() {
+    return QCoreApplication::closingDown() || !frmPassMain;
+}
+
+std::vector<TWebForm> TMainAutomationHost::ParseWebForms(const std::string& xml) {
+    TXmlParser parser;
+    parser.LoadText(xml);
+    if (!parser.Root || parser.Root->NodeName.empty()) throw Exception("The forms description is empty.");
+    std::vector<TWebForm> forms;
+    for (const TXmlNode* formNode : parser.Root->ChildNodes) {
+        TWebForm& form = forms.emplace_back();  // stays empty without inputs, which refuses the description
+        const TXmlNode* fields = formNode->GetChildNode("fields");
+        if (!fields) continue;
+        for (const TXmlNode* input : fields->ChildNodes)
+            form.push_back({input->GetAttribute("name"), input->GetAttribute("type"), input->Text.str()});
+    }
+    return forms;
+}
+
+// The prompts that store a posted login (the browser prompts) are not built
+// yet, so a login is never stored.
+HRESULT TMainAutomationHost::StoreCapturedLogin(const TPostedForm&) {
+    return S_FALSE;
+}
+
+std::string TMainAutomationHost::LastLaunchedItem() {
+    return nv::LastLaunchedItem;
+}
+
+uint32_t TMainAutomationHost::LastLaunchTick() {
+    return static_cast<uint32_t>(nv::LastLaunchTick);
+}
+
+void TMainAutomationHost::ClearLastLaunchedItem() {
+    nv::LastLaunchedItem.clear();
+}
+
+void TMainAutomationHost::ClearLaunchContext() {
+    nv::LastLaunchedItem.clear();
+    LastOpenedFileField = -1;
+}
+
+// Choosing among several entries needs the browser prompts; without them no entry is chosen.
+std::string TMainAutomationHost::SelectEntryForURL(uint32_t, const std::string&) {
+    return {};
+}
+
+bool TMainAutomationHost::InTopBarMode() {
+    return nv::InTopBarMode;
+}
+
+void TMainAutomationHost::LocateInfoItem(const std::string&) {}
+
+TInfo2Item& TMainAutomationHost::Entry(const std::string& fingerPrint) {
+    TInfo2Item* item = CurrentPassFile ? CurrentPassFile->Passwords.FindByFinger(fingerPrint, true) : nullptr;
+    if (!item) throw Exception("The entry no longer exists.");
+    return *item;
+}
+
+std::string TMainAutomationHost::CompleteWebForm(const std::string& entry, const std::string& xml) {
+    std::string form = xml;
+    Entry(entry).CompleteWebForm(form);
+    return form;
+}
+
+void TMainAutomationHost::UseItem(const std::string&) {}
+
+bool TMainAutomationHost::HasEntryForURL(const std::string& url) {
+    if (!CurrentPassFile) return false;
+    return WalkEntries(CurrentPassFile->Passwords, [&](TInfo2Item& item) {
+        return !item.DoNotAddon && item.IsURLMatches(url) && item.CanRead(true) &&
+               (!item.GetExpired() || !HideExpiredSearch);
+    });
+}
+
+bool TMainAutomationHost::CanStoreNewEntry() {
+    return CurrentPassFile && CurrentPassFile->CanModify && CurrentPassFile->CanInsert;
+}
+
+// The store dialog (a browser prompt) is not built yet: as if the user declined.
+HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword&) {
+    return S_OK;
+}
+
+std::string TMainAutomationHost::SelectEncryptedFileEntry(uint32_t, const std::string&) {
+    return {};
+}
+
+std::string TMainAutomationHost::EntryPassword(const std::string& entry) {
+    return Entry(entry).GetPass();
+}
+
+}  // namespace nv

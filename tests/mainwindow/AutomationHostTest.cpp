@@ -1,0 +1,93 @@
+// The program's side of the automation object: reading forms descriptions
+// and answering from the open database.
+#include "mainwindow/AutomationHost.h"
+
+#include <gtest/gtest.h>
+
+#include "app/SettingsKeys.h"
+#include "base/DateTime.h"
+#include "database/Info2Item.h"
+#include "database/PassFile.h"
+#include "gui/MainWindowServices.h"
+
+using namespace nv;
+
+namespace {
+
+TEST(AutomationHost, ParseWebForms) {
+    TMainAutomationHost host;
+    const std::vector<TWebForm> forms = host.ParseWebForms(
+        "<forms><formdata><fields>"
+        "<input name=\"u\" type=\"text\" idx=\"0\">alice</input>"
+        "<input name=\"p\" type=\"password\" idx=\"1\">s&amp;cret</input>"
+        "</fields></formdata>"
+        "<formdata><other/></formdata>"
+        "<formdata><fields/></formdata></forms>");
+    ASSERT_EQ(forms.size(), 3u);
+    ASSERT_EQ(forms[0].size(), 2u);
+    EXPECT_EQ(forms[0][0].Name, "u");
+    EXPECT_EQ(forms[0][0].Type, "text");
+    EXPECT_EQ(forms[0][0].Value, "alice");
+    EXPECT_EQ(forms[0][1].Value, "s&cret");
+    // Forms without inputs stay empty, so that the whole description is refused.
+    EXPECT_TRUE(forms[1].empty());
+    EXPECT_TRUE(forms[2].empty());
+    EXPECT_ANY_THROW(host.ParseWebForms(""));
+}
+
+class AutomationOnDatabase : public ::testing::Test {
+protected:
+    void SetUp() override { CurrentPassFile = &File; }
+    void TearDown() override {
+        CurrentPassFile = nullptr;
+        HideExpiredSearch = true;
+    }
+    TInfo2Item& Entry(TInfo2Items& list, const char* url) {
+        TInfo2Item& e = list.Add();
+        e.SetURL(url);
+        return e;
+    }
+    TPassFile File;
+    TMainAutomationHost Host;
+    TnvApplication App{Host};
+};
+
+TEST_F(AutomationOnDatabase, QueryURLFindsAReadableEntryForThePage) {
+    TInfo2Item& folder = File.Passwords.Add();
+    folder.SetIsGroup(true);
+    Entry(folder.SubItems, "https://deep.example.com/");
+    Entry(File.Passwords, "https://hidden.example.com/").DoNotAddon = true;
+    Entry(File.Passwords, "https://old.example.com/").EDate = Date() - 1;
+    const struct {
+        const char* url;
+        bool hideExpired;
+        uint32_t items;
+    } cases[] = {
+        {"https://deep.example.com/", true, 1},    {"https://hidden.example.com/", true, 0},
+        {"https://old.example.com/", true, 0},     {"https://old.example.com/", false, 1},
+        {"https://nowhere.example.com/", true, 0},
+    };
+    for (const auto& c : cases) {
+        HideExpiredSearch = c.hideExpired;
+        uint32_t n = 7;
+        std::string items = "kept";
+        EXPECT_EQ(App.QueryURL(0, c.url, n, items), S_OK) << c.url;
+        EXPECT_EQ(n, c.items) << c.url << " " << c.hideExpired;
+        EXPECT_EQ(items, "kept");
+    }
+}
+
+TEST_F(AutomationOnDatabase, EntriesByFingerprint) {
+    TInfo2Item& e = Entry(File.Passwords, "https://example.com/");
+    e.SetPass("pw");
+    EXPECT_EQ(Host.EntryPassword(e.FingerPrint()), "pw");
+    EXPECT_ANY_THROW(Host.EntryPassword("no such entry"));
+    EXPECT_TRUE(Host.CanStoreNewEntry());
+    File.CanInsert = false;
+    EXPECT_FALSE(Host.CanStoreNewEntry());
+    CurrentPassFile = nullptr;
+    EXPECT_FALSE(Host.CanStoreNewEntry());
+    EXPECT_ANY_THROW(Host.EntryPassword(e.FingerPrint()));
+}
+
+}  // namespace

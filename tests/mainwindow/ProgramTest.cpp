@@ -1,0 +1,122 @@
+// The program itself, in real processes: a first instance and the later
+// starts that hand their command lines over to it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "ProgramRun.h"
+
+namespace nv::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::string> Slice(const std::vector<std::string>& lines, size_t from) {
+    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
+}
+
+using ProgramStart = ProgramRun;
+
+TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
+    Start({});
+    ASSERT_TRUE(WaitForEvent("start-state window"));
+    const std::string db = Dir.File("db.pswd");
+    WriteFileText(db, "");
+    const std::string address = "https://example.com/x.pswd";
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> events;
+    } cases[] = {
+        {{"-lock"}, {"command 1", "hide"}},  // nothing open yet: only hidden
+        {{db, "-entry:ABC"}, {"copydata " + db + "|-entry:ABC", "open " + db, "restore"}},
+        {{db, ""}, {"copydata " + db, "restore"}},  // the same database, no line break
+        {{address + "   "}, {"copydata " + address, "open " + address, "restore"}},
+        {{Dir.File("missing.pswd")}, {"command 0", "restore"}},
+        {{"-LOCK"}, {"command 0", "restore"}},
+        {{"-comserver"}, {"command 0", "restore"}},
+        {{}, {"command 0", "restore"}},
+        {{"-lock"}, {"command 1", "lock"}},
+        {{"-unlock"}, {"command 2", "unlock", "restore"}},
+    };
+    for (const auto& c : cases) {
+        const size_t before = Events().size();
+        EXPECT_EQ(Run(c.args), 0);
+        ASSERT_TRUE(WaitForEvents(before + c.events.size())) << c.events[0];
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // nothing more follows
+        EXPECT_EQ(Slice(Events(), before), c.events);
+    }
+    // A delayed start while the program runs ends silently.
+    const size_t before = Events().size();
+    EXPECT_EQ(Run({"-delay", "2"}), 0);
+    EXPECT_EQ(Run({"-lock"}), 0);
+    ASSERT_TRUE(WaitForEvents(before + 2));
+    EXPECT_EQ(Slice(Events(), before), (std::vector<std::string>{"command 1", "lock"}));
+}
+
+TEST_F(ProgramStart, DelayedFirstStart) {
+    const auto start = Clock::now();
+    Start({"-delay", "2"});
+    // While it waits it has no window yet: a later start finds none and ends.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(Run({"-lock"}), 0);
+    ASSERT_TRUE(WaitForEvent("deferred-start"));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(1900));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "start-state window"}));
+}
+
+TEST_F(ProgramStart, DelaysOutsideOneToFiftyNineSecondsAreNotWaited) {
+    for (const char* delay : {"60", "0", "-5", "word"}) {
+        TChild& first = Start({"-delay", delay});
+        const auto start = Clock::now();
+        ASSERT_TRUE(WaitForEvent("deferred-start", 0, 30000)) << delay;
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << delay;  // well short of 60 s
+        EXPECT_EQ(Terminate(first), 0);
+        std::remove(EventLog.c_str());
+    }
+}
+
+TEST_F(ProgramStart, TerminationDuringTheDelayEndsAtOnce) {
+    TChild& first = Start({"-delay", "30"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto start = Clock::now();
+    EXPECT_EQ(Terminate(first, 5000), 0);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(Events().empty());
+    // The lock went with it.
+    Start({});
+    EXPECT_TRUE(WaitForEvent("deferred-start"));
+}
+
+TEST_F(ProgramStart, EndsCleanlyWhenTheSessionEnds) {
+    TChild& first = Start({});
+    ASSERT_TRUE(WaitForEvent("start-state window"));
+    EXPECT_EQ(Terminate(first), 0);
+    EXPECT_TRUE(WaitForEvent("end-session"));
+    EXPECT_TRUE(WaitForEvent("close"));
+    const std::string settings = ReadFileText(ConfigFile("norvane.cfg"));
+    EXPECT_NE(settings.find("[Main]"), std::string::npos);
+    EXPECT_NE(settings.find("PosRight="), std::string::npos);
+    EXPECT_NE(settings.find("LastMonitor="), std::string::npos);
+    EXPECT_NE(ReadFileText(ConfigFile("norvane.appdata")), "");
+    EXPECT_NE(ReadFileText(ConfigFile("keystore.ini")).find("RunCounter=1"), std::string::npos);
+
+    // The instance lock is free again: the next start is a first instance.
+    TChild& next = Start({});
+    ASSERT_TRUE(WaitForEvent("start-state window", 3));
+    EXPECT_EQ(Terminate(next), 0);
+    EXPECT_NE(ReadFileText(ConfigFile("keystore.ini")).find("RunCounter=2"), std::string::npos);
+}
+
+TEST_F(ProgramStart, ComServerStartLocksOnTheLastDatabase) {
+    WriteFileText(ConfigFile("norvane.cfg"), "[Directories]\nLastFile=/data/last.pswd\n");
+    Start({"-comserver"});
+    ASSERT_TRUE(WaitForEvent("lock"));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "open /data/last.pswd", "lock"}));
+    EXPECT_EQ(Run({"-unlock"}), 0);
+    ASSERT_TRUE(WaitForEvents(6));
+    EXPECT_EQ(Slice(Events(), 3), (std::vector<std::string>{"command 2", "unlock", "restore"}));
+}
+
+}  // namespace
+}  // namespace nv::test

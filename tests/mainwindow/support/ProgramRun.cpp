@@ -1,0 +1,95 @@
+#include "ProgramRun.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+namespace nv::test {
+
+void ProgramRun::SetUp() {
+    const std::string runtime = Dir.File("run");
+    mkdir(runtime.c_str(), 0700);
+    SetEnv("XDG_RUNTIME_DIR", runtime);
+    SetEnv("HOME", Dir.File("home"));
+    SetEnv("XDG_CONFIG_HOME", Dir.File("home/.config"));
+    SetEnv("XDG_CONFIG_DIRS", Dir.File("etc/xdg"));
+    SetEnv("XDG_DATA_HOME", Dir.File("home/.local/share"));
+    SetEnv("XDG_DATA_DIRS", Dir.File("usr/share"));
+    SetEnv("QT_QPA_PLATFORM", "offscreen");
+    EventLog = Dir.File("events");
+    SetEnv("NV_TEST_EVENT_LOG", EventLog);
+}
+
+void ProgramRun::TearDown() {
+    for (auto& child : FChildren)
+        if (!child->Exited()) Terminate(*child);
+    FChildren.clear();
+    for (auto it = FSavedEnv.rbegin(); it != FSavedEnv.rend(); ++it) {
+        if (it->second)
+            setenv(it->first.c_str(), it->second->c_str(), 1);
+        else
+            unsetenv(it->first.c_str());
+    }
+}
+
+void ProgramRun::SetEnv(const std::string& name, const std::string& value) {
+    const char* old = getenv(name.c_str());
+    FSavedEnv.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
+TChild& ProgramRun::Start(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{NV_NORVANE_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    FChildren.push_back(std::make_unique<TChild>(argv));
+    return *FChildren.back();
+}
+
+int ProgramRun::Run(const std::vector<std::string>& args, int timeoutMs) {
+    return Start(args).Wait(timeoutMs);
+}
+
+int ProgramRun::Terminate(TChild& child, int timeoutMs) {
+    kill(child.Pid(), SIGTERM);
+    return child.Wait(timeoutMs);
+}
+
+std::vector<std::string> ProgramRun::Events() const {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFileText(EventLog));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool ProgramRun::WaitForEvent(const std::string& line, size_t from, int timeoutMs) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const std::vector<std::string> lines = Events();
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i] == line) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+bool ProgramRun::WaitForEvents(size_t count, int timeoutMs) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Events().size() < count) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::string ProgramRun::ConfigFile(const std::string& name) const {
+    const std::string folder = Dir.File("home/.config/Orlimet/Norvane 16");
+    std::filesystem::create_directories(folder);
+    return folder + "/" + name;
+}
+
+}  // namespace nv::test

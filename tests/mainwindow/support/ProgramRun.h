@@ -1,0 +1,47 @@
+// Whole runs of the program in a private world: runtime, configuration, home
+// and data folders of their own, and the event log the program writes for
+// its tests. Children get SIGTERM at the end, as a session would send it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace nv::test {
+
+class ProgramRun : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program with these arguments, running on.
+    TChild& Start(const std::vector<std::string>& args);
+    // A start that is expected to end: its exit code, -1 when it did not end.
+    int Run(const std::vector<std::string>& args, int timeoutMs = 15000);
+    // SIGTERM, then the exit code.
+    int Terminate(TChild& child, int timeoutMs = 15000);
+
+    std::vector<std::string> Events() const;
+    // Until the log holds the line at or after index from; false on time-out.
+    bool WaitForEvent(const std::string& line, size_t from = 0, int timeoutMs = 15000) const;
+    // Until the log holds at least count lines.
+    bool WaitForEvents(size_t count, int timeoutMs = 15000) const;
+
+    // A file of the program's configuration folder.
+    std::string ConfigFile(const std::string& name) const;
+    void SetEnv(const std::string& name, const std::string& value);
+
+    TTempDir Dir;
+    std::string EventLog;
+
+private:
+    std::vector<std::unique_ptr<TChild>> FChildren;
+    std::vector<std::pair<std::string, std::optional<std::string>>> FSavedEnv;
+};
+
+}  // namespace nv::test
