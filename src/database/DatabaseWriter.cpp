@@ -106,33 +106,7 @@ private:
         return s.substr(b, e - b);
     }
     void Escaped(std::string_view s) {
-        size_t start = 0;
-        for (size_t i = 0; i < s.size(); ++i) {
-            const char* rep;
-            switch (s[i]) {
-                case '&':
-                    rep = "&amp;";
-                    break;
-                case '<':
-                    rep = "&lt;";
-                    break;
-                case '>':
-                    rep = "&gt;";
-                    break;
-                case '\'':
-                    rep = "&apos;";
-                    break;
-                case '"':
-                    rep = "&quot;";
-                    break;
-                default:
-                    continue;
-            }
-            Put(s.substr(start, i - start));
-            Put(std::string_view(rep));
-            start = i + 1;
-        }
-        Put(s.substr(start));
+        EscapeXMLTo(s, [this](std::string_view piece) { Put(piece); });
     }
 
     TMemoryStream& FOut;

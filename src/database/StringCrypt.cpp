@@ -124,31 +124,10 @@ std::string NewFingerPrint() {
 }
 
 std::string EscapeXML(std::string_view text) {
-    std::string s = Trim(text);
-    if (s.empty()) return s;
+    const std::string s = Trim(text);
     std::string out;
     out.reserve(s.size() + 16);
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
+    EscapeXMLTo(s, [&](std::string_view piece) { out.append(piece); });
     return out;
 }
 

@@ -30,6 +30,38 @@ bool TryDecryptStringWithKey(std::string_view text, const TKey128* key, std::str
 std::string NewFingerPrint();
 
 std::string EscapeXML(std::string_view text);
+// Hands the text to put piece by piece with & < > ' " replaced by their
+// entities (no trimming); put takes a std::string_view.
+template <class Put>
+void EscapeXMLTo(std::string_view s, Put&& put) {
+    size_t start = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        std::string_view rep;
+        switch (s[i]) {
+            case '&':
+                rep = "&amp;";
+                break;
+            case '<':
+                rep = "&lt;";
+                break;
+            case '>':
+                rep = "&gt;";
+                break;
+            case '\'':
+                rep = "&apos;";
+                break;
+            case '"':
+                rep = "&quot;";
+                break;
+            default:
+                continue;
+        }
+        put(s.substr(start, i - start));
+        put(rep);
+        start = i + 1;
+    }
+    put(s.substr(start));
+}
 std::string EscapeBackslashes(std::string_view text);
 
 // Fixed-position "dd.mm.yyyy hh:nn:ss" and "dd.mm.yyyy"; never raise.

@@ -10,6 +10,7 @@
 #include "base/SecureMemory.h"
 #include "base/Stream.h"
 #include "base/Utf8.h"
+#include "database/StringCrypt.h"
 
 namespace nv {
 
@@ -134,34 +135,7 @@ void DecodeInto(std::string_view s, TXmlString& out) {
 
 // Trim, then "&" first and the other four.
 void AppendEncoded(std::string& out, std::string_view s) {
-    s = TrimView(s);
-    size_t start = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char* rep;
-        switch (s[i]) {
-            case '&':
-                rep = "&amp;";
-                break;
-            case '<':
-                rep = "&lt;";
-                break;
-            case '>':
-                rep = "&gt;";
-                break;
-            case '\'':
-                rep = "&apos;";
-                break;
-            case '"':
-                rep = "&quot;";
-                break;
-            default:
-                continue;
-        }
-        out.append(s.data() + start, i - start);
-        out.append(rep);
-        start = i + 1;
-    }
-    out.append(s.data() + start, s.size() - start);
+    EscapeXMLTo(TrimView(s), [&](std::string_view piece) { out.append(piece); });
 }
 
 inline const char* FindChar(const char* from, const char* to, char c) noexcept {
