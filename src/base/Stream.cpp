@@ -259,6 +259,27 @@ void TFileStream::Flush() {
 
 // ---- helpers
 
+void WriteCountedData(TStream& stream, const TMemoryStream& data) {
+    const auto count = static_cast<uint64_t>(data.View().size());
+    uint8_t le[8];
+    for (int i = 0; i < 8; ++i) le[i] = static_cast<uint8_t>(count >> (8 * i));
+    stream.WriteBuffer(le, 8);
+    stream.WriteBuffer(data.Memory(), static_cast<int64_t>(count));
+}
+
+std::unique_ptr<TMemoryStream> ReadCountedData(TStream& stream) {
+    uint8_t le[8];
+    stream.ReadBuffer(le, 8);
+    uint64_t count = 0;
+    for (int i = 0; i < 8; ++i) count |= static_cast<uint64_t>(le[i]) << (8 * i);
+    // A damaged count must not ask for gigabytes.
+    if (count > static_cast<uint64_t>(std::max<int64_t>(0, stream.Remaining()))) throw EReadError();
+    auto data = std::make_unique<TMemoryStream>();
+    data->SetSize(static_cast<int64_t>(count));
+    stream.ReadBuffer(data->Memory(), static_cast<int64_t>(count));
+    return data;
+}
+
 std::string ReadFileBytes(const std::string& fileName) {
     TFileStream f(fileName, fmOpenRead | fmShareDenyNone);
     return f.ReadRest();

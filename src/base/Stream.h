@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -119,6 +120,12 @@ private:
     std::string FFileName;
     int FHandle = -1;
 };
+
+// Binary data as the component streams store it: the byte count as an
+// unsigned 64-bit little-endian number, then the bytes. Reading checks the
+// count against the bytes left before it allocates (EReadError).
+void WriteCountedData(TStream& stream, const TMemoryStream& data);
+std::unique_ptr<TMemoryStream> ReadCountedData(TStream& stream);
 
 // Whole-file helpers.
 std::string ReadFileBytes(const std::string& fileName);

@@ -67,24 +67,11 @@ void TAttachment::EncodeToStream(TStream& stream) const {
 }
 
 void TAttachment::WriteData(TStream& stream) const {
-    const uint64_t count = static_cast<uint64_t>(FData->Size());
-    uint8_t le[8];
-    for (int i = 0; i < 8; ++i) le[i] = static_cast<uint8_t>(count >> (8 * i));
-    stream.WriteBuffer(le, 8);
-    stream.WriteBuffer(FData->Memory(), FData->Size());
+    WriteCountedData(stream, *FData);
 }
 
 void TAttachment::ReadData(TStream& stream) {
-    uint8_t le[8];
-    stream.ReadBuffer(le, 8);
-    uint64_t count = 0;
-    for (int i = 0; i < 8; ++i) count |= static_cast<uint64_t>(le[i]) << (8 * i);
-    // Checked before allocating: a damaged count must not ask for gigabytes.
-    if (count > static_cast<uint64_t>(std::max<int64_t>(0, stream.Remaining()))) throw EReadError();
-    auto data = std::make_unique<TMemoryStream>();
-    data->SetSize(static_cast<int64_t>(count));
-    stream.ReadBuffer(data->Memory(), static_cast<int64_t>(count));
-    FData = std::move(data);
+    FData = ReadCountedData(stream);
 }
 
 void TAttachment::AssignTo(TAttachment& dest) const {

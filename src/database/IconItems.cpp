@@ -43,26 +43,6 @@ std::string Expanded(TMemoryStream& data) {
     return out.DataString();
 }
 
-void WriteCounted(TStream& stream, const TMemoryStream& data) {
-    const uint64_t count = static_cast<uint64_t>(data.View().size());
-    uint8_t le[8];
-    for (int i = 0; i < 8; ++i) le[i] = static_cast<uint8_t>(count >> (8 * i));
-    stream.WriteBuffer(le, 8);
-    stream.WriteBuffer(data.Memory(), static_cast<int64_t>(count));
-}
-
-std::unique_ptr<TMemoryStream> ReadCounted(TStream& stream) {
-    uint8_t le[8];
-    stream.ReadBuffer(le, 8);
-    uint64_t count = 0;
-    for (int i = 0; i < 8; ++i) count |= static_cast<uint64_t>(le[i]) << (8 * i);
-    if (count > static_cast<uint64_t>(std::max<int64_t>(0, stream.Remaining()))) throw EReadError();
-    auto data = std::make_unique<TMemoryStream>();
-    data->SetSize(static_cast<int64_t>(count));
-    stream.ReadBuffer(data->Memory(), static_cast<int64_t>(count));
-    return data;
-}
-
 std::string Base64Of(const TMemoryStream& data) {
     return Base64Encode(data.View());
 }
@@ -190,11 +170,11 @@ void TIconItem::LoadFromStream(TStream& stream) {
 }
 
 void TIconItem::WriteData(TStream& stream, bool small) const {
-    WriteCounted(stream, small ? *FSmallData : *FLargeData);
+    WriteCountedData(stream, small ? *FSmallData : *FLargeData);
 }
 
 void TIconItem::ReadData(TStream& stream, bool small) {
-    Slot(small) = ReadCounted(stream);
+    Slot(small) = ReadCountedData(stream);
 }
 
 void TIconItem::AssignTo(TIconItem& dest) const {
