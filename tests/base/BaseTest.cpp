@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "FixedClock.h"
 #include "base/CodePage.h"
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
@@ -167,6 +168,21 @@ TEST(DateTime, DayNumbers) {
     EXPECT_DOUBLE_EQ(IncMonth(EncodeDate(2024, 1, 31), 1), EncodeDate(2024, 2, 29));
     EXPECT_DOUBLE_EQ(IncMonth(EncodeDate(2024, 3, 15), -3), EncodeDate(2023, 12, 15));
     EXPECT_EQ(DateTimeToUnix(UnixToDateTime(1700000000)), 1700000000);
+}
+
+TEST(DateTime, FixedClock) {
+    const int64_t before = UnixTimeMs();
+    {
+        FixedClock clock;  // 2024-05-06 07:08:09.123 UTC; the tests run with TZ=UTC
+        EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", Now()), "2024-05-06 07:08:09.123");
+        EXPECT_DOUBLE_EQ(Date(), EncodeDate(2024, 5, 6));
+        EXPECT_EQ(DateTimeToUnix(NowUTC()), 1714979289);
+        clock.Advance(86400000);
+        EXPECT_DOUBLE_EQ(Date(), EncodeDate(2024, 5, 7));
+    }
+    // Released, it is the system's clock again.
+    EXPECT_GE(UnixTimeMs(), before);
+    EXPECT_LT(UnixTimeMs() - before, 60000);
 }
 
 TEST(Numbers, LocaleFreeFloats) {
