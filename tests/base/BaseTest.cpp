@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "FixedClock.h"
+#include "TempFolder.h"
 #include "base/CodePage.h"
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
@@ -14,12 +15,6 @@
 #include "base/Utf8.h"
 
 using namespace nv;
-
-namespace {
-std::string TempPath(const char* name) {
-    return ::testing::TempDir() + "/" + name;
-}
-}  // namespace
 
 TEST(MemoryStream, ShortReadsSeekAndGrowth) {
     TMemoryStream s;
@@ -57,7 +52,8 @@ TEST(MemoryStream, CopyFrom) {
 }
 
 TEST(FileStream, ModesErrorsAndAtomicSave) {
-    const std::string path = TempPath("nv_fs_test.bin");
+    TempFolder tmp;
+    const std::string path = tmp / "nv_fs_test.bin";
     {
         TFileStream f(path, fmCreate);
         f.WriteBytes("0123456789");
@@ -88,7 +84,7 @@ TEST(FileStream, ModesErrorsAndAtomicSave) {
                  EWriteError);
     EXPECT_EQ(ReadFileBytes(path), "new content");
     int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(::testing::TempDir()))
+    for (auto& e : std::filesystem::directory_iterator(tmp.Path()))
         if (e.path().filename().string().rfind("nv_fs_test.bin", 0) == 0) ++files;
     EXPECT_EQ(files, 1);
     DeleteFile(path);
@@ -134,7 +130,8 @@ TEST(StringList, SortedCaseInsensitive) {
 }
 
 TEST(StringList, FileWithBomAndAnsi) {
-    const std::string path = TempPath("nv_sl.txt");
+    TempFolder tmp;
+    const std::string path = tmp / "nv_sl.txt";
     SaveFileAtomically(path, "\xEF\xBB\xBFz\xC3\xA4hlen\r\nx");
     TStringList l;
     l.LoadFromFile(path);
