@@ -313,15 +313,21 @@ std::string ResolveSaveTarget(const std::string& fileName) {
     throw EFCreateError("Cannot create file \"" + fileName + "\". " + SysErrorMessage(ELOOP));
 }
 
-void CopyFileAttributes(const std::string& target, int handle) {
+TFileAttributes ReadFileAttributes(const std::string& fileName) {
     struct stat st {};
-    if (::stat(target.c_str(), &st) != 0) return;
+    if (::stat(fileName.c_str(), &st) != 0) return {};
+    return {true, st.st_uid, st.st_gid, static_cast<uint32_t>(st.st_mode & 07777)};
+}
+
+void ApplyFileAttributes(const TFileAttributes& attributes, int handle) {
+    if (!attributes.Exists) return;
     // The owner first: a change of owner may clear set-id bits. Only root may
     // give a file away; a member of the group may still keep the group.
-    if (::fchown(handle, st.st_uid, st.st_gid) != 0 && ::fchown(handle, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    if (::fchown(handle, attributes.Uid, attributes.Gid) != 0 &&
+        ::fchown(handle, static_cast<uid_t>(-1), attributes.Gid) != 0) {
         // Not ours to give: the new file keeps our owner and group.
     }
-    ::fchmod(handle, st.st_mode & 07777);
+    ::fchmod(handle, attributes.Mode);
 }
 
 void SyncFolder(const std::string& folder) {
@@ -357,7 +363,7 @@ TAtomicFileWriter::~TAtomicFileWriter() {
 
 void TAtomicFileWriter::Commit() {
     FStream->Flush();
-    CopyFileAttributes(FTarget, FStream->Handle());
+    ApplyFileAttributes(ReadFileAttributes(FTarget), FStream->Handle());
     FStream.reset();
     if (::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
         const int err = errno;

@@ -139,9 +139,15 @@ bool DeleteFile(const std::string& fileName);
 // through a link writes where it points and the link stays a link. Raises
 // EFCreateError for a loop.
 std::string ResolveSaveTarget(const std::string& fileName);
-// Gives the open file handle the owner (where we may) and permission bits of
-// the file at target; a missing target leaves the handle as it is.
-void CopyFileAttributes(const std::string& target, int handle);
+// A file's owner and permission bits, to be given to the file that replaces
+// it: the owner where we may, the permission bits always.
+struct TFileAttributes {
+    bool Exists = false;
+    uint32_t Uid = 0, Gid = 0, Mode = 0;
+};
+TFileAttributes ReadFileAttributes(const std::string& fileName);
+// Nothing for attributes of a file that did not exist.
+void ApplyFileAttributes(const TFileAttributes& attributes, int handle);
 // Flushes a folder's entries to disk, so that a rename inside it lasts.
 void SyncFolder(const std::string& folder);
 

@@ -70,7 +70,7 @@ TEST(AtomicSave, LinkLoopIsRefused) {
     EXPECT_EQ(Names(tmp.Path()), (std::set<std::string>{"a", "b"}));
 }
 
-TEST(AtomicSave, PermissionsOfTheReplacedFileAreKept) {
+TEST(AtomicSave, OwnerAndPermissionsOfTheReplacedFileAreKept) {
     TempFolder tmp;
     const std::string kept = tmp.Put("kept", "old");
     ::chmod(kept.c_str(), 0640);
@@ -86,6 +86,17 @@ TEST(AtomicSave, PermissionsOfTheReplacedFileAreKept) {
 
     SaveFileAtomically(tmp / "fresh", "x");
     EXPECT_EQ(Mode(tmp / "fresh"), 0600u);
+
+    // Root saving a file of another user's leaves it that user's.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(kept.c_str(), 65534, 65534), 0);
+        SaveFileAtomically(kept, "root's");
+        struct stat st {};
+        ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0604u);
+    }
 }
 
 // Whatever stops a save before its commit leaves the old file and no

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "base/CodePage.h"
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
+#include "base/SecureMemory.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "base/StringList.h"
@@ -180,6 +182,22 @@ TEST(DateTime, FixedClock) {
     // Released, it is the system's clock again.
     EXPECT_GE(UnixTimeMs(), before);
     EXPECT_LT(UnixTimeMs() - before, 60000);
+}
+
+TEST(SecureMemory, WipingHelpers) {
+    std::string s = "a long secret that lives on the heap";
+    SecureAssign(s, std::string_view(s).substr(2, 4));  // a view into itself
+    EXPECT_EQ(s, "long");
+    SecureAssign(s, "short");
+    EXPECT_EQ(s, "short");
+    SecureClear(s);
+    EXPECT_TRUE(s.empty());
+
+    std::array<uint8_t, 5> key = {1, 2, 3, 4, 5};
+    SecureFill(key.data(), 3, 0xE1);
+    EXPECT_EQ(key, (std::array<uint8_t, 5>{0xE1, 0xE1, 0xE1, 4, 5}));
+    SecureZero(key);
+    EXPECT_EQ(key, (std::array<uint8_t, 5>{}));
 }
 
 TEST(Numbers, LocaleFreeFloats) {
