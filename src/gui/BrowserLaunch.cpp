@@ -7,8 +7,8 @@
 
 #include "app/Utilities.h"
 #include "base/StrUtils.h"
-#include "database/Info2Item.h"
-#include "database/StringCrypt.h"
+#include "database/model/Info2Item.h"
+#include "database/crypto/StringCrypt.h"
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"

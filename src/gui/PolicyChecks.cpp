@@ -5,9 +5,9 @@
 // EAbort, so callers need no result test.
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
-#include "database/Info2Item.h"
-#include "database/PassFile.h"
-#include "database/ProgramSettings.h"
+#include "database/model/Info2Item.h"
+#include "database/model/PassFile.h"
+#include "database/settings/ProgramSettings.h"
 #include "gui/DatabaseManagerServices.h"
 #include "gui/EntryToolsServices.h"
 #include "gui/MainWindowServices.h"

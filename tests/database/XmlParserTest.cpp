@@ -1,4 +1,4 @@
-#include "database/XmlParser.h"
+#include "base/XmlParser.h"
 
 #include <gtest/gtest.h>
 
