@@ -158,6 +158,10 @@ void SaveFileAtomically(const std::string& fileName, std::string_view bytes);
 template <class Writer>
 void SaveFileAtomicallyWith(const std::string& fileName, Writer&& writer);
 
+// Reads up to n bytes from the start into buf (the rest stays zero) and
+// rewinds. Returns false when the stream failed; never raises.
+bool ReadStreamHead(TStream& stream, unsigned char* buf, size_t n);
+
 // Owns the temporary file of one save. New files get mode 0600; a replaced
 // file's owner and permissions pass to the new one. Unless committed, the
 // destructor removes the temporary file and the target stays as it was.
