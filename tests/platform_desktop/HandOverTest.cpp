@@ -130,13 +130,13 @@ struct HandOverProcesses : ::testing::Test {
 TEST_F(HandOverProcesses, CommandsAndTextsReachTheFirstInstance) {
     StartFirst();
     TempFolder files;
-    std::string db = (files / "my db.pswd");
+    std::string db = files / "my db.pswd";
     test::WriteFileText(db, "x");
     EXPECT_EQ(SecondStart({"-lock"}), 0);
     EXPECT_EQ(SecondStart({"-unlock"}), 0);
     EXPECT_EQ(SecondStart({"-LOCK"}), 0);
     EXPECT_EQ(SecondStart({db, "-entry:6F9619FF-8B86-D011-B42D-00C04FC964FF"}), 0);
-    EXPECT_EQ(SecondStart({(files / "gone.pswd")}), 0);
+    EXPECT_EQ(SecondStart({files / "gone.pswd"}), 0);
     EXPECT_EQ(SecondStart({"Dropbox://Norvane/€uro.pswd   "}), 0);
     EXPECT_EQ(received, (std::vector<THandOverMessage>{Command(hcLock), Command(hcUnlock), Command(hcRestore),
                                                        Copy(db + "\r\n-entry:6F9619FF-8B86-D011-B42D-00C04FC964FF"),

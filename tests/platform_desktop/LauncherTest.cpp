@@ -167,7 +167,7 @@ struct FakeClients : ::testing::Test {
     std::unique_ptr<IProcessLauncher> launcher = CreateProcessLauncher();
 
     void SetUp() override {
-        record = (bin / "record.txt");
+        record = bin / "record.txt";
         const char* p = std::getenv("PATH");
         oldPath = p ? p : "";
         setenv("PATH", (bin.Path() + ":" + oldPath).c_str(), 1);
@@ -226,7 +226,7 @@ TEST_F(FakeClients, PuTTYReadsThePasswordFromAPrivateFileThatGoesAway) {
 TEST_F(FakeClients, MissingClientIsReported) {
     EXPECT_FALSE(LaunchTeamViewerSession(Session("123", "", ""), *launcher));
     EXPECT_EQ(launcher->FindProgram("no-such-client-here"), "");
-    EXPECT_EQ(launcher->FindProgram("xfreerdp"), (bin / "xfreerdp"));
+    EXPECT_EQ(launcher->FindProgram("xfreerdp"), bin / "xfreerdp");
 }
 
 }  // namespace

@@ -12,16 +12,16 @@
 namespace nv::test {
 
 void ProgramRun::SetUp() {
-    const std::string runtime = (Dir / "run");
+    const std::string runtime = Dir / "run";
     mkdir(runtime.c_str(), 0700);
     SetEnv("XDG_RUNTIME_DIR", runtime);
-    SetEnv("HOME", (Dir / "home"));
-    SetEnv("XDG_CONFIG_HOME", (Dir / "home/.config"));
-    SetEnv("XDG_CONFIG_DIRS", (Dir / "etc/xdg"));
-    SetEnv("XDG_DATA_HOME", (Dir / "home/.local/share"));
-    SetEnv("XDG_DATA_DIRS", (Dir / "usr/share"));
+    SetEnv("HOME", Dir / "home");
+    SetEnv("XDG_CONFIG_HOME", Dir / "home/.config");
+    SetEnv("XDG_CONFIG_DIRS", Dir / "etc/xdg");
+    SetEnv("XDG_DATA_HOME", Dir / "home/.local/share");
+    SetEnv("XDG_DATA_DIRS", Dir / "usr/share");
     SetEnv("QT_QPA_PLATFORM", "offscreen");
-    EventLog = (Dir / "events");
+    EventLog = Dir / "events";
     SetEnv("NV_TEST_EVENT_LOG", EventLog);
 }
 
@@ -87,7 +87,7 @@ bool ProgramRun::WaitForEvents(size_t count, int timeoutMs) const {
 }
 
 std::string ProgramRun::ConfigFile(const std::string& name) const {
-    const std::string folder = (Dir / "home/.config/Orlimet/Norvane 16");
+    const std::string folder = Dir / "home/.config/Orlimet/Norvane 16";
     std::filesystem::create_directories(folder);
     return folder + "/" + name;
 }
