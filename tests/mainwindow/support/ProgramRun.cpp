@@ -90,7 +90,7 @@ bool ProgramRun::WaitForEvents(size_t count, int timeoutMs) const {
 // The kernel lists every flock in /proc/locks by device and inode; reading it
 // never takes the lock, so a start racing with the test is not disturbed.
 bool ProgramRun::WaitUntilInstanceLocked(int timeoutMs) const {
-    const std::string lockFile = Dir.File("run/norvane16/instance.lock");
+    const std::string lockFile = Dir / "run/norvane16/instance.lock";
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         struct stat st {};
