@@ -5,6 +5,7 @@
 #include <clocale>
 #include <filesystem>
 
+#include "BenchDatabase.h"
 #include "DatabaseSample.h"
 #include "TempFolder.h"
 #include "base/Exceptions.h"
@@ -515,4 +516,30 @@ TEST(InnerDocument, RawValuesCannotBreakTheDocument) {
     EXPECT_EQ(back.OwnerID, "a</ownerid><passwords>");
     EXPECT_EQ(back.Favorites[0], "x\"<y>");
     EXPECT_EQ(back.Passwords.Count(), 1);
+}
+
+TEST(DatabaseFile, BenchmarkShapeRoundTripsByteIdentically) {
+    TPassFile db;
+    db.Loaded();
+    bench::FillBenchDatabase(db, 120);
+    const std::string file = SaveText(db, true);
+    const std::string plain = SaveText(db, false);
+
+    TPassFile back;
+    LoadText(back, file);
+    EXPECT_EQ(FirstDifference(InnerOf(SaveText(back, true), back), InnerOf(file, db)), "");
+    EXPECT_EQ(FirstDifference(WithoutWriteTime(SaveText(back, false)), WithoutWriteTime(plain)), "");
+    TPassFile fromPlain;
+    LoadText(fromPlain, plain);
+    EXPECT_EQ(FirstDifference(WithoutWriteTime(SaveText(fromPlain, false)), WithoutWriteTime(plain)), "");
+
+    ASSERT_EQ(back.Passwords.Count(), 3);
+    const TInfo2Item& e = back.Passwords[2].SubItems[19];
+    EXPECT_EQ(e.ID, "Entry 119");
+    EXPECT_EQ(e.GetLogin(), "user119@example.com");
+    EXPECT_EQ(e.GetComment().substr(0, 32), "Account 119 created for testing,");
+    EXPECT_EQ(e.GetPass(), db.Passwords[2].SubItems[19].GetPass());
+    ASSERT_EQ(e.Fields.Count(), 2);
+    EXPECT_EQ(e.Fields[0].name, "PIN");
+    EXPECT_EQ(e.Fields[0].GetValue(), "1119");
 }
