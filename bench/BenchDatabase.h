@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "database/PassFile.h"
+#include "database/model/PassFile.h"
 
 namespace nv::bench {
 

@@ -18,11 +18,10 @@
 #include <string>
 
 #include "BenchDatabase.h"
-
-#include "database/CurFile.h"
-#include "database/DatabaseFile.h"
-#include "database/PassFile.h"
-#include "database/StringCrypt.h"
+#include "database/crypto/StringCrypt.h"
+#include "database/format/CurFile.h"
+#include "database/format/DatabaseFile.h"
+#include "database/model/PassFile.h"
 
 using namespace nv;
 using Clock = std::chrono::steady_clock;
