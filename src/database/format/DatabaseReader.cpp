@@ -3,10 +3,12 @@
 // a failed load never leaves a partly filled database behind.
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -228,18 +230,55 @@ int EntryElementId(std::string_view name) {
     return -1;
 }
 
+// An entry's elements by id, the first of each name: its text, and for the
+// tree reader (and the stream reader's nested lists) its element.
+struct TEntryParts {
+    std::string_view Text[eEntryElementCount];
+    const TXmlNode* Node[eEntryElementCount] = {};
+};
+
+bool IsNestedElement(int id) {
+    return id == eUrls || id == eCustomFields || id == eTans || id == eAttachments || id == eHItems;
+}
+
+bool SameAsciiName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] + 32) : a[i];
+        const char y = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] + 32) : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+
 class TInnerReader {
 public:
     TInnerReader(TPassFile& db, bool encrypted) : FDb(db), FEncrypted(encrypted), FNow(Now()) {}
 
     // The entries' elements are freed as they are read.
     void Read(TXmlNode& node) {
+        ReadValues(node);
+        ReadList(*node.GetChildNode("passwords"), FDb.Passwords);
+        if (TXmlNode* trash = node.GetChildNode("recyclebin")) ReadList(*trash, FDb.TrashCan);
+        ReadLists(node);
+    }
+
+    // The same straight from the text's tags: entries are made as their
+    // elements close, so no tree of the document is built; the other
+    // elements of the top level are small and read as a tree. False when
+    // there is no "passwords" element.
+    bool ReadStream(std::string_view text);
+
+private:
+    void ReadValues(TXmlNode& node) {
         auto child = [&](std::string_view name) { return node.GetChildNode(name); };
         FDb.IntEncSalt = std::string(TextOf(child("intencsalt")));
         const int mode = Int32Of(TextOf(child("intencmode")), 0);
         FDb.IntEncMode = mode == 0 ? 1 : static_cast<uint8_t>(mode);
-        ReadList(*child("passwords"), FDb.Passwords);
-        if (TXmlNode* trash = child("recyclebin")) ReadList(*trash, FDb.TrashCan);
+    }
+
+    void ReadLists(TXmlNode& node) {
+        auto child = [&](std::string_view name) { return node.GetChildNode(name); };
         FDb.Favorites.SetText(TextOf(child("favorites")));
         FDb.SitesToIgnore.SetText(TextOf(child("sitestoignore")));
         FDb.Categories.SetText(TextOf(child("categories")));
@@ -290,7 +329,26 @@ public:
         if (const TXmlNode* n = child("infoclasses")) FDb.InfoClasses = BitsOf(TextOf(n), 0x7FFFFFFFu);
     }
 
-private:
+    // A folder from its attributes (first of each name); false when it has no "name".
+    struct TFolderAttrs {
+        std::string_view Name, FingerPrint, ImageIndex, ImageCustom, Category, Comments, LastMod;
+        bool HasName = false;
+    };
+    void FillFolder(TInfo2Item& folder, const TFolderAttrs& a) {
+        folder.SetIsGroup(true);
+        folder.ID = std::string(a.Name);
+        folder.SetFingerPrint(std::string(a.FingerPrint));
+        folder.ImageIndex = Int32Of(a.ImageIndex, -1);
+        folder.ImageCustom = BoolOf(a.ImageCustom, false);
+        folder.Category = std::string(a.Category);
+        folder.SetStoredComment(std::string(a.Comments));
+        folder.SetCDate(DateOf(a.LastMod, 0));
+    }
+    void ReadHistory(const TXmlNode* history, TInfo2Item& entry) {
+        if (history)
+            for (const TXmlNode* h : history->ChildNodes) ReadEntry(*h, NewItem(entry.HistoryItems));
+    }
+
     static TInfo2Item& NewItem(TInfo2Items& list) { return list.Adopt(std::make_unique<TInfo2Item>()); }
 
     // The list content: folders carry a "name" attribute, everything else is
@@ -328,14 +386,9 @@ private:
             TInfo2Items& into = *f.List;
             if (node->HasAttribute("name")) {
                 TInfo2Item& folder = NewItem(into);
-                folder.SetIsGroup(true);
-                folder.ID = std::string(AttrOf(node, "name"));
-                folder.SetFingerPrint(std::string(AttrOf(node, "fingerprint")));
-                folder.ImageIndex = Int32Of(AttrOf(node, "imageindex"), -1);
-                folder.ImageCustom = BoolOf(AttrOf(node, "imagecustom"), false);
-                folder.Category = std::string(AttrOf(node, "category"));
-                folder.SetStoredComment(std::string(AttrOf(node, "comments")));
-                folder.SetCDate(DateOf(AttrOf(node, "lastmod"), 0));
+                FillFolder(folder, {AttrOf(node, "name"), AttrOf(node, "fingerprint"), AttrOf(node, "imageindex"),
+                                    AttrOf(node, "imagecustom"), AttrOf(node, "category"), AttrOf(node, "comments"),
+                                    AttrOf(node, "lastmod"), true});
                 if (node->HasChildNodes()) {
                     if (stack.size() >= static_cast<size_t>(kMaxFolderDepth)) throw EInvalidFileFormat();
                     stack.push_back({node, 0, &folder.SubItems});
@@ -343,9 +396,7 @@ private:
                 continue;
             }
             TInfo2Item& entry = NewItem(into);
-            const TXmlNode* history = ReadEntry(*node, entry);
-            if (history)
-                for (const TXmlNode* h : history->ChildNodes) ReadEntry(*h, NewItem(entry.HistoryItems));
+            ReadHistory(ReadEntry(*node, entry), entry);
             // Done with its elements: freeing them now lets the next entries reuse the memory.
             node->ChildNodes.Clear();
         }
@@ -353,13 +404,21 @@ private:
 
     // Returns the entry's "hitems" element, when there is one.
     const TXmlNode* ReadEntry(const TXmlNode& node, TInfo2Item& e) {
-        const TXmlNode* el[eEntryElementCount] = {};
+        TEntryParts parts;
         for (const TXmlNode* c : node.ChildNodes) {
             const int id = EntryElementId(c->NodeName);
-            if (id >= 0 && !el[id]) el[id] = c;
+            if (id >= 0 && !parts.Node[id]) {
+                parts.Node[id] = c;
+                parts.Text[id] = c->Text.view();
+            }
         }
-        auto text = [&](int id) { return TextOf(el[id]); };
-        auto str = [&](int id) { return std::string(TextOf(el[id])); };
+        return ReadEntry(parts, e);
+    }
+
+    const TXmlNode* ReadEntry(const TEntryParts& parts, TInfo2Item& e) {
+        const TXmlNode* const* el = parts.Node;
+        auto text = [&](int id) { return parts.Text[id]; };
+        auto str = [&](int id) { return std::string(parts.Text[id]); };
 
         e.ID = str(eDescription);
         const int type = Int32Of(text(eType), 0);
@@ -505,6 +564,177 @@ private:
     TDateTime FNow;
 };
 
+bool TInnerReader::ReadStream(std::string_view text) {
+    enum TKind { kSkip, kTree, kRoot, kList, kEntry, kValue };
+    struct TFrame {
+        TKind Kind;
+        TXmlNode* Node;       // kTree: the element being built
+        TInfo2Items* List;    // kList: where its items go
+        int Depth;            // kList: 1 at the top, one more per folder
+        int Slot;             // kValue: the entry element it is
+    };
+    TXmlTagReader r(text);
+    std::vector<TFrame> stack;
+    stack.reserve(64);
+    TXmlNode rest;  // the top level's other elements
+    bool rootTaken = false, sawPasswords = false, sawTrash = false;
+    FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(text.size() / 512, 1 << 24)));
+
+    // The entry being read: its elements' texts, nested lists as trees, and
+    // the decoded texts of elements that held entities.
+    TEntryParts parts;
+    TXmlNode nested;
+    bool seen[eEntryElementCount] = {};
+    std::string scratch[eEntryElementCount];
+    std::string nameScratch, valueScratch;
+    struct TWipe {
+        std::string* Texts;
+        size_t Count;
+        ~TWipe() {
+            for (size_t i = 0; i < Count; ++i) SecureZero(Texts[i]);
+        }
+    } wipeScratch{scratch, eEntryElementCount}, wipeName{&nameScratch, 1}, wipeValue{&valueScratch, 1};
+    auto finishEntry = [&](TInfo2Items& list) {
+        TInfo2Item& entry = NewItem(list);
+        ReadHistory(ReadEntry(parts, entry), entry);
+        parts = TEntryParts();
+        std::fill(std::begin(seen), std::end(seen), false);
+        nested.ChildNodes.Clear();
+        for (std::string& s : scratch)
+            if (!s.empty()) {
+                SecureZero(s);
+                s.clear();
+            }
+    };
+    auto close = [&]() {
+        const TFrame f = stack.back();
+        stack.pop_back();
+        if (f.Kind == kEntry) finishEntry(*stack.back().List);
+    };
+    // A tree element with its decoded attributes, like the tree parser builds it.
+    auto addTreeChild = [&](TXmlNode& parent) {
+        TXmlNode* child = parent.AddChild(r.Name());
+        std::string_view name, value;
+        while (r.NextAttribute(name, value))
+            child->Attributes.Add(XmlDecodeText(name, nameScratch), XmlDecodeText(value, valueScratch));
+        return child;
+    };
+
+    for (;;) {
+        const TXmlTagReader::TKind kind = r.Next();
+        if (kind == TXmlTagReader::xtEnd) break;
+        if (kind == TXmlTagReader::xtClose) {
+            // A closing tag ends the open element whatever its name.
+            if (!stack.empty()) close();
+            continue;
+        }
+        if (kind == TXmlTagReader::xtDeclaration) {
+            // Its text still goes to the open element.
+        } else if (stack.empty()) {
+            // Anything after the document element is ignored.
+            if (rootTaken) break;
+            rootTaken = true;
+            if (!r.SelfClosing()) stack.push_back({kRoot, nullptr, nullptr, 0, -1});
+        } else {
+            TFrame& top = stack.back();
+            const bool open = !r.SelfClosing();
+            switch (top.Kind) {
+                case kSkip:
+                case kValue:
+                    if (open) stack.push_back({kSkip, nullptr, nullptr, 0, -1});
+                    break;
+                case kTree: {
+                    TXmlNode* child = addTreeChild(*top.Node);
+                    if (open) stack.push_back({kTree, child, nullptr, 0, -1});
+                    break;
+                }
+                case kRoot: {
+                    const std::string_view name = r.Name();
+                    TInfo2Items* list = nullptr;
+                    if (!sawPasswords && SameAsciiName(name, "passwords")) {
+                        sawPasswords = true;
+                        list = &FDb.Passwords;
+                    } else if (!sawTrash && SameAsciiName(name, "recyclebin")) {
+                        sawTrash = true;
+                        list = &FDb.TrashCan;
+                    } else if (SameAsciiName(name, "passwords") || SameAsciiName(name, "recyclebin")) {
+                        if (open) stack.push_back({kSkip, nullptr, nullptr, 0, -1});
+                        break;
+                    }
+                    if (list) {
+                        if (open) stack.push_back({kList, nullptr, list, 1, -1});
+                    } else {
+                        TXmlNode* child = addTreeChild(rest);
+                        if (open) stack.push_back({kTree, child, nullptr, 0, -1});
+                    }
+                    break;
+                }
+                case kList: {
+                    // Folders carry a "name" attribute; the first attribute of a name counts.
+                    static constexpr const char* kFolderAttrs[7] = {
+                        "name", "fingerprint", "imageindex", "imagecustom", "category", "comments", "lastmod"};
+                    std::string values[7];
+                    bool has[7] = {};
+                    std::string_view name, value;
+                    while (r.NextAttribute(name, value)) {
+                        const std::string_view n = XmlDecodeText(name, nameScratch);
+                        for (int i = 0; i < 7; ++i)
+                            if (!has[i] && SameAsciiName(n, kFolderAttrs[i])) {
+                                has[i] = true;
+                                values[i] = XmlDecodeText(value, valueScratch);
+                                break;
+                            }
+                    }
+                    if (!has[0]) {
+                        if (open)
+                            stack.push_back({kEntry, nullptr, nullptr, 0, -1});
+                        else
+                            finishEntry(*top.List);
+                        break;
+                    }
+                    if (top.Depth > kMaxFolderDepth) throw EInvalidFileFormat();
+                    TInfo2Item& folder = NewItem(*top.List);
+                    FillFolder(folder, {values[0], values[1], values[2], values[3], values[4], values[5], values[6]});
+                    for (std::string& v : values) SecureZero(v);
+                    if (open) stack.push_back({kList, nullptr, &folder.SubItems, top.Depth + 1, -1});
+                    break;
+                }
+                case kEntry: {
+                    const int id = EntryElementId(r.Name());
+                    if (id < 0 || seen[id]) {
+                        if (open) stack.push_back({kSkip, nullptr, nullptr, 0, -1});
+                    } else if (IsNestedElement(id)) {
+                        seen[id] = true;
+                        TXmlNode* child = addTreeChild(nested);
+                        parts.Node[id] = child;
+                        if (open) stack.push_back({kTree, child, nullptr, 0, -1});
+                    } else {
+                        seen[id] = true;
+                        if (open) stack.push_back({kValue, nullptr, nullptr, 0, id});
+                    }
+                    break;
+                }
+            }
+        }
+        if (!r.HasText()) break;
+        // The text after a tag belongs to the element open then.
+        if (stack.empty()) continue;
+        const TFrame& f = stack.back();
+        if (f.Kind == kValue) parts.Text[f.Slot] = XmlDecodeText(r.Text(), scratch[f.Slot]);
+        if (f.Kind == kTree) {
+            std::string t;
+            f.Node->Text = XmlDecodeText(r.Text(), t);
+            if (!t.empty()) SecureZero(t);
+        }
+    }
+    // Keep what was read: the open elements end here.
+    while (!stack.empty()) close();
+    if (!sawPasswords) return false;
+    ReadValues(rest);
+    ReadLists(rest);
+    return true;
+}
+
 // ---------------------------------------------------------------- data block
 
 // Inflates into a text whose buffer is reserved up front and wiped whenever
@@ -628,23 +858,26 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
     }
     std::string text = DecryptDataBlock(data->Text.view(), db.Compressed, static_cast<int>(db.EncType), key);
     outer.reset();
-    TXmlParser inner;
+    struct TWipeText {
+        std::string& Text;
+        ~TWipeText() { SecureZero(Text); }
+    } wipeText{text};
+    bool read = false;
     try {
         if (!IsValidUtf8(text)) {
             std::string utf8 = AnsiToUtf8(text);
             SecureZero(text);
             text.swap(utf8);
         }
-        inner.LoadText(std::move(text));
-        inner.SecureClear();
-    } catch (...) {
-        SecureZero(text);
-        inner.SecureClear();
+        read = TInnerReader(db, true).ReadStream(text);
+    } catch (const ENVException&) {
+        throw;
+    } catch (const std::length_error&) {
+        throw EInvalidPassword();
+    } catch (const EEncodingError&) {
         throw EInvalidPassword();
     }
-    TXmlNode* node = inner.Root.get();
-    if (!node || !node->GetChildNode("passwords")) throw EInvalidPassword();
-    TInnerReader(db, true).Read(*node);
+    if (!read) throw EInvalidPassword();
 }
 
 }  // namespace
