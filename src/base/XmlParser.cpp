@@ -388,8 +388,12 @@ std::string TXmlParser::GetText() const {
 // ---------------------------------------------------------------------------
 // TXmlTagReader
 
-TXmlTagReader::TXmlTagReader(std::string_view text) noexcept
-    : FPos(text.data() + (text.empty() ? 0 : 1)), FEnd(text.data() + text.size()), FDone(text.empty() || text[0] != '<') {}
+TXmlTagReader::TXmlTagReader(std::string_view text, bool final) noexcept
+    : FBegin(text.data()),
+      FPos(text.data() + (text.empty() ? 0 : 1)),
+      FEnd(text.data() + text.size()),
+      FDone(text.empty() || text[0] != '<'),
+      FFinal(final) {}
 
 TXmlTagReader::TKind TXmlTagReader::Next() noexcept {
     if (FDone) return xtEnd;
@@ -414,6 +418,7 @@ TXmlTagReader::TKind TXmlTagReader::Next() noexcept {
         }
     }
     if (!gt) {  // unfinished tag: dropped
+        if (!FFinal) return xtMore;
         FDone = true;
         return xtEnd;
     }
@@ -422,12 +427,16 @@ TXmlTagReader::TKind TXmlTagReader::Next() noexcept {
     if (!tag.empty() && tag[0] == '/') {
         // The text after a closing tag belongs to no element.
         p = FindChar(p, end, '<');
+        if (!p && !FFinal) return xtMore;
         if (p)
             FPos = p + 1;
         else
             FDone = true;
         return xtClose;
     }
+    // Text up to the next "<"; text with no tag after it is dropped.
+    const char* lt = FindChar(p, end, '<');
+    if (!lt && !FFinal) return xtMore;
     const bool isDecl = tag.size() >= 4 && tag[0] == '?' && LowerAscii(tag[1]) == 'x' && LowerAscii(tag[2]) == 'm' &&
                         LowerAscii(tag[3]) == 'l';
     FSelfClosing = !tag.empty() && tag.back() == '/';
@@ -435,8 +444,6 @@ TXmlTagReader::TKind TXmlTagReader::Next() noexcept {
     FTag = tag;
     FAttr = tag.find(' ');
     FName = TrimView(tag.substr(0, FAttr));
-    // Text up to the next "<"; text with no tag after it is dropped.
-    const char* lt = FindChar(p, end, '<');
     FHasText = lt != nullptr;
     if (lt) {
         FText = std::string_view(p, static_cast<size_t>(lt - p));

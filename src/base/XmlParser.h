@@ -298,8 +298,11 @@ public:
 // hands out points into the text, undecoded.
 class TXmlTagReader {
 public:
-    enum TKind { xtEnd, xtOpen, xtClose, xtDeclaration };
-    explicit TXmlTagReader(std::string_view text) noexcept;
+    enum TKind { xtEnd, xtOpen, xtClose, xtDeclaration, xtMore };
+    // final: the text is the whole document. Otherwise it is a piece that
+    // further text follows, and a tag (with the text after it) that does not
+    // end inside the piece gives xtMore instead, consuming nothing.
+    explicit TXmlTagReader(std::string_view text, bool final = true) noexcept;
 
     // The next tag; xtEnd once the text holds no further complete tag.
     TKind Next() noexcept;
@@ -313,11 +316,15 @@ public:
     // and the raw text up to it (text the tree gives the open element).
     bool HasText() const noexcept { return FHasText; }
     std::string_view Text() const noexcept { return FText; }
+    // After xtMore: the offset of the "<" where reading goes on.
+    size_t Resume() const noexcept { return static_cast<size_t>(FPos - FBegin) - 1; }
 
 private:
+    const char* FBegin;
     const char* FPos;
     const char* FEnd;
     bool FDone;
+    bool FFinal;
     std::string_view FTag, FName, FText;
     size_t FAttr = std::string_view::npos;
     bool FSelfClosing = false, FHasText = false;

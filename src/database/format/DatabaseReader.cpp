@@ -230,6 +230,16 @@ int EntryElementId(std::string_view name) {
     return -1;
 }
 
+// The inner document's text as it arrives: Fill appends a further piece and
+// tells whether more may follow.
+class TTextSource {
+public:
+    virtual ~TTextSource() = default;
+    virtual bool Fill(std::string& text) = 0;
+};
+
+enum TStreamResult { srRead, srNoPasswords, srNotUtf8 };
+
 // An entry's elements by id, the first of each name: its text, and for the
 // tree reader (and the stream reader's nested lists) its element.
 struct TEntryParts {
@@ -266,8 +276,10 @@ public:
     // The same straight from the text's tags: entries are made as their
     // elements close, so no tree of the document is built; the other
     // elements of the top level are small and read as a tree. False when
-    // there is no "passwords" element.
-    bool ReadStream(std::string_view text);
+    // there is no "passwords" element. The text is read piece by piece; a
+    // text that turns out not to be UTF-8 stops the reading (srNotUtf8) and
+    // leaves the entries read so far in the lists.
+    TStreamResult ReadStream(TTextSource& source, size_t sizeHint);
 
 private:
     void ReadValues(TXmlNode& node) {
@@ -564,7 +576,7 @@ private:
     TDateTime FNow;
 };
 
-bool TInnerReader::ReadStream(std::string_view text) {
+TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
     enum TKind { kSkip, kTree, kRoot, kList, kEntry, kValue };
     struct TFrame {
         TKind Kind;
@@ -573,12 +585,33 @@ bool TInnerReader::ReadStream(std::string_view text) {
         int Depth;            // kList: 1 at the top, one more per folder
         int Slot;             // kValue: the entry element it is
     };
-    TXmlTagReader r(text);
+    std::string win;
+    struct TWipeWindow {
+        std::string& Text;
+        ~TWipeWindow() { SecureZero(Text); }
+    } wipeWindow{win};
+    bool more = source.Fill(win);
+    while (more && win.empty()) more = source.Fill(win);
+    // Up to here the window is known to be UTF-8; pieces are checked up to
+    // their last "<", which no UTF-8 sequence can contain.
+    size_t checked = 0;
+    auto checkUtf8 = [&]() {
+        size_t upto = win.size();
+        if (more) {
+            const size_t lt = win.rfind('<');
+            upto = lt == std::string::npos || lt < checked ? checked : lt;
+        }
+        if (upto > checked && !IsValidUtf8(std::string_view(win).substr(checked, upto - checked))) return false;
+        checked = upto;
+        return true;
+    };
+    if (!checkUtf8()) return srNotUtf8;
+    TXmlTagReader r(win, !more);
     std::vector<TFrame> stack;
     stack.reserve(64);
     TXmlNode rest;  // the top level's other elements
     bool rootTaken = false, sawPasswords = false, sawTrash = false;
-    FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(text.size() / 512, 1 << 24)));
+    FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(sizeHint / 512, 1 << 24)));
 
     // The entry being read: its elements' texts, nested lists as trees, and
     // the decoded texts of elements that held entities.
@@ -623,6 +656,25 @@ bool TInnerReader::ReadStream(std::string_view text) {
     for (;;) {
         const TXmlTagReader::TKind kind = r.Next();
         if (kind == TXmlTagReader::xtEnd) break;
+        if (kind == TXmlTagReader::xtMore) {
+            // The open entry's texts move out of the window before it is refilled.
+            const char* const from = win.data();
+            for (int id = 0; id < eEntryElementCount; ++id) {
+                const std::string_view t = parts.Text[id];
+                if (t.data() >= from && t.data() < from + win.size()) {
+                    scratch[id].assign(t);
+                    parts.Text[id] = scratch[id];
+                }
+            }
+            const size_t keep = r.Resume();
+            SecureZero(win.data(), keep);
+            win.erase(0, keep);
+            checked -= std::min(checked, keep);
+            more = source.Fill(win);
+            if (!checkUtf8()) return srNotUtf8;
+            r = TXmlTagReader(win, !more);
+            continue;
+        }
         if (kind == TXmlTagReader::xtClose) {
             // A closing tag ends the open element whatever its name.
             if (!stack.empty()) close();
@@ -729,10 +781,10 @@ bool TInnerReader::ReadStream(std::string_view text) {
     }
     // Keep what was read: the open elements end here.
     while (!stack.empty()) close();
-    if (!sawPasswords) return false;
+    if (!sawPasswords) return srNoPasswords;
     ReadValues(rest);
     ReadLists(rest);
-    return true;
+    return srRead;
 }
 
 // ---------------------------------------------------------------- data block
@@ -781,8 +833,8 @@ std::string InflateText(TMemoryStream& packed) {
     return out;
 }
 
-// The inner document's text from the Base64 data block.
-std::string DecryptDataBlock(std::string_view base64, bool compressed, int encType, const TKey256& key) {
+// The data block's bytes: the inner document, compressed or not.
+void DecryptDataBlock(std::string_view base64, int encType, const TKey256& key, TMemoryStream& plain) {
     TMemoryStream cipher;
     cipher.Reserve(static_cast<int64_t>(base64.size() / 4 * 3));
     try {
@@ -792,13 +844,73 @@ std::string DecryptDataBlock(std::string_view base64, bool compressed, int encTy
         throw EInvalidFileFormat();
     }
     cipher.SetPosition(0);
-    TMemoryStream plain;
     if (encType == etAES_ECB) AESCryptStreamECB(cipher, plain, key.data(), key.size(), false);
     if (encType == etAES_CBC) AESCryptStreamCBC(cipher, plain, key.data(), key.size(), false);
-    cipher.Clear();
-    if (compressed) return InflateText(plain);
-    return plain.DataString();
 }
+
+// A text handed over whole.
+class TWholeText : public TTextSource {
+public:
+    explicit TWholeText(std::string text) : FText(std::move(text)) {}
+    ~TWholeText() override { SecureZero(FText); }
+    bool Fill(std::string& text) override {
+        text.swap(FText);
+        return false;
+    }
+
+private:
+    std::string FText;
+};
+
+// Inflates piece by piece: at least 256 KB, or as much as the text already
+// holds, so that a long element costs no quadratic rescanning.
+class TInflatedText : public TTextSource {
+public:
+    explicit TInflatedText(TMemoryStream& packed) : FLeft(static_cast<size_t>(packed.Size())) {
+        if (inflateInit(&FZ) != Z_OK) throw EInvalidPassword();
+        FZ.next_in = const_cast<Bytef*>(packed.Memory());
+    }
+    ~TInflatedText() override { inflateEnd(&FZ); }
+    TInflatedText(const TInflatedText&) = delete;
+    TInflatedText& operator=(const TInflatedText&) = delete;
+
+    bool Fill(std::string& text) override {
+        const size_t want = std::max<size_t>(size_t{1} << 18, text.size());
+        size_t got = 0;
+        while (got == 0 || got < want) {
+            if (FZ.avail_in == 0) {
+                const size_t n = std::min<size_t>(FLeft, UINT32_MAX);
+                FZ.avail_in = static_cast<uInt>(n);
+                FLeft -= n;
+            }
+            const size_t at = text.size();
+            const size_t room = std::min<size_t>(want - std::min(want, got) + 4096, UINT32_MAX);
+            if (text.capacity() < at + room) {
+                // Grown by hand, so that the old buffer is wiped.
+                std::string bigger;
+                bigger.reserve(std::max(text.capacity() * 2, at + room));
+                bigger.append(text);
+                SecureZero(text);
+                text.swap(bigger);
+            }
+            text.resize(at + room);
+            FZ.next_out = reinterpret_cast<Bytef*>(text.data() + at);
+            FZ.avail_out = static_cast<uInt>(room);
+            const int rc = inflate(&FZ, Z_NO_FLUSH);
+            const size_t n = room - FZ.avail_out;
+            text.resize(at + n);
+            got += n;
+            if (rc == Z_STREAM_END) return false;
+            if (rc != Z_OK && rc != Z_BUF_ERROR) throw EInvalidPassword();
+            if (rc == Z_BUF_ERROR && FZ.avail_in == 0 && FLeft == 0) throw EInvalidPassword();
+        }
+        return true;
+    }
+
+private:
+    z_stream FZ{};
+    size_t FLeft;
+};
 
 // ---------------------------------------------------------------- header
 
@@ -856,20 +968,35 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
         TInnerReader(db, false).Read(*data);
         return;
     }
-    std::string text = DecryptDataBlock(data->Text.view(), db.Compressed, static_cast<int>(db.EncType), key);
+    TMemoryStream plain;
+    DecryptDataBlock(data->Text.view(), static_cast<int>(db.EncType), key, plain);
     outer.reset();
-    struct TWipeText {
-        std::string& Text;
-        ~TWipeText() { SecureZero(Text); }
-    } wipeText{text};
-    bool read = false;
+    TStreamResult read = srNoPasswords;
     try {
-        if (!IsValidUtf8(text)) {
-            std::string utf8 = AnsiToUtf8(text);
-            SecureZero(text);
-            text.swap(utf8);
+        const size_t sizeHint = static_cast<size_t>(plain.Size()) * (db.Compressed ? 4 : 1);
+        if (db.Compressed) {
+            TInflatedText source(plain);
+            read = TInnerReader(db, true).ReadStream(source, sizeHint);
+            if (read == srNotUtf8) {
+                // Older files hold Windows-1252: the whole text is read again, converted.
+                db.Passwords.Clear();
+                db.TrashCan.Clear();
+                std::string text = InflateText(plain);
+                TWholeText converted(AnsiToUtf8(text));
+                SecureZero(text);
+                read = TInnerReader(db, true).ReadStream(converted, sizeHint);
+            }
+        } else {
+            std::string text = plain.DataString();
+            plain.Clear();
+            if (!IsValidUtf8(text)) {
+                std::string utf8 = AnsiToUtf8(text);
+                SecureZero(text);
+                text.swap(utf8);
+            }
+            TWholeText source(std::move(text));
+            read = TInnerReader(db, true).ReadStream(source, sizeHint);
         }
-        read = TInnerReader(db, true).ReadStream(text);
     } catch (const ENVException&) {
         throw;
     } catch (const std::length_error&) {
@@ -877,7 +1004,7 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
     } catch (const EEncodingError&) {
         throw EInvalidPassword();
     }
-    if (!read) throw EInvalidPassword();
+    if (read != srRead) throw EInvalidPassword();
 }
 
 }  // namespace
