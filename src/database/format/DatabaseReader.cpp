@@ -242,9 +242,17 @@ enum TStreamResult { srRead, srNoPasswords, srNotUtf8 };
 
 // An entry's elements by id, the first of each name: its text, and for the
 // tree reader (and the stream reader's nested lists) its element.
+struct TFieldParts {
+    std::string Name, Value, Visible, InputId;
+    bool Has[4] = {};
+};
 struct TEntryParts {
     std::string_view Text[eEntryElementCount];
     const TXmlNode* Node[eEntryElementCount] = {};
+    // The stream reader's custom fields, read without a tree: the first
+    // FieldCount of Fields, when there is a "customfields" element.
+    const std::vector<TFieldParts>* Fields = nullptr;
+    size_t FieldCount = 0;
 };
 
 bool IsNestedElement(int id) {
@@ -480,7 +488,16 @@ private:
 
         if (const TXmlNode* urls = el[eUrls])
             for (const TXmlNode* u : urls->ChildNodes) e.URLs.Add(std::string(TextOf(u)));
-        if (const TXmlNode* fields = el[eCustomFields]) {
+        if (parts.Fields) {
+            for (size_t i = 0; i < parts.FieldCount; ++i) {
+                const TFieldParts& c = (*parts.Fields)[i];
+                TPswField& f = e.Fields.Add();
+                f.name = c.Name;
+                f.SetStoredValue(c.Value);
+                f.Visible = BoolOf(c.Visible, true);
+                f.InputId = c.InputId;
+            }
+        } else if (const TXmlNode* fields = el[eCustomFields]) {
             for (const TXmlNode* c : fields->ChildNodes) {
                 TPswField& f = e.Fields.Add();
                 f.name = std::string(AttrOf(c, "name"));
@@ -577,7 +594,7 @@ private:
 };
 
 TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
-    enum TKind { kSkip, kTree, kRoot, kList, kEntry, kValue };
+    enum TKind { kSkip, kTree, kRoot, kList, kEntry, kValue, kFields };
     struct TFrame {
         TKind Kind;
         TXmlNode* Node;       // kTree: the element being built
@@ -617,6 +634,14 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
     // the decoded texts of elements that held entities.
     TEntryParts parts;
     TXmlNode nested;
+    std::vector<TFieldParts> fields;
+    struct TWipeFields {
+        std::vector<TFieldParts>& Fields;
+        ~TWipeFields() {
+            for (TFieldParts& f : Fields)
+                for (std::string* t : {&f.Name, &f.Value, &f.Visible, &f.InputId}) SecureZero(*t);
+        }
+    } wipeFields{fields};
     bool seen[eEntryElementCount] = {};
     std::string scratch[eEntryElementCount];
     std::string nameScratch, valueScratch;
@@ -630,6 +655,14 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
     auto finishEntry = [&](TInfo2Items& list) {
         TInfo2Item& entry = NewItem(list);
         ReadHistory(ReadEntry(parts, entry), entry);
+        for (size_t i = 0; i < parts.FieldCount; ++i) {
+            TFieldParts& f = fields[i];
+            for (std::string* t : {&f.Name, &f.Value, &f.Visible, &f.InputId}) {
+                SecureZero(*t);
+                t->clear();
+            }
+            std::fill(std::begin(f.Has), std::end(f.Has), false);
+        }
         parts = TEntryParts();
         std::fill(std::begin(seen), std::end(seen), false);
         nested.ChildNodes.Clear();
@@ -695,6 +728,25 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
                 case kValue:
                     if (open) stack.push_back({kSkip, nullptr, nullptr, 0, -1});
                     break;
+                case kFields: {
+                    // Each child is a field; the first attribute of a name counts.
+                    if (parts.FieldCount == fields.size()) fields.emplace_back();
+                    TFieldParts& f = fields[parts.FieldCount++];
+                    std::string* const into[4] = {&f.Name, &f.Value, &f.Visible, &f.InputId};
+                    static constexpr const char* kFieldAttrs[4] = {"name", "value", "visible", "inputid"};
+                    std::string_view name, value;
+                    while (r.NextAttribute(name, value)) {
+                        const std::string_view n = XmlDecodeText(name, nameScratch);
+                        for (int i = 0; i < 4; ++i)
+                            if (!f.Has[i] && SameAsciiName(n, kFieldAttrs[i])) {
+                                f.Has[i] = true;
+                                into[i]->assign(XmlDecodeText(value, valueScratch));
+                                break;
+                            }
+                    }
+                    if (open) stack.push_back({kSkip, nullptr, nullptr, 0, -1});
+                    break;
+                }
                 case kTree: {
                     TXmlNode* child = addTreeChild(*top.Node);
                     if (open) stack.push_back({kTree, child, nullptr, 0, -1});
@@ -755,6 +807,10 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
                     const int id = EntryElementId(r.Name());
                     if (id < 0 || seen[id]) {
                         if (open) stack.push_back({kSkip, nullptr, nullptr, 0, -1});
+                    } else if (id == eCustomFields) {
+                        seen[id] = true;
+                        parts.Fields = &fields;
+                        if (open) stack.push_back({kFields, nullptr, nullptr, 0, -1});
                     } else if (IsNestedElement(id)) {
                         seen[id] = true;
                         TXmlNode* child = addTreeChild(nested);
