@@ -351,8 +351,6 @@ void TfrmPasswordFilePrompt::FormCreate() {
     cbAuthenticationType->setCurrentIndex(last);
     FVKbdVisible = VKbdVisible;
     setWindowTitle(ApplicationTitle());
-    // Without a visible main window the prompt has a taskbar button of its own.
-    if (!MainForm() || !MainForm()->isVisible()) setWindowFlag(Qt::Window);
 }
 
 void TfrmPasswordFilePrompt::RetranslateUi() {
@@ -722,6 +720,7 @@ std::unique_ptr<TPassFile> ShowPasswordFilePrompt(TCurFile& file) {
     TModalDialogScope modal;
     try {
         QWidget* main = MainForm();
+        // Without a visible main window the prompt stands alone, with a taskbar button of its own.
         TfrmPasswordFilePrompt frm(main && main->isVisible() ? DialogParent() : nullptr);
         QString error;
         if (!frm.LoadFile(file, error)) {
