@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "base/Exceptions.h"
@@ -21,7 +21,7 @@ protected:
         FDir = pattern;
         FName = FDir + "/test.cfg";
     }
-    void TearDown() override { std::system(("rm -rf '" + FDir + "'").c_str()); }
+    void TearDown() override { std::filesystem::remove_all(FDir); }
     void Put(const std::string& text) { SaveFileAtomically(FName, text); }
     std::string Get() { return FileExists(FName) ? ReadFileBytes(FName) : std::string("<missing>"); }
 
