@@ -204,9 +204,6 @@ TEST_F(PasswordPrompt, OpensWithPasswordKeyFileOrBoth) {
 }
 
 TEST_F(PasswordPrompt, OpensADatabaseOfTheBenchmarkTool) {
-#ifndef NV_BENCH_DB_EXE
-    GTEST_SKIP() << "the benchmark tool is not built in this configuration";
-#else
     const std::string path = Dir / "bench.pswd";
     QProcess tool;
     tool.start(QStringLiteral(NV_BENCH_DB_EXE),
@@ -221,7 +218,6 @@ TEST_F(PasswordPrompt, OpensADatabaseOfTheBenchmarkTool) {
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->PasswordsCount(), 300);
     EXPECT_EQ(file.KDFIterations, 4096);
-#endif
 }
 
 TEST_F(PasswordPrompt, FilesThatCannotBeOfferedAreRefusedBeforeThePrompt) {
