@@ -996,6 +996,21 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Vergrendelen</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Opties</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Inhoud</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmProgress</name>
         <message id="TfrmProgress.btnCancel">
             <source>Cancel</source>
