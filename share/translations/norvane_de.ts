@@ -339,8 +339,8 @@
             <translation>Der Zugriff auf den Eintrag ist deaktiviert.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
-            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter &quot;%s&quot; erforderlich.</translation>
+            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
+            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter "%s" erforderlich.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -679,12 +679,12 @@ Das Programm wartet, bis es wieder angeschlossen ist, bevor es fortfährt...</tr
             <translation>Fehler: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
-            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht geladen werden.</translation>
+            <source>Cannot load the key file "%s".</source>
+            <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
-            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht gespeichert werden.</translation>
+            <source>Cannot save the key file "%s".</source>
+            <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -979,20 +979,20 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Modus</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address &quot;%s&quot; cannot be opened.</source>
-            <translation>Die Adresse &quot;%s&quot; kann nicht geöffnet werden.</translation>
+            <source>The address "%s" cannot be opened.</source>
+            <translation>Die Adresse "%s" kann nicht geöffnet werden.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>Die Adresse oder ihre Parameter enthalten den Platzhalter &lt;PASS&gt; für das Passwort. Passwörter werden anderen Programmen nicht über deren Befehlszeile übergeben, wo andere Programme sie lesen könnten.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start &quot;%s&quot;.</source>
-            <translation>&quot;%s&quot; kann nicht gestartet werden.</translation>
+            <source>Cannot start "%s".</source>
+            <translation>"%s" kann nicht gestartet werden.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open &quot;%s&quot;.</source>
-            <translation>Es ist kein Programm zum Öffnen von &quot;%s&quot; eingerichtet.</translation>
+            <source>No program is set up to open "%s".</source>
+            <translation>Es ist kein Programm zum Öffnen von "%s" eingerichtet.</translation>
         </message>
     </context>
     <context>
@@ -1026,11 +1026,11 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <source>Cannot load the key file "%s".</source>
             <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <source>Cannot save the key file "%s".</source>
             <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
@@ -1197,6 +1197,21 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Sperren</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Optionen</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Inhalt</translation>
         </message>
     </context>
 </TS>

@@ -339,8 +339,8 @@
             <translation>El acceso a la entrada está desactivado.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
-            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en &quot;%s&quot;.</translation>
+            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
+            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en "%s".</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -679,12 +679,12 @@ La aplicación esperará a que se vuelva a conectar antes de continuar...</trans
             <translation>Error: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
-            <translation>No se puede cargar el archivo de clave &quot;%s&quot;.</translation>
+            <source>Cannot load the key file "%s".</source>
+            <translation>No se puede cargar el archivo de clave "%s".</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
-            <translation>No se puede guardar el archivo de clave &quot;%s&quot;.</translation>
+            <source>Cannot save the key file "%s".</source>
+            <translation>No se puede guardar el archivo de clave "%s".</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -979,20 +979,20 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Modo</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address &quot;%s&quot; cannot be opened.</source>
-            <translation>No se puede abrir la dirección &quot;%s&quot;.</translation>
+            <source>The address "%s" cannot be opened.</source>
+            <translation>No se puede abrir la dirección "%s".</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>La dirección o sus parámetros contienen el marcador &lt;PASS&gt; de la contraseña. Las contraseñas no se pasan a otros programas por su línea de comandos, donde otros programas podrían leerlas.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start &quot;%s&quot;.</source>
-            <translation>No se puede iniciar &quot;%s&quot;.</translation>
+            <source>Cannot start "%s".</source>
+            <translation>No se puede iniciar "%s".</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open &quot;%s&quot;.</source>
-            <translation>No hay ningún programa configurado para abrir &quot;%s&quot;.</translation>
+            <source>No program is set up to open "%s".</source>
+            <translation>No hay ningún programa configurado para abrir "%s".</translation>
         </message>
     </context>
     <context>
@@ -1026,11 +1026,11 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <source>Cannot load the key file "%s".</source>
             <translation>No se puede cargar el archivo de clave "%s".</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <source>Cannot save the key file "%s".</source>
             <translation>No se puede guardar el archivo de clave "%s".</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
@@ -1197,6 +1197,21 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Bloquear</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Opciones</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Contenido</translation>
         </message>
     </context>
 </TS>

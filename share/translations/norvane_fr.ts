@@ -339,7 +339,7 @@
             <translation>L'accès à l'entrée est désactivé.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
             <translation>Une connexion active au serveur Norvane « %s » est nécessaire pour accéder à cette entrée.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
@@ -679,11 +679,11 @@ L'application attendra qu'il soit rebranché avant de continuer...</translation>
             <translation>Erreur : %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <source>Cannot load the key file "%s".</source>
             <translation>Impossible de charger le fichier de clé « %s ».</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <source>Cannot save the key file "%s".</source>
             <translation>Impossible d'enregistrer le fichier de clé « %s ».</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
@@ -979,7 +979,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Mode</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <source>The address "%s" cannot be opened.</source>
             <translation>L'adresse « %s » ne peut pas être ouverte.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
@@ -987,11 +987,11 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>L'adresse ou ses paramètres contiennent l'espace réservé &lt;PASS&gt; du mot de passe. Les mots de passe ne sont pas transmis à d'autres programmes par leur ligne de commande, où d'autres programmes pourraient les lire.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start &quot;%s&quot;.</source>
+            <source>Cannot start "%s".</source>
             <translation>Impossible de lancer « %s ».</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open &quot;%s&quot;.</source>
+            <source>No program is set up to open "%s".</source>
             <translation>Aucun programme n'est configuré pour ouvrir « %s ».</translation>
         </message>
     </context>
@@ -1026,11 +1026,11 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <source>Cannot load the key file "%s".</source>
             <translation>Impossible de charger le fichier clé "%s".</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <source>Cannot save the key file "%s".</source>
             <translation>Impossible d'enregistrer le fichier clé "%s".</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
@@ -1197,6 +1197,21 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Verrouiller</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Sommaire</translation>
         </message>
     </context>
 </TS>

@@ -339,8 +339,8 @@
             <translation>De toegang tot het item is uitgeschakeld.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
-            <translation>Voor toegang tot dit item is een actieve verbinding met Norvane Server op &quot;%s&quot; vereist.</translation>
+            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
+            <translation>Voor toegang tot dit item is een actieve verbinding met Norvane Server op "%s" vereist.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -679,12 +679,12 @@ Het programma wacht tot het weer is aangesloten voordat het verdergaat...</trans
             <translation>Fout: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
-            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden geladen.</translation>
+            <source>Cannot load the key file "%s".</source>
+            <translation>Het sleutelbestand "%s" kan niet worden geladen.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
-            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden opgeslagen.</translation>
+            <source>Cannot save the key file "%s".</source>
+            <translation>Het sleutelbestand "%s" kan niet worden opgeslagen.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -979,20 +979,20 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Modus</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address &quot;%s&quot; cannot be opened.</source>
-            <translation>Het adres &quot;%s&quot; kan niet worden geopend.</translation>
+            <source>The address "%s" cannot be opened.</source>
+            <translation>Het adres "%s" kan niet worden geopend.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>Het adres of de parameters ervan bevatten de tijdelijke aanduiding &lt;PASS&gt; voor het wachtwoord. Wachtwoorden worden niet via de opdrachtregel aan andere programma's doorgegeven, waar andere programma's ze zouden kunnen lezen.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start &quot;%s&quot;.</source>
-            <translation>&quot;%s&quot; kan niet worden gestart.</translation>
+            <source>Cannot start "%s".</source>
+            <translation>"%s" kan niet worden gestart.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open &quot;%s&quot;.</source>
-            <translation>Er is geen programma ingesteld om &quot;%s&quot; te openen.</translation>
+            <source>No program is set up to open "%s".</source>
+            <translation>Er is geen programma ingesteld om "%s" te openen.</translation>
         </message>
     </context>
     <context>
@@ -1026,11 +1026,11 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <source>Cannot load the key file "%s".</source>
             <translation>Het sleutelbestand "%s" kan niet worden geladen.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <source>Cannot save the key file "%s".</source>
             <translation>Het sleutelbestand "%s" kan niet worden opgeslagen.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
@@ -1197,6 +1197,21 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Vergrendelen</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Opties</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Inhoud</translation>
         </message>
     </context>
 </TS>

@@ -8,47 +8,121 @@
 #include <QDBusMessage>
 #include <QDialog>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusTipEvent>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <exception>
+#include <filesystem>
 
 #include "app/Locations.h"
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
+#include "app/Utilities.h"
+#include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Stream.h"
+#include "base/StrUtils.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
+#include "gui/Texts.h"
 #include "gui/VisualStyle.h"
 #include "gui/WarningStorage.h"
 #include "gui/WindowPlacement.h"
-#include "mainwindow/ProgramStart.h"
 #include "platform/KeyStore.h"
+#include "platform/KnownFolders.h"
 #include "platform_desktop/MachineIdentity.h"
 #include "platform_desktop/linux/UnixSingleInstance.h"
 
 namespace nv {
 
+TPassFile*& WorkingFile = CurrentPassFile;
+TCurFile CurrentFile;
+TOfflineRecorder* OfflineRecorder = nullptr;
+TfrmOpenPasswordFile* frmOpenPasswordFile = nullptr;
 bool ProgramLocked = false;
 bool InTopBarMode = false;
+bool TopBarActive = false;
+bool StartingUp = false;
+bool ComServerStart = false;
+std::string CurrentDatabaseFingerPrint;
+std::string LastChosenLocation;
+bool WasMaximized = false;
+TStringList DatabaseMemoryList;
 TfrmPassMain* frmPassMain = nullptr;
 
 namespace {
 
 constexpr int kCloseForGood = -100;
+constexpr const char* kAppTitle = "Norvane 16";
+
+const TFormTexts kTexts("TfrmPassMain", {
+    {"acLock", "Lock"},
+    {"acOptions", "Options"},
+    {"acHelpContents", "Contents"},
+});
+
+TMainWindowPlatform g_Platform;
 
 void ShowError(const QString& text) {
     TModalDialogScope modal;
     QMessageBox::warning(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), text);
 }
 
+qint64 TickCount() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The input that counts as the user's activity; an X-button release does not.
+bool IsUserActivity(QObject* watched, const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const auto button = static_cast<const QMouseEvent*>(event)->button();
+            return button != Qt::XButton1 && button != Qt::XButton2;
+        }
+        case QEvent::Move:
+        case QEvent::Resize:
+            // Moving or sizing a window, not the layout of its children.
+            return watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
+        default:
+            return false;
+    }
+}
+
+bool FileExistsNow(const std::string& name) {
+    return !name.empty() && FileExists(name);
+}
+
 }  // namespace
+
+void SetMainWindowPlatform(TMainWindowPlatform platform) {
+    g_Platform = std::move(platform);
+}
 
 void LogProgramEvent(const QString& line) {
     const QString path = QString::fromLocal8Bit(qgetenv("NV_TEST_EVENT_LOG"));
@@ -60,16 +134,20 @@ void LogProgramEvent(const QString& line) {
 void InitializeMainWindowUnit() {
     InitConfigFolder();
     BrowserList.Clear();
+    DatabaseMemoryList.Clear();
     SettingsContainer = new TSettingsContainer;
     PolicyContainer = new TPolicyContainer;  // inactive until a server pushes a policy
 }
 
 void FinalizeMainWindowUnit() {
-    delete PolicyContainer;
-    PolicyContainer = nullptr;
+    DatabaseMemoryList.Clear();
+    BrowserList.Clear();
     delete SettingsContainer;
     SettingsContainer = nullptr;
-    BrowserList.Clear();
+    delete PolicyContainer;
+    PolicyContainer = nullptr;
+    CurrentDatabaseFingerPrint.clear();
+    LastChosenLocation.clear();
 }
 
 TRunCounters NextRunCounters(TRunCounters c) {
@@ -78,6 +156,17 @@ TRunCounters NextRunCounters(TRunCounters c) {
         c.SurveyStatus = 1;
     if (c.RatingStatus == 0 && c.RunCounter % 200 == 0) c.RatingStatus = 1;
     return c;
+}
+
+std::string SettingsHardwareToken(const std::string& userSid, const std::string& volumeSerial) {
+    const QByteArray text = QByteArray::fromStdString(userSid + volumeSerial);
+    return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().toStdString();
+}
+
+int ClampPanelSize(int size, double scale) {
+    const int low = static_cast<int>(std::lround(120 * scale));
+    const int high = static_cast<int>(std::lround(480 * scale));
+    return std::clamp(size, low, high);
 }
 
 TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
@@ -89,16 +178,13 @@ TfrmPassMain::~TfrmPassMain() {
     FormDestroy();
 }
 
-void TfrmPassMain::FormCreate() {
-    setObjectName(QStringLiteral("frmPassMain"));
-    setWindowTitle(QGuiApplication::applicationDisplayName());
-    const QByteArray icon = ReadResourceText(QStringLiteral("MAINICON"));
-    setWindowIcon(SvgIcon(icon));
+// ---- creation ------------------------------------------------------------
 
+void TfrmPassMain::CreateActions() {
     auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
         member = new QAction(this);
         member->setObjectName(QLatin1String(name));
-        connect(member, &QAction::triggered, this, handler);
+        if (handler) connect(member, &QAction::triggered, this, handler);
         addAction(member);
     };
     action(acLock, "acLock", &TfrmPassMain::acLockExecute);
@@ -106,66 +192,242 @@ void TfrmPassMain::FormCreate() {
     action(acRestore, "acRestore", &TfrmPassMain::acRestoreExecute);
     action(acMinimize, "acMinimize", &TfrmPassMain::acMinimizeExecute);
     action(acExit, "acExit", &TfrmPassMain::acExitExecute);
+    // The commands below get their handlers with the parts that build them.
+    action(acOptions, "acOptions", nullptr);
+    action(acHelpContents, "acHelpContents", nullptr);
+    action(acUpdateManager, "acUpdateManager", nullptr);
+    action(acPasswordFile, "acPasswordFile", nullptr);
+    action(acCurrentFolder, "acCurrentFolder", nullptr);
+    action(acWordwrapComments, "acWordwrapComments", nullptr);
+    action(acInstallUSB, "acInstallUSB", nullptr);
+    action(acEncryptExternal, "acEncryptExternal", nullptr);
+    action(acDecryptExternal, "acDecryptExternal", nullptr);
+    action(acEraseExternal, "acEraseExternal", nullptr);
+    for (QAction* a : {acPasswordFile, acCurrentFolder, acWordwrapComments}) a->setCheckable(true);
+    acLock->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    acOptions->setShortcut(QKeySequence(Qt::Key_F10));
+    acHelpContents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    acLock->setIcon(QIcon::fromTheme(QStringLiteral("system-lock-screen")));
+    acOptions->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system")));
+    acHelpContents->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
+    acOptions->setEnabled(false);
+    acHelpContents->setEnabled(false);
+    acInstallUSB->setData(1);
+}
 
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    imgLogo = new QLabel(central);
+void TfrmPassMain::CreateControls() {
+    const QByteArray icon = ReadResourceText(QStringLiteral("MAINICON"));
+    setWindowIcon(SvgIcon(icon));
+
+    pnlMenu = new QWidget(this);
+    pnlMenu->setObjectName(QStringLiteral("pnlMenu"));
+    auto* menuLayout = new QHBoxLayout(pnlMenu);
+    menuLayout->setContentsMargins(6, 2, 6, 2);
+    imgMenuLogo = new QLabel(pnlMenu);
+    imgMenuLogo->setObjectName(QStringLiteral("imgMenuLogo"));
+    imgMenuLogo->setPixmap(RenderSvg(icon, QSize(22, 22), devicePixelRatioF()));
+    ToolBarMenu = new QToolBar(pnlMenu);
+    ToolBarMenu->setObjectName(QStringLiteral("ToolBarMenu"));
+    MainMenu = new QMenuBar(ToolBarMenu);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    MainMenu->setNativeMenuBar(false);
+    ToolBarMenu->addWidget(MainMenu);
+    ToolBarSystem = new QToolBar(pnlMenu);
+    ToolBarSystem->setObjectName(QStringLiteral("ToolBarSystem"));
+    ToolBarSystem->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolBarSystem->addAction(acLock);
+    ToolBarSystem->addAction(acOptions);
+    ToolBarSystem->addAction(acHelpContents);
+    menuLayout->addWidget(imgMenuLogo);
+    menuLayout->addWidget(ToolBarMenu, 1);
+    menuLayout->addWidget(ToolBarSystem);
+    setMenuWidget(pnlMenu);
+
+    auto* client = new QWidget(this);
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+
+    pnlMainBG = new QStackedWidget(client);
+    pnlMainBG->setObjectName(QStringLiteral("pnlMainBG"));
+    auto* stack = static_cast<QStackedWidget*>(pnlMainBG);
+
+    splMain = new QSplitter(Qt::Horizontal, stack);
+    splMain->setObjectName(QStringLiteral("splMain"));
+    pnlNavigation = new QWidget(splMain);
+    pnlNavigation->setObjectName(QStringLiteral("pnlNavigation"));
+    auto* navLayout = new QVBoxLayout(pnlNavigation);
+    navLayout->setContentsMargins(0, 0, 0, 0);
+    pnlDBHeader = new QWidget(pnlNavigation);
+    pnlDBHeader->setObjectName(QStringLiteral("pnlDBHeader"));
+    Splitter2 = new QSplitter(Qt::Vertical, pnlNavigation);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    vtFolders = new QTreeView(Splitter2);
+    vtFolders->setObjectName(QStringLiteral("vtFolders"));
+    pnlServerFile = new QWidget(Splitter2);
+    pnlServerFile->setObjectName(QStringLiteral("pnlServerFile"));
+    auto* serverLayout = new QVBoxLayout(pnlServerFile);
+    serverLayout->setContentsMargins(0, 0, 0, 0);
+    lvServerFile = new QTreeView(pnlServerFile);
+    lvServerFile->setObjectName(QStringLiteral("lvServerFile"));
+    serverLayout->addWidget(lvServerFile);
+    Splitter2->setStretchFactor(0, 1);
+    Splitter2->setStretchFactor(1, 0);
+    navLayout->addWidget(pnlDBHeader);
+    navLayout->addWidget(Splitter2, 1);
+    vtEntries = new QTreeView(splMain);
+    vtEntries->setObjectName(QStringLiteral("vtEntries"));
+    pnlDetails = new QWidget(splMain);
+    pnlDetails->setObjectName(QStringLiteral("pnlDetails"));
+    splMain->setStretchFactor(0, 0);
+    splMain->setStretchFactor(1, 1);
+    splMain->setStretchFactor(2, 0);
+
+    // The start screen fills the window while no database is open.
+    frmStartScreen = new QWidget(stack);
+    frmStartScreen->setObjectName(QStringLiteral("frmStartScreen"));
+    auto* startLayout = new QVBoxLayout(frmStartScreen);
+    imgLogo = new QLabel(frmStartScreen);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setAlignment(Qt::AlignCenter);
     imgLogo->setPixmap(RenderSvg(icon, QSize(128, 128), devicePixelRatioF()));
-    lblStartFile = new QLabel(central);
+    lblStartFile = new QLabel(frmStartScreen);
     lblStartFile->setObjectName(QStringLiteral("lblStartFile"));
     lblStartFile->setAlignment(Qt::AlignCenter);
     lblStartFile->setTextFormat(Qt::PlainText);
     lblStartFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addStretch();
-    layout->addWidget(imgLogo);
-    layout->addWidget(lblStartFile);
-    layout->addStretch();
-    setCentralWidget(central);
-    resize(760, 520);
-    CenterOnScreen(this);
+    startLayout->addStretch();
+    startLayout->addWidget(imgLogo);
+    startLayout->addWidget(lblStartFile);
+    startLayout->addStretch();
+    stack->addWidget(frmStartScreen);
+    stack->addWidget(splMain);
 
+    StatusBar = new QWidget(client);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    auto* statusLayout = new QHBoxLayout(StatusBar);
+    statusLayout->setContentsMargins(6, 2, 6, 2);
+    QLabel** panels[] = {&SPanel0, &SPanel1, &SPanel2, &SPanel3, &SPanel4};
+    for (int i = 0; i < 5; ++i) {
+        QLabel*& label = *panels[i];
+        label = new QLabel(StatusBar);
+        label->setObjectName(QStringLiteral("SPanel%1").arg(i));
+        label->setTextFormat(Qt::PlainText);
+        statusLayout->addWidget(label, i == 0 ? 1 : 0);
+    }
+    SPanel0->setText(QString::fromLatin1(kAppTitle));
+
+    clientLayout->addWidget(pnlMainBG, 1);
+    clientLayout->addWidget(StatusBar);
+    setCentralWidget(client);
+    setMinimumSize(640, 480);
+    resize(760, 520);
+}
+
+void TfrmPassMain::CreateTimers() {
+    auto timer = [this](QTimer*& member, const char* name, int interval, void (TfrmPassMain::*handler)()) {
+        member = new QTimer(this);
+        member->setObjectName(QLatin1String(name));
+        if (interval > 0) member->setInterval(interval);
+        connect(member, &QTimer::timeout, this, handler);
+    };
+    timer(TimerAutoMinimize, "TimerAutoMinimize", 5000, &TfrmPassMain::TimerAutoMinimizeTimer);
+    timer(TimerAutoSave, "TimerAutoSave", 2000, &TfrmPassMain::TimerAutoSaveTimer);
+    timer(ClipboardTimer, "ClipboardTimer", 30000, &TfrmPassMain::ClipboardTimerTimer);
+    timer(StartAC, "StartAC", 500, &TfrmPassMain::StartACTimer);
+    timer(TimerInsertData, "TimerInsertData", 300, &TfrmPassMain::TimerInsertDataTimer);
+    timer(TimerSearch, "TimerSearch", 200, &TfrmPassMain::TimerSearchTimer);
+    timer(TopBarTimer, "TopBarTimer", 3000, &TfrmPassMain::TopBarTimerTimer);
+    timer(DragDetectTimer, "DragDetectTimer", 100, &TfrmPassMain::DragDetectTimerTimer);
+    timer(TimerNotify, "TimerNotify", 0, &TfrmPassMain::TimerNotifyTimer);
+    timer(TimerTOTP, "TimerTOTP", 0, &TfrmPassMain::TimerTOTPTimer);
+}
+
+void TfrmPassMain::RetranslateUi() {
+    ApplyFormTexts(this, kTexts);
+}
+
+void TfrmPassMain::FormCreate() {
+    setObjectName(QStringLiteral("frmPassMain"));
+    ScreenScale = logicalDpiX() / 96.0;
+    CreateActions();
+    CreateControls();
+    CreateTimers();
     if (dmStorage) {
         dmStorage->InitImageLists();
         dmStorage->LoadImageLists();
     }
+    CenterOnScreen(this);
+    UpdateTitle();
     LoadLocalPolicy();
+    ForceDirectories(JoinPath(ConfigFolder, "Temp"));
     RestoreFormPlacement(this, "Main");
     ApplyVisualStyle(QString::fromStdString(Theme));
-    LoadSettingsContainer();
-    GetInstalledBrowsers(BrowserList);
-    UpdateRunCounters();
     ShowStartFile();
+    FClientVersion = QString::fromStdString(GetProgramVersionText());
+    LoadSettingsContainer();
+    // The first-run migration of an older version's settings comes with its own part.
+    RetranslateUi();
+    CurrentFile = TCurFile{};
+    acUpdateManager->setEnabled(FileExists(JoinPath(GetProgramFolder(), "nvUpdater")));
+    qApp->installEventFilter(this);  // AppMessageHook
+    DisableFileConnectedFuncs();
+    nv::StartingUp = true;
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kAppTitle));
+    GetInstalledBrowsers(BrowserList);
+    RepairDatabaseFolder();
+    FHelpFile = JoinPath(GetProgramFolder(), Language == langGerman ? "hilfe.chm" : "help.chm");
+    FOpenDialogFolder = GetMyDocumentsFolder();
+    UpdateRunCounters();
+
+    FSessionMonitor = g_Platform.SessionMonitor ? g_Platform.SessionMonitor() : CreateSessionMonitor();
+    try {
+        FRegisteredSessionNotification =
+            FSessionMonitor && FSessionMonitor->RegisterSessionNotification([this](TSessionEvent e) {
+                WTSSessionChange(e);
+            });
+    } catch (const std::exception&) {
+        FRegisteredSessionNotification = false;
+    }
+    FDriveEvents = g_Platform.DriveEvents ? g_Platform.DriveEvents() : CreateDriveEvents();
+    if (FDriveEvents) {
+        QPointer<TfrmPassMain> self = this;
+        FDriveEvents->Start([self](TDriveEvent e) {
+            // Handled in its own turn of the event loop, since it may wait in a message box.
+            QMetaObject::invokeMethod(
+                self, [self, e] { if (self) self->WMDeviceChange(e); }, Qt::QueuedConnection);
+        });
+    }
 
     frmPassMain = this;
     SetMainForm(this);
     SetMainWindow(this);
-    QMetaObject::invokeMethod(this, &TfrmPassMain::WMDeferredStart, Qt::QueuedConnection);
+    PostMessage(WM_DEFERRED_START);
 }
 
-void TfrmPassMain::FormDestroy() {
+void TfrmPassMain::UpdateTitle() {
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+}
+
+void TfrmPassMain::LoadLocalPolicy() {
+    if (PolicyContainer) PolicyContainer->Active = false;
+    // With an inactive policy there is nothing to apply.
+}
+
+void TfrmPassMain::DisableFileConnectedFuncs() {
+    FileFunctionsDisabled = true;
+    acLock->setEnabled(false);
+    pnlServerFile->hide();
+}
+
+void TfrmPassMain::RepairDatabaseFolder() {
+    if (DefaultDatabaseFolder.empty() || DirectoryExists(ExpandPathFromExe(Passwords))) return;
+    Passwords = DefaultDatabaseFolder;
     try {
-        if (SettingsContainer) SettingsContainer->SaveToFile(SettingsContainerFileName());
-        SaveFormPlacement(this, "Main");
-        if (QScreen* s = screen()) {
-            const int monitor = static_cast<int>(QGuiApplication::screens().indexOf(s));
-            if (monitor >= 0) LastMonitor = monitor;
-        }
-        if (TNVIniFile* ini = SettingsIni()) {
-            // The settings were written into the file object before; the monitor comes later.
-            ini->WriteInteger("Position", "LastMonitor", LastMonitor);
-            ini->UpdateFile();
-        }
+        if (!ForceDirectories(Passwords)) throw Exception("Unable to create directory " + Passwords);
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }
-    if (frmPassMain == this) {
-        SetMainWindow(nullptr);
-        SetMainForm(nullptr);
-        frmPassMain = nullptr;
-    }
-    ProgramLocked = false;
 }
 
 std::string TfrmPassMain::SettingsContainerFileName() const {
@@ -176,14 +438,12 @@ void TfrmPassMain::LoadSettingsContainer() {
     if (!SettingsContainer) return;
     SettingsContainer->LoadFromFile(SettingsContainerFileName());
     // Bound to this user on this program's drive: another binding drops the container's secrets.
-    const QByteArray identity = QByteArray::fromStdString(GetCurrentUserSid() + GetExeVolumeSerial());
-    SettingsContainer->CheckHardwareToken(
-        QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex().toStdString());
+    SettingsContainer->CheckHardwareToken(SettingsHardwareToken(GetCurrentUserSid(), GetExeVolumeSerial()));
 }
 
-void TfrmPassMain::LoadLocalPolicy() {
-    if (PolicyContainer) PolicyContainer->Active = false;
-    // With an inactive policy there is nothing to apply.
+void TfrmPassMain::SaveSettingsContainer() {
+    // Written beside the target, flushed and renamed over it.
+    if (SettingsContainer) SettingsContainer->SaveToFile(SettingsContainerFileName());
 }
 
 void TfrmPassMain::UpdateRunCounters() {
@@ -206,46 +466,173 @@ void TfrmPassMain::UpdateRunCounters() {
     }
 }
 
-void TfrmPassMain::WMDeferredStart() {
-    FStartingUp = false;
-    LogProgramEvent(QStringLiteral("deferred-start"));
-    const std::string first = FArgs.empty() ? std::string() : FArgs[0];
-    if (!first.empty() && (ExistingFile(first) || IsURLPath(first)))
-        OpenStartFile(first);
-    else if (UseLastFileAtStart && !FileWasClosed && !LastFile.empty())
-        OpenStartFile(ExpandPathFromExe(LastFile));
-    // Started to serve the automation interface: locked, with the start database kept for unlocking.
-    if (StartedAsComServer) {
-        acLockExecute();
-        return;
+// ---- the message table ---------------------------------------------------
+
+void TfrmPassMain::PostMessage(int message, qintptr wParam, qintptr lParam) {
+    QMetaObject::invokeMethod(
+        this, [this, message, wParam, lParam] { Dispatch(message, wParam, lParam); }, Qt::QueuedConnection);
+}
+
+void TfrmPassMain::Dispatch(int message, qintptr wParam, qintptr lParam) {
+    switch (message) {
+        case WM_DEFERRED_START: return WMDeferredStart();
+        case WM_AUTOCOMPLETION:
+            QCoreApplication::processEvents();
+            return WMAutoCompletion();
+        case WM_REMOTE_COMMAND: return WMRemoteCommand(static_cast<int>(wParam));
+        case WM_ENTRY_CHANGED: return WMEntryChanged(wParam, lParam);
+        case WM_ENTRIES_ADDED: return WMEntriesAdded(wParam, lParam);
+        case WM_ENTRY_DBLCLICK: return WMEntryDblClick(wParam);
+        case WM_TOGGLE_MAXIMIZED: return WMToggleMaximized();
+        case WM_AUTO_LOCK: return WMAutoLock(wParam);
+        case WM_AFTER_OPEN: return WMAfterOpen();
+        case WM_CHOOSE_FORM_ENTRY: return WMChooseFormEntry(wParam, lParam);
+        case WM_FORM_POSTED: return WMFormPosted(wParam, lParam);
+        case WM_REFRESH_STATE: return WMRefreshState();
+        case WM_HOTKEY_TYPING: return WMHotkeyTyping(wParam);
+        case WM_OPEN_LIST: return WMOpenList();
+        case WM_CONNECTION_REFUSED: return WMConnectionRefused(wParam);
+        default: return;
     }
-    ApplyStartState();
+}
+
+void TfrmPassMain::WMRefreshState() {
+    // The start screen while no database is open; the views once one is.
+    auto* stack = static_cast<QStackedWidget*>(pnlMainBG);
+    QWidget* page = WorkingFile ? static_cast<QWidget*>(splMain) : frmStartScreen;
+    if (stack->currentWidget() != page) {
+        SavePanelSizes();
+        stack->setCurrentWidget(page);
+        ApplyPanelSizes();
+    }
+    UpdateTitle();
+    ShowStartFile();
+}
+
+void TfrmPassMain::WMToggleMaximized() {
+    if (windowState() & Qt::WindowMaximized)
+        showNormal();
+    else
+        showMaximized();
+}
+
+// ---- the deferred start --------------------------------------------------
+
+void TfrmPassMain::RestorePanelSizes() {
+    TNVIniFile* ini = SettingsIni();
+    auto read = [ini](const char* key, int current) {
+        return ClampPanelSize(ini ? ini->ReadInteger("Main", key, current) : current, ScreenScale);
+    };
+    FNavigationWidth = read("pnlNavigation", FNavigationWidth);
+    FDetailsWidth = read("pnlDetails", FDetailsWidth);
+    FServerFileHeight = read("pnlServerFile", FServerFileHeight);
+    ApplyPanelSizes();
+}
+
+void TfrmPassMain::ApplyPanelSizes() {
+    // The views have sizes of their own only while they show.
+    if (!splMain->isVisible()) return;
+    const int total = std::max(splMain->width(), FNavigationWidth + FDetailsWidth + 100);
+    splMain->setSizes({FNavigationWidth, total - FNavigationWidth - FDetailsWidth, FDetailsWidth});
+    const int height = std::max(Splitter2->height(), FServerFileHeight + 100);
+    Splitter2->setSizes({height - FServerFileHeight, FServerFileHeight});
+}
+
+void TfrmPassMain::SavePanelSizes() {
+    if (splMain->isVisible()) {
+        const QList<int> main = splMain->sizes();
+        FNavigationWidth = main.value(0);
+        FDetailsWidth = main.value(2);
+        if (pnlServerFile->isVisible()) FServerFileHeight = Splitter2->sizes().value(1);
+    }
+    TNVIniFile* ini = SettingsIni();
+    if (!ini) return;
+    ini->WriteInteger("Main", "pnlNavigation", FNavigationWidth);
+    ini->WriteInteger("Main", "pnlDetails", FDetailsWidth);
+    ini->WriteInteger("Main", "pnlServerFile", FServerFileHeight);
+    ini->WriteBool("Main", "acPasswordFile", acPasswordFile->isChecked());
+    ini->WriteBool("Main", "acWordwrapComments", acWordwrapComments->isChecked());
+}
+
+void TfrmPassMain::WMDeferredStart() {
+    nv::StartingUp = false;
+    LogProgramEvent(QStringLiteral("deferred-start"));
+    RestorePanelSizes();
+    if (TNVIniFile* ini = SettingsIni()) {
+        acPasswordFile->setChecked(ini->ReadBool("Main", "acPasswordFile", acPasswordFile->isChecked()));
+        acWordwrapComments->setChecked(ini->ReadBool("Main", "acWordwrapComments", acWordwrapComments->isChecked()));
+    }
+    acCurrentFolder->setChecked(!acPasswordFile->isChecked());
+    if (PortableMode) {
+        acInstallUSB->setVisible(false);
+        acInstallUSB->setEnabled(false);
+        acInstallUSB->setData(0);
+    }
+    // The browser channel starts here once it exists.
+    struct TEndOfStart {
+        TfrmPassMain* Window;
+        ~TEndOfStart() { Window->PostMessage(WM_REFRESH_STATE); }
+    } endOfStart{this};
+    try {
+        const std::string first = FArgs.empty() ? std::string() : FArgs[0];
+        if (first.empty() || !(ExistingFile(first) || IsURLPath(first))) {
+            if (UseLastFileAtStart && !FileWasClosed && !LastFile.empty()) {
+                CurrentFile.DisplayFileName = ExpandPathFromExe(LastFile);
+                CurrentFile.LocalFileName = GetLocalCachePath(CurrentFile.DisplayFileName);
+                CurrentFile.RemoteFileName = ExtractFileName(CurrentFile.LocalFileName);
+                CurrentFile.Location = GetLocationKind(CurrentFile.DisplayFileName);
+                CurrentFile.IsReadOnly = ContainsText(CurrentFile.DisplayFileName, "http://") ||
+                                         ContainsText(CurrentFile.DisplayFileName, "https://");
+                OpenStartFile();
+            }
+        } else {
+            CurrentFile.DisplayFileName = first;
+            CurrentFile.LocalFileName = GetLocalCachePath(first);
+            CurrentFile.RemoteFileName = ExtractFileName(CurrentFile.LocalFileName);
+            OpenStartFile();
+        }
+        // Started to serve the automation interface: locked, with the start database kept for unlocking.
+        if (ComServerStart) {
+            acLockExecute();
+            return;
+        }
+        // "-entry:" selects its entry once databases can be opened at start.
+        ApplyStartState();
+        const std::string folder = GetProgramFolder();
+        if (!FileExists(JoinPath(folder, "nvFileTools")))
+            for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) a->setVisible(false);
+        // The update check and the start prompts follow here with their parts.
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        AppExceptionHandler(e);
+    }
 }
 
 void TfrmPassMain::ApplyStartState() {
     // The top bar is not built yet: where it would show, the window shows.
     const auto showWindow = [this] {
         LogProgramEvent(QStringLiteral("start-state window"));
-        show();
+        if (WasMaximized)
+            showMaximized();
+        else
+            show();
+    };
+    const auto minimize = [this] {
+        LogProgramEvent(QStringLiteral("start-state minimized"));
+        showMinimized();
     };
     switch (StartState) {
         case 1:
             if (StartLocked) return acLockExecute();
-            LogProgramEvent(QStringLiteral("start-state minimized"));
-            showMinimized();
-            return;
+            return minimize();
         case 2:
-            FTopBarActive = true;
+            TopBarActive = true;
             if (StartLocked) return acLockExecute();
             return showWindow();
         case 3:
-            FTopBarActive = LastState == 2;
+            TopBarActive = LastState == 2;
             if (StartLocked) return acLockExecute();
-            if (LastState == 1) {
-                LogProgramEvent(QStringLiteral("start-state minimized"));
-                showMinimized();
-                return;
-            }
+            if (LastState == 1) return minimize();
             return showWindow();
         default:
             // 0, and values the settings file may hold beyond the four known ones.
@@ -254,17 +641,86 @@ void TfrmPassMain::ApplyStartState() {
     }
 }
 
-void TfrmPassMain::OpenStartFile(const std::string& displayName) {
-    FCurrentFile = displayName;
-    LogProgramEvent(QStringLiteral("open ") + QString::fromStdString(displayName));
+void TfrmPassMain::OpenStartFile() {
+    LogProgramEvent(QStringLiteral("open ") + QString::fromStdString(CurrentFile.DisplayFileName));
     ShowStartFile();
 }
 
 void TfrmPassMain::ShowStartFile() {
-    const std::string& name = ProgramLocked ? FLockedFile : FCurrentFile;
+    const std::string& name = ProgramLocked ? FLockedFile.DisplayFileName : CurrentFile.DisplayFileName;
     lblStartFile->setText(QString::fromStdString(name));
     lblStartFile->setVisible(!name.empty());
 }
+
+// ---- showing, sizing and the application hooks ---------------------------
+
+void TfrmPassMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!FFormShown) {
+        FFormShown = true;
+        // The panels got their stored sizes before the window had its own.
+        ApplyPanelSizes();
+    }
+    FormShow();
+}
+
+void TfrmPassMain::FormShow() {
+    try {
+        SetAccentColor(AccentColor());
+        if (vtEntries->isVisible()) vtEntries->setFocus();
+    } catch (const std::exception&) {
+    }
+}
+
+void TfrmPassMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmPassMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        FormResize();
+        // Restored from the task bar: counts as activity.
+        if (!(windowState() & Qt::WindowMinimized)) FLastTick = TickCount();
+    } else if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+    }
+}
+
+void TfrmPassMain::FormResize() {
+    const Qt::WindowStates state = windowState();
+    if (state & (Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    WasMaximized = (state & Qt::WindowMaximized) != 0;
+}
+
+bool TfrmPassMain::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        AppHintHook(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TfrmPassMain::eventFilter(QObject* watched, QEvent* event) {
+    if (IsUserActivity(watched, event)) AppMessageHook(event);
+    return false;  // never handled here
+}
+
+void TfrmPassMain::AppMessageHook(QEvent*) {
+    if (!ProgramLocked) FLastTick = TickCount();
+}
+
+void TfrmPassMain::AppHintHook(const QString& hint) {
+    SPanel0->setText(hint.isEmpty() ? QString::fromLatin1(kAppTitle) : hint);
+}
+
+void TfrmPassMain::AppExceptionHandler(const std::exception& e) {
+    if (dynamic_cast<const EAbort*>(&e)) return;
+    ShowError(QString::fromUtf8(e.what()));
+}
+
+// ---- hand-over, locking --------------------------------------------------
 
 void TfrmPassMain::HandOver(const THandOverMessage& message) {
     if (message.Kind == THandOverMessage::hkCopyData)
@@ -292,18 +748,24 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
         BringToFront();
         const std::string database = line1.toStdString();
         // Paths differ by letter case on this system, so the comparison keeps it.
-        if (database != FCurrentFile) {
-            OpenStartFile(database);
+        if (database != CurrentFile.DisplayFileName) {
+            CurrentFile = TCurFile{};
+            CurrentFile.DisplayFileName = database;
+            CurrentFile.LocalFileName = GetLocalCachePath(database);
+            CurrentFile.RemoteFileName = ExtractFileName(CurrentFile.LocalFileName);
+            CurrentFile.Location = GetLocationKind(database);
+            OpenStartFile();
             if (ProgramLocked) {
                 // The handed database replaces the locked one without unlocking it.
                 ProgramLocked = false;
-                FLockedFile.clear();
+                FLockedFile = TCurFile{};
             }
         }
         // The entry of "-entry:" is shown once databases can be opened.
         FStartArgument = line2.toStdString();
         ShowStartFile();
         acRestoreExecute();
+        PostMessage(WM_REFRESH_STATE);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -336,26 +798,28 @@ void TfrmPassMain::TrayIconClick() {
 
 void TfrmPassMain::acLockExecute() {
     if (ProgramLocked || ModalDialogCount() > 0) return;
-    FLockedFile = FCurrentFile;
+    FLockedFile = CurrentFile;
     // No database can be open yet, so there is nothing to save before closing it.
     SaveSettings();
-    ProgramLocked = !FLockedFile.empty();  // without a database the program is only hidden
-    FCurrentFile.clear();
+    ProgramLocked = !FLockedFile.DisplayFileName.empty();  // without a database the program is only hidden
+    CurrentFile = TCurFile{};
     LogProgramEvent(ProgramLocked ? QStringLiteral("lock") : QStringLiteral("hide"));
     ShowStartFile();
     hide();
+    PostMessage(WM_REFRESH_STATE);
 }
 
 void TfrmPassMain::acUnlockExecute() {
     if (!ProgramLocked) return;
     // Reopening the kept database (with its password prompt) belongs to the
-    // database parts; until then its name becomes the current one again.
-    FCurrentFile = FLockedFile;
-    FLockedFile.clear();
+    // database parts; until then it becomes the current one again.
+    CurrentFile = FLockedFile;
+    FLockedFile = TCurFile{};
     ProgramLocked = false;
     LogProgramEvent(QStringLiteral("unlock"));
     ShowStartFile();
     acRestoreExecute();
+    PostMessage(WM_REFRESH_STATE);
 }
 
 void TfrmPassMain::acRestoreExecute() {
@@ -374,37 +838,6 @@ void TfrmPassMain::acMinimizeExecute() {
 void TfrmPassMain::acExitExecute() {
     FTag = kCloseForGood;
     close();
-}
-
-void TfrmPassMain::WMQueryEndSession() {
-    LogProgramEvent(QStringLiteral("end-session"));
-    FTag = kCloseForGood;
-    SetClosingModalDialogs(true);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
-    SetClosingModalDialogs(false);
-    close();
-}
-
-bool TfrmPassMain::FormCloseQuery() {
-    if (CloseAsMinimize && FTag != kCloseForGood) {
-        acMinimizeExecute();
-        return false;
-    }
-    // No database can be open yet: no save question, clipboard or remote file to settle.
-    SaveSettings();
-    FCurrentFile.clear();
-    return true;
-}
-
-void TfrmPassMain::closeEvent(QCloseEvent* event) {
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    LogProgramEvent(QStringLiteral("close"));
-    emit Closed();
 }
 
 void TfrmPassMain::ShowUnlockHint() {
@@ -427,6 +860,155 @@ void TfrmPassMain::ShowNotification(const QString& text, int flags, int, int tim
            << body << QStringList() << QVariantMap() << timeoutMs;
     // Without a notification service the answer is an error, which nobody waits for.
     QDBusConnection::sessionBus().send(notify);
+}
+
+std::string TfrmPassMain::CurrentDisplayFileName() const {
+    return WorkingFile ? CurrentFile.DisplayFileName : std::string();
+}
+
+std::string TfrmPassMain::CurrentLocalFileName() const {
+    return WorkingFile && CurrentFile.Location == flLocal ? CurrentFile.LocalFileName : std::string();
+}
+
+void TfrmPassMain::WTSSessionChange(TSessionEvent) {
+    // The session and power locks come with the locking part.
+}
+
+// ---- the removable drive -------------------------------------------------
+
+void TfrmPassMain::WMDeviceChange(TDriveEvent event) {
+    if (CurrentFile.Location != flUSB) return;
+    if (event == TDriveEvent::deRemoval && !FWaitingForUSB) {
+        if (WorkingFile && !FileExistsNow(CurrentFile.DisplayFileName)) {
+            FWaitingForUSB = true;
+            WaitForRemovedDrive();
+        }
+    } else if (event == TDriveEvent::deArrival && FWaitingForUSB) {
+        if (FileExistsNow(CurrentFile.DisplayFileName)) {
+            FWaitingForUSB = false;
+            if (FWaitBox) FWaitBox->done(QMessageBox::Ignore);
+        }
+    }
+}
+
+void TfrmPassMain::WaitForRemovedDrive() {
+    while (FWaitingForUSB) {
+        int answer;
+        {
+            TModalDialogScope modal;
+            QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle), QString::fromStdString(strSWaitingForUSB),
+                            QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
+                            QApplication::activeWindow() ? QApplication::activeWindow() : this);
+            box.setObjectName(QStringLiteral("WaitingForUSB"));
+            box.setDefaultButton(QMessageBox::Retry);
+            FWaitBox = &box;
+            answer = box.exec();
+            FWaitBox = nullptr;
+        }
+        QCoreApplication::processEvents();
+        if (answer == QMessageBox::Abort) {
+            FWaitingForUSB = false;
+            acExitExecute();
+            return;
+        }
+        if (answer == QMessageBox::Ignore) break;
+    }
+    FWaitingForUSB = false;
+}
+
+// ---- closing and the end of the session ----------------------------------
+
+void TfrmPassMain::TryToCloseModalDialogs() {
+    if (ProgramLocked || !WorkingFile) return;
+    SetClosingModalDialogs(true);
+    const QWidgetList forms = QApplication::topLevelWidgets();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        try {
+            QWidget* form = *it;
+            if (form == this || !form->isVisible() || !form->isEnabled()) continue;
+            if (auto* dialog = qobject_cast<QDialog*>(form)) dialog->reject();
+            QCoreApplication::processEvents();
+            QThread::yieldCurrentThread();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+bool TfrmPassMain::WMQueryEndSession() {
+    FTag = kCloseForGood;
+    if (FCloseAccepted) return true;
+    if (!FormCloseQuery()) return false;
+    FCloseAccepted = true;
+    TryToCloseModalDialogs();
+    return true;
+}
+
+void TfrmPassMain::EndSession() {
+    LogProgramEvent(QStringLiteral("end-session"));
+    if (WMQueryEndSession()) close();
+}
+
+bool TfrmPassMain::FormCloseQuery() {
+    if (CloseAsMinimize && FTag != kCloseForGood) {
+        acMinimizeExecute();
+        return false;
+    }
+    // The save question is asked only without AutoSave, and only with a
+    // database open, which the database parts bring.
+    try {
+        SaveSettings();
+        // The clipboard, a remote database's lock and the database itself are
+        // released here once they exist.
+        CurrentFile = TCurFile{};
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+void TfrmPassMain::closeEvent(QCloseEvent* event) {
+    if (!FCloseAccepted && !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FCloseAccepted = true;
+    event->accept();
+    LogProgramEvent(QStringLiteral("close"));
+    emit Closed();
+}
+
+void TfrmPassMain::FormDestroy() {
+    qApp->removeEventFilter(this);
+    try {
+        SaveSettingsContainer();
+        SaveFormPlacement(this, "Main");
+        SavePanelSizes();
+        if (QScreen* s = screen()) {
+            const int monitor = static_cast<int>(QGuiApplication::screens().indexOf(s));
+            if (monitor >= 0) LastMonitor = monitor;
+        }
+        if (TNVIniFile* ini = SettingsIni()) {
+            // The settings were written into the file object before; the monitor comes later.
+            ini->WriteInteger("Position", "LastMonitor", LastMonitor);
+            ini->UpdateFile();
+        }
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+    try {
+        if (FDriveEvents) FDriveEvents->Stop();
+        if (FRegisteredSessionNotification && FSessionMonitor) FSessionMonitor->UnregisterSessionNotification();
+    } catch (const std::exception&) {
+    }
+    FRegisteredSessionNotification = false;
+    if (frmPassMain == this) {
+        SetMainWindow(nullptr);
+        SetMainForm(nullptr);
+        frmPassMain = nullptr;
+    }
+    ProgramLocked = false;
+    TopBarActive = false;
+    CurrentFile = TCurFile{};
 }
 
 }  // namespace nv

@@ -1,31 +1,71 @@
-// The main window: the form the program starts with, which takes over the
-// command line of later starts, locks and unlocks, and writes the settings
-// when it closes. Until the database and view parts exist it shows the
-// program's drawing and the database it was asked to open.
+// The main window: the owner of the open database, its shared state and the
+// globals of its unit, the order of its creation and of the deferred start,
+// closing and the end of the session, the watch over a database on a
+// removable drive, the application-wide input and hint hooks, and the table
+// of its private messages. Until the database and view parts exist it shows
+// the start screen: the program's drawing and the database it was asked to open.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/StringList.h"
+#include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
+#include "platform_desktop/DriveEvents.h"
 #include "platform_desktop/HandOver.h"
+#include "platform_desktop/SessionMonitor.h"
 
 class QAction;
 class QLabel;
+class QMenuBar;
+class QMessageBox;
+class QSplitter;
+class QTimer;
+class QToolBar;
+class QTreeView;
 
 namespace nv {
 
+class TOfflineRecorder;
+class TfrmOpenPasswordFile;
+
+// The open database (the shared forms' CurrentPassFile); null while none is open.
+extern TPassFile*& WorkingFile;
+// Where the open database lives; all fields empty while none is open.
+extern TCurFile CurrentFile;
+// The offline journal of an open enterprise-server database.
+extern TOfflineRecorder* OfflineRecorder;
+// The one Database Manager; null until the Database Manager exists.
+extern TfrmOpenPasswordFile* frmOpenPasswordFile;
 // True while the program is locked with a database kept for unlocking.
 extern bool ProgramLocked;
 // True while the program runs as the top bar instead of the main window.
 extern bool InTopBarMode;
+// The start state asked for the top bar.
+extern bool TopBarActive;
+// From the window's creation to the start of its deferred start.
+extern bool StartingUp;
+// The first argument was "-comserver": the session bus started the program
+// to serve the automation interface, and it opens locked.
+extern bool ComServerStart;
+// ScreenScale (Storage.h) is set from the window's pixel density at its creation.
+extern std::string CurrentDatabaseFingerPrint;
+extern std::string LastChosenLocation;
+// The window was maximized when last resized in normal or maximized state.
+extern bool WasMaximized;
+// Section "Databases" of the settings: database fingerprint=entry fingerprint, most recent first.
+extern TStringList DatabaseMemoryList;
 
 // The main window's unit: the configuration folder, the browser list, the
-// settings container and the inactive policy, made before any window and
-// freed after the last one.
+// database memory list, the settings container and the inactive policy, made
+// before any window and freed after the last one.
 void InitializeMainWindowUnit();
 void FinalizeMainWindowUnit();
 
@@ -40,13 +80,52 @@ struct TRunCounters {
 // start, the rating at every 200th, each only while it is 0.
 TRunCounters NextRunCounters(TRunCounters counters);
 
+// The token that binds the settings container to this user on this drive:
+// lower-case hex SHA-1 of the user's identifier text followed by the volume serial.
+std::string SettingsHardwareToken(const std::string& userSid, const std::string& volumeSerial);
+
+// A stored panel size held between 120 and 480 pixels at the scale, both bounds rounded.
+int ClampPanelSize(int size, double scale);
+
+// The private messages of the main window; posted from any thread with PostMessage.
+enum TMainMessage : int {
+    WM_DEFERRED_START = 0x1610,
+    WM_AUTOCOMPLETION = 0x1620,
+    WM_REMOTE_COMMAND = 0x1630,
+    WM_ENTRY_CHANGED = 0x1651,
+    WM_ENTRIES_ADDED = 0x1652,
+    WM_ENTRY_DBLCLICK = 0x1654,
+    WM_TOGGLE_MAXIMIZED = 0x1655,
+    WM_AUTO_LOCK = 0x1656,
+    WM_AFTER_OPEN = 0x1663,
+    WM_CHOOSE_FORM_ENTRY = 0x1670,
+    WM_FORM_POSTED = 0x1671,
+    WM_REFRESH_STATE = 0x1707,
+    WM_HOTKEY_TYPING = 0x1708,
+    WM_OPEN_LIST = 0x1710,
+    WM_CONNECTION_REFUSED = 0x1711,
+};
+
+// The desktop services the window makes when it is created; tests put fakes in.
+struct TMainWindowPlatform {
+    std::function<std::unique_ptr<ISessionMonitor>()> SessionMonitor;
+    std::function<std::unique_ptr<IDriveEvents>()> DriveEvents;
+};
+// Empty members (the default) stand for the desktop's own services.
+void SetMainWindowPlatform(TMainWindowPlatform platform);
+
 class TfrmPassMain : public QMainWindow, public IMainWindow {
     Q_OBJECT
 public:
     // args: the command line without the program name. The deferred start
-    // follows as a queued call once the event loop runs.
+    // follows as a queued message once the event loop runs.
     explicit TfrmPassMain(std::vector<std::string> args = {}, QWidget* parent = nullptr);
     ~TfrmPassMain() override;
+
+    // Queues the message for the main thread; safe from any thread.
+    void PostMessage(int message, qintptr wParam = 0, qintptr lParam = 0);
+    // Runs the message's handler at once; unknown messages are dropped.
+    void Dispatch(int message, qintptr wParam, qintptr lParam);
 
     // A later start of the program handed its command line over.
     void HandOver(const THandOverMessage& message);
@@ -55,8 +134,14 @@ public:
     bool WMCopyData(const QString& text);
     // 1 locks, any other code acts as a click on the tray icon.
     void WMRemoteCommand(int code);
-    // The end of the session: closes without the minimise-on-close rule.
-    void WMQueryEndSession();
+    // The session asks whether it may end: from now on closing really closes.
+    // True when the close was accepted; open dialogs are then cancelled.
+    bool WMQueryEndSession();
+    // The session or a termination signal ends the program: the close query, then the close.
+    void EndSession();
+    void WMToggleMaximized();
+    // A drive arrived or went away (WM_DEVICECHANGE).
+    void WMDeviceChange(TDriveEvent event);
 
     void acLockExecute();
     void acUnlockExecute();
@@ -67,26 +152,83 @@ public:
     void TrayIconClick();
     // The hint that the program is locked, unless the user switched it off.
     void ShowUnlockHint();
+    // Cancels every other visible form, unless locked or no database is open.
+    void TryToCloseModalDialogs();
+    // An exception that reached the event loop: a warning box, nothing for the silent abort.
+    static void AppExceptionHandler(const std::exception& e);
 
     // The database the window is to work on (as shown), empty when none; and
     // the one kept while locked.
-    const std::string& CurrentFileName() const { return FCurrentFile; }
-    const std::string& LockedFileName() const { return FLockedFile; }
+    const std::string& CurrentFileName() const { return CurrentFile.DisplayFileName; }
+    const std::string& LockedFileName() const { return FLockedFile.DisplayFileName; }
     // The second line of the last hand-over ("-entry:" and a fingerprint).
     const std::string& StartArgument() const { return FStartArgument; }
-    bool StartingUp() const { return FStartingUp; }
+    bool StartingUp() const { return nv::StartingUp; }
     const TRunCounters& RunCounters() const { return FRunCounters; }
+    // Milliseconds of the monotonic clock at the last user input.
+    qint64 LastTick() const { return FLastTick; }
+    void SetLastTick(qint64 tick) { FLastTick = tick; }
+    bool WaitingForUSB() const { return FWaitingForUSB; }
+    bool RegisteredSessionNotification() const { return FRegisteredSessionNotification; }
+    const QString& ClientVersion() const { return FClientVersion; }
+    const std::string& HelpFile() const { return FHelpFile; }
 
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
+    std::string CurrentDisplayFileName() const override;
+    std::string CurrentLocalFileName() const override;
+
+    QWidget* pnlMenu;
+    QLabel* imgMenuLogo;
+    QToolBar* ToolBarMenu;
+    QMenuBar* MainMenu;
+    QToolBar* ToolBarSystem;
+    QWidget* pnlMainBG;
+    QSplitter* splMain;
+    QWidget* pnlNavigation;
+    QWidget* pnlDBHeader;
+    QTreeView* vtFolders;
+    QSplitter* Splitter2;
+    QWidget* pnlServerFile;
+    QTreeView* lvServerFile;
+    QTreeView* vtEntries;
+    QWidget* pnlDetails;
+    QWidget* frmStartScreen;
+    QLabel* imgLogo;
+    QLabel* lblStartFile;
+    QWidget* StatusBar;
+    QLabel* SPanel0;
+    QLabel* SPanel1;
+    QLabel* SPanel2;
+    QLabel* SPanel3;
+    QLabel* SPanel4;
 
     QAction* acLock;
     QAction* acUnlock;
     QAction* acRestore;
     QAction* acMinimize;
     QAction* acExit;
-    QLabel* imgLogo;
-    QLabel* lblStartFile;
+    QAction* acOptions;
+    QAction* acHelpContents;
+    QAction* acUpdateManager;
+    QAction* acPasswordFile;
+    QAction* acCurrentFolder;
+    QAction* acWordwrapComments;
+    QAction* acInstallUSB;
+    QAction* acEncryptExternal;
+    QAction* acDecryptExternal;
+    QAction* acEraseExternal;
+
+    QTimer* TimerAutoMinimize;
+    QTimer* TimerAutoSave;
+    QTimer* ClipboardTimer;
+    QTimer* StartAC;
+    QTimer* TimerInsertData;
+    QTimer* TimerSearch;
+    QTimer* TopBarTimer;
+    QTimer* DragDetectTimer;
+    QTimer* TimerNotify;
+    QTimer* TimerTOTP;
 
 signals:
     // The close was accepted and the window is gone from the screen: the program ends.
@@ -94,30 +236,89 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
+    void CreateControls();
+    void CreateActions();
+    void CreateTimers();
+    void RetranslateUi();
+    void FormShow();
+    void FormResize();
     void FormDestroy();
     bool FormCloseQuery();
     void WMDeferredStart();
+    void AppMessageHook(QEvent* event);
+    void AppHintHook(const QString& hint);
+    void RepairDatabaseFolder();
     void UpdateRunCounters();
     void LoadSettingsContainer();
+    void SaveSettingsContainer();
     void LoadLocalPolicy();
-    // Records the database to open (the opening itself belongs to the database parts).
-    void OpenStartFile(const std::string& displayName);
+    void UpdateTitle();
+    void DisableFileConnectedFuncs();
+    void RestorePanelSizes();
+    void SavePanelSizes();
+    void ApplyPanelSizes();
+    // Names the database to open (the opening itself belongs to the database parts).
+    void OpenStartFile();
     void ApplyStartState();
+    void WaitForRemovedDrive();
+    void WTSSessionChange(TSessionEvent event);
     void BringToFront();
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
 
+    // Handlers of the message table that later parts of the window fill.
+    void WMAutoCompletion() {}
+    void WMEntryChanged(qintptr, qintptr) {}
+    void WMEntriesAdded(qintptr, qintptr) {}
+    void WMEntryDblClick(qintptr) {}
+    void WMAutoLock(qintptr) {}
+    void WMAfterOpen() {}
+    void WMChooseFormEntry(qintptr, qintptr) {}
+    void WMFormPosted(qintptr, qintptr) {}
+    void WMRefreshState();
+    void WMHotkeyTyping(qintptr) {}
+    void WMOpenList() {}
+    void WMConnectionRefused(qintptr) {}
+    // The timers' handlers, filled by the parts that start the timers.
+    void TimerAutoMinimizeTimer() {}
+    void TimerAutoSaveTimer() {}
+    void ClipboardTimerTimer() {}
+    void StartACTimer() {}
+    void TimerInsertDataTimer() {}
+    void TimerSearchTimer() {}
+    void TopBarTimerTimer() {}
+    void DragDetectTimerTimer() {}
+    void TimerNotifyTimer() {}
+    void TimerTOTPTimer() {}
+
     std::vector<std::string> FArgs;
-    std::string FCurrentFile;
-    std::string FLockedFile;
+    TCurFile FLockedFile;
     std::string FStartArgument;
-    bool FStartingUp = true;
-    bool FTopBarActive = false;
+    std::string FHelpFile;
+    std::string FOpenDialogFolder;
+    QString FClientVersion;
     int FTag = 0;  // -100: the next close really closes
+    bool FCloseAccepted = false;
+    bool FFormShown = false;
+    bool FileFunctionsDisabled = false;
+    bool FWaitingForUSB = false;
+    bool FRegisteredSessionNotification = false;
+    qint64 FLastTick = 0;
+    int FNavigationWidth = 220;
+    int FDetailsWidth = 260;
+    int FServerFileHeight = 160;
     TRunCounters FRunCounters;
+    std::unique_ptr<ISessionMonitor> FSessionMonitor;
+    std::unique_ptr<IDriveEvents> FDriveEvents;
+    QPointer<QMessageBox> FWaitBox;
 };
 
 // The main window; null before it exists and after it is gone.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QSessionManager>
 #include <QSocketNotifier>
 
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "gui/IconBitmaps.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
@@ -23,8 +25,6 @@
 #include "platform_desktop/SingleInstance.h"
 
 namespace nv {
-
-bool StartedAsComServer = false;
 
 namespace {
 
@@ -51,6 +51,22 @@ void InstallTerminateHandlers() {
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
 }
 
+// Every exception that reaches the event loop is shown, except the silent abort.
+class TNorvaneApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            TfrmPassMain::AppExceptionHandler(e);
+        } catch (...) {
+            TfrmPassMain::AppExceptionHandler(Exception("Unknown error"));
+        }
+        return false;
+    }
+};
+
 // The unit initialisations and their finalisations in reverse order.
 class TUnits {
 public:
@@ -71,7 +87,7 @@ private:
 
 int RunNorvane(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    StartedAsComServer = !args.empty() && args[0] == "-comserver";
+    ComServerStart = !args.empty() && args[0] == "-comserver";
 
     // A later start hands its command line over and ends; it needs no display.
     std::unique_ptr<ISingleInstance> instance = CreateSingleInstance();
@@ -81,7 +97,7 @@ int RunNorvane(int argc, char** argv) {
     if (!WaitStartDelay(StartDelayMs(args), [] { return g_TerminateRequested.load(); })) return 0;
 
     TUnits units;
-    QApplication app(argc, argv);
+    TNorvaneApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Norvane 16"));
     // The main window decides itself when it is shown and when the program ends.
@@ -109,11 +125,16 @@ int RunNorvane(int argc, char** argv) {
             char buf[16];
             while (read(g_SignalPipe[0], buf, sizeof buf) > 0) {
             }
-            if (receiver) receiver->WMQueryEndSession();
+            if (receiver) receiver->EndSession();
         });
     }
     if (g_TerminateRequested)
-        QMetaObject::invokeMethod(window.get(), &TfrmPassMain::WMQueryEndSession, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(window.get(), &TfrmPassMain::EndSession, Qt::QueuedConnection);
+    // The desktop session asks before it ends: a refused close keeps the session.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [receiver](QSessionManager& manager) {
+        LogProgramEvent(QStringLiteral("end-session"));
+        if (receiver && !receiver->WMQueryEndSession()) manager.cancel();
+    });
 
     const int code = app.exec();
 

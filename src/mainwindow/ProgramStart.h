@@ -6,10 +6,6 @@
 
 namespace nv {
 
-// The first argument was "-comserver": the session bus started the program
-// to serve the automation interface, and it opens locked.
-extern bool StartedAsComServer;
-
 // The whole program; its exit code.
 int RunNorvane(int argc, char** argv);
 

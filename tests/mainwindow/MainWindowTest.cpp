@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
+#include <QStatusTipEvent>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,7 +26,10 @@
 #include "database/settings/ProgramSettings.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/WarningStorage.h"
+#include "database/model/PassFile.h"
 #include "mainwindow/ProgramStart.h"
+#include "platform_desktop/fake/FakeDriveEvents.h"
+#include "platform_desktop/fake/FakeSessionMonitor.h"
 
 using namespace nv;
 
@@ -29,15 +40,18 @@ protected:
     void SetUp() override {
         StorageTest::SetUp();
         SetBrowserSources(&FNoBrowsers);
+        SetMainWindowPlatform({[this] { return std::make_unique<TSessionProxy>(Session); },
+                               [this] { return std::make_unique<TDriveProxy>(Drive); }});
         InitializeMainWindowUnit();
-        StartedAsComServer = false;
+        ComServerStart = false;
         ProgramLocked = false;
         Start();
     }
     void TearDown() override {
         Window.reset();
         FinalizeMainWindowUnit();
-        StartedAsComServer = false;
+        SetMainWindowPlatform({});
+        ComServerStart = false;
         SetBrowserSources(nullptr);
         while (ModalDialogCount() > 0) LeaveModalDialog();
         StorageTest::TearDown();
@@ -53,8 +67,25 @@ protected:
     std::string ProgramFolderFile(const char* name) { return Dir / (std::string("app/") + name); }
 
     std::unique_ptr<TfrmPassMain> Window;
+    TFakeSessionMonitor Session;
+    TFakeDriveEvents Drive;
 
 private:
+    // The window owns what the factory makes; the fakes stay with the test.
+    struct TSessionProxy : ISessionMonitor {
+        explicit TSessionProxy(TFakeSessionMonitor& f) : Fake(f) {}
+        bool RegisterSessionNotification(std::function<void(TSessionEvent)> h) override {
+            return Fake.RegisterSessionNotification(std::move(h));
+        }
+        void UnregisterSessionNotification() override { Fake.UnregisterSessionNotification(); }
+        TFakeSessionMonitor& Fake;
+    };
+    struct TDriveProxy : IDriveEvents {
+        explicit TDriveProxy(TFakeDriveEvents& f) : Fake(f) {}
+        bool Start(std::function<void(TDriveEvent)> h) override { return Fake.Start(std::move(h)); }
+        void Stop() override { Fake.Stop(); }
+        TFakeDriveEvents& Fake;
+    };
     TBrowserSources FNoBrowsers{{}, [] { return std::string(); }};
 };
 
@@ -111,7 +142,7 @@ TEST_F(MainWindowTest, StartStates) {
         StartState = static_cast<uint8_t>(c.startState);
         LastState = c.lastState;
         StartLocked = c.startLocked;
-        StartedAsComServer = c.comServer;
+        ComServerStart = c.comServer;
         LastFile = c.lastFile;
         TfrmPassMain& w = Open();
         EXPECT_EQ(w.isVisible(), c.visible);
@@ -218,20 +249,23 @@ TEST_F(MainWindowTest, CloseAsMinimizeUntilTheSessionEnds) {
     EXPECT_TRUE(w.isMinimized());
     EXPECT_EQ(LastState, 1);
     EXPECT_EQ(closed.count(), 0);
-    w.WMQueryEndSession();
+    // The session's question is answered; the minimise rule is gone for later closes too.
+    EXPECT_TRUE(w.WMQueryEndSession());
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(w.close());
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(MainWindowTest, DestroyingWritesSettingsLayoutAndContainer) {
     TfrmPassMain& w = Open();
-    w.setGeometry(30, 40, 500, 300);
+    w.setGeometry(30, 40, 700, 500);
     Theme = "Default";
     w.acExitExecute();
     Window.reset();
     TNVIniFile written(SettingsFileName);
     EXPECT_EQ(written.ReadInteger("Main", "PosLeft", -1), 30);
-    EXPECT_EQ(written.ReadInteger("Main", "PosRight", -1), 500);
+    EXPECT_EQ(written.ReadInteger("Main", "PosRight", -1), 700);
     EXPECT_TRUE(written.ValueExists("Position", "LastMonitor"));
     EXPECT_TRUE(written.ValueExists("Options", "StartState"));  // the close saved the settings
     EXPECT_TRUE(FileExists(ChangeFileExt(SettingsFileName, ".appdata")));
@@ -240,7 +274,171 @@ TEST_F(MainWindowTest, DestroyingWritesSettingsLayoutAndContainer) {
 
     // The next window takes the placement back.
     TfrmPassMain& again = Open();
-    EXPECT_EQ(again.geometry(), QRect(30, 40, 500, 300));
+    EXPECT_EQ(again.geometry(), QRect(30, 40, 700, 500));
+}
+
+TEST(SettingsHardwareToken, HexDigestOfUserAndVolume) {
+    EXPECT_EQ(SettingsHardwareToken("S-1-5-21-1-2-3-1000", "0a1b2c3d"), "dda4cd810e264370330151201520407af7053c86");
+}
+
+TEST(PanelSizes, ClampedToTheScaledRange) {
+    const struct {
+        int stored;
+        double scale;
+        int result;
+    } cases[] = {{2000, 1.5, 720}, {10, 1.5, 180}, {300, 1.0, 300}, {119, 1.0, 120}, {481, 1.0, 480}, {10, 1.25, 150}};
+    for (const auto& c : cases) EXPECT_EQ(ClampPanelSize(c.stored, c.scale), c.result) << c.stored << " " << c.scale;
+}
+
+TEST_F(MainWindowTest, ShellControlsAndStoredLayout) {
+    TNVIniFile* ini = SettingsIni();
+    ASSERT_TRUE(ini);
+    ini->WriteInteger("Main", "pnlNavigation", 2000);
+    ini->WriteInteger("Main", "pnlDetails", 10);
+    ini->WriteBool("Main", "acPasswordFile", true);
+    TfrmPassMain& w = Open();
+    QTest::qWait(20);
+    for (const char* name : {"pnlMenu", "ToolBarMenu", "MainMenu", "ToolBarSystem", "pnlMainBG", "pnlNavigation",
+                             "pnlDBHeader", "vtFolders", "pnlServerFile", "lvServerFile", "Splitter2", "vtEntries",
+                             "pnlDetails", "StatusBar", "SPanel0", "SPanel4", "TimerAutoSave", "TimerTOTP"})
+        EXPECT_TRUE(w.findChild<QObject*>(QLatin1String(name))) << name;
+    EXPECT_EQ(w.minimumSize(), QSize(640, 480));
+    EXPECT_FALSE(w.TimerAutoSave->isActive());
+    EXPECT_EQ(w.TimerAutoSave->interval(), 2000);
+    EXPECT_TRUE(w.frmStartScreen->isVisible());
+    // Once a database shows, the views take the stored sizes.
+    TPassFile database;
+    WorkingFile = &database;
+    w.PostMessage(WM_REFRESH_STATE);
+    QTest::qWait(20);
+    EXPECT_TRUE(w.vtEntries->isVisible());
+    EXPECT_EQ(w.splMain->sizes().value(0), 480);
+    EXPECT_EQ(w.splMain->sizes().value(2), 120);
+    WorkingFile = nullptr;
+    EXPECT_TRUE(w.acPasswordFile->isChecked());
+    EXPECT_FALSE(w.acCurrentFolder->isChecked());
+    EXPECT_FALSE(w.acEncryptExternal->isVisible());  // no file tools beside the program
+    EXPECT_FALSE(w.acUpdateManager->isEnabled());
+    EXPECT_EQ(w.ClientVersion(), QStringLiteral("16.0.0"));
+    Window.reset();
+    TNVIniFile written(SettingsFileName);
+    EXPECT_EQ(written.ReadInteger("Main", "pnlNavigation", -1), 480);
+    EXPECT_EQ(written.ReadInteger("Main", "pnlDetails", -1), 120);
+    EXPECT_TRUE(written.ReadBool("Main", "acPasswordFile", false));
+}
+
+TEST_F(MainWindowTest, MissingDatabaseFolderIsRepaired) {
+    Passwords = Dir / "gone";
+    Open();
+    EXPECT_EQ(Passwords, DefaultDatabaseFolder);
+    EXPECT_TRUE(DirectoryExists(DefaultDatabaseFolder));
+    EXPECT_TRUE(DirectoryExists(JoinPath(ConfigFolder, "Temp")));
+}
+
+TEST_F(MainWindowTest, QueuedMessagesAndHooks) {
+    TfrmPassMain& w = Open();
+    w.PostMessage(WM_TOGGLE_MAXIMIZED);
+    EXPECT_FALSE(w.isMaximized());  // queued, not yet run
+    QTest::qWait(20);
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_TRUE(WasMaximized);
+    w.PostMessage(WM_TOGGLE_MAXIMIZED);
+    w.PostMessage(0x1234);  // no such message: dropped
+    QTest::qWait(20);
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_FALSE(WasMaximized);
+
+    // User input stamps the activity time, except an X-button release and while locked.
+    const QPointF at(5, 5);
+    QWheelEvent wheel(at, at, {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QMouseEvent xUp(QEvent::MouseButtonRelease, at, at, Qt::XButton1, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent leftUp(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    const struct {
+        QEvent* event;
+        bool locked, stamps;
+    } cases[] = {{&wheel, false, true}, {&xUp, false, false}, {&leftUp, false, true}, {&wheel, true, false}};
+    for (const auto& c : cases) {
+        w.SetLastTick(0);
+        ProgramLocked = c.locked;
+        QApplication::sendEvent(w.vtEntries, c.event);
+        EXPECT_EQ(w.LastTick() != 0, c.stamps) << c.event->type() << " locked " << c.locked;
+    }
+    ProgramLocked = false;
+
+    QStatusTipEvent tip(QStringLiteral("Locks the program"));
+    QApplication::sendEvent(&w, &tip);
+    EXPECT_EQ(w.SPanel0->text(), QStringLiteral("Locks the program"));
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(&w, &none);
+    EXPECT_EQ(w.SPanel0->text(), QStringLiteral("Norvane 16"));
+}
+
+TEST_F(MainWindowTest, SessionNotificationsRegisteredForTheWindowsLife) {
+    TfrmPassMain& w = Open();
+    EXPECT_TRUE(w.RegisteredSessionNotification());
+    EXPECT_TRUE(Session.Registered());
+    EXPECT_TRUE(Drive.Started());
+    Window.reset();
+    EXPECT_FALSE(Session.Registered());
+    EXPECT_FALSE(Drive.Started());
+    Session.Present = false;
+    EXPECT_FALSE(Open().RegisteredSessionNotification());
+}
+
+TEST_F(MainWindowTest, EndOfSessionCancelsDialogsOnlyWithADatabaseOpen) {
+    TfrmPassMain& w = Open();
+    QDialog dialog(&w);
+    dialog.show();
+    EXPECT_TRUE(w.WMQueryEndSession());
+    EXPECT_TRUE(dialog.isVisible());  // nothing open: left alone
+    TPassFile database;
+    WorkingFile = &database;
+    w.TryToCloseModalDialogs();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    WorkingFile = nullptr;
+}
+
+TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
+    const std::string stick = Dir.Put("media/STICK/db.pswd", "x");
+    TfrmPassMain& w = Open();
+    TPassFile database;
+    WorkingFile = &database;
+    CurrentFile.DisplayFileName = stick;
+    CurrentFile.Location = flLocal;
+    std::filesystem::rename(stick, stick + ".away");
+    Drive.Emit(TDriveEvent::deRemoval);
+    QTest::qWait(20);
+    EXPECT_FALSE(w.WaitingForUSB());  // a local database is not watched
+
+    CurrentFile.Location = flUSB;
+    bool sawBox = false, stillWaiting = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        sawBox = box && box->objectName() == QStringLiteral("WaitingForUSB") &&
+                 box->text().startsWith(QStringLiteral("The USB drive has been unplugged from the system!")) &&
+                 box->defaultButton() == static_cast<QAbstractButton*>(box->button(QMessageBox::Retry));
+        Drive.Emit(TDriveEvent::deArrival);  // another drive: the database is still missing
+        QTimer::singleShot(30, [&] {
+            stillWaiting = w.WaitingForUSB() && QApplication::activeModalWidget();
+            std::filesystem::rename(stick + ".away", stick);
+            Drive.Emit(TDriveEvent::deArrival);
+        });
+    });
+    Drive.Emit(TDriveEvent::deRemoval);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sawBox && !w.WaitingForUSB(); }, 5000));
+    EXPECT_TRUE(stillWaiting);
+    QTest::qWait(20);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_EQ(ModalDialogCount(), 0);
+
+    // Abort ends the program.
+    QSignalSpy closed(&w, &TfrmPassMain::Closed);
+    std::filesystem::remove(stick);
+    TModalAnswer abort([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Abort)->click(); });
+    Drive.Emit(TDriveEvent::deRemoval);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, 5000));
+    WorkingFile = nullptr;
 }
 
 }  // namespace
