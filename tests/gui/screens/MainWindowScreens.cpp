@@ -26,7 +26,8 @@ const TScreenRegistration kMainWindow({"TfrmPassMain",
                                            auto* w = new TfrmPassMain;
                                            w->WMCopyData(QStringLiteral("/home/alice/Documents/Norvane/Private.pswd"));
                                            return w;
-                                       }});
+                                       },
+                                       {}});
 
 }  // namespace
 
