@@ -6,8 +6,8 @@
 #include <chrono>
 #include <memory>
 
-#include "database/Cipher.h"
-#include "database/KeyDerivation.h"
+#include "database/crypto/Cipher.h"
+#include "database/crypto/KeyDerivation.h"
 
 using namespace nv;
 using Clock = std::chrono::steady_clock;

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "database/Info2Item.h"
+#include "database/model/Info2Item.h"
 
 using namespace nv;
 using Clock = std::chrono::steady_clock;

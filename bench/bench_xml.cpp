@@ -11,7 +11,7 @@
 #include <string>
 
 #include "base/Stream.h"
-#include "database/XmlParser.h"
+#include "base/XmlParser.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <cstring>
 #include <string>
 
-#include "database/CurFile.h"
-#include "database/DatabaseFile.h"
-#include "database/PassFile.h"
+#include "database/format/CurFile.h"
+#include "database/format/DatabaseFile.h"
+#include "database/model/PassFile.h"
 
 using namespace nv;
 using Clock = std::chrono::steady_clock;

@@ -8,8 +8,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Stream.h"
-#include "database/CurFile.h"
-#include "database/PassFile.h"
+#include "database/format/CurFile.h"
+#include "database/model/PassFile.h"
 
 namespace {
 

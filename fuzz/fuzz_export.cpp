@@ -6,8 +6,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Stream.h"
-#include "database/PassFile.h"
-#include "database/XMLExport.h"
+#include "database/model/PassFile.h"
+#include "database/format/XMLExport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/Exceptions.h"
-#include "database/IconItems.h"
+#include "database/model/IconItems.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

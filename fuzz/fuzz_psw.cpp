@@ -8,8 +8,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Stream.h"
-#include "database/LegacyPassFile.h"
-#include "database/PassFile.h"
+#include "database/format/LegacyPassFile.h"
+#include "database/model/PassFile.h"
 
 namespace {
 

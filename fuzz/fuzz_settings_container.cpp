@@ -11,10 +11,10 @@
 
 #include "base/Exceptions.h"
 #include "base/Stream.h"
-#include "database/BuiltinKeys.h"
-#include "database/Cipher.h"
-#include "database/PolicyContainer.h"
-#include "database/ProgramSettings.h"
+#include "database/crypto/BuiltinKeys.h"
+#include "database/crypto/Cipher.h"
+#include "database/settings/PolicyContainer.h"
+#include "database/settings/ProgramSettings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "database/Info2Item.h"
+#include "database/model/Info2Item.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Stream.h"
-#include "database/XmlParser.h"
+#include "base/XmlParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     nv::TMemoryStream stream(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "database/FileLocation.h"
+#include "database/model/FileLocation.h"
 
 namespace nv {
 

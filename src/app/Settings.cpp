@@ -8,7 +8,7 @@
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
-#include "database/XMLCfgFile.h"
+#include "database/settings/XMLCfgFile.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "base/StringList.h"
-#include "database/Globals.h"
+#include "database/model/Globals.h"
 
 namespace nv {
 

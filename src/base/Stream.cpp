@@ -336,4 +336,25 @@ void SaveFileAtomically(const std::string& fileName, std::string_view bytes) {
     w.Commit();
 }
 
+bool ReadStreamHead(TStream& stream, unsigned char* buf, size_t n) {
+    bool ok = true;
+    try {
+        stream.SetPosition(0);
+        size_t got = 0;
+        while (got < n) {
+            const int64_t r = stream.Read(buf + got, static_cast<int64_t>(n - got));
+            if (r <= 0) break;
+            got += static_cast<size_t>(r);
+        }
+    } catch (...) {
+        ok = false;
+    }
+    try {
+        stream.SetPosition(0);
+    } catch (...) {
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace nv

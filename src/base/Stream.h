@@ -139,6 +139,10 @@ void SaveFileAtomically(const std::string& fileName, std::string_view bytes);
 template <class Writer>
 void SaveFileAtomicallyWith(const std::string& fileName, Writer&& writer);
 
+// Reads up to n bytes from the start into buf (the rest stays zero) and
+// rewinds. Returns false when the stream failed; never raises.
+bool ReadStreamHead(TStream& stream, unsigned char* buf, size_t n);
+
 class TAtomicFileWriter {
 public:
     explicit TAtomicFileWriter(const std::string& fileName);

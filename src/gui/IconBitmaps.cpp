@@ -5,9 +5,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Stream.h"
-#include "database/Cipher.h"
-#include "database/FileType.h"
-#include "database/IconItems.h"
+#include "database/crypto/Cipher.h"
+#include "database/model/Picture.h"
+#include "database/model/IconItems.h"
 
 namespace nv {
 

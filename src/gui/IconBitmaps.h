@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "database/Picture.h"
+#include "database/model/Picture.h"
 
 namespace nv {
 

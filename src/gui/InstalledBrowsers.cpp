@@ -12,7 +12,7 @@
 
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
-#include "database/ProgramSettings.h"
+#include "database/settings/ProgramSettings.h"
 #include "gui/MainWindowServices.h"
 
 namespace nv {

@@ -1,4 +1,4 @@
-#include "database/Info2Item.h"
+#include "database/model/Info2Item.h"
 #include "gui/DatabaseManagerServices.h"
 #include "gui/EntryToolsServices.h"
 

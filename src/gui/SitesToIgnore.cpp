@@ -3,9 +3,9 @@
 #include "app/Locations.h"
 #include "base/Masks.h"
 #include "base/StringList.h"
-#include "database/PassFile.h"
-#include "database/ProgramSettings.h"
-#include "database/StringCrypt.h"
+#include "database/model/PassFile.h"
+#include "database/settings/ProgramSettings.h"
+#include "database/crypto/StringCrypt.h"
 #include "gui/MainWindowServices.h"
 
 namespace nv {

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "base/StrUtils.h"
-#include "database/StringCrypt.h"
+#include "database/crypto/StringCrypt.h"
 
 namespace nv {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "base/StrUtils.h"
-#include "database/KeyDerivation.h"
+#include "database/crypto/KeyDerivation.h"
 
 namespace nv {
 

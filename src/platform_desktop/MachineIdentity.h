@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "database/Cipher.h"
+#include "database/crypto/Cipher.h"
 
 namespace nv {
 

@@ -3,7 +3,7 @@
 #include "AppTestEnv.h"
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
-#include "database/XMLCfgFile.h"
+#include "database/settings/XMLCfgFile.h"
 
 using namespace nv;
 

@@ -1,9 +1,9 @@
-#include "database/AccessRights.h"
+#include "database/model/AccessRights.h"
 
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
-#include "database/XmlParser.h"
+#include "base/XmlParser.h"
 
 using namespace nv;
 

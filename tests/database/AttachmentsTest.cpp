@@ -1,4 +1,4 @@
-#include "database/Attachments.h"
+#include "database/model/Attachments.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <ctime>
 #include <fstream>
 
-#include "database/Cipher.h"
-#include "database/MPHistoryItems.h"
+#include "database/crypto/Cipher.h"
+#include "database/model/MPHistoryItems.h"
 
 using namespace nv;
 

@@ -1,4 +1,4 @@
-#include "database/Cipher.h"
+#include "database/crypto/Cipher.h"
 
 #include <gtest/gtest.h>
 

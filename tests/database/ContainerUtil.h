@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "base/Stream.h"
-#include "database/BuiltinKeys.h"
-#include "database/Cipher.h"
-#include "database/KeyDerivation.h"
-#include "database/SettingsContainer.h"
+#include "database/crypto/BuiltinKeys.h"
+#include "database/crypto/Cipher.h"
+#include "database/crypto/KeyDerivation.h"
+#include "database/settings/SettingsContainer.h"
 
 namespace nv::test {
 

@@ -1,13 +1,13 @@
-#include "database/CurFile.h"
+#include "database/format/CurFile.h"
 
 #include <gtest/gtest.h>
 
 #include "DatabaseSample.h"
 #include "TempFolder.h"
 #include "base/Exceptions.h"
-#include "database/BuiltinKeys.h"
-#include "database/DatabaseFile.h"
-#include "database/ZipContainer.h"
+#include "database/crypto/BuiltinKeys.h"
+#include "database/format/DatabaseFile.h"
+#include "database/format/ZipContainer.h"
 
 using namespace nv;
 using namespace nv::test;

@@ -1,4 +1,4 @@
-#include "database/DatabaseFile.h"
+#include "database/format/DatabaseFile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include "DatabaseSample.h"
 #include "TempFolder.h"
 #include "base/Exceptions.h"
-#include "database/PassFile.h"
-#include "database/StringCrypt.h"
-#include "database/XmlParser.h"
+#include "database/model/PassFile.h"
+#include "database/crypto/StringCrypt.h"
+#include "base/XmlParser.h"
 
 using namespace nv;
 using namespace nv::test;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/Stream.h"
-#include "database/PassFile.h"
-#include "database/XmlParser.h"
+#include "database/model/PassFile.h"
+#include "base/XmlParser.h"
 
 namespace nv::test {
 

@@ -1,12 +1,12 @@
-#include "database/EncryptedLists.h"
+#include "database/format/EncryptedLists.h"
 
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
 #include "base/Stream.h"
 #include "base/StringList.h"
-#include "database/BuiltinKeys.h"
-#include "database/Cipher.h"
+#include "database/crypto/BuiltinKeys.h"
+#include "database/crypto/Cipher.h"
 
 using namespace nv;
 

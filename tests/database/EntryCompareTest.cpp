@@ -1,8 +1,8 @@
-#include "database/EntryCompare.h"
+#include "database/model/EntryCompare.h"
 
 #include <gtest/gtest.h>
 
-#include "database/PassFile.h"
+#include "database/model/PassFile.h"
 
 using namespace nv;
 

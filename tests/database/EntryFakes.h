@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "database/AccessRights.h"
-#include "database/Info2Item.h"
-#include "database/Info2Items.h"
-#include "database/Picture.h"
+#include "database/model/AccessRights.h"
+#include "database/model/Info2Item.h"
+#include "database/model/Info2Items.h"
+#include "database/model/Picture.h"
 
 namespace nv::test {
 

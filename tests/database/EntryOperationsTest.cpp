@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "EntryFakes.h"
-#include "database/Info2Item.h"
-#include "database/XmlParser.h"
+#include "database/model/Info2Item.h"
+#include "base/XmlParser.h"
 
 using namespace nv;
 using nv::test::FakeDatabase;

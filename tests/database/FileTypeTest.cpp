@@ -1,4 +1,4 @@
-#include "database/FileType.h"
+#include "database/format/FileType.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Stream.h"
+#include "database/model/Picture.h"
 
 using namespace nv;
 

@@ -1,4 +1,4 @@
-#include "database/Globals.h"
+#include "database/model/Globals.h"
 
 #include <gtest/gtest.h>
 

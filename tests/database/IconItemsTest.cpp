@@ -1,11 +1,11 @@
-#include "database/IconItems.h"
+#include "database/model/IconItems.h"
 
 #include <gtest/gtest.h>
 
 #include "EntryFakes.h"
 #include "base/Utf8.h"
-#include "database/Cipher.h"
-#include "database/GenTemplates.h"
+#include "database/crypto/Cipher.h"
+#include "database/model/GenTemplates.h"
 
 using namespace nv;
 using nv::test::FakePicture;

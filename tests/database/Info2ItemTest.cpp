@@ -1,9 +1,9 @@
-#include "database/Info2Item.h"
+#include "database/model/Info2Item.h"
 
 #include <gtest/gtest.h>
 
 #include "EntryFakes.h"
-#include "database/StringCrypt.h"
+#include "database/crypto/StringCrypt.h"
 
 using namespace nv;
 using nv::test::FakeDatabase;

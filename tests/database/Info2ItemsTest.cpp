@@ -1,10 +1,10 @@
-#include "database/Info2Items.h"
+#include "database/model/Info2Items.h"
 
 #include <gtest/gtest.h>
 
 #include "EntryFakes.h"
 #include "base/StrUtils.h"
-#include "database/Info2Item.h"
+#include "database/model/Info2Item.h"
 
 using namespace nv;
 using nv::test::FakeDatabase;

@@ -1,4 +1,4 @@
-#include "database/KeyDerivation.h"
+#include "database/crypto/KeyDerivation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "TestUtil.h"
 #include "base/Exceptions.h"
-#include "database/BuiltinKeys.h"
+#include "database/crypto/BuiltinKeys.h"
 
 using namespace nv;
 using nv::test::FromHex;

@@ -1,4 +1,4 @@
-#include "database/LegacyPassFile.h"
+#include "database/format/LegacyPassFile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "TestUtil.h"
 #include "base/ComponentStream.h"
 #include "base/Exceptions.h"
-#include "database/BuiltinKeys.h"
-#include "database/StreamViews.h"
+#include "database/crypto/BuiltinKeys.h"
+#include "database/format/StreamViews.h"
 
 using namespace nv;
 using namespace nv::test;

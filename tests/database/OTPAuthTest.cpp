@@ -1,4 +1,4 @@
-#include "database/OTPAuth.h"
+#include "database/crypto/OTPAuth.h"
 
 #include <gtest/gtest.h>
 

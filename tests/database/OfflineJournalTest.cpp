@@ -1,4 +1,4 @@
-#include "database/OfflineJournal.h"
+#include "database/format/OfflineJournal.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -7,7 +7,7 @@
 
 #include "base/StrUtils.h"
 #include "base/Stream.h"
-#include "database/Info2Item.h"
+#include "database/model/Info2Item.h"
 
 using namespace nv;
 

@@ -1,4 +1,4 @@
-#include "database/PassFile.h"
+#include "database/model/PassFile.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -1,4 +1,4 @@
-#include "database/PolicyContainer.h"
+#include "database/settings/PolicyContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "ContainerUtil.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
-#include "database/MPHistoryItems.h"
+#include "database/model/MPHistoryItems.h"
 
 namespace nv {
 namespace {

@@ -1,4 +1,4 @@
-#include "database/ProgramSettings.h"
+#include "database/settings/ProgramSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "ContainerUtil.h"
 #include "base/Stream.h"
-#include "database/StringCrypt.h"
+#include "database/crypto/StringCrypt.h"
 
 namespace nv {
 namespace {

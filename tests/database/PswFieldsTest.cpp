@@ -1,10 +1,10 @@
-#include "database/PswFields.h"
+#include "database/model/PswFields.h"
 
 #include <gtest/gtest.h>
 
-#include "database/Info2Item.h"
-#include "database/StringCrypt.h"
-#include "database/TANItems.h"
+#include "database/model/Info2Item.h"
+#include "database/crypto/StringCrypt.h"
+#include "database/model/TANItems.h"
 
 using namespace nv;
 

@@ -8,8 +8,8 @@
 
 #include "base/DateTime.h"
 #include "base/Stream.h"
-#include "database/EntryCompare.h"
-#include "database/PassFile.h"
+#include "database/model/EntryCompare.h"
+#include "database/model/PassFile.h"
 
 namespace nv::test {
 

@@ -1,4 +1,4 @@
-#include "database/ServerList.h"
+#include "database/settings/ServerList.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "ContainerUtil.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
-#include "database/GenTemplates.h"
-#include "database/StringCrypt.h"
+#include "database/model/GenTemplates.h"
+#include "database/crypto/StringCrypt.h"
 
 namespace nv {
 namespace {

@@ -1,4 +1,4 @@
-#include "database/SettingsContainer.h"
+#include "database/settings/SettingsContainer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,9 +12,9 @@
 #include "TestUtil.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
-#include "database/PolicyContainer.h"
-#include "database/ProgramSettings.h"
-#include "database/StringCrypt.h"
+#include "database/settings/PolicyContainer.h"
+#include "database/settings/ProgramSettings.h"
+#include "database/crypto/StringCrypt.h"
 
 namespace nv {
 namespace {

@@ -1,11 +1,11 @@
-#include "database/StringCrypt.h"
+#include "database/crypto/StringCrypt.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "base/Exceptions.h"
-#include "database/BuiltinKeys.h"
+#include "database/crypto/BuiltinKeys.h"
 
 using namespace nv;
 

@@ -1,4 +1,4 @@
-#include "database/XMLCfgFile.h"
+#include "database/settings/XMLCfgFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "database/XMLExport.h"
+#include "database/format/XMLExport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "SampleDatabase.h"
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
-#include "database/KeyDerivation.h"
-#include "database/StringCrypt.h"
+#include "database/crypto/KeyDerivation.h"
+#include "database/crypto/StringCrypt.h"
 
 using namespace nv;
 using namespace nv::test;

@@ -1,4 +1,4 @@
-#include "database/ZipContainer.h"
+#include "database/format/ZipContainer.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -9,8 +9,8 @@
 #include "DatabaseSample.h"
 #include "TempFolder.h"
 #include "base/Exceptions.h"
-#include "database/CurFile.h"
-#include "database/DatabaseFile.h"
+#include "database/format/CurFile.h"
+#include "database/format/DatabaseFile.h"
 
 using namespace nv;
 using namespace nv::test;

@@ -8,7 +8,7 @@
 
 #include "StorageTestEnv.h"
 #include "base/Exceptions.h"
-#include "database/ProgramSettings.h"
+#include "database/settings/ProgramSettings.h"
 
 using namespace nv;
 

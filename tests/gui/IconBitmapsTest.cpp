@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "database/IconItems.h"
+#include "database/model/IconItems.h"
 
 using namespace nv;
 

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "StorageTestEnv.h"
-#include "database/ProgramSettings.h"
+#include "database/settings/ProgramSettings.h"
 #include "gui/InstalledBrowsers.h"
 
 using namespace nv;

@@ -6,8 +6,8 @@
 
 #include "StorageTestEnv.h"
 #include "base/Exceptions.h"
-#include "database/PassFile.h"
-#include "database/ProgramSettings.h"
+#include "database/model/PassFile.h"
+#include "database/settings/ProgramSettings.h"
 #include "gui/TaskDialog.h"
 
 using namespace nv;

@@ -14,7 +14,7 @@
 #include "StorageTestEnv.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
-#include "database/PolicyContainer.h"
+#include "database/settings/PolicyContainer.h"
 #include "gui/BalloonHint.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/SvgImages.h"

@@ -22,7 +22,7 @@
 #include "app/Locations.h"
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
-#include "database/Info2Item.h"
+#include "database/model/Info2Item.h"
 #include "gui/DatabaseManagerServices.h"
 #include "gui/EntryToolsServices.h"
 #include "gui/MainWindowServices.h"

@@ -6,8 +6,8 @@
 
 #include "app/SettingsKeys.h"
 #include "base/DateTime.h"
-#include "database/Info2Item.h"
-#include "database/PassFile.h"
+#include "database/model/Info2Item.h"
+#include "database/model/PassFile.h"
 #include "gui/MainWindowServices.h"
 
 using namespace nv;

@@ -58,7 +58,7 @@ TEST_F(ProgramStart, DelayedFirstStart) {
     const auto start = Clock::now();
     Start({"-delay", "2"});
     // While it waits it has no window yet: a later start finds none and ends.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(WaitUntilInstanceLocked());
     EXPECT_EQ(Run({"-lock"}), 0);
     ASSERT_TRUE(WaitForEvent("deferred-start"));
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(1900));
@@ -78,7 +78,7 @@ TEST_F(ProgramStart, DelaysOutsideOneToFiftyNineSecondsAreNotWaited) {
 
 TEST_F(ProgramStart, TerminationDuringTheDelayEndsAtOnce) {
     TChild& first = Start({"-delay", "30"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(WaitUntilInstanceLocked());
     const auto start = Clock::now();
     EXPECT_EQ(Terminate(first, 5000), 0);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));

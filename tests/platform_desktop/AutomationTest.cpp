@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "database/StringCrypt.h"
+#include "database/crypto/StringCrypt.h"
 #include "platform_desktop/AutomationServer.h"
 #include "support/FakeAutomationHost.h"
 

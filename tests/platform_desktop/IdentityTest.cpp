@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "database/KeyDerivation.h"
+#include "database/crypto/KeyDerivation.h"
 #include "platform_desktop/MachineIdentity.h"
 #include "support/TestSupport.h"
 

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "ProgramRun.h"
-#include "database/StringCrypt.h"
+#include "database/crypto/StringCrypt.h"
 #include "platform_desktop/AutomationServer.h"
 
 namespace nv::test {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -84,6 +85,28 @@ bool ProgramRun::WaitForEvents(size_t count, int timeoutMs) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+// The kernel lists every flock in /proc/locks by device and inode; reading it
+// never takes the lock, so a start racing with the test is not disturbed.
+bool ProgramRun::WaitUntilInstanceLocked(int timeoutMs) const {
+    const std::string lockFile = Dir.File("run/norvane16/instance.lock");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        struct stat st {};
+        if (stat(lockFile.c_str(), &st) == 0) {
+            const std::string inode = ":" + std::to_string(st.st_ino) + " ";
+            std::ifstream locks("/proc/locks");
+            for (std::string line; std::getline(locks, line);)
+                if (line.find("FLOCK") != std::string::npos && line.find(inode) != std::string::npos) {
+                    // The terminate handlers follow the lock at once.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    return true;
+                }
+        }
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 std::string ProgramRun::ConfigFile(const std::string& name) const {

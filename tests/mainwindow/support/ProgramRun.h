@@ -32,6 +32,9 @@ protected:
     // Until the log holds at least count lines.
     bool WaitForEvents(size_t count, int timeoutMs = 15000) const;
 
+    // Until a first instance holds the instance lock; false on time-out.
+    bool WaitUntilInstanceLocked(int timeoutMs = 15000) const;
+
     // A file of the program's configuration folder.
     std::string ConfigFile(const std::string& name) const;
     void SetEnv(const std::string& name, const std::string& value);

@@ -10,7 +10,7 @@
 #include <atomic>
 #include <thread>
 
-#include "database/StringCrypt.h"
+#include "database/crypto/StringCrypt.h"
 #include "platform_desktop/linux/DBusAutomationServer.h"
 #include "support/FakeAutomationHost.h"
 #include "support/TestSupport.h"

@@ -1,0 +1,500 @@
+#include "base/XmlParser.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+#include "base/CodePage.h"
+#include "base/SecureMemory.h"
+#include "base/Stream.h"
+#include "base/Utf8.h"
+#include "base/XmlEscape.h"
+
+namespace nv {
+
+// ---------------------------------------------------------------------------
+// TXmlString
+
+void TXmlString::Init(std::string_view s) {
+    const size_t n = s.size();
+    if (n <= kInline) {
+        if (n) std::memcpy(FBuf, s.data(), n);
+        SetInline(n);
+        return;
+    }
+    if (n >= (size_t{1} << 56)) throw std::length_error("text too long");
+    char* p = new char[n + 1];
+    std::memcpy(p, s.data(), n);
+    p[n] = 0;
+    const uint64_t v = static_cast<uint64_t>(n) | kHeapTag;
+    std::memcpy(FBuf, &p, sizeof p);
+    std::memcpy(FBuf + 8, &v, sizeof v);
+}
+
+void TXmlString::Release() noexcept {
+    if (IsHeap()) {
+        char* p = HeapPointer();
+        SecureZero(p, HeapLength());
+        delete[] p;
+    } else {
+        SecureZero(FBuf, kInline);
+    }
+    SetInline(0);
+}
+
+TXmlString& TXmlString::operator=(TXmlString&& other) noexcept {
+    if (this != &other) {
+        Release();
+        std::memcpy(FBuf, other.FBuf, sizeof FBuf);
+        other.SetInline(0);
+    }
+    return *this;
+}
+
+TXmlString& TXmlString::Assign(std::string_view s) {
+    // Through a temporary: s may point into this string.
+    TXmlString t(s);
+    return *this = std::move(t);
+}
+
+void TXmlString::Fill(char c) noexcept {
+    const size_t n = size();
+    char* p = IsHeap() ? HeapPointer() : FBuf;
+    std::memset(p, c, n);
+}
+
+// ---------------------------------------------------------------------------
+// Name matching and the entity steps
+
+namespace {
+
+inline char LowerAscii(char c) noexcept {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+inline std::string_view TrimView(std::string_view s) noexcept {
+    size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+    return s.substr(b, e - b);
+}
+
+// Trim, then "&quot;", "&apos;", "&gt;", "&lt;" and last "&amp;". The
+// replacement characters cannot form a further entity, so one pass from the
+// left gives the same result as replacing the five in that order.
+void DecodeInto(std::string_view s, TXmlString& out) {
+    s = TrimView(s);
+    const void* amp = s.empty() ? nullptr : std::memchr(s.data(), '&', s.size());
+    if (!amp) {
+        out = s;
+        return;
+    }
+    std::string t;
+    t.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (c != '&') {
+            t += c;
+            ++i;
+            continue;
+        }
+        const std::string_view rest = s.substr(i);
+        if (rest.starts_with("&quot;")) {
+            t += '"';
+            i += 6;
+        } else if (rest.starts_with("&apos;")) {
+            t += '\'';
+            i += 6;
+        } else if (rest.starts_with("&gt;")) {
+            t += '>';
+            i += 4;
+        } else if (rest.starts_with("&lt;")) {
+            t += '<';
+            i += 4;
+        } else if (rest.starts_with("&amp;")) {
+            t += '&';
+            i += 5;
+        } else {
+            t += '&';
+            ++i;
+        }
+    }
+    out = t;
+    SecureZero(t);
+}
+
+// Trim, then "&" first and the other four.
+void AppendEncoded(std::string& out, std::string_view s) {
+    EscapeXMLTo(TrimView(s), [&](std::string_view piece) { out.append(piece); });
+}
+
+inline const char* FindChar(const char* from, const char* to, char c) noexcept {
+    return from < to ? static_cast<const char*>(std::memchr(from, c, static_cast<size_t>(to - from))) : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TXmlAttributeList
+
+TXmlAttribute* TXmlAttributeList::Add(std::string_view name, std::string_view value) {
+    return &FItems.emplace_back(name, value);
+}
+
+TXmlAttribute* TXmlAttributeList::Find(std::string_view attrName) const noexcept {
+    for (TXmlAttribute& a : *this)
+        if (SameName(a.Name, attrName)) return &a;
+    return nullptr;
+}
+
+void TXmlAttributeList::SetItem(size_t index, const TXmlAttribute& value) {
+    if (index >= Count()) throw std::out_of_range("attribute index out of range");
+    FItems[index].Name = value.Name;
+    FItems[index].Value = value.Value;
+}
+
+void TXmlAttributeList::Delete(size_t index) {
+    if (index >= Count()) throw std::out_of_range("attribute index out of range");
+    FItems.erase(index);
+}
+
+// ---------------------------------------------------------------------------
+// TXmlNodeList
+
+TXmlNode* TXmlNodeList::Find(std::string_view nodeName) const noexcept {
+    for (TXmlNode* n : *this)
+        if (SameName(n->NodeName, nodeName)) return n;
+    return nullptr;
+}
+
+void TXmlNodeList::SetItem(size_t index, std::unique_ptr<TXmlNode> node) {
+    if (index >= Count()) throw std::out_of_range("node index out of range");
+    if (!node) throw std::invalid_argument("no node");
+    node->Parent = FItems[index]->Parent;
+    FItems[index] = std::move(node);
+}
+
+std::unique_ptr<TXmlNode> TXmlNodeList::Extract(size_t index) {
+    if (index >= Count()) throw std::out_of_range("node index out of range");
+    std::unique_ptr<TXmlNode> node = std::move(FItems[index]);
+    FItems.erase(index);
+    node->Parent = nullptr;
+    return node;
+}
+
+void TXmlNodeList::Delete(size_t index) {
+    Extract(index);
+}
+
+namespace {
+// Moves every child of n onto the work list and empties n's list.
+void MoveChildrenTo(TXmlNodeList& list, std::vector<std::unique_ptr<TXmlNode>>& work, size_t count,
+                    std::unique_ptr<TXmlNode>* items) {
+    for (size_t i = 0; i < count; ++i) work.push_back(std::move(items[i]));
+    list.Clear();
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TXmlNode
+
+TXmlNode::~TXmlNode() {
+    Text.Fill(' ');
+    if (ChildNodes.empty()) return;
+    // Free the subtree without recursion: a node only ever dies with no
+    // children left, so the nested destructors return at once.
+    std::vector<std::unique_ptr<TXmlNode>> work;
+    MoveChildrenTo(ChildNodes, work, ChildNodes.Count(), ChildNodes.FItems.data());
+    while (!work.empty()) {
+        std::unique_ptr<TXmlNode> n = std::move(work.back());
+        work.pop_back();
+        TXmlNodeList& list = n->ChildNodes;
+        if (!list.empty()) MoveChildrenTo(list, work, list.Count(), list.FItems.data());
+    }
+}
+
+bool TXmlNode::HasAttribute(std::string_view attrName) const noexcept {
+    return Attributes.Find(attrName) != nullptr;
+}
+
+TXmlNode* TXmlNode::AddChild(std::string_view name) {
+    auto node = std::make_unique<TXmlNode>(name);
+    node->Parent = this;
+    return ChildNodes.FItems.emplace_back(std::move(node)).get();
+}
+
+TXmlNode* TXmlNode::AddChild(std::unique_ptr<TXmlNode> node) {
+    if (!node) throw std::invalid_argument("no node");
+    node->Parent = this;
+    return ChildNodes.FItems.emplace_back(std::move(node)).get();
+}
+
+TXmlNode* TXmlNode::SetAttribute(std::string_view attrName, std::string_view value) {
+    if (TXmlAttribute* a = Attributes.Find(attrName)) {
+        a->Name = attrName;
+        a->Value = value;
+    } else {
+        Attributes.Add(attrName, value);
+    }
+    return this;
+}
+
+std::string TXmlNode::GetChildValue(std::string_view childName) const {
+    const TXmlNode* n = ChildNodes.Find(childName);
+    return n ? n->Text.str() : std::string();
+}
+
+std::string TXmlNode::GetAttribute(std::string_view attrName) const {
+    const TXmlAttribute* a = Attributes.Find(attrName);
+    return a ? a->Value.str() : std::string();
+}
+
+// ---------------------------------------------------------------------------
+// TXmlParser
+
+namespace {
+std::unique_ptr<TXmlNode> NewHeader() {
+    auto h = std::make_unique<TXmlNode>("?xml");
+    h->Attributes.Add("version", "1.0");
+    return h;
+}
+}  // namespace
+
+TXmlParser::TXmlParser() : Root(std::make_unique<TXmlNode>()), Header(NewHeader()) {}
+
+TXmlParser::~TXmlParser() = default;
+
+void TXmlParser::Clear() {
+    if (Root) Root->ChildNodes.Clear();
+    if (Header) Header->ChildNodes.Clear();
+}
+
+void TXmlParser::ResetDocument() {
+    Clear();
+    // A fresh root and declaration, so that nothing of an earlier document
+    // survives a load that finds no element.
+    Root = std::make_unique<TXmlNode>();
+    Header = NewHeader();
+    SecureZero(FText);
+    FText.clear();
+}
+
+void TXmlParser::LoadText(std::string text) {
+    ResetDocument();
+    FText = std::move(text);
+    Parse();
+}
+
+void TXmlParser::LoadFromStream(TStream& stream, int64_t size) {
+    ResetDocument();
+    int64_t count = stream.Size() - stream.Position();
+    if (size > 0 && size < count) count = size;
+    if (count < 0) count = 0;
+    std::string bytes(static_cast<size_t>(count), '\0');
+    try {
+        stream.ReadBuffer(bytes.data(), count);
+        if (IsValidUtf8(bytes)) {
+            FText = std::move(bytes);  // the buffer becomes the text: no second copy to wipe
+        } else {
+            FText = AnsiToUtf8(bytes);
+        }
+        Parse();
+    } catch (...) {
+        SecureZero(bytes);
+        throw;
+    }
+    SecureZero(bytes);
+}
+
+void TXmlParser::LoadFromFile(const std::string& fileName) {
+    TFileStream fs(fileName, fmOpenRead | fmShareDenyNone);
+    LoadFromStream(fs, 0);
+}
+
+void TXmlParser::SaveToStream(TStream& stream) const {
+    stream.WriteBytes(FText);
+}
+
+void TXmlParser::SaveToFile(const std::string& fileName) const {
+    SaveFileAtomicallyWith(fileName, [this](TStream& s) { SaveToStream(s); });
+}
+
+void TXmlParser::SecureClear() {
+    SecureZero(FText);
+    std::string().swap(FText);
+}
+
+std::string TXmlParser::GetText() const {
+    try {
+        if (!Root) return {};
+        std::string out;
+        out.reserve(FText.size() + 64);
+        out += "<?xml version=\"1.0\"?>\r\n";
+        auto open = [&out](const TXmlNode* n) {
+            out += '<';
+            out += n->NodeName.view();
+            for (const TXmlAttribute& a : n->Attributes) {
+                out += ' ';
+                out += a.Name.view();
+                out += "=\"";
+                AppendEncoded(out, a.Value);
+                out += '"';
+            }
+            out += '>';
+            AppendEncoded(out, n->Text);
+        };
+        auto close = [&out](const TXmlNode* n) {
+            out += "</";
+            out += n->NodeName.view();
+            out += '>';
+        };
+        // Depth-first with an explicit stack of (node, next child).
+        std::vector<std::pair<const TXmlNode*, size_t>> stack;
+        open(Root.get());
+        stack.emplace_back(Root.get(), 0);
+        while (!stack.empty()) {
+            auto& [node, next] = stack.back();
+            if (next < node->ChildNodes.Count()) {
+                const TXmlNode* child = node->ChildNodes[next++];
+                open(child);
+                stack.emplace_back(child, 0);
+            } else {
+                close(node);
+                stack.pop_back();
+            }
+        }
+        return out;
+    } catch (...) {
+        return {};
+    }
+}
+
+// The reader. Positions are bytes of FText; the grammar only looks at ASCII
+// characters, so UTF-8 sequences pass through untouched.
+void TXmlParser::Parse() {
+    const char* const begin = FText.data();
+    const char* const end = begin + FText.size();
+    if (begin == end || *begin != '<') return;
+
+    TXmlNode* current = nullptr;
+    bool rootTaken = false;
+    // Children of the open elements are collected here and moved into exactly
+    // sized child lists when their element closes; marks holds, per open
+    // element, where its children start.
+    std::vector<std::unique_ptr<TXmlNode>> pending;
+    std::vector<size_t> marks;
+    pending.reserve(256);
+    // Attributes of the tag being read, moved into an exactly sized list.
+    std::vector<TXmlAttribute> attrs;
+
+    auto closeCurrent = [&]() {
+        const size_t m = marks.back();
+        marks.pop_back();
+        auto& items = current->ChildNodes.FItems;
+        items.reserve(pending.size() - m);
+        for (size_t i = m; i < pending.size(); ++i) items.emplace_back(std::move(pending[i]));
+        pending.resize(m);
+        current = current->Parent;
+    };
+
+    const char* p = begin + 1;  // just past a "<": in a tag
+    for (;;) {
+        // The tag ends at the next ">" outside a double-quoted run.
+        const char* gt = nullptr;
+        {
+            const char* q = p;
+            const char* nextGt = FindChar(q, end, '>');
+            for (;;) {
+                if (!nextGt) break;
+                const char* quote = FindChar(q, nextGt, '"');
+                if (!quote) {
+                    gt = nextGt;
+                    break;
+                }
+                const char* closing = FindChar(quote + 1, end, '"');
+                if (!closing) break;
+                q = closing + 1;
+                if (q > nextGt) nextGt = FindChar(q, end, '>');
+            }
+        }
+        if (!gt) break;  // unfinished tag: dropped
+        std::string_view tag(p, static_cast<size_t>(gt - p));
+        p = gt + 1;
+
+        if (!tag.empty() && tag[0] == '/') {
+            // A closing tag ends the open element whatever its name.
+            if (current) closeCurrent();
+            p = FindChar(p, end, '<');
+            if (!p) break;
+            ++p;
+            continue;
+        }
+
+        const bool isDecl = tag.size() >= 4 && tag[0] == '?' && LowerAscii(tag[1]) == 'x' &&
+                            LowerAscii(tag[2]) == 'm' && LowerAscii(tag[3]) == 'l';
+        // Anything after the document element is ignored.
+        if (!isDecl && !current && rootTaken) break;
+        const bool selfClosing = !tag.empty() && tag.back() == '/';
+        if (selfClosing) tag.remove_suffix(1);
+
+        auto node = std::make_unique<TXmlNode>();
+        // Attributes: separated by spaces, name up to "=", value between the
+        // next two double quotes.
+        const size_t sp = tag.find(' ');
+        for (size_t s = sp; s != std::string_view::npos;) {
+            const size_t eq = tag.find('=', s + 1);
+            if (eq == std::string_view::npos) break;
+            const size_t q1 = tag.find('"', eq + 1);
+            if (q1 == std::string_view::npos) break;
+            const size_t q2 = tag.find('"', q1 + 1);
+            if (q2 == std::string_view::npos) break;
+            TXmlAttribute& a = attrs.emplace_back();
+            DecodeInto(tag.substr(s + 1, eq - s - 1), a.Name);
+            DecodeInto(tag.substr(q1 + 1, q2 - q1 - 1), a.Value);
+            s = tag.find(' ', q2);
+        }
+        if (!attrs.empty()) {
+            auto& items = node->Attributes.FItems;
+            items.reserve(attrs.size());
+            for (TXmlAttribute& a : attrs) items.emplace_back(std::move(a));
+            attrs.clear();
+        }
+        node->NodeName = TrimView(tag.substr(0, sp));
+
+        TXmlNode* raw = node.get();
+        if (isDecl) {
+            // The declaration is never a child and never the current element.
+            Header = std::move(node);
+        } else if (current) {
+            raw->Parent = current;
+            pending.push_back(std::move(node));
+        } else {
+            Root = std::move(node);
+            rootTaken = true;
+        }
+        if (!isDecl && !selfClosing) {
+            current = raw;
+            marks.push_back(pending.size());
+        }
+
+        // In text: up to the next "<"; text with no tag after it is dropped.
+        const char* lt = FindChar(p, end, '<');
+        if (!lt) break;
+        if (current) DecodeInto(std::string_view(p, static_cast<size_t>(lt - p)), current->Text);
+        p = lt + 1;
+    }
+    // Keep what was built: hand the collected children to their elements.
+    while (current) closeCurrent();
+}
+
+}  // namespace nv

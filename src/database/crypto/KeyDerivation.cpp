@@ -1,0 +1,217 @@
+#include "database/crypto/KeyDerivation.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/CodePage.h"
+#include "base/Exceptions.h"
+#include "database/crypto/BuiltinKeys.h"
+
+namespace nv {
+
+namespace {
+
+constexpr uint8_t kPi[256] = {
+#include "database/crypto/LMDPi.inc"
+};
+constexpr uint32_t kSalts[4] = {0x55555555u, 0xAAAAAAAAu, 0x33333333u, 0xCCCCCCCCu};
+
+inline void Mix128(uint32_t& A, uint32_t& B, uint32_t& C, uint32_t& D) {
+    A += D;
+    D += A;
+    A ^= A >> 7;
+    B += A;
+    A += B;
+    B ^= B << 13;
+    C += B;
+    B += C;
+    C ^= C >> 17;
+    D += C;
+    C += D;
+    D ^= D << 9;
+    A += D;
+    D += A;
+    A ^= A >> 3;
+    B += A;
+    A += B;
+    B ^= B << 7;
+    C += B;
+    B += C;
+    C ^= D >> 15;
+    D += C;
+    C += D;
+    D ^= D << 11;
+}
+
+inline void Mix256(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, uint32_t& e, uint32_t& f, uint32_t& g,
+                   uint32_t& h) {
+    a ^= b << 11;
+    d += a;
+    b += c;
+    b ^= c >> 2;
+    e += b;
+    c += d;
+    c ^= d << 8;
+    f += c;
+    d += e;
+    d ^= e >> 16;
+    g += d;
+    e += f;
+    e ^= f << 10;
+    h += e;
+    f += g;
+    f ^= g >> 4;
+    a += f;
+    g += h;
+    g ^= h << 8;
+    b += g;
+    h += a;
+    h ^= a >> 9;
+    c += h;
+    a += b;
+}
+
+inline uint32_t LoadLE(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+inline void StoreLE(uint8_t* p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+    p[2] = static_cast<uint8_t>(v >> 16);
+    p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+// The finishing 128-bit block cipher of the digest.
+class TFinishCipher {
+public:
+    TFinishCipher(const uint32_t k[4], int rounds) : FRounds(std::clamp(rounds, 4, 16)) {
+        for (int s = 0; s < 4; ++s) {
+            uint32_t a = k[0], b = kSalts[s], c = k[1], d = kSalts[s], e = k[2], f = kSalts[s], g = k[3], h = kSalts[s];
+            for (int i = 0; i < 8; ++i) Mix256(a, b, c, d, e, f, g, h);
+            uint32_t* w = FSub + s * 8;
+            w[0] = a;
+            w[1] = b;
+            w[2] = c;
+            w[3] = d;
+            w[4] = e;
+            w[5] = f;
+            w[6] = g;
+            w[7] = h;
+        }
+    }
+    ~TFinishCipher() { SecureZero(FSub, sizeof FSub); }
+
+    void EncryptBlock(uint8_t* block) const {
+        uint32_t R0 = LoadLE(block), R1 = LoadLE(block + 4), L0 = LoadLE(block + 8), L1 = LoadLE(block + 12);
+        for (int r = 0; r < FRounds; ++r) {
+            uint32_t A = R0, B = FSub[2 * r], C = R1, D = FSub[2 * r + 1];
+            Mix128(A, B, C, D);
+            std::swap(A, C);
+            std::swap(B, D);
+            Mix128(A, B, C, D);
+            const uint32_t W0 = L0 ^ A ^ B, W1 = L1 ^ C ^ D;
+            L0 = R0;
+            L1 = R1;
+            R0 = W0;
+            R1 = W1;
+        }
+        StoreLE(block, L0);
+        StoreLE(block + 4, L1);
+        StoreLE(block + 8, R0);
+        StoreLE(block + 12, R1);
+    }
+
+private:
+    int FRounds;
+    uint32_t FSub[32];
+};
+
+struct TLMDState {
+    int DigestIndex = 0;
+    uint8_t Digest[256];
+    int KeyIndex = 0;
+    uint8_t Key[16];  // K0..K3 as little-endian words
+
+    TLMDState() {
+        std::memcpy(Digest, kPi, sizeof Digest);
+        std::memset(Key, 0x55, sizeof Key);
+    }
+    ~TLMDState() {
+        SecureZero(Digest, sizeof Digest);
+        SecureZero(Key, sizeof Key);
+    }
+
+    void Update(const uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            const uint8_t x = p[i];
+            Digest[DigestIndex] ^= x;
+            DigestIndex = (DigestIndex + 1) & 255;
+            Key[KeyIndex] ^= x;
+            if (++KeyIndex == 8) {
+                uint32_t A = LoadLE(Key + 12), B = LoadLE(Key + 8), C = LoadLE(Key + 4), D = LoadLE(Key);
+                for (int k = 0; k < 4; ++k) Mix128(A, B, C, D);
+                StoreLE(Key, A);
+                StoreLE(Key + 4, B);
+                StoreLE(Key + 8, C);
+                StoreLE(Key + 12, D);
+                KeyIndex = 0;
+            }
+        }
+    }
+
+    void Finish() {
+        static const uint8_t kPadding[8] = {0x01, 0, 0, 0, 0, 0, 0, 0};
+        Update(kPadding, static_cast<size_t>(8 - KeyIndex));
+        const uint32_t k[4] = {LoadLE(Key), LoadLE(Key + 4), LoadLE(Key + 8), LoadLE(Key + 12)};
+        const TFinishCipher cipher(k, 8);
+        for (int b = 0; b < 16; ++b) cipher.EncryptBlock(Digest + 16 * b);
+    }
+};
+
+}  // namespace
+
+void LMDHash(uint8_t* out, size_t n, const void* data, size_t len) {
+    TLMDState st;
+    st.Update(static_cast<const uint8_t*>(data), len);
+    st.Finish();
+    std::memcpy(out, st.Digest, std::min<size_t>(n, 256));
+}
+
+void LMDHashString(uint8_t* out, size_t n, std::string_view text) {
+    std::string ansi = Utf8ToAnsi(text);
+    LMDHash(out, n, ansi.data(), ansi.size());
+    SecureZero(ansi);
+}
+
+void PBKDF2HMACSHA1(uint8_t* out, size_t n, const void* password, size_t passwordLen, const void* salt, size_t saltLen,
+                    int iterations) {
+    if (iterations == 0) iterations = 4096;
+    if (iterations < 0) iterations = 1;
+    static const uint8_t kEmpty = 0;
+    if (PKCS5_PBKDF2_HMAC(passwordLen ? static_cast<const char*>(password) : reinterpret_cast<const char*>(&kEmpty),
+                          static_cast<int>(passwordLen), saltLen ? static_cast<const unsigned char*>(salt) : &kEmpty,
+                          static_cast<int>(saltLen), iterations, EVP_sha1(), static_cast<int>(n), out) != 1)
+        throw Exception("PBKDF2 failed.");
+}
+
+void PBKDF2String(uint8_t* out, size_t n, std::string_view password, std::string_view salt, int iterations) {
+    PBKDF2HMACSHA1(out, n, password.data(), password.size(), salt.data(), salt.size(), iterations);
+}
+
+void DeriveKey(TKey256& key, std::string_view password, const TKey256* keyFileKey, int kdfType, std::string_view salt,
+               int iterations) {
+    if (password.empty()) {
+        key = BuiltinDatabaseKey();
+    } else if (kdfType == kdfLMD) {
+        LMDHashString(key.data(), key.size(), password);
+    } else if (kdfType == kdfPBKDF2) {
+        PBKDF2String(key.data(), key.size(), password, salt, iterations);
+    } else {
+        throw Exception("Unknown KDF type.");
+    }
+    if (keyFileKey) XorKey256(key, *keyFileKey, key);
+}
+
+}  // namespace nv

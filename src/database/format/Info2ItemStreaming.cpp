@@ -1,0 +1,162 @@
+// Published properties of an entry in the component streams, in declaration
+// order. Protected texts go in their stored form; the setters of IsGroup,
+// CDate, KeepHistory and InfoClass run on reading, as they do on copying.
+#include "database/format/StreamViews.h"
+
+namespace nv {
+
+using streamdetail::Rd;
+using streamdetail::Wr;
+
+namespace {
+template <class TView, class TList>
+TCollection* BoundView(std::unique_ptr<TView>& view, TList& list) {
+    if (!view) view = std::make_unique<TView>(list);
+    return &view->Bind();
+}
+
+bool InRecycleBin(const TInfo2Item& item) {
+    return item.Collection() && item.Collection()->IsTrash();
+}
+}  // namespace
+
+TInfo2ItemProxy::TInfo2ItemProxy(TCollection* collection, TInfo2Item& target) : TProxyItem(collection, target) {}
+
+TInfo2ItemProxy::~TInfo2ItemProxy() = default;
+
+TCollection* TInfo2ItemProxy::FieldsView() const {
+    return BoundView(FFields, Target().Fields);
+}
+TCollection* TInfo2ItemProxy::SubItemsView() const {
+    return BoundView(FSubItems, Target().SubItems);
+}
+TCollection* TInfo2ItemProxy::TANsView() const {
+    return BoundView(FTANs, Target().TANs);
+}
+TCollection* TInfo2ItemProxy::AttachmentsView() const {
+    return BoundView(FAttachments, Target().Attachments);
+}
+TCollection* TInfo2ItemProxy::HistoryItemsView() const {
+    return BoundView(FHistoryItems, Target().HistoryItems);
+}
+
+const TClassInfo& TInfo2ItemProxy::StaticClassInfo() {
+    using P = TInfo2ItemProxy;
+    using T = TInfo2Item;
+    static const std::vector<std::string> infoClasses = {
+        "icPassword",      "icCreditCard", "icLicense", "icIdentity", "icInformation", "icECCard",
+        "icEncryptedFile", "icDocument",   "icRDP",     "icPuTTy",    "icTeamViewer"};
+    static const std::vector<std::string> methods = {"acDefault", "acCP1", "acCP2", "acKbd", "acObf", "acWM1"};
+    static const TClassInfo info(
+        TClassBuilder<P>("TInfo2Item", &TCollectionItem::StaticClassInfo())
+            .String("ID", Rd<P, &T::ID>, Wr<P, &T::ID>)
+            .Boolean(
+                "IsGroup", [](const P& p) { return p.Target().IsGroup(); },
+                [](P& p, bool v) { p.Target().SetIsGroup(v); })
+            .Default(0)
+            .String(
+                "Pass", [](const P& p) { return p.Target().Pass(); },
+                [](P& p, const std::string& v) { p.Target().SetStoredPass(v); })
+            .DateTime(
+                "CDate", [](const P& p) { return p.Target().CDate(); }, [](P& p, double v) { p.Target().SetCDate(v); })
+            .DateTime("EDate", Rd<P, &T::EDate>, Wr<P, &T::EDate>)
+            .SetTypeName("TDate")
+            .String(
+                "Login", [](const P& p) { return p.Target().Login(); },
+                [](P& p, const std::string& v) { p.Target().SetStoredLogin(v); })
+            .String(
+                "URL", [](const P& p) { return p.Target().URL(); },
+                [](P& p, const std::string& v) { p.Target().SetStoredURL(v); })
+            .String(
+                "Comment", [](const P& p) { return p.Target().Comment(); },
+                [](P& p, const std::string& v) { p.Target().SetStoredComment(v); })
+            .Integer("Importance", Rd<P, &T::Importance>, Wr<P, &T::Importance>)
+            .Default(1)
+            .String("Template", Rd<P, &T::Template>, Wr<P, &T::Template>)
+            .Collection(
+                "Fields", [](const P& p) { return p.FieldsView(); }, "TPswFields")
+            .Collection(
+                "SubItems", [](const P& p) { return p.SubItemsView(); }, "TInfo2Items")
+            .Collection(
+                "TANs", [](const P& p) { return p.TANsView(); }, "TTANItems")
+            // Computed on reading; a value in a stream has no effect.
+            .Boolean(
+                "Expired", [](const P& p) { return p.Target().GetExpired(); }, [](P&, bool) {})
+            .NotStored()
+            .Integer("Group", Rd<P, &T::Group>, Wr<P, &T::Group>)
+            .NotStored()
+            .Boolean("UseCustomImage", Rd<P, &T::UseCustomImage>, Wr<P, &T::UseCustomImage>)
+            .NotStored()
+            .Boolean("UseCustomImageFile", Rd<P, &T::UseCustomImageFile>, Wr<P, &T::UseCustomImageFile>)
+            .NotStored()
+            .Integer("CustomImageIndex", Rd<P, &T::CustomImageIndex>, Wr<P, &T::CustomImageIndex>)
+            .NotStored()
+            .Object(
+                "CustomImageData", [](const P& p) { return p.CustomImageView(); }, "TBitmap")
+            .NotStored()
+            .String("URLMask", Rd<P, &T::URLMask>, Wr<P, &T::URLMask>)
+            .NotStored()
+            .Enumeration("ACM", Rd<P, &T::ACM>, Wr<P, &T::ACM>, methods, "TAutoCompleteMethod")
+            .Default(acDefault)
+            .Integer("ImageIndex", Rd<P, &T::ImageIndex>, Wr<P, &T::ImageIndex>)
+            .Default(-1)
+            .Boolean("ImageCustom", Rd<P, &T::ImageCustom>, Wr<P, &T::ImageCustom>)
+            .Default(0)
+            .Integer("ImageCRC", Rd<P, &T::ImageCRC>, Wr<P, &T::ImageCRC>, "Cardinal")
+            .NotStored()
+            .String("ParamStr", Rd<P, &T::ParamStr>, Wr<P, &T::ParamStr>)
+            .String("Category", Rd<P, &T::Category>, Wr<P, &T::Category>)
+            .String("CustomBrowser", Rd<P, &T::CustomBrowser>, Wr<P, &T::CustomBrowser>)
+            .Collection(
+                "Attachments", [](const P& p) { return p.AttachmentsView(); }, "TAttachments")
+            .Collection(
+                "HistoryItems", [](const P& p) { return p.HistoryItemsView(); }, "TInfo2Items")
+            .Integer(
+                "KeepHistory", [](const P& p) { return p.Target().KeepHistory(); },
+                [](P& p, int v) { p.Target().SetKeepHistory(v); })
+            .Default(2)
+            .String(
+                "WebFormData", [](const P& p) { return p.Target().WebFormData(); },
+                [](P& p, const std::string& v) { p.Target().SetStoredWebFormData(v); })
+            .NotStored()
+            .DateTime("Created", Rd<P, &T::Created>, Wr<P, &T::Created>)
+            .DateTime("LastAccessed", Rd<P, &T::LastAccessed>, Wr<P, &T::LastAccessed>)
+            .Integer("UsageCount", Rd<P, &T::UsageCount>, Wr<P, &T::UsageCount>)
+            .String(
+                "FingerPrint", [](const P& p) { return p.Target().FingerPrint(); },
+                [](P& p, const std::string& v) { p.Target().SetFingerPrint(v); })
+            .Enumeration(
+                "InfoClass", [](const P& p) { return p.Target().InfoClass(); },
+                [](P& p, TInfoClass v) { p.Target().SetInfoClass(v); }, infoClasses, "TInfoClass")
+            .Default(icPassword)
+            .Boolean("DoNotAddon", Rd<P, &T::DoNotAddon>, Wr<P, &T::DoNotAddon>)
+            .Default(0)
+            .Boolean("MarkAsSafe", Rd<P, &T::MarkAsSafe>, Wr<P, &T::MarkAsSafe>)
+            .Integer("RndType", Rd<P, &T::RndType>, Wr<P, &T::RndType>)
+            .Default(1)
+            .String("RndCustom", Rd<P, &T::RndCustom>, Wr<P, &T::RndCustom>)
+            .StoredIf([](const P& p) { return p.Target().RndType > 2; })
+            .String("SourceID", Rd<P, &T::SourceID>, Wr<P, &T::SourceID>)
+            .StoredIf([](const P& p) { return InRecycleBin(p.Target()); })
+            .Strings("URLs", [](const P& p) { return &p.Target().URLs; })
+            .Integer("AccessAllowFlag", Rd<P, &T::AccessAllowFlag>, Wr<P, &T::AccessAllowFlag>, "Cardinal")
+            .Integer("AccessDenyFlag", Rd<P, &T::AccessDenyFlag>, Wr<P, &T::AccessDenyFlag>, "Cardinal")
+            .Boolean("SafeMode", Rd<P, &T::SafeMode>, Wr<P, &T::SafeMode>)
+            .Boolean("SecondEye", Rd<P, &T::SecondEye>, Wr<P, &T::SecondEye>)
+            .Default(0)
+            .String("LoginId", Rd<P, &T::LoginId>, Wr<P, &T::LoginId>)
+            .String("PassId", Rd<P, &T::PassId>, Wr<P, &T::PassId>)
+            .String("Tags", Rd<P, &T::Tags>, Wr<P, &T::Tags>)
+            .String("Author", Rd<P, &T::Author>, Wr<P, &T::Author>)
+            .String("DeletedBy", Rd<P, &T::DeletedBy>, Wr<P, &T::DeletedBy>)
+            .String("OwnerID", Rd<P, &T::OwnerID>, Wr<P, &T::OwnerID>)
+            .Integer("IntEncMode", Rd<P, &T::IntEncMode>, Wr<P, &T::IntEncMode>, "Byte")
+            .String("WarnMsg", Rd<P, &T::WarnMsg>, Wr<P, &T::WarnMsg>)
+            .Integer("WarnLvl", Rd<P, &T::WarnLvl>, Wr<P, &T::WarnLvl>, "Byte")
+            .String("WarnVerify", Rd<P, &T::WarnVerify>, Wr<P, &T::WarnVerify>)
+            .Boolean("ServerRqrd", Rd<P, &T::ServerRqrd>, Wr<P, &T::ServerRqrd>)
+            .String("Secret", Rd<P, &T::Secret>, Wr<P, &T::Secret>));
+    return info;
+}
+
+}  // namespace nv

@@ -1,0 +1,293 @@
+#include "database/format/ZipContainer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "base/Exceptions.h"
+#include "base/Random.h"
+#include "base/StrUtils.h"
+#include "base/Stream.h"
+#include "database/format/CurFile.h"
+#include "database/format/DatabaseFile.h"
+#include "database/format/FileType.h"
+#include "database/model/PassFile.h"
+
+namespace nv {
+
+namespace {
+
+std::string ZipErrorText(zip_error_t* error) {
+    const char* text = zip_error_strerror(error);
+    return text ? text : "zip error";
+}
+
+std::string ArchiveErrorText(zip_t* za) {
+    return za ? ZipErrorText(zip_get_error(za)) : "zip error";
+}
+
+}  // namespace
+
+bool IsDocumentEntryName(std::string_view name) {
+    if (name.size() != 32) return false;
+    for (char c : name)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- reader
+
+TZipReader::TZipReader(const std::string& fileName)
+    : FFile(std::make_unique<TFileStream>(fileName, fmOpenRead | fmShareDenyWrite)) {
+    const int fd = ::dup(FFile->Handle());
+    FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (!f) {
+        if (fd >= 0) ::close(fd);
+        RaiseLastOSError();
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_filep_create(f, 0, -1, &error);
+    zip_error_fini(&error);
+    if (!source) {
+        std::fclose(f);
+        throw EInvalidFileFormat();
+    }
+    Open(source);
+}
+
+std::unique_ptr<TZipReader> TZipReader::FromMemory(std::string bytes) {
+    std::unique_ptr<TZipReader> reader(new TZipReader());
+    reader->FBytes = std::move(bytes);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(reader->FBytes.data(), reader->FBytes.size(), 0, &error);
+    zip_error_fini(&error);
+    if (!source) throw EInvalidFileFormat();
+    reader->Open(source);
+    return reader;
+}
+
+void TZipReader::Open(zip_source_t* source) {
+    zip_error_t error;
+    zip_error_init(&error);
+    FZip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_error_fini(&error);
+    if (!FZip) {
+        zip_source_free(source);
+        throw EInvalidFileFormat();
+    }
+}
+
+TZipReader::~TZipReader() {
+    if (FZip) zip_discard(FZip);
+}
+
+int64_t TZipReader::Count() const {
+    return zip_get_num_entries(FZip, 0);
+}
+
+std::string TZipReader::Name(int64_t index) const {
+    const char* name = zip_get_name(FZip, static_cast<zip_uint64_t>(index), ZIP_FL_ENC_RAW);
+    return name ? name : std::string();
+}
+
+int64_t TZipReader::Locate(std::string_view name) const {
+    // zip_name_locate compares whole C strings: a name with a NUL finds nothing.
+    if (name.find('\0') != std::string_view::npos) return -1;
+    return zip_name_locate(FZip, std::string(name).c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_RAW);
+}
+
+std::string TZipReader::ReadWhile(int64_t index, const std::function<bool(const std::string&)>& more) const {
+    zip_file_t* file = zip_fopen_index(FZip, static_cast<zip_uint64_t>(index), 0);
+    if (!file) throw EInvalidFileFormat();
+    std::string out;
+    try {
+        char buf[65536];
+        while (!more || more(out)) {
+            const zip_int64_t n = zip_fread(file, buf, sizeof buf);
+            if (n < 0) throw EInvalidFileFormat();
+            if (n == 0) break;
+            out.append(buf, static_cast<size_t>(n));
+        }
+    } catch (...) {
+        zip_fclose(file);
+        throw;
+    }
+    zip_fclose(file);
+    return out;
+}
+
+std::string TZipReader::Read(int64_t index) const {
+    return ReadWhile(index, {});
+}
+
+// ---------------------------------------------------------------- writer
+
+TZipWriter::TZipWriter(const std::string& target) : FTarget(target) {
+    for (int attempt = 0; attempt < 100 && FTemp.empty(); ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(Random(0x7FFFFFFF)));
+        const std::string name = target + suffix;
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            throw EFCreateError("Cannot create file \"" + name + "\". " + SysErrorMessage(errno));
+        }
+        ::close(fd);
+        FTemp = name;
+    }
+    if (FTemp.empty()) throw EFCreateError("Cannot create file \"" + target + "\".");
+    int err = 0;
+    FZip = zip_open(FTemp.c_str(), ZIP_TRUNCATE, &err);
+    if (!FZip) {
+        ::unlink(FTemp.c_str());
+        zip_error_t error;
+        zip_error_init_with_code(&error, err);
+        const std::string text = ZipErrorText(&error);
+        zip_error_fini(&error);
+        throw EFCreateError("Cannot create file \"" + target + "\". " + text);
+    }
+}
+
+TZipWriter::~TZipWriter() {
+    if (FZip) zip_discard(FZip);
+    if (!FCommitted) ::unlink(FTemp.c_str());
+}
+
+bool TZipWriter::Contains(const std::string& name) const {
+    return zip_name_locate(FZip, name.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_RAW) >= 0;
+}
+
+void TZipWriter::Store(const std::string& name, zip_source_t* source) {
+    if (!source) throw EWriteError(ArchiveErrorText(FZip));
+    const zip_int64_t index = zip_file_add(FZip, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
+    if (index < 0) {
+        zip_source_free(source);
+        throw EWriteError(ArchiveErrorText(FZip));
+    }
+    if (zip_set_file_compression(FZip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
+        throw EWriteError(ArchiveErrorText(FZip));
+}
+
+void TZipWriter::Copy(const TZipReader& source, int64_t index) {
+    const std::string name = source.Name(index);
+    Store(name, zip_source_zip(FZip, source.Handle(), static_cast<zip_uint64_t>(index), 0, 0, 0));
+}
+
+void TZipWriter::Add(const std::string& name, std::string data) {
+    for (zip_int64_t at; (at = zip_name_locate(FZip, name.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_RAW)) >= 0;)
+        if (zip_delete(FZip, static_cast<zip_uint64_t>(at)) != 0) throw EWriteError(ArchiveErrorText(FZip));
+    FData.push_back(std::move(data));
+    const std::string& bytes = FData.back();
+    Store(name, zip_source_buffer(FZip, bytes.data(), bytes.size(), 0));
+}
+
+void TZipWriter::Commit() {
+    const bool empty = zip_get_num_entries(FZip, 0) == 0;
+    if (zip_close(FZip) != 0) {
+        const std::string text = ArchiveErrorText(FZip);
+        throw EWriteError("Cannot write file \"" + FTarget + "\". " + text);
+    }
+    FZip = nullptr;
+    if (empty) {
+        // libzip removes an archive without entries; the container stays, empty.
+        static const char kEmptyArchive[22] = {'P', 'K', 5, 6};
+        TFileStream f(FTemp, fmCreate);
+        f.WriteBuffer(kEmptyArchive, sizeof kEmptyArchive);
+    }
+    {
+        TFileStream f(FTemp, fmOpenReadWrite);
+        f.Flush();
+        struct stat st {};
+        if (::stat(FTarget.c_str(), &st) == 0) ::fchmod(f.Handle(), st.st_mode & 07777);
+    }
+    if (::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
+        const int err = errno;
+        throw EFCreateError("Cannot create file \"" + FTarget + "\". " + SysErrorMessage(err));
+    }
+    FCommitted = true;
+}
+
+// ---------------------------------------------------------------- databases
+
+namespace {
+std::unique_ptr<TPassFile> LoadFromContainer(const TZipReader& zip, const TKey256& key) {
+    const int64_t index = zip.Locate(kContainerDatabaseEntry);
+    if (index < 0) throw EInvalidFileFormat();
+    TMemoryStream stream(zip.Read(index));
+    return LoadPassFileFromStream(stream, key);
+}
+
+// The existing container at the path, or none when there is no file or it
+// holds something else.
+std::unique_ptr<TZipReader> ExistingContainer(const std::string& fileName) {
+    if (!FileExists(fileName) || DetectFileType(fileName) != ftPSWE) return nullptr;
+    return std::make_unique<TZipReader>(fileName);
+}
+}  // namespace
+
+std::unique_ptr<TPassFile> LoadPassFileFromZipStream(TStream& stream, const TKey256& key) {
+    stream.SetPosition(0);
+    const std::unique_ptr<TZipReader> zip = TZipReader::FromMemory(stream.ReadRest());
+    return LoadFromContainer(*zip, key);
+}
+
+std::unique_ptr<TPassFile> LoadPassFileFromZipFile(const std::string& fileName, const TKey256& key) {
+    TZipReader zip(fileName);
+    return LoadFromContainer(zip, key);
+}
+
+void SavePassFileToZip(const std::string& fileName, const TKey256& key, TPassFile& database) {
+    TMemoryStream stream;
+    database.SaveToStream(stream, true, key);
+    const std::unique_ptr<TZipReader> old = ExistingContainer(fileName);
+    TZipWriter writer(fileName);
+    if (old)
+        for (int64_t i = 0; i < old->Count(); ++i) writer.Copy(*old, i);
+    writer.Add(kContainerDatabaseEntry, stream.DataString());
+    writer.Commit();
+}
+
+bool ReencryptZipDocuments(const TCurFile& oldFile, const TCurFile& newFile, std::string& error) {
+    if (oldFile.FileType != ftPSWE) return true;
+    try {
+        TZipReader source(oldFile.LocalFileName);
+        TZipReader target(newFile.LocalFileName);
+        TZipWriter writer(newFile.LocalFileName);
+        for (int64_t i = 0; i < target.Count(); ++i) writer.Copy(target, i);
+        bool changed = false;
+        for (int64_t i = 0; i < source.Count(); ++i) {
+            const std::string name = source.Name(i);
+            if (SameText(name, kContainerDatabaseEntry)) continue;
+            if (!IsDocumentEntryName(name)) {
+                // The journal and anything else travel unchanged.
+                if (writer.Contains(name)) continue;
+                writer.Add(name, source.Read(i));
+                changed = true;
+                continue;
+            }
+            TMemoryStream sealed(source.Read(i)), plain, resealed;
+            DecryptDecompressStream(sealed, plain, oldFile.Key, oldFile.EncType);
+            plain.SetPosition(0);
+            CompressEncryptStream(plain, resealed, newFile.Key, newFile.EncType);
+            writer.Add(name, resealed.DataString());
+            changed = true;
+        }
+        if (changed) writer.Commit();
+        error.clear();
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    } catch (...) {
+        error = "Unknown error.";
+        return false;
+    }
+}
+
+}  // namespace nv

@@ -1,0 +1,112 @@
+// The zip container (".pswe"): a zip archive of stored entries whose entry
+// "_database.pswd" is a database file of the current format, beside the
+// encrypted documents of Document entries and the offline journal.
+//
+// A container on disk is never changed in place: every change writes a new
+// archive beside it, flushes it and renames it over the old one, so a failure
+// leaves the old container whole.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "database/crypto/Cipher.h"
+
+struct zip;
+struct zip_source;
+
+namespace nv {
+
+class TPassFile;
+class TStream;
+class TFileStream;
+struct TCurFile;
+
+inline constexpr const char* kContainerDatabaseEntry = "_database.pswd";
+inline constexpr const char* kContainerJournalEntry = ".offline";
+
+std::unique_ptr<TPassFile> LoadPassFileFromZipStream(TStream& stream, const TKey256& key);
+// Opens the file for reading with writing denied to others.
+std::unique_ptr<TPassFile> LoadPassFileFromZipFile(const std::string& fileName, const TKey256& key);
+// Writes the database (encrypted) as "_database.pswd" of the container; the
+// documents, the journal and every other entry of an existing container
+// stay. A file that is no container is replaced by a new one.
+void SavePassFileToZip(const std::string& fileName, const TKey256& key, TPassFile& database);
+
+// Copies the documents of the old record's container into the new record's
+// container under the new key; the journal and every other entry go over as
+// they are, unless the new container has an entry of that name already.
+// Nothing happens when the old record is no container. Never raises: false
+// with the error text. The new container changes only when the whole copy
+// succeeded.
+bool ReencryptZipDocuments(const TCurFile& oldFile, const TCurFile& newFile, std::string& error);
+
+// A document's entry name: 32 hexadecimal digits.
+bool IsDocumentEntryName(std::string_view name);
+
+// A container opened for reading. A file that is no readable zip archive
+// raises EInvalidFileFormat; a missing file the platform's open error.
+class TZipReader {
+public:
+    // The file stays open, with writing denied to others, until destruction.
+    explicit TZipReader(const std::string& fileName);
+    // A container held in memory.
+    static std::unique_ptr<TZipReader> FromMemory(std::string bytes);
+    ~TZipReader();
+    TZipReader(const TZipReader&) = delete;
+    TZipReader& operator=(const TZipReader&) = delete;
+
+    int64_t Count() const;
+    // The stored name bytes.
+    std::string Name(int64_t index) const;
+    // ASCII case ignored; -1 when absent.
+    int64_t Locate(std::string_view name) const;
+    // The whole entry; damage raises EInvalidFileFormat.
+    std::string Read(int64_t index) const;
+    // Reads the entry in pieces while more(text so far) says so.
+    std::string ReadWhile(int64_t index, const std::function<bool(const std::string&)>& more) const;
+
+    zip* Handle() const { return FZip; }
+
+private:
+    TZipReader() = default;
+    void Open(zip_source* source);
+    std::unique_ptr<TFileStream> FFile;
+    std::string FBytes;
+    zip* FZip = nullptr;
+};
+
+// A new container built beside the target and renamed over it by Commit.
+class TZipWriter {
+public:
+    // Reserves the temporary file (created exclusively, mode 0600).
+    explicit TZipWriter(const std::string& target);
+    // Removes the temporary file unless committed.
+    ~TZipWriter();
+    TZipWriter(const TZipWriter&) = delete;
+    TZipWriter& operator=(const TZipWriter&) = delete;
+
+    // Copies an entry unchanged (stored); the reader must stay open until Commit.
+    void Copy(const TZipReader& source, int64_t index);
+    // Adds a stored entry at the end, replacing any entry of the same name
+    // (ASCII case ignored).
+    void Add(const std::string& name, std::string data);
+    // Whether an entry of that name is in the new container (ASCII case ignored).
+    bool Contains(const std::string& name) const;
+    // Writes the archive, flushes it to disk and renames it over the target.
+    void Commit();
+
+private:
+    void Store(const std::string& name, zip_source* source);
+    std::string FTarget;
+    std::string FTemp;
+    zip* FZip = nullptr;
+    std::deque<std::string> FData;
+    bool FCommitted = false;
+};
+
+}  // namespace nv

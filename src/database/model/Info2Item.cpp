@@ -1,0 +1,364 @@
+#include "database/model/Info2Item.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/StrUtils.h"
+
+namespace nv {
+
+namespace {
+
+std::function<int()>& DefaultACMProvider() {
+    static std::function<int()> provider;
+    return provider;
+}
+
+// One standard field: its name, and -1 keep / 0 hidden / 1 visible.
+struct TLayoutField {
+    const char* Name;
+    int Visible;
+};
+struct TLayout {
+    const TLayoutField* Fields;
+    int Count;
+};
+
+constexpr int H = 0, V = 1, K = -1;
+
+constexpr TLayoutField kCreditCard[] = {
+    {"IDS_CardType", H},           {"IDS_CardHolder", K}, {"IDS_CardNumber", K}, {"IDS_CardExpires", V},
+    {"IDS_CardCode", K},           {"IDS_CardPhone", H},  {"IDS_CardURL", K},    {"IDS_CardAdditionalCode", K},
+    {"IDS_CardAdditionalInfo", K}, {"IDS_CardPIN", K},
+};
+constexpr TLayoutField kLicense[] = {
+    {"IDS_LicenseProduct", H},      {"IDS_LicenseVersion", H},       {"IDS_LicenseName", K},
+    {"IDS_LicenseKey", K},          {"IDS_LicenseAdditionalKey", K}, {"IDS_LicenseURL", K},
+    {"IDS_LicenseProtected", H},    {"IDS_LicenseUserName", K},      {"IDS_LicensePassword", K},
+    {"IDS_LicensePurchaseDate", H}, {"IDS_LicenseOrderNumber", K},   {"IDS_LicenseEmail", K},
+    {"IDS_LicenseExpires", H},
+};
+constexpr TLayoutField kIdentity[] = {
+    {"IDS_IdentityName", K},     {"IDS_IdentityEmail", K},       {"IDS_IdentityFirstName", K},
+    {"IDS_IdentityLastName", K}, {"IDS_IdentityCompany", K},     {"IDS_IdentityAddress1", K},
+    {"IDS_IdentityAddress2", K}, {"IDS_IdentityCity", K},        {"IDS_IdentityState", K},
+    {"IDS_IdentityZIP", K},      {"IDS_IdentityCountry", K},     {"IDS_IdentityPhone", K},
+    {"IDS_IdentityWebsite", K},  {"IDS_IdentityBirthDate", K},   {"IDS_IdentityMobile", K},
+    {"IDS_IdentityFax", K},      {"IDS_IdentityHouseNumber", K},
+};
+constexpr TLayoutField kInformation[] = {{"IDS_InformationText", H}};
+constexpr TLayoutField kECCard[] = {
+    {"IDS_ECHolder", K}, {"IDS_ECAccountNumber", K}, {"IDS_ECBLZ", K},   {"IDS_ECBankName", K},     {"IDS_ECBIC", K},
+    {"IDS_ECIBAN", K},   {"IDS_ECCardNumber", K},    {"IDS_ECPhone", H}, {"IDS_ECLegitimacyID", K}, {"IDS_ECPIN", H},
+};
+constexpr TLayoutField kDocument[] = {{"IDS_DocumentSize", H}, {"IDS_DocumentFolder", H}, {"IDS_DocumentFile", H}};
+constexpr TLayoutField kPuTTy[] = {
+    {"IDS_PuTTyProtocol", H}, {"IDS_PuTTyKeyFile", K}, {"IDS_PuTTyKeyPassword", K}, {"IDS_PuTTyPort", K}};
+constexpr TLayoutField kTeamViewer[] = {{"IDS_TeamViewerMode", H}};
+
+template <size_t N>
+constexpr TLayout Layout(const TLayoutField (&fields)[N]) {
+    return {fields, static_cast<int>(N)};
+}
+
+TLayout LayoutOf(TInfoClass infoClass) {
+    switch (infoClass) {
+        case icCreditCard:
+            return Layout(kCreditCard);
+        case icLicense:
+            return Layout(kLicense);
+        case icIdentity:
+            return Layout(kIdentity);
+        case icInformation:
+            return Layout(kInformation);
+        case icECCard:
+            return Layout(kECCard);
+        case icDocument:
+            return Layout(kDocument);
+        case icPuTTy:
+            return Layout(kPuTTy);
+        case icTeamViewer:
+            return Layout(kTeamViewer);
+        default:
+            return {nullptr, 0};
+    }
+}
+
+}  // namespace
+
+void SetDefaultACMProvider(std::function<int()> provider) {
+    DefaultACMProvider() = std::move(provider);
+}
+
+void TInfo2Item::TKeyDeleter::operator()(TKey128* key) const {
+    ClearKey(*key);
+    delete key;
+}
+
+TInfo2Item::TInfo2Item() : TInfo2Item(nullptr) {}
+
+TInfo2Item::TInfo2Item(TInfo2Items* collection)
+    : Fields(this), SubItems(this), HistoryItems(nullptr), Created(Now()), FCollection(collection) {
+    if (collection) {
+        SubItems.SetPassFile(collection->PassFile());
+        HistoryItems.SetPassFile(collection->PassFile());
+    }
+}
+
+TInfo2Item::~TInfo2Item() {
+    WipeBytes(FPass);
+}
+
+void TInfo2Item::SetSecondKey(const TKey128* key) {
+    FSecondKey.reset();
+    if (key) FSecondKey.reset(new TKey128(*key));
+}
+
+void TInfo2Item::SetCDate(TDateTime value) {
+    FCDate = value;
+    for (TInfo2Item* folder = ParentItem(); folder && value > folder->FCDate; folder = folder->ParentItem())
+        folder->FCDate = value;
+}
+
+void TInfo2Item::SetFingerPrint(std::string value) {
+    if (value == FFingerPrint) return;
+    if (FCollection) {
+        TInfo2Items* root = FCollection->Root();
+        root->UnindexOne(*this, FFingerPrint);
+        FFingerPrint = std::move(value);
+        root->IndexOne(*this);
+    } else {
+        FFingerPrint = std::move(value);
+    }
+}
+
+void TInfo2Item::SetInfoClass(TInfoClass value) {
+    if (value == FInfoClass) return;
+    ApplyTypeFields(value);
+    FInfoClass = value;
+}
+
+std::string TInfo2Item::GetPass() const {
+    return DecryptStringWithKey(FPass, SecondEye ? FSecondKey.get() : nullptr);
+}
+void TInfo2Item::SetPass(std::string_view value) {
+    WipeBytes(FPass);
+    FPass = EncryptStringWithKey(value, SecondEye ? FSecondKey.get() : nullptr);
+}
+std::string TInfo2Item::GetLogin() const {
+    return DecryptString(FLogin);
+}
+void TInfo2Item::SetLogin(std::string_view value) {
+    FLogin = EncryptString(value);
+}
+std::string TInfo2Item::GetURL() const {
+    return DecryptString(FURL);
+}
+void TInfo2Item::SetURL(std::string_view value) {
+    FURL = EncryptString(value);
+}
+std::string TInfo2Item::GetComment() const {
+    return DecryptString(FComment);
+}
+void TInfo2Item::SetComment(std::string_view value) {
+    FComment = EncryptString(value);
+}
+std::string TInfo2Item::GetWebForm() const {
+    return DecryptString(FWebFormData);
+}
+void TInfo2Item::SetWebForm(std::string_view value) {
+    FWebFormData = EncryptString(value);
+}
+
+void TInfo2Item::ApplyTypeFields(TInfoClass infoClass) {
+    const TLayout layout = LayoutOf(infoClass);
+    if (!layout.Fields) return;
+    while (Fields.Count() > layout.Count) Fields.Delete(Fields.Count() - 1);
+    while (Fields.Count() < layout.Count) Fields.Add();
+    for (int i = 0; i < layout.Count; ++i) {
+        TPswField& f = Fields[i];
+        f.name = layout.Fields[i].Name;
+        if (layout.Fields[i].Visible != K) f.Visible = layout.Fields[i].Visible == V;
+    }
+}
+
+bool TInfo2Item::GetExpired() const {
+    return Date() > EDate;
+}
+
+TAutoCompleteMethod TInfo2Item::GetACM() const {
+    if (ACM != acDefault) return ACM;
+    const auto& provider = DefaultACMProvider();
+    const int method = provider ? provider() : 0;
+    if (method < acCP1 || method > acWM1) return acKbd;
+    return static_cast<TAutoCompleteMethod>(method);
+}
+
+int TInfo2Item::UsageFrequency() const {
+    const double days = std::trunc(std::fabs(Now() - Created));
+    // nearbyint rounds half to even in the default rounding mode.
+    const double rate = std::nearbyint(UsageCount * 100.0 / (days + 1));
+    if (rate < 0) return 5;
+    if (rate <= 20) return 1;
+    if (rate <= 50) return 2;
+    if (rate <= 90) return 3;
+    if (rate <= 150) return 4;
+    return 5;
+}
+
+void TInfo2Item::UpdateImage(const TIconItems& icons) {
+    if (ImageCustom && ImageIndex >= 0 && ImageIndex < icons.Count() && !icons[ImageIndex].Hidden)
+        ImageCRC = icons[ImageIndex].CRC;
+    else
+        ImageCRC = 0;
+}
+
+namespace {
+// Counts folders and other entries anywhere below a list, without recursion.
+void CountBelow(const TInfo2Items& top, int& groups, int& others) {
+    groups = others = 0;
+    std::vector<const TInfo2Items*> work{&top};
+    while (!work.empty()) {
+        const TInfo2Items* list = work.back();
+        work.pop_back();
+        for (const TInfo2Item& item : *list) {
+            (item.IsGroup() ? groups : others)++;
+            if (!item.SubItems.Empty()) work.push_back(&item.SubItems);
+        }
+    }
+}
+}  // namespace
+
+int TInfo2Item::GetPasswordsCount() const {
+    int groups, others;
+    CountBelow(SubItems, groups, others);
+    return others;
+}
+
+int TInfo2Item::GetGroupsCount() const {
+    int groups, others;
+    CountBelow(SubItems, groups, others);
+    return groups;
+}
+
+std::string TInfo2Item::GetDocumentNameInDB() const {
+    return StringReplace(LowerCase(FFingerPrint), "-", "");
+}
+
+TInfo2Item* TInfo2Item::ParentItem() const {
+    return FCollection ? FCollection->GetOwner() : nullptr;
+}
+
+std::string TInfo2Item::GetOwnerID() const {
+    const TInfo2Item* item = this;
+    while (true) {
+        if (!item->OwnerID.empty()) return item->OwnerID;
+        const TInfo2Item* parent = item->ParentItem();
+        if (!parent) break;
+        item = parent;
+    }
+    IEntryDatabase* db = item->FCollection ? item->FCollection->PassFile() : nullptr;
+    return db ? db->GetOwnerID() : std::string();
+}
+
+void TInfo2Item::AssignTo(TInfo2Item& dest) const {
+    if (&dest == this) return;
+    if (dest.SubItems.IsInside(*this) || SubItems.IsInside(dest)) {
+        // The copy would free or rewrite its own source on the way: go through
+        // a free copy instead.
+        TInfo2Item copy;
+        CopyTo(copy, true);
+        copy.CopyTo(dest, true);
+        return;
+    }
+    CopyTo(dest, true);
+}
+
+void TInfo2Item::CopyPropsTo(TInfo2Item& dest) const {
+    if (&dest == this) return;
+    CopyTo(dest, false);
+}
+
+void TInfo2Item::CopyTo(TInfo2Item& dest, bool full) const {
+    dest.ID = ID;
+    dest.SetIsGroup(FIsGroup);
+    dest.FPass = FPass;
+    dest.SetCDate(FCDate);
+    dest.EDate = EDate;
+    dest.FLogin = FLogin;
+    dest.FURL = FURL;
+    dest.FComment = FComment;
+    dest.Importance = Importance;
+    dest.Template = Template;
+    dest.Fields.Assign(Fields);
+    if (full) dest.SubItems.Assign(SubItems);
+    dest.TANs.Assign(TANs);
+    dest.Group = Group;
+    dest.UseCustomImage = UseCustomImage;
+    dest.UseCustomImageFile = UseCustomImageFile;
+    dest.CustomImageIndex = CustomImageIndex;
+    dest.URLMask = URLMask;
+    dest.ACM = ACM;
+    dest.ImageIndex = ImageIndex;
+    dest.ImageCustom = ImageCustom;
+    dest.ImageCRC = ImageCRC;
+    dest.ParamStr = ParamStr;
+    dest.Category = Category;
+    dest.CustomBrowser = CustomBrowser;
+    if (full) {
+        dest.Attachments.Assign(Attachments);
+        dest.HistoryItems.Assign(HistoryItems);
+    }
+    dest.SetKeepHistory(FKeepHistory);
+    dest.FWebFormData = FWebFormData;
+    dest.Created = Created;
+    dest.LastAccessed = LastAccessed;
+    dest.UsageCount = UsageCount;
+    dest.SetFingerPrint(FFingerPrint);
+    dest.SetInfoClass(FInfoClass);
+    dest.DoNotAddon = DoNotAddon;
+    dest.MarkAsSafe = MarkAsSafe;
+    dest.RndType = RndType;
+    dest.RndCustom = RndCustom;
+    dest.SourceID = SourceID;
+    dest.URLs = URLs;
+    dest.AccessAllowFlag = AccessAllowFlag;
+    dest.AccessDenyFlag = AccessDenyFlag;
+    dest.SafeMode = SafeMode;
+    dest.SecondEye = SecondEye;
+    dest.LoginId = LoginId;
+    dest.PassId = PassId;
+    dest.Tags = Tags;
+    dest.Author = Author;
+    dest.DeletedBy = DeletedBy;
+    dest.OwnerID = OwnerID;
+    dest.IntEncMode = IntEncMode;
+    dest.WarnMsg = WarnMsg;
+    dest.WarnLvl = WarnLvl;
+    dest.WarnVerify = WarnVerify;
+    dest.ServerRqrd = ServerRqrd;
+    dest.Secret = Secret;
+    if (full) dest.SetSecondKey(FSecondKey.get());
+}
+
+int TInfo2Item::Index() const {
+    return FCollection ? FCollection->IndexOf(this) : -1;
+}
+
+void TInfo2Item::SetCollection(TInfo2Items* value) {
+    TInfo2Items* old = FCollection;
+    if (value == old) return;
+    if (!old) throw Exception("The entry is in no list; it joins one through Adopt.");
+    if (!value) throw Exception("An entry leaves its list through Extract.");
+    if (value->IsInside(*this)) throw Exception("A folder cannot be moved into itself.");
+    if (value->IsTrash()) {
+        const TInfo2Item* folder = ParentItem();
+        SourceID = folder ? folder->FingerPrint() : std::string();
+    } else {
+        SourceID.clear();
+    }
+    std::unique_ptr<TInfo2Item> self = old->Extract(*this);
+    value->Adopt(std::move(self));
+}
+
+}  // namespace nv

@@ -1,0 +1,347 @@
+#include "database/model/Info2Items.h"
+
+#include <algorithm>
+
+#include "base/Exceptions.h"
+#include "base/StrUtils.h"
+#include "database/model/Info2Item.h"
+#include "database/crypto/StringCrypt.h"
+
+namespace nv {
+
+namespace {
+std::string IndexKey(std::string_view fingerPrint) {
+    return UpperCase(fingerPrint);
+}
+}  // namespace
+
+TInfo2Items::TInfo2Items(TInfo2Item* owner) : FOwner(owner) {}
+
+TInfo2Items::~TInfo2Items() {
+    FIndex.reset();
+    FreeItems(std::move(FItems));
+}
+
+// Frees entries and everything below them without recursion, so a deep tree
+// cannot exhaust the stack. The entries have left every index already.
+void TInfo2Items::FreeItems(std::vector<std::unique_ptr<TInfo2Item>>&& items) {
+    std::vector<std::unique_ptr<TInfo2Item>> work = std::move(items);
+    items.clear();
+    while (!work.empty()) {
+        std::unique_ptr<TInfo2Item> item = std::move(work.back());
+        work.pop_back();
+        for (TInfo2Items* list : {&item->SubItems, &item->HistoryItems}) {
+            for (auto& child : list->FItems) work.push_back(std::move(child));
+            list->FItems.clear();
+            list->FIndex.reset();
+        }
+        item.reset();
+    }
+}
+
+TInfo2Item& TInfo2Items::GetItems(int index) const {
+    if (index < 0 || index >= Count()) throw EListError(index);
+    return *FItems[static_cast<size_t>(index)];
+}
+
+void TInfo2Items::SetItems(int index, const TInfo2Item& value) {
+    value.AssignTo(GetItems(index));
+}
+
+TInfo2Item& TInfo2Items::Append(std::unique_ptr<TInfo2Item> item) {
+    item->FCollection = this;
+    item->FIndexHint = Count();
+    FItems.push_back(std::move(item));
+    return *FItems.back();
+}
+
+std::unique_ptr<TInfo2Item> TInfo2Items::Take(size_t index) {
+    std::unique_ptr<TInfo2Item> item = std::move(FItems[index]);
+    FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(index));
+    return item;
+}
+
+TInfo2Item& TInfo2Items::Add() {
+    TInfo2Item& item = Append(std::unique_ptr<TInfo2Item>(new TInfo2Item(this)));
+    item.SetFingerPrint(NewFingerPrint());
+    return item;
+}
+
+void TInfo2Items::Delete(int index) {
+    TInfo2Item& item = GetItems(index);
+    Root()->UnindexTree(item);
+    std::vector<std::unique_ptr<TInfo2Item>> gone;
+    gone.push_back(Take(static_cast<size_t>(index)));
+    FreeItems(std::move(gone));
+}
+
+void TInfo2Items::Clear() {
+    BeginUpdate();
+    TInfo2Items* root = Root();
+    if (root == this)
+        FIndex.reset();
+    else
+        for (auto& item : FItems) root->UnindexTree(*item);
+    FreeItems(std::move(FItems));
+    FItems.clear();
+    EndUpdate();
+}
+
+int TInfo2Items::IndexOf(const TInfo2Item* item) const {
+    if (!item || item->FCollection != this || FItems.empty()) return -1;
+    // Start at the position the item last had and widen: removals before it
+    // shift it by a few places only.
+    const int n = Count();
+    const int hint = std::clamp(item->FIndexHint, 0, n - 1);
+    for (int d = 0; d < n; ++d) {
+        const int lo = hint - d, hi = hint + d;
+        if (lo < 0 && hi >= n) break;
+        for (int i : {lo, hi}) {
+            if (i >= 0 && i < n && FItems[static_cast<size_t>(i)].get() == item) {
+                item->FIndexHint = i;
+                return i;
+            }
+        }
+    }
+    return -1;
+}
+
+TInfo2Item& TInfo2Items::Adopt(std::unique_ptr<TInfo2Item> item) {
+    if (!item) throw Exception("No entry to add.");
+    if (item->FCollection) throw Exception("The entry already belongs to a list.");
+    if (IsInside(*item)) throw Exception("A folder cannot be moved into itself.");
+    // The sub-tree leaves its own index for the one of this tree.
+    item->SubItems.FIndex.reset();
+    TInfo2Item& added = Append(std::move(item));
+    added.SubItems.SetPassFileTree(FPassFile);
+    added.HistoryItems.SetPassFile(FPassFile);
+    Root()->IndexTree(added);
+    return added;
+}
+
+TInfo2Item& TInfo2Items::AdoptAt(int index, std::unique_ptr<TInfo2Item> item) {
+    TInfo2Item& added = Adopt(std::move(item));
+    const int to = std::clamp(index, 0, Count() - 1);
+    std::rotate(FItems.begin() + to, FItems.end() - 1, FItems.end());
+    added.FIndexHint = to;
+    return added;
+}
+
+std::unique_ptr<TInfo2Item> TInfo2Items::Extract(TInfo2Item& item) {
+    const int index = IndexOf(&item);
+    if (index < 0) return nullptr;
+    Root()->UnindexTree(item);
+    std::unique_ptr<TInfo2Item> taken = Take(static_cast<size_t>(index));
+    taken->FCollection = nullptr;
+    // A free entry's sub-tree is a tree of its own, indexed by its SubItems.
+    for (auto& child : taken->SubItems.FItems) taken->SubItems.IndexTree(*child);
+    return taken;
+}
+
+void TInfo2Items::Assign(const TInfo2Items& source) {
+    if (&source == this) return;
+    // When one list lies inside the other, clearing this one would free or
+    // change the source: copy it aside first.
+    bool overlap = false;
+    for (const TInfo2Items* list = &source; list && list->FOwner; list = list->FOwner->FCollection)
+        if (list->FOwner->FCollection == this) overlap = true;
+    for (const TInfo2Items* list = this; list && list->FOwner; list = list->FOwner->FCollection)
+        if (list->FOwner->FCollection == &source) overlap = true;
+    if (overlap) {
+        TInfo2Items copy;
+        copy.Assign(source);
+        Assign(copy);
+        return;
+    }
+    BeginUpdate();
+    Clear();
+    for (const auto& item : source.FItems) item->AssignTo(Append(std::unique_ptr<TInfo2Item>(new TInfo2Item(this))));
+    EndUpdate();
+}
+
+void TInfo2Items::SwapItems(TInfo2Items& other) {
+    if (&other == this) return;
+    if (FOwner || other.FOwner) throw Exception("Only lists without an owner exchange their entries.");
+    FItems.swap(other.FItems);
+    FIndex.swap(other.FIndex);
+    for (TInfo2Items* list : {this, &other}) {
+        for (auto& item : list->FItems) item->FCollection = list;
+        // Trees of the same database need no walk.
+        if (FPassFile != other.FPassFile) list->SetPassFileTree(list->FPassFile);
+    }
+}
+
+void TInfo2Items::ReserveIndex(int count) {
+    if (FOwner || count <= 0) return;
+    if (!FIndex) FIndex = std::make_unique<TFingerIndex>();
+    FIndex->reserve(static_cast<size_t>(count));
+}
+
+TInfo2Item* TInfo2Items::Find(std::string_view id) const {
+    for (const auto& item : FItems)
+        if (SameText(item->ID, id)) return item.get();
+    return nullptr;
+}
+
+TInfo2Item* TInfo2Items::FindByDate(TDateTime date) const {
+    const TDateParts want = DecodeDateTime(date);
+    for (const auto& item : FItems) {
+        const TDateParts have = DecodeDateTime(item->CDate());
+        if (have.Year == want.Year && have.Month == want.Month && have.Day == want.Day && have.Hour == want.Hour &&
+            have.Minute == want.Minute && have.Second == want.Second && have.MSec == want.MSec)
+            return item.get();
+    }
+    return nullptr;
+}
+
+std::vector<int> TInfo2Items::PathTo(const TInfo2Item& item) const {
+    std::vector<int> path;
+    for (const TInfo2Item* step = &item; step && step->FCollection; step = step->FCollection->FOwner) {
+        path.push_back(step->FCollection->IndexOf(step));
+        if (step->FCollection == this) break;
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+TInfo2Item* TInfo2Items::FindByFinger(std::string_view fingerPrint, bool recursive) const {
+    if (fingerPrint.empty()) return nullptr;
+    const TInfo2Items* root = Root();
+    if (!root->FIndex) return nullptr;
+    const auto range = root->FIndex->equal_range(IndexKey(fingerPrint));
+    TInfo2Item* best = nullptr;
+    std::vector<int> bestPath;
+    for (auto it = range.first; it != range.second; ++it) {
+        TInfo2Item* candidate = it->second;
+        // Inside this list, and when recursive only through folders.
+        bool reached = false;
+        for (const TInfo2Items* list = candidate->FCollection; list;) {
+            if (list == this) {
+                reached = true;
+                break;
+            }
+            if (!recursive || !list->FOwner || !list->FOwner->IsGroup()) break;
+            list = list->FOwner->FCollection;
+        }
+        if (!reached) continue;
+        if (!best) {
+            best = candidate;
+            continue;
+        }
+        // Several entries share the fingerprint: the first in depth-first order wins.
+        if (bestPath.empty()) bestPath = PathTo(*best);
+        std::vector<int> path = PathTo(*candidate);
+        if (path < bestPath) {
+            best = candidate;
+            bestPath = std::move(path);
+        }
+    }
+    return best;
+}
+
+bool TInfo2Items::CanInsert() const {
+    if (FOwner) return FOwner->CanInsert();
+    return FPassFile ? FPassFile->GetCanInsert() : true;
+}
+
+bool TInfo2Items::CanModify() const {
+    if (FOwner) return FOwner->CanModify();
+    return FPassFile ? FPassFile->GetCanModify() : true;
+}
+
+void TInfo2Items::UpdateItemsCount() {
+    FGroupsCount = FItemsCount = FDocumentsCount = 0;
+    std::vector<const TInfo2Items*> work{this};
+    while (!work.empty()) {
+        const TInfo2Items* list = work.back();
+        work.pop_back();
+        for (const auto& item : list->FItems) {
+            if (item->IsGroup()) {
+                ++FGroupsCount;
+                work.push_back(&item->SubItems);
+            } else {
+                ++FItemsCount;
+                if (item->InfoClass() == icDocument) ++FDocumentsCount;
+            }
+        }
+    }
+}
+
+std::string TInfo2Items::GetID() const {
+    return FOwner ? FOwner->ID : std::string("TInfo2Items");
+}
+
+void TInfo2Items::SetID(std::string_view id) {
+    if (FOwner) FOwner->ID = std::string(id);
+}
+
+TInfo2Items* TInfo2Items::Root() const {
+    const TInfo2Items* list = this;
+    while (list->FOwner && list->FOwner->FCollection) list = list->FOwner->FCollection;
+    return const_cast<TInfo2Items*>(list);
+}
+
+bool TInfo2Items::IsInside(const TInfo2Item& item) const {
+    for (const TInfo2Items* list = this; list && list->FOwner; list = list->FOwner->FCollection)
+        if (list->FOwner == &item) return true;
+    return false;
+}
+
+void TInfo2Items::IndexOne(TInfo2Item& item) {
+    if (item.FingerPrint().empty()) return;
+    if (!FIndex) FIndex = std::make_unique<TFingerIndex>();
+    FIndex->emplace(IndexKey(item.FingerPrint()), &item);
+}
+
+void TInfo2Items::UnindexOne(TInfo2Item& item, const std::string& fingerPrint) {
+    if (fingerPrint.empty() || !FIndex) return;
+    const auto range = FIndex->equal_range(IndexKey(fingerPrint));
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == &item) {
+            FIndex->erase(it);
+            return;
+        }
+}
+
+void TInfo2Items::IndexTree(TInfo2Item& top) {
+    std::vector<TInfo2Item*> work{&top};
+    while (!work.empty()) {
+        TInfo2Item* item = work.back();
+        work.pop_back();
+        IndexOne(*item);
+        for (const auto& child : item->SubItems.FItems) work.push_back(child.get());
+    }
+}
+
+void TInfo2Items::UnindexTree(TInfo2Item& top) {
+    if (!FIndex) return;
+    std::vector<TInfo2Item*> work{&top};
+    while (!work.empty()) {
+        TInfo2Item* item = work.back();
+        work.pop_back();
+        UnindexOne(*item, item->FingerPrint());
+        for (const auto& child : item->SubItems.FItems) work.push_back(child.get());
+    }
+}
+
+void TInfo2Items::SetPassFileTree(IEntryDatabase* passFile) {
+    std::vector<TInfo2Items*> work{this};
+    while (!work.empty()) {
+        TInfo2Items* list = work.back();
+        work.pop_back();
+        list->FPassFile = passFile;
+        for (const auto& item : list->FItems) {
+            item->HistoryItems.FPassFile = passFile;
+            work.push_back(&item->SubItems);
+        }
+    }
+}
+
+std::string MakeUniqueName(const TInfo2Items& items, std::string_view name) {
+    std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(items.Count()));
+    for (const TInfo2Item& item : items) names.push_back(item.ID);
+    return MakeUniqueName(names, name);
+}
+
+}  // namespace nv
