@@ -15,6 +15,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 names=()
 for src in "${targets[@]}"; do names+=("$(basename "$src" .cpp)"); done
 cmake --build build-fuzz -j"$(nproc)" --target "${names[@]}"
+# The log of hostile inputs would only slow the fuzzers down.
+export NV_LOG="*=off"
 # One fuzzer per core at a time; any crash or leak fails the run.
 run_one() {
     local name=$1 seconds=$2 root=$3 work log

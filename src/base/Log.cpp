@@ -117,11 +117,16 @@ LogCategory lcBrowser("nv.browser");
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Critical: return "critical";
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Critical:
+            return "critical";
+        case LogLevel::Off:
+            break;
     }
     return "off";
 }
@@ -156,9 +161,8 @@ void LogWrite(const LogCategory& category, LogLevel level, std::string_view mess
     g_Writing = false;
 }
 
-void LogCurrentException(const LogCategory& category, std::string_view context) noexcept {
+void LogCurrentException(const LogCategory& category, std::string_view context, LogLevel level) noexcept {
     try {
-        LogLevel level = LogLevel::Warning;
         try {
             throw;
         } catch (const EAbort&) {

@@ -80,8 +80,9 @@ void SetLogRules(std::string_view rules);
 void LogWrite(const LogCategory& category, LogLevel level, std::string_view message);
 
 // Inside a catch block: logs "context: text (detail)" of the exception being
-// handled, at warning; an EAbort (a silent, wanted end) only at debug.
-void LogCurrentException(const LogCategory& category, std::string_view context) noexcept;
+// handled at the level; an EAbort (a silent, wanted end) only at debug.
+void LogCurrentException(const LogCategory& category, std::string_view context,
+                         LogLevel level = LogLevel::Warning) noexcept;
 
 // The record being written by one of the macros below; passed to the sink at its end.
 class LogMessage {

@@ -19,6 +19,7 @@
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/Form.h"
@@ -158,6 +159,7 @@ void TfrmPassMain::FormDestroy() {
             ini->UpdateFile();
         }
     } catch (const std::exception& e) {
+        LogCurrentException(lcGui, "settings not saved at the end");
         ShowError(QString::fromUtf8(e.what()));
     }
     if (frmPassMain == this) {
@@ -202,6 +204,7 @@ void TfrmPassMain::UpdateRunCounters() {
                            {"", "Theme", Theme},
                            {"", "Edition", "STANDARD"}});
     } catch (const std::exception& e) {
+        LogCurrentException(lcGui, "start values not written to the key store");
         ShowError(QString::fromUtf8(e.what()));
     }
 }
@@ -306,6 +309,7 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
         acRestoreExecute();
         return true;
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "hand-over not carried out");
         return false;
     }
 }

@@ -19,6 +19,7 @@
 #include "gui/Storage.h"
 #include "mainwindow/AutomationHost.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramLog.h"
 #include "platform_desktop/AutomationServer.h"
 #include "platform_desktop/SingleInstance.h"
 
@@ -72,6 +73,7 @@ private:
 int RunNorvane(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     StartedAsComServer = !args.empty() && args[0] == "-comserver";
+    TProgramLog log;
 
     // A later start hands its command line over and ends; it needs no display.
     std::unique_ptr<ISingleInstance> instance = CreateSingleInstance();

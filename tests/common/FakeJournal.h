@@ -29,4 +29,3 @@ public:
 private:
     int FSocket;
 };
-

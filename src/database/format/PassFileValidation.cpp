@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/StringList.h"
 #include "database/format/FileType.h"
@@ -49,6 +50,7 @@ void TPassFile::ValidateDatabase(const std::string& fileName) {
         // libzip writes the result to a temporary file and renames it over the container.
         if (zip_close(zip) != 0) zip_discard(zip);
     } catch (...) {
+        LogCurrentException(lcFormat, "container " + fileName + ": unused documents not removed");
     }
 }
 

@@ -16,10 +16,14 @@ constexpr size_t kMaxMessage = 16 * 1024;
 
 int Priority(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return 7;
-        case LogLevel::Info: return 6;
-        case LogLevel::Warning: return 4;
-        default: return 2;
+        case LogLevel::Debug:
+            return 7;
+        case LogLevel::Info:
+            return 6;
+        case LogLevel::Warning:
+            return 4;
+        default:
+            return 2;
     }
 }
 
