@@ -27,12 +27,16 @@ void QtMessageToLog(QtMsgType type, const QMessageLogContext& context, const QSt
             level = LogLevel::Critical;
             break;
     }
-    if (!lcGui.IsEnabled(level)) return;
+    // A fatal message ends the program: it is written even where the rules turned nv.gui off.
+    if (!lcGui.IsEnabled(level) && type != QtFatalMsg) return;
     std::string message;
     if (context.category && std::strcmp(context.category, "default") != 0)
         message.append(context.category).append(": ");
     message += text.toStdString();
-    LogWrite(lcGui, level, message);
+    if (lcGui.IsEnabled(level))
+        LogWrite(lcGui, level, message);
+    else
+        TStderrLogSink().Write({level, lcGui.Name(), message});
 }
 
 }  // namespace
