@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
 #include "database/format/CurFile.h"
@@ -14,13 +15,6 @@
 namespace {
 
 const nv::TKey256 kKey = {1, 2, 3};
-
-std::string WithoutWriteTime(std::string text) {
-    const size_t b = text.find("<datetime>");
-    const size_t e = text.find("</datetime>");
-    if (b != std::string::npos && e != std::string::npos) text.erase(b, e + 11 - b);
-    return text;
-}
 
 bool Load(std::string_view bytes, nv::TPassFile& db) {
     nv::TMemoryStream stream(bytes);
@@ -35,10 +29,16 @@ bool Load(std::string_view bytes, nv::TPassFile& db) {
 std::string Save(nv::TPassFile& db) {
     nv::TMemoryStream out;
     db.SaveToStream(out, false, kKey);
-    return WithoutWriteTime(out.DataString());
+    return out.DataString();
 }
 
 }  // namespace
+
+// A fixed clock: every write of the same database is the same text.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    nv::SetNowOverride(1714979289123);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
 #include "database/model/PassFile.h"
@@ -18,15 +19,17 @@ nv::TKey256 FuzzKey() {
     return key;
 }
 
-// The export without its moment of writing.
 std::string Export(nv::TPassFile& db) {
-    std::string text = nv::ExportPassFileToXMLText(db, db.Passwords, "fuzz.xml", nv::ZeroKey(), true);
-    const size_t at = text.find("<datetime ");
-    if (at != std::string::npos) text.erase(at, text.find('\n', at) + 1 - at);
-    return text;
+    return nv::ExportPassFileToXMLText(db, db.Passwords, "fuzz.xml", nv::ZeroKey(), true);
 }
 
 }  // namespace
+
+// A fixed clock: every export of the same database is the same text.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    nv::SetNowOverride(1714979289123);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace nv;

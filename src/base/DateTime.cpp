@@ -1,8 +1,10 @@
 #include "base/DateTime.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "base/Exceptions.h"
 
@@ -115,16 +117,28 @@ int64_t DateTimeToUnix(TDateTime dt) {
     return std::llround((dt - kUnixDateDelta) * kSecondsPerDay);
 }
 
-TDateTime NowUTC() {
+namespace {
+// INT64_MIN: no moment fixed.
+std::atomic<int64_t> gNowOverride{std::numeric_limits<int64_t>::min()};
+}  // namespace
+
+int64_t UnixTimeMs() {
+    const int64_t fixed = gNowOverride.load(std::memory_order_relaxed);
+    if (fixed != std::numeric_limits<int64_t>::min()) return fixed;
     using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<double>(ms) / kMSecsPerDay + kUnixDateDelta;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void SetNowOverride(std::optional<int64_t> unixMs) {
+    gNowOverride.store(unixMs.value_or(std::numeric_limits<int64_t>::min()), std::memory_order_relaxed);
+}
+
+TDateTime NowUTC() {
+    return static_cast<double>(UnixTimeMs()) / kMSecsPerDay + kUnixDateDelta;
 }
 
 TDateTime Now() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    const int64_t ms = UnixTimeMs();
     const std::time_t t = static_cast<std::time_t>(ms / 1000);
     std::tm tm{};
     localtime_r(&t, &tm);

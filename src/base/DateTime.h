@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,13 @@ struct TDateParts {
 TDateParts DecodeDateTime(TDateTime dt);
 // 1 = Sunday .. 7 = Saturday.
 int DayOfWeek(TDateTime dt);
+
+// The clock behind Now, Date and NowUTC: milliseconds since 1970 in
+// universal time, read from the system unless fixed.
+int64_t UnixTimeMs();
+// Fixes the clock at a moment (tests and fuzz targets, for output that does
+// not change between runs); nullopt returns it to the system clock.
+void SetNowOverride(std::optional<int64_t> unixMs);
 
 // Local time now.
 TDateTime Now();

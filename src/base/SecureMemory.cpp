@@ -9,4 +9,17 @@ void SecureZero(void* p, size_t n) noexcept {
     if (p && n) ::explicit_bzero(p, n);
 }
 
+void SecureFill(void* p, size_t n, uint8_t value) noexcept {
+    if (!p || !n) return;
+    ::memset(p, value, n);
+    // The memory counts as read from here on, so the stores above stay.
+    __asm__ __volatile__("" : : "r"(p) : "memory");
+}
+
+void SecureAssign(std::string& s, std::string_view value) {
+    std::string next(value);
+    SecureZero(s);
+    s.swap(next);  // next now holds the wiped old buffer
+}
+
 }  // namespace nv

@@ -14,6 +14,7 @@
 #include <new>
 
 #include "base/Exceptions.h"
+#include "base/FilePaths.h"
 #include "base/Random.h"
 
 namespace nv {
@@ -294,40 +295,82 @@ bool DeleteFile(const std::string& fileName) {
     return ::unlink(fileName.c_str()) == 0;
 }
 
-TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName) : FTarget(fileName) {
+std::string ResolveSaveTarget(const std::string& fileName) {
+    std::string path = fileName;
+    // The kernel's own limit on links followed in one lookup.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        ssize_t n;
+        while ((n = ::readlink(path.c_str(), link.data(), link.size())) >= static_cast<ssize_t>(link.size()))
+            link.resize(link.size() * 2);
+        if (n < 0) return path;  // vanished meanwhile: save to the name itself
+        link.resize(static_cast<size_t>(n));
+        if (link.empty()) return path;
+        path = link[0] == '/' ? link : JoinPath(ExtractFileDir(path), link);
+    }
+    throw EFCreateError("Cannot create file \"" + fileName + "\". " + SysErrorMessage(ELOOP));
+}
+
+TFileAttributes ReadFileAttributes(const std::string& fileName) {
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) != 0) return {};
+    return {true, st.st_uid, st.st_gid, static_cast<uint32_t>(st.st_mode & 07777)};
+}
+
+void ApplyFileAttributes(const TFileAttributes& attributes, int handle) {
+    if (!attributes.Exists) return;
+    // The owner first: a change of owner may clear set-id bits. Only root may
+    // give a file away; a member of the group may still keep the group.
+    if (::fchown(handle, attributes.Uid, attributes.Gid) != 0 &&
+        ::fchown(handle, static_cast<uid_t>(-1), attributes.Gid) != 0) {
+        // Not ours to give: the new file keeps our owner and group.
+    }
+    ::fchmod(handle, attributes.Mode);
+}
+
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // The file itself is on disk already; a folder that cannot be synced
+    // (some file systems refuse) does not undo a save that took place.
+    ::fsync(fd);
+    ::close(fd);
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName) : FTarget(ResolveSaveTarget(fileName)) {
     // A unique name beside the target, created exclusively with mode 0600.
     for (int attempt = 0; attempt < 100 && !FStream; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(Random(0x7FFFFFFF)));
-        FTemp = fileName + suffix;
-        const int fd = ::open(FTemp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const std::string temp = FTarget + suffix;
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            throw EFCreateError("Cannot create file \"" + FTemp + "\". " + SysErrorMessage(errno));
+            throw EFCreateError("Cannot create file \"" + temp + "\". " + SysErrorMessage(errno));
         }
-        ::close(fd);
-        FStream = new TFileStream(FTemp, fmOpenReadWrite | fmShareExclusive);
+        FTemp = temp;
+        FStream = std::make_unique<TFileStream>(temp, fd);
     }
-    if (!FStream) throw EFCreateError("Cannot create file \"" + FTemp + "\".");
+    if (!FStream) throw EFCreateError("Cannot create file \"" + FTarget + "\".");
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {
-    delete FStream;
-    if (!FCommitted) ::unlink(FTemp.c_str());
+    FStream.reset();
+    if (!FCommitted && !FTemp.empty()) ::unlink(FTemp.c_str());
 }
 
 void TAtomicFileWriter::Commit() {
     FStream->Flush();
-    // Keep the permissions of the file being replaced.
-    struct stat st {};
-    if (::stat(FTarget.c_str(), &st) == 0) ::fchmod(FStream->Handle(), st.st_mode & 07777);
-    delete FStream;
-    FStream = nullptr;
+    ApplyFileAttributes(ReadFileAttributes(FTarget), FStream->Handle());
+    FStream.reset();
     if (::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
         const int err = errno;
         throw EFCreateError("Cannot create file \"" + FTarget + "\". " + SysErrorMessage(err));
     }
     FCommitted = true;
+    SyncFolder(ExtractFileDir(FTarget));
 }
 
 void SaveFileAtomically(const std::string& fileName, std::string_view bytes) {

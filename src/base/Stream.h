@@ -102,6 +102,8 @@ class TFileStream : public TStream {
 public:
     // Raises EFOpenError or EFCreateError with the system's reason.
     TFileStream(const std::string& fileName, uint32_t mode);
+    // Takes over an open handle; the stream closes it.
+    TFileStream(const std::string& fileName, int handle) : FFileName(fileName), FHandle(handle) {}
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;
@@ -132,6 +134,23 @@ std::string ReadFileBytes(const std::string& fileName);
 bool FileExists(const std::string& fileName);
 bool DeleteFile(const std::string& fileName);
 
+// The file a save of fileName replaces: symbolic links followed, also a
+// chain of them and a last one that points at no file yet, so that a save
+// through a link writes where it points and the link stays a link. Raises
+// EFCreateError for a loop.
+std::string ResolveSaveTarget(const std::string& fileName);
+// A file's owner and permission bits, to be given to the file that replaces
+// it: the owner where we may, the permission bits always.
+struct TFileAttributes {
+    bool Exists = false;
+    uint32_t Uid = 0, Gid = 0, Mode = 0;
+};
+TFileAttributes ReadFileAttributes(const std::string& fileName);
+// Nothing for attributes of a file that did not exist.
+void ApplyFileAttributes(const TFileAttributes& attributes, int handle);
+// Flushes a folder's entries to disk, so that a rename inside it lasts.
+void SyncFolder(const std::string& folder);
+
 // Writes a file the careful way: a temporary file beside the target, flushed
 // to disk, then renamed over the target. A failure leaves the old file whole.
 void SaveFileAtomically(const std::string& fileName, std::string_view bytes);
@@ -143,17 +162,26 @@ void SaveFileAtomicallyWith(const std::string& fileName, Writer&& writer);
 // rewinds. Returns false when the stream failed; never raises.
 bool ReadStreamHead(TStream& stream, unsigned char* buf, size_t n);
 
+// Owns the temporary file of one save. New files get mode 0600; a replaced
+// file's owner and permissions pass to the new one. Unless committed, the
+// destructor removes the temporary file and the target stays as it was.
 class TAtomicFileWriter {
 public:
     explicit TAtomicFileWriter(const std::string& fileName);
-    ~TAtomicFileWriter();  // removes the temporary file unless committed
+    ~TAtomicFileWriter();
+    TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+    TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
     TFileStream& Stream() { return *FStream; }
-    void Commit();  // flush, close, rename over the target
+    // The file that Commit replaces (fileName with its links followed).
+    const std::string& Target() const { return FTarget; }
+    // Flushes, closes, renames over the target and syncs its folder.
+    void Commit();
 
 private:
     std::string FTarget;
     std::string FTemp;
-    TFileStream* FStream = nullptr;
+    std::unique_ptr<TFileStream> FStream;
     bool FCommitted = false;
 };
 

@@ -286,8 +286,7 @@ void TXmlParser::ResetDocument() {
     // survives a load that finds no element.
     Root = std::make_unique<TXmlNode>();
     Header = NewHeader();
-    SecureZero(FText);
-    FText.clear();
+    nv::SecureClear(FText);
 }
 
 void TXmlParser::LoadText(std::string text) {

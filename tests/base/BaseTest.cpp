@@ -1,24 +1,22 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
+#include "FixedClock.h"
+#include "TempFolder.h"
 #include "base/CodePage.h"
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
+#include "base/SecureMemory.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "base/StringList.h"
 #include "base/Utf8.h"
 
 using namespace nv;
-
-namespace {
-std::string TempPath(const char* name) {
-    return ::testing::TempDir() + "/" + name;
-}
-}  // namespace
 
 TEST(MemoryStream, ShortReadsSeekAndGrowth) {
     TMemoryStream s;
@@ -56,7 +54,8 @@ TEST(MemoryStream, CopyFrom) {
 }
 
 TEST(FileStream, ModesErrorsAndAtomicSave) {
-    const std::string path = TempPath("nv_fs_test.bin");
+    TempFolder tmp;
+    const std::string path = tmp / "nv_fs_test.bin";
     {
         TFileStream f(path, fmCreate);
         f.WriteBytes("0123456789");
@@ -87,7 +86,7 @@ TEST(FileStream, ModesErrorsAndAtomicSave) {
                  EWriteError);
     EXPECT_EQ(ReadFileBytes(path), "new content");
     int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(::testing::TempDir()))
+    for (auto& e : std::filesystem::directory_iterator(tmp.Path()))
         if (e.path().filename().string().rfind("nv_fs_test.bin", 0) == 0) ++files;
     EXPECT_EQ(files, 1);
     DeleteFile(path);
@@ -133,7 +132,8 @@ TEST(StringList, SortedCaseInsensitive) {
 }
 
 TEST(StringList, FileWithBomAndAnsi) {
-    const std::string path = TempPath("nv_sl.txt");
+    TempFolder tmp;
+    const std::string path = tmp / "nv_sl.txt";
     SaveFileAtomically(path, "\xEF\xBB\xBFz\xC3\xA4hlen\r\nx");
     TStringList l;
     l.LoadFromFile(path);
@@ -167,6 +167,37 @@ TEST(DateTime, DayNumbers) {
     EXPECT_DOUBLE_EQ(IncMonth(EncodeDate(2024, 1, 31), 1), EncodeDate(2024, 2, 29));
     EXPECT_DOUBLE_EQ(IncMonth(EncodeDate(2024, 3, 15), -3), EncodeDate(2023, 12, 15));
     EXPECT_EQ(DateTimeToUnix(UnixToDateTime(1700000000)), 1700000000);
+}
+
+TEST(DateTime, FixedClock) {
+    const int64_t before = UnixTimeMs();
+    {
+        FixedClock clock;  // 2024-05-06 07:08:09.123 UTC; the tests run with TZ=UTC
+        EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", Now()), "2024-05-06 07:08:09.123");
+        EXPECT_DOUBLE_EQ(Date(), EncodeDate(2024, 5, 6));
+        EXPECT_EQ(DateTimeToUnix(NowUTC()), 1714979289);
+        clock.Advance(86400000);
+        EXPECT_DOUBLE_EQ(Date(), EncodeDate(2024, 5, 7));
+    }
+    // Released, it is the system's clock again.
+    EXPECT_GE(UnixTimeMs(), before);
+    EXPECT_LT(UnixTimeMs() - before, 60000);
+}
+
+TEST(SecureMemory, WipingHelpers) {
+    std::string s = "a long secret that lives on the heap";
+    SecureAssign(s, std::string_view(s).substr(2, 4));  // a view into itself
+    EXPECT_EQ(s, "long");
+    SecureAssign(s, "short");
+    EXPECT_EQ(s, "short");
+    SecureClear(s);
+    EXPECT_TRUE(s.empty());
+
+    std::array<uint8_t, 5> key = {1, 2, 3, 4, 5};
+    SecureFill(key.data(), 3, 0xE1);
+    EXPECT_EQ(key, (std::array<uint8_t, 5>{0xE1, 0xE1, 0xE1, 4, 5}));
+    SecureZero(key);
+    EXPECT_EQ(key, (std::array<uint8_t, 5>{}));
 }
 
 TEST(Numbers, LocaleFreeFloats) {

@@ -1,29 +1,16 @@
 #include "base/IniFiles.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "TempFolder.h"
 #include "base/Stream.h"
 
 using namespace nv;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder() {
-        char tmpl[] = "/tmp/nv-ini-XXXXXX";
-        FPath = ::mkdtemp(tmpl);
-    }
-    ~TempFolder() { std::filesystem::remove_all(FPath); }
-    std::string File(const std::string& name) const { return FPath + "/" + name; }
-
-private:
-    std::string FPath;
-};
 
 const char* const kHandWritten =
     "; written by hand\n"
@@ -143,7 +130,7 @@ TEST(IniFile, AnsiThatCannotHoldATextTurnsToUtf8) {
 
 TEST(IniFile, FileRoundTripAndMissingFile) {
     TempFolder dir;
-    const std::string name = dir.File("norvane.cfg");
+    const std::string name = dir / "norvane.cfg";
     TMemIniFile missing(name);
     EXPECT_TRUE(missing.ReadSections().empty());
     missing.WriteString("Options", "Language", "3");
@@ -151,6 +138,6 @@ TEST(IniFile, FileRoundTripAndMissingFile) {
     EXPECT_EQ(ReadFileBytes(name), "[Options]\nLanguage=3\n");
     TMemIniFile again(name);
     EXPECT_EQ(again.ReadInteger("Options", "Language", 0), 3);
-    again.Rename(dir.File("other.cfg"), true);
+    again.Rename(dir / "other.cfg", true);
     EXPECT_FALSE(again.ValueExists("Options", "Language"));
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TempFolder.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
 
@@ -240,19 +241,18 @@ TEST(XmlParser, InvalidUtf8IsReadAsWindows1252) {
 }
 
 TEST(XmlParser, FilesAndSecureClear) {
-    const std::string dir = ::testing::TempDir();
+    const TempFolder dir;
     TXmlParser p;
-    EXPECT_THROW(p.LoadFromFile(dir + "/no-such-file.xml"), EFOpenError);
+    EXPECT_THROW(p.LoadFromFile(dir / "no-such-file.xml"), EFOpenError);
     p.LoadText("<a>  kept as loaded  </a>");
-    p.SaveToFile(dir + "/xmlparser-save.xml");
-    EXPECT_EQ(ReadFileBytes(dir + "/xmlparser-save.xml"), "<a>  kept as loaded  </a>");
+    p.SaveToFile(dir / "xmlparser-save.xml");
+    EXPECT_EQ(ReadFileBytes(dir / "xmlparser-save.xml"), "<a>  kept as loaded  </a>");
     TXmlParser q;
-    q.LoadFromFile(dir + "/xmlparser-save.xml");
+    q.LoadFromFile(dir / "xmlparser-save.xml");
     EXPECT_EQ(q.Root->Text, "kept as loaded");
     q.SecureClear();
     EXPECT_TRUE(q.FText.empty());
     EXPECT_EQ(q.Root->Text, "kept as loaded");  // the tree stays
-    DeleteFile(dir + "/xmlparser-save.xml");
 }
 
 TEST(XmlParser, NodeListEditing) {

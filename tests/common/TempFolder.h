@@ -1,19 +1,28 @@
-// A fresh folder under /tmp, removed with everything in it at the end.
+// A fresh private folder under /tmp, removed with everything in it at the end.
+// Every test that needs files on disk makes them here.
 #pragma once
 
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 class TempFolder {
 public:
     TempFolder() {
         char tmpl[] = "/tmp/nv-test-XXXXXX";
-        FPath = ::mkdtemp(tmpl);
+        if (!::mkdtemp(tmpl)) throw std::runtime_error("cannot create a temporary folder");
+        FPath = tmpl;
     }
-    ~TempFolder() { std::filesystem::remove_all(FPath); }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(FPath, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
     const std::string& Path() const { return FPath; }
     std::string operator/(const std::string& name) const { return FPath + "/" + name; }
     // Writes a file, creating its folders.

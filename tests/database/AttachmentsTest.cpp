@@ -9,25 +9,14 @@
 #include <ctime>
 #include <fstream>
 
+#include "FixedClock.h"
+#include "TempFolder.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/MPHistoryItems.h"
 
 using namespace nv;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/nv-attach-XXXXXX";
-        FPath = ::mkdtemp(tmpl);
-    }
-    ~TempDir() { std::system(("rm -rf '" + FPath + "'").c_str()); }
-    std::string File(const std::string& name) const { return FPath + "/" + name; }
-
-private:
-    std::string FPath;
-};
 
 void WriteFile(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
@@ -52,11 +41,12 @@ std::string SomeBytes(size_t n) {
 }  // namespace
 
 TEST(Attachment, NewAttachmentIsEmpty) {
+    FixedClock clock;
     TAttachments list;
     TAttachment& a = list.Add();
     EXPECT_EQ(a.StoredSize(), 0);
     EXPECT_EQ(list.TotalSize(), 0);
-    EXPECT_NEAR(a.LastModified, Now(), 1.0 / 86400 * 5);
+    EXPECT_EQ(a.LastModified, Now());
     TMemoryStream out;
     a.EncodeToStream(out);
     a.SaveToStream(out);
@@ -65,10 +55,10 @@ TEST(Attachment, NewAttachmentIsEmpty) {
 }
 
 TEST(Attachment, FileRoundTripKeepsBytesAndTimeStamp) {
-    TempDir dir;
+    TempFolder dir;
     for (size_t size : {size_t(0), size_t(1), size_t(3 * 1024 * 1024 + 17)}) {
         const std::string bytes = SomeBytes(size);
-        const std::string in = dir.File("in.bin"), out = dir.File("out.bin");
+        const std::string in = dir / "in.bin", out = dir / "out.bin";
         WriteFile(in, bytes);
         // 2 March 2021 10:20:30.250 local time
         std::tm tm{};
@@ -113,8 +103,8 @@ TEST(Attachment, MissingFileRaisesAndKeepsData) {
 }
 
 TEST(Attachment, DamagedDataRaisesAndLeavesTheTargetFile) {
-    TempDir dir;
-    const std::string target = dir.File("report.pdf");
+    TempFolder dir;
+    const std::string target = dir / "report.pdf";
     WriteFile(target, "old content");
     TAttachment a;
     TMemoryStream src(SomeBytes(5000));

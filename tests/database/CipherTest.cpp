@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "TempFolder.h"
 #include "TestUtil.h"
 #include "base/Exceptions.h"
 
@@ -153,7 +154,8 @@ TEST(CipherStreams, ProgressAndAbort) {
 }
 
 TEST(CipherStreams, FileStreamsTakeTheGeneralPath) {
-    const std::string path = ::testing::TempDir() + "/nv_cipher_stream.bin";
+    const TempFolder tmp;
+    const std::string path = tmp / "nv_cipher_stream.bin";
     const std::string plain = Bytes(70000);
     {
         TMemoryStream in(plain);
@@ -164,7 +166,6 @@ TEST(CipherStreams, FileStreamsTakeTheGeneralPath) {
     TMemoryStream out;
     AESCryptStreamCBC(f, out, K, 32, false);
     EXPECT_EQ(out.DataString(), plain);
-    std::remove(path.c_str());
 }
 
 TEST(Base64, Decoding) {
@@ -344,12 +345,12 @@ TEST(Wiping, CopyStreamSecure) {
 
 TEST(Wiping, WipeFileOverwritesThenDeletes) {
     namespace fs = std::filesystem;
-    const std::string dir = ::testing::TempDir();
+    const TempFolder dir;
     for (size_t size : {0, 1, 4096, 5000}) {
-        const std::string path = dir + "/nv_wipe_" + std::to_string(size);
+        const std::string path = dir / ("nv_wipe_" + std::to_string(size));
         SaveFileAtomically(path, Bytes(size));
         WipeFile(path);
         EXPECT_FALSE(fs::exists(path)) << size;
     }
-    EXPECT_THROW(WipeFile(dir + "/nv_wipe_missing"), EFOpenError);
+    EXPECT_THROW(WipeFile(dir / "nv_wipe_missing"), EFOpenError);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "TempFolder.h"
 #include "base/Stream.h"
 #include "database/crypto/BuiltinKeys.h"
 #include "database/crypto/Cipher.h"
@@ -81,19 +82,5 @@ inline std::string OpenContainerFile(std::string_view file) {
 inline std::string Document(std::string_view properties) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><nvsettings>" + std::string(properties) + "</nvsettings>";
 }
-
-class TTempFolder {
-public:
-    TTempFolder() {
-        char tmpl[] = "/tmp/nvcontainerXXXXXX";
-        FPath = ::mkdtemp(tmpl);
-    }
-    ~TTempFolder() { std::filesystem::remove_all(FPath); }
-    std::string File(const std::string& name) const { return FPath + "/" + name; }
-    const std::string& Path() const { return FPath; }
-
-private:
-    std::string FPath;
-};
 
 }  // namespace nv::test

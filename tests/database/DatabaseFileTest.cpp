@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "DatabaseSample.h"
+#include "FixedClock.h"
 #include "TempFolder.h"
 #include "base/Exceptions.h"
 #include "database/model/PassFile.h"
@@ -67,6 +68,7 @@ std::string UnencryptedDoc(const std::string& inner, const std::string& header =
 }  // namespace
 
 TEST(DatabaseFile, EveryFramingRoundTripsEveryElement) {
+    FixedClock clock;  // every write of the same database is the same text
     const struct {
         bool encrypt, compressed;
         TEncryptionType type;
@@ -87,7 +89,7 @@ TEST(DatabaseFile, EveryFramingRoundTripsEveryElement) {
         // Written again, the document is the same: nothing was lost on the way.
         back.Compressed = c.compressed;
         EXPECT_EQ(FirstDifference(InnerOf(SaveText(back, c.encrypt), back), InnerOf(first, db)), "");
-        EXPECT_EQ(FirstDifference(WithoutWriteTime(SaveText(back, false)), WithoutWriteTime(SaveText(db, false))), "");
+        EXPECT_EQ(FirstDifference(SaveText(back, false), SaveText(db, false)), "");
 
         // A few values checked directly, so that writer and reader cannot agree on dropping them.
         EXPECT_EQ(back.Comments, "A comment & <more>");
@@ -171,6 +173,7 @@ TEST(DatabaseFile, CompressionFlagAndZlibStream) {
 }
 
 TEST(DatabaseFile, DateTimesUseACommaWhateverTheLocale) {
+    FixedClock clock;  // every write of the same database is the same text
     EXPECT_EQ(DayNumberText(45000.5), "45000,5");
     EXPECT_EQ(DayNumberText(45000), "45000");
     EXPECT_EQ(DayNumberText(45000.123456789012345), "45000,123456789");
@@ -192,10 +195,10 @@ TEST(DatabaseFile, DateTimesUseACommaWhateverTheLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     TPassFile sample;
     FillSample(sample);
-    const std::string inC = WithoutWriteTime(SaveText(sample, false));
+    const std::string inC = SaveText(sample, false);
     for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C.UTF-8"}) {
         if (!std::setlocale(LC_NUMERIC, name)) continue;
-        EXPECT_EQ(WithoutWriteTime(SaveText(sample, false)), inC) << name;
+        EXPECT_EQ(SaveText(sample, false), inC) << name;
         TPassFile back;
         LoadText(back, inC);
         EXPECT_EQ(back.LastModified, 45202.75) << name;
@@ -205,11 +208,12 @@ TEST(DatabaseFile, DateTimesUseACommaWhateverTheLocale) {
 }
 
 TEST(DatabaseFile, HeaderDefaultsWhenElementsAreMissing) {
+    FixedClock clock;
     TPassFile db;
     LoadText(db, UnencryptedDoc("<passwords/>"));
     EXPECT_EQ(db.KDFIterations, 4096);
     EXPECT_EQ(db.FingerPrint.size(), 36u);  // a new one
-    EXPECT_NEAR(db.LastSyncTime, Now(), 0.01);
+    EXPECT_EQ(db.LastSyncTime, Now());
     EXPECT_EQ(db.MaxHistory, 7);
     EXPECT_TRUE(db.KeepHistory);
     EXPECT_EQ(db.IntEncMode, 1);
@@ -274,6 +278,7 @@ TEST(DatabaseFile, WrongPasswordAndDamagedFileAreToldApart) {
 }
 
 TEST(DatabaseFile, DamagedFilesNeverLoadPartly) {
+    FixedClock clock;  // every write of the same database is the same text
     TPassFile db;
     FillSample(db);
     for (bool compressed : {false, true}) {
@@ -294,14 +299,14 @@ TEST(DatabaseFile, DamagedFilesNeverLoadPartly) {
     // A failed load leaves the object as it was.
     TPassFile target;
     LoadText(target, SaveText(db, true));
-    const std::string before = WithoutWriteTime(SaveText(target, false));
+    const std::string before = SaveText(target, false);
     const std::string damaged = UnencryptedDoc(
         "<passwords><item><description>new</description><attachments><attachment><data>!!!!</data></attachment>"
         "</attachments></item></passwords>",
         "<comments>changed</comments>");
     EXPECT_THROW(LoadText(target, damaged), EInvalidFileFormat);
     EXPECT_THROW(LoadText(target, SaveText(db, true), kOtherKey), ENVException);
-    EXPECT_EQ(WithoutWriteTime(SaveText(target, false)), before);
+    EXPECT_EQ(SaveText(target, false), before);
 }
 
 TEST(DatabaseFile, FolderNestingIsLimited) {
@@ -428,6 +433,7 @@ TEST(InnerDocument, DeletionMarksOnlyDirectlyInTheRecycleBin) {
 }
 
 TEST(InnerDocument, ReaderRules) {
+    FixedClock clock;
     const std::string doc = UnencryptedDoc(
         "<passwords>"
         "<item><description>no print</description></item>"
@@ -457,7 +463,7 @@ TEST(InnerDocument, ReaderRules) {
     EXPECT_EQ(card.TANs[0].Amount, 125000);
     EXPECT_EQ(db.Passwords[3].IntEncMode, 3);
     EXPECT_EQ(db.Passwords[4].IntEncMode, 5);
-    EXPECT_NEAR(db.Passwords[4].CDate(), Now(), 0.01);
+    EXPECT_EQ(db.Passwords[4].CDate(), Now());
     EXPECT_EQ(db.Passwords[4].EDate, kNeverExpires);
     // An unencrypted document holds global values in plain text.
     EXPECT_EQ(db.GlobalFields[0].Value(), EncryptString("abc"));

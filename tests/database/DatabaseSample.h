@@ -212,14 +212,6 @@ inline std::string SaveText(TPassFile& db, bool encrypt, const TKey256& key = kS
     return out.DataString();
 }
 
-// The written document without its "datetime" element, which changes with every write.
-inline std::string WithoutWriteTime(std::string text) {
-    const size_t b = text.find("<datetime>");
-    const size_t e = text.find("</datetime>");
-    if (b != std::string::npos && e != std::string::npos) text.erase(b, e + 11 - b);
-    return text;
-}
-
 // The first difference of two texts with some context, empty when they are equal.
 inline std::string FirstDifference(const std::string& a, const std::string& b) {
     size_t i = 0;

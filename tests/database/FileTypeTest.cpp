@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TempFolder.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
 #include "database/model/Picture.h"
@@ -63,7 +64,8 @@ TEST(FileType, StreamErrorsGiveUnknown) {
 }
 
 TEST(FileType, DetectFileType) {
-    const std::string name = ::testing::TempDir() + "/filetype-test.pswd";
+    const TempFolder tmp;
+    const std::string name = tmp / "filetype-test.pswd";
     SaveFileAtomically(name, kDecl + "<passwordfile>");
     EXPECT_EQ(DetectFileType(name), ftPSWD);
     DeleteFile(name);

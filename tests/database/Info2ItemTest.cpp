@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FixedClock.h"
 #include "EntryFakes.h"
 #include "database/crypto/StringCrypt.h"
 
@@ -22,6 +23,7 @@ TInfo2Item& AddFolder(TInfo2Items& list, const char* name) {
 }  // namespace
 
 TEST(Info2Item, NewEntryDefaults) {
+    FixedClock clock;
     TInfo2Item e;
     EXPECT_EQ(e.EDate, 2147483647.0);
     EXPECT_FALSE(e.GetExpired());
@@ -35,7 +37,7 @@ TEST(Info2Item, NewEntryDefaults) {
     EXPECT_EQ(e.AccessAllowFlag, 0u);
     EXPECT_EQ(e.AccessDenyFlag, 0u);
     EXPECT_EQ(e.SecondKey(), nullptr);
-    EXPECT_NEAR(e.Created, Now(), 5.0 / 86400);
+    EXPECT_EQ(e.Created, Now());
     EXPECT_EQ(e.Fields.Owner(), &e);
     EXPECT_EQ(e.SubItems.GetOwner(), &e);
     EXPECT_EQ(e.HistoryItems.GetOwner(), nullptr);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "TempFolder.h"
 #include "SampleDatabase.h"
 #include "TestUtil.h"
 #include "base/ComponentStream.h"
@@ -142,7 +143,8 @@ TEST(LegacyPassFile, Version8RoundTrip) {
 TEST(LegacyPassFile, SaveToFileAndWrongKey) {
     TPassFile db;
     FillSampleDatabase(db);
-    const std::string path = testing::TempDir() + "/legacy.psw";
+    const TempFolder tmp;
+    const std::string path = tmp / "legacy.psw";
     SaveLegacyPassFile(path, Key(1), db);
     int version;
     std::string hint, comment;

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <set>
 #include <string>
+
+#include "FixedClock.h"
 
 using namespace nv;
 
@@ -71,27 +72,24 @@ TEST(OTPAuth, CodesKeepLeadingZeros) {
 }
 
 TEST(OTPAuth, ValidateAcceptsNeighbouringSteps) {
-    // Retried when a step boundary passes while the test runs.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int64_t now = std::time(nullptr) / 30;
-        auto code = [&](int64_t d) { return TnvOTPAuthenticator::CalculateOTP(kRfcSecret, now + d); };
-        const bool previous = TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(-1), 1);
-        const bool current = TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(0), 1);
-        const bool next = TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(1), 1);
-        const bool twoBack = TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(-2), 1);
-        const bool exact = TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(0), 0);
-        const bool negative = TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(0), -1);
-        if (std::time(nullptr) / 30 != now) continue;
-        EXPECT_TRUE(previous && current && next && exact);
-        EXPECT_FALSE(negative);
-        // Two steps back is refused unless its code happens to equal a neighbour's.
-        if (code(-2) != code(-1) && code(-2) != code(0) && code(-2) != code(1)) {
-            EXPECT_FALSE(twoBack);
-        }
-        EXPECT_EQ(TnvOTPAuthenticator::GetOTP(kRfcSecret), TnvOTPAuthenticator::GetOTP(kRfcSecret, now));
-        return;
+    FixedClock clock(1714979289123);  // inside step 57165976
+    const int64_t now = 57165976;
+    auto code = [&](int64_t d) { return TnvOTPAuthenticator::CalculateOTP(kRfcSecret, now + d); };
+    EXPECT_TRUE(TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(-1), 1));
+    EXPECT_TRUE(TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(0), 1));
+    EXPECT_TRUE(TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(1), 1));
+    EXPECT_TRUE(TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(0), 0));
+    EXPECT_FALSE(TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(0), -1));
+    // Two steps back is refused unless its code happens to equal a neighbour's.
+    if (code(-2) != code(-1) && code(-2) != code(0) && code(-2) != code(1)) {
+        EXPECT_FALSE(TnvOTPAuthenticator::ValidateTOPT(kRfcSecret, code(-2), 1));
     }
-    FAIL() << "the clock kept crossing step boundaries";
+    EXPECT_EQ(TnvOTPAuthenticator::GetOTP(kRfcSecret), TnvOTPAuthenticator::GetOTP(kRfcSecret, now));
+    // The last moment of a step still belongs to it.
+    clock.Set((now + 1) * 30000 - 1);
+    EXPECT_EQ(TnvOTPAuthenticator::GetOTP(kRfcSecret), TnvOTPAuthenticator::GetOTP(kRfcSecret, now));
+    clock.Advance(1);
+    EXPECT_EQ(TnvOTPAuthenticator::GetOTP(kRfcSecret), TnvOTPAuthenticator::GetOTP(kRfcSecret, now + 1));
 }
 
 TEST(OTPAuth, GeneratedSecrets) {

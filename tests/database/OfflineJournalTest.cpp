@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "TempFolder.h"
+#include "base/FilePaths.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "database/model/Info2Item.h"
@@ -19,8 +21,10 @@ std::vector<std::pair<TOfflineAction, std::string>> Rows(const TOfflineRecorder&
     return out;
 }
 
+// A fresh name in one folder for the program's run, removed at its end.
 std::string Temp(const char* name) {
-    const std::string p = ::testing::TempDir() + "/" + name;
+    static const TempFolder folder;
+    const std::string p = folder / name;
     std::filesystem::remove(p);
     return p;
 }
@@ -68,13 +72,13 @@ TEST(OfflineJournal, SideFileRoundTrip) {
     r.RecordUpdate(list.Add());
     r.SaveToFile(db);
     EXPECT_FALSE(r.Modified());
-    EXPECT_TRUE(FileExists(::testing::TempDir() + "/nv_journal.offline"));
+    EXPECT_TRUE(FileExists(ChangeFileExt(db, ".offline")));
     TOfflineRecorder back;
     back.InitDB(db);
     EXPECT_EQ(Rows(back), Rows(r));
     EXPECT_NE(back.OfflineItems.GetItems(0).Time, 0);
 
-    SaveFileAtomically(::testing::TempDir() + "/nv_journal.offline", "damaged");
+    SaveFileAtomically(ChangeFileExt(db, ".offline"), "damaged");
     EXPECT_FALSE(back.LoadFromFile(db));
     EXPECT_EQ(back.OfflineItems.Count(), 1);  // rows as they were
 }

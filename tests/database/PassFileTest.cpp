@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "CaptureLog.h"
+#include "TempFolder.h"
 #include "base/Stream.h"
 
 using namespace nv;
@@ -297,7 +298,8 @@ TEST(PassFile, ValidateDatabaseDeletesOnlyOrphans) {
     doc.SetInfoClass(icDocument);
     TInfo2Item& hidden = AddEntry(db.Passwords, "hidden doc");
     hidden.SetInfoClass(icDocument);
-    const std::string path = ::testing::TempDir() + "/nv_validate.pswe";
+    const TempFolder tmp;
+    const std::string path = tmp / "nv_validate.pswe";
     MakeZip(path, {"_database.pswd", ".offline", doc.GetDocumentNameInDB(), hidden.GetDocumentNameInDB(), "unknown"});
     // A document of an entry the user's rights hide is not an orphan.
     db.AccessPolicy = true;
@@ -310,11 +312,9 @@ TEST(PassFile, ValidateDatabaseDeletesOnlyOrphans) {
     std::sort(expect.begin(), expect.end());
     EXPECT_EQ(ZipNames(path), expect);
 
-    const std::string plain = ::testing::TempDir() + "/nv_validate.txt";
+    const std::string plain = tmp / "nv_validate.txt";
     SaveFileAtomically(plain, "not a zip");
     db.ValidateDatabase(plain);
     EXPECT_EQ(ReadFileBytes(plain), "not a zip");
-    db.ValidateDatabase(::testing::TempDir() + "/nv_missing.pswe");
-    std::filesystem::remove(path);
-    std::filesystem::remove(plain);
+    db.ValidateDatabase(tmp / "nv_missing.pswe");
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TempFolder.h"
 #include "ContainerUtil.h"
 #include "base/Stream.h"
 #include "database/crypto/StringCrypt.h"
@@ -16,8 +17,8 @@ using test::MakeContainerFile;
 using test::OpenContainerFile;
 
 TEST(ProgramSettings, TwoServersAndATemplateRoundTrip) {
-    test::TTempFolder dir;
-    const std::string name = dir.File("norvane.appdata");
+    TempFolder dir;
+    const std::string name = dir / "norvane.appdata";
     {
         TSettingsContainer c;
         TServerItem& a = *c.Servers.Add();

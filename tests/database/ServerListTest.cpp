@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TempFolder.h"
 #include "ContainerUtil.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
@@ -184,29 +185,29 @@ TEST(ServerContainer, ReadsTheOlderServerList) {
 }
 
 TEST(ServerContainer, MissingEmptyAndDamagedFiles) {
-    test::TTempFolder dir;
+    TempFolder dir;
     TServerContainer c;
     c.Servers.Add();
-    EXPECT_FALSE(c.LoadFromFile(dir.File("none.srv")));
+    EXPECT_FALSE(c.LoadFromFile(dir / "none.srv"));
     EXPECT_EQ(c.Servers.Count(), 1);
 
-    SaveFileAtomically(dir.File("empty.srv"), "");
-    EXPECT_TRUE(c.LoadFromFile(dir.File("empty.srv")));
+    SaveFileAtomically(dir / "empty.srv", "");
+    EXPECT_TRUE(c.LoadFromFile(dir / "empty.srv"));
     EXPECT_EQ(c.Servers.Count(), 0);
 
     // Cut inside the second profile: the first stays.
     const std::string good = ReadFileBytes(kData + "legacy.srv");
     const size_t cut = good.find("dav.example.net");
     ASSERT_NE(cut, std::string::npos);
-    SaveFileAtomically(dir.File("cut.srv"), good.substr(0, cut));
-    EXPECT_FALSE(c.LoadFromFile(dir.File("cut.srv")));
+    SaveFileAtomically(dir / "cut.srv", good.substr(0, cut));
+    EXPECT_FALSE(c.LoadFromFile(dir / "cut.srv"));
     ASSERT_EQ(c.Servers.Count(), 2);
     EXPECT_EQ(c.Servers.GetItems(0).Password2(), "s3cret");
 
     std::string foreign = good;
     foreign[0] = 'X';
-    SaveFileAtomically(dir.File("foreign.srv"), foreign);
-    EXPECT_FALSE(c.LoadFromFile(dir.File("foreign.srv")));
+    SaveFileAtomically(dir / "foreign.srv", foreign);
+    EXPECT_FALSE(c.LoadFromFile(dir / "foreign.srv"));
     EXPECT_EQ(c.Servers.Count(), 0);
 }
 
@@ -249,9 +250,9 @@ TEST(GenTemplatesContainer, ReadsTheOlderTemplateFile) {
     EXPECT_EQ(b.ExcludeChars, kDefaultExcludeChars);
     EXPECT_EQ(c.GenTemplates.Find("pin"), &b);
 
-    test::TTempFolder dir;
-    SaveFileAtomically(dir.File("empty.gen"), "");
-    EXPECT_TRUE(c.LoadFromFile(dir.File("empty.gen")));
+    TempFolder dir;
+    SaveFileAtomically(dir / "empty.gen", "");
+    EXPECT_TRUE(c.LoadFromFile(dir / "empty.gen"));
     EXPECT_TRUE(c.GenTemplates.Empty());
 }
 

@@ -8,6 +8,7 @@
 #include <locale>
 #include <string>
 
+#include "TempFolder.h"
 #include "ContainerUtil.h"
 #include "TestUtil.h"
 #include "base/Exceptions.h"
@@ -297,8 +298,8 @@ TEST(SettingsContainer, NumbersIgnoreTheLocale) {
 // ---- files
 
 TEST(SettingsContainer, SavesThroughATemporaryFile) {
-    test::TTempFolder dir;
-    const std::string name = dir.File("norvane.appdata");
+    TempFolder dir;
+    const std::string name = dir / "norvane.appdata";
     TSettingsContainer c;
     c.SetModified(true);
     c.SaveToFile(name);
@@ -320,21 +321,21 @@ TEST(SettingsContainer, SavesThroughATemporaryFile) {
     EXPECT_FALSE(back.Modified());
     EXPECT_EQ(back.FileName(), name);
 
-    EXPECT_THROW(c.SaveToFile(dir.File("no/such/folder/x")), Exception);
+    EXPECT_THROW(c.SaveToFile(dir / "no/such/folder/x"), Exception);
 }
 
 TEST(SettingsContainer, MissingFileIsNoError) {
-    test::TTempFolder dir;
+    TempFolder dir;
     TSettingsContainer c;
-    EXPECT_FALSE(c.LoadFromFile(dir.File("norvane.appdata")));
-    EXPECT_EQ(c.FileName(), dir.File("norvane.appdata"));
+    EXPECT_FALSE(c.LoadFromFile(dir / "norvane.appdata"));
+    EXPECT_EQ(c.FileName(), dir / "norvane.appdata");
     EXPECT_EQ(c.LoadError(), "");
     EXPECT_EQ(c.DamagedCopy(), "");
 }
 
 TEST(SettingsContainer, UnreadableFileIsKeptAsideBeforeTheNextSave) {
-    test::TTempFolder dir;
-    const std::string name = dir.File("norvane.appdata");
+    TempFolder dir;
+    const std::string name = dir / "norvane.appdata";
     TSettingsContainer full;
     full.Servers.Add()->SetHost("precious.example");
     const std::string file = Saved(full).substr(0, kEncryptHeaderSize + 20);  // cut short

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "TempFolder.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
 
@@ -15,17 +16,12 @@ namespace {
 
 class XMLCfgFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "/xmlcfg-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        FDir = pattern;
-        FName = FDir + "/test.cfg";
-    }
-    void TearDown() override { std::system(("rm -rf '" + FDir + "'").c_str()); }
+    void SetUp() override { FName = FDir / "test.cfg"; }
     void Put(const std::string& text) { SaveFileAtomically(FName, text); }
     std::string Get() { return FileExists(FName) ? ReadFileBytes(FName) : std::string("<missing>"); }
 
-    std::string FDir, FName;
+    TempFolder FDir;
+    std::string FName;
 };
 
 }  // namespace
@@ -128,7 +124,7 @@ TEST_F(XMLCfgFileTest, UnreadableFilesGiveEmptyConfiguration) {
     }
     EXPECT_EQ(TXMLCfgFile(FName).ReadInteger("S", "K", 5), 2);
 
-    const std::string missing = FDir + "/none.cfg";
+    const std::string missing = FDir / "none.cfg";
     { TXMLCfgFile cfg(missing); }
     EXPECT_FALSE(FileExists(missing));
 }
@@ -172,7 +168,7 @@ TEST_F(XMLCfgFileTest, DeleteKeyAndClear) {
 }
 
 TEST_F(XMLCfgFileTest, SaveErrorsReachOnlyAnExplicitSave) {
-    const std::string name = FDir + "/no-such-folder/x.cfg";
+    const std::string name = FDir / "no-such-folder/x.cfg";
     auto cfg = std::make_unique<TXMLCfgFile>(name);
     cfg->WriteString("S", "K", "v");
     EXPECT_THROW(cfg->Save(), EStreamError);

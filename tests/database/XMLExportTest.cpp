@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "SampleDatabase.h"
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
@@ -17,8 +18,10 @@ using namespace nv::test;
 
 namespace {
 
+// One folder for the program's run, removed at its end.
 std::string TempPath(const std::string& name) {
-    return testing::TempDir() + "/" + name;
+    static const TempFolder folder;
+    return folder / name;
 }
 
 void WriteText(const std::string& path, const std::string& text) {

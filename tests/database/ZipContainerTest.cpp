@@ -1,16 +1,21 @@
 #include "database/format/ZipContainer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "DatabaseSample.h"
 #include "TempFolder.h"
 #include "base/Exceptions.h"
 #include "database/format/CurFile.h"
 #include "database/format/DatabaseFile.h"
+#include "database/format/OfflineJournal.h"
+#include "database/model/Info2Items.h"
 
 using namespace nv;
 using namespace nv::test;
@@ -256,4 +261,56 @@ TEST(ZipContainer, ReencryptionWithNothingToDo) {
     changed.LocalFileName = c.Dir / "missing.pswe";
     EXPECT_FALSE(ReencryptZipDocuments(c.File, changed, error));
     EXPECT_FALSE(error.empty());
+}
+
+// Every way of changing a container on disk (our writer, and libzip's own
+// rewrite in place) replaces the file a link points to and keeps its owner
+// and permissions.
+TEST(ZipContainer, ChangesThroughALinkKeepTheLinkOwnerAndMode) {
+    const std::string kDoc = "0a1b2c3daaaabbbbccccddddeeeeffff";
+    const struct {
+        const char* name;
+        std::function<void(Container&, const std::string&)> change;
+        std::vector<std::string> entries;  // in the container afterwards
+    } cases[] = {
+        {"database save", [](Container& c, const std::string& link) { SavePassFileToZip(link, kSampleKey, c.Db); },
+         {kDoc, "_database.pswd"}},
+        {"offline journal",
+         [](Container&, const std::string& link) {
+             TOfflineRecorder journal;
+             TInfo2Items list;
+             journal.RecordUpdate(list.Add());
+             journal.SaveToFile(link);
+         },
+         {kDoc, "_database.pswd", ".offline"}},
+        {"orphans removed", [](Container& c, const std::string& link) { c.Db.ValidateDatabase(link); },
+         {"_database.pswd"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Container box;
+        box.SaveDocument("orphan");  // no entry of the database refers to it once it is gone
+        SavePassFileToZip(box.File.LocalFileName, kSampleKey, box.Db);
+        box.Db.Passwords.Clear();
+        const std::string target = box.File.LocalFileName;
+        const std::string link = box.Dir / "link.pswe";
+        std::filesystem::create_symlink("db.pswe", link);
+        ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+        }
+
+        c.change(box, link);
+
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        if (root) {
+            EXPECT_EQ(st.st_uid, 65534u);
+        }
+        EXPECT_EQ(EntryNames(target), c.entries);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(box.Dir.Path()), {}), 2);
+    }
 }

@@ -75,8 +75,9 @@ TEST(TreeExport, OneOrTwoColumnsAndErrors) {
     EXPECT_EQ(Export(tree), "Name\r\n\"\"\r\n");
 
     QTreeView noModel;
+    const TempFolder unused;
     try {
-        ExportTreeToCSV(&noModel, "/tmp/unused.csv");
+        ExportTreeToCSV(&noModel, unused / "out.csv");
         ADD_FAILURE();
     } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), "OnGetText not assigned.");

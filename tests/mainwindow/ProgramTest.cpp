@@ -21,7 +21,7 @@ using ProgramStart = ProgramRun;
 TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
     Start({});
     ASSERT_TRUE(WaitForEvent("start-state window"));
-    const std::string db = Dir.File("db.pswd");
+    const std::string db = Dir / "db.pswd";
     WriteFileText(db, "");
     const std::string address = "https://example.com/x.pswd";
     const struct {
@@ -32,7 +32,7 @@ TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
         {{db, "-entry:ABC"}, {"copydata " + db + "|-entry:ABC", "open " + db, "restore"}},
         {{db, ""}, {"copydata " + db, "restore"}},  // the same database, no line break
         {{address + "   "}, {"copydata " + address, "open " + address, "restore"}},
-        {{Dir.File("missing.pswd")}, {"command 0", "restore"}},
+        {{Dir / "missing.pswd"}, {"command 0", "restore"}},
         {{"-LOCK"}, {"command 0", "restore"}},
         {{"-comserver"}, {"command 0", "restore"}},
         {{}, {"command 0", "restore"}},

@@ -13,7 +13,6 @@ namespace nv {
 namespace {
 
 using test::TChild;
-using test::TTempDir;
 
 std::optional<THandOverMessage> Plan(std::vector<std::string> args) {
     return PlanHandOver(args, [](const std::string& path) { return path == "/data/my.pswd"; });
@@ -102,7 +101,7 @@ TEST(AcquireOrHandOver, FirstGoesOnSecondHandsOver) {
 
 // The first instance runs in the test; the second is a real process.
 struct HandOverProcesses : ::testing::Test {
-    TTempDir runtime;
+    TempFolder runtime;
     std::string program = "/opt/norvane/bin/Norvane";
     std::unique_ptr<TUnixSingleInstance> first;
     std::vector<THandOverMessage> received;
@@ -130,14 +129,14 @@ struct HandOverProcesses : ::testing::Test {
 
 TEST_F(HandOverProcesses, CommandsAndTextsReachTheFirstInstance) {
     StartFirst();
-    TTempDir files;
-    std::string db = files.File("my db.pswd");
+    TempFolder files;
+    std::string db = files / "my db.pswd";
     test::WriteFileText(db, "x");
     EXPECT_EQ(SecondStart({"-lock"}), 0);
     EXPECT_EQ(SecondStart({"-unlock"}), 0);
     EXPECT_EQ(SecondStart({"-LOCK"}), 0);
     EXPECT_EQ(SecondStart({db, "-entry:6F9619FF-8B86-D011-B42D-00C04FC964FF"}), 0);
-    EXPECT_EQ(SecondStart({files.File("gone.pswd")}), 0);
+    EXPECT_EQ(SecondStart({files / "gone.pswd"}), 0);
     EXPECT_EQ(SecondStart({"Dropbox://Norvane/€uro.pswd   "}), 0);
     EXPECT_EQ(received, (std::vector<THandOverMessage>{Command(hcLock), Command(hcUnlock), Command(hcRestore),
                                                        Copy(db + "\r\n-entry:6F9619FF-8B86-D011-B42D-00C04FC964FF"),

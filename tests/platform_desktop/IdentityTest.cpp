@@ -14,7 +14,6 @@
 namespace nv {
 namespace {
 
-using test::TTempDir;
 
 bool IsSerial(const std::string& s) {
     return s.size() == 8 &&
@@ -49,9 +48,9 @@ bool IsAddressList(const std::string& s) {
     }
 }
 
-void Adapter(const TTempDir& dir, const std::string& name, const std::string& type, const std::string& index,
+void Adapter(const TempFolder& dir, const std::string& name, const std::string& type, const std::string& index,
              const std::string& address) {
-    std::string base = dir.File(name);
+    std::string base = dir / name;
     mkdir(base.c_str(), 0755);
     test::WriteFileText(base + "/type", type + "\n");
     test::WriteFileText(base + "/ifindex", index + "\n");
@@ -72,7 +71,7 @@ TEST(MachineIdentity, SidTextFromMachineIdAndUid) {
 }
 
 TEST(MachineIdentity, MachineIdFileAndSerial) {
-    TTempDir dir;
+    TempFolder dir;
     const struct {
         const char* content;
         const char* id;
@@ -81,10 +80,10 @@ TEST(MachineIdentity, MachineIdFileAndSerial) {
                  {"zz23456789abcdef0123456789abcdef", ""},
                  {"", ""}};
     for (auto c : cases) {
-        test::WriteFileText(dir.File("machine-id"), c.content);
-        EXPECT_EQ(ReadMachineId(dir.File("machine-id")), c.id) << c.content;
+        test::WriteFileText(dir / "machine-id", c.content);
+        EXPECT_EQ(ReadMachineId(dir / "machine-id"), c.id) << c.content;
     }
-    EXPECT_EQ(ReadMachineId(dir.File("missing")), "");
+    EXPECT_EQ(ReadMachineId(dir / "missing"), "");
     EXPECT_EQ(SerialFromMachineId("0a1b2c3d89abcdef0123456789abcdef"), "0A1B2C3D");
     EXPECT_EQ(SerialFromMachineId(""), "");
     std::string serial = GetSystemVolumeSerial();
@@ -98,7 +97,7 @@ TEST(MachineIdentity, MachineIdFileAndSerial) {
 }
 
 TEST(MachineIdentity, FirstAdapterSkipsLoopbackAndEmptyAddresses) {
-    TTempDir dir;
+    TempFolder dir;
     EXPECT_EQ(FirstAdapterAddress(dir.Path()), "");
     Adapter(dir, "lo", "772", "1", "00:00:00:00:00:00");
     EXPECT_EQ(FirstAdapterAddress(dir.Path()), "");
@@ -106,7 +105,7 @@ TEST(MachineIdentity, FirstAdapterSkipsLoopbackAndEmptyAddresses) {
     Adapter(dir, "tun0", "65534", "3", "");
     Adapter(dir, "enp3s0", "1", "2", "3c:7c:3f:1a:2b:0c");
     EXPECT_EQ(FirstAdapterAddress(dir.Path()), "3C:7C:3F:1A:2B:0C");
-    EXPECT_EQ(FirstAdapterAddress(dir.File("none")), "");
+    EXPECT_EQ(FirstAdapterAddress(dir / "none"), "");
 }
 
 TEST(MachineIdentity, MachineIdDigest) {

@@ -16,7 +16,6 @@
 namespace nv {
 namespace {
 
-using test::TTempDir;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -162,25 +161,25 @@ TEST(PuTTYLaunch, TerminalProtocolGetsThePasswordTyped) {
 
 // The real launcher against small client programs that record what they got.
 struct FakeClients : ::testing::Test {
-    TTempDir bin;
+    TempFolder bin;
     std::string record;
     std::string oldPath;
     std::unique_ptr<IProcessLauncher> launcher = CreateProcessLauncher();
 
     void SetUp() override {
-        record = bin.File("record.txt");
+        record = bin / "record.txt";
         const char* p = std::getenv("PATH");
         oldPath = p ? p : "";
         setenv("PATH", (bin.Path() + ":" + oldPath).c_str(), 1);
         setenv("NV_RECORD", record.c_str(), 1);
         // Arguments one a line, then what the password came as.
         test::WriteFileText(
-            bin.File("xfreerdp"),
+            (bin / "xfreerdp"),
             "#!/bin/sh\nfor a in \"$@\"; do echo \"arg:$a\"; done > \"$NV_RECORD.tmp\"\n"
             "read -r pw; echo \"stdin:$pw\" >> \"$NV_RECORD.tmp\"\nmv \"$NV_RECORD.tmp\" \"$NV_RECORD\"\n",
             0755);
         test::WriteFileText(
-            bin.File("putty"),
+            (bin / "putty"),
             "#!/bin/sh\nprev=\nfor a in \"$@\"; do echo \"arg:$a\";\n"
             "  if [ \"$prev\" = -pwfile ]; then f=\"$a\"; fi; prev=\"$a\"; done > \"$NV_RECORD.tmp\"\n"
             "ls -l \"$f\" | cut -c1-10 >> \"$NV_RECORD.tmp\"\n"
@@ -227,7 +226,7 @@ TEST_F(FakeClients, PuTTYReadsThePasswordFromAPrivateFileThatGoesAway) {
 TEST_F(FakeClients, MissingClientIsReported) {
     EXPECT_FALSE(LaunchTeamViewerSession(Session("123", "", ""), *launcher));
     EXPECT_EQ(launcher->FindProgram("no-such-client-here"), "");
-    EXPECT_EQ(launcher->FindProgram("xfreerdp"), bin.File("xfreerdp"));
+    EXPECT_EQ(launcher->FindProgram("xfreerdp"), bin / "xfreerdp");
 }
 
 }  // namespace

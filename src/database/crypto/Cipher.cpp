@@ -533,22 +533,20 @@ const TKey256& ZeroKey() {
     return Tables().Zero;
 }
 
+// The wipe pattern is one byte value throughout.
 void ClearKey(TKey256& key) {
-    std::memcpy(key.data(), WipeBuffer().data(), 32);
+    SecureFill(key.data(), key.size(), WipeBuffer()[0]);
 }
 void ClearKey(TKey128& key) {
-    std::memcpy(key.data(), WipeBuffer().data(), 16);
+    SecureFill(key.data(), key.size(), WipeBuffer()[0]);
 }
 
 void WipeBytes(void* data, size_t n) {
-    auto* p = static_cast<uint8_t*>(data);
-    const auto& w = WipeBuffer();
-    for (size_t off = 0; off < n; off += w.size()) std::memcpy(p + off, w.data(), std::min(w.size(), n - off));
+    SecureFill(data, n, WipeBuffer()[0]);
 }
 
 void WipeString(std::string& text) {
-    if (text.empty()) return;
-    std::memset(text.data(), Random(256), text.size());
+    SecureFill(text.data(), text.size(), static_cast<uint8_t>(Random(256)));
 }
 
 void WipeStream(TStream& stream) {

@@ -3,8 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <ctime>
-
+#include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/Random.h"
 #include "base/SecureMemory.h"
@@ -20,7 +19,7 @@ constexpr int kDefaultSecretLength = 20;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
 
 int64_t CurrentTimeStep() {
-    return static_cast<int64_t>(std::time(nullptr)) / kTimeStep;
+    return UnixTimeMs() / 1000 / kTimeStep;
 }
 
 int AlphabetIndex(char32_t c) {

@@ -10,6 +10,7 @@
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "database/format/FileType.h"
+#include "database/format/ZipContainer.h"
 #include "database/model/Info2Item.h"
 
 namespace nv {
@@ -108,23 +109,20 @@ void TOfflineRecorder::SaveToFile(const std::string& fileName) {
         SetModified(false);
         return;
     }
-    int err = 0;
-    TZipPtr zip(zip_open(fileName.c_str(), 0, &err));
-    if (!zip) throw EFOpenError("Cannot open file \"" + fileName + "\". " + Format("zip error %d", err));
-    const zip_int64_t old = zip_name_locate(zip.get(), kOfflineEntryName, 0);
-    if (old >= 0) zip_delete(zip.get(), static_cast<zip_uint64_t>(old));
+    TZipUpdate update(fileName);
+    zip_t* zip = update.Handle();
+    const zip_int64_t old = zip_name_locate(zip, kOfflineEntryName, 0);
+    if (old >= 0) zip_delete(zip, static_cast<zip_uint64_t>(old));
     // libzip copies the bytes at zip_close; the buffer outlives it.
-    zip_source_t* src = zip_source_buffer(zip.get(), doc.Memory(), static_cast<zip_uint64_t>(doc.Size()), 0);
-    if (!src) throw EWriteError(zip_strerror(zip.get()));
-    const zip_int64_t added = zip_file_add(zip.get(), kOfflineEntryName, src, ZIP_FL_OVERWRITE);
+    zip_source_t* src = zip_source_buffer(zip, doc.Memory(), static_cast<zip_uint64_t>(doc.Size()), 0);
+    if (!src) throw EWriteError(zip_strerror(zip));
+    const zip_int64_t added = zip_file_add(zip, kOfflineEntryName, src, ZIP_FL_OVERWRITE);
     if (added < 0) {
         zip_source_free(src);
-        throw EWriteError(zip_strerror(zip.get()));
+        throw EWriteError(zip_strerror(zip));
     }
-    zip_set_file_compression(zip.get(), static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, 0);
-    // The container is written to a temporary file and renamed over the old one.
-    if (zip_close(zip.get()) != 0) throw EWriteError(zip_strerror(zip.get()));
-    zip.release();
+    zip_set_file_compression(zip, static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, 0);
+    update.Close();
     SetModified(false);
 }
 

@@ -9,6 +9,7 @@
 #include "base/StrUtils.h"
 #include "base/StringList.h"
 #include "database/format/FileType.h"
+#include "database/format/ZipContainer.h"
 #include "database/model/PassFile.h"
 
 namespace nv {
@@ -41,14 +42,12 @@ void TPassFile::ValidateDatabase(const std::string& fileName) {
         }
         RemoveDocumentNames(names, [&](const auto& f) { ForEachStoredEntry(f); });
         if (names.Empty()) return;
-        zip = zip_open(fileName.c_str(), 0, &err);
-        if (!zip) return;
+        TZipUpdate update(fileName);
         for (int i = names.Count() - 1; i >= 0; --i) {
-            const zip_int64_t index = zip_name_locate(zip, names[i].c_str(), ZIP_FL_NOCASE);
-            if (index >= 0) zip_delete(zip, static_cast<zip_uint64_t>(index));
+            const zip_int64_t index = zip_name_locate(update.Handle(), names[i].c_str(), ZIP_FL_NOCASE);
+            if (index >= 0) zip_delete(update.Handle(), static_cast<zip_uint64_t>(index));
         }
-        // libzip writes the result to a temporary file and renames it over the container.
-        if (zip_close(zip) != 0) zip_discard(zip);
+        update.Close();
     } catch (...) {
         LogCurrentException(lcFormat, "container " + fileName + ": unused documents not removed");
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "base/Exceptions.h"
+#include "base/FilePaths.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/StrUtils.h"
@@ -134,11 +135,34 @@ std::string TZipReader::Read(int64_t index) const {
 
 // ---------------------------------------------------------------- writer
 
-TZipWriter::TZipWriter(const std::string& target) : FTarget(target) {
+TZipUpdate::TZipUpdate(const std::string& fileName)
+    : FTarget(ResolveSaveTarget(fileName)), FAttributes(ReadFileAttributes(FTarget)) {
+    int err = 0;
+    FZip = zip_open(FTarget.c_str(), 0, &err);
+    if (!FZip) throw EFOpenError("Cannot open file \"" + fileName + "\". " + Format("zip error %d", err));
+}
+
+TZipUpdate::~TZipUpdate() {
+    if (FZip) zip_discard(FZip);
+}
+
+void TZipUpdate::Close() {
+    if (zip_close(FZip) != 0) throw EWriteError(ArchiveErrorText(FZip));
+    FZip = nullptr;
+    // libzip's new file has the old mode but our owner.
+    const int fd = ::open(FTarget.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) {
+        ApplyFileAttributes(FAttributes, fd);
+        ::close(fd);
+    }
+    SyncFolder(ExtractFileDir(FTarget));
+}
+
+TZipWriter::TZipWriter(const std::string& target) : FTarget(ResolveSaveTarget(target)) {
     for (int attempt = 0; attempt < 100 && FTemp.empty(); ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(Random(0x7FFFFFFF)));
-        const std::string name = target + suffix;
+        const std::string name = FTarget + suffix;
         const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
@@ -209,14 +233,14 @@ void TZipWriter::Commit() {
     {
         TFileStream f(FTemp, fmOpenReadWrite);
         f.Flush();
-        struct stat st {};
-        if (::stat(FTarget.c_str(), &st) == 0) ::fchmod(f.Handle(), st.st_mode & 07777);
+        ApplyFileAttributes(ReadFileAttributes(FTarget), f.Handle());
     }
     if (::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
         const int err = errno;
         throw EFCreateError("Cannot create file \"" + FTarget + "\". " + SysErrorMessage(err));
     }
     FCommitted = true;
+    SyncFolder(ExtractFileDir(FTarget));
 }
 
 // ---------------------------------------------------------------- databases

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Stream.h"
 #include "database/crypto/Cipher.h"
 
 struct zip;
@@ -80,10 +81,35 @@ private:
     zip* FZip = nullptr;
 };
 
+// An archive that libzip changes in place: libzip writes the changed archive
+// to a temporary file of its own and renames it over the old one. Like every
+// save, this one replaces the file that a link points to (the link stays)
+// and gives the new file the old one's owner and permissions.
+class TZipUpdate {
+public:
+    // Raises EFOpenError when the archive cannot be opened.
+    explicit TZipUpdate(const std::string& fileName);
+    // Discards the changes unless closed.
+    ~TZipUpdate();
+    TZipUpdate(const TZipUpdate&) = delete;
+    TZipUpdate& operator=(const TZipUpdate&) = delete;
+
+    zip* Handle() const { return FZip; }
+    // Writes the changes; raises EWriteError with libzip's reason, the
+    // archive left as it was.
+    void Close();
+
+private:
+    std::string FTarget;
+    TFileAttributes FAttributes;
+    zip* FZip = nullptr;
+};
+
 // A new container built beside the target and renamed over it by Commit.
 class TZipWriter {
 public:
-    // Reserves the temporary file (created exclusively, mode 0600).
+    // Reserves the temporary file (created exclusively, mode 0600) beside
+    // the file that target links to.
     explicit TZipWriter(const std::string& target);
     // Removes the temporary file unless committed.
     ~TZipWriter();
@@ -97,7 +123,8 @@ public:
     void Add(const std::string& name, std::string data);
     // Whether an entry of that name is in the new container (ASCII case ignored).
     bool Contains(const std::string& name) const;
-    // Writes the archive, flushes it to disk and renames it over the target.
+    // Writes the archive, flushes it to disk and renames it over the target,
+    // keeping the target's owner and permissions.
     void Commit();
 
 private:

@@ -63,7 +63,7 @@ protected:
         QDBusReply<uint> pid = bus->servicePid(QString::fromLatin1(AutomationServiceName));
         if (pid.isValid()) {
             kill(static_cast<pid_t>(pid.value()), SIGTERM);
-            const std::string socket = Dir.File("run/norvane16/instance.sock");
+            const std::string socket = Dir / "run/norvane16/instance.sock";
             const auto end = Clock::now() + std::chrono::seconds(15);
             struct stat st {};
             while ((bus->isServiceRegistered(QString::fromLatin1(AutomationServiceName)) ||

@@ -13,16 +13,16 @@
 namespace nv::test {
 
 void ProgramRun::SetUp() {
-    const std::string runtime = Dir.File("run");
+    const std::string runtime = Dir / "run";
     mkdir(runtime.c_str(), 0700);
     SetEnv("XDG_RUNTIME_DIR", runtime);
-    SetEnv("HOME", Dir.File("home"));
-    SetEnv("XDG_CONFIG_HOME", Dir.File("home/.config"));
-    SetEnv("XDG_CONFIG_DIRS", Dir.File("etc/xdg"));
-    SetEnv("XDG_DATA_HOME", Dir.File("home/.local/share"));
-    SetEnv("XDG_DATA_DIRS", Dir.File("usr/share"));
+    SetEnv("HOME", Dir / "home");
+    SetEnv("XDG_CONFIG_HOME", Dir / "home/.config");
+    SetEnv("XDG_CONFIG_DIRS", Dir / "etc/xdg");
+    SetEnv("XDG_DATA_HOME", Dir / "home/.local/share");
+    SetEnv("XDG_DATA_DIRS", Dir / "usr/share");
     SetEnv("QT_QPA_PLATFORM", "offscreen");
-    EventLog = Dir.File("events");
+    EventLog = Dir / "events";
     SetEnv("NV_TEST_EVENT_LOG", EventLog);
 }
 
@@ -90,7 +90,7 @@ bool ProgramRun::WaitForEvents(size_t count, int timeoutMs) const {
 // The kernel lists every flock in /proc/locks by device and inode; reading it
 // never takes the lock, so a start racing with the test is not disturbed.
 bool ProgramRun::WaitUntilInstanceLocked(int timeoutMs) const {
-    const std::string lockFile = Dir.File("run/norvane16/instance.lock");
+    const std::string lockFile = Dir / "run/norvane16/instance.lock";
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         struct stat st {};
@@ -110,7 +110,7 @@ bool ProgramRun::WaitUntilInstanceLocked(int timeoutMs) const {
 }
 
 std::string ProgramRun::ConfigFile(const std::string& name) const {
-    const std::string folder = Dir.File("home/.config/Orlimet/Norvane 16");
+    const std::string folder = Dir / "home/.config/Orlimet/Norvane 16";
     std::filesystem::create_directories(folder);
     return folder + "/" + name;
 }

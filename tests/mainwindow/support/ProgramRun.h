@@ -39,7 +39,7 @@ protected:
     std::string ConfigFile(const std::string& name) const;
     void SetEnv(const std::string& name, const std::string& value);
 
-    TTempDir Dir;
+    TempFolder Dir;
     std::string EventLog;
 
 private:

@@ -102,16 +102,6 @@ std::string HelperPath(const std::string& name) {
     return std::string(NV_TEST_HELPER_DIR) + "/" + name;
 }
 
-TTempDir::TTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nvtest-XXXXXX").string();
-    if (mkdtemp(pattern.data())) FPath = pattern;
-}
-
-TTempDir::~TTempDir() {
-    std::error_code ec;
-    if (!FPath.empty()) std::filesystem::remove_all(FPath, ec);
-}
-
 std::string ReadFileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;

@@ -1,5 +1,5 @@
 // Shared pieces of the desktop-service tests: a private X server, the Qt
-// application, temporary folders and child processes.
+// application, files and child processes (temporary folders: TempFolder).
 #pragma once
 
 #include <sys/types.h>
@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "TempFolder.h"
 
 namespace nv::test {
 
@@ -20,17 +22,6 @@ void EnsureApp(bool withX = true);
 bool PumpUntil(const std::function<bool()>& cond, int timeoutMs);
 
 std::string HelperPath(const std::string& name);
-
-class TTempDir {
-public:
-    TTempDir();
-    ~TTempDir();
-    const std::string& Path() const { return FPath; }
-    std::string File(const std::string& name) const { return FPath + "/" + name; }
-
-private:
-    std::string FPath;
-};
 
 std::string ReadFileText(const std::string& path);
 void WriteFileText(const std::string& path, const std::string& text, int mode = 0644);

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "TempFolder.h"
+#include "base/Exceptions.h"
+#include "base/Stream.h"
+
+using namespace nv;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
+
+unsigned Mode(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+}  // namespace
+
+// A save through a link replaces the file it points to; the link stays.
+TEST(AtomicSave, SymbolicLinksStayLinks) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link -> where it points
+        bool targetExists;
+    } cases[] = {
+        {"link to a file", {{"db.lnk", "data/db"}}, true},
+        {"dangling link", {{"db.lnk", "data/db"}}, false},
+        {"chain of links", {{"db.lnk", "mid.lnk"}, {"mid.lnk", "ABS/data/db"}}, true},
+        {"link into a linked folder", {{"db.lnk", "alias/db"}, {"alias", "data"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        fs::create_directories(tmp / "data");
+        if (c.targetExists) tmp.Put("data/db", "old");
+        for (const auto& [link, to] : c.links) {
+            std::string dest = to;
+            if (dest.rfind("ABS/", 0) == 0) dest = tmp / dest.substr(4);
+            fs::create_symlink(dest, tmp / link);
+        }
+
+        SaveFileAtomically(tmp / "db.lnk", "new");
+
+        for (const auto& [link, to] : c.links) EXPECT_TRUE(fs::is_symlink(tmp / link)) << link;
+        EXPECT_EQ(fs::read_symlink(tmp / "db.lnk").string(), c.links[0].second);
+        EXPECT_EQ(ReadFileBytes(tmp / "data/db"), "new");
+        EXPECT_EQ(Names(tmp / "data"), std::set<std::string>{"db"});
+    }
+}
+
+TEST(AtomicSave, LinkLoopIsRefused) {
+    TempFolder tmp;
+    fs::create_symlink("b", tmp / "a");
+    fs::create_symlink("a", tmp / "b");
+    EXPECT_THROW(SaveFileAtomically(tmp / "a", "x"), EFCreateError);
+    EXPECT_EQ(Names(tmp.Path()), (std::set<std::string>{"a", "b"}));
+}
+
+TEST(AtomicSave, OwnerAndPermissionsOfTheReplacedFileAreKept) {
+    TempFolder tmp;
+    const std::string kept = tmp.Put("kept", "old");
+    ::chmod(kept.c_str(), 0640);
+    SaveFileAtomically(kept, "new");
+    EXPECT_EQ(Mode(kept), 0640u);
+    EXPECT_EQ(ReadFileBytes(kept), "new");
+
+    // Through a link, the mode is the linked file's.
+    ::chmod(kept.c_str(), 0604);
+    fs::create_symlink("kept", tmp / "lnk");
+    SaveFileAtomically(tmp / "lnk", "newer");
+    EXPECT_EQ(Mode(kept), 0604u);
+
+    SaveFileAtomically(tmp / "fresh", "x");
+    EXPECT_EQ(Mode(tmp / "fresh"), 0600u);
+
+    // Root saving a file of another user's leaves it that user's.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(kept.c_str(), 65534, 65534), 0);
+        SaveFileAtomically(kept, "root's");
+        struct stat st {};
+        ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0604u);
+    }
+}
+
+// Whatever stops a save before its commit leaves the old file and no
+// temporary file.
+TEST(AtomicSave, RollBackWithoutCommit) {
+    TempFolder tmp;
+    const std::string path = tmp.Put("db", "old");
+    EXPECT_THROW(SaveFileAtomicallyWith(path,
+                                        [](TStream& s) {
+                                            s.WriteBytes("partial");
+                                            throw EWriteError();
+                                        }),
+                 EWriteError);
+    {
+        TAtomicFileWriter w(path);
+        w.Stream().WriteBytes("abandoned");
+        EXPECT_EQ(Names(tmp.Path()).size(), 2u);  // the temporary file is there meanwhile
+    }
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"db"});
+}
+
+TEST(AtomicSave, CommitFailureKeepsTheOldFile) {
+    TempFolder tmp;
+    const std::string path = tmp.Put("db", "old");
+    TAtomicFileWriter w(path);
+    w.Stream().WriteBytes("new");
+    // The temporary file vanishes before the rename.
+    for (const std::string& name : Names(tmp.Path()))
+        if (name != "db") fs::remove(tmp / name);
+    EXPECT_THROW(w.Commit(), EFCreateError);
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"db"});
+}
+
+// A folder we may not write to: the save reports it and the old file stays.
+// Folder permissions do not bind root, so root tries it as "nobody".
+TEST(AtomicSave, ReadOnlyFolder) {
+    TempFolder tmp;
+    const std::string folder = tmp / "ro";
+    fs::create_directories(folder);
+    const std::string path = tmp.Put("ro/db", "old");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(folder.c_str(), 0555);
+    ::chmod(tmp.Path().c_str(), 0755);
+
+    std::function<int()> attempt = [&] {
+        try {
+            SaveFileAtomically(path, "new");
+            return 1;
+        } catch (const EFCreateError& e) {
+            return std::string(e.what()).find("Cannot create file") == 0 ? 0 : 2;
+        }
+    };
+    int result;
+    if (::geteuid() != 0) {
+        result = attempt();
+    } else {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) _exit(::setgid(65534) == 0 && ::setuid(65534) == 0 ? attempt() : 3);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        result = WEXITSTATUS(status);
+    }
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_EQ(result, 0) << "1: saved, 2: other error, 3: could not drop root";
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(Names(folder), std::set<std::string>{"db"});
+}
