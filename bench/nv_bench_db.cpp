@@ -1,8 +1,8 @@
 // Database file timings.
-//   nv_bench_db --make N --out FILE --password PW
-//       writes a database of N generated entries (folders of 50; password
-//       entries with user, password, address, comment and two custom fields,
-//       some cards and identities), PBKDF2 with 4096 iterations, CBC, compressed.
+//   nv_bench_db --make N [--out FILE --password PW] [--keepass-xml XML]
+//       writes a database of N generated entries (BenchDatabase.h: folders of
+//       50, each entry with user, password, address, two-line notes and two
+//       custom fields), and/or the same entries as KeePass 2.x XML.
 //   nv_bench_db --open FILE --password PW [--save OUT]
 //       opens it and prints
 //       "entries=N folders=F kdf_ms=K load_ms=L peak_rss_kb=R", where load is
@@ -14,8 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
+#include "BenchDatabase.h"
+#include "database/crypto/StringCrypt.h"
 #include "database/format/CurFile.h"
 #include "database/format/DatabaseFile.h"
 #include "database/model/PassFile.h"
@@ -35,85 +38,68 @@ long PeakRssKb() {
     return usage.ru_maxrss;
 }
 
-// A small deterministic generator, so that every run writes the same texts.
-struct TGen {
-    uint64_t State = 0x9E3779B97F4A7C15ull;
-    uint32_t Next() {
-        State ^= State << 13;
-        State ^= State >> 7;
-        State ^= State << 17;
-        return static_cast<uint32_t>(State);
-    }
-    std::string Text(size_t n) {
-        static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!$%&#";
-        std::string s(n, ' ');
-        for (char& c : s) c = kChars[Next() % (sizeof kChars - 1)];
-        return s;
-    }
-};
-
-void FillEntry(TInfo2Item& e, int n, TGen& gen) {
-    const std::string s = std::to_string(n);
-    e.ID = "Entry " + s;
-    e.SetCDate(45000 + n / 100.0);
-    e.Created = 44000 + n / 100.0;
-    e.LastAccessed = 45500 + n / 100.0;
-    switch (n % 10) {
-        case 3:
-            e.SetInfoClass(icCreditCard);
-            e.Fields[1].SetValue("Holder " + s);
-            e.Fields[2].SetValue("4111 1111 1111 " + std::to_string(1000 + n % 9000));
-            e.Fields[3].SetValue("12/29");
-            e.Fields[4].SetValue(std::to_string(100 + n % 900));
-            break;
-        case 7:
-            e.SetInfoClass(icIdentity);
-            e.Fields[0].SetValue("id" + s);
-            e.Fields[1].SetValue("person" + s + "@example.com");
-            e.Fields[2].SetValue("First" + s);
-            e.Fields[3].SetValue("Last" + s);
-            e.Fields[7].SetValue("City " + s);
-            break;
-        default: {
-            e.SetLogin("user" + s + "@example.com");
-            e.SetPass(gen.Text(16));
-            e.SetURL("https://login.site" + s + ".example.com/account");
-            e.SetComment("Account " + s + " created for testing, " + gen.Text(12));
-            TPswField& pin = e.Fields.Add();
-            pin.name = "PIN";
-            pin.SetValue(std::to_string(1000 + n % 9000));
-            TPswField& question = e.Fields.Add();
-            question.name = "Security question";
-            question.SetValue("Answer " + gen.Text(10));
+// KeePass 2.x XML of the same entries, for a peer's import: a root group
+// holding the folders, plain values, the password marked for protection.
+void WriteKeePassXml(TPassFile& db, const std::string& out) {
+    std::string x;
+    x.reserve(static_cast<size_t>(db.PasswordsCount()) * 1200 + 4096);
+    uint32_t uuidCounter = 0;
+    auto uuid = [&]() {
+        std::string raw(16, '\0');
+        const uint32_t n = ++uuidCounter;
+        for (int i = 0; i < 4; ++i) raw[static_cast<size_t>(12 + i)] = static_cast<char>(n >> (8 * (3 - i)));
+        raw[0] = 'N';
+        return "<UUID>" + Base64Encode(raw) + "</UUID>";
+    };
+    auto str = [&](const char* key, const std::string& value, bool protect) {
+        x += "<String><Key>";
+        x += key;
+        x += protect ? "</Key><Value ProtectInMemory=\"True\">" : "</Key><Value>";
+        x += EscapeXML(value);
+        x += "</Value></String>";
+    };
+    x += "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<KeePassFile><Meta>"
+         "<Generator>nv_bench_db</Generator><DatabaseName>bench</DatabaseName></Meta><Root><Group>";
+    x += uuid();
+    x += "<Name>Root</Name>";
+    for (const TInfo2Item& folder : db.Passwords) {
+        x += "<Group>";
+        x += uuid();
+        x += "<Name>" + EscapeXML(folder.ID) + "</Name>";
+        for (const TInfo2Item& e : folder.SubItems) {
+            x += "<Entry>";
+            x += uuid();
+            str("Title", e.ID, false);
+            str("UserName", e.GetLogin(), false);
+            str("Password", e.GetPass(), true);
+            str("URL", e.GetURL(), false);
+            str("Notes", e.GetComment(), false);
+            for (const TPswField& f : e.Fields) str(f.name.c_str(), f.GetValue(), false);
+            x += "</Entry>\n";
         }
+        x += "</Group>\n";
     }
+    x += "</Group></Root></KeePassFile>\n";
+    std::FILE* f = std::fopen(out.c_str(), "wb");
+    if (!f || std::fwrite(x.data(), 1, x.size(), f) != x.size() || std::fclose(f) != 0)
+        throw std::runtime_error("cannot write " + out);
 }
 
-int Make(int count, const std::string& out, const std::string& password) {
+int Make(int count, const std::string& out, const std::string& password, const std::string& keepassXml) {
     TPassFile db;
     db.Loaded();
-    db.KDFType = kdfPBKDF2;
-    db.KDFIterations = 4096;
-    db.EncType = etAES_CBC;
-    db.Compressed = true;
-    TGen gen;
-    TInfo2Item* folder = nullptr;
-    for (int i = 0; i < count; ++i) {
-        if (i % 50 == 0) {
-            folder = &db.Passwords.Add();
-            folder->SetIsGroup(true);
-            folder->ID = "Folder " + std::to_string(i / 50);
-        }
-        FillEntry(folder->SubItems.Add(), i, gen);
+    bench::FillBenchDatabase(db, count);
+    if (!out.empty()) {
+        TCurFile file;
+        file.KDFType = db.KDFType;
+        file.KDFSalt = db.FingerPrint;
+        file.KDFIterations = db.KDFIterations;
+        TKey256 key = file.KeyFromPassword(password, nullptr);
+        SavePassFileToFile(out, key, db);
+        ClearKey(key);
     }
-    TCurFile file;
-    file.KDFType = db.KDFType;
-    file.KDFSalt = db.FingerPrint;
-    file.KDFIterations = db.KDFIterations;
-    TKey256 key = file.KeyFromPassword(password, nullptr);
-    SavePassFileToFile(out, key, db);
-    ClearKey(key);
-    std::printf("entries=%d folders=%d file=%s\n", db.PasswordsCount(), db.Passwords.GroupsCount(), out.c_str());
+    if (!keepassXml.empty()) WriteKeePassXml(db, keepassXml);
+    std::printf("entries=%d folders=%d\n", db.PasswordsCount(), db.Passwords.GroupsCount());
     return 0;
 }
 
@@ -143,7 +129,7 @@ int Open(const std::string& path, const std::string& password, const std::string
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: nv_bench_db --make N --out FILE --password PW\n"
+                 "usage: nv_bench_db --make N [--out FILE --password PW] [--keepass-xml XML]\n"
                  "       nv_bench_db --open FILE --password PW [--save OUT]\n");
     return 2;
 }
@@ -151,7 +137,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string make, out, open, password, save;
+    std::string make, out, open, password, save, keepassXml;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         const std::string value = argv[i + 1];
@@ -165,11 +151,14 @@ int main(int argc, char** argv) {
             password = value;
         else if (arg == "--save")
             save = value;
+        else if (arg == "--keepass-xml")
+            keepassXml = value;
         else
             return Usage();
     }
     try {
-        if (!make.empty() && !out.empty()) return Make(std::atoi(make.c_str()), out, password);
+        if (!make.empty() && (!out.empty() || !keepassXml.empty()))
+            return Make(std::atoi(make.c_str()), out, password, keepassXml);
         if (!open.empty()) return Open(open, password, save);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());

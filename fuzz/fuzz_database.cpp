@@ -1,7 +1,10 @@
 // Reads arbitrary bytes as a database document (the unencrypted form parses
-// all the way; encrypted blocks fail at decryption) and as a header to peek
-// at. A document that loads is written and read again until the writing no
-// longer changes.
+// all the way; encrypted blocks fail at decryption), as the inner document
+// of an encrypted, compressed file, and as a header to peek at. A document
+// that loads is written and read again until the writing no longer changes,
+// and written encrypted it must read back the same.
+#include <zlib.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +12,7 @@
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
+#include "database/crypto/Cipher.h"
 #include "database/format/CurFile.h"
 #include "database/model/PassFile.h"
 
@@ -26,10 +30,48 @@ bool Load(std::string_view bytes, nv::TPassFile& db) {
     }
 }
 
-std::string Save(nv::TPassFile& db) {
+std::string Save(nv::TPassFile& db, bool encrypt = false) {
     nv::TMemoryStream out;
-    db.SaveToStream(out, false, kKey);
+    db.SaveToStream(out, encrypt, kKey);
     return out.DataString();
+}
+
+// The bytes as the inner document of an encrypted, compressed file.
+std::string Encrypted(std::string_view inner) {
+    // zlib directly: the library's stream routine is slow under the fuzzer's instrumentation.
+    std::string z(compressBound(static_cast<uLong>(inner.size())), '\0');
+    uLongf zSize = static_cast<uLongf>(z.size());
+    compress2(reinterpret_cast<Bytef*>(z.data()), &zSize, reinterpret_cast<const Bytef*>(inner.data()),
+              static_cast<uLong>(inner.size()), 1);
+    z.resize(zSize);
+    nv::TMemoryStream packed(z), cipher, base64;
+    nv::AESCryptStreamCBC(packed, cipher, kKey.data(), kKey.size(), true);
+    cipher.SetPosition(0);
+    nv::Base64EncodeStream(cipher, base64);
+    return "<?xml version=\"1.0\"?><passwordfile><header><encrypted>1</encrypted><compressed>1</compressed>"
+           "<enctype>1</enctype></header><data>" +
+           base64.DataString() + "</data></passwordfile>";
+}
+
+// Written and read again until the writing no longer changes.
+void CheckSettles(nv::TPassFile& db) {
+    // One more round settles what the format does not keep (an emptied list
+    // of excluded characters comes back as the initial one); after that,
+    // writing and reading must change nothing.
+    std::string text = Save(db);
+    for (int round = 0; round < 2; ++round) {
+        nv::TPassFile again;
+        if (!Load(text, again)) __builtin_trap();
+        const std::string next = Save(again);
+        if (round == 1 && next != text) __builtin_trap();
+        text = next;
+    }
+    // The reader of encrypted files reads the writer's documents the same.
+    nv::TPassFile viaEncrypted;
+    if (!Load(Save(db, true), viaEncrypted)) __builtin_trap();
+    nv::TPassFile plain;
+    if (!Load(Save(db), plain)) __builtin_trap();
+    if (Save(viaEncrypted) != Save(plain)) __builtin_trap();
 }
 
 }  // namespace
@@ -52,18 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (peek.Position() != 0) __builtin_trap();
 
     nv::TPassFile db;
-    if (!Load(bytes, db)) return 0;
-    (void)db.PasswordsCount();
-    // One more round settles what the format does not keep (an emptied list
-    // of excluded characters comes back as the initial one); after that,
-    // writing and reading must change nothing.
-    std::string text = Save(db);
-    for (int round = 0; round < 2; ++round) {
-        nv::TPassFile again;
-        if (!Load(text, again)) __builtin_trap();
-        const std::string next = Save(again);
-        if (round == 1 && next != text) __builtin_trap();
-        text = next;
+    if (Load(bytes, db)) {
+        (void)db.PasswordsCount();
+        CheckSettles(db);
     }
+    nv::TPassFile inner;
+    if (Load(Encrypted(bytes), inner)) CheckSettles(inner);
     return 0;
 }

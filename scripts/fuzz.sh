@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the given seconds
-# (default 60) on its seed corpus in fuzz/corpus/<target>/.
+# Builds the libFuzzer targets with clang and runs them on their seed corpora
+# in fuzz/corpus/<target>/ for the given total seconds (default 60), shared by
+# all targets: one fuzzer per core at a time, each for total * cores / targets
+# seconds, but at least 10.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-seconds="${1:-60}"
+total="${1:-60}"
 shopt -s nullglob
 targets=(fuzz/*.cpp)
 if [ ${#targets[@]} -eq 0 ]; then
@@ -15,6 +17,10 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 names=()
 for src in "${targets[@]}"; do names+=("$(basename "$src" .cpp)"); done
 cmake --build build-fuzz -j"$(nproc)" --target "${names[@]}"
+cores=$(nproc)
+seconds=$(( total * cores / ${#names[@]} ))
+[ "$seconds" -lt 10 ] && seconds=10
+echo "fuzzing ${#names[@]} targets for ${seconds}s each, $cores at a time"
 # The log of hostile inputs would only slow the fuzzers down.
 export NV_LOG="*=off"
 # One fuzzer per core at a time; any crash or leak fails the run.
@@ -35,4 +41,4 @@ run_one() {
     fi
 }
 export -f run_one
-printf '%s\n' "${names[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$PWD"
+printf '%s\n' "${names[@]}" | xargs -P "$cores" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$PWD"

@@ -996,6 +996,188 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmExtKeyGenerator</name>
+        <message id="TfrmExtKeyGenerator.Caption">
+            <source>Key file generator</source>
+            <translation>Schlüsseldatei-Generator</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblGenerator">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Bewegen Sie die Maus über diesen Bereich, um Zufallsdaten zu erzeugen:</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblKeyData">
+            <source>Key data:</source>
+            <translation>Schlüsseldaten:</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblSaveFile">
+            <source>Save key in file:</source>
+            <translation>Schlüssel in Datei speichern:</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.btnSave">
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.SaveDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtError">
+            <source>Error: %s</source>
+            <translation>Fehler: %s</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtExistsDefault">
+            <source>A file named %s already exists. Do you want to overwrite it?</source>
+            <translation>Eine Datei mit dem Namen %s ist bereits vorhanden. Möchten Sie sie überschreiben?</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtFileNotFound">
+            <source>The system cannot find the file specified.</source>
+            <translation>Das System kann die angegebene Datei nicht finden.</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtInvalidData">
+            <source>The data is invalid.</source>
+            <translation>Die Daten sind unzulässig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPasswordFilePrompt</name>
+        <message id="TfrmPasswordFilePrompt.lblServer">
+            <source>Server address:</source>
+            <translation>Serveradresse:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblPort">
+            <source>Port:</source>
+            <translation>Port:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblLogin">
+            <source>User name:</source>
+            <translation>Benutzername:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblOffline">
+            <source>OFFLINE</source>
+            <translation>OFFLINE</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblAuthentication">
+            <source>Authentication:</source>
+            <translation>Authentifizierung:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Master-Passwort</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Master-Passwort und Schlüsseldatei</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Schlüsseldatei</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atIntegrated">
+            <source>Integrated Windows Authentication</source>
+            <translation>Integrierte Windows-Authentifizierung</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atAzure">
+            <source>Azure AD Authentication</source>
+            <translation>Azure AD-Authentifizierung</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblPassword">
+            <source>Master password:</source>
+            <translation>Master-Passwort:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.sbVirtualKbd.Hint">
+            <source>Show/Hide the virtual keyboard</source>
+            <translation>Bildschirmtastatur ein-/ausblenden</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Schlüsseldatei:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
+            <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblDatabase">
+            <source>Database:</source>
+            <translation>Datenbank:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnDBManager.Hint">
+            <source>DB Manager</source>
+            <translation>DB-Manager</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblMemComments">
+            <source>Comments:</source>
+            <translation>Kommentare:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblHint">
+            <source>Forgot password? Click here to get a hint.</source>
+            <translation>Passwort vergessen? Klicken Sie hier für einen Hinweis.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtBlock">
+            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
+            <translation>Zum Schutz vor Brute-Force-Angriffen ist das Dialogfeld für %d Sek. gesperrt.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_11">
+            <source>Hide details</source>
+            <translation>Details ausblenden</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_12">
+            <source>Show details</source>
+            <translation>Details anzeigen</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtInvalidFileFormat">
+            <source>The file you are trying to open is not a valid database.</source>
+            <translation>Die Datei, die Sie öffnen möchten, ist keine gültige Datenbank.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtUnknownFormat">
+            <source>Unknown format</source>
+            <translation>Unbekanntes Format</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.ID_WrongPassOrExtFile">
+            <source>The master password and/or key file are incorrect. Please check the authentication mode, password and selected key file.
+
+Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
+            <translation>Das Master-Passwort und/oder die Schlüsseldatei sind falsch. Bitte prüfen Sie die Authentifizierungsart, das Passwort und die gewählte Schlüsseldatei.
+
+Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, dass die FESTSTELLTASTE nicht aktiviert ist.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.ID_NOHINT">
+            <source>No hint available</source>
+            <translation>Kein Hinweis vorhanden</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_25">
+            <source>Password hint</source>
+            <translation>Passworthinweis</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoWindowsSignIn">
+            <source>This database is protected by the Windows account of its owner, and the account signed in here does not open it. Open it where its owner signs in. The database has not been changed.</source>
+            <translation>Diese Datenbank ist durch das Windows-Konto ihres Besitzers geschützt, und das hier angemeldete Konto öffnet sie nicht. Öffnen Sie sie dort, wo sich ihr Besitzer anmeldet. Die Datenbank wurde nicht verändert.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoAzureSignIn">
+            <source>This database is protected by the Azure AD account of its owner. This program cannot sign in to Azure AD here, so the database cannot be opened. The database has not been changed.</source>
+            <translation>Diese Datenbank ist durch das Azure AD-Konto ihres Besitzers geschützt. Dieses Programm kann sich hier nicht bei Azure AD anmelden, daher lässt sich die Datenbank nicht öffnen. Die Datenbank wurde nicht verändert.</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmProgress</name>
         <message id="TfrmProgress.btnCancel">
             <source>Cancel</source>
@@ -1004,6 +1186,17 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmProgress.Label2">
             <source>Please wait...</source>
             <translation>Bitte warten...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>Die Anwendung sendet Daten an den Server. Bitte warten...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
 </TS>

@@ -996,6 +996,188 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmExtKeyGenerator</name>
+        <message id="TfrmExtKeyGenerator.Caption">
+            <source>Key file generator</source>
+            <translation>Generador de archivos de clave</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblGenerator">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Mueva el ratón sobre esta zona para generar datos aleatorios:</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblKeyData">
+            <source>Key data:</source>
+            <translation>Datos de la clave:</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblSaveFile">
+            <source>Save key in file:</source>
+            <translation>Guardar la clave en el archivo:</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.btnSave">
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.SaveDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>No se puede cargar el archivo de clave "%s".</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>No se puede guardar el archivo de clave "%s".</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtError">
+            <source>Error: %s</source>
+            <translation>Error: %s</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtExistsDefault">
+            <source>A file named %s already exists. Do you want to overwrite it?</source>
+            <translation>Ya existe un archivo llamado %s. ¿Desea sobrescribirlo?</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtFileNotFound">
+            <source>The system cannot find the file specified.</source>
+            <translation>El sistema no puede encontrar el archivo especificado.</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtInvalidData">
+            <source>The data is invalid.</source>
+            <translation>Los datos no son válidos.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPasswordFilePrompt</name>
+        <message id="TfrmPasswordFilePrompt.lblServer">
+            <source>Server address:</source>
+            <translation>Dirección del servidor:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblPort">
+            <source>Port:</source>
+            <translation>Puerto:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblLogin">
+            <source>User name:</source>
+            <translation>Nombre de usuario:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblOffline">
+            <source>OFFLINE</source>
+            <translation>SIN CONEXIÓN</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblAuthentication">
+            <source>Authentication:</source>
+            <translation>Autenticación:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Contraseña maestra</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Contraseña maestra y archivo de clave</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Archivo de clave</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atIntegrated">
+            <source>Integrated Windows Authentication</source>
+            <translation>Autenticación integrada de Windows</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atAzure">
+            <source>Azure AD Authentication</source>
+            <translation>Autenticación de Azure AD</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblPassword">
+            <source>Master password:</source>
+            <translation>Contraseña maestra:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.sbVirtualKbd.Hint">
+            <source>Show/Hide the virtual keyboard</source>
+            <translation>Mostrar/ocultar el teclado virtual</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Archivo de clave:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
+            <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblDatabase">
+            <source>Database:</source>
+            <translation>Base de datos:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnDBManager.Hint">
+            <source>DB Manager</source>
+            <translation>Administrador de BD</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblMemComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblHint">
+            <source>Forgot password? Click here to get a hint.</source>
+            <translation>¿Olvidó la contraseña? Haga clic aquí para ver una pista.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtBlock">
+            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
+            <translation>Para evitar ataques de fuerza bruta, el cuadro de diálogo está desactivado durante %d s.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_11">
+            <source>Hide details</source>
+            <translation>Ocultar detalles</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_12">
+            <source>Show details</source>
+            <translation>Mostrar detalles</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtInvalidFileFormat">
+            <source>The file you are trying to open is not a valid database.</source>
+            <translation>El archivo que intenta abrir no es una base de datos válida.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtUnknownFormat">
+            <source>Unknown format</source>
+            <translation>Formato desconocido</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.ID_WrongPassOrExtFile">
+            <source>The master password and/or key file are incorrect. Please check the authentication mode, password and selected key file.
+
+Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
+            <translation>La contraseña maestra o el archivo de clave no son correctos. Compruebe el modo de autenticación, la contraseña y el archivo de clave seleccionado.
+
+Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MAYÚS no esté activado.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.ID_NOHINT">
+            <source>No hint available</source>
+            <translation>No hay ninguna pista</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_25">
+            <source>Password hint</source>
+            <translation>Pista de la contraseña</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoWindowsSignIn">
+            <source>This database is protected by the Windows account of its owner, and the account signed in here does not open it. Open it where its owner signs in. The database has not been changed.</source>
+            <translation>Esta base de datos está protegida por la cuenta de Windows de su propietario, y la cuenta con la que se ha iniciado sesión aquí no la abre. Ábrala donde inicia sesión su propietario. La base de datos no se ha modificado.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoAzureSignIn">
+            <source>This database is protected by the Azure AD account of its owner. This program cannot sign in to Azure AD here, so the database cannot be opened. The database has not been changed.</source>
+            <translation>Esta base de datos está protegida por la cuenta de Azure AD de su propietario. Este programa no puede iniciar sesión en Azure AD aquí, por lo que la base de datos no se puede abrir. La base de datos no se ha modificado.</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmProgress</name>
         <message id="TfrmProgress.btnCancel">
             <source>Cancel</source>
@@ -1004,6 +1186,17 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmProgress.Label2">
             <source>Please wait...</source>
             <translation>Espere, por favor...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>La aplicación está enviando datos al servidor. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
 </TS>

@@ -996,6 +996,188 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmExtKeyGenerator</name>
+        <message id="TfrmExtKeyGenerator.Caption">
+            <source>Key file generator</source>
+            <translation>Générateur de fichier clé</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblGenerator">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Déplacez la souris sur cette zone pour générer des données aléatoires :</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblKeyData">
+            <source>Key data:</source>
+            <translation>Données de la clé :</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblSaveFile">
+            <source>Save key in file:</source>
+            <translation>Enregistrer la clé dans le fichier :</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.btnSave">
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.SaveDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Impossible de charger le fichier clé "%s".</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Impossible d'enregistrer le fichier clé "%s".</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtError">
+            <source>Error: %s</source>
+            <translation>Erreur : %s</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtExistsDefault">
+            <source>A file named %s already exists. Do you want to overwrite it?</source>
+            <translation>Un fichier nommé %s existe déjà. Voulez-vous le remplacer ?</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtFileNotFound">
+            <source>The system cannot find the file specified.</source>
+            <translation>Le fichier spécifié est introuvable.</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtInvalidData">
+            <source>The data is invalid.</source>
+            <translation>Les données sont incorrectes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPasswordFilePrompt</name>
+        <message id="TfrmPasswordFilePrompt.lblServer">
+            <source>Server address:</source>
+            <translation>Adresse du serveur :</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblPort">
+            <source>Port:</source>
+            <translation>Port :</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblLogin">
+            <source>User name:</source>
+            <translation>Nom d'utilisateur :</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblOffline">
+            <source>OFFLINE</source>
+            <translation>HORS LIGNE</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblAuthentication">
+            <source>Authentication:</source>
+            <translation>Authentification :</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Mot de passe principal</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Mot de passe principal et fichier clé</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Fichier clé</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atIntegrated">
+            <source>Integrated Windows Authentication</source>
+            <translation>Authentification Windows intégrée</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atAzure">
+            <source>Azure AD Authentication</source>
+            <translation>Authentification Azure AD</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblPassword">
+            <source>Master password:</source>
+            <translation>Mot de passe principal :</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.sbVirtualKbd.Hint">
+            <source>Show/Hide the virtual keyboard</source>
+            <translation>Afficher/masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Fichier clé :</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
+            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblDatabase">
+            <source>Database:</source>
+            <translation>Base de données :</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnDBManager.Hint">
+            <source>DB Manager</source>
+            <translation>Gestionnaire de BD</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblMemComments">
+            <source>Comments:</source>
+            <translation>Commentaires :</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblHint">
+            <source>Forgot password? Click here to get a hint.</source>
+            <translation>Mot de passe oublié ? Cliquez ici pour obtenir un indice.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtBlock">
+            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
+            <translation>Pour empêcher les attaques par force brute, la boîte de dialogue est désactivée pendant %d s.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_11">
+            <source>Hide details</source>
+            <translation>Masquer les détails</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_12">
+            <source>Show details</source>
+            <translation>Afficher les détails</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtInvalidFileFormat">
+            <source>The file you are trying to open is not a valid database.</source>
+            <translation>Le fichier que vous essayez d'ouvrir n'est pas une base de données valide.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtUnknownFormat">
+            <source>Unknown format</source>
+            <translation>Format inconnu</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.ID_WrongPassOrExtFile">
+            <source>The master password and/or key file are incorrect. Please check the authentication mode, password and selected key file.
+
+Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
+            <translation>Le mot de passe principal et/ou le fichier clé sont incorrects. Vérifiez le mode d'authentification, le mot de passe et le fichier clé choisi.
+
+Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est pas activée.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.ID_NOHINT">
+            <source>No hint available</source>
+            <translation>Aucun indice disponible</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_25">
+            <source>Password hint</source>
+            <translation>Indice du mot de passe</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoWindowsSignIn">
+            <source>This database is protected by the Windows account of its owner, and the account signed in here does not open it. Open it where its owner signs in. The database has not been changed.</source>
+            <translation>Cette base de données est protégée par le compte Windows de son propriétaire, et le compte connecté ici ne l'ouvre pas. Ouvrez-la là où son propriétaire se connecte. La base de données n'a pas été modifiée.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoAzureSignIn">
+            <source>This database is protected by the Azure AD account of its owner. This program cannot sign in to Azure AD here, so the database cannot be opened. The database has not been changed.</source>
+            <translation>Cette base de données est protégée par le compte Azure AD de son propriétaire. Ce programme ne peut pas se connecter à Azure AD ici ; la base de données ne peut donc pas être ouverte. La base de données n'a pas été modifiée.</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmProgress</name>
         <message id="TfrmProgress.btnCancel">
             <source>Cancel</source>
@@ -1004,6 +1186,17 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmProgress.Label2">
             <source>Please wait...</source>
             <translation>Veuillez patienter...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>L'application envoie des données au serveur. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
 </TS>

@@ -996,6 +996,188 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmExtKeyGenerator</name>
+        <message id="TfrmExtKeyGenerator.Caption">
+            <source>Key file generator</source>
+            <translation>Sleutelbestandgenerator</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblGenerator">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Beweeg de muis over dit gebied om willekeurige gegevens te maken:</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblKeyData">
+            <source>Key data:</source>
+            <translation>Sleutelgegevens:</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.lblSaveFile">
+            <source>Save key in file:</source>
+            <translation>Sleutel opslaan in bestand:</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.btnSave">
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.SaveDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand "%s" kan niet worden geladen.</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand "%s" kan niet worden opgeslagen.</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtError">
+            <source>Error: %s</source>
+            <translation>Fout: %s</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtExistsDefault">
+            <source>A file named %s already exists. Do you want to overwrite it?</source>
+            <translation>Er bestaat al een bestand met de naam %s. Wilt u het overschrijven?</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtFileNotFound">
+            <source>The system cannot find the file specified.</source>
+            <translation>Het systeem kan het opgegeven bestand niet vinden.</translation>
+        </message>
+        <message id="TfrmExtKeyGenerator.txtInvalidData">
+            <source>The data is invalid.</source>
+            <translation>De gegevens zijn ongeldig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPasswordFilePrompt</name>
+        <message id="TfrmPasswordFilePrompt.lblServer">
+            <source>Server address:</source>
+            <translation>Serveradres:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblPort">
+            <source>Port:</source>
+            <translation>Poort:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblLogin">
+            <source>User name:</source>
+            <translation>Gebruikersnaam:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblOffline">
+            <source>OFFLINE</source>
+            <translation>OFFLINE</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblAuthentication">
+            <source>Authentication:</source>
+            <translation>Verificatie:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Hoofdwachtwoord</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Hoofdwachtwoord en sleutelbestand</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Sleutelbestand</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atIntegrated">
+            <source>Integrated Windows Authentication</source>
+            <translation>Geïntegreerde Windows-verificatie</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.atAzure">
+            <source>Azure AD Authentication</source>
+            <translation>Azure AD-verificatie</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblPassword">
+            <source>Master password:</source>
+            <translation>Hoofdwachtwoord:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.sbVirtualKbd.Hint">
+            <source>Show/Hide the virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen/verbergen</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Sleutelbestand:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
+            <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblDatabase">
+            <source>Database:</source>
+            <translation>Database:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnDBManager.Hint">
+            <source>DB Manager</source>
+            <translation>DB-beheer</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblMemComments">
+            <source>Comments:</source>
+            <translation>Opmerkingen:</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.lblHint">
+            <source>Forgot password? Click here to get a hint.</source>
+            <translation>Wachtwoord vergeten? Klik hier voor een hint.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtBlock">
+            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
+            <translation>Ter voorkoming van brute-force-aanvallen is het dialoogvenster %d sec. uitgeschakeld.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_11">
+            <source>Hide details</source>
+            <translation>Details verbergen</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_12">
+            <source>Show details</source>
+            <translation>Details tonen</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtInvalidFileFormat">
+            <source>The file you are trying to open is not a valid database.</source>
+            <translation>Het bestand dat u probeert te openen, is geen geldige database.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtUnknownFormat">
+            <source>Unknown format</source>
+            <translation>Onbekende indeling</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.ID_WrongPassOrExtFile">
+            <source>The master password and/or key file are incorrect. Please check the authentication mode, password and selected key file.
+
+Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
+            <translation>Het hoofdwachtwoord en/of het sleutelbestand zijn onjuist. Controleer de verificatiemethode, het wachtwoord en het gekozen sleutelbestand.
+
+Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.ID_NOHINT">
+            <source>No hint available</source>
+            <translation>Geen hint beschikbaar</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.IDS_25">
+            <source>Password hint</source>
+            <translation>Wachtwoordhint</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoWindowsSignIn">
+            <source>This database is protected by the Windows account of its owner, and the account signed in here does not open it. Open it where its owner signs in. The database has not been changed.</source>
+            <translation>Deze database is beveiligd met het Windows-account van de eigenaar, en het hier aangemelde account opent haar niet. Open haar waar de eigenaar zich aanmeldt. De database is niet gewijzigd.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoAzureSignIn">
+            <source>This database is protected by the Azure AD account of its owner. This program cannot sign in to Azure AD here, so the database cannot be opened. The database has not been changed.</source>
+            <translation>Deze database is beveiligd met het Azure AD-account van de eigenaar. Dit programma kan zich hier niet bij Azure AD aanmelden, dus de database kan niet worden geopend. De database is niet gewijzigd.</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmProgress</name>
         <message id="TfrmProgress.btnCancel">
             <source>Cancel</source>
@@ -1004,6 +1186,17 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmProgress.Label2">
             <source>Please wait...</source>
             <translation>Even geduld...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>De toepassing verzendt gegevens naar de server. Even geduld...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
         </message>
     </context>
 </TS>

@@ -69,37 +69,15 @@ void TXmlString::Fill(char c) noexcept {
 // ---------------------------------------------------------------------------
 // Name matching and the entity steps
 
-namespace {
-
-inline char LowerAscii(char c) noexcept {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
-inline std::string_view TrimView(std::string_view s) noexcept {
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
-    return s.substr(b, e - b);
-}
-
-// Trim, then "&quot;", "&apos;", "&gt;", "&lt;" and last "&amp;". The
-// replacement characters cannot form a further entity, so one pass from the
-// left gives the same result as replacing the five in that order.
-void DecodeInto(std::string_view s, TXmlString& out) {
-    s = TrimView(s);
+std::string_view XmlDecodeText(std::string_view raw, std::string& scratch) {
+    size_t b = 0, e = raw.size();
+    while (b < e && static_cast<unsigned char>(raw[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(raw[e - 1]) <= 32) --e;
+    const std::string_view s = raw.substr(b, e - b);
     const void* amp = s.empty() ? nullptr : std::memchr(s.data(), '&', s.size());
-    if (!amp) {
-        out = s;
-        return;
-    }
-    std::string t;
+    if (!amp) return s;
+    std::string& t = scratch;
+    t.clear();
     t.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
@@ -130,8 +108,36 @@ void DecodeInto(std::string_view s, TXmlString& out) {
             ++i;
         }
     }
-    out = t;
-    SecureZero(t);
+    return t;
+}
+
+namespace {
+
+inline char LowerAscii(char c) noexcept {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+inline std::string_view TrimView(std::string_view s) noexcept {
+    size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+    return s.substr(b, e - b);
+}
+
+// Trim, then "&quot;", "&apos;", "&gt;", "&lt;" and last "&amp;". The
+// replacement characters cannot form a further entity, so one pass from the
+// left gives the same result as replacing the five in that order.
+void DecodeInto(std::string_view s, TXmlString& out) {
+    std::string t;
+    out = XmlDecodeText(s, t);
+    if (!t.empty()) SecureZero(t);
 }
 
 // Trim, then "&" first and the other four.
@@ -380,13 +386,98 @@ std::string TXmlParser::GetText() const {
     }
 }
 
+// ---------------------------------------------------------------------------
+// TXmlTagReader
+
+TXmlTagReader::TXmlTagReader(std::string_view text, bool final) noexcept
+    : FBegin(text.data()),
+      FPos(text.data() + (text.empty() ? 0 : 1)),
+      FEnd(text.data() + text.size()),
+      FDone(text.empty() || text[0] != '<'),
+      FFinal(final) {}
+
+TXmlTagReader::TKind TXmlTagReader::Next() noexcept {
+    if (FDone) return xtEnd;
+    const char* p = FPos;
+    const char* const end = FEnd;
+    // The tag ends at the next ">" outside a double-quoted run.
+    const char* gt = nullptr;
+    {
+        const char* q = p;
+        const char* nextGt = FindChar(q, end, '>');
+        for (;;) {
+            if (!nextGt) break;
+            const char* quote = FindChar(q, nextGt, '"');
+            if (!quote) {
+                gt = nextGt;
+                break;
+            }
+            const char* closing = FindChar(quote + 1, end, '"');
+            if (!closing) break;
+            q = closing + 1;
+            if (q > nextGt) nextGt = FindChar(q, end, '>');
+        }
+    }
+    if (!gt) {  // unfinished tag: dropped
+        if (!FFinal) return xtMore;
+        FDone = true;
+        return xtEnd;
+    }
+    std::string_view tag(p, static_cast<size_t>(gt - p));
+    p = gt + 1;
+    if (!tag.empty() && tag[0] == '/') {
+        // The text after a closing tag belongs to no element.
+        p = FindChar(p, end, '<');
+        if (!p && !FFinal) return xtMore;
+        if (p)
+            FPos = p + 1;
+        else
+            FDone = true;
+        return xtClose;
+    }
+    // Text up to the next "<"; text with no tag after it is dropped.
+    const char* lt = FindChar(p, end, '<');
+    if (!lt && !FFinal) return xtMore;
+    const bool isDecl = tag.size() >= 4 && tag[0] == '?' && LowerAscii(tag[1]) == 'x' && LowerAscii(tag[2]) == 'm' &&
+                        LowerAscii(tag[3]) == 'l';
+    FSelfClosing = !tag.empty() && tag.back() == '/';
+    if (FSelfClosing) tag.remove_suffix(1);
+    FTag = tag;
+    FAttr = tag.find(' ');
+    FName = TrimView(tag.substr(0, FAttr));
+    FHasText = lt != nullptr;
+    if (lt) {
+        FText = std::string_view(p, static_cast<size_t>(lt - p));
+        FPos = lt + 1;
+    } else {
+        FText = {};
+        FDone = true;
+    }
+    return isDecl ? xtDeclaration : xtOpen;
+}
+
+// Attributes: separated by spaces, name up to "=", value between the next
+// two double quotes.
+bool TXmlTagReader::NextAttribute(std::string_view& name, std::string_view& value) noexcept {
+    const size_t s = FAttr;
+    FAttr = std::string_view::npos;
+    if (s == std::string_view::npos) return false;
+    const size_t eq = FTag.find('=', s + 1);
+    if (eq == std::string_view::npos) return false;
+    const size_t q1 = FTag.find('"', eq + 1);
+    if (q1 == std::string_view::npos) return false;
+    const size_t q2 = FTag.find('"', q1 + 1);
+    if (q2 == std::string_view::npos) return false;
+    name = FTag.substr(s + 1, eq - s - 1);
+    value = FTag.substr(q1 + 1, q2 - q1 - 1);
+    FAttr = FTag.find(' ', q2);
+    return true;
+}
+
 // The reader. Positions are bytes of FText; the grammar only looks at ASCII
 // characters, so UTF-8 sequences pass through untouched.
 void TXmlParser::Parse() {
-    const char* const begin = FText.data();
-    const char* const end = begin + FText.size();
-    if (begin == end || *begin != '<') return;
-
+    TXmlTagReader reader(FText);
     TXmlNode* current = nullptr;
     bool rootTaken = false;
     // Children of the open elements are collected here and moved into exactly
@@ -408,61 +499,24 @@ void TXmlParser::Parse() {
         current = current->Parent;
     };
 
-    const char* p = begin + 1;  // just past a "<": in a tag
     for (;;) {
-        // The tag ends at the next ">" outside a double-quoted run.
-        const char* gt = nullptr;
-        {
-            const char* q = p;
-            const char* nextGt = FindChar(q, end, '>');
-            for (;;) {
-                if (!nextGt) break;
-                const char* quote = FindChar(q, nextGt, '"');
-                if (!quote) {
-                    gt = nextGt;
-                    break;
-                }
-                const char* closing = FindChar(quote + 1, end, '"');
-                if (!closing) break;
-                q = closing + 1;
-                if (q > nextGt) nextGt = FindChar(q, end, '>');
-            }
-        }
-        if (!gt) break;  // unfinished tag: dropped
-        std::string_view tag(p, static_cast<size_t>(gt - p));
-        p = gt + 1;
-
-        if (!tag.empty() && tag[0] == '/') {
+        const TXmlTagReader::TKind kind = reader.Next();
+        if (kind == TXmlTagReader::xtEnd) break;
+        if (kind == TXmlTagReader::xtClose) {
             // A closing tag ends the open element whatever its name.
             if (current) closeCurrent();
-            p = FindChar(p, end, '<');
-            if (!p) break;
-            ++p;
             continue;
         }
-
-        const bool isDecl = tag.size() >= 4 && tag[0] == '?' && LowerAscii(tag[1]) == 'x' &&
-                            LowerAscii(tag[2]) == 'm' && LowerAscii(tag[3]) == 'l';
+        const bool isDecl = kind == TXmlTagReader::xtDeclaration;
         // Anything after the document element is ignored.
         if (!isDecl && !current && rootTaken) break;
-        const bool selfClosing = !tag.empty() && tag.back() == '/';
-        if (selfClosing) tag.remove_suffix(1);
 
         auto node = std::make_unique<TXmlNode>();
-        // Attributes: separated by spaces, name up to "=", value between the
-        // next two double quotes.
-        const size_t sp = tag.find(' ');
-        for (size_t s = sp; s != std::string_view::npos;) {
-            const size_t eq = tag.find('=', s + 1);
-            if (eq == std::string_view::npos) break;
-            const size_t q1 = tag.find('"', eq + 1);
-            if (q1 == std::string_view::npos) break;
-            const size_t q2 = tag.find('"', q1 + 1);
-            if (q2 == std::string_view::npos) break;
+        std::string_view name, value;
+        while (reader.NextAttribute(name, value)) {
             TXmlAttribute& a = attrs.emplace_back();
-            DecodeInto(tag.substr(s + 1, eq - s - 1), a.Name);
-            DecodeInto(tag.substr(q1 + 1, q2 - q1 - 1), a.Value);
-            s = tag.find(' ', q2);
+            DecodeInto(name, a.Name);
+            DecodeInto(value, a.Value);
         }
         if (!attrs.empty()) {
             auto& items = node->Attributes.FItems;
@@ -470,7 +524,7 @@ void TXmlParser::Parse() {
             for (TXmlAttribute& a : attrs) items.emplace_back(std::move(a));
             attrs.clear();
         }
-        node->NodeName = TrimView(tag.substr(0, sp));
+        node->NodeName = reader.Name();
 
         TXmlNode* raw = node.get();
         if (isDecl) {
@@ -483,16 +537,12 @@ void TXmlParser::Parse() {
             Root = std::move(node);
             rootTaken = true;
         }
-        if (!isDecl && !selfClosing) {
+        if (!isDecl && !reader.SelfClosing()) {
             current = raw;
             marks.push_back(pending.size());
         }
-
-        // In text: up to the next "<"; text with no tag after it is dropped.
-        const char* lt = FindChar(p, end, '<');
-        if (!lt) break;
-        if (current) DecodeInto(std::string_view(p, static_cast<size_t>(lt - p)), current->Text);
-        p = lt + 1;
+        if (!reader.HasText()) break;
+        if (current) DecodeInto(reader.Text(), current->Text);
     }
     // Keep what was built: hand the collected children to their elements.
     while (current) closeCurrent();

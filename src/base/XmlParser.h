@@ -293,6 +293,47 @@ public:
     bool HasChildNodes() const noexcept { return !ChildNodes.empty(); }
 };
 
+// The parser's grammar as a stream of tags, for readers that build their own
+// objects instead of a tree. The text must outlive the reader; every view it
+// hands out points into the text, undecoded.
+class TXmlTagReader {
+public:
+    enum TKind { xtEnd, xtOpen, xtClose, xtDeclaration, xtMore };
+    // final: the text is the whole document. Otherwise it is a piece that
+    // further text follows, and a tag (with the text after it) that does not
+    // end inside the piece gives xtMore instead, consuming nothing.
+    explicit TXmlTagReader(std::string_view text, bool final = true) noexcept;
+
+    // The next tag; xtEnd once the text holds no further complete tag.
+    TKind Next() noexcept;
+    // Of the last open tag or declaration: the name as written (trimmed),
+    // whether it closed itself, and its attributes in order.
+    std::string_view Name() const noexcept { return FName; }
+    bool SelfClosing() const noexcept { return FSelfClosing; }
+    // The next attribute's raw name and value; false after the last.
+    bool NextAttribute(std::string_view& name, std::string_view& value) noexcept;
+    // Of the last open tag or declaration: whether a further tag follows,
+    // and the raw text up to it (text the tree gives the open element).
+    bool HasText() const noexcept { return FHasText; }
+    std::string_view Text() const noexcept { return FText; }
+    // After xtMore: the offset of the "<" where reading goes on.
+    size_t Resume() const noexcept { return static_cast<size_t>(FPos - FBegin) - 1; }
+
+private:
+    const char* FBegin;
+    const char* FPos;
+    const char* FEnd;
+    bool FDone;
+    bool FFinal;
+    std::string_view FTag, FName, FText;
+    size_t FAttr = std::string_view::npos;
+    bool FSelfClosing = false, FHasText = false;
+};
+
+// Trims the raw text and replaces the five entities; the result is a view of
+// the text itself when it has none, else of scratch.
+std::string_view XmlDecodeText(std::string_view raw, std::string& scratch);
+
 class TXmlParser {
 public:
     // A new parser holds a Header "?xml" with version="1.0" and a Root with no name.

@@ -220,7 +220,7 @@ bool GetInstalledBrowsers(TStringList& list) {
             if (!file.isEmpty()) defaultPath = ProgramOf(ReadDesktopEntry(file));
         }
     }
-    list.Add(std::string(kSystemDefaultBrowser) + "=" + defaultPath);
+    list.Add(std::string(kSystemDefaultBrowser).append("=").append(defaultPath));
 
     // An entry id seen in an earlier folder hides the same id in later ones.
     std::set<std::string> seen;

@@ -13,6 +13,7 @@
 #include "TempFolder.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/MPHistoryItems.h"
+#include "TempFolder.h"
 
 using namespace nv;
 

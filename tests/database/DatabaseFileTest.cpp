@@ -5,6 +5,7 @@
 #include <clocale>
 #include <filesystem>
 
+#include "BenchDatabase.h"
 #include "DatabaseSample.h"
 #include "FixedClock.h"
 #include "TempFolder.h"
@@ -521,4 +522,48 @@ TEST(InnerDocument, RawValuesCannotBreakTheDocument) {
     EXPECT_EQ(back.OwnerID, "a</ownerid><passwords>");
     EXPECT_EQ(back.Favorites[0], "x\"<y>");
     EXPECT_EQ(back.Passwords.Count(), 1);
+}
+
+TEST(DatabaseFile, BenchmarkShapeRoundTripsByteIdentically) {
+    FixedClock clock;  // every write of the same database is the same text
+    TPassFile db;
+    db.Loaded();
+    // Large enough that the reader takes the inner document in several pieces.
+    bench::FillBenchDatabase(db, 600);
+    const std::string file = SaveText(db, true);
+    const std::string plain = SaveText(db, false);
+
+    TPassFile back;
+    LoadText(back, file);
+    EXPECT_EQ(FirstDifference(InnerOf(SaveText(back, true), back), InnerOf(file, db)), "");
+    EXPECT_EQ(FirstDifference(SaveText(back, false), plain), "");
+    TPassFile fromPlain;
+    LoadText(fromPlain, plain);
+    EXPECT_EQ(FirstDifference(SaveText(fromPlain, false), plain), "");
+
+    ASSERT_EQ(back.Passwords.Count(), 12);
+    const TInfo2Item& e = back.Passwords[11].SubItems[49];
+    EXPECT_EQ(e.ID, "Entry 599");
+    EXPECT_EQ(e.GetLogin(), "user599@example.com");
+    EXPECT_EQ(e.GetComment().substr(0, 32), "Account 599 created for testing,");
+    EXPECT_EQ(e.GetPass(), db.Passwords[11].SubItems[49].GetPass());
+    ASSERT_EQ(e.Fields.Count(), 2);
+    EXPECT_EQ(e.Fields[0].name, "PIN");
+    EXPECT_EQ(e.Fields[0].GetValue(), "1599");
+}
+
+TEST(DatabaseFile, Windows1252InnerDocumentsAreConverted) {
+    // The stray byte first, and after enough entries that the reader meets it in a later piece.
+    for (const int before : {0, 600}) {
+        SCOPED_TRACE(before);
+        TPassFile db;
+        db.Loaded();
+        bench::FillBenchDatabase(db, before);
+        db.Passwords.Add().ID = "Caf\xE9";
+        TPassFile back;
+        LoadText(back, SaveText(db, true));
+        ASSERT_EQ(back.Passwords.Count(), before / 50 + 1);
+        EXPECT_EQ(back.Passwords[before / 50].ID, "Caf\xC3\xA9");
+        EXPECT_EQ(back.PasswordsCount(), before + 1);
+    }
 }

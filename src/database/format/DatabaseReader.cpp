@@ -3,10 +3,12 @@
 // a failed load never leaves a partly filled database behind.
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -230,18 +232,75 @@ int EntryElementId(std::string_view name) {
     return -1;
 }
 
+// The inner document's text as it arrives: Fill appends a further piece and
+// tells whether more may follow.
+class TTextSource {
+public:
+    virtual ~TTextSource() = default;
+    virtual bool Fill(std::string& text) = 0;
+};
+
+enum TStreamResult { srRead, srNoPasswords, srNotUtf8 };
+
+// An entry's elements by id, the first of each name: its text, and for the
+// tree reader (and the stream reader's nested lists) its element.
+struct TFieldParts {
+    std::string Name, Value, Visible, InputId;
+    bool Has[4] = {};
+};
+struct TEntryParts {
+    std::string_view Text[eEntryElementCount];
+    const TXmlNode* Node[eEntryElementCount] = {};
+    // The stream reader's custom fields, read without a tree: the first
+    // FieldCount of Fields, when there is a "customfields" element.
+    const std::vector<TFieldParts>* Fields = nullptr;
+    size_t FieldCount = 0;
+};
+
+bool IsNestedElement(int id) {
+    return id == eUrls || id == eCustomFields || id == eTans || id == eAttachments || id == eHItems;
+}
+
+bool SameAsciiName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] + 32) : a[i];
+        const char y = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] + 32) : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+
 class TInnerReader {
 public:
     TInnerReader(TPassFile& db, bool encrypted) : FDb(db), FEncrypted(encrypted), FNow(Now()) {}
 
     // The entries' elements are freed as they are read.
     void Read(TXmlNode& node) {
+        ReadValues(node);
+        ReadList(*node.GetChildNode("passwords"), FDb.Passwords);
+        if (TXmlNode* trash = node.GetChildNode("recyclebin")) ReadList(*trash, FDb.TrashCan);
+        ReadLists(node);
+    }
+
+    // The same straight from the text's tags: entries are made as their
+    // elements close, so no tree of the document is built; the other
+    // elements of the top level are small and read as a tree. False when
+    // there is no "passwords" element. The text is read piece by piece; a
+    // text that turns out not to be UTF-8 stops the reading (srNotUtf8) and
+    // leaves the entries read so far in the lists.
+    TStreamResult ReadStream(TTextSource& source, size_t sizeHint);
+
+private:
+    void ReadValues(TXmlNode& node) {
         auto child = [&](std::string_view name) { return node.GetChildNode(name); };
         FDb.IntEncSalt = std::string(TextOf(child("intencsalt")));
         const int mode = Int32Of(TextOf(child("intencmode")), 0);
         FDb.IntEncMode = mode == 0 ? 1 : static_cast<uint8_t>(mode);
-        ReadList(*child("passwords"), FDb.Passwords);
-        if (TXmlNode* trash = child("recyclebin")) ReadList(*trash, FDb.TrashCan);
+    }
+
+    void ReadLists(TXmlNode& node) {
+        auto child = [&](std::string_view name) { return node.GetChildNode(name); };
         FDb.Favorites.SetText(TextOf(child("favorites")));
         FDb.SitesToIgnore.SetText(TextOf(child("sitestoignore")));
         FDb.Categories.SetText(TextOf(child("categories")));
@@ -292,7 +351,26 @@ public:
         if (const TXmlNode* n = child("infoclasses")) FDb.InfoClasses = BitsOf(TextOf(n), 0x7FFFFFFFu);
     }
 
-private:
+    // A folder from its attributes (first of each name); false when it has no "name".
+    struct TFolderAttrs {
+        std::string_view Name, FingerPrint, ImageIndex, ImageCustom, Category, Comments, LastMod;
+        bool HasName = false;
+    };
+    void FillFolder(TInfo2Item& folder, const TFolderAttrs& a) {
+        folder.SetIsGroup(true);
+        folder.ID = std::string(a.Name);
+        folder.SetFingerPrint(std::string(a.FingerPrint));
+        folder.ImageIndex = Int32Of(a.ImageIndex, -1);
+        folder.ImageCustom = BoolOf(a.ImageCustom, false);
+        folder.Category = std::string(a.Category);
+        folder.SetStoredComment(std::string(a.Comments));
+        folder.SetCDate(DateOf(a.LastMod, 0));
+    }
+    void ReadHistory(const TXmlNode* history, TInfo2Item& entry) {
+        if (history)
+            for (const TXmlNode* h : history->ChildNodes) ReadEntry(*h, NewItem(entry.HistoryItems));
+    }
+
     static TInfo2Item& NewItem(TInfo2Items& list) { return list.Adopt(std::make_unique<TInfo2Item>()); }
 
     // The list content: folders carry a "name" attribute, everything else is
@@ -330,14 +408,9 @@ private:
             TInfo2Items& into = *f.List;
             if (node->HasAttribute("name")) {
                 TInfo2Item& folder = NewItem(into);
-                folder.SetIsGroup(true);
-                folder.ID = std::string(AttrOf(node, "name"));
-                folder.SetFingerPrint(std::string(AttrOf(node, "fingerprint")));
-                folder.ImageIndex = Int32Of(AttrOf(node, "imageindex"), -1);
-                folder.ImageCustom = BoolOf(AttrOf(node, "imagecustom"), false);
-                folder.Category = std::string(AttrOf(node, "category"));
-                folder.SetStoredComment(std::string(AttrOf(node, "comments")));
-                folder.SetCDate(DateOf(AttrOf(node, "lastmod"), 0));
+                FillFolder(folder, {AttrOf(node, "name"), AttrOf(node, "fingerprint"), AttrOf(node, "imageindex"),
+                                    AttrOf(node, "imagecustom"), AttrOf(node, "category"), AttrOf(node, "comments"),
+                                    AttrOf(node, "lastmod"), true});
                 if (node->HasChildNodes()) {
                     if (stack.size() >= static_cast<size_t>(kMaxFolderDepth))
                         throw WithDetail(EInvalidFileFormat(),
@@ -347,9 +420,7 @@ private:
                 continue;
             }
             TInfo2Item& entry = NewItem(into);
-            const TXmlNode* history = ReadEntry(*node, entry);
-            if (history)
-                for (const TXmlNode* h : history->ChildNodes) ReadEntry(*h, NewItem(entry.HistoryItems));
+            ReadHistory(ReadEntry(*node, entry), entry);
             // Done with its elements: freeing them now lets the next entries reuse the memory.
             node->ChildNodes.Clear();
         }
@@ -357,13 +428,21 @@ private:
 
     // Returns the entry's "hitems" element, when there is one.
     const TXmlNode* ReadEntry(const TXmlNode& node, TInfo2Item& e) {
-        const TXmlNode* el[eEntryElementCount] = {};
+        TEntryParts parts;
         for (const TXmlNode* c : node.ChildNodes) {
             const int id = EntryElementId(c->NodeName);
-            if (id >= 0 && !el[id]) el[id] = c;
+            if (id >= 0 && !parts.Node[id]) {
+                parts.Node[id] = c;
+                parts.Text[id] = c->Text.view();
+            }
         }
-        auto text = [&](int id) { return TextOf(el[id]); };
-        auto str = [&](int id) { return std::string(TextOf(el[id])); };
+        return ReadEntry(parts, e);
+    }
+
+    const TXmlNode* ReadEntry(const TEntryParts& parts, TInfo2Item& e) {
+        const TXmlNode* const* el = parts.Node;
+        auto text = [&](int id) { return parts.Text[id]; };
+        auto str = [&](int id) { return std::string(parts.Text[id]); };
 
         e.ID = str(eDescription);
         const int type = Int32Of(text(eType), 0);
@@ -413,7 +492,16 @@ private:
 
         if (const TXmlNode* urls = el[eUrls])
             for (const TXmlNode* u : urls->ChildNodes) e.URLs.Add(std::string(TextOf(u)));
-        if (const TXmlNode* fields = el[eCustomFields]) {
+        if (parts.Fields) {
+            for (size_t i = 0; i < parts.FieldCount; ++i) {
+                const TFieldParts& c = (*parts.Fields)[i];
+                TPswField& f = e.Fields.Add();
+                f.name = c.Name;
+                f.SetStoredValue(c.Value);
+                f.Visible = BoolOf(c.Visible, true);
+                f.InputId = c.InputId;
+            }
+        } else if (const TXmlNode* fields = el[eCustomFields]) {
             for (const TXmlNode* c : fields->ChildNodes) {
                 TPswField& f = e.Fields.Add();
                 f.name = std::string(AttrOf(c, "name"));
@@ -511,6 +599,257 @@ private:
     TDateTime FNow;
 };
 
+TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
+    enum TKind { kSkip, kTree, kRoot, kList, kEntry, kValue, kFields };
+    struct TFrame {
+        TKind Kind;
+        TXmlNode* Node;       // kTree: the element being built
+        TInfo2Items* List;    // kList: where its items go
+        int Depth;            // kList: 1 at the top, one more per folder
+        int Slot;             // kValue: the entry element it is
+    };
+    std::string win;
+    struct TWipeWindow {
+        std::string& Text;
+        ~TWipeWindow() { SecureZero(Text); }
+    } wipeWindow{win};
+    bool more = source.Fill(win);
+    while (more && win.empty()) more = source.Fill(win);
+    // Up to here the window is known to be UTF-8; pieces are checked up to
+    // their last "<", which no UTF-8 sequence can contain.
+    size_t checked = 0;
+    auto checkUtf8 = [&]() {
+        size_t upto = win.size();
+        if (more) {
+            const size_t lt = win.rfind('<');
+            upto = lt == std::string::npos || lt < checked ? checked : lt;
+        }
+        if (upto > checked && !IsValidUtf8(std::string_view(win).substr(checked, upto - checked))) return false;
+        checked = upto;
+        return true;
+    };
+    if (!checkUtf8()) return srNotUtf8;
+    TXmlTagReader r(win, !more);
+    std::vector<TFrame> stack;
+    stack.reserve(64);
+    TXmlNode rest;  // the top level's other elements
+    bool rootTaken = false, sawPasswords = false, sawTrash = false;
+    FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(sizeHint / 512, 1 << 24)));
+
+    // The entry being read: its elements' texts, nested lists as trees, and
+    // the decoded texts of elements that held entities.
+    TEntryParts parts;
+    TXmlNode nested;
+    std::vector<TFieldParts> fields;
+    struct TWipeFields {
+        std::vector<TFieldParts>& Fields;
+        ~TWipeFields() {
+            for (TFieldParts& f : Fields)
+                for (std::string* t : {&f.Name, &f.Value, &f.Visible, &f.InputId}) SecureZero(*t);
+        }
+    } wipeFields{fields};
+    bool seen[eEntryElementCount] = {};
+    std::string scratch[eEntryElementCount];
+    std::string nameScratch, valueScratch;
+    struct TWipe {
+        std::string* Texts;
+        size_t Count;
+        ~TWipe() {
+            for (size_t i = 0; i < Count; ++i) SecureZero(Texts[i]);
+        }
+    } wipeScratch{scratch, eEntryElementCount}, wipeName{&nameScratch, 1}, wipeValue{&valueScratch, 1};
+    auto finishEntry = [&](TInfo2Items& list) {
+        TInfo2Item& entry = NewItem(list);
+        ReadHistory(ReadEntry(parts, entry), entry);
+        for (size_t i = 0; i < parts.FieldCount; ++i) {
+            TFieldParts& f = fields[i];
+            for (std::string* t : {&f.Name, &f.Value, &f.Visible, &f.InputId}) {
+                SecureZero(*t);
+                t->clear();
+            }
+            std::fill(std::begin(f.Has), std::end(f.Has), false);
+        }
+        parts = TEntryParts();
+        std::fill(std::begin(seen), std::end(seen), false);
+        nested.ChildNodes.Clear();
+        for (std::string& s : scratch)
+            if (!s.empty()) {
+                SecureZero(s);
+                s.clear();
+            }
+    };
+    auto close = [&]() {
+        const TFrame f = stack.back();
+        stack.pop_back();
+        if (f.Kind == kEntry) finishEntry(*stack.back().List);
+    };
+    // A tree element with its decoded attributes, like the tree parser builds it.
+    auto addTreeChild = [&](TXmlNode& parent) {
+        TXmlNode* child = parent.AddChild(r.Name());
+        std::string_view name, value;
+        while (r.NextAttribute(name, value))
+            child->Attributes.Add(XmlDecodeText(name, nameScratch), XmlDecodeText(value, valueScratch));
+        return child;
+    };
+
+    for (;;) {
+        const TXmlTagReader::TKind kind = r.Next();
+        if (kind == TXmlTagReader::xtEnd) break;
+        if (kind == TXmlTagReader::xtMore) {
+            // The open entry's texts move out of the window before it is refilled.
+            const char* const from = win.data();
+            for (int id = 0; id < eEntryElementCount; ++id) {
+                const std::string_view t = parts.Text[id];
+                if (t.data() >= from && t.data() < from + win.size()) {
+                    scratch[id].assign(t);
+                    parts.Text[id] = scratch[id];
+                }
+            }
+            const size_t keep = r.Resume();
+            SecureZero(win.data(), keep);
+            win.erase(0, keep);
+            checked -= std::min(checked, keep);
+            more = source.Fill(win);
+            if (!checkUtf8()) return srNotUtf8;
+            r = TXmlTagReader(win, !more);
+            continue;
+        }
+        if (kind == TXmlTagReader::xtClose) {
+            // A closing tag ends the open element whatever its name.
+            if (!stack.empty()) close();
+            continue;
+        }
+        if (kind == TXmlTagReader::xtDeclaration) {
+            // Its text still goes to the open element.
+        } else if (stack.empty()) {
+            // Anything after the document element is ignored.
+            if (rootTaken) break;
+            rootTaken = true;
+            if (!r.SelfClosing()) stack.push_back({kRoot, nullptr, nullptr, 0, -1});
+        } else {
+            TFrame& top = stack.back();
+            const bool open = !r.SelfClosing();
+            switch (top.Kind) {
+                case kSkip:
+                case kValue:
+                    if (open) stack.push_back({kSkip, nullptr, nullptr, 0, -1});
+                    break;
+                case kFields: {
+                    // Each child is a field; the first attribute of a name counts.
+                    if (parts.FieldCount == fields.size()) fields.emplace_back();
+                    TFieldParts& f = fields[parts.FieldCount++];
+                    std::string* const into[4] = {&f.Name, &f.Value, &f.Visible, &f.InputId};
+                    static constexpr const char* kFieldAttrs[4] = {"name", "value", "visible", "inputid"};
+                    std::string_view name, value;
+                    while (r.NextAttribute(name, value)) {
+                        const std::string_view n = XmlDecodeText(name, nameScratch);
+                        for (int i = 0; i < 4; ++i)
+                            if (!f.Has[i] && SameAsciiName(n, kFieldAttrs[i])) {
+                                f.Has[i] = true;
+                                into[i]->assign(XmlDecodeText(value, valueScratch));
+                                break;
+                            }
+                    }
+                    if (open) stack.push_back({kSkip, nullptr, nullptr, 0, -1});
+                    break;
+                }
+                case kTree: {
+                    TXmlNode* child = addTreeChild(*top.Node);
+                    if (open) stack.push_back({kTree, child, nullptr, 0, -1});
+                    break;
+                }
+                case kRoot: {
+                    const std::string_view name = r.Name();
+                    TInfo2Items* list = nullptr;
+                    if (!sawPasswords && SameAsciiName(name, "passwords")) {
+                        sawPasswords = true;
+                        list = &FDb.Passwords;
+                    } else if (!sawTrash && SameAsciiName(name, "recyclebin")) {
+                        sawTrash = true;
+                        list = &FDb.TrashCan;
+                    } else if (SameAsciiName(name, "passwords") || SameAsciiName(name, "recyclebin")) {
+                        if (open) stack.push_back({kSkip, nullptr, nullptr, 0, -1});
+                        break;
+                    }
+                    if (list) {
+                        if (open) stack.push_back({kList, nullptr, list, 1, -1});
+                    } else {
+                        TXmlNode* child = addTreeChild(rest);
+                        if (open) stack.push_back({kTree, child, nullptr, 0, -1});
+                    }
+                    break;
+                }
+                case kList: {
+                    // Folders carry a "name" attribute; the first attribute of a name counts.
+                    static constexpr const char* kFolderAttrs[7] = {
+                        "name", "fingerprint", "imageindex", "imagecustom", "category", "comments", "lastmod"};
+                    std::string values[7];
+                    bool has[7] = {};
+                    std::string_view name, value;
+                    while (r.NextAttribute(name, value)) {
+                        const std::string_view n = XmlDecodeText(name, nameScratch);
+                        for (int i = 0; i < 7; ++i)
+                            if (!has[i] && SameAsciiName(n, kFolderAttrs[i])) {
+                                has[i] = true;
+                                values[i] = XmlDecodeText(value, valueScratch);
+                                break;
+                            }
+                    }
+                    if (!has[0]) {
+                        if (open)
+                            stack.push_back({kEntry, nullptr, nullptr, 0, -1});
+                        else
+                            finishEntry(*top.List);
+                        break;
+                    }
+                    if (top.Depth > kMaxFolderDepth)
+                        throw WithDetail(EInvalidFileFormat(), Format("folders nested deeper than %d", kMaxFolderDepth));
+                    TInfo2Item& folder = NewItem(*top.List);
+                    FillFolder(folder, {values[0], values[1], values[2], values[3], values[4], values[5], values[6]});
+                    for (std::string& v : values) SecureZero(v);
+                    if (open) stack.push_back({kList, nullptr, &folder.SubItems, top.Depth + 1, -1});
+                    break;
+                }
+                case kEntry: {
+                    const int id = EntryElementId(r.Name());
+                    if (id < 0 || seen[id]) {
+                        if (open) stack.push_back({kSkip, nullptr, nullptr, 0, -1});
+                    } else if (id == eCustomFields) {
+                        seen[id] = true;
+                        parts.Fields = &fields;
+                        if (open) stack.push_back({kFields, nullptr, nullptr, 0, -1});
+                    } else if (IsNestedElement(id)) {
+                        seen[id] = true;
+                        TXmlNode* child = addTreeChild(nested);
+                        parts.Node[id] = child;
+                        if (open) stack.push_back({kTree, child, nullptr, 0, -1});
+                    } else {
+                        seen[id] = true;
+                        if (open) stack.push_back({kValue, nullptr, nullptr, 0, id});
+                    }
+                    break;
+                }
+            }
+        }
+        if (!r.HasText()) break;
+        // The text after a tag belongs to the element open then.
+        if (stack.empty()) continue;
+        const TFrame& f = stack.back();
+        if (f.Kind == kValue) parts.Text[f.Slot] = XmlDecodeText(r.Text(), scratch[f.Slot]);
+        if (f.Kind == kTree) {
+            std::string t;
+            f.Node->Text = XmlDecodeText(r.Text(), t);
+            if (!t.empty()) SecureZero(t);
+        }
+    }
+    // Keep what was read: the open elements end here.
+    while (!stack.empty()) close();
+    if (!sawPasswords) return srNoPasswords;
+    ReadValues(rest);
+    ReadLists(rest);
+    return srRead;
+}
+
 // ---------------------------------------------------------------- data block
 
 // Inflates into a text whose buffer is reserved up front and wiped whenever
@@ -557,8 +896,8 @@ std::string InflateText(TMemoryStream& packed) {
     return out;
 }
 
-// The inner document's text from the Base64 data block.
-std::string DecryptDataBlock(std::string_view base64, bool compressed, int encType, const TKey256& key) {
+// The data block's bytes: the inner document, compressed or not.
+void DecryptDataBlock(std::string_view base64, int encType, const TKey256& key, TMemoryStream& plain) {
     TMemoryStream cipher;
     cipher.Reserve(static_cast<int64_t>(base64.size() / 4 * 3));
     try {
@@ -568,13 +907,75 @@ std::string DecryptDataBlock(std::string_view base64, bool compressed, int encTy
         throw WithDetail(EInvalidFileFormat(), "Base64 text of element data: " + e.Message());
     }
     cipher.SetPosition(0);
-    TMemoryStream plain;
     if (encType == etAES_ECB) AESCryptStreamECB(cipher, plain, key.data(), key.size(), false);
     if (encType == etAES_CBC) AESCryptStreamCBC(cipher, plain, key.data(), key.size(), false);
-    cipher.Clear();
-    if (compressed) return InflateText(plain);
-    return plain.DataString();
 }
+
+// A text handed over whole.
+class TWholeText : public TTextSource {
+public:
+    explicit TWholeText(std::string text) : FText(std::move(text)) {}
+    ~TWholeText() override { SecureZero(FText); }
+    bool Fill(std::string& text) override {
+        text.swap(FText);
+        return false;
+    }
+
+private:
+    std::string FText;
+};
+
+// Inflates piece by piece: at least 256 KB, or as much as the text already
+// holds, so that a long element costs no quadratic rescanning.
+class TInflatedText : public TTextSource {
+public:
+    explicit TInflatedText(TMemoryStream& packed) : FLeft(static_cast<size_t>(packed.Size())) {
+        if (inflateInit(&FZ) != Z_OK) throw WithDetail(EInvalidPassword(), "zlib initialisation failed");
+        FZ.next_in = const_cast<Bytef*>(packed.Memory());
+    }
+    ~TInflatedText() override { inflateEnd(&FZ); }
+    TInflatedText(const TInflatedText&) = delete;
+    TInflatedText& operator=(const TInflatedText&) = delete;
+
+    bool Fill(std::string& text) override {
+        const size_t want = std::max<size_t>(size_t{1} << 18, text.size());
+        size_t got = 0;
+        while (got == 0 || got < want) {
+            if (FZ.avail_in == 0) {
+                const size_t n = std::min<size_t>(FLeft, UINT32_MAX);
+                FZ.avail_in = static_cast<uInt>(n);
+                FLeft -= n;
+            }
+            const size_t at = text.size();
+            const size_t room = std::min<size_t>(want - std::min(want, got) + 4096, UINT32_MAX);
+            if (text.capacity() < at + room) {
+                // Grown by hand, so that the old buffer is wiped.
+                std::string bigger;
+                bigger.reserve(std::max(text.capacity() * 2, at + room));
+                bigger.append(text);
+                SecureZero(text);
+                text.swap(bigger);
+            }
+            text.resize(at + room);
+            FZ.next_out = reinterpret_cast<Bytef*>(text.data() + at);
+            FZ.avail_out = static_cast<uInt>(room);
+            const int rc = inflate(&FZ, Z_NO_FLUSH);
+            const size_t n = room - FZ.avail_out;
+            text.resize(at + n);
+            got += n;
+            if (rc == Z_STREAM_END) return false;
+            if (rc != Z_OK && rc != Z_BUF_ERROR)
+                throw WithDetail(EInvalidPassword(), Format("decrypted data block does not inflate (zlib %d)", rc));
+            if (rc == Z_BUF_ERROR && FZ.avail_in == 0 && FLeft == 0)
+                throw WithDetail(EInvalidPassword(), "decrypted data block ends before its compressed stream");
+        }
+        return true;
+    }
+
+private:
+    z_stream FZ{};
+    size_t FLeft;
+};
 
 // ---------------------------------------------------------------- header
 
@@ -632,26 +1033,43 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
         TInnerReader(db, false).Read(*data);
         return;
     }
-    std::string text = DecryptDataBlock(data->Text.view(), db.Compressed, static_cast<int>(db.EncType), key);
+    TMemoryStream plain;
+    DecryptDataBlock(data->Text.view(), static_cast<int>(db.EncType), key, plain);
     outer.reset();
-    TXmlParser inner;
+    TStreamResult read = srNoPasswords;
     try {
-        if (!IsValidUtf8(text)) {
-            std::string utf8 = AnsiToUtf8(text);
-            SecureZero(text);
-            text.swap(utf8);
+        const size_t sizeHint = static_cast<size_t>(plain.Size()) * (db.Compressed ? 4 : 1);
+        if (db.Compressed) {
+            TInflatedText source(plain);
+            read = TInnerReader(db, true).ReadStream(source, sizeHint);
+            if (read == srNotUtf8) {
+                // Older files hold Windows-1252: the whole text is read again, converted.
+                db.Passwords.Clear();
+                db.TrashCan.Clear();
+                std::string text = InflateText(plain);
+                TWholeText converted(AnsiToUtf8(text));
+                SecureZero(text);
+                read = TInnerReader(db, true).ReadStream(converted, sizeHint);
+            }
+        } else {
+            std::string text = plain.DataString();
+            plain.Clear();
+            if (!IsValidUtf8(text)) {
+                std::string utf8 = AnsiToUtf8(text);
+                SecureZero(text);
+                text.swap(utf8);
+            }
+            TWholeText source(std::move(text));
+            read = TInnerReader(db, true).ReadStream(source, sizeHint);
         }
-        inner.LoadText(std::move(text));
-        inner.SecureClear();
-    } catch (...) {
-        SecureZero(text);
-        inner.SecureClear();
-        throw WithDetail(EInvalidPassword(), "decrypted data block not read: " + CurrentExceptionText());
+    } catch (const ENVException&) {
+        throw;
+    } catch (const std::length_error& e) {
+        throw WithDetail(EInvalidPassword(), std::string("decrypted data block not read: ") + e.what());
+    } catch (const EEncodingError&) {
+        throw WithDetail(EInvalidPassword(), "decrypted data block is no text");
     }
-    TXmlNode* node = inner.Root.get();
-    if (!node || !node->GetChildNode("passwords"))
-        throw WithDetail(EInvalidPassword(), "no element passwords in the decrypted data block");
-    TInnerReader(db, true).Read(*node);
+    if (read != srRead) throw WithDetail(EInvalidPassword(), "no element passwords in the decrypted data block");
 }
 
 }  // namespace

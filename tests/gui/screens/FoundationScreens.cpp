@@ -12,6 +12,7 @@
 #include "gui/PasswordEditXP.h"
 #include "gui/ProgressWindow.h"
 #include "gui/SvgImages.h"
+#include "gui/WaitScreen.h"
 
 namespace nv::screens {
 
@@ -51,6 +52,22 @@ const TScreenRegistration kProgressFile(
          return static_cast<QWidget*>(ProgressWindow());
      },
      [](QWidget*) { HideProgress(); }, false});
+
+const TScreenRegistration kWaitScreen({"TfrmWaitScreen",
+                                       [] {
+                                           ShowWaitScreen();
+                                           return static_cast<QWidget*>(WaitScreen());
+                                       },
+                                       [](QWidget*) { HideWaitScreen(); }});
+
+const TScreenRegistration kWaitScreenCancel({"TfrmWaitScreen-cancel",
+                                             [] {
+                                                 ShowWaitMessage(
+                                                     QStringLiteral("Downloading the database from the server..."),
+                                                     true);
+                                                 return static_cast<QWidget*>(WaitScreen());
+                                             },
+                                             [](QWidget*) { HideWaitScreen(); }, false});
 
 // The password control in its states: masked, shown, with an eye button, after SecureClear.
 const TScreenRegistration kPasswordEdit({"TPasswordEditXP",

@@ -1,0 +1,78 @@
+// Screens of the master-password prompt and the key file generator.
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <string>
+
+#include "Screens.h"
+#include "app/SettingsKeys.h"
+#include "database/format/CurFile.h"
+#include "database/format/DatabaseFile.h"
+#include "database/model/PassFile.h"
+#include "locations/ExtKeyGenerator.h"
+#include "locations/PasswordPrompt.h"
+
+namespace nv::screens {
+
+namespace {
+
+// A small database with comments and the given authentication, written once per run.
+std::string SampleDatabase(TAuthenticationType auth) {
+    static QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("Family-%1.pswd").arg(auth)).toStdString();
+    if (!QFile::exists(QString::fromStdString(path))) {
+        TPassFile db;
+        db.Loaded();
+        db.AuthType = auth;
+        db.Comments = "Logins of the whole family: bank, mail, school and the holiday flat.";
+        db.Hint = "The name of our first dog";
+        db.NVServer = "vault.example.org";
+        db.ServerUser = "anna";
+        TCurFile f;
+        f.KDFSalt = db.FingerPrint;
+        SavePassFileToFile(path, f.KeyFromPassword("sample", nullptr), db);
+    }
+    return path;
+}
+
+QWidget* OpenPrompt(TAuthenticationType auth, bool details, bool offline) {
+    CommentsVisible = details;
+    TCurFile file;
+    file.LocalFileName = SampleDatabase(auth);
+    file.DisplayFileName = "/home/anna/Documents/Norvane/Family.pswd";
+    file.Location = offline ? flPWDServer : flLocal;
+    file.Offline = offline;
+    auto* w = new TfrmPasswordFilePrompt;
+    QString error;
+    w->LoadFile(file, error);
+    w->show();
+    return w;
+}
+
+void ClosePrompt(QWidget* w) {
+    CommentsVisible = false;
+    delete w;
+}
+
+const TScreenRegistration kPrompt({"TfrmPasswordFilePrompt", [] { return OpenPrompt(atPasswordOnly, false, false); },
+                                   ClosePrompt});
+
+const TScreenRegistration kPromptDetails({"TfrmPasswordFilePrompt-details",
+                                          [] { return OpenPrompt(atPasswordAndExtKey, true, false); }, ClosePrompt});
+
+const TScreenRegistration kPromptOffline({"TfrmPasswordFilePrompt-offline",
+                                          [] { return OpenPrompt(atPasswordOnly, true, true); }, ClosePrompt});
+
+const TScreenRegistration kKeyGenerator({"TfrmExtKeyGenerator",
+                                         [] {
+                                             auto* w = new TfrmExtKeyGenerator;
+                                             w->edtSaveFile->setText(QStringLiteral("family.nvk"));
+                                             w->show();
+                                             return static_cast<QWidget*>(w);
+                                         },
+                                         {}});
+
+}  // namespace
+
+}  // namespace nv::screens

@@ -1,0 +1,395 @@
+#include "locations/PasswordPrompt.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "LocationsTestEnv.h"
+#include "database/crypto/KeyDerivation.h"
+#include "gui/MainWindowServices.h"
+#include "gui/PasswordEditXP.h"
+#include "locations/ExtKeyGenerator.h"
+#include "platform_desktop/MachineIdentity.h"
+
+using namespace nv;
+
+namespace {
+
+template <class T>
+T* Find(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// Fills the prompt and presses OK (later, so that the script can answer what OK opens).
+TDialogScript::TStep Enter(int auth, const QString& password, const QString& keyFile = {}) {
+    return [=](QWidget* w) {
+        if (w->objectName() != QStringLiteral("frmPasswordFilePrompt")) return false;
+        auto* combo = Find<QComboBox>(w, "cbAuthenticationType");
+        combo->setCurrentIndex(auth);
+        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, auth));
+        Find<TPasswordEditXP>(w, "edtPassword")->SetText(password);
+        if (!keyFile.isEmpty()) Find<QComboBox>(w, "cbExtKeyFile")->setEditText(keyFile);
+        auto* ok = Find<QPushButton>(w, "btnOK");
+        TDialogScript::Later([ok] { ok->click(); });
+        return true;
+    };
+}
+
+// Presses Cancel once the prompt allows it.
+TDialogScript::TStep Cancel() {
+    return [](QWidget* w) {
+        if (w->objectName() != QStringLiteral("frmPasswordFilePrompt")) return false;
+        auto* cancel = Find<QPushButton>(w, "btnCancel");
+        if (!cancel->isEnabled()) return false;
+        TDialogScript::Later([cancel] { cancel->click(); });
+        return true;
+    };
+}
+
+class PasswordPrompt : public LocationsTest {
+protected:
+    void SetUp() override {
+        LocationsTest::SetUp();
+        SetPromptClock([this] { return Clock; });
+    }
+    void WaitForTicks() {
+        // Let the block timer run many times: only the clock may end the block.
+        for (int i = 0; i < 5; ++i) QTest::qWait(3);
+    }
+    int64_t Clock = 1'000'000;
+};
+
+}  // namespace
+
+TEST_F(PasswordPrompt, WrongAttemptsBlockFor3Then3Then10SecondsByTheClock) {
+    const TSample db = WriteDatabase("family.pswd", atPasswordOnly, "Correct horse", nullptr);
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        TfrmPasswordFilePrompt frm;
+        QString error;
+        ASSERT_TRUE(frm.LoadFile(Record(db.Path), error));
+        frm.show();
+        auto* password = Find<TPasswordEditXP>(&frm, "edtPassword");
+        auto* ok = Find<QPushButton>(&frm, "btnOK");
+        auto* cancel = Find<QPushButton>(&frm, "btnCancel");
+        auto* combo = Find<QComboBox>(&frm, "cbAuthenticationType");
+        auto* prevent = Find<QLabel>(&frm, "lblPrevent");
+        auto* hint = Find<QLabel>(&frm, "lblHint");
+        Find<QTimer>(&frm, "tmrBlock")->setInterval(1);
+        // A second showing starts again at 3 seconds.
+        const int blocks[] = {3, 3, 10};
+        for (int attempt = 0; attempt < (showing == 0 ? 3 : 1); ++attempt) {
+            SCOPED_TRACE(attempt);
+            const int seconds = blocks[attempt];
+            QString message;
+            TDialogScript script;
+            script.CloseMessage(&message);
+            password->SetText(QStringLiteral("correct horse"));  // case matters
+            ok->click();
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(message.contains(QStringLiteral("The master password and/or key file are incorrect.")));
+            EXPECT_TRUE(frm.isVisible());
+            EXPECT_TRUE(frm.Blocked());
+            EXPECT_EQ(frm.FailedAttempts(), attempt + 1);
+            EXPECT_TRUE(password->GetText().isEmpty());
+            EXPECT_FALSE(ok->isEnabled() || cancel->isEnabled() || combo->isEnabled() || password->isEnabled());
+            EXPECT_TRUE(prevent->isVisibleTo(&frm));
+            EXPECT_FALSE(hint->isVisibleTo(&frm));
+            EXPECT_EQ(
+                prevent->text(),
+                QStringLiteral("To prevent Brute-Force attacks the dialog box is disabled for %1 sec.").arg(seconds));
+            // Neither Esc nor closing ends a block.
+            frm.reject();
+            EXPECT_TRUE(frm.isVisible());
+
+            WaitForTicks();
+            EXPECT_TRUE(frm.Blocked());
+            Clock += seconds * 1000 - 1;
+            WaitForTicks();
+            EXPECT_TRUE(frm.Blocked());
+            EXPECT_EQ(prevent->text(),
+                      QStringLiteral("To prevent Brute-Force attacks the dialog box is disabled for 1 sec."));
+            Clock += 1;
+            WaitForTicks();
+            EXPECT_FALSE(frm.Blocked());
+            EXPECT_TRUE(ok->isEnabled() && cancel->isEnabled() && combo->isEnabled() && password->isEnabled());
+            EXPECT_TRUE(hint->isVisibleTo(&frm));
+            EXPECT_FALSE(prevent->isVisibleTo(&frm));
+        }
+        frm.reject();
+        EXPECT_FALSE(frm.isVisible());
+    }
+    // Every failure counted for the file, across showings.
+    EXPECT_EQ(SettingsIni()->ReadInteger("FailedLogins", db.Path, 0), 4);
+}
+
+TEST_F(PasswordPrompt, OpensWithPasswordKeyFileOrBoth) {
+    TKey256 keyFile{};
+    keyFile.fill(0x5A);
+    const std::string keyPath = Dir / "app/keys/family.nvk";
+    Dir.Put("app/keys/.keep", "");
+    ASSERT_TRUE(SaveExtKeyFile(keyFile, keyPath));
+    const struct {
+        const char* Name;
+        TAuthenticationType Auth;
+        const char* Password;
+        TFileType Type;
+    } cases[] = {
+        {"password", atPasswordOnly, "Correct horse", ftPSWD},
+        {"password and key file", atPasswordAndExtKey, "Correct horse", ftPSWE},
+        {"key file", atExtKeyOnly, "", ftPSWD},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const bool withKey = c.Auth != atPasswordOnly;
+        const TSample db =
+            WriteDatabase(std::string(c.Name) + ".db", c.Auth, c.Password, withKey ? &keyFile : nullptr, c.Type);
+        TCurFile file = Record(db.Path);
+        file.DisplayFileName = "Family";
+        TDialogScript script;
+        script.Then([&](QWidget* w) {
+            if (w->objectName() != QStringLiteral("frmPasswordFilePrompt")) return false;
+            // The header's authentication is preselected; the details show the database.
+            EXPECT_EQ(Find<QComboBox>(w, "cbAuthenticationType")->currentIndex(), c.Auth);
+            EXPECT_EQ(Find<QLineEdit>(w, "edtDatabase")->text(), QStringLiteral("Family"));
+            EXPECT_EQ(Find<QPlainTextEdit>(w, "memComments")->toPlainText(), QStringLiteral("The family's logins"));
+            EXPECT_EQ(Find<QWidget>(w, "pnlKeyFile")->isVisibleTo(w), withKey);
+            EXPECT_EQ(Find<QWidget>(w, "pnlPassword")->isVisibleTo(w), c.Auth != atExtKeyOnly);
+            return Enter(c.Auth, QString::fromUtf8(c.Password),
+                         withKey ? QStringLiteral("keys/family.nvk") : QString())(w);
+        });
+        std::unique_ptr<TPassFile> opened = ShowPasswordFilePrompt(file);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->Passwords.Count(), 1);
+        EXPECT_EQ(file.AuthType, c.Auth);
+        EXPECT_EQ(file.Key, db.Key);
+        EXPECT_EQ(file.FileType, c.Type);
+        EXPECT_EQ(file.KDFType, kdfPBKDF2);
+        EXPECT_EQ(file.DisplayFileName, "Family");
+        EXPECT_EQ(LastAuthType, c.Auth);
+        EXPECT_EQ(ModalDialogCount(), 0);
+        if (withKey) {
+            EXPECT_EQ(RecentKeyFiles[0], "keys/family.nvk");
+        }
+    }
+
+    // A wrong key file fails like a wrong password, after the key file's own message.
+    TKey256 other = keyFile;
+    other[0] ^= 1;
+    ASSERT_TRUE(SaveExtKeyFile(other, Dir / "app/keys/other.nvk"));
+    const TSample db = WriteDatabase("keyed.pswd", atExtKeyOnly, "", &keyFile);
+    TCurFile file = Record(db.Path);
+    QString missing, wrong;
+    TDialogScript script;
+    script.Then(Enter(atExtKeyOnly, {}, QStringLiteral("keys/none.nvk")))
+        .CloseMessage(&missing)
+        .CloseMessage(&wrong)
+        .Then([this](QWidget*) {
+            Clock += 3000;  // the end of the block
+            return true;
+        })
+        .Then(Cancel());
+    EXPECT_EQ(ShowPasswordFilePrompt(file), nullptr);
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(missing.startsWith(QStringLiteral("Cannot load the key file"))) << missing.toStdString();
+    EXPECT_TRUE(wrong.contains(QStringLiteral("incorrect"))) << wrong.toStdString();
+    EXPECT_EQ(file.Key, TKey256{});  // the caller's record stays as it was
+}
+
+TEST_F(PasswordPrompt, OpensADatabaseOfTheBenchmarkTool) {
+    const std::string path = Dir / "bench.pswd";
+    QProcess tool;
+    tool.start(QStringLiteral(NV_BENCH_DB_EXE),
+               {QStringLiteral("--make"), QStringLiteral("300"), QStringLiteral("--out"), QString::fromStdString(path),
+                QStringLiteral("--password"), QStringLiteral("bench secret")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    TCurFile file = Record(path);
+    TDialogScript script;
+    script.Then(Enter(atPasswordOnly, QStringLiteral("bench secret")));
+    std::unique_ptr<TPassFile> opened = ShowPasswordFilePrompt(file);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->PasswordsCount(), 300);
+    EXPECT_EQ(file.KDFIterations, 4096);
+}
+
+TEST_F(PasswordPrompt, FilesThatCannotBeOfferedAreRefusedBeforeThePrompt) {
+    const struct {
+        const char* Name;
+        std::string Path;
+        QString Message;
+    } cases[] = {
+        {"no database", Dir.Put("notes.txt", "just some text, not a database at all"),
+         QStringLiteral("Unknown format")},
+        {"broken binary format", Dir.Put("old.psw", std::string("\x0EP") + std::string(62, '\x01')),
+         QStringLiteral("The file you are trying to open is not a valid database.")},
+        {"broken older XML", Dir.Put("old.xml", "<PASSWORDFILE></PASSWORDFILE>"),
+         QStringLiteral("The file you are trying to open is not a valid database.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCurFile file = Record(c.Path);
+        QString shown;
+        bool prompted = false;
+        TDialogScript script;
+        script.Then([&](QWidget* w) {
+            if (w->objectName() == QStringLiteral("frmPasswordFilePrompt")) {
+                prompted = true;
+                TDialogScript::Later([w] { w->close(); });
+                return true;
+            }
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) return false;
+            shown = box->text();
+            TDialogScript::Later([box] { box->reject(); });
+            return true;
+        });
+        EXPECT_EQ(ShowPasswordFilePrompt(file), nullptr);
+        EXPECT_FALSE(prompted);
+        EXPECT_EQ(shown, c.Message);
+        EXPECT_EQ(ModalDialogCount(), 0);
+    }
+}
+
+TEST_F(PasswordPrompt, RecentKeyFilesDropOnlyThoseDeletedFromAFixedDrive) {
+    Drives.AddDrive(Dir / "media", true);
+    Dir.Put("app/keys/here.nvk", std::string(64, 'A'));
+    Dir.Put("media/stick/.keep", "");
+    Dir.Put("fixed/.keep", "");
+    const std::string unplugged = Dir / "media/other/key.nvk";  // the stick's folder is gone
+    const std::string onStick = Dir / "media/stick/key.nvk";    // the stick is there, the file not
+    const std::string deleted = Dir / "fixed/key.nvk";
+    for (const std::string& s :
+         {std::string(), std::string("  "), unplugged, onStick, deleted, std::string("keys/here.nvk")})
+        RecentKeyFiles.Add(s);
+    LastAuthType = atPasswordAndExtKey;
+    const TSample db = WriteDatabase("legacy-auth.pswd", atPasswordOnly, "pw", nullptr);
+    TfrmPasswordFilePrompt frm;
+    QString error;
+    ASSERT_TRUE(frm.LoadFile(Record(db.Path), error));
+    // The header's type wins over the last one; choosing a key type selects the first key file.
+    auto* combo = Find<QComboBox>(&frm, "cbAuthenticationType");
+    EXPECT_EQ(combo->currentIndex(), atPasswordOnly);
+    combo->setCurrentIndex(atExtKeyOnly);
+    frm.show();
+    auto* keys = Find<QComboBox>(&frm, "cbExtKeyFile");
+    QStringList listed;
+    for (int i = 0; i < keys->count(); ++i) listed << keys->itemText(i);
+    EXPECT_EQ(listed, (QStringList{QString::fromStdString(unplugged), QString::fromStdString(onStick),
+                                   QStringLiteral("keys/here.nvk")}));
+    EXPECT_EQ(keys->currentText(), QString::fromStdString(unplugged));
+    keys->setEditText(QStringLiteral("keys/here.nvk"));
+    frm.hide();
+    // The one used moves to the top of the remembered list.
+    EXPECT_EQ(RecentKeyFiles.Count(), 3);
+    EXPECT_EQ(RecentKeyFiles[0], "keys/here.nvk");
+    EXPECT_EQ(LastAuthType, atExtKeyOnly);
+
+    RecentKeyFiles.Clear();
+    RecentKeyFiles.Add("");
+    TfrmPasswordFilePrompt empty;
+    ASSERT_TRUE(empty.LoadFile(Record(db.Path), error));
+    empty.show();
+    EXPECT_EQ(Find<QComboBox>(&empty, "cbExtKeyFile")->count(), 0);
+}
+
+TEST_F(PasswordPrompt, OfflineServerDatabaseShowsTheServerAndDetailsToggle) {
+    ServerAddress = "vault.example.org";
+    ServerLogin = "anna";
+    const TSample db = WriteDatabase("server.pswd", atPasswordOnly, "pw", nullptr);
+    for (bool offline : {true, false}) {
+        TCurFile file = Record(db.Path);
+        file.Location = flPWDServer;
+        file.Offline = offline;
+        TfrmPasswordFilePrompt frm;
+        QString error;
+        ASSERT_TRUE(frm.LoadFile(file, error));
+        frm.show();
+        EXPECT_EQ(Find<QWidget>(&frm, "pnlOffline")->isVisibleTo(&frm), offline);
+        EXPECT_EQ(Find<QLineEdit>(&frm, "edServer")->text(), QStringLiteral("vault.example.org"));
+        EXPECT_EQ(Find<QLineEdit>(&frm, "edPort")->text(), QStringLiteral("25016"));
+        EXPECT_EQ(Find<QLineEdit>(&frm, "edLogin")->text(), QStringLiteral("anna"));
+        EXPECT_TRUE(frm.FileInfo().Offline == offline);
+    }
+
+    TfrmPasswordFilePrompt frm;
+    QString error;
+    ASSERT_TRUE(frm.LoadFile(Record(db.Path), error));
+    frm.show();
+    auto* details = Find<QWidget>(&frm, "pnlDetails");
+    auto* link = Find<QLabel>(&frm, "lblComments");
+    EXPECT_FALSE(details->isVisibleTo(&frm));
+    EXPECT_TRUE(link->text().contains(QStringLiteral("Show details")));
+    const int small = frm.height();
+    emit link->linkActivated(QStringLiteral("#"));
+    EXPECT_TRUE(CommentsVisible);
+    EXPECT_TRUE(details->isVisibleTo(&frm));
+    EXPECT_TRUE(link->text().contains(QStringLiteral("Hide details")));
+    EXPECT_GT(frm.height(), small);
+}
+
+TEST_F(PasswordPrompt, WindowsAndAzureAccountsOpenOnlyWithTheirSignIn) {
+    // Protected by this account's identifier key: opens with no input.
+    const TKey256 sidKey = GetUserSidKey();
+    const TSample mine = WriteDatabase("mine.pswd", atIntegrated, "", nullptr, ftPSWD, &sidKey);
+    TCurFile file = Record(mine.Path);
+    TDialogScript script;
+    script.Then(Enter(atIntegrated, {}));
+    ASSERT_NE(ShowPasswordFilePrompt(file), nullptr);
+    EXPECT_EQ(file.AuthType, atIntegrated);
+
+    // Someone else's: a clear message instead of the wrong-password one.
+    TKey256 foreign{};
+    foreign.fill(7);
+    const TSample theirs = WriteDatabase("theirs.pswd", atIntegrated, "", nullptr, ftPSWD, &foreign);
+    const std::string before = ReadFileBytes(theirs.Path);
+    {
+        TfrmPasswordFilePrompt frm;
+        QString error;
+        ASSERT_TRUE(frm.LoadFile(Record(theirs.Path), error));
+        frm.show();
+        QString message;
+        TDialogScript answer;
+        answer.CloseMessage(&message);
+        Find<QPushButton>(&frm, "btnOK")->click();
+        EXPECT_TRUE(message.contains(QStringLiteral("Windows account of its owner"))) << message.toStdString();
+        EXPECT_TRUE(frm.isVisible());
+    }
+
+    // Azure AD without a sign-in here: the message, nothing counted, no block.
+    const std::string identity = std::string("6f1d2c") + "anna@example.org";
+    TKey256 azureKey{};
+    LMDHashString(azureKey.data(), azureKey.size(), identity);
+    const TSample cloud = WriteDatabase("cloud.pswd", atAzure, "", nullptr, ftPSWD, &azureKey);
+    {
+        TfrmPasswordFilePrompt frm;
+        QString error;
+        ASSERT_TRUE(frm.LoadFile(Record(cloud.Path), error));
+        frm.show();
+        QString message;
+        TDialogScript answer;
+        answer.CloseMessage(&message);
+        Find<QPushButton>(&frm, "btnOK")->click();
+        EXPECT_TRUE(message.contains(QStringLiteral("Azure AD account of its owner"))) << message.toStdString();
+        EXPECT_FALSE(frm.Blocked());
+        EXPECT_EQ(frm.FailedAttempts(), 0);
+    }
+    EXPECT_EQ(SettingsIni()->ReadInteger("FailedLogins", cloud.Path, 0), 0);
+    // With the connector's sign-in: the user's id and principal name make the key.
+    SetAzureIdentitySource([&](std::string& id) {
+        id = identity;
+        return true;
+    });
+    TCurFile cloudFile = Record(cloud.Path);
+    TDialogScript signedIn;
+    signedIn.Then(Enter(atAzure, {}));
+    EXPECT_NE(ShowPasswordFilePrompt(cloudFile), nullptr);
+    EXPECT_EQ(ReadFileBytes(theirs.Path), before);
+}
