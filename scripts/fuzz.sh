@@ -21,6 +21,8 @@ cores=$(nproc)
 seconds=$(( total * cores / ${#names[@]} ))
 [ "$seconds" -lt 10 ] && seconds=10
 echo "fuzzing ${#names[@]} targets for ${seconds}s each, $cores at a time"
+# The log of hostile inputs would only slow the fuzzers down.
+export NV_LOG="*=off"
 # One fuzzer per core at a time; any crash or leak fails the run.
 run_one() {
     local name=$1 seconds=$2 root=$3 work log

@@ -5,6 +5,7 @@
 #include "app/NVIniFile.h"
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/Stream.h"
 #include "platform/KnownFolders.h"
 
@@ -149,6 +150,7 @@ void LoadDefaultSettings() {
         for (const TDefaultKey& k : kDefaultKeys) ReadDefault(ini, k);
     } catch (const std::exception&) {
         // what was read so far stays set
+        LogCurrentException(lcSettings, "administrator defaults not read in full");
     }
 }
 

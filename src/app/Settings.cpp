@@ -7,6 +7,7 @@
 #include "app/Locations.h"
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/settings/XMLCfgFile.h"
 #include "platform/KeyStore.h"
@@ -258,6 +259,7 @@ void ImportLegacySettings(const TXMLCfgFile& config) {
         ReadAll(source, true);
     } catch (const std::exception&) {
         // what was read so far stays
+        LogCurrentException(lcSettings, "older settings not imported in full");
     }
 }
 
@@ -274,6 +276,7 @@ void LoadSettings() {
             ReadSettingsFrom(source);
         } catch (const std::exception&) {
             // what was read so far stays; the rest keep their values
+            LogCurrentException(lcSettings, "settings not read in full");
         }
     }
 }
@@ -301,6 +304,7 @@ void SaveSettings() {
             WriteSettingsTo(*ini);
         } catch (const std::exception&) {
             // the key-store step still runs
+            LogCurrentException(lcSettings, "settings not saved");
         }
     }
     if (PortableMode) return;

@@ -7,6 +7,7 @@
 
 #include "app/WebAddress.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 
@@ -99,6 +100,8 @@ bool ProbeURL(std::string_view url, int& statusCode, std::string& contentType, i
                 return false;  // "Invalid Protocol"
         }
     } catch (const std::exception&) {
+        // The address may hold a user name and password: it stays out of the log.
+        LogCurrentException(lcPlatform, "address probe", LogLevel::Debug);
         return false;
     }
 }

@@ -24,8 +24,18 @@ constexpr size_t kFlushSize = 1 << 16;
 const char* const kInvalidStream = "Invalid stream format";
 const char* const kInvalidValue = "Invalid property value";
 
-[[noreturn]] void PropValueError() {
-    throw EReadError(kInvalidValue);
+[[noreturn]] void PropValueError(std::string_view detail = {}) {
+    throw WithDetail(EReadError(kInvalidValue), detail);
+}
+
+// The value found where another was expected: "integer expected, value type 0x12".
+[[noreturn]] void ValueTypeError(const char* expected, TValueType found) {
+    PropValueError(Format("%s expected, value type 0x%02X", expected, static_cast<unsigned>(found)));
+}
+
+[[noreturn]] void PastTheEnd(uint64_t wanted, int64_t remaining) {
+    throw WithDetail(EReadError(), Format("%llu bytes wanted, %lld left", static_cast<unsigned long long>(wanted),
+                                          static_cast<long long>(remaining)));
 }
 
 // Texts from a stream are kept as valid UTF-8: bad sequences become U+FFFD,
@@ -47,7 +57,7 @@ struct TNesting {
     explicit TNesting(int& depth, bool reading) : FDepth(depth) {
         if (++FDepth > kMaxNesting) {
             --FDepth;
-            if (reading) throw EReadError(kInvalidStream);
+            if (reading) throw WithDetail(EReadError(kInvalidStream), "objects nested deeper than 64");
             throw EWriteError("Objects nested too deeply");
         }
     }
@@ -376,14 +386,14 @@ TReader::TReader(TStream& stream) : FStream(stream) {}
 
 void TReader::ReadBytes(void* buffer, uint64_t n) {
     if (n == 0) return;
-    if (n > static_cast<uint64_t>(INT64_MAX) ||
-        FStream.Read(buffer, static_cast<int64_t>(n)) != static_cast<int64_t>(n))
-        throw EReadError();
+    if (n > static_cast<uint64_t>(INT64_MAX)) PastTheEnd(n, FStream.Remaining());
+    if (const int64_t got = FStream.Read(buffer, static_cast<int64_t>(n)); got != static_cast<int64_t>(n))
+        PastTheEnd(n, got);
 }
 
 void TReader::SkipBytes(uint64_t n) {
     const int64_t remaining = FStream.Remaining();
-    if (remaining < 0 || n > static_cast<uint64_t>(remaining)) throw EReadError();
+    if (remaining < 0 || n > static_cast<uint64_t>(remaining)) PastTheEnd(n, remaining);
     FStream.Seek(static_cast<int64_t>(n), TSeekOrigin::soCurrent);
 }
 
@@ -400,7 +410,7 @@ T TReader::ReadLE() {
 uint32_t TReader::ReadLength() {
     const auto n = ReadLE<uint32_t>();
     const int64_t remaining = FStream.Remaining();
-    if (remaining < 0 || n > static_cast<uint64_t>(remaining)) throw EReadError();
+    if (remaining < 0 || n > static_cast<uint64_t>(remaining)) PastTheEnd(n, remaining);
     return n;
 }
 
@@ -416,15 +426,16 @@ TValueType TReader::ReadValue() {
 }
 
 void TReader::ReadListBegin() {
-    if (ReadValue() != TValueType::vaList) PropValueError();
+    if (const TValueType t = ReadValue(); t != TValueType::vaList) ValueTypeError("list", t);
 }
 
 void TReader::ReadListEnd() {
-    if (ReadValue() != TValueType::vaNull) PropValueError();
+    if (const TValueType t = ReadValue(); t != TValueType::vaNull) ValueTypeError("end of list", t);
 }
 
 int32_t TReader::ReadInteger() {
-    switch (ReadValue()) {
+    const TValueType t = ReadValue();
+    switch (t) {
         case TValueType::vaInt8:
             return ReadLE<int8_t>();
         case TValueType::vaInt16:
@@ -432,7 +443,7 @@ int32_t TReader::ReadInteger() {
         case TValueType::vaInt32:
             return ReadLE<int32_t>();
         default:
-            PropValueError();
+            ValueTypeError("integer", t);
     }
 }
 
@@ -445,13 +456,14 @@ int64_t TReader::ReadInt64() {
 }
 
 bool TReader::ReadBoolean() {
-    switch (ReadValue()) {
+    const TValueType t = ReadValue();
+    switch (t) {
         case TValueType::vaTrue:
             return true;
         case TValueType::vaFalse:
             return false;
         default:
-            PropValueError();
+            ValueTypeError("boolean", t);
     }
 }
 
@@ -474,13 +486,14 @@ double TReader::ReadFloat() {
             break;
     }
     // Infinities and NaNs have no meaning in any stored value.
-    if (!std::isfinite(v)) PropValueError();
+    if (!std::isfinite(v)) PropValueError("not a finite number");
     return v;
 }
 
 std::string TReader::ReadString() {
     std::string bytes;
-    switch (ReadValue()) {
+    const TValueType t = ReadValue();
+    switch (t) {
         case TValueType::vaString:
             bytes.resize(ReadLE<uint8_t>());
             ReadBytes(bytes.data(), bytes.size());
@@ -497,7 +510,7 @@ std::string TReader::ReadString() {
             const auto count = ReadLE<uint32_t>();
             const int64_t remaining = FStream.Remaining();
             if (remaining < 0 || 2 * static_cast<uint64_t>(count) > static_cast<uint64_t>(remaining))
-                throw EReadError();
+                PastTheEnd(2 * static_cast<uint64_t>(count), remaining);
             bytes.resize(2 * static_cast<size_t>(count));
             ReadBytes(bytes.data(), bytes.size());
             std::u16string wide(count, u'\0');
@@ -507,12 +520,13 @@ std::string TReader::ReadString() {
             return Utf16ToUtf8(wide);
         }
         default:
-            PropValueError();
+            ValueTypeError("string", t);
     }
 }
 
 std::string TReader::ReadIdent() {
-    switch (ReadValue()) {
+    const TValueType t = ReadValue();
+    switch (t) {
         case TValueType::vaIdent:
             return ReadStr();
         case TValueType::vaFalse:
@@ -520,12 +534,12 @@ std::string TReader::ReadIdent() {
         case TValueType::vaTrue:
             return "True";
         default:
-            PropValueError();
+            ValueTypeError("identifier", t);
     }
 }
 
 std::string TReader::ReadBinary() {
-    if (ReadValue() != TValueType::vaBinary) PropValueError();
+    if (const TValueType t = ReadValue(); t != TValueType::vaBinary) ValueTypeError("binary", t);
     std::string bytes(ReadLength(), '\0');
     ReadBytes(bytes.data(), bytes.size());
     return bytes;
@@ -624,15 +638,21 @@ void TReader::SkipComponent() {
 
 void TReader::ReadRootComponent(TComponent& root) {
     char signature[4];
-    if (FStream.Read(signature, 4) != 4 || std::memcmp(signature, kSignature, 4) != 0) throw EReadError(kInvalidStream);
-    ReadPrefix();
-    ReadStr();  // the class name is not checked
-    root.Name = ReadStr();
-    while (!EndOfList()) ReadProperty(root);
-    ReadListEnd();
-    // The system's objects have no children; others are skipped whole.
-    while (!EndOfList()) SkipComponent();
-    ReadListEnd();
+    if (FStream.Read(signature, 4) != 4 || std::memcmp(signature, kSignature, 4) != 0)
+        throw WithDetail(EReadError(kInvalidStream), "no TPF0 signature");
+    try {
+        ReadPrefix();
+        ReadStr();  // the class name is not checked
+        root.Name = ReadStr();
+        while (!EndOfList()) ReadProperty(root);
+        ReadListEnd();
+        // The system's objects have no children; others are skipped whole.
+        while (!EndOfList()) SkipComponent();
+        ReadListEnd();
+    } catch (Exception& e) {
+        e.AddDetail(Format("stream offset %lld", static_cast<long long>(FStream.Position())));
+        throw;
+    }
     root.Loaded();
 }
 
@@ -699,7 +719,10 @@ void TReader::ReadProperty(TPersistent& instance) {
         std::string owner;
         if (const auto* component = dynamic_cast<const TComponent*>(&instance)) owner = component->Name;
         if (owner.empty()) owner = instance.ClassName();
-        throw EReadError(Format("Error reading %s%s%s: %s", owner.c_str(), ".", path.c_str(), e.what()));
+        EReadError outer(Format("Error reading %s%s%s: %s", owner.c_str(), ".", path.c_str(), e.what()));
+        outer.AddDetail(e.Detail());
+        outer.AddDetail("property " + path);
+        throw outer;
     }
 }
 
@@ -713,8 +736,9 @@ void TReader::ReadPropValue(TPersistent& obj, const TPropInfo& prop) {
             return;
         case TPropKind::pkBoolean:
         case TPropKind::pkEnumeration: {
-            const int v = prop.EnumValue(ReadIdent());
-            if (v < 0) PropValueError();
+            const std::string ident = ReadIdent();
+            const int v = prop.EnumValue(ident);
+            if (v < 0) PropValueError("unknown value " + ident);
             prop.SetOrd(obj, v);
             return;
         }
@@ -725,7 +749,7 @@ void TReader::ReadPropValue(TPersistent& obj, const TPropInfo& prop) {
                 const std::string member = ReadStr();
                 if (member.empty()) break;
                 const int v = prop.EnumValue(member);
-                if (v < 0 || v >= 64) PropValueError();
+                if (v < 0 || v >= 64) PropValueError("unknown set member " + member);
                 mask |= uint64_t{1} << v;
             }
             prop.SetOrd(obj, static_cast<int64_t>(mask));

@@ -3,18 +3,39 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace nv {
 
+// what() and Message() are the fixed user text that callers and tests compare;
+// Detail() says what failed (element, offset, value) for the log and for tests.
+// A detail never holds a secret: it names the field instead of its value.
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message) : FMessage(std::move(message)) {}
     const char* what() const noexcept override { return FMessage.c_str(); }
     const std::string& Message() const noexcept { return FMessage; }
+    const std::string& Detail() const noexcept { return FDetail; }
+
+    // Appends a part to the detail, "; " between parts; a rethrow adds the
+    // outer context to the same object: catch (Exception& e) { e.AddDetail(..); throw; }
+    void AddDetail(std::string_view part);
 
 protected:
     std::string FMessage;
+    std::string FDetail;
 };
+
+// The exception with a detail, keeping its type: throw WithDetail(EReadError(), "offset 12").
+template <class E>
+E WithDetail(E e, std::string_view detail) {
+    e.AddDetail(detail);
+    return e;
+}
+
+// The exception being handled, for a log line inside a catch block: its text
+// and detail, "unknown exception" for anything not derived from std::exception.
+std::string CurrentExceptionText();
 
 // The silent abort: ends an operation without showing a message.
 class EAbort : public Exception {

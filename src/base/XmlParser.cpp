@@ -1,4 +1,5 @@
 #include "base/XmlParser.h"
+#include "base/Log.h"
 
 #include <algorithm>
 #include <limits>
@@ -380,6 +381,7 @@ std::string TXmlParser::GetText() const {
         }
         return out;
     } catch (...) {
+        LogCurrentException(lcFormat, "XML text not written");
         return {};
     }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/Stream.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/Picture.h"
@@ -156,6 +157,8 @@ QImage IconItemToBitmap(const TIconItem& icon, int width, int height) {
         ResizeBitmap(bitmap, width, height);
         return bitmap;
     } catch (...) {
+        // A broken icon shows no picture; the entry itself stays usable.
+        LogCurrentException(lcGui, "icon image");
         return {};
     }
 }

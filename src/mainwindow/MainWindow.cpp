@@ -34,6 +34,7 @@
 #include "app/Utilities.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/Stream.h"
 #include "base/StrUtils.h"
 #include "database/settings/PolicyContainer.h"
@@ -387,6 +388,7 @@ void TfrmPassMain::FormCreate() {
                 WTSSessionChange(e);
             });
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "session notifications not registered");
         FRegisteredSessionNotification = false;
     }
     FDriveEvents = g_Platform.DriveEvents ? g_Platform.DriveEvents() : CreateDriveEvents();
@@ -426,6 +428,7 @@ void TfrmPassMain::RepairDatabaseFolder() {
     try {
         if (!ForceDirectories(Passwords)) throw Exception("Unable to create directory " + Passwords);
     } catch (const std::exception& e) {
+        LogCurrentException(lcGui, "database folder not created");
         ShowError(QString::fromUtf8(e.what()));
     }
 }
@@ -462,6 +465,7 @@ void TfrmPassMain::UpdateRunCounters() {
                            {"", "Theme", Theme},
                            {"", "Edition", "STANDARD"}});
     } catch (const std::exception& e) {
+        LogCurrentException(lcGui, "start values not written to the key store");
         ShowError(QString::fromUtf8(e.what()));
     }
 }
@@ -669,6 +673,7 @@ void TfrmPassMain::FormShow() {
         SetAccentColor(AccentColor());
         if (vtEntries->isVisible()) vtEntries->setFocus();
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "window not prepared for showing");
     }
 }
 
@@ -768,6 +773,7 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
         PostMessage(WM_REFRESH_STATE);
         return true;
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "hand-over not carried out");
         return false;
     }
 }
@@ -930,6 +936,7 @@ void TfrmPassMain::TryToCloseModalDialogs() {
             QCoreApplication::processEvents();
             QThread::yieldCurrentThread();
         } catch (const std::exception&) {
+            LogCurrentException(lcGui, "dialog not cancelled");
         }
     }
 }
@@ -961,6 +968,7 @@ bool TfrmPassMain::FormCloseQuery() {
         // released here once they exist.
         CurrentFile = TCurFile{};
     } catch (const std::exception& e) {
+        LogCurrentException(lcGui, "database not closed cleanly");
         ShowError(QString::fromUtf8(e.what()));
     }
     return true;
@@ -993,12 +1001,14 @@ void TfrmPassMain::FormDestroy() {
             ini->UpdateFile();
         }
     } catch (const std::exception& e) {
+        LogCurrentException(lcGui, "settings not saved at the end");
         ShowError(QString::fromUtf8(e.what()));
     }
     try {
         if (FDriveEvents) FDriveEvents->Stop();
         if (FRegisteredSessionNotification && FSessionMonitor) FSessionMonitor->UnregisterSessionNotification();
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "session and drive services not stopped");
     }
     FRegisteredSessionNotification = false;
     if (frmPassMain == this) {

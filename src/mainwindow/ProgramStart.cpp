@@ -21,6 +21,7 @@
 #include "gui/Storage.h"
 #include "mainwindow/AutomationHost.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramLog.h"
 #include "platform_desktop/AutomationServer.h"
 #include "platform_desktop/SingleInstance.h"
 
@@ -88,6 +89,7 @@ private:
 int RunNorvane(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     ComServerStart = !args.empty() && args[0] == "-comserver";
+    TProgramLog log;
 
     // A later start hands its command line over and ends; it needs no display.
     std::unique_ptr<ISingleInstance> instance = CreateSingleInstance();

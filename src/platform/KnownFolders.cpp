@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "base/StringList.h"
@@ -97,6 +98,7 @@ std::string GetUserDocumentsFolder() {
             }
         } catch (const std::exception&) {
             // an unreadable file falls back to the usual folder
+            LogCurrentException(lcPlatform, "known folders: user-dirs file not read");
         }
     }
     return home + "/Documents";

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/crypto/StringCrypt.h"
 
@@ -132,6 +133,7 @@ HRESULT TnvApplication::BeforePostForm(uint32_t hWndParent, const std::string& U
             for (TWebFormField& f : form) SecureZero(f.Value);
         return FHost.StoreCapturedLogin(posted);
     } catch (...) {
+        LogCurrentException(lcPlatform, "BeforePostForm");
         return E_FAIL;
     }
 }
@@ -167,6 +169,7 @@ HRESULT TnvApplication::AfterLoadForm(uint32_t hWndParent, const std::string& UR
                 try {
                     App.FHost.ClearLastLaunchedItem();
                 } catch (...) {
+                    LogCurrentException(lcPlatform, "AfterLoadForm: ClearLastLaunchedItem");
                 }
             }
         } remember{*this, entry, URL};
@@ -186,10 +189,12 @@ HRESULT TnvApplication::AfterLoadForm(uint32_t hWndParent, const std::string& UR
             try {
                 FHost.UseItem(entry);
             } catch (...) {
+                LogCurrentException(lcPlatform, "AfterLoadForm: UseItem");
             }
         }
         return result;
     } catch (...) {
+        LogCurrentException(lcPlatform, "AfterLoadForm");
         return E_FAIL;
     }
 }
@@ -205,6 +210,7 @@ HRESULT TnvApplication::UnlockWindow(int32_t) {
         } while (!FHost.DatabaseOpen() && Now() - start <= UnlockWaitMs);
         return FHost.DatabaseOpen() ? S_OK : S_FALSE;
     } catch (...) {
+        LogCurrentException(lcPlatform, "UnlockWindow");
         return E_FAIL;
     }
 }
@@ -227,6 +233,7 @@ HRESULT TnvApplication::QueryURL(uint32_t, const std::string& URL, uint32_t& nIt
         }
         return S_OK;
     } catch (...) {
+        LogCurrentException(lcPlatform, "QueryURL");
         return E_FAIL;
     }
 }
@@ -249,6 +256,7 @@ HRESULT TnvApplication::StorePassword(uint32_t hWndParent, const std::string& lp
         request.Password = DecryptString(lpPassword);
         return FHost.StoreFilesPassword(request);
     } catch (...) {
+        LogCurrentException(lcPlatform, "StorePassword");
         return E_FAIL;
     }
 }
@@ -259,6 +267,7 @@ HRESULT TnvApplication::GetPassword(uint32_t hWndParent, const std::string& lpFi
         try {
             FHost.ClearLaunchContext();
         } catch (...) {
+            LogCurrentException(lcPlatform, "GetPassword: ClearLaunchContext");
         }
     });
     if (FHost.ModalDialogCount() > 0) return S_FALSE;
@@ -276,6 +285,7 @@ HRESULT TnvApplication::GetPassword(uint32_t hWndParent, const std::string& lpFi
         SecureZero(password);
         return S_OK;
     } catch (...) {
+        LogCurrentException(lcPlatform, "GetPassword");
         return E_FAIL;
     }
 }

@@ -576,5 +576,37 @@ TEST(ComponentReader, HostileNestedValuesFail) {
     }
 }
 
+// The detail names the property, what was found and where; the message stays as above.
+TEST(ComponentReader, HostileStreamsSayWhatFailedInTheDetail) {
+    const std::string head = Head("TScalars");  // 14 bytes
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string detail;
+    } cases[] = {
+        {"wrong signature", "TPF1" + S("TScalars") + S("") + kEnd, "no TPF0 signature"},
+        {"class name cut", "TPF0" + Bytes({200}) + "TS", "200 bytes wanted, 2 left; stream offset 7"},
+        {"text for an integer", head + S("Count") + Bytes({6, 1}) + "1" + kEnd,
+         "integer expected, value type 0x06; property Count; stream offset 21"},
+        {"unknown enumeration value", head + S("Colour") + Bytes({7}) + S("clPink") + kEnd,
+         "unknown value clPink; property Colour; stream offset 29"},
+        {"huge LString", head + S("Title") + Bytes({12, 0xF0, 0xFF, 0xFF, 0xFF}) + "abc" + kEnd,
+         "4294967280 bytes wanted, 5 left; property Title; stream offset 25"},
+        {"NaN double", head + S("Ratio") + Bytes({21, 0, 0, 0, 0, 0, 0, 0xF8, 0x7F}) + kEnd,
+         "not a finite number; property Ratio; stream offset 29"},
+        {"child nested too deep", head + Bytes({0}) + S("C") + S("") + S("P") + std::string(100000, '\x01'),
+         "objects nested deeper than 64; stream offset 83"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TScalars root;
+        try {
+            Read(c.bytes, root);
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Detail(), c.detail);
+        }
+    }
+}
 }  // namespace
 }  // namespace nv

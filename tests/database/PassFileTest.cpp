@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "CaptureLog.h"
 #include "TempFolder.h"
 #include "base/Stream.h"
 
@@ -80,6 +81,27 @@ TEST(PassFile, FindItemDeepButNotInRecycleBin) {
     EXPECT_EQ(db.FindItem(trashed.FingerPrint()), &trashed);
     EXPECT_EQ(db.EntriesCount(), 1);
     db.DeleteFromIndex(&trashed);
+    EXPECT_EQ(db.EntriesCount(), 0);
+}
+
+// Two entries with one fingerprint (a damaged or merged file): the index
+// reports it, and removing one entry's slot leaves the other's alone.
+TEST(PassFile, IndexReportsASharedFingerprint) {
+    CaptureLog log("*=warning");
+    TPassFile db;
+    TInfo2Item& first = AddEntry(db.Passwords, "first");
+    TInfo2Item& second = AddEntry(db.Passwords, "second");
+    second.SetFingerPrint(first.FingerPrint());
+    db.AddToIndex(&first);
+    db.AddToIndex(&first);  // the same entry again is no conflict
+    EXPECT_EQ(log.Text(), "");
+    db.AddToIndex(&second);
+    EXPECT_NE(log.Text().find("nv.database: warning: index: fingerprint " + first.FingerPrint()), std::string::npos);
+    EXPECT_EQ(db.FindItem(first.FingerPrint()), &second);
+    db.DeleteFromIndex(&first);
+    EXPECT_EQ(db.EntriesCount(), 1);
+    EXPECT_EQ(db.FindItem(first.FingerPrint()), &second);
+    db.DeleteFromIndex(&second);
     EXPECT_EQ(db.EntriesCount(), 0);
 }
 

@@ -10,7 +10,9 @@
 
 #include "base/CodePage.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/Random.h"
+#include "base/StrUtils.h"
 #include "base/Utf8.h"
 
 namespace nv {
@@ -155,7 +157,9 @@ void DecryptFramed(EVP_CIPHER_CTX* ctx, TStream& input, TStream& output, int64_t
                    const TCryptProgressEvent& progress) {
     PumpBlocks(ctx, input, output, whole, n, progress);
     uint8_t last[16];
-    if (input.Read(last, 16) != 16) throw ECipherException();
+    if (input.Read(last, 16) != 16)
+        throw WithDetail(ECipherException(),
+                         Format("ciphertext of %lld bytes has no final block", static_cast<long long>(n)));
     Transform(ctx, last, last, 16);
     // A length above 15 means a wrong key or damaged data; write no more than the block.
     output.WriteBuffer(last, std::min<int>(last[15], 16));
@@ -208,7 +212,9 @@ void AESCryptStreamCBC(TStream& input, TStream& output, const uint8_t* key, size
         CtxPtr ctx = MakeCtx(key, keyLen, true, true, iv);
         EncryptFramed(ctx.get(), input, output, n, progress);
     } else {
-        if (input.Read(iv, 16) != 16) throw ECipherException();
+        if (input.Read(iv, 16) != 16)
+            throw WithDetail(ECipherException(),
+                             Format("ciphertext of %lld bytes has no IV block", static_cast<long long>(n)));
         CtxPtr ctx = MakeCtx(key, keyLen, false, true, iv);
         DecryptFramed(ctx.get(), input, output, std::max<int64_t>(0, (n / 16 - 2) * 16), n, progress);
     }
@@ -330,6 +336,7 @@ std::string EncodeTextBase64(std::string_view text) {
         WipeBytes(in.Memory(), static_cast<size_t>(in.Size()));
         return out.DataString();
     } catch (...) {
+        LogCurrentException(lcDatabase, "text not Base64-encoded");
         return {};
     }
 }
@@ -343,6 +350,7 @@ std::string DecodeTextBase64(std::string_view base64) {
         WipeBytes(out.Memory(), static_cast<size_t>(out.Size()));
         return text;
     } catch (...) {
+        LogCurrentException(lcDatabase, "text not Base64-decoded");
         return {};
     }
 }
@@ -560,6 +568,7 @@ void WipeBytesStream(TMemoryStream& stream) {
             stream.WriteBuffer(w.data(), 4096);
         } while (stream.Position() < stream.Size());
     } catch (...) {
+        LogCurrentException(lcDatabase, "memory stream not wiped");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "database/crypto/ProtectedText.h"
 
+#include "base/Log.h"
 #include "database/crypto/BuiltinKeys.h"
 #include "database/crypto/Cipher.h"
 #include "database/crypto/StringCrypt.h"
@@ -34,6 +35,7 @@ void TProtectedText::SetStored(std::string_view stored) {
         Clear();
         FValue = stored;
     } catch (...) {
+        LogCurrentException(lcDatabase, "stored text is no ciphertext; kept as plain text", LogLevel::Debug);
         Set(stored);
     }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "base/StrUtils.h"
 #include "base/StringList.h"
@@ -39,6 +40,7 @@ std::string EncryptString(std::string_view text) {
     try {
         return CryptString(text, BuiltinStringKey().data(), 16, true);
     } catch (...) {
+        LogCurrentException(lcDatabase, "text not encrypted");
         return {};
     }
 }
@@ -47,6 +49,7 @@ std::string DecryptString(std::string_view text) {
     try {
         return CryptString(text, BuiltinStringKey().data(), 16, false);
     } catch (...) {
+        LogCurrentException(lcDatabase, "text not decrypted");
         return {};
     }
 }
@@ -56,6 +59,7 @@ std::string EncryptStringWithKey(std::string_view text, const TKey128* key) {
     try {
         return CryptString(text, key->data(), 16, true);
     } catch (...) {
+        LogCurrentException(lcDatabase, "text not encrypted with the entry key; the built-in key instead");
         return EncryptString(text);
     }
 }
@@ -66,6 +70,8 @@ std::string DecryptStringWithKey(std::string_view text, const TKey128* key) {
     try {
         return CryptString(text, key->data(), 16, false);
     } catch (...) {
+        LogCurrentException(lcDatabase, "text not decrypted with the entry key; the built-in key instead",
+                            LogLevel::Debug);
         return DecryptString(text);
     }
 }
@@ -94,6 +100,7 @@ bool TryDecryptStringWithKey(std::string_view text, const TKey128* key, std::str
         out.assign(plain);
         return true;
     } catch (...) {
+        LogCurrentException(lcDatabase, "text not decrypted", LogLevel::Debug);
         WipeBytes(out);
         out.clear();
         return false;
@@ -107,6 +114,7 @@ std::string NewFingerPrint() {
         g[6] = static_cast<uint8_t>((g[6] & 0x0F) | 0x40);  // version 4
         g[8] = static_cast<uint8_t>((g[8] & 0x3F) | 0x80);  // RFC 4122 variant
     } catch (...) {
+        LogCurrentException(lcDatabase, "text not decrypted", LogLevel::Debug);
         const TDateTime now = Now();
         const auto ms = static_cast<uint32_t>((now - std::trunc(now)) * kMSecsPerDay);
         const auto day = static_cast<uint16_t>(static_cast<int64_t>(now));

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "database/format/DatabaseFile.h"
@@ -98,6 +99,7 @@ void TCurFile::GetInfoFromStream(TStream& stream) {
             try {
                 S.SetPosition(0);
             } catch (...) {
+                LogCurrentException(lcFormat, "file info: stream not rewound");
             }
         }
     } rewind{stream};

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
@@ -61,8 +62,18 @@ bool ParseFileBoolean(std::string_view text, bool& value) {
 std::unique_ptr<TPassFile> LoadPassFileFromStream(TStream& stream, const TKey256& key) {
     auto db = std::make_unique<TPassFile>();
     stream.SetPosition(0);
-    db->LoadFromStream(stream, key);
+    try {
+        db->LoadFromStream(stream, key);
+    } catch (const EInvalidPassword&) {
+        LogCurrentException(lcFormat, "database not opened", LogLevel::Info);
+        throw;
+    } catch (const Exception&) {
+        LogCurrentException(lcFormat, "database not read");
+        throw;
+    }
     db->Loaded();
+    nvDebug(lcFormat) << "database read: data format " << db->DataFormat << ", encryption " << db->EncType
+                      << ", key derivation " << db->KDFType << (db->Compressed ? ", compressed" : "");
     return db;
 }
 

@@ -90,13 +90,15 @@ TDateTime DateOf(std::string_view text, TDateTime def) {
     return ParseDayNumber(text, v) ? v : def;
 }
 
-std::string Base64Value(std::string_view text) {
+// element: the element that holds the text, for the detail.
+std::string Base64Value(std::string_view text, const char* element) {
     try {
         return Base64Decode(text);
-    } catch (const ENVException&) {
+    } catch (ENVException& e) {
+        e.AddDetail(std::string("Base64 text of element ") + element);
         throw;
-    } catch (const Exception&) {
-        throw EInvalidFileFormat();
+    } catch (const Exception& e) {
+        throw WithDetail(EInvalidFileFormat(), std::string("Base64 text of element ") + element + ": " + e.Message());
     }
 }
 
@@ -410,7 +412,9 @@ private:
                                     AttrOf(node, "imagecustom"), AttrOf(node, "category"), AttrOf(node, "comments"),
                                     AttrOf(node, "lastmod"), true});
                 if (node->HasChildNodes()) {
-                    if (stack.size() >= static_cast<size_t>(kMaxFolderDepth)) throw EInvalidFileFormat();
+                    if (stack.size() >= static_cast<size_t>(kMaxFolderDepth))
+                        throw WithDetail(EInvalidFileFormat(),
+                                         Format("folders nested deeper than %d", kMaxFolderDepth));
                     stack.push_back({node, 0, &folder.SubItems});
                 }
                 continue;
@@ -526,7 +530,7 @@ private:
                 a.FileName = std::string(TextOf(c->GetChildNode("filename")));
                 a.OriginalPath = std::string(TextOf(c->GetChildNode("originalpath")));
                 a.LastModified = DateOf(TextOf(c->GetChildNode("lastmodified")), 0);
-                std::string data = Base64Value(TextOf(c->GetChildNode("data")));
+                std::string data = Base64Value(TextOf(c->GetChildNode("data")), "attachment/data");
                 FillStream(a.Data(), data);
                 WipeString(data);
             }
@@ -551,8 +555,10 @@ private:
     void ReadIcon(const TXmlNode& n, TIconItem& icon) {
         icon.CRC = BitsOf(AttrOf(&n, "crc"), 0);
         icon.Hidden = BoolOf(AttrOf(&n, "hidden"), false);
-        if (const TXmlNode* s = n.GetChildNode("small")) FillStream(icon.SmallData(), Base64Value(TextOf(s)));
-        if (const TXmlNode* l = n.GetChildNode("large")) FillStream(icon.LargeData(), Base64Value(TextOf(l)));
+        if (const TXmlNode* s = n.GetChildNode("small"))
+            FillStream(icon.SmallData(), Base64Value(TextOf(s), "icon/small"));
+        if (const TXmlNode* l = n.GetChildNode("large"))
+            FillStream(icon.LargeData(), Base64Value(TextOf(l), "icon/large"));
     }
 
     void ReadGenTemplate(const TXmlNode& n, TGenTemplate& t) {
@@ -796,7 +802,8 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
                             finishEntry(*top.List);
                         break;
                     }
-                    if (top.Depth > kMaxFolderDepth) throw EInvalidFileFormat();
+                    if (top.Depth > kMaxFolderDepth)
+                        throw WithDetail(EInvalidFileFormat(), Format("folders nested deeper than %d", kMaxFolderDepth));
                     TInfo2Item& folder = NewItem(*top.List);
                     FillFolder(folder, {values[0], values[1], values[2], values[3], values[4], values[5], values[6]});
                     for (std::string& v : values) SecureZero(v);
@@ -849,7 +856,7 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
 // it has to move.
 std::string InflateText(TMemoryStream& packed) {
     z_stream z{};
-    if (inflateInit(&z) != Z_OK) throw EInvalidPassword();
+    if (inflateInit(&z) != Z_OK) throw WithDetail(EInvalidPassword(), "zlib initialisation failed");
     std::unique_ptr<z_stream, void (*)(z_stream*)> guard(&z, [](z_stream* s) { inflateEnd(s); });
     std::string out;
     out.reserve(static_cast<size_t>(std::min<int64_t>(packed.Size() * 8, int64_t{1} << 30)) + 4096);
@@ -879,11 +886,11 @@ std::string InflateText(TMemoryStream& packed) {
         if (rc == Z_STREAM_END) break;
         if (rc != Z_OK && rc != Z_BUF_ERROR) {
             SecureZero(out);
-            throw EInvalidPassword();
+            throw WithDetail(EInvalidPassword(), Format("decrypted data block does not inflate (zlib %d)", rc));
         }
         if (rc == Z_BUF_ERROR && z.avail_in == 0 && left == 0) {
             SecureZero(out);
-            throw EInvalidPassword();
+            throw WithDetail(EInvalidPassword(), "decrypted data block ends before its compressed stream");
         }
     }
     return out;
@@ -896,8 +903,8 @@ void DecryptDataBlock(std::string_view base64, int encType, const TKey256& key, 
     try {
         TViewStream in(base64);
         Base64DecodeStream(in, cipher);
-    } catch (const Exception&) {
-        throw EInvalidFileFormat();
+    } catch (const Exception& e) {
+        throw WithDetail(EInvalidFileFormat(), "Base64 text of element data: " + e.Message());
     }
     cipher.SetPosition(0);
     if (encType == etAES_ECB) AESCryptStreamECB(cipher, plain, key.data(), key.size(), false);
@@ -923,7 +930,7 @@ private:
 class TInflatedText : public TTextSource {
 public:
     explicit TInflatedText(TMemoryStream& packed) : FLeft(static_cast<size_t>(packed.Size())) {
-        if (inflateInit(&FZ) != Z_OK) throw EInvalidPassword();
+        if (inflateInit(&FZ) != Z_OK) throw WithDetail(EInvalidPassword(), "zlib initialisation failed");
         FZ.next_in = const_cast<Bytef*>(packed.Memory());
     }
     ~TInflatedText() override { inflateEnd(&FZ); }
@@ -957,8 +964,10 @@ public:
             text.resize(at + n);
             got += n;
             if (rc == Z_STREAM_END) return false;
-            if (rc != Z_OK && rc != Z_BUF_ERROR) throw EInvalidPassword();
-            if (rc == Z_BUF_ERROR && FZ.avail_in == 0 && FLeft == 0) throw EInvalidPassword();
+            if (rc != Z_OK && rc != Z_BUF_ERROR)
+                throw WithDetail(EInvalidPassword(), Format("decrypted data block does not inflate (zlib %d)", rc));
+            if (rc == Z_BUF_ERROR && FZ.avail_in == 0 && FLeft == 0)
+                throw WithDetail(EInvalidPassword(), "decrypted data block ends before its compressed stream");
         }
         return true;
     }
@@ -1011,16 +1020,16 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
     outer->LoadFromStream(stream);
     outer->SecureClear();  // the nodes hold their own texts
     TXmlNode* root = outer->Root.get();
-    if (!root || root->ChildNodes.empty()) throw EInvalidFileFormat();
+    if (!root || root->ChildNodes.empty()) throw WithDetail(EInvalidFileFormat(), "no root element with children");
     const TXmlNode* header = root->GetChildNode("header");
-    if (!header) throw EInvalidFileFormat();
+    if (!header) throw WithDetail(EInvalidFileFormat(), "no element header in " + root->NodeName.str());
     bool encrypted = true;
     ReadHeader(*header, db, encrypted);
     TXmlNode* data = root->GetChildNode("data");
-    if (!data) throw EInvalidFileFormat();
+    if (!data) throw WithDetail(EInvalidFileFormat(), "no element data in " + root->NodeName.str());
 
     if (!encrypted) {
-        if (!data->GetChildNode("passwords")) throw EInvalidFileFormat();
+        if (!data->GetChildNode("passwords")) throw WithDetail(EInvalidFileFormat(), "no element passwords in data");
         TInnerReader(db, false).Read(*data);
         return;
     }
@@ -1055,12 +1064,12 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
         }
     } catch (const ENVException&) {
         throw;
-    } catch (const std::length_error&) {
-        throw EInvalidPassword();
+    } catch (const std::length_error& e) {
+        throw WithDetail(EInvalidPassword(), std::string("decrypted data block not read: ") + e.what());
     } catch (const EEncodingError&) {
-        throw EInvalidPassword();
+        throw WithDetail(EInvalidPassword(), "decrypted data block is no text");
     }
-    if (read != srRead) throw EInvalidPassword();
+    if (read != srRead) throw WithDetail(EInvalidPassword(), "no element passwords in the decrypted data block");
 }
 
 }  // namespace

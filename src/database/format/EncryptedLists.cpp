@@ -1,6 +1,7 @@
 #include "database/format/EncryptedLists.h"
 
 #include "base/CodePage.h"
+#include "base/Log.h"
 #include "base/Stream.h"
 #include "base/StringList.h"
 #include "base/Utf8.h"
@@ -23,6 +24,7 @@ void SaveStringsEncrypted(const TStringList& list, const std::string& fileName) 
         }
         writer.Commit();
     } catch (...) {
+        LogCurrentException(lcFormat, "list " + fileName + " not saved");
     }
 }
 
@@ -53,6 +55,7 @@ void LoadStringsEncrypted(TStringList& list, const std::string& fileName) {
         list.SetText(text);
         WipeString(text);
     } catch (...) {
+        LogCurrentException(lcFormat, "list " + fileName + " not read");
         list.Clear();
     }
 }

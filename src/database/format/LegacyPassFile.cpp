@@ -5,6 +5,7 @@
 #include "base/CodePage.h"
 #include "base/ComponentStream.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/crypto/BuiltinKeys.h"
 #include "database/model/PassFile.h"
@@ -90,6 +91,7 @@ int GetLegacyFileVersion(TStream& stream) {
         for (int version = 1; version <= 8; ++version)
             if (SameText(text, Format("PSW File v.%d.0", version))) return version;
     } catch (...) {
+        LogCurrentException(lcFormat, "older binary format: version text");
     }
     return -1;
 }
@@ -113,10 +115,12 @@ bool ReadLegacyStreamInfo(TStream& stream, int& version, std::string& hint, std:
             hint = header.Hint;
             comment = header.Comment;
             if (stored == actual) return true;
+            nvInfo(lcFormat) << "older binary format: CRC " << stored << " stored, " << actual << " computed";
             version = 0;
             return false;
         }
     } catch (...) {
+        LogCurrentException(lcFormat, "older binary format: header");
     }
     version = -1;
     return false;
@@ -127,6 +131,7 @@ bool ReadLegacyFileInfo(const std::string& fileName, int& version, std::string& 
         TFileStream file(fileName, fmOpenRead | fmShareDenyNone);
         return ReadLegacyStreamInfo(file, version, hint, comment);
     } catch (...) {
+        LogCurrentException(lcFormat, "older binary format: " + fileName);
         version = -1;
         return false;
     }
@@ -152,7 +157,12 @@ std::unique_ptr<TPassFile> LoadLegacyPassFile(TStream& stream, const TKey256& ke
     stream.SetPosition(kCRCOffset);
     ReadUInt32LE(stream);  // checked by the header peek only
     TPassFileHeader header;
-    ReadComponent(stream, header);
+    try {
+        ReadComponent(stream, header);
+    } catch (Exception& e) {
+        e.AddDetail("header component");
+        throw;
+    }
     passFile->Hint = header.Hint;
     passFile->Comments = header.Comment;
     passFile->FingerPrint = header.FingerPrint;
@@ -175,7 +185,12 @@ std::unique_ptr<TPassFile> LoadLegacyPassFile(TStream& stream, const TKey256& ke
     } wipe{a};
     // The product name in front is skipped unread.
     a.SetPosition(1 + static_cast<int64_t>(std::strlen(kProductName)));
-    ReadPassFileComponent(a, *passFile);
+    try {
+        ReadPassFileComponent(a, *passFile);
+    } catch (Exception& e) {
+        e.AddDetail("decrypted database component");
+        throw;
+    }
     return passFile;
 }
 

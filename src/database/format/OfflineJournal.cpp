@@ -6,6 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "database/format/FileType.h"
@@ -56,6 +57,7 @@ bool IsContainer(const std::string& fileName) {
     try {
         return FileExists(fileName) && DetectFileType(fileName) == ftPSWE;
     } catch (...) {
+        LogCurrentException(lcFormat, "offline journal: " + fileName + " not checked");
         return false;
     }
 }
@@ -94,6 +96,7 @@ bool TOfflineRecorder::LoadFromFile(const std::string& fileName) {
         LoadFromStream(data);
         return true;
     } catch (...) {
+        LogCurrentException(lcFormat, "offline journal: not read from " + fileName);
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/StringList.h"
 #include "database/format/FileType.h"
@@ -48,6 +49,7 @@ void TPassFile::ValidateDatabase(const std::string& fileName) {
         }
         update.Close();
     } catch (...) {
+        LogCurrentException(lcFormat, "container " + fileName + ": unused documents not removed");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/Globals.h"
 #include "database/crypto/KeyDerivation.h"
@@ -226,6 +227,7 @@ void ReadRecycleBin(const TXmlNode& root, bool encrypted, const TKey256& key, TP
         }
         if (group) ReadList(*group, passFile.TrashCan);
     } catch (const std::exception&) {
+        LogCurrentException(lcFormat, "export: recycle bin left out");
         while (passFile.TrashCan.Count() > before) passFile.TrashCan.Delete(passFile.TrashCan.Count() - 1);
     }
 }
@@ -238,14 +240,16 @@ void ReadTextBlock(const TXmlNode& root, const char* name, bool encrypted, const
         if (encrypted) text = Trim(CryptString(text, key.data(), key.size(), false));
         list.SetText(DecodeTextBase64(text));
     } catch (const std::exception&) {
+        LogCurrentException(lcFormat, std::string("export: element ") + name + " left out");
     }
 }
 
 bool ImportDocument(TPassFile* passFile, TInfo2Items& items, TXmlParser& doc, const TKey256& key) {
     const TXmlNode* root = doc.Root.get();
-    if (!HasRoot(doc) || !root->HasChildNodes()) throw EInvalidFileFormat();
+    if (!HasRoot(doc) || !root->HasChildNodes())
+        throw WithDetail(EInvalidFileFormat(), "no root element with children");
     const TXmlNode* header = root->GetChildNode("header");
-    if (!header) throw EInvalidFileFormat();
+    if (!header) throw WithDetail(EInvalidFileFormat(), "no element header in " + root->NodeName.str());
     if (passFile) {
         passFile->Comments = header->GetChildValue("comments");
         passFile->Hint = header->GetChildValue("hint");
@@ -257,14 +261,15 @@ bool ImportDocument(TPassFile* passFile, TInfo2Items& items, TXmlParser& doc, co
     }
     const bool encrypted = BoolFromText(header->GetChildValue("encrypted"), false);
     const TXmlNode* passwords = root->GetChildNode("passwords");
-    if (!passwords) throw EInvalidFileFormat();
+    if (!passwords) throw WithDetail(EInvalidFileFormat(), "no element passwords in " + root->NodeName.str());
     if (encrypted) {
         TSecureParser inner;
         DecryptInto(*passwords, key, inner);
-        if (!HasRoot(inner) || !SameText(inner.Root->NodeName, "group")) throw EInvalidPassword();
+        if (!HasRoot(inner) || !SameText(inner.Root->NodeName, "group"))
+            throw WithDetail(EInvalidPassword(), "decrypted element passwords holds no element group");
         ReadList(*inner.Root, items);
     } else {
-        if (!passwords->HasChildNodes()) throw EInvalidFileFormat();
+        if (!passwords->HasChildNodes()) throw WithDetail(EInvalidFileFormat(), "element passwords is empty");
         ReadList(*passwords->ChildNodes[0], items);
     }
     if (passFile) {
@@ -304,9 +309,10 @@ bool ImportPassFileFromXMLWithPassword(TPassFile* passFile, TInfo2Items& items, 
 bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::string& comments) {
     TSecureParser doc;
     doc.LoadFromFile(fileName);
-    if (!HasRoot(doc) || !doc.Root->HasChildNodes()) throw EInvalidFileFormat();
+    if (!HasRoot(doc) || !doc.Root->HasChildNodes())
+        throw WithDetail(EInvalidFileFormat(), "no root element with children");
     const TXmlNode* header = doc.Root->GetChildNode("HEADER");
-    if (!header) throw EInvalidFileFormat();
+    if (!header) throw WithDetail(EInvalidFileFormat(), "no element HEADER in " + doc.Root->NodeName.str());
     hint = header->GetChildValue("HINT");
     comments = header->GetChildValue("COMMENTS");
     return true;

@@ -10,6 +10,7 @@
 
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
@@ -53,10 +54,11 @@ TZipReader::TZipReader(const std::string& fileName)
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_filep_create(f, 0, -1, &error);
+    const std::string detail = source ? std::string() : std::string("zip source: ") + zip_error_strerror(&error);
     zip_error_fini(&error);
     if (!source) {
         std::fclose(f);
-        throw EInvalidFileFormat();
+        throw WithDetail(EInvalidFileFormat(), detail);
     }
     Open(source);
 }
@@ -67,8 +69,9 @@ std::unique_ptr<TZipReader> TZipReader::FromMemory(std::string bytes) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(reader->FBytes.data(), reader->FBytes.size(), 0, &error);
+    const std::string detail = source ? std::string() : std::string("zip source: ") + zip_error_strerror(&error);
     zip_error_fini(&error);
-    if (!source) throw EInvalidFileFormat();
+    if (!source) throw WithDetail(EInvalidFileFormat(), detail);
     reader->Open(source);
     return reader;
 }
@@ -77,10 +80,11 @@ void TZipReader::Open(zip_source_t* source) {
     zip_error_t error;
     zip_error_init(&error);
     FZip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    const std::string detail = FZip ? std::string() : std::string("zip archive: ") + zip_error_strerror(&error);
     zip_error_fini(&error);
     if (!FZip) {
         zip_source_free(source);
-        throw EInvalidFileFormat();
+        throw WithDetail(EInvalidFileFormat(), detail);
     }
 }
 
@@ -105,13 +109,15 @@ int64_t TZipReader::Locate(std::string_view name) const {
 
 std::string TZipReader::ReadWhile(int64_t index, const std::function<bool(const std::string&)>& more) const {
     zip_file_t* file = zip_fopen_index(FZip, static_cast<zip_uint64_t>(index), 0);
-    if (!file) throw EInvalidFileFormat();
+    if (!file) throw WithDetail(EInvalidFileFormat(), "zip entry " + Name(index) + ": " + zip_strerror(FZip));
     std::string out;
     try {
         char buf[65536];
         while (!more || more(out)) {
             const zip_int64_t n = zip_fread(file, buf, sizeof buf);
-            if (n < 0) throw EInvalidFileFormat();
+            if (n < 0)
+                throw WithDetail(EInvalidFileFormat(), Format("zip entry %s at byte %zu: %s", Name(index).c_str(),
+                                                              out.size(), zip_file_strerror(file)));
             if (n == 0) break;
             out.append(buf, static_cast<size_t>(n));
         }
@@ -242,9 +248,14 @@ void TZipWriter::Commit() {
 namespace {
 std::unique_ptr<TPassFile> LoadFromContainer(const TZipReader& zip, const TKey256& key) {
     const int64_t index = zip.Locate(kContainerDatabaseEntry);
-    if (index < 0) throw EInvalidFileFormat();
+    if (index < 0) throw WithDetail(EInvalidFileFormat(), std::string("no zip entry ") + kContainerDatabaseEntry);
     TMemoryStream stream(zip.Read(index));
-    return LoadPassFileFromStream(stream, key);
+    try {
+        return LoadPassFileFromStream(stream, key);
+    } catch (Exception& e) {
+        e.AddDetail(std::string("zip entry ") + kContainerDatabaseEntry);
+        throw;
+    }
 }
 
 // The existing container at the path, or none when there is no file or it
@@ -306,9 +317,11 @@ bool ReencryptZipDocuments(const TCurFile& oldFile, const TCurFile& newFile, std
         error.clear();
         return true;
     } catch (const std::exception& e) {
+        LogCurrentException(lcFormat, "re-encrypting the container's documents");
         error = e.what();
         return false;
     } catch (...) {
+        LogCurrentException(lcFormat, "re-encrypting the container's documents");
         error = "Unknown error.";
         return false;
     }

@@ -1,5 +1,7 @@
 #include "database/model/ComponentFile.h"
 
+#include "base/Log.h"
+
 namespace nv {
 
 bool TComponentFile::LoadFromFile(const std::string& fileName) {
@@ -10,6 +12,7 @@ bool TComponentFile::LoadFromFile(const std::string& fileName) {
         LoadFromStream(stream);
         return true;
     } catch (...) {
+        LogCurrentException(lcFormat, "component file " + fileName + " not loaded");
         return false;
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/PassFile.h"
 #include "database/crypto/StringCrypt.h"
@@ -98,6 +99,7 @@ void CopyItemIcon(const TPassFile& source, TPassFile& target, const TInfo2Item& 
     try {
         icon.UpdateCRC();
     } catch (...) {
+        LogCurrentException(lcDatabase, "icon checksum not recomputed");
         // damaged image data: the stored checksum stands
     }
     int found = target.IconItems.FindIcon(icon.CRC);

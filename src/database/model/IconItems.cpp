@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/crypto/Cipher.h"
 #include "base/XmlParser.h"
@@ -72,6 +73,7 @@ void TIconItem::LoadFromStream(TStream& stream, bool small) {
         else
             Slot(small) = std::make_unique<TMemoryStream>();
     } catch (...) {
+        LogCurrentException(lcDatabase, "icon: data not loaded");
     }
 }
 
@@ -80,6 +82,7 @@ void TIconItem::LoadFromFile(const std::string& fileName, bool small) {
         TFileStream file(fileName, fmOpenRead | fmShareDenyNone);
         LoadFromStream(file, small);
     } catch (...) {
+        LogCurrentException(lcDatabase, "icon: file " + fileName + " not loaded");
     }
 }
 
@@ -91,6 +94,7 @@ void TIconItem::SaveToStream(TStream& stream, bool small) const {
         DecompressStream(data, stream);
         data.SetPosition(0);
     } catch (...) {
+        LogCurrentException(lcDatabase, "icon: data not expanded");
     }
 }
 
@@ -99,6 +103,7 @@ void TIconItem::EncodeToStream(TStream& stream, bool small) const {
         const TMemoryStream& data = small ? *FSmallData : *FLargeData;
         if (!data.View().empty()) stream.WriteBytes(Base64Of(data));
     } catch (...) {
+        LogCurrentException(lcDatabase, "icon: data not encoded");
     }
 }
 
@@ -108,6 +113,7 @@ void TIconItem::SetBitmap(const IPicture& bitmap, bool small) {
         Slot(small) = Compressed(file);
         if (small) UpdateCRC();
     } catch (...) {
+        LogCurrentException(lcDatabase, "icon: bitmap not stored");
     }
 }
 
@@ -117,6 +123,7 @@ void TIconItem::SetIcon(const IPicture& icon, bool small) {
         Slot(small) = Compressed(file);
         if (small) UpdateCRC();
     } catch (...) {
+        LogCurrentException(lcDatabase, "icon: icon not stored");
     }
 }
 
@@ -130,6 +137,7 @@ std::unique_ptr<IPicture> TIconItem::GetBitmap(int, int) const {
         if (!decoder) return nullptr;
         return decoder->DecodeBitmap(file);
     } catch (...) {
+        LogCurrentException(lcDatabase, "icon: no bitmap", LogLevel::Debug);
         return nullptr;
     }
 }

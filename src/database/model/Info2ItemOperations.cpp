@@ -2,6 +2,7 @@
 // rights, the second password, web forms, history, address tests and paths.
 #include <vector>
 
+#include "base/Log.h"
 #include "base/Masks.h"
 #include "base/SecureMemory.h"
 #include "base/StrUtils.h"
@@ -211,6 +212,7 @@ bool TInfo2Item::ModifySecondKey(std::string_view newPassword) {
         for (int i = 0; ok && i < Fields.Count(); ++i)
             ok = reencrypt(Fields[i].Value(), values[static_cast<size_t>(i)]);
     } catch (...) {
+        LogCurrentException(lcDatabase, "entry " + FingerPrint() + ": values not re-encrypted");
         ok = false;
     }
     if (ok) {
@@ -369,6 +371,7 @@ void TInfo2Item::UpdateWebForm() {
         const TPlainText text(parser.GetText());
         if (Utf16Length(text.s) < 2048) SetWebForm(text.s);
     } catch (...) {
+        LogCurrentException(lcDatabase, "entry " + FingerPrint() + ": web form not completed, its stored form dropped");
         FWebFormData.clear();
     }
 }

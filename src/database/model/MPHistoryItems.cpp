@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/crypto/KeyDerivation.h"
 
@@ -25,6 +26,7 @@ std::string TMPHistoryItems::GetHash(std::string_view password) {
         WipeBytes(digest, sizeof digest);
         return hex;
     } catch (...) {
+        LogCurrentException(lcDatabase, "master-password history: no hash");
         return {};
     }
 }

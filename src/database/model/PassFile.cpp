@@ -11,6 +11,7 @@
 
 #include "base/CodePage.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "base/Utf8.h"
@@ -58,15 +59,21 @@ TInfo2Item* TPassFile::FindItem(std::string_view fingerPrint) const {
     return Passwords.FindByFinger(fingerPrint, true);
 }
 
+// Two entries with one fingerprint: the later one takes the index, and the log says so.
 void TPassFile::AddToIndex(TInfo2Item* item) {
-    try {
-        if (item) FIndex[item->FingerPrint()] = item;
-    } catch (...) {
-    }
+    if (!item) return;
+    const auto [it, added] = FIndex.try_emplace(item->FingerPrint(), item);
+    if (added || it->second == item) return;
+    nvWarning(lcDatabase) << "index: fingerprint " << item->FingerPrint()
+                          << " already indexed for another entry; the later entry takes it";
+    it->second = item;
 }
 
+// Only the entry's own index slot goes: another entry with its fingerprint stays found.
 void TPassFile::DeleteFromIndex(TInfo2Item* item) {
-    if (item) FIndex.erase(item->FingerPrint());
+    if (!item) return;
+    const auto it = FIndex.find(item->FingerPrint());
+    if (it != FIndex.end() && it->second == item) FIndex.erase(it);
 }
 
 void TPassFile::ApplyRecycleBinSettings() {
@@ -136,6 +143,7 @@ void TPassFile::SaveAsNew() {
                 const std::unique_ptr<IPicture> picture = decoder->DecodeBitmap(file.View());
                 if (picture) icon.SetBitmap(*picture, small);
             } catch (...) {
+                LogCurrentException(lcDatabase, "icon " + std::to_string(i) + " kept in its stored form");
                 // An icon that cannot be decoded keeps its stored form.
             }
         }
@@ -310,6 +318,7 @@ TPassFile::TFullTreeScope::~TFullTreeScope() {
         else
             FFile.WithholdAll();
     } catch (...) {
+        LogCurrentException(lcDatabase, "entries the access rights hide not withheld again", LogLevel::Critical);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/StringList.h"
 #include "database/crypto/BuiltinKeys.h"
@@ -244,7 +245,14 @@ void ApplyProperty(TPersistent& obj, const TPropInfo& p, const TXmlNode& element
 void ApplyElement(TPersistent& obj, const TXmlNode& node) {
     const TClassInfo& info = obj.ClassInfo();
     for (const TXmlNode* child : node.ChildNodes)
-        if (const TPropInfo* p = info.FindProperty(child->GetAttribute("name"))) ApplyProperty(obj, *p, *child);
+        if (const TPropInfo* p = info.FindProperty(child->GetAttribute("name"))) {
+            try {
+                ApplyProperty(obj, *p, *child);
+            } catch (Exception& e) {
+                e.AddDetail("property " + p->Name);
+                throw;
+            }
+        }
 }
 
 }  // namespace
@@ -318,7 +326,9 @@ void TCustomSettingsContainer::Decrypt(TStream& input, TStream& plain) {
     }
     const TEncryptHeader header = TEncryptHeader::Decode(raw);
     if (header.EncType > 1 || header.KDFType > 1 || header.Iterations > kMaxContainerIterations)
-        throw EInvalidFileFormat();
+        throw WithDetail(EInvalidFileFormat(),
+                         Format("container header: enctype %u, kdftype %u, iterations %u", unsigned{header.EncType},
+                                unsigned{header.KDFType}, unsigned{header.Iterations}));
     FHeader = header;
     DeriveFileKey(FKey, FHeader);
     if (FHeader.EncType == 0)
@@ -343,7 +353,8 @@ void TCustomSettingsContainer::LoadFromStream(TStream& stream) {
     plain.SetPosition(0);
     parser.LoadFromStream(plain);
     // The root's name is not checked; a root without property elements is no document.
-    if (!parser.Root || parser.Root->ChildNodes.empty()) throw EInvalidFileFormat();
+    if (!parser.Root || parser.Root->ChildNodes.empty())
+        throw WithDetail(EInvalidFileFormat(), "no property elements in the decrypted document");
     ApplyElement(*this, *parser.Root);
 }
 
@@ -392,8 +403,10 @@ bool TCustomSettingsContainer::LoadFromFile(const std::string& fileName) {
         LoadFromStream(stream);
         return true;
     } catch (const std::exception& e) {
+        LogCurrentException(lcSettings, "settings container " + fileName + " not loaded");
         FLoadError = e.what();
     } catch (...) {
+        LogCurrentException(lcSettings, "settings container " + fileName + " not loaded");
         FLoadError = "Unknown error.";
     }
     KeepDamagedCopy(fileName);
@@ -405,6 +418,7 @@ void TCustomSettingsContainer::KeepDamagedCopy(const std::string& fileName) {
     try {
         bytes = ReadFileBytes(fileName);
     } catch (...) {
+        LogCurrentException(lcSettings, "no damaged copy of " + fileName);
         return;  // unreadable: nothing to copy, and LoadError says why
     }
     if (bytes.empty()) return;
@@ -417,6 +431,7 @@ void TCustomSettingsContainer::KeepDamagedCopy(const std::string& fileName) {
             break;
         }
     } catch (...) {
+        LogCurrentException(lcSettings, "no damaged copy of " + fileName);
         FDamagedCopy.clear();
     }
     WipeBytes(bytes);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "base/Utf8.h"
@@ -115,6 +116,8 @@ TXMLCfgFile::~TXMLCfgFile() {
     try {
         Save();
     } catch (...) {
+        // A destructor cannot raise: the changes are lost, the log says so.
+        LogCurrentException(lcSettings, "configuration " + FFileName + " not saved");
     }
     if (FXMLDoc) xmlFreeDoc(FXMLDoc);
 }
@@ -127,8 +130,10 @@ void TXMLCfgFile::LoadFromFile(const std::string& fileName) {
             if (bytes.size() <= INT_MAX)
                 doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
                                     XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+            if (!doc) nvWarning(lcSettings) << "configuration " << fileName << " is no XML document; starting empty";
         }
     } catch (...) {
+        LogCurrentException(lcSettings, "configuration " + fileName + " not read; starting empty");
         doc = nullptr;
     }
     if (!doc) doc = xmlNewDoc(X("1.0"));

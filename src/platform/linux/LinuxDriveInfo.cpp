@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 
@@ -36,6 +37,7 @@ std::string ReadTrimmed(const fs::path& p) {
     try {
         return Trim(ReadFileBytes(p.string()));
     } catch (const std::exception&) {
+        LogCurrentException(lcPlatform, "drives: " + p.string() + " not read", LogLevel::Debug);
         return {};
     }
 }
@@ -72,6 +74,7 @@ std::vector<TLinuxDriveInfo::TMount> TLinuxDriveInfo::ReadMounts() const {
     try {
         text = ReadFileBytes(FMountInfoFile);
     } catch (const std::exception&) {
+        LogCurrentException(lcPlatform, "drives: " + FMountInfoFile + " not read");
         return mounts;
     }
     for (const std::string& line : SplitString(text, '\n')) {

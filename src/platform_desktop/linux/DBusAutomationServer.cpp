@@ -6,6 +6,8 @@
 #include <QDBusMessage>
 #include <exception>
 
+#include "base/Log.h"
+
 namespace nv {
 
 namespace {
@@ -31,8 +33,10 @@ int TDBusApplicationObject::Guarded(F&& call) {
     try {
         return call();
     } catch (const std::exception& e) {
+        LogCurrentException(lcPlatform, "automation call " + message().member().toStdString());
         sendErrorReply("com.orlimet.Norvane16.Error.Unexpected", QString::fromUtf8(e.what()));
     } catch (...) {
+        LogCurrentException(lcPlatform, "automation call " + message().member().toStdString());
         sendErrorReply("com.orlimet.Norvane16.Error.Unexpected", "Unexpected error.");
     }
     return E_UNEXPECTED;
