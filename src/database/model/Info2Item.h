@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/DateTime.h"
+#include "base/SlabPool.h"
 #include "base/StringList.h"
 #include "database/model/Attachments.h"
 #include "database/crypto/Cipher.h"
@@ -69,6 +70,7 @@ public:
     ~TInfo2Item() override;
     TInfo2Item(const TInfo2Item&) = delete;
     TInfo2Item& operator=(const TInfo2Item&) = delete;
+    NV_SLAB_ALLOCATED(TInfo2Item)
 
     // Published properties, in declaration order (the order of copying).
     std::string ID;  // the description, the entry's name in the tree

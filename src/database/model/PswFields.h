@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/SlabPool.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/OwnedList.h"
 
@@ -16,6 +17,7 @@ class TPswFields;
 class TPswField {
 public:
     explicit TPswField(TPswFields* collection = nullptr) : FCollection(collection) {}
+    NV_SLAB_ALLOCATED(TPswField)
 
     // The field's name; for typed entries a text identifier such as "IDS_CardNumber".
     std::string name;
