@@ -1,33 +1,11 @@
 // One QApplication for the widget tests, on the offscreen platform, in English.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-
-#include "gui/Texts.h"
+#include "QtTestEnvironment.h"
 
 namespace {
 
-class TQtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "nv_tests_gui";
-        static char* argv[] = {name, nullptr};
-        FApp = new QApplication(argc, argv);
-        QApplication::setApplicationDisplayName(QStringLiteral("Norvane"));
-        QApplication::setStyle(QStringLiteral("Fusion"));
-    }
-    void TearDown() override {
-        nv::TLanguageDispatcher::Instance().SetActiveLanguage(nv::langEnglish);
-        delete FApp;
-        FApp = nullptr;
-    }
-
-private:
-    QApplication* FApp = nullptr;
-};
-
-const auto* const g_Environment = ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+const auto* const g_Environment = nv::test::AddQtTestEnvironment({"nv_tests_gui", [] {
+    QApplication::setApplicationDisplayName(QStringLiteral("Norvane"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}});
 
 }  // namespace
