@@ -173,8 +173,6 @@ public:
     TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
 
     TFileStream& Stream() { return *FStream; }
-    // The file that Commit replaces (fileName with its links followed).
-    const std::string& Target() const { return FTarget; }
     // Flushes, closes, renames over the target and syncs its folder.
     void Commit();
 

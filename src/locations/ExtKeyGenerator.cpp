@@ -24,6 +24,7 @@
 #include "base/FilePaths.h"
 #include "base/Random.h"
 #include "base/Stream.h"
+#include "base/StrUtils.h"
 #include "database/crypto/KeyDerivation.h"
 #include "gui/MainWindowServices.h"
 #include "gui/MatrixBox.h"
@@ -56,7 +57,6 @@ const TFormTexts kTexts("TfrmExtKeyGenerator",
                             {"txtInvalidData", "The data is invalid."},
                         });
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -131,11 +131,7 @@ bool ReadExtKeyFile(const std::string& fileName, TKey256& key, QString& error) {
 }
 
 bool WriteExtKeyFile(const TKey256& key, const std::string& fileName, QString& error) {
-    std::string text(kExtKeyFileSize, '0');
-    for (size_t i = 0; i < key.size(); ++i) {
-        text[2 * i] = kHexDigits[key[i] >> 4];
-        text[2 * i + 1] = kHexDigits[key[i] & 15];
-    }
+    std::string text = BytesToHex(key.data(), key.size(), true);
     bool ok = true;
     try {
         SaveFileAtomically(fileName, text);
@@ -271,11 +267,7 @@ void TfrmExtKeyGenerator::MatrixMouseMove() {
     if (Moving) return;
     if (static_cast<int>(SPWD.size()) >= ProgressBar1->maximum()) {
         LMDHashString(ExtKeyBuffer.data(), ExtKeyBuffer.size(), SPWD);
-        std::string hex(2 * ExtKeyBuffer.size(), '0');
-        for (size_t i = 0; i < ExtKeyBuffer.size(); ++i) {
-            hex[2 * i] = kHexDigits[ExtKeyBuffer[i] >> 4];
-            hex[2 * i + 1] = kHexDigits[ExtKeyBuffer[i] & 15];
-        }
+        std::string hex = BytesToHex(ExtKeyBuffer.data(), ExtKeyBuffer.size(), true);
         Password->SetText(Password->GetText() + QString::fromLatin1(hex));
         WipeString(hex);
         Moving = true;  // complete: nothing more is collected
