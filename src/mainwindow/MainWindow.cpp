@@ -500,6 +500,14 @@ void TfrmPassMain::Dispatch(int message, qintptr wParam, qintptr lParam) {
     }
 }
 
+bool TfrmPassMain::SavePasswordFile(const std::string&, TCurFile&, TPassFile*) {
+    return false;
+}
+
+void TfrmPassMain::SetModified(bool value) {
+    FModified = value;
+}
+
 void TfrmPassMain::WMRefreshState() {
     // The start screen while no database is open; the views once one is.
     auto* stack = static_cast<QStackedWidget*>(pnlMainBG);

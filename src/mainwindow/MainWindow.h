@@ -173,6 +173,13 @@ public:
     const QString& ClientVersion() const { return FClientVersion; }
     const std::string& HelpFile() const { return FHelpFile; }
 
+    // Saving: writes the database to the file named, by the location that
+    // fileInfo describes; shows its own error and returns false on failure.
+    bool SavePasswordFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile);
+    // Unsaved changes in the open database.
+    bool Modified() const { return FModified; }
+    void SetModified(bool value);
+
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
     std::string CurrentDisplayFileName() const override;
@@ -309,6 +316,7 @@ private:
     bool FCloseAccepted = false;
     bool FFormShown = false;
     bool FileFunctionsDisabled = false;
+    bool FModified = false;
     bool FWaitingForUSB = false;
     bool FRegisteredSessionNotification = false;
     qint64 FLastTick = 0;
