@@ -1200,6 +1200,137 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmNewFile</name>
+        <message id="TfrmNewFile.Caption">
+            <source>New Database</source>
+            <translation>Nouvelle base de données</translation>
+        </message>
+        <message id="TfrmNewFile.lblInstruction">
+            <source>Specify settings for the new database.</source>
+            <translation>Définissez les paramètres de la nouvelle base de données.</translation>
+        </message>
+        <message id="TfrmNewFile.lblListName">
+            <source>Database name:</source>
+            <translation>Nom de la base de données :</translation>
+        </message>
+        <message id="TfrmNewFile.lblAuthenticationType">
+            <source>Authentication by:</source>
+            <translation>Authentification par :</translation>
+        </message>
+        <message id="TfrmNewFile.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Mot de passe principal</translation>
+        </message>
+        <message id="TfrmNewFile.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Mot de passe principal et fichier clé</translation>
+        </message>
+        <message id="TfrmNewFile.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Fichier clé</translation>
+        </message>
+        <message id="TfrmNewFile.lblEnterPassword">
+            <source>Master password:</source>
+            <translation>Mot de passe principal :</translation>
+        </message>
+        <message id="TfrmNewFile.sbnEnterPassword.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Afficher/masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmNewFile.btnEasyPassword.Hint">
+            <source>Generate master password</source>
+            <translation>Générer un mot de passe principal</translation>
+        </message>
+        <message id="TfrmNewFile.lblRetypePassword">
+            <source>Re-enter master password:</source>
+            <translation>Confirmez le mot de passe principal :</translation>
+        </message>
+        <message id="TfrmNewFile.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Fichier clé :</translation>
+        </message>
+        <message id="TfrmNewFile.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Ouvrir un fichier clé</translation>
+        </message>
+        <message id="TfrmNewFile.btnExtKeyGenerate.Hint">
+            <source>Generate key file</source>
+            <translation>Générer un fichier clé</translation>
+        </message>
+        <message id="TfrmNewFile.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
+            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmNewFile.lblComments">
+            <source>Comment:</source>
+            <translation>Commentaire :</translation>
+        </message>
+        <message id="TfrmNewFile.lblHint">
+            <source>Hint for master password:</source>
+            <translation>Indice du mot de passe principal :</translation>
+        </message>
+        <message id="TfrmNewFile.chkAdvancedEncryption">
+            <source>Advanced encryption</source>
+            <translation>Chiffrement avancé</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_5">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_6">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TfrmNewFile.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmNewFile.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmNewFile.ids_Warning">
+            <source>Warning!</source>
+            <translation>Attention !</translation>
+        </message>
+        <message id="TfrmNewFile.txtNoNameFile">
+            <source>Please enter a file name.</source>
+            <translation>Veuillez saisir un nom de fichier.</translation>
+        </message>
+        <message id="TfrmNewFile.txtNoPassword">
+            <source>Please enter a password.</source>
+            <translation>Veuillez saisir un mot de passe.</translation>
+        </message>
+        <message id="TfrmNewFile.txtLAKNotRetyped">
+            <source>The passwords do not match.</source>
+            <translation>Les mots de passe ne correspondent pas.</translation>
+        </message>
+        <message id="TfrmNewFile.txtReplaceList">
+            <source>A database with the same name already exists. Do you want to overwrite it?</source>
+            <translation>Une base de données portant le même nom existe déjà. Voulez-vous la remplacer ?</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_280">
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_853">
+            <source>Windows</source>
+            <translation>Windows</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_854">
+            <source>Private</source>
+            <translation>Privé</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_855">
+            <source>Internet</source>
+            <translation>Internet</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_856">
+            <source>Home Banking</source>
+            <translation>Banque en ligne</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>

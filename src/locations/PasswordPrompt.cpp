@@ -129,17 +129,6 @@ std::string FailedLoginKey(const std::string& path) {
     return key;
 }
 
-// A missing key file is dropped from the list only where its folder is
-// there on a fixed drive; on a drive that is not plugged in it stays offered.
-bool KeepRecentKeyFile(const std::string& entry) {
-    const std::string full = ExpandPathFromExe(entry);
-    if (FileExists(full)) return true;
-    const std::string folder = ExtractFileDir(full);
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
-    return DriveInfo().IsRemovableDrive(full);
-}
-
 QLabel* NewLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -169,6 +158,15 @@ QGridLayout* PanelGrid(QWidget* panel) {
 }
 
 }  // namespace
+
+bool KeepRecentKeyFile(const std::string& entry) {
+    const std::string full = ExpandPathFromExe(entry);
+    if (FileExists(full)) return true;
+    const std::string folder = ExtractFileDir(full);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
+    return DriveInfo().IsRemovableDrive(full);
+}
 
 TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemplate(parent) {
     setObjectName(QStringLiteral("frmPasswordFilePrompt"));

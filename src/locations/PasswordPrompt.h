@@ -34,6 +34,11 @@ class TPasswordEditXP;
 // Manager, the new-database dialog and the main window set it.
 extern std::string LastChosenDatabaseName;
 
+// Whether a recent key file stays offered: a missing file is dropped only
+// where its folder is there on a fixed drive; on a drive that is not plugged
+// in it stays.
+bool KeepRecentKeyFile(const std::string& entry);
+
 class TfrmPasswordFilePrompt : public TfrmDialogTemplate {
     Q_OBJECT
 public:

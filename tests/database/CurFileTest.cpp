@@ -144,3 +144,39 @@ TEST(CurFile, OpensAPbkdf2DatabaseByTheCallersRoad) {
     EXPECT_EQ(LoadPassFileFromFile(path, file.Key)->Passwords[0].ID, "secret entry");
     EXPECT_THROW(LoadPassFileFromFile(path, file.KeyFromPassword("wrong", nullptr)), EInvalidPassword);
 }
+
+TEST(CurFile, ReadsACalibratedIterationCountBackFromBothWriters) {
+    TempFolder dir;
+    for (TFileType type : {ftPSWD, ftPSWE}) {
+        SCOPED_TRACE(type);
+        TPassFile db;
+        db.Loaded();
+        db.KDFType = kdfPBKDF2;
+        db.KDFIterations = kMinPBKDF2Iterations + 1234;  // as the calibration gives
+        db.EncType = etAES_CBC;
+        AddNamed(db.Passwords, "entry");
+        TCurFile creator;
+        creator.KDFType = db.KDFType;
+        creator.KDFSalt = db.FingerPrint;
+        creator.KDFIterations = db.KDFIterations;
+        const TKey256 key = creator.KeyFromPassword("master", nullptr);
+        const std::string path = dir / (type == ftPSWE ? "db.pswe" : "db.pswd");
+        if (type == ftPSWE)
+            SavePassFileToZip(path, key, db);
+        else
+            SavePassFileToFile(path, key, db);
+
+        TCurFile file;
+        file.FileType = DetectFileType(path);
+        ASSERT_EQ(file.FileType, type);
+        file.GetInfoFromFile(path);
+        EXPECT_EQ(file.KDFType, kdfPBKDF2);
+        EXPECT_EQ(file.EncType, etAES_CBC);
+        EXPECT_EQ(file.KDFIterations, kMinPBKDF2Iterations + 1234);
+        file.Key = file.KeyFromPassword("master", nullptr);
+        EXPECT_EQ(file.Key, key);
+        auto back = type == ftPSWE ? LoadPassFileFromZipFile(path, file.Key) : LoadPassFileFromFile(path, file.Key);
+        EXPECT_EQ(back->KDFIterations, kMinPBKDF2Iterations + 1234);
+        EXPECT_EQ(back->Passwords[0].ID, "entry");
+    }
+}

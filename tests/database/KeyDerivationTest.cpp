@@ -114,3 +114,35 @@ TEST(DeriveKey, Dispatch) {
         EXPECT_STREQ(e.what(), "Unknown KDF type.");
     }
 }
+
+TEST(PBKDF2Calibration, ScalesTheSampleAndKeepsTheFloor) {
+    const struct {
+        const char* Name;
+        int Iterations;
+        double Seconds;
+        int Expected;
+    } cases[] = {
+        {"fast machine", 100000, 0.01, 5000000},
+        {"slow machine: the floor", 10000, 0.1, kMinPBKDF2Iterations},
+        {"just above the floor", 60001, 0.05, 600010},
+        {"clock stood still: the ceiling", 4096, 0.0, 1000000000},
+        {"no sample", 0, 0.01, 1000000000},
+        {"absurdly fast: the ceiling", 1 << 22, 1e-9, 1000000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ScalePBKDF2Iterations(c.Iterations, c.Seconds, kPBKDF2TargetSeconds), c.Expected);
+    }
+}
+
+TEST(PBKDF2Calibration, MeasuresOnceAndTestsMayFixTheCount) {
+    SetCalibratedPBKDF2Iterations(0);
+    const int measured = CalibratedPBKDF2Iterations();
+    EXPECT_GE(measured, kMinPBKDF2Iterations);
+    EXPECT_EQ(CalibratedPBKDF2Iterations(), measured);  // kept for the process
+    SetCalibratedPBKDF2Iterations(700000);
+    EXPECT_EQ(CalibratedPBKDF2Iterations(), 700000);
+    SetCalibratedPBKDF2Iterations(1000);  // never below the floor
+    EXPECT_EQ(CalibratedPBKDF2Iterations(), kMinPBKDF2Iterations);
+    SetCalibratedPBKDF2Iterations(0);
+}

@@ -3,6 +3,9 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include "base/CodePage.h"
@@ -198,6 +201,53 @@ void PBKDF2HMACSHA1(uint8_t* out, size_t n, const void* password, size_t passwor
 
 void PBKDF2String(uint8_t* out, size_t n, std::string_view password, std::string_view salt, int iterations) {
     PBKDF2HMACSHA1(out, n, password.data(), password.size(), salt.data(), salt.size(), iterations);
+}
+
+int ScalePBKDF2Iterations(int sampleIterations, double sampleSeconds, double targetSeconds) {
+    // A count a caller could not wait for; a clock that stood still lands here too.
+    constexpr double kMaxIterations = 1e9;
+    double scaled = kMaxIterations;
+    if (sampleIterations > 0 && sampleSeconds > 0 && std::isfinite(sampleSeconds))
+        scaled = std::min(kMaxIterations, sampleIterations * (targetSeconds / sampleSeconds));
+    if (!(scaled >= kMinPBKDF2Iterations)) scaled = kMinPBKDF2Iterations;
+    return static_cast<int>(scaled);
+}
+
+namespace {
+
+std::atomic<int> g_CalibratedIterations{0};
+
+int MeasurePBKDF2Iterations() {
+    using Clock = std::chrono::steady_clock;
+    uint8_t out[32];
+    const char password[] = "calibration";
+    const uint8_t salt[16] = {};
+    // Double the sample until it runs long enough for the clock to measure well.
+    int iterations = 4096;
+    double seconds = 0;
+    for (;;) {
+        const auto start = Clock::now();
+        PBKDF2HMACSHA1(out, sizeof out, password, sizeof password - 1, salt, sizeof salt, iterations);
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (seconds >= 0.025 || iterations >= (1 << 22)) break;
+        iterations *= 2;
+    }
+    return ScalePBKDF2Iterations(iterations, seconds, kPBKDF2TargetSeconds);
+}
+
+}  // namespace
+
+int CalibratedPBKDF2Iterations() {
+    int count = g_CalibratedIterations.load();
+    if (count == 0) {
+        count = MeasurePBKDF2Iterations();
+        g_CalibratedIterations.store(count);
+    }
+    return count;
+}
+
+void SetCalibratedPBKDF2Iterations(int iterations) {
+    g_CalibratedIterations.store(iterations <= 0 ? 0 : std::max(iterations, kMinPBKDF2Iterations));
 }
 
 void DeriveKey(TKey256& key, std::string_view password, const TKey256* keyFileKey, int kdfType, std::string_view salt,

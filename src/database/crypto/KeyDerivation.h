@@ -23,6 +23,21 @@ void PBKDF2HMACSHA1(uint8_t* out, size_t n, const void* password, size_t passwor
                     int iterations);
 void PBKDF2String(uint8_t* out, size_t n, std::string_view password, std::string_view salt, int iterations);
 
+// New databases: PBKDF2 iterations for about half a second of derivation on
+// this machine, never fewer than this.
+constexpr int kMinPBKDF2Iterations = 600000;
+constexpr double kPBKDF2TargetSeconds = 0.5;
+// The count that a sample of sampleIterations taking sampleSeconds scales to
+// for targetSeconds; kMinPBKDF2Iterations at least, and at most a count that
+// stays far inside the header's 32-bit field.
+int ScalePBKDF2Iterations(int sampleIterations, double sampleSeconds, double targetSeconds);
+// Times a short PBKDF2 run once per process and scales it to
+// kPBKDF2TargetSeconds; later calls give the same count.
+int CalibratedPBKDF2Iterations();
+// A fixed count instead of the timing (tests); raised to kMinPBKDF2Iterations
+// when below. 0 times the machine again on the next call.
+void SetCalibratedPBKDF2Iterations(int iterations);
+
 // keyFileKey may be null. Raises Exception "Unknown KDF type.".
 void DeriveKey(TKey256& key, std::string_view password, const TKey256* keyFileKey, int kdfType, std::string_view salt,
                int iterations);

@@ -1,6 +1,8 @@
-// Screens of the master-password prompt and the key file generator.
+// Screens of the master-password prompt, the key file generator and the new-database dialog.
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <string>
@@ -10,7 +12,9 @@
 #include "database/format/CurFile.h"
 #include "database/format/DatabaseFile.h"
 #include "database/model/PassFile.h"
+#include "gui/PasswordEditXP.h"
 #include "locations/ExtKeyGenerator.h"
+#include "locations/NewFile.h"
 #include "locations/PasswordPrompt.h"
 
 namespace nv::screens {
@@ -72,6 +76,24 @@ const TScreenRegistration kKeyGenerator({"TfrmExtKeyGenerator",
                                              return static_cast<QWidget*>(w);
                                          },
                                          {}});
+
+QWidget* OpenNewFile(int auth) {
+    auto* w = new TfrmNewFile;
+    TCurFile file;
+    file.LocalFileName = "/home/anna/Documents/Norvane";
+    w->LoadFile(file, {});
+    w->show();
+    w->findChild<QLineEdit*>(QStringLiteral("edbListName"))->setText(QStringLiteral("Family"));
+    w->findChild<QComboBox*>(QStringLiteral("cbAuthenticationType"))->setCurrentIndex(auth);
+    w->findChild<TPasswordEditXP*>(QStringLiteral("edbEnterPassword"))->SetText(QStringLiteral("sample"));
+    w->findChild<QComboBox*>(QStringLiteral("cbExtKeyFile"))->setEditText(QStringLiteral("keys/family.nvk"));
+    w->findChild<QPlainTextEdit*>(QStringLiteral("memComments"))->setPlainText(QStringLiteral("Logins of the whole family"));
+    return w;
+}
+
+const TScreenRegistration kNewFile({"TfrmNewFile", [] { return OpenNewFile(atPasswordOnly); }, {}});
+
+const TScreenRegistration kNewFileKey({"TfrmNewFile-keyfile", [] { return OpenNewFile(atPasswordAndExtKey); }, {}});
 
 }  // namespace
 
