@@ -1344,5 +1344,49 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <source>Contents</source>
             <translation>Inhalt</translation>
         </message>
+        <message id="TfrmPassMain.miFile">
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveList">
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveListAs">
+            <source>Save as...</source>
+            <translation>Speichern unter...</translation>
+        </message>
+        <message id="TfrmPassMain.SaveDialog.Title">
+            <source>Save Database as</source>
+            <translation>Datenbank speichern unter</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWE">
+            <source>PSWE Database|*.pswe</source>
+            <translation>PSWE-Datenbank|*.pswe</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWD">
+            <source>PSWD Database|*.pswd</source>
+            <translation>PSWD-Datenbank|*.pswd</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWX">
+            <source>Portable databases [deprecated]|*.pswx</source>
+            <translation>Portable Datenbanken [veraltet]|*.pswx</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_ALL">
+            <source>All Files (*.*)|*.*</source>
+            <translation>Alle Dateien (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CannotSave">
+            <source>Cannot save file "%s".</source>
+            <translation>Die Datei "%s" kann nicht gespeichert werden.</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpiredPWD">
+            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
+            <translation>%d Ihrer Einträge sind abgelaufen oder laufen bald ab. Klicken Sie hier, um sie zu prüfen.</translation>
+        </message>
+        <message id="TfrmPassMain.txtUploadUnavailable">
+            <source>Uploading to this kind of location is not available in this version.</source>
+            <translation>Das Hochladen an diese Art von Speicherort ist in dieser Version nicht verfügbar.</translation>
+        </message>
     </context>
 </TS>

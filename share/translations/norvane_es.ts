@@ -1344,5 +1344,49 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <source>Contents</source>
             <translation>Contenido</translation>
         </message>
+        <message id="TfrmPassMain.miFile">
+            <source>File</source>
+            <translation>Archivo</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveList">
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveListAs">
+            <source>Save as...</source>
+            <translation>Guardar como...</translation>
+        </message>
+        <message id="TfrmPassMain.SaveDialog.Title">
+            <source>Save Database as</source>
+            <translation>Guardar base de datos como</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWE">
+            <source>PSWE Database|*.pswe</source>
+            <translation>Base de datos PSWE|*.pswe</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWD">
+            <source>PSWD Database|*.pswd</source>
+            <translation>Base de datos PSWD|*.pswd</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWX">
+            <source>Portable databases [deprecated]|*.pswx</source>
+            <translation>Bases de datos portátiles [obsoleto]|*.pswx</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_ALL">
+            <source>All Files (*.*)|*.*</source>
+            <translation>Todos los archivos (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CannotSave">
+            <source>Cannot save file "%s".</source>
+            <translation>No se puede guardar el archivo "%s".</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpiredPWD">
+            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
+            <translation>%d de sus entradas han caducado o caducarán pronto. Haga clic aquí para revisarlas.</translation>
+        </message>
+        <message id="TfrmPassMain.txtUploadUnavailable">
+            <source>Uploading to this kind of location is not available in this version.</source>
+            <translation>La subida a este tipo de ubicación no está disponible en esta versión.</translation>
+        </message>
     </context>
 </TS>

@@ -1344,5 +1344,49 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <source>Contents</source>
             <translation>Sommaire</translation>
         </message>
+        <message id="TfrmPassMain.miFile">
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveList">
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveListAs">
+            <source>Save as...</source>
+            <translation>Enregistrer sous...</translation>
+        </message>
+        <message id="TfrmPassMain.SaveDialog.Title">
+            <source>Save Database as</source>
+            <translation>Enregistrer la base de données sous</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWE">
+            <source>PSWE Database|*.pswe</source>
+            <translation>Base de données PSWE|*.pswe</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWD">
+            <source>PSWD Database|*.pswd</source>
+            <translation>Base de données PSWD|*.pswd</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWX">
+            <source>Portable databases [deprecated]|*.pswx</source>
+            <translation>Bases de données portables [obsolète]|*.pswx</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_ALL">
+            <source>All Files (*.*)|*.*</source>
+            <translation>Tous les fichiers (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CannotSave">
+            <source>Cannot save file "%s".</source>
+            <translation>Impossible d'enregistrer le fichier « %s ».</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpiredPWD">
+            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
+            <translation>%d de vos entrées ont expiré ou expireront bientôt. Cliquez ici pour les consulter.</translation>
+        </message>
+        <message id="TfrmPassMain.txtUploadUnavailable">
+            <source>Uploading to this kind of location is not available in this version.</source>
+            <translation>L'envoi vers ce type d'emplacement n'est pas disponible dans cette version.</translation>
+        </message>
     </context>
 </TS>

@@ -1344,5 +1344,49 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
             <source>Contents</source>
             <translation>Inhoud</translation>
         </message>
+        <message id="TfrmPassMain.miFile">
+            <source>File</source>
+            <translation>Bestand</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveList">
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveListAs">
+            <source>Save as...</source>
+            <translation>Opslaan als...</translation>
+        </message>
+        <message id="TfrmPassMain.SaveDialog.Title">
+            <source>Save Database as</source>
+            <translation>Database opslaan als</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWE">
+            <source>PSWE Database|*.pswe</source>
+            <translation>PSWE-database|*.pswe</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWD">
+            <source>PSWD Database|*.pswd</source>
+            <translation>PSWD-database|*.pswd</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWX">
+            <source>Portable databases [deprecated]|*.pswx</source>
+            <translation>Draagbare databases [verouderd]|*.pswx</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_ALL">
+            <source>All Files (*.*)|*.*</source>
+            <translation>Alle bestanden (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CannotSave">
+            <source>Cannot save file "%s".</source>
+            <translation>Kan bestand "%s" niet opslaan.</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpiredPWD">
+            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
+            <translation>%d van uw items zijn verlopen of verlopen binnenkort. Klik hier om ze te bekijken.</translation>
+        </message>
+        <message id="TfrmPassMain.txtUploadUnavailable">
+            <source>Uploading to this kind of location is not available in this version.</source>
+            <translation>Uploaden naar dit soort locatie is niet beschikbaar in deze versie.</translation>
+        </message>
     </context>
 </TS>

@@ -346,6 +346,7 @@ void TfrmPassMain::CreateTimers() {
 
 void TfrmPassMain::RetranslateUi() {
     ApplyFormTexts(this, kTexts);
+    RetranslateSaveCommands();
 }
 
 void TfrmPassMain::FormCreate() {
@@ -354,6 +355,7 @@ void TfrmPassMain::FormCreate() {
     CreateActions();
     CreateControls();
     CreateTimers();
+    CreateSaveCommands();
     if (dmStorage) {
         dmStorage->InitImageLists();
         dmStorage->LoadImageLists();
@@ -419,6 +421,7 @@ void TfrmPassMain::LoadLocalPolicy() {
 void TfrmPassMain::DisableFileConnectedFuncs() {
     FileFunctionsDisabled = true;
     acLock->setEnabled(false);
+    acSaveListAs->setEnabled(false);
     pnlServerFile->hide();
 }
 
@@ -500,14 +503,6 @@ void TfrmPassMain::Dispatch(int message, qintptr wParam, qintptr lParam) {
     }
 }
 
-bool TfrmPassMain::SavePasswordFile(const std::string&, TCurFile&, TPassFile*) {
-    return false;
-}
-
-void TfrmPassMain::SetModified(bool value) {
-    FModified = value;
-}
-
 void TfrmPassMain::WMRefreshState() {
     // The start screen while no database is open; the views once one is.
     auto* stack = static_cast<QStackedWidget*>(pnlMainBG);
@@ -519,6 +514,7 @@ void TfrmPassMain::WMRefreshState() {
     }
     UpdateTitle();
     ShowStartFile();
+    UpdateSaveCommands();
 }
 
 void TfrmPassMain::WMToggleMaximized() {

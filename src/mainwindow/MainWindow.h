@@ -24,6 +24,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QMessageBox;
 class QSplitter;
@@ -173,12 +174,31 @@ public:
     const QString& ClientVersion() const { return FClientVersion; }
     const std::string& HelpFile() const { return FHelpFile; }
 
-    // Saving: writes the database to the file named, by the location that
-    // fileInfo describes; shows its own error and returns false on failure.
+    // ---- saving and auto-save (MainWindowSave.cpp) ----
+    // Writes the database in fileInfo's file type into a temporary file beside
+    // its local file and moves it over that file; a remote location is then
+    // uploaded. True when written or when there was nothing to write; on
+    // failure the old file stays as it was, a warning names the file and the
+    // reason, and the result is false.
     bool SavePasswordFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile);
-    // Unsaved changes in the open database.
-    bool Modified() const { return FModified; }
+    // False, with the system's reason, when no file can be created in the folder.
+    static bool CanWriteToFolder(const std::string& path, std::string& error);
+    // Save and Save as.
+    void acSaveListExecute();
+    void acSaveListAsExecute();
+    // The auto-save tick: waits while a dialog is open or a save runs, then
+    // reminds of expiring entries and saves.
+    void TimerAutoSaveTimer();
+    // Entries (not folders, not in the recycle bin) that expire before today +
+    // DaysWarnExpired days; stamps the database's last expiry check. True when any.
+    bool CountExpiringEntries();
+    int ExpiringEntriesCount() const { return FExpiringCount; }
+    // Unsaved changes in the open database. Setting it starts the auto-save
+    // timer (with AutoSave on), clearing it stops the timer.
+    bool Modified() const;
     void SetModified(bool value);
+    bool SaveInProgress() const { return FSaveInProgress; }
+    bool SavingByTimer() const { return FSavingByTimer; }
 
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
@@ -225,6 +245,9 @@ public:
     QAction* acEncryptExternal;
     QAction* acDecryptExternal;
     QAction* acEraseExternal;
+    QAction* acSaveList;
+    QAction* acSaveListAs;
+    QMenu* miFile;
 
     QTimer* TimerAutoMinimize;
     QTimer* TimerAutoSave;
@@ -280,6 +303,13 @@ private:
     void BringToFront();
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
+    // Saving (MainWindowSave.cpp): the actions with their menu and button,
+    // their texts and states, and the backup that a save may ask for.
+    void CreateSaveCommands();
+    void RetranslateSaveCommands();
+    void UpdateSaveCommands();
+    void BackupOnSave();
+    bool Terminating() const;
 
     // Handlers of the message table that later parts of the window fill.
     void WMAutoCompletion() {}
@@ -296,7 +326,6 @@ private:
     void WMConnectionRefused(qintptr) {}
     // The timers' handlers, filled by the parts that start the timers.
     void TimerAutoMinimizeTimer() {}
-    void TimerAutoSaveTimer() {}
     void ClipboardTimerTimer() {}
     void StartACTimer() {}
     void TimerInsertDataTimer() {}
@@ -317,6 +346,10 @@ private:
     bool FFormShown = false;
     bool FileFunctionsDisabled = false;
     bool FModified = false;
+    bool FSaveInProgress = false;
+    bool FSavingByTimer = false;
+    bool FFileSaveAsLocally = false;
+    int FExpiringCount = 0;
     bool FWaitingForUSB = false;
     bool FRegisteredSessionNotification = false;
     qint64 FLastTick = 0;
@@ -335,5 +368,11 @@ extern TfrmPassMain* frmPassMain;
 // When the environment names a file in NV_TEST_EVENT_LOG, one line per
 // hand-over and state change is appended to it (for the program's tests).
 void LogProgramEvent(const QString& line);
+
+// Runs in every save of a single-file database between writing the
+// temporary file and moving it over the database (tests put a failure
+// there). When the environment names milliseconds in NV_TEST_SAVE_PAUSE_MS,
+// the save logs "save-written" and waits that long at the same point.
+void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook);
 
 }  // namespace nv

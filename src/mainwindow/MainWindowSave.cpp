@@ -1,0 +1,411 @@
+// Saving the open database from the main window: the one save routine, the
+// Save and Save-as commands, the modified flag with its auto-save timer, and
+// the reminder of entries that expire soon.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "app/Locations.h"
+#include "app/Settings.h"
+#include "app/SettingsKeys.h"
+#include "base/Exceptions.h"
+#include "base/FilePaths.h"
+#include "base/Log.h"
+#include "base/Stream.h"
+#include "database/crypto/Cipher.h"
+#include "database/format/DatabaseFile.h"
+#include "database/format/LegacyPassFile.h"
+#include "database/format/OfflineJournal.h"
+#include "database/format/XMLExport.h"
+#include "database/format/ZipContainer.h"
+#include "database/model/Info2Item.h"
+#include "database/model/Info2Items.h"
+#include "database/model/PassFile.h"
+#include "gui/Form.h"
+#include "gui/Storage.h"
+#include "gui/TaskDialog.h"
+#include "gui/Texts.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/DriveInfo.h"
+
+namespace nv {
+
+namespace {
+
+const TFormTexts kSaveTexts("TfrmPassMain", {
+    {"miFile", "File"},
+    {"acSaveList", "Save"},
+    {"acSaveListAs", "Save as..."},
+    {"SaveDialog.Title", "Save Database as"},
+    {"ID_FILTER_PSWE", "PSWE Database|*.pswe"},
+    {"ID_FILTER_PSWD", "PSWD Database|*.pswd"},
+    {"ID_FILTER_PSWX", "Portable databases [deprecated]|*.pswx"},
+    {"ID_FILTER_ALL", "All Files (*.*)|*.*"},
+    {"IDS_CannotSave", "Cannot save file \"%s\"."},
+    {"ID_ExpiredPWD", "%d of your entries have expired or will expire soon. Click here to review them."},
+    {"txtUploadUnavailable", "Uploading to this kind of location is not available in this version."},
+});
+
+constexpr uint32_t kRightSave = 0x400;
+constexpr int kExpiredNoticeTag = -4;  // the balloon click opens the clean-up of expired entries
+
+std::function<void(const std::string&)> g_ReplaceHook;
+
+void BeforeReplace(const std::string& tempFile) {
+    if (g_ReplaceHook) g_ReplaceHook(tempFile);
+    const char* pause = ::getenv("NV_TEST_SAVE_PAUSE_MS");
+    if (pause && *pause) {
+        LogProgramEvent(QStringLiteral("save-written"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pause)));
+    }
+}
+
+// By the writer of the file type. The container keeps its documents and its
+// journal; the single-file types are written into one temporary file that
+// replaces the database only once it is complete and on disk.
+void WriteDatabaseFile(const std::string& fileName, TFileType type, const TKey256& key, TPassFile& database) {
+    if (type == ftPSWE) {
+        SavePassFileToZip(fileName, key, database);
+        return;
+    }
+    TAtomicFileWriter writer(fileName);
+    switch (type) {
+        case ftPSW:
+            WriteLegacyPassFile(writer.Stream(), key, database);
+            break;
+        case ftPSWX: {
+            std::string text = ExportPassFileToXMLText(database, database.Passwords, fileName, key, true);
+            try {
+                writer.Stream().WriteBytes(text);
+            } catch (...) {
+                WipeString(text);
+                throw;
+            }
+            WipeString(text);
+            break;
+        }
+        default:
+            SavePassFileToStream(writer.Stream(), database, key);
+            break;
+    }
+    BeforeReplace(writer.Stream().FileName());
+    writer.Commit();
+}
+
+// Whole, through a temporary file beside the target.
+void CopyDatabaseFile(const std::string& source, const std::string& target) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(source, target, ec)) return;
+    TFileStream in(source, fmOpenRead | fmShareDenyWrite);
+    SaveFileAtomicallyWith(target, [&in](TStream& out) { out.CopyFrom(in, 0); });
+}
+
+// "PSWE Database|*.pswe" as "PSWE Database (*.pswe)"; a text that shows its pattern stays as it is.
+QString QtNameFilter(const QString& filter) {
+    const qsizetype bar = filter.indexOf(u'|');
+    if (bar < 0) return filter;
+    const QString text = filter.left(bar);
+    const QString pattern = filter.mid(bar + 1);
+    return text.contains(u'(') ? text : text + QStringLiteral(" (") + pattern + u')';
+}
+
+// A caption being edited in place: the editor is a child of the view's viewport.
+bool IsEditingInPlace(const QAbstractItemView* view) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus != view->viewport() && view->viewport()->isAncestorOf(focus);
+}
+
+int CountExpiring(const TInfo2Items& items, TDateTime limit) {
+    int count = 0;
+    for (int i = 0; i < items.Count(); ++i) {
+        const TInfo2Item& item = items[i];
+        if (item.IsGroup())
+            count += CountExpiring(item.SubItems, limit);
+        else if (item.EDate < limit)
+            ++count;
+    }
+    return count;
+}
+
+// Refusal of the database's right to save: its message unless silent, then the silent abort.
+void CheckSaveRight(bool silent) {
+    if (dmStorage) {
+        dmStorage->CheckPolicy(kRightSave, silent);
+        return;
+    }
+    if (WorkingFile && WorkingFile->AccessPolicy && !(WorkingFile->AccessRights & kRightSave)) throw EAbort();
+}
+
+}  // namespace
+
+void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook) {
+    g_ReplaceHook = std::move(hook);
+}
+
+// ---- the commands ----------------------------------------------------------
+
+void TfrmPassMain::CreateSaveCommands() {
+    auto command = [this](QAction*& member, const char* name, const char* icon, void (TfrmPassMain::*handler)()) {
+        member = new QAction(this);
+        member->setObjectName(QLatin1String(name));
+        member->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+        connect(member, &QAction::triggered, this, [this, handler] {
+            try {
+                (this->*handler)();
+            } catch (const std::exception& e) {
+                AppExceptionHandler(e);
+            }
+        });
+        addAction(member);
+    };
+    command(acSaveList, "acSaveList", "document-save", &TfrmPassMain::acSaveListExecute);
+    command(acSaveListAs, "acSaveListAs", "document-save-as", &TfrmPassMain::acSaveListAsExecute);
+    acSaveList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    acSaveList->setEnabled(false);
+
+    miFile = new QMenu(MainMenu);
+    miFile->setObjectName(QStringLiteral("miFile"));
+    miFile->addAction(acSaveList);
+    miFile->addAction(acSaveListAs);
+    MainMenu->addMenu(miFile);
+    ToolBarMenu->addAction(acSaveList);
+}
+
+void TfrmPassMain::RetranslateSaveCommands() {
+    ApplyFormTexts(this, kSaveTexts);
+}
+
+void TfrmPassMain::UpdateSaveCommands() {
+    acSaveList->setEnabled(WorkingFile && !FSaveInProgress && WorkingFile->CanModify &&
+                           (WorkingFile->AccessRights & kRightSave));
+}
+
+void TfrmPassMain::BackupOnSave() {
+    // The backup made on every save belongs to the local backups, which do not exist yet.
+}
+
+bool TfrmPassMain::Terminating() const {
+    return FCloseAccepted || QCoreApplication::closingDown();
+}
+
+bool TfrmPassMain::Modified() const {
+    return FModified;
+}
+
+void TfrmPassMain::SetModified(bool value) {
+    FModified = value;
+    if (!value)
+        TimerAutoSave->stop();
+    else if (AutoSave)
+        TimerAutoSave->start();  // (re)started: the save follows two seconds after the last change
+    PostMessage(WM_REFRESH_STATE);
+}
+
+bool TfrmPassMain::CanWriteToFolder(const std::string& path, std::string& error) {
+    std::string probe = JoinPath(path, ".nvwrite-XXXXXX");
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        error = SysErrorMessage(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    error.clear();
+    return true;
+}
+
+bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) {
+    if (fileName.empty() || !passFile) return true;
+    struct TRefreshAfter {
+        TfrmPassMain* Window;
+        ~TRefreshAfter() { Window->PostMessage(WM_REFRESH_STATE); }
+    } refresh{this};
+    TModalDialogScope modal;
+    passFile->AuthType = fileInfo.AuthType;
+
+    if (FFileSaveAsLocally) {
+        // A remote database still held is released here once remote databases can be opened.
+        fileInfo.DisplayFileName = fileName;
+        fileInfo.LocalFileName = fileName;
+        fileInfo.RemoteFileName.clear();
+        fileInfo.Location = DriveInfo().IsRemovableDrive(fileName) ? flUSB : flLocal;
+        FileLocation = static_cast<uint8_t>(fileInfo.Location);
+        fileInfo.IsReadOnly = false;
+    }
+    const bool server = fileInfo.Location == flPWDServer;
+    if (server) {
+        if (!StoreServerFile) return true;
+        if (passFile->AccessPolicy && !(passFile->AccessRights & kRightSave)) return false;
+    }
+
+    try {
+        const std::string& local = fileInfo.LocalFileName;
+        const std::string folder = ExtractFileDir(local);
+        ForceDirectories(folder);
+        std::string error;
+        if (!CanWriteToFolder(folder, error)) throw EFCreateError(error);
+        WriteDatabaseFile(local, fileInfo.FileType, fileInfo.Key, *passFile);
+        if (server && OfflineRecorder && OfflineRecorder->Modified()) OfflineRecorder->SaveToFile(local);
+        switch (fileInfo.Location) {
+            case flLocal:
+            case flUSB:
+            case flPWDServer:
+                break;
+            default:
+                // Internet servers and cloud drives: the local copy is saved, the upload comes later.
+                throw Exception(kSaveTexts("txtUploadUnavailable").toStdString());
+        }
+        if (passFile == WorkingFile) SetModified(false);
+        return true;
+    } catch (const std::exception& e) {
+        LogCurrentException(lcGui, "database not saved");
+        MessageDlg(FormatText(kSaveTexts("IDS_CannotSave"), {QString::fromStdString(fileName)}) + u'\n' +
+                       QString::fromUtf8(e.what()),
+                   QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Norvane 16"));
+        return false;
+    }
+}
+
+void TfrmPassMain::acSaveListExecute() {
+    if (FSaveInProgress || !WorkingFile) return;
+    struct TInProgress {
+        bool& Flag;
+        explicit TInProgress(bool& flag) : Flag(flag) { Flag = true; }
+        ~TInProgress() { Flag = false; }
+    } inProgress(FSaveInProgress);
+    CheckSaveRight(FSavingByTimer);
+    SavePasswordFile(CurrentFile.DisplayFileName, CurrentFile, WorkingFile);
+    // Also after a failed save: the backup keeps what is in memory.
+    if (!Terminating() && BackuponSave) BackupOnSave();
+}
+
+void TfrmPassMain::acSaveListAsExecute() {
+    if (InTopBarMode || !WorkingFile) return;
+    TModalDialogScope modal;
+    CheckSaveRight(false);
+
+    const QStringList filters = {QtNameFilter(kSaveTexts("ID_FILTER_PSWE")), QtNameFilter(kSaveTexts("ID_FILTER_PSWD")),
+                                 QtNameFilter(kSaveTexts("ID_FILTER_PSWX")), QtNameFilter(kSaveTexts("ID_FILTER_ALL"))};
+    const char* extension = ".pswd";
+    int filter = 2;
+    if (CurrentFile.FileType == ftPSWX) {
+        extension = ".pswx";
+        filter = 3;
+    } else if (CurrentFile.FileType == ftPSWE) {
+        extension = ".pswe";
+        filter = 1;
+    }
+    std::string chosen;
+    int chosenFilter = 0;
+    {
+        QFileDialog dialog(this, kSaveTexts("SaveDialog.Title"));
+        dialog.setObjectName(QStringLiteral("SaveDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDirectory(QString::fromStdString(ExpandPathFromExe(Passwords)));
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters[filter - 1]);
+        dialog.setDefaultSuffix(QString::fromLatin1(extension + 1));
+        dialog.selectFile(QString::fromStdString(ChangeFileExt(ExtractFileName(CurrentFile.LocalFileName), extension)));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        chosen = dialog.selectedFiles().front().toStdString();
+        chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    }
+
+    std::string error;
+    if (!CanWriteToFolder(ExtractFileDir(chosen), error)) {
+        TTaskDialog box;
+        box.Caption = FormatText(kSaveTexts("IDS_CannotSave"), {QString::fromStdString(chosen)});
+        box.Text = QString::fromStdString(error);
+        box.MainIcon = TTaskDialog::tdiWarning;
+        box.CommonButtons = TTaskDialog::tcbOk;
+        box.Execute();
+        return;
+    }
+    if (BackuponSave) BackupOnSave();
+
+    const TCurFile previous = CurrentFile;
+    const uint8_t previousLocation = FileLocation;
+    if (CurrentFile.FileType == ftPSWE && FileExists(CurrentFile.LocalFileName)) {
+        // The documents travel with the database.
+        try {
+            CopyDatabaseFile(CurrentFile.LocalFileName, chosen);
+        } catch (const std::exception& e) {
+            LogCurrentException(lcGui, "container not copied for saving as");
+            MessageDlg(FormatText(kSaveTexts("IDS_CannotSave"), {QString::fromStdString(chosen)}) + u'\n' +
+                           QString::fromUtf8(e.what()),
+                       QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Norvane 16"));
+            return;
+        }
+    }
+    struct TSaveAs {
+        bool& Flag;
+        explicit TSaveAs(bool& flag) : Flag(flag) { Flag = true; }
+        ~TSaveAs() { Flag = false; }
+    } saveAs(FFileSaveAsLocally);
+    switch (chosenFilter) {
+        case 1: CurrentFile.FileType = ftPSWE; break;
+        case 2: CurrentFile.FileType = ftPSWD; break;
+        case 3: CurrentFile.FileType = ftPSWX; break;
+        default: break;  // All Files: the type stays whatever the name
+    }
+    if (!SavePasswordFile(chosen, CurrentFile, WorkingFile)) {
+        // Nothing was written there: the database stays where it was, with its changes.
+        CurrentFile = previous;
+        FileLocation = previousLocation;
+    }
+    // On success the entry list shows the selected folder again, once the views exist.
+}
+
+// ---- auto-save and the expiry reminder ---------------------------------------
+
+void TfrmPassMain::TimerAutoSaveTimer() {
+    if (ModalDialogCount() > 0 || Terminating() || FSaveInProgress || IsEditingInPlace(vtFolders) ||
+        IsEditingInPlace(vtEntries))
+        return;  // the timer stays on and tries again
+    TimerAutoSave->stop();
+    if (!WorkingFile) return;
+    try {
+        if (CheckExpired && CurrentFile.Location != flPWDServer &&
+            std::floor(Date()) - std::floor(WorkingFile->LastExpiryCheck) > 1 && CountExpiringEntries() &&
+            StartState != 1 && StartState != 2 && !TopBarActive)
+            ShowNotification(FormatText(kSaveTexts("ID_ExpiredPWD"), {FExpiringCount}), nfInformation,
+                             kExpiredNoticeTag, 5000);
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "expiry reminder not shown");
+    }
+    FSavingByTimer = true;
+    try {
+        acSaveListExecute();
+    } catch (const std::exception&) {
+        // The save showed its own message; a refused right ends silently.
+    }
+    FSavingByTimer = false;
+}
+
+bool TfrmPassMain::CountExpiringEntries() {
+    FExpiringCount = 0;
+    if (!WorkingFile) return false;
+    FExpiringCount = CountExpiring(WorkingFile->Passwords, std::floor(Date()) + DaysWarnExpired);
+    WorkingFile->LastExpiryCheck = Now();
+    return FExpiringCount > 0;
+}
+
+}  // namespace nv
