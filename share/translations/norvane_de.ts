@@ -339,8 +339,8 @@
             <translation>Der Zugriff auf den Eintrag ist deaktiviert.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
-            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter "%s" erforderlich.</translation>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter &quot;%s&quot; erforderlich.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -679,12 +679,12 @@ Das Programm wartet, bis es wieder angeschlossen ist, bevor es fortfährt...</tr
             <translation>Fehler: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht geladen werden.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht gespeichert werden.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -979,20 +979,20 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Modus</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
-            <translation>Die Adresse "%s" kann nicht geöffnet werden.</translation>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>Die Adresse &quot;%s&quot; kann nicht geöffnet werden.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>Die Adresse oder ihre Parameter enthalten den Platzhalter &lt;PASS&gt; für das Passwort. Passwörter werden anderen Programmen nicht über deren Befehlszeile übergeben, wo andere Programme sie lesen könnten.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
-            <translation>"%s" kann nicht gestartet werden.</translation>
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>&quot;%s&quot; kann nicht gestartet werden.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
-            <translation>Es ist kein Programm zum Öffnen von "%s" eingerichtet.</translation>
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>Es ist kein Programm zum Öffnen von &quot;%s&quot; eingerichtet.</translation>
         </message>
     </context>
     <context>
@@ -1026,12 +1026,12 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht geladen werden.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht gespeichert werden.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1048,6 +1048,117 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Die Daten sind unzulässig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Sperren</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Optionen</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message id="TfrmPassMain.miFile">
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message id="TfrmPassMain.acNewList">
+            <source>&amp;New...</source>
+            <translation>&amp;Neu...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenList">
+            <source>&amp;Open...</source>
+            <translation>Ö&amp;ffnen...</translation>
+        </message>
+        <message id="TfrmPassMain.acClose">
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message id="TfrmPassMain.acRefresh">
+            <source>&amp;Refresh</source>
+            <translation>&amp;Aktualisieren</translation>
+        </message>
+        <message id="TfrmPassMain.miReopen">
+            <source>Open &amp;recent</source>
+            <translation>&amp;Zuletzt verwendet</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Caption">
+            <source>Open database</source>
+            <translation>Datenbank öffnen</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Filter">
+            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
+            <translation>Datenbanken (*.pswd *.pswe *.psw)|Alle Dateien (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtNolistExists">
+            <source>This database does not exist! Would you like to create a database with this name?</source>
+            <translation>Diese Datenbank existiert nicht! Möchten Sie eine Datenbank mit diesem Namen anlegen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtSaveCurrentList">
+            <source>Do you want to save the changes?</source>
+            <translation>Möchten Sie die Änderungen speichern?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SAVE">
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NOTSAVE">
+            <source>Do not save</source>
+            <translation>Nicht speichern</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_755">
+            <source>File not found.</source>
+            <translation>Datei nicht gefunden.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_756">
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Die Datei &quot;%s&quot; wurde entfernt oder ist zurzeit nicht verfügbar. Möchten Sie eine andere Datei auswählen oder den Verweis löschen?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_753">
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_75">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_USB">
+            <source>USB storage device</source>
+            <translation>USB-Speichergerät</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Internet">
+            <source>Internet Server</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_PWDServer">
+            <source>Enterprise Server</source>
+            <translation>Enterprise Server</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Local">
+            <source>Local system</source>
+            <translation>Lokales System</translation>
+        </message>
+        <message id="TfrmPassMain.txtNoDatabase">
+            <source>&lt;No Database&gt;</source>
+            <translation>&lt;Keine Datenbank&gt;</translation>
+        </message>
+        <message id="TfrmPassMain.txtEntryCount">
+            <source>%d entries</source>
+            <translation>%d Einträge</translation>
+        </message>
+        <message id="TfrmPassMain.txtNotAvailable">
+            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
+            <translation>Datenbanken an diesem Ort (%s) können in dieser Version nicht geöffnet werden. Es wurde nichts geändert.</translation>
+        </message>
+        <message id="TfrmPassMain.txtInvalidFileFormat2">
+            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
+            <translation>Fehler beim Lesen der Datenbank. Die Datei wurde mit einer neueren Softwareversion gespeichert, oder beim Speichern ist ein Fehler aufgetreten. Bitte führen Sie den Update-Manager aus, um sicherzustellen, dass Sie die aktuelle Softwareversion verwenden.</translation>
         </message>
     </context>
     <context>
@@ -1197,21 +1308,6 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.acLock">
-            <source>Lock</source>
-            <translation>Sperren</translation>
-        </message>
-        <message id="TfrmPassMain.acOptions">
-            <source>Options</source>
-            <translation>Optionen</translation>
-        </message>
-        <message id="TfrmPassMain.acHelpContents">
-            <source>Contents</source>
-            <translation>Inhalt</translation>
         </message>
     </context>
 </TS>

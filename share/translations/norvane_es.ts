@@ -339,8 +339,8 @@
             <translation>El acceso a la entrada está desactivado.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
-            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en "%s".</translation>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -679,12 +679,12 @@ La aplicación esperará a que se vuelva a conectar antes de continuar...</trans
             <translation>Error: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>No se puede cargar el archivo de clave "%s".</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>No se puede cargar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>No se puede guardar el archivo de clave "%s".</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>No se puede guardar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -979,20 +979,20 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Modo</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
-            <translation>No se puede abrir la dirección "%s".</translation>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>No se puede abrir la dirección &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>La dirección o sus parámetros contienen el marcador &lt;PASS&gt; de la contraseña. Las contraseñas no se pasan a otros programas por su línea de comandos, donde otros programas podrían leerlas.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
-            <translation>No se puede iniciar "%s".</translation>
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>No se puede iniciar &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
-            <translation>No hay ningún programa configurado para abrir "%s".</translation>
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>No hay ningún programa configurado para abrir &quot;%s&quot;.</translation>
         </message>
     </context>
     <context>
@@ -1026,12 +1026,12 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>No se puede cargar el archivo de clave "%s".</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>No se puede cargar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>No se puede guardar el archivo de clave "%s".</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>No se puede guardar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1048,6 +1048,117 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Los datos no son válidos.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Bloquear</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Opciones</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Contenido</translation>
+        </message>
+        <message id="TfrmPassMain.miFile">
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message id="TfrmPassMain.acNewList">
+            <source>&amp;New...</source>
+            <translation>&amp;Nuevo...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenList">
+            <source>&amp;Open...</source>
+            <translation>&amp;Abrir...</translation>
+        </message>
+        <message id="TfrmPassMain.acClose">
+            <source>&amp;Close</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message id="TfrmPassMain.acRefresh">
+            <source>&amp;Refresh</source>
+            <translation>&amp;Actualizar</translation>
+        </message>
+        <message id="TfrmPassMain.miReopen">
+            <source>Open &amp;recent</source>
+            <translation>Abrir &amp;reciente</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Caption">
+            <source>Open database</source>
+            <translation>Abrir base de datos</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Filter">
+            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
+            <translation>Bases de datos (*.pswd *.pswe *.psw)|Todos los archivos (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtNolistExists">
+            <source>This database does not exist! Would you like to create a database with this name?</source>
+            <translation>¡Esta base de datos no existe! ¿Desea crear una base de datos con este nombre?</translation>
+        </message>
+        <message id="TfrmPassMain.txtSaveCurrentList">
+            <source>Do you want to save the changes?</source>
+            <translation>¿Desea guardar los cambios?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SAVE">
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NOTSAVE">
+            <source>Do not save</source>
+            <translation>No guardar</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_755">
+            <source>File not found.</source>
+            <translation>Archivo no encontrado.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_756">
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>El archivo &quot;%s&quot; se ha eliminado o no está disponible en este momento. ¿Desea seleccionar otro archivo o eliminar el vínculo?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_753">
+            <source>Select</source>
+            <translation>Seleccionar</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_75">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_USB">
+            <source>USB storage device</source>
+            <translation>Dispositivo de almacenamiento USB</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Internet">
+            <source>Internet Server</source>
+            <translation>Servidor de Internet</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_PWDServer">
+            <source>Enterprise Server</source>
+            <translation>Enterprise Server</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Local">
+            <source>Local system</source>
+            <translation>Sistema local</translation>
+        </message>
+        <message id="TfrmPassMain.txtNoDatabase">
+            <source>&lt;No Database&gt;</source>
+            <translation>&lt;Ninguna base de datos&gt;</translation>
+        </message>
+        <message id="TfrmPassMain.txtEntryCount">
+            <source>%d entries</source>
+            <translation>%d entradas</translation>
+        </message>
+        <message id="TfrmPassMain.txtNotAvailable">
+            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
+            <translation>Las bases de datos de esta ubicación (%s) no se pueden abrir en esta versión. No se ha modificado nada.</translation>
+        </message>
+        <message id="TfrmPassMain.txtInvalidFileFormat2">
+            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
+            <translation>Error al leer la base de datos. El archivo se guardó con una versión más reciente del software o se produjo un error al guardarlo. Ejecute el Administrador de actualizaciones para asegurarse de que utiliza la versión más reciente del software.</translation>
         </message>
     </context>
     <context>
@@ -1197,21 +1308,6 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.acLock">
-            <source>Lock</source>
-            <translation>Bloquear</translation>
-        </message>
-        <message id="TfrmPassMain.acOptions">
-            <source>Options</source>
-            <translation>Opciones</translation>
-        </message>
-        <message id="TfrmPassMain.acHelpContents">
-            <source>Contents</source>
-            <translation>Contenido</translation>
         </message>
     </context>
 </TS>

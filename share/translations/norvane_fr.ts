@@ -339,7 +339,7 @@
             <translation>L'accès à l'entrée est désactivé.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
             <translation>Une connexion active au serveur Norvane « %s » est nécessaire pour accéder à cette entrée.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
@@ -679,11 +679,11 @@ L'application attendra qu'il soit rebranché avant de continuer...</translation>
             <translation>Erreur : %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
             <translation>Impossible de charger le fichier de clé « %s ».</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
             <translation>Impossible d'enregistrer le fichier de clé « %s ».</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
@@ -979,7 +979,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Mode</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
             <translation>L'adresse « %s » ne peut pas être ouverte.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
@@ -987,11 +987,11 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>L'adresse ou ses paramètres contiennent l'espace réservé &lt;PASS&gt; du mot de passe. Les mots de passe ne sont pas transmis à d'autres programmes par leur ligne de commande, où d'autres programmes pourraient les lire.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
+            <source>Cannot start &quot;%s&quot;.</source>
             <translation>Impossible de lancer « %s ».</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
+            <source>No program is set up to open &quot;%s&quot;.</source>
             <translation>Aucun programme n'est configuré pour ouvrir « %s ».</translation>
         </message>
     </context>
@@ -1026,12 +1026,12 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Impossible de charger le fichier clé "%s".</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Impossible de charger le fichier clé &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Impossible d'enregistrer le fichier clé "%s".</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Impossible d'enregistrer le fichier clé &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1048,6 +1048,117 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Les données sont incorrectes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Verrouiller</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Sommaire</translation>
+        </message>
+        <message id="TfrmPassMain.miFile">
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message id="TfrmPassMain.acNewList">
+            <source>&amp;New...</source>
+            <translation>&amp;Nouveau...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenList">
+            <source>&amp;Open...</source>
+            <translation>&amp;Ouvrir...</translation>
+        </message>
+        <message id="TfrmPassMain.acClose">
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message id="TfrmPassMain.acRefresh">
+            <source>&amp;Refresh</source>
+            <translation>&amp;Actualiser</translation>
+        </message>
+        <message id="TfrmPassMain.miReopen">
+            <source>Open &amp;recent</source>
+            <translation>Fichiers &amp;récents</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Caption">
+            <source>Open database</source>
+            <translation>Ouvrir une base de données</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Filter">
+            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
+            <translation>Bases de données (*.pswd *.pswe *.psw)|Tous les fichiers (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtNolistExists">
+            <source>This database does not exist! Would you like to create a database with this name?</source>
+            <translation>Cette base de données n&apos;existe pas ! Voulez-vous créer une base de données portant ce nom ?</translation>
+        </message>
+        <message id="TfrmPassMain.txtSaveCurrentList">
+            <source>Do you want to save the changes?</source>
+            <translation>Voulez-vous enregistrer les modifications ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SAVE">
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NOTSAVE">
+            <source>Do not save</source>
+            <translation>Ne pas enregistrer</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_755">
+            <source>File not found.</source>
+            <translation>Fichier introuvable.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_756">
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Le fichier &quot;%s&quot; a été supprimé ou est actuellement indisponible. Voulez-vous choisir un autre fichier ou supprimer le lien ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_753">
+            <source>Select</source>
+            <translation>Choisir</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_75">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_USB">
+            <source>USB storage device</source>
+            <translation>Périphérique de stockage USB</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Internet">
+            <source>Internet Server</source>
+            <translation>Serveur Internet</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_PWDServer">
+            <source>Enterprise Server</source>
+            <translation>Enterprise Server</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Local">
+            <source>Local system</source>
+            <translation>Système local</translation>
+        </message>
+        <message id="TfrmPassMain.txtNoDatabase">
+            <source>&lt;No Database&gt;</source>
+            <translation>&lt;Aucune base de données&gt;</translation>
+        </message>
+        <message id="TfrmPassMain.txtEntryCount">
+            <source>%d entries</source>
+            <translation>%d entrées</translation>
+        </message>
+        <message id="TfrmPassMain.txtNotAvailable">
+            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
+            <translation>Les bases de données à cet emplacement (%s) ne peuvent pas être ouvertes dans cette version. Rien n&apos;a été modifié.</translation>
+        </message>
+        <message id="TfrmPassMain.txtInvalidFileFormat2">
+            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
+            <translation>Erreur lors de la lecture de la base de données. Le fichier a été enregistré avec une version plus récente du logiciel ou une erreur s&apos;est produite lors de son enregistrement. Veuillez lancer le gestionnaire de mises à jour pour vous assurer d&apos;utiliser la version la plus récente du logiciel.</translation>
         </message>
     </context>
     <context>
@@ -1197,21 +1308,6 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.acLock">
-            <source>Lock</source>
-            <translation>Verrouiller</translation>
-        </message>
-        <message id="TfrmPassMain.acOptions">
-            <source>Options</source>
-            <translation>Options</translation>
-        </message>
-        <message id="TfrmPassMain.acHelpContents">
-            <source>Contents</source>
-            <translation>Sommaire</translation>
         </message>
     </context>
 </TS>

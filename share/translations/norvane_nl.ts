@@ -339,8 +339,8 @@
             <translation>De toegang tot het item is uitgeschakeld.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
-            <translation>Voor toegang tot dit item is een actieve verbinding met Norvane Server op "%s" vereist.</translation>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Voor toegang tot dit item is een actieve verbinding met Norvane Server op &quot;%s&quot; vereist.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -679,12 +679,12 @@ Het programma wacht tot het weer is aangesloten voordat het verdergaat...</trans
             <translation>Fout: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Het sleutelbestand "%s" kan niet worden geladen.</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden geladen.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Het sleutelbestand "%s" kan niet worden opgeslagen.</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden opgeslagen.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -979,20 +979,20 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Modus</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
-            <translation>Het adres "%s" kan niet worden geopend.</translation>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>Het adres &quot;%s&quot; kan niet worden geopend.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>Het adres of de parameters ervan bevatten de tijdelijke aanduiding &lt;PASS&gt; voor het wachtwoord. Wachtwoorden worden niet via de opdrachtregel aan andere programma's doorgegeven, waar andere programma's ze zouden kunnen lezen.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
-            <translation>"%s" kan niet worden gestart.</translation>
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>&quot;%s&quot; kan niet worden gestart.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
-            <translation>Er is geen programma ingesteld om "%s" te openen.</translation>
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>Er is geen programma ingesteld om &quot;%s&quot; te openen.</translation>
         </message>
     </context>
     <context>
@@ -1026,12 +1026,12 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Het sleutelbestand "%s" kan niet worden geladen.</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden geladen.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Het sleutelbestand "%s" kan niet worden opgeslagen.</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden opgeslagen.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1048,6 +1048,117 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>De gegevens zijn ongeldig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Vergrendelen</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Opties</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Inhoud</translation>
+        </message>
+        <message id="TfrmPassMain.miFile">
+            <source>&amp;File</source>
+            <translation>&amp;Bestand</translation>
+        </message>
+        <message id="TfrmPassMain.acNewList">
+            <source>&amp;New...</source>
+            <translation>&amp;Nieuw...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenList">
+            <source>&amp;Open...</source>
+            <translation>&amp;Openen...</translation>
+        </message>
+        <message id="TfrmPassMain.acClose">
+            <source>&amp;Close</source>
+            <translation>&amp;Sluiten</translation>
+        </message>
+        <message id="TfrmPassMain.acRefresh">
+            <source>&amp;Refresh</source>
+            <translation>&amp;Vernieuwen</translation>
+        </message>
+        <message id="TfrmPassMain.miReopen">
+            <source>Open &amp;recent</source>
+            <translation>&amp;Recent geopend</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Caption">
+            <source>Open database</source>
+            <translation>Database openen</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Filter">
+            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
+            <translation>Databases (*.pswd *.pswe *.psw)|Alle bestanden (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtNolistExists">
+            <source>This database does not exist! Would you like to create a database with this name?</source>
+            <translation>Deze database bestaat niet! Wilt u een database met deze naam aanmaken?</translation>
+        </message>
+        <message id="TfrmPassMain.txtSaveCurrentList">
+            <source>Do you want to save the changes?</source>
+            <translation>Wilt u de wijzigingen opslaan?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SAVE">
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NOTSAVE">
+            <source>Do not save</source>
+            <translation>Niet opslaan</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_755">
+            <source>File not found.</source>
+            <translation>Bestand niet gevonden.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_756">
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Het bestand &quot;%s&quot; is verwijderd of momenteel niet beschikbaar. Wilt u een ander bestand kiezen of de koppeling verwijderen?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_753">
+            <source>Select</source>
+            <translation>Kiezen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_75">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_USB">
+            <source>USB storage device</source>
+            <translation>USB-opslagapparaat</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Internet">
+            <source>Internet Server</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_PWDServer">
+            <source>Enterprise Server</source>
+            <translation>Enterprise Server</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Local">
+            <source>Local system</source>
+            <translation>Lokaal systeem</translation>
+        </message>
+        <message id="TfrmPassMain.txtNoDatabase">
+            <source>&lt;No Database&gt;</source>
+            <translation>&lt;Geen database&gt;</translation>
+        </message>
+        <message id="TfrmPassMain.txtEntryCount">
+            <source>%d entries</source>
+            <translation>%d items</translation>
+        </message>
+        <message id="TfrmPassMain.txtNotAvailable">
+            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
+            <translation>Databases op deze locatie (%s) kunnen in deze versie niet worden geopend. Er is niets gewijzigd.</translation>
+        </message>
+        <message id="TfrmPassMain.txtInvalidFileFormat2">
+            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
+            <translation>Fout bij het lezen van de database. Het bestand is opgeslagen met een nieuwere softwareversie of er is een fout opgetreden bij het opslaan. Start de Update Manager om zeker te zijn dat u de nieuwste softwareversie gebruikt.</translation>
         </message>
     </context>
     <context>
@@ -1197,21 +1308,6 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.acLock">
-            <source>Lock</source>
-            <translation>Vergrendelen</translation>
-        </message>
-        <message id="TfrmPassMain.acOptions">
-            <source>Options</source>
-            <translation>Opties</translation>
-        </message>
-        <message id="TfrmPassMain.acHelpContents">
-            <source>Contents</source>
-            <translation>Inhoud</translation>
         </message>
     </context>
 </TS>
