@@ -71,7 +71,7 @@ TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
 TEST_F(ProgramStart, OpensTheDatabaseOnItsCommandLineThroughThePrompt) {
     const std::string db = MakeDatabase("bench.pswd", 300);
     Start({db});
-    ASSERT_TRUE(WaitForEvent("opened bench.pswd 300", 0, 60000));
+    ASSERT_TRUE(WaitForEvent("start-state window", 0, 60000));
     EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "open " + db, "opened bench.pswd 300",
                                                   "start-state window"}));
     // The password file went as soon as it was read.
