@@ -37,6 +37,7 @@
 #include "base/Log.h"
 #include "base/Stream.h"
 #include "base/StrUtils.h"
+#include "database/model/PassFile.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/Form.h"
@@ -346,6 +347,7 @@ void TfrmPassMain::CreateTimers() {
 
 void TfrmPassMain::RetranslateUi() {
     ApplyFormTexts(this, kTexts);
+    RetranslateOpenUi();
     RetranslateSaveCommands();
 }
 
@@ -354,6 +356,7 @@ void TfrmPassMain::FormCreate() {
     ScreenScale = logicalDpiX() / 96.0;
     CreateActions();
     CreateControls();
+    CreateOpenControls();
     CreateTimers();
     CreateSaveCommands();
     if (dmStorage) {
@@ -416,13 +419,6 @@ void TfrmPassMain::UpdateTitle() {
 void TfrmPassMain::LoadLocalPolicy() {
     if (PolicyContainer) PolicyContainer->Active = false;
     // With an inactive policy there is nothing to apply.
-}
-
-void TfrmPassMain::DisableFileConnectedFuncs() {
-    FileFunctionsDisabled = true;
-    acLock->setEnabled(false);
-    acSaveListAs->setEnabled(false);
-    pnlServerFile->hide();
 }
 
 void TfrmPassMain::RepairDatabaseFolder() {
@@ -649,15 +645,11 @@ void TfrmPassMain::ApplyStartState() {
     }
 }
 
-void TfrmPassMain::OpenStartFile() {
-    LogProgramEvent(QStringLiteral("open ") + QString::fromStdString(CurrentFile.DisplayFileName));
-    ShowStartFile();
-}
-
 void TfrmPassMain::ShowStartFile() {
     const std::string& name = ProgramLocked ? FLockedFile.DisplayFileName : CurrentFile.DisplayFileName;
-    lblStartFile->setText(QString::fromStdString(name));
-    lblStartFile->setVisible(!name.empty());
+    const QString text = WorkingFile ? OpenDatabaseText() : QString::fromStdString(name);
+    lblStartFile->setText(text);
+    lblStartFile->setVisible(!text.isEmpty());
 }
 
 // ---- showing, sizing and the application hooks ---------------------------
@@ -758,13 +750,14 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
         const std::string database = line1.toStdString();
         // Paths differ by letter case on this system, so the comparison keeps it.
         if (database != CurrentFile.DisplayFileName) {
+            const bool wasLocked = ProgramLocked;
             CurrentFile = TCurFile{};
             CurrentFile.DisplayFileName = database;
             CurrentFile.LocalFileName = GetLocalCachePath(database);
             CurrentFile.RemoteFileName = ExtractFileName(CurrentFile.LocalFileName);
             CurrentFile.Location = GetLocationKind(database);
             OpenStartFile();
-            if (ProgramLocked) {
+            if (wasLocked) {
                 // The handed database replaces the locked one without unlocking it.
                 ProgramLocked = false;
                 FLockedFile = TCurFile{};
@@ -808,8 +801,11 @@ void TfrmPassMain::TrayIconClick() {
 
 void TfrmPassMain::acLockExecute() {
     if (ProgramLocked || ModalDialogCount() > 0) return;
+    // Unsaved changes are written first; a failed save keeps the program unlocked.
+    if (WorkingFile && Modified() && !(SaveDatabase && SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile)))
+        return;
     FLockedFile = CurrentFile;
-    // No database can be open yet, so there is nothing to save before closing it.
+    if (WorkingFile) ClearUI();
     SaveSettings();
     ProgramLocked = !FLockedFile.DisplayFileName.empty();  // without a database the program is only hidden
     CurrentFile = TCurFile{};
@@ -821,9 +817,15 @@ void TfrmPassMain::acLockExecute() {
 
 void TfrmPassMain::acUnlockExecute() {
     if (!ProgramLocked) return;
-    // Reopening the kept database (with its password prompt) belongs to the
-    // database parts; until then it becomes the current one again.
-    CurrentFile = FLockedFile;
+    // A kept local database that still exists opens again through the prompt;
+    // without one the kept record becomes the current one again.
+    if (!IsURLPath(FLockedFile.DisplayFileName) && FileExistsNow(FLockedFile.LocalFileName)) {
+        TCurFile record = FLockedFile;
+        if (!LoadWorkingFile(record, WorkingFile)) return;
+        CurrentFile = record;
+    } else {
+        CurrentFile = FLockedFile;
+    }
     FLockedFile = TCurFile{};
     ProgramLocked = false;
     LogProgramEvent(QStringLiteral("unlock"));
@@ -968,8 +970,9 @@ bool TfrmPassMain::FormCloseQuery() {
     // database open, which the database parts bring.
     try {
         SaveSettings();
-        // The clipboard, a remote database's lock and the database itself are
-        // released here once they exist.
+        // The clipboard is cleared here once it is used.
+        ReleaseRemoteDatabase();
+        ClearUI();
         CurrentFile = TCurFile{};
     } catch (const std::exception& e) {
         LogCurrentException(lcGui, "database not closed cleanly");
@@ -1022,6 +1025,8 @@ void TfrmPassMain::FormDestroy() {
     }
     ProgramLocked = false;
     TopBarActive = false;
+    delete WorkingFile;
+    WorkingFile = nullptr;
     CurrentFile = TCurFile{};
 }
 

@@ -58,6 +58,8 @@ extern bool StartingUp;
 extern bool ComServerStart;
 // ScreenScale (Storage.h) is set from the window's pixel density at its creation.
 extern std::string CurrentDatabaseFingerPrint;
+// The entry last shown in the open database.
+extern std::string CurrentItemFingerPrint;
 extern std::string LastChosenLocation;
 // The window was maximized when last resized in normal or maximized state.
 extern bool WasMaximized;
@@ -200,6 +202,62 @@ public:
     bool SaveInProgress() const { return FSaveInProgress; }
     bool SavingByTimer() const { return FSavingByTimer; }
 
+    // ---- opening and closing a database (MainWindowOpen.cpp) ----
+    // Open: the Database Manager's stand-in, then the chosen database.
+    void acOpenListExecute();
+    // New: the new-database dialog in the database folder; the new database is saved and opened.
+    void acNewListExecute();
+    void acCloseExecute();
+    // Reads the open database again (local kinds only in this version).
+    void acRefreshExecute();
+    // Needs the entry list of the views part; does nothing without a selection.
+    void acOpenPathExecute() {}
+    void chkOfflineClick() {}
+    // Opens the location that the record describes.
+    void OpenFileObject(TCurFile fileObject);
+    // Opens CurrentFile as the deferred start or a hand-over prepared it.
+    void OpenStartFile();
+    bool ShouldOpenAtStart() const;
+    // Ends with EAbort (after the policy's message) when the policy forbids the path's location kind.
+    void CheckLocationPolicy(const std::string& path);
+    // True when the prompt opened the database into passFile (always WorkingFile)
+    // and the window shows it; fileInfo then holds the key and header values.
+    bool LoadWorkingFile(TCurFile& fileInfo, TPassFile*& passFile);
+    void CheckFileType(TCurFile& fileInfo, TPassFile* passFile);
+    // False only when the user cancels the save question or the save fails.
+    bool CanContinueOnSave();
+    void MRUOpenFile(const std::string& fileName);
+    void BuildMRUList();
+    void AddToMRUList(const std::string& path);
+    void DeleteFromMRUList(const std::string& path);
+    void ClosePasswordFile();
+    void ClearUI();
+    void EnableFileConnectedFuncs();
+    void DisableFileConnectedFuncs();
+    static QString LocationToString(TFileLocation location);
+    void UpdateDatabaseHeader();
+    // What a remote opener holds for the open database (a lock file, a server
+    // file): released once, when that database is given up.
+    void HoldRemoteDatabase(std::function<void()> release) { FRemoteRelease = std::move(release); }
+    // The Database Manager's stand-in: fills the record with the chosen database; false on cancel.
+    std::function<bool(TCurFile& file)> ChooseDatabase;
+    // The new-database dialog (ShowNewDatabaseDialog unless a test puts another in).
+    std::function<bool(TCurFile&, const std::vector<std::string>&, std::unique_ptr<TPassFile>&)> NewDatabaseDialog;
+    // Saves the database to the file named (SavePasswordFile unless a test puts another in).
+    std::function<bool(const std::string&, TCurFile&, TPassFile*)> SaveDatabase;
+
+    QAction* acOpenList;
+    QAction* acNewList;
+    QAction* acClose;
+    QAction* acRefresh;
+    QMenu* miFile;
+    QMenu* miReopen;
+    QMenu* popMRU;
+    QLabel* imgDBIcon;
+    QLabel* lblDBName;
+    QLabel* lblDBInfo;
+    // ---- end of opening and closing ----
+
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
     std::string CurrentDisplayFileName() const override;
@@ -247,7 +305,6 @@ public:
     QAction* acEraseExternal;
     QAction* acSaveList;
     QAction* acSaveListAs;
-    QMenu* miFile;
 
     QTimer* TimerAutoMinimize;
     QTimer* TimerAutoSave;
@@ -291,12 +348,9 @@ private:
     void SaveSettingsContainer();
     void LoadLocalPolicy();
     void UpdateTitle();
-    void DisableFileConnectedFuncs();
     void RestorePanelSizes();
     void SavePanelSizes();
     void ApplyPanelSizes();
-    // Names the database to open (the opening itself belongs to the database parts).
-    void OpenStartFile();
     void ApplyStartState();
     void WaitForRemovedDrive();
     void WTSSessionChange(TSessionEvent event);
@@ -322,7 +376,7 @@ private:
     void WMFormPosted(qintptr, qintptr) {}
     void WMRefreshState();
     void WMHotkeyTyping(qintptr) {}
-    void WMOpenList() {}
+    void WMOpenList() { acOpenListExecute(); }
     void WMConnectionRefused(qintptr) {}
     // The timers' handlers, filled by the parts that start the timers.
     void TimerAutoMinimizeTimer() {}
@@ -360,6 +414,21 @@ private:
     std::unique_ptr<ISessionMonitor> FSessionMonitor;
     std::unique_ptr<IDriveEvents> FDriveEvents;
     QPointer<QMessageBox> FWaitBox;
+
+    // Opening and closing (MainWindowOpen.cpp).
+    void CreateOpenControls();
+    void RetranslateOpenUi();
+    // Name, location and entry count of the open database; empty without one.
+    QString OpenDatabaseText() const;
+    void ReleaseRemoteDatabase();
+    // Steps 3 to 12 of LoadWorkingFile: the window takes over the loaded database.
+    bool TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, std::unique_ptr<TPassFile> db);
+    // The new-database dialog for the folder, then the save and the open; true when opened.
+    bool CreateNewDatabase(const std::string& folder, TFileLocation location);
+    bool ChooseDatabaseFile(TCurFile& file);
+    std::string FRecentRemote;
+    std::function<void()> FRemoteRelease;
+    TCurFile FOpenedFile;  // the record of the database in WorkingFile
 };
 
 // The main window; null before it exists and after it is gone.

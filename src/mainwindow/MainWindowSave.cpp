@@ -50,7 +50,6 @@ namespace nv {
 namespace {
 
 const TFormTexts kSaveTexts("TfrmPassMain", {
-    {"miFile", "File"},
     {"acSaveList", "Save"},
     {"acSaveListAs", "Save as..."},
     {"SaveDialog.Title", "Save Database as"},
@@ -180,11 +179,9 @@ void TfrmPassMain::CreateSaveCommands() {
     acSaveList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     acSaveList->setEnabled(false);
 
-    miFile = new QMenu(MainMenu);
-    miFile->setObjectName(QStringLiteral("miFile"));
-    miFile->addAction(acSaveList);
-    miFile->addAction(acSaveListAs);
-    MainMenu->addMenu(miFile);
+    // In the File menu after the opening commands.
+    QAction* separator = miFile->insertSeparator(acRefresh);
+    miFile->insertActions(separator, {acSaveList, acSaveListAs});
     ToolBarMenu->addAction(acSaveList);
 }
 

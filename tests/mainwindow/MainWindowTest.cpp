@@ -18,7 +18,7 @@
 
 #include <filesystem>
 
-#include "StorageTestEnv.h"
+#include "MainWindowTestEnv.h"
 #include "app/NVIniFile.h"
 #include "base/FilePaths.h"
 #include "base/Stream.h"
@@ -34,60 +34,6 @@
 using namespace nv;
 
 namespace {
-
-class MainWindowTest : public StorageTest {
-protected:
-    void SetUp() override {
-        StorageTest::SetUp();
-        SetBrowserSources(&FNoBrowsers);
-        SetMainWindowPlatform({[this] { return std::make_unique<TSessionProxy>(Session); },
-                               [this] { return std::make_unique<TDriveProxy>(Drive); }});
-        InitializeMainWindowUnit();
-        ComServerStart = false;
-        ProgramLocked = false;
-        Start();
-    }
-    void TearDown() override {
-        Window.reset();
-        FinalizeMainWindowUnit();
-        SetMainWindowPlatform({});
-        ComServerStart = false;
-        SetBrowserSources(nullptr);
-        while (ModalDialogCount() > 0) LeaveModalDialog();
-        StorageTest::TearDown();
-    }
-    // The window with the command line, after its deferred start.
-    TfrmPassMain& Open(std::vector<std::string> args = {}) {
-        Window = std::make_unique<TfrmPassMain>(std::move(args));
-        EXPECT_TRUE(Window->StartingUp());
-        QTest::qWait(10);
-        EXPECT_FALSE(Window->StartingUp());
-        return *Window;
-    }
-    std::string ProgramFolderFile(const char* name) { return Dir / (std::string("app/") + name); }
-
-    std::unique_ptr<TfrmPassMain> Window;
-    TFakeSessionMonitor Session;
-    TFakeDriveEvents Drive;
-
-private:
-    // The window owns what the factory makes; the fakes stay with the test.
-    struct TSessionProxy : ISessionMonitor {
-        explicit TSessionProxy(TFakeSessionMonitor& f) : Fake(f) {}
-        bool RegisterSessionNotification(std::function<void(TSessionEvent)> h) override {
-            return Fake.RegisterSessionNotification(std::move(h));
-        }
-        void UnregisterSessionNotification() override { Fake.UnregisterSessionNotification(); }
-        TFakeSessionMonitor& Fake;
-    };
-    struct TDriveProxy : IDriveEvents {
-        explicit TDriveProxy(TFakeDriveEvents& f) : Fake(f) {}
-        bool Start(std::function<void(TDriveEvent)> h) override { return Fake.Start(std::move(h)); }
-        void Stop() override { Fake.Stop(); }
-        TFakeDriveEvents& Fake;
-    };
-    TBrowserSources FNoBrowsers{{}, [] { return std::string(); }};
-};
 
 TEST(RunCounters, SurveyAndRatingBecomeDue) {
     const struct {
@@ -157,51 +103,86 @@ TEST_F(MainWindowTest, StartStates) {
 }
 
 TEST_F(MainWindowTest, StartFileFromTheCommandLineOrTheLastOne) {
-    const std::string given = Dir.Put("given.pswd", "");
+    const std::string given = WriteDatabase("given.pswd", "secret");
+    WriteDatabase("app/last.pswd", "secret");
     LastFile = "last.pswd";
-    EXPECT_EQ(Open({given}).CurrentFileName(), given);
-    EXPECT_EQ(Open({"https://example.com/db.pswd"}).CurrentFileName(), "https://example.com/db.pswd");
-    // Neither a file nor an address: as without arguments.
-    EXPECT_EQ(Open({"-delay", "5"}).CurrentFileName(), ProgramFolderFile("last.pswd"));
-    EXPECT_EQ(Open({Dir / "missing.pswd"}).CurrentFileName(), ProgramFolderFile("last.pswd"));
+    const struct {
+        std::vector<std::string> args;
+        std::string opened;
+    } cases[] = {
+        {{given}, given},
+        // Neither a file nor an address: as without arguments.
+        {{"-delay", "5"}, ProgramFolderFile("last.pswd")},
+        {{Dir / "missing.pswd"}, ProgramFolderFile("last.pswd")},
+    };
+    for (const auto& c : cases) {
+        TDialogScript script;
+        script.Then(Enter(QStringLiteral("secret")));
+        EXPECT_EQ(Open(c.args).CurrentFileName(), c.opened);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(WorkingFile);
+    }
+    // The openers by address come later: nothing opens, nothing asks.
+    EXPECT_EQ(Open({"https://example.com/db.pswd"}).CurrentFileName(), "");
     FileWasClosed = true;
     EXPECT_EQ(Open().CurrentFileName(), "");
     FileWasClosed = false;
     UseLastFileAtStart = false;
     EXPECT_EQ(Open().CurrentFileName(), "");
+    // A start path that is gone leaves the window without a database.
+    UseLastFileAtStart = true;
+    std::filesystem::remove(ProgramFolderFile("last.pswd"));
+    EXPECT_EQ(Open().CurrentFileName(), "");
+    EXPECT_FALSE(WorkingFile);
 }
 
 TEST_F(MainWindowTest, CopyDataHandOver) {
+    const std::string one = WriteDatabase("one.pswd", "secret");
+    const std::string two = WriteDatabase("two.pswd", "secret");
+    const std::string four = WriteDatabase("four.pswd", "secret");
     TfrmPassMain& w = Open();
-    EXPECT_TRUE(w.WMCopyData(QStringLiteral("  /data/one.pswd\r\n-entry:ABC  ")));
-    EXPECT_EQ(w.CurrentFileName(), "/data/one.pswd");
+    TDialogScript script;
+    script.Then(Enter(QStringLiteral("secret")));
+    EXPECT_TRUE(w.WMCopyData(QString::fromStdString("  " + one + "\r\n-entry:ABC  ")));
+    EXPECT_EQ(w.CurrentFileName(), one);
     EXPECT_EQ(w.StartArgument(), "-entry:ABC");
-    EXPECT_EQ(w.lblStartFile->text(), QStringLiteral("/data/one.pswd"));
+    EXPECT_TRUE(w.lblStartFile->text().startsWith(QStringLiteral("one.pswd\n")));
     EXPECT_EQ(ModalDialogCount(), 0);  // raised only while it works
 
-    EXPECT_TRUE(w.WMCopyData(QStringLiteral("/data/two.pswd")));
-    EXPECT_EQ(w.CurrentFileName(), "/data/two.pswd");
+    script.Then(Enter(QStringLiteral("secret")));
+    EXPECT_TRUE(w.WMCopyData(QString::fromStdString(two)));
+    EXPECT_EQ(w.CurrentFileName(), two);
     EXPECT_EQ(w.StartArgument(), "");
     EXPECT_FALSE(w.WMCopyData(QStringLiteral(" \r\n ")));
 
     // Ignored while a modal dialog is open.
     EnterModalDialog();
-    EXPECT_FALSE(w.WMCopyData(QStringLiteral("/data/three.pswd")));
+    EXPECT_FALSE(w.WMCopyData(QString::fromStdString(one)));
     LeaveModalDialog();
-    EXPECT_EQ(w.CurrentFileName(), "/data/two.pswd");
+    EXPECT_EQ(w.CurrentFileName(), two);
 
     // A database handed over while locked replaces the locked one.
     w.acLockExecute();
     ASSERT_TRUE(ProgramLocked);
+    EXPECT_FALSE(WorkingFile);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.WMCopyData(QStringLiteral("/data/four.pswd")));
+    script.Then(Enter(QStringLiteral("secret")));
+    EXPECT_TRUE(w.WMCopyData(QString::fromStdString(four)));
+    EXPECT_TRUE(script.Done());
     EXPECT_FALSE(ProgramLocked);
     EXPECT_EQ(w.LockedFileName(), "");
-    EXPECT_EQ(w.CurrentFileName(), "/data/four.pswd");
+    EXPECT_EQ(w.CurrentFileName(), four);
     EXPECT_TRUE(w.isVisible());
+
+    // A handed path that does not open leaves the open database as it was.
+    script.Then(CancelPrompt());
+    EXPECT_TRUE(w.WMCopyData(QString::fromStdString(one)));
+    EXPECT_EQ(w.CurrentFileName(), four);
+    EXPECT_TRUE(WorkingFile);
 }
 
 TEST_F(MainWindowTest, RemoteCommands) {
+    const std::string one = WriteDatabase("one.pswd", "secret");
     TfrmPassMain& w = Open();
     w.WMRemoteCommand(1);  // nothing open: only hidden
     EXPECT_FALSE(w.isVisible());
@@ -209,17 +190,22 @@ TEST_F(MainWindowTest, RemoteCommands) {
     w.WMRemoteCommand(0);
     EXPECT_TRUE(w.isVisible());
 
-    w.WMCopyData(QStringLiteral("/data/one.pswd"));
+    TDialogScript script;
+    script.Then(Enter(QStringLiteral("secret")));
+    w.WMCopyData(QString::fromStdString(one));
     w.WMRemoteCommand(1);
     EXPECT_TRUE(ProgramLocked);
-    EXPECT_EQ(w.LockedFileName(), "/data/one.pswd");
+    EXPECT_EQ(w.LockedFileName(), one);
     EXPECT_EQ(w.CurrentFileName(), "");
     w.WMRemoteCommand(1);  // already locked
     EXPECT_TRUE(ProgramLocked);
-    // Any other code unlocks a locked program, and restores one that is not.
+    // Any other code unlocks a locked program (through the prompt), and restores one that is not.
+    script.Then(Enter(QStringLiteral("secret")));
     w.WMRemoteCommand(7);
+    EXPECT_TRUE(script.Done());
     EXPECT_FALSE(ProgramLocked);
-    EXPECT_EQ(w.CurrentFileName(), "/data/one.pswd");
+    EXPECT_EQ(w.CurrentFileName(), one);
+    EXPECT_TRUE(WorkingFile);
     EXPECT_TRUE(w.isVisible());
     w.showMinimized();
     w.WMRemoteCommand(2);
@@ -402,8 +388,7 @@ TEST_F(MainWindowTest, EndOfSessionCancelsDialogsOnlyWithADatabaseOpen) {
 TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
     const std::string stick = Dir.Put("media/STICK/db.pswd", "x");
     TfrmPassMain& w = Open();
-    TPassFile database;
-    WorkingFile = &database;
+    WorkingFile = new TPassFile;  // the window frees it when it closes
     CurrentFile.DisplayFileName = stick;
     CurrentFile.Location = flLocal;
     std::filesystem::rename(stick, stick + ".away");
@@ -438,7 +423,7 @@ TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
     TModalAnswer abort([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Abort)->click(); });
     Drive.Emit(TDriveEvent::deRemoval);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, 5000));
-    WorkingFile = nullptr;
+    EXPECT_FALSE(WorkingFile);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -22,20 +24,32 @@ std::vector<std::string> Slice(const std::vector<std::string>& lines, size_t fro
     return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
 }
 
-using ProgramStart = ProgramRun;
+// A database of the benchmark tool, and the prompt's password handed to the program in a 0600 file.
+class ProgramStart : public ProgramRun {
+protected:
+    std::string MakeDatabase(const std::string& name, int entries) {
+        const std::string path = Dir / name;
+        TChild tool({NV_BENCH_DB_EXE, "--make", std::to_string(entries), "--out", path, "--password", "bench secret"});
+        EXPECT_EQ(tool.Wait(60000), 0) << tool.Output();
+        const std::string secret = Dir / "prompt-password";
+        WriteFileText(secret, "bench secret");
+        chmod(secret.c_str(), 0600);
+        SetEnv("NV_TEST_PROMPT_PASSWORD_FILE", secret);
+        return path;
+    }
+};
 
 TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
+    const std::string db = MakeDatabase("db.pswd", 10);
     Start({});
     ASSERT_TRUE(WaitForEvent("start-state window"));
-    const std::string db = Dir / "db.pswd";
-    WriteFileText(db, "");
     const std::string address = "https://example.com/x.pswd";
     const struct {
         std::vector<std::string> args;
         std::vector<std::string> events;
     } cases[] = {
         {{"-lock"}, {"command 1", "hide"}},  // nothing open yet: only hidden
-        {{db, "-entry:ABC"}, {"copydata " + db + "|-entry:ABC", "open " + db, "restore"}},
+        {{db, "-entry:ABC"}, {"copydata " + db + "|-entry:ABC", "open " + db, "opened db.pswd 10", "restore"}},
         {{db, ""}, {"copydata " + db, "restore"}},  // the same database, no line break
         {{address + "   "}, {"copydata " + address, "open " + address, "restore"}},
         {{Dir / "missing.pswd"}, {"command 0", "restore"}},
@@ -43,7 +57,7 @@ TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
         {{"-comserver"}, {"command 0", "restore"}},
         {{}, {"command 0", "restore"}},
         {{"-lock"}, {"command 1", "lock"}},
-        {{"-unlock"}, {"command 2", "unlock", "restore"}},
+        {{"-unlock"}, {"command 2", "opened db.pswd 10", "unlock", "restore"}},
     };
     for (const auto& c : cases) {
         const size_t before = Events().size();
@@ -58,6 +72,17 @@ TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
     EXPECT_EQ(Run({"-lock"}), 0);
     ASSERT_TRUE(WaitForEvents(before + 2));
     EXPECT_EQ(Slice(Events(), before), (std::vector<std::string>{"command 1", "lock"}));
+}
+
+TEST_F(ProgramStart, OpensTheDatabaseOnItsCommandLineThroughThePrompt) {
+    const std::string db = MakeDatabase("bench.pswd", 300);
+    Start({db});
+    ASSERT_TRUE(WaitForEvent("start-state window", 0, 60000));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "open " + db, "opened bench.pswd 300",
+                                                  "start-state window"}));
+    // The password file went as soon as it was read.
+    struct stat st {};
+    EXPECT_NE(stat((Dir / "prompt-password").c_str(), &st), 0);
 }
 
 TEST_F(ProgramStart, DelayedFirstStart) {

@@ -1,0 +1,824 @@
+// The main window's road from a chosen database to the open one and back:
+// the Open and New actions, opening by location kind, the start file, the
+// recent-files list, loading with its checks, the save question, closing,
+// the database-bound actions and the database header.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "app/Locations.h"
+#include "app/Settings.h"
+#include "app/SettingsKeys.h"
+#include "base/Exceptions.h"
+#include "base/FilePaths.h"
+#include "base/Log.h"
+#include "base/SecureMemory.h"
+#include "base/StrUtils.h"
+#include "base/Stream.h"
+#include "database/format/DatabaseFile.h"
+#include "database/format/FileType.h"
+#include "database/format/LegacyPassFile.h"
+#include "database/format/ZipContainer.h"
+#include "database/model/PassFile.h"
+#include "database/settings/PolicyContainer.h"
+#include "gui/Form.h"
+#include "gui/MainWindowServices.h"
+#include "gui/PasswordEditXP.h"
+#include "gui/Storage.h"
+#include "gui/SvgImages.h"
+#include "gui/TaskDialog.h"
+#include "gui/Texts.h"
+#include "locations/NewFile.h"
+#include "locations/PasswordPrompt.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/RecentDocuments.h"
+#include "platform/DriveInfo.h"
+
+namespace nv {
+
+std::string CurrentItemFingerPrint;
+
+namespace {
+
+const TFormTexts kOpenTexts("TfrmPassMain", {
+    {"miFile", "&File"},
+    {"acNewList", "&New..."},
+    {"acOpenList", "&Open..."},
+    {"acClose", "&Close"},
+    {"acRefresh", "&Refresh"},
+    {"miReopen", "Open &recent"},
+    {"OpenDialog.Caption", "Open database"},
+    {"OpenDialog.Filter", "Databases (*.pswd *.pswe *.psw)|All files (*)"},
+    {"txtNolistExists", "This database does not exist! Would you like to create a database with this name?"},
+    {"txtSaveCurrentList", "Do you want to save the changes?"},
+    {"IDS_SAVE", "Save"},
+    {"IDS_NOTSAVE", "Do not save"},
+    {"IDS_755", "File not found."},
+    {"IDS_756",
+     "The file \"%s\" was removed or currently unavailable. Do you want to select another file or delete the link?"},
+    {"IDS_753", "Select"},
+    {"IDS_75", "Delete"},
+    {"IDS_USB", "USB storage device"},
+    {"IDS_Internet", "Internet Server"},
+    {"IDS_PWDServer", "Enterprise Server"},
+    {"IDS_Local", "Local system"},
+    {"txtNoDatabase", "<No Database>"},
+    {"txtEntryCount", "%d entries"},
+    {"txtNotAvailable",
+     "Databases at this location (%s) cannot be opened in this version. Nothing has been changed."},
+    {"txtInvalidFileFormat2",
+     "Error reading the database. The file was saved with a higher version of software or an error occurred during "
+     "saving the file. Please run the Update Manager to make sure you are using the most current version of "
+     "software."},
+});
+
+constexpr int kMaxRecentFiles = 20;
+constexpr int kMaxDatabaseMemory = 20;
+
+// The remote kinds whose openers come with later work.
+class ENotAvailable : public EAbort {
+public:
+    using EAbort::EAbort;
+};
+
+void ShowNotAvailable(TFileLocation location) {
+    MessageDlg(FormatText(kOpenTexts("txtNotAvailable"), {TfrmPassMain::LocationToString(location)}),
+               QMessageBox::Warning);
+}
+
+bool ExistingLocalFile(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The read-only attribute of the platform: the user may not write the file.
+bool IsReadOnlyFile(const std::string& path) {
+    return ExistingLocalFile(path) && ::access(path.c_str(), W_OK) != 0;
+}
+
+bool HasExtension(const std::string& path, const char* ext) {
+    return SameText(ExtractFileExt(path), ext);
+}
+
+// The file-name part without extension.
+std::string BaseName(const std::string& path) {
+    const std::string name = ExtractFileName(path);
+    const std::string ext = ExtractFileExt(name);
+    return name.substr(0, name.size() - ext.size());
+}
+
+// Every occurrence of what, letter case ignored, replaced by with.
+std::string ReplaceTextIgnoringCase(const std::string& text, const std::string& what, const std::string& with) {
+    if (what.empty()) return text;
+    const std::string upperText = UpperCase(text), upperWhat = UpperCase(what);
+    std::string out;
+    size_t from = 0;
+    for (size_t at; (at = upperText.find(upperWhat, from)) != std::string::npos; from = at + what.size())
+        out += text.substr(from, at - from) + with;
+    return out + text.substr(from);
+}
+
+int LocationFeature(TFileLocation location) {
+    switch (location) {
+        case flLocal: return pfLocationLocal;
+        case flUSB: return pfLocationUSB;
+        case flInternet: return pfLocationInternet;
+        case flPWDServer: return pfLocationNVServer;
+        case flDropbox: return pfLocationDropbox;
+        case flGoogleDrive: return pfLocationGDrive;
+        case flOneDrive: return pfLocationOneDrive;
+        case flBoxNet: return 0x40008;
+        case flHiDrive: return 0x40009;
+        default: throw Exception("Unknown file location");
+    }
+}
+
+void CheckLocationFeature(TFileLocation location) {
+    const int feature = LocationFeature(location);
+    if (PolicyContainer) PolicyContainer->CheckFeature(feature);
+}
+
+// The stored form of a recent path: relative to the program folder for local paths.
+std::string StoredRecentPath(const std::string& path) {
+    return IsURLPath(path) ? path : MakePathRelativeToExe(path);
+}
+
+// The database files already in the folder, for the new-database dialog.
+std::vector<std::string> DatabaseFilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_regular_file(ec) && (HasExtension(name, ".pswd") || HasExtension(name, ".pswe"))) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string DatabaseFolder() {
+    const std::string folder = ExpandPathFromExe(Passwords);
+    return folder.empty() ? DefaultDatabaseFolder : folder;
+}
+
+QStringList QtFilters(const QString& filter) {
+    return filter.split(u'|');
+}
+
+// The program tests answer the master-password prompt with the password of a
+// file named in NV_TEST_PROMPT_PASSWORD_FILE: the user's own file with mode
+// 0600, removed once read.
+class TTestPromptAnswer {
+public:
+    static TTestPromptAnswer& Instance() {
+        static TTestPromptAnswer answer;
+        return answer;
+    }
+    void Arm() {
+        if (!FActive) return;
+        auto* timer = new QTimer(qApp);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != QStringLiteral("frmPasswordFilePrompt")) return;
+            timer->deleteLater();
+            auto* edit = w->findChild<TPasswordEditXP*>(QStringLiteral("edtPassword"));
+            auto* ok = w->findChild<QPushButton*>(QStringLiteral("btnOK"));
+            if (!edit || !ok) return;
+            edit->SetText(QString::fromStdString(FPassword));
+            QTimer::singleShot(0, ok, [ok] { ok->click(); });
+        });
+        timer->start();
+        QTimer::singleShot(30000, timer, &QObject::deleteLater);
+    }
+
+private:
+    TTestPromptAnswer() {
+        const QByteArray name = qgetenv("NV_TEST_PROMPT_PASSWORD_FILE");
+        if (name.isEmpty()) return;
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() ||
+            (st.st_mode & 077) != 0)
+            return;
+        try {
+            FPassword = ReadFileBytes(name.toStdString());
+            while (!FPassword.empty() && (FPassword.back() == '\n' || FPassword.back() == '\r')) FPassword.pop_back();
+            FActive = true;
+        } catch (const std::exception&) {
+        }
+        ::unlink(name.constData());
+    }
+    ~TTestPromptAnswer() { WipeString(FPassword); }
+    std::string FPassword;
+    bool FActive = false;
+};
+
+}  // namespace
+
+// ---- controls ------------------------------------------------------------
+
+void TfrmPassMain::CreateOpenControls() {
+    auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
+        member = new QAction(this);
+        member->setObjectName(QLatin1String(name));
+        connect(member, &QAction::triggered, this, handler);
+        addAction(member);
+    };
+    action(acNewList, "acNewList", &TfrmPassMain::acNewListExecute);
+    action(acOpenList, "acOpenList", &TfrmPassMain::acOpenListExecute);
+    action(acClose, "acClose", &TfrmPassMain::acCloseExecute);
+    action(acRefresh, "acRefresh", &TfrmPassMain::acRefreshExecute);
+    acNewList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    acOpenList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    acClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    acRefresh->setShortcut(QKeySequence(Qt::Key_F5));
+    acNewList->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
+    acOpenList->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+    acClose->setIcon(QIcon::fromTheme(QStringLiteral("document-close")));
+    acRefresh->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
+    acRefresh->setData(1001);
+
+    miFile = new QMenu(MainMenu);
+    miFile->setObjectName(QStringLiteral("miFile"));
+    miReopen = new QMenu(miFile);
+    miReopen->setObjectName(QStringLiteral("miReopen"));
+    popMRU = new QMenu(this);
+    popMRU->setObjectName(QStringLiteral("popMRU"));
+    miFile->addAction(acNewList);
+    miFile->addAction(acOpenList);
+    miFile->addMenu(miReopen);
+    miFile->addSeparator();
+    miFile->addAction(acRefresh);
+    miFile->addAction(acClose);
+    miFile->addSeparator();
+    miFile->addAction(acExit);
+    MainMenu->addMenu(miFile);
+
+    auto* header = new QHBoxLayout(pnlDBHeader);
+    header->setContentsMargins(6, 6, 6, 6);
+    imgDBIcon = new QLabel(pnlDBHeader);
+    imgDBIcon->setObjectName(QStringLiteral("imgDBIcon"));
+    auto* names = new QVBoxLayout;
+    lblDBName = new QLabel(pnlDBHeader);
+    lblDBName->setObjectName(QStringLiteral("lblDBName"));
+    lblDBName->setTextFormat(Qt::PlainText);
+    QFont bold = lblDBName->font();
+    bold.setBold(true);
+    lblDBName->setFont(bold);
+    lblDBInfo = new QLabel(pnlDBHeader);
+    lblDBInfo->setObjectName(QStringLiteral("lblDBInfo"));
+    lblDBInfo->setTextFormat(Qt::PlainText);
+    names->addWidget(lblDBName);
+    names->addWidget(lblDBInfo);
+    header->addWidget(imgDBIcon);
+    header->addLayout(names, 1);
+
+    if (!ChooseDatabase) ChooseDatabase = [this](TCurFile& file) { return ChooseDatabaseFile(file); };
+    if (!NewDatabaseDialog) NewDatabaseDialog = ShowNewDatabaseDialog;
+    if (!SaveDatabase)
+        SaveDatabase = [this](const std::string& name, TCurFile& info, TPassFile* db) {
+            return SavePasswordFile(name, info, db);
+        };
+}
+
+void TfrmPassMain::RetranslateOpenUi() {
+    ApplyFormTexts(this, kOpenTexts);
+    miFile->setTitle(kOpenTexts("miFile"));
+    miReopen->setTitle(kOpenTexts("miReopen"));
+    UpdateDatabaseHeader();
+}
+
+// ---- the Open and New actions --------------------------------------------
+
+bool TfrmPassMain::ChooseDatabaseFile(TCurFile& file) {
+    // Stands in for the Database Manager: local files in the database folder.
+    TModalDialogScope modal;
+    QFileDialog dialog(DialogParent(), kOpenTexts("OpenDialog.Caption"), QString::fromStdString(DatabaseFolder()));
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(QtFilters(kOpenTexts("OpenDialog.Filter")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const std::string path = dialog.selectedFiles().first().toStdString();
+    file = TCurFile{};
+    file.DisplayFileName = path;
+    file.LocalFileName = path;
+    file.RemoteFileName = ExtractFileName(path);
+    file.Location = DriveInfo().IsRemovableDrive(path) ? flUSB : flLocal;
+    return true;
+}
+
+void TfrmPassMain::acOpenListExecute() {
+    TModalDialogScope modal;
+    if (!nv::StartingUp && !CanContinueOnSave()) return;
+    TCurFile record = CurrentFile;
+    record.DisplayFileName = FRecentRemote;
+    record.RemoteFileName = FRecentRemote;
+    record.Location = static_cast<TFileLocation>(FileLocation);
+    if (ChooseDatabase && ChooseDatabase(record)) {
+        OpenFileObject(record);
+    } else if (nv::StartingUp && !CurrentFile.DisplayFileName.empty()) {
+        TCurFile start = CurrentFile;
+        if (LoadWorkingFile(start, WorkingFile)) CurrentFile = start;
+    }
+}
+
+void TfrmPassMain::acNewListExecute() {
+    TModalDialogScope modal;
+    if (!CanContinueOnSave()) return;
+    try {
+        CreateNewDatabase(DatabaseFolder(), flLocal);
+    } catch (const EAbort&) {
+    }
+    PostMessage(WM_REFRESH_STATE);
+}
+
+bool TfrmPassMain::CreateNewDatabase(const std::string& folder, TFileLocation location) {
+    TCurFile file;
+    file.LocalFileName = folder;
+    file.Location = location;
+    std::unique_ptr<TPassFile> db;
+    if (!NewDatabaseDialog || !NewDatabaseDialog(file, DatabaseFilesIn(folder), db) || !db) return false;
+    if (file.DisplayFileName.empty()) file.DisplayFileName = file.LocalFileName;
+    if (!SaveDatabase || !SaveDatabase(file.LocalFileName, file, db.get())) return false;
+    if (!TakeOverDatabase(file, WorkingFile, std::move(db))) return false;
+    CurrentFile = file;
+    FileLocation = static_cast<uint8_t>(file.Location);
+    AddToMRUList(CurrentFile.DisplayFileName);
+    PostMessage(WM_AFTER_OPEN);
+    return true;
+}
+
+// ---- opening -------------------------------------------------------------
+
+void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
+    TModalDialogScope modal;
+    struct TRefreshAtEnd {
+        TfrmPassMain* Window;
+        ~TRefreshAtEnd() { Window->PostMessage(WM_REFRESH_STATE); }
+    } refresh{this};
+    CheckLocationFeature(fileObject.Location);
+    if (fileObject.Location == flLocal || fileObject.Location == flUSB) {
+        // File names keep their letter case here.
+        if (WorkingFile && fileObject.DisplayFileName == CurrentFile.DisplayFileName) return;
+        if (!ExistingLocalFile(fileObject.DisplayFileName)) {
+            TTaskDialog ask;
+            ask.Caption = QStringLiteral("Norvane 16");
+            ask.Text = kOpenTexts("txtNolistExists");
+            ask.MainIcon = TTaskDialog::tdiWarning;
+            ask.CommonButtons = TTaskDialog::tcbYes | TTaskDialog::tcbNo;
+            ask.Execute();
+            if (ask.ModalResult == mrYes) {
+                CreateNewDatabase(ExtractFileDir(fileObject.DisplayFileName), fileObject.Location);
+                return;
+            }
+        }
+        TCurFile record = fileObject;
+        if (LoadWorkingFile(record, WorkingFile)) {
+            CurrentFile = record;
+            FileLocation = static_cast<uint8_t>(record.Location);
+        }
+        if (WorkingFile) QDir::setCurrent(QString::fromStdString(ExtractFileDir(CurrentFile.LocalFileName)));
+    } else {
+        // Internet, enterprise-server and cloud openers come with later work;
+        // the open database stays as it is.
+        ShowNotAvailable(fileObject.Location);
+        return;
+    }
+    if (!WorkingFile) return;
+    if (WorkingFile->NeedConversion) WorkingFile->SaveAsNew();
+    if (HasExtension(CurrentFile.LocalFileName, ".pswe") && CurrentFile.FileType != ftPSWE) {
+        for (std::string* name : {&CurrentFile.LocalFileName, &CurrentFile.RemoteFileName, &CurrentFile.DisplayFileName})
+            if (!name->empty()) *name = ChangeFileExt(*name, ".pswe");
+        CurrentFile.FileType = ftPSWE;
+        SetModified(true);
+    }
+    AddToMRUList(CurrentFile.DisplayFileName);
+    PostMessage(WM_AFTER_OPEN);
+}
+
+void TfrmPassMain::OpenStartFile() {
+    LogProgramEvent(QStringLiteral("open ") + QString::fromStdString(CurrentFile.DisplayFileName));
+    struct TShowAtEnd {
+        TfrmPassMain* Window;
+        ~TShowAtEnd() { Window->ShowStartFile(); }
+    } show{this};
+    if (ComServerStart) return;
+    // What stays open when this open fails (a hand-over replaced CurrentFile).
+    const auto restore = [this] { CurrentFile = WorkingFile ? FOpenedFile : TCurFile{}; };
+    try {
+        LastChosenLocation = CurrentFile.DisplayFileName;
+        CheckLocationPolicy(CurrentFile.DisplayFileName);
+        if (IsURLPath(CurrentFile.DisplayFileName)) {
+            if (StartLocked) return;
+            // The openers by address come with later work: nothing opens.
+            restore();
+            PostMessage(WM_REFRESH_STATE);
+            return;
+        }
+        if (!ExistingLocalFile(CurrentFile.DisplayFileName)) {
+            restore();
+            return;
+        }
+        if (!ShouldOpenAtStart()) return;
+        if (WorkingFile && FOpenedFile.DisplayFileName == CurrentFile.DisplayFileName) return;
+        if (WorkingFile && !CanContinueOnSave()) {
+            restore();
+            return;
+        }
+        TCurFile record = CurrentFile;
+        record.LocalFileName = record.DisplayFileName;
+        record.Location = DriveInfo().IsRemovableDrive(record.DisplayFileName) ? flUSB : flLocal;
+        if (LoadWorkingFile(record, WorkingFile)) {
+            if (IsReadOnlyFile(record.DisplayFileName)) record.IsReadOnly = true;
+            CurrentFile = record;
+            AddToMRUList(CurrentFile.DisplayFileName);
+            PostMessage(WM_AFTER_OPEN);
+        } else {
+            restore();
+        }
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "start database not opened");
+        restore();
+    }
+}
+
+bool TfrmPassMain::ShouldOpenAtStart() const {
+    if (StartLocked) return false;
+    switch (StartState) {
+        case 0:
+        case 2:
+        case 3: return true;
+        case 1: return !(AutoLockOnMinimize || AutoMinimizeLock);
+        default: return false;
+    }
+}
+
+void TfrmPassMain::CheckLocationPolicy(const std::string& path) {
+    if (!PolicyContainer || !PolicyContainer->Active || path.empty()) return;
+    CheckLocationFeature(GetLocationKind(path));
+}
+
+bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo, TPassFile*& passFile) {
+    std::unique_ptr<TPassFile> db;
+    try {
+        if (fileInfo.Location >= flInternet && fileInfo.Location <= flHiDrive && fileInfo.Location != flUSB)
+            throw ENotAvailable("remote location");
+        TTestPromptAnswer::Instance().Arm();
+        db = ShowPasswordFilePrompt(fileInfo);
+    } catch (const ENotAvailable&) {
+        ShowNotAvailable(fileInfo.Location);
+        return false;
+    }
+    if (!db) return false;
+    return TakeOverDatabase(fileInfo, passFile, std::move(db));
+}
+
+bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, std::unique_ptr<TPassFile> db) {
+    try {
+        // Only now, with the new database in hand, is the old one given up.
+        ReleaseRemoteDatabase();
+        if (passFile) ClearUI();
+        passFile = db.release();
+        passFile->ApplyAccessRights();
+        if (IsReadOnlyFile(fileInfo.DisplayFileName)) {
+            fileInfo.IsReadOnly = true;
+            passFile->CanModify = passFile->CanDelete = passFile->CanInsert = false;
+        }
+        CheckFileType(fileInfo, passFile);
+        fileInfo.EncType = passFile->EncType;
+        fileInfo.KDFType = passFile->KDFType;
+        fileInfo.KDFIterations = passFile->KDFIterations;
+        fileInfo.KDFSalt = passFile->FingerPrint;
+        EnableFileConnectedFuncs();
+        CurrentFile = fileInfo;
+        FOpenedFile = fileInfo;
+        if (fileInfo.FileType == ftPSWE) passFile->ValidateDatabase(fileInfo.LocalFileName);
+        CurrentDatabaseFingerPrint = passFile->FingerPrint;
+        const int line = DatabaseMemoryList.IndexOfName(CurrentDatabaseFingerPrint);
+        CurrentItemFingerPrint = line >= 0 ? DatabaseMemoryList.ValueFromIndex(line) : std::string();
+        // The image lists, the folder tree and the entry list are rebuilt here once they exist.
+        UpdateDatabaseHeader();
+        SPanel2->setText(FormatText(kOpenTexts("txtEntryCount"), {passFile->PasswordsCount()}));
+        TimerAutoMinimize->start();
+        LogProgramEvent(QStringLiteral("opened %1 %2")
+                            .arg(QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)))
+                            .arg(passFile->PasswordsCount()));
+        PostMessage(WM_REFRESH_STATE);
+        return true;
+    } catch (const std::exception& e) {
+        LogCurrentException(lcGui, "database not taken over");
+        MessageDlg(QString::fromUtf8(e.what()), QMessageBox::Warning);
+        return false;
+    }
+}
+
+void TfrmPassMain::CheckFileType(TCurFile& fileInfo, TPassFile* passFile) {
+    if (fileInfo.Location == flPWDServer) return;
+    bool modified = false;
+    if (passFile && passFile->NeedConversion) {
+        passFile->SaveAsNew();
+        fileInfo.FileType = ftPSWE;
+    } else if (fileInfo.FileType != ftPSWE && HasExtension(fileInfo.LocalFileName, ".pswe")) {
+        fileInfo.RemoteFileName =
+            ReplaceTextIgnoringCase(fileInfo.RemoteFileName, BaseName(fileInfo.RemoteFileName),
+                                    BaseName(fileInfo.LocalFileName));
+        fileInfo.FileType = ftPSWE;
+        modified = true;
+    }
+    SetModified(modified);
+}
+
+bool TfrmPassMain::CanContinueOnSave() {
+    if (!WorkingFile || !Modified() || CurrentFile.Location == flPWDServer) return true;
+    TModalDialogScope modal;
+    TTaskDialog ask;
+    ask.Caption = ApplicationTitle();
+    ask.Title = kOpenTexts("txtSaveCurrentList");
+    ask.MainIcon = TTaskDialog::tdiWarning;
+    ask.Buttons = {{kOpenTexts("IDS_SAVE"), mrYes}, {kOpenTexts("IDS_NOTSAVE"), mrNo}};
+    ask.CommonButtons = TTaskDialog::tcbCancel;
+    ask.DefaultButton = mrYes;
+    ask.Execute();
+    switch (ask.ModalResult) {
+        case mrYes: return SaveDatabase && SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile);
+        case mrNo: return true;
+        default: return false;
+    }
+}
+
+void TfrmPassMain::ReleaseRemoteDatabase() {
+    if (auto release = std::exchange(FRemoteRelease, nullptr)) {
+        try {
+            release();
+        } catch (const std::exception&) {
+            LogCurrentException(lcGui, "remote database not released");
+        }
+    }
+}
+
+// ---- recent files --------------------------------------------------------
+
+void TfrmPassMain::AddToMRUList(const std::string& path) {
+    if (Trim(path).empty()) return;
+    const std::string stored = StoredRecentPath(path);
+    // Case-sensitive: two names that differ by letter case are two files here.
+    for (int i = RecentFiles.Count() - 1; i >= 0; --i)
+        if (RecentFiles[i] == stored) RecentFiles.Delete(i);
+    RecentFiles.Insert(0, stored);
+    while (RecentFiles.Count() > kMaxRecentFiles) RecentFiles.Delete(RecentFiles.Count() - 1);
+    if (StoreMRU && CurrentFile.Location == flLocal && !IsURLPath(path)) AddToRecentDocuments(ExpandPathFromExe(path));
+    BuildMRUList();
+}
+
+void TfrmPassMain::DeleteFromMRUList(const std::string& path) {
+    const std::string stored = StoredRecentPath(path);
+    for (int i = RecentFiles.Count() - 1; i >= 0; --i)
+        if (RecentFiles[i] == stored || RecentFiles[i] == path) RecentFiles.Delete(i);
+    BuildMRUList();
+}
+
+void TfrmPassMain::BuildMRUList() {
+    miReopen->clear();
+    popMRU->clear();
+    for (int i = RecentFiles.Count() - 1; i >= 0; --i)
+        if (Trim(RecentFiles[i]).empty()) RecentFiles.Delete(i);
+    for (const std::string& entry : RecentFiles) {
+        const QString path = QString::fromStdString(ExpandPathFromExe(entry));
+        for (QMenu* menu : {miReopen, popMRU}) {
+            QAction* item = menu->addAction(QIcon::fromTheme(QStringLiteral("document-open-recent")), path);
+            item->setStatusTip(path);
+            item->setToolTip(path);
+            connect(item, &QAction::triggered, this, [this, path] { MRUOpenFile(path.toStdString()); });
+        }
+    }
+    miReopen->setEnabled(!miReopen->isEmpty());
+}
+
+void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
+    if (ModalDialogCount() > 0) return;
+    TModalDialogScope modal;
+    struct TRefreshAtEnd {
+        TfrmPassMain* Window;
+        ~TRefreshAtEnd() { Window->PostMessage(WM_REFRESH_STATE); }
+    } refresh{this};
+    try {
+        const std::string path = ExpandPathFromExe(fileName);
+        if (WorkingFile && !IsURLPath(fileName) && path == CurrentFile.DisplayFileName) return;
+        CheckLocationPolicy(fileName);
+        if (IsURLPath(fileName)) {
+            ShowNotAvailable(GetLocationKind(fileName));
+            return;
+        }
+        if (ExistingLocalFile(path)) {
+            if (!CanContinueOnSave()) return;
+            LastChosenLocation = path;
+            TCurFile record;
+            record.DisplayFileName = path;
+            record.LocalFileName = path;
+            record.RemoteFileName = ExtractFileName(path);
+            record.Location = DriveInfo().IsRemovableDrive(path) ? flUSB : flLocal;
+            if (LoadWorkingFile(record, WorkingFile)) {
+                CurrentFile = record;
+                AddToMRUList(path);
+                PostMessage(WM_AFTER_OPEN);
+            }
+            return;
+        }
+        TTaskDialog ask;
+        ask.Caption = ApplicationTitle();
+        ask.Title = kOpenTexts("IDS_755");
+        ask.Text = FormatText(kOpenTexts("IDS_756"), {QString::fromStdString(path)});
+        ask.MainIcon = TTaskDialog::tdiWarning;
+        ask.Buttons = {{kOpenTexts("IDS_753"), mrYes}, {kOpenTexts("IDS_75"), mrNo}};
+        ask.CommonButtons = TTaskDialog::tcbCancel;
+        ask.Execute();
+        if (ask.ModalResult == mrYes) {
+            // The chooser runs outside this routine's modal count, as from the menu.
+            LeaveModalDialog();
+            struct TReenter {
+                ~TReenter() { EnterModalDialog(); }
+            } reenter;
+            acOpenListExecute();
+            DeleteFromMRUList(fileName);
+        } else if (ask.ModalResult == mrNo) {
+            DeleteFromMRUList(fileName);
+        }
+    } catch (const EAbort&) {
+    }
+}
+
+// ---- closing -------------------------------------------------------------
+
+void TfrmPassMain::ClosePasswordFile() {
+    FileLocation = static_cast<uint8_t>(CurrentFile.Location);
+    ClearUI();
+    TimerAutoMinimize->stop();
+    CurrentFile = TCurFile{};
+    PostMessage(WM_REFRESH_STATE);
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(JoinPath(ConfigFolder, "Temp"), ec)) {
+        std::error_code one;
+        if (e.is_regular_file(one)) std::filesystem::remove(e.path(), one);
+    }
+}
+
+void TfrmPassMain::acCloseExecute() {
+    TModalDialogScope modal;
+    struct TRefreshAtEnd {
+        TfrmPassMain* Window;
+        ~TRefreshAtEnd() { Window->PostMessage(WM_REFRESH_STATE); }
+    } refresh{this};
+    if (ProgramLocked) {
+        // The locked database is given up without asking for its password.
+        ProgramLocked = false;
+        FLockedFile = TCurFile{};
+        TopBarActive = false;
+        acRestoreExecute();
+        return;
+    }
+    if (!WorkingFile && CurrentFile.DisplayFileName.empty()) return;
+    if (!CanContinueOnSave()) return;
+    ReleaseRemoteDatabase();
+    FileLocation = static_cast<uint8_t>(CurrentFile.Location);
+    FileWasClosed = true;
+    try {
+        SaveSettings();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "settings not saved on closing");
+    }
+    ClosePasswordFile();
+}
+
+void TfrmPassMain::ClearUI() {
+    DisableFileConnectedFuncs();
+    // The trees, the entry list, the folder history and the cut and copy lists are emptied here once they exist.
+    SPanel2->clear();
+    SPanel3->clear();
+    SPanel4->clear();
+    if (WorkingFile) {
+        delete WorkingFile;
+        WorkingFile = nullptr;
+    }
+    FOpenedFile = TCurFile{};
+    if (!CurrentDatabaseFingerPrint.empty() && !CurrentItemFingerPrint.empty()) {
+        int line = DatabaseMemoryList.IndexOfName(CurrentDatabaseFingerPrint);
+        if (line >= 0) {
+            DatabaseMemoryList.Put(line, CurrentDatabaseFingerPrint + "=" + CurrentItemFingerPrint);
+        } else {
+            line = DatabaseMemoryList.Add(CurrentDatabaseFingerPrint + "=" + CurrentItemFingerPrint);
+        }
+        if (line > 0) {
+            const std::string first = DatabaseMemoryList[0];
+            DatabaseMemoryList.Put(0, DatabaseMemoryList[line]);
+            DatabaseMemoryList.Put(line, first);
+        }
+        while (DatabaseMemoryList.Count() > kMaxDatabaseMemory) DatabaseMemoryList.Delete(DatabaseMemoryList.Count() - 1);
+    }
+    CurrentDatabaseFingerPrint.clear();
+    CurrentItemFingerPrint.clear();
+    SetModified(false);
+    UpdateDatabaseHeader();
+}
+
+void TfrmPassMain::DisableFileConnectedFuncs() {
+    FileFunctionsDisabled = true;
+    for (QAction* a : {acLock, acRefresh, acSaveListAs}) a->setEnabled(false);
+    acClose->setEnabled(ProgramLocked);
+    pnlServerFile->hide();
+}
+
+void TfrmPassMain::EnableFileConnectedFuncs() {
+    SetClosingModalDialogs(false);
+    FileFunctionsDisabled = false;
+    ProgramLocked = false;
+    for (QAction* a : {acNewList, acLock, acRefresh, acClose, acSaveListAs}) a->setEnabled(true);
+    pnlServerFile->setVisible(ShowServerFiles && CurrentFile.Location == flPWDServer);
+}
+
+// ---- refresh -------------------------------------------------------------
+
+void TfrmPassMain::acRefreshExecute() {
+    if (!WorkingFile) return;
+    // Reading the file again drops what was not saved: the save question first.
+    if (!CanContinueOnSave()) return;
+    setEnabled(false);
+    struct TEnableAtEnd {
+        TfrmPassMain* Window;
+        ~TEnableAtEnd() { Window->setEnabled(true); }
+    } enable{this};
+    if (CurrentFile.Location != flLocal && CurrentFile.Location != flUSB) {
+        ShowNotAvailable(CurrentFile.Location);
+        return;
+    }
+    // A local database is read again with the key it was opened with.
+    try {
+        std::unique_ptr<TPassFile> loaded;
+        switch (DetectFileType(CurrentFile.LocalFileName)) {
+            case ftPSWD: loaded = LoadPassFileFromFile(CurrentFile.LocalFileName, CurrentFile.Key); break;
+            case ftPSW: loaded = LoadLegacyPassFileFromFile(CurrentFile.LocalFileName, CurrentFile.Key); break;
+            case ftPSWE: loaded = LoadPassFileFromZipFile(CurrentFile.LocalFileName, CurrentFile.Key); break;
+            default: break;
+        }
+        if (!loaded) throw Exception("unreadable database");
+        TCurFile record = CurrentFile;
+        TakeOverDatabase(record, WorkingFile, std::move(loaded));
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "database not read again");
+        MessageDlg(kOpenTexts("txtInvalidFileFormat2"), QMessageBox::Warning);
+    }
+}
+
+// ---- the header ----------------------------------------------------------
+
+QString TfrmPassMain::LocationToString(TFileLocation location) {
+    switch (location) {
+        case flUSB: return kOpenTexts("IDS_USB");
+        case flInternet: return kOpenTexts("IDS_Internet");
+        case flPWDServer: return kOpenTexts("IDS_PWDServer");
+        case flDropbox: return QStringLiteral("Dropbox");
+        case flGoogleDrive: return QStringLiteral("Google Drive");
+        case flOneDrive: return QStringLiteral("OneDrive");
+        case flBoxNet: return QStringLiteral("Box");
+        case flHiDrive: return QStringLiteral("HiDrive");
+        default: return kOpenTexts("IDS_Local");
+    }
+}
+
+void TfrmPassMain::UpdateDatabaseHeader() {
+    const QByteArray icon = ReadResourceText(QStringLiteral("MAINICON"));
+    imgDBIcon->setPixmap(RenderSvg(icon, QSize(32, 32), devicePixelRatioF()));
+    if (WorkingFile) {
+        lblDBName->setText(QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)));
+        lblDBInfo->setText(LocationToString(CurrentFile.Location));
+    } else {
+        lblDBName->setText(kOpenTexts("txtNoDatabase"));
+        lblDBInfo->clear();
+    }
+}
+
+QString TfrmPassMain::OpenDatabaseText() const {
+    if (!WorkingFile) return {};
+    return QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)) + QLatin1Char('\n') +
+           LocationToString(CurrentFile.Location) + QLatin1Char('\n') +
+           FormatText(kOpenTexts("txtEntryCount"), {WorkingFile->PasswordsCount()});
+}
+
+}  // namespace nv
