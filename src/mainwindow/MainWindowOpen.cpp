@@ -668,6 +668,7 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
 // ---- closing -------------------------------------------------------------
 
 void TfrmPassMain::ClosePasswordFile() {
+    if (WorkingFile) LogProgramEvent(QStringLiteral("closed ") + QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)));
     FileLocation = static_cast<uint8_t>(CurrentFile.Location);
     ClearUI();
     TimerAutoMinimize->stop();

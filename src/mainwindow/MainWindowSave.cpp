@@ -270,9 +270,11 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
                 throw Exception(kSaveTexts("txtUploadUnavailable").toStdString());
         }
         if (passFile == WorkingFile) SetModified(false);
+        LogProgramEvent(QStringLiteral("saved ") + QString::fromStdString(ExtractFileName(local)));
         return true;
     } catch (const std::exception& e) {
         LogCurrentException(lcGui, "database not saved");
+        LogProgramEvent(QStringLiteral("save-failed ") + QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)));
         MessageDlg(FormatText(kSaveTexts("IDS_CannotSave"), {QString::fromStdString(fileName)}) + u'\n' +
                        QString::fromUtf8(e.what()),
                    QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Norvane 16"));
