@@ -70,7 +70,7 @@ std::function<void(const std::string&)> g_ReplaceHook;
 void BeforeReplace(const std::string& tempFile) {
     if (g_ReplaceHook) g_ReplaceHook(tempFile);
     const char* pause = ::getenv("NV_TEST_SAVE_PAUSE_MS");
-    if (pause && *pause) {
+    if (pause && *pause && !qEnvironmentVariableIsEmpty("NV_TEST_EVENT_LOG")) {
         LogProgramEvent(QStringLiteral("save-written"));
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pause)));
     }
