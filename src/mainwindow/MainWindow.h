@@ -440,8 +440,9 @@ void LogProgramEvent(const QString& line);
 
 // Runs in every save of a single-file database between writing the
 // temporary file and moving it over the database (tests put a failure
-// there). When the environment names milliseconds in NV_TEST_SAVE_PAUSE_MS,
-// the save logs "save-written" and waits that long at the same point.
+// there). When the environment names milliseconds in NV_TEST_SAVE_PAUSE_MS
+// and an event log, the save logs "save-written" and waits that long at the
+// same point.
 void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook);
 
 }  // namespace nv
