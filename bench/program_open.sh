@@ -115,7 +115,12 @@ a_us=$(cut -d' ' -f1 "$WORK/a" | median)
 b_us=$(cut -d' ' -f1 "$WORK/b" | median)
 a_kb=$(cut -d' ' -f2 "$WORK/a" | median)
 b_kb=$(cut -d' ' -f2 "$WORK/b" | median)
-awk -v n="$ENTRIES" -v a="$a_us" -v b="$b_us" -v ak="$a_kb" -v bk="$b_kb" -v budget="$BUDGET_MS" 'BEGIN {
+# The fastest runs as well: on a busy machine they show the work, the medians the wait.
+a_best=$(cut -d' ' -f1 "$WORK/a" | sort -n | head -n1)
+b_best=$(cut -d' ' -f1 "$WORK/b" | sort -n | head -n1)
+awk -v n="$ENTRIES" -v a="$a_us" -v b="$b_us" -v ak="$a_kb" -v bk="$b_kb" -v budget="$BUDGET_MS" \
+    -v a1="$a_best" -v b1="$b_best" 'BEGIN {
     added = (b - a) / 1000
     printf "entries=%d nv_bench_db_ms=%.1f program_ms=%.1f ratio=%.2f added_ms=%.1f budget_ms=%d %s nv_bench_db_peak_kb=%d program_peak_kb=%d\n",
-           n, a / 1000, b / 1000, b / a, added, budget, added <= budget ? "within" : "OVER", ak, bk }'
+           n, a / 1000, b / 1000, b / a, added, budget, added <= budget ? "within" : "OVER", ak, bk
+    printf "fastest: nv_bench_db_ms=%.1f program_ms=%.1f added_ms=%.1f\n", a1 / 1000, b1 / 1000, (b1 - a1) / 1000 }'
