@@ -342,6 +342,10 @@ private:
     void WMDeferredStart();
     void AppMessageHook(QEvent* event);
     void AppHintHook(const QString& hint);
+    // With NV_TEST_EXIT_WHEN_SHOWN set, the program ends with code 0 right after
+    // the first paint with a database open, logging "shown <file> <entries>"
+    // (for the start benchmark).
+    void ExitWhenShownForTest();
     void RepairDatabaseFolder();
     void UpdateRunCounters();
     void LoadSettingsContainer();
@@ -398,6 +402,7 @@ private:
     int FTag = 0;  // -100: the next close really closes
     bool FCloseAccepted = false;
     bool FFormShown = false;
+    bool FExitWhenShownPosted = false;
     bool FileFunctionsDisabled = false;
     bool FModified = false;
     bool FSaveInProgress = false;

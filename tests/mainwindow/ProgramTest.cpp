@@ -80,6 +80,23 @@ TEST_F(ProgramStart, OpensTheDatabaseOnItsCommandLineThroughThePrompt) {
     EXPECT_NE(stat((Dir / "prompt-password").c_str(), &st), 0);
 }
 
+// The start benchmark's switch: the program ends by itself once the window
+// has shown the database, not before the database is open.
+TEST_F(ProgramStart, ExitWhenShownEndsOnceTheDatabaseIsOnScreen) {
+    const std::string db = MakeDatabase("bench.pswd", 300);
+    SetEnv("NV_TEST_EXIT_WHEN_SHOWN", "1");
+    ASSERT_EQ(Run({db}, 60000), 0);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "open " + db, "opened bench.pswd 300",
+                                                  "start-state window", "shown bench.pswd 300"}));
+    // Without a database the shown window keeps running.
+    std::remove(EventLog.c_str());
+    TChild& empty = Start({});
+    ASSERT_TRUE(WaitForEvent("start-state window"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(empty.Exited());
+    EXPECT_EQ(Terminate(empty), 0);
+}
+
 TEST_F(ProgramStart, DelayedFirstStart) {
     const auto start = Clock::now();
     Start({"-delay", "2"});
