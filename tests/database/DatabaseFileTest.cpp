@@ -128,6 +128,35 @@ TEST(DatabaseFile, EveryFramingRoundTripsEveryElement) {
     }
 }
 
+
+// Texts far longer than a header value usually is, in the header, in an entry
+// and as an attachment's Base64 inside an unencrypted data block, read back whole.
+TEST(DatabaseFile, LongTextsReadBackInEveryFraming) {
+    FixedClock clock;
+    std::string noise(150000, '\0');
+    uint32_t x = 12345;
+    for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    const std::string longComment(100000, 'c');
+    for (const bool encrypt : {false, true}) {
+        SCOPED_TRACE(encrypt);
+        TPassFile db;
+        FillSample(db);
+        db.Comments = longComment;
+        db.Hint = longComment + "h";
+        db.Passwords[0].SetComment(longComment);
+        TMemoryStream content(noise);
+        db.Passwords[0].Attachments.Add().LoadFromStream(content);
+        TPassFile back;
+        LoadText(back, SaveText(db, encrypt));
+        EXPECT_EQ(back.Comments, longComment);
+        EXPECT_EQ(back.Hint, longComment + "h");
+        EXPECT_EQ(back.Passwords[0].GetComment(), longComment);
+        ASSERT_EQ(back.Passwords[0].Attachments.Count(), 1);
+        TMemoryStream out;
+        back.Passwords[0].Attachments[0].SaveToStream(out);
+        EXPECT_EQ(out.DataString(), noise);
+    }
+}
 TEST(DatabaseFile, NewDatabaseHeaderAndDataInWriterOrder) {
     TPassFile db;
     const std::string text = SaveText(db, false);
