@@ -122,8 +122,8 @@ TEST(DatabaseFile, EveryFramingRoundTripsEveryElement) {
         EXPECT_EQ(back.GenTemplates[0].TemplateName, "Strong & \"safe\" <x>");
         EXPECT_EQ(back.GenTemplates[0].UseOnlyText, "ab&<\"");
         EXPECT_EQ(back.GlobalFields[0].GetValue(), "ACME & Co");
-        EXPECT_EQ(back.TrashCan[0].SourceID, "FOLDER-FP");
-        EXPECT_EQ(back.TrashCan[1].SubItems[0].SourceID, "");
+        EXPECT_EQ(back.TrashCan[0].SourceID(), "FOLDER-FP");
+        EXPECT_EQ(back.TrashCan[1].SubItems[0].SourceID(), "");
         EXPECT_EQ(back.AccessPermissions.GetItem(0).Approvers.Text(), "dave\r\n");
     }
 }
@@ -457,8 +457,8 @@ TEST(InnerDocument, DeletionMarksOnlyDirectlyInTheRecycleBin) {
     // Nor for history items or entries outside the bin.
     TPassFile plain;
     TInfo2Item& e = AddNamed(plain.Passwords, "e");
-    e.SourceID = "S";
-    e.HistoryItems.Add().SourceID = "H";
+    e.SetSourceID("S");
+    e.HistoryItems.Add().SetSourceID("H");
     EXPECT_EQ(SaveText(plain, false).find("sourceid"), std::string::npos);
 }
 
