@@ -63,6 +63,14 @@ void ApplyFormTexts(QWidget* form, const TFormTexts& texts);
 // active window, else the main form; null when there is none.
 QWidget* DialogParent();
 
+// A child widget of the given type with its object name set.
+template <class TWidget>
+TWidget* NewNamed(QWidget* parent, const char* name) {
+    auto* w = new TWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
 // Centres a top-level widget on the main form when that is visible, else on the screen.
 void CenterOnMainForm(QWidget* form);
 void CenterOnScreen(QWidget* form);

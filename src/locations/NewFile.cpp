@@ -149,12 +149,6 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, QStyle::StandardPi
     return b;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
 QPlainTextEdit* NewMemo(QWidget* parent, const char* name) {
     auto* m = new QPlainTextEdit(parent);
     m->setObjectName(QLatin1String(name));
@@ -176,25 +170,25 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
     g->setVerticalSpacing(6);
     g->setColumnStretch(1, 1);
 
-    lblInstruction = NewLabel(body, "lblInstruction");
+    lblInstruction = NewNamed<QLabel>(body, "lblInstruction");
     QFont bold = lblInstruction->font();
     bold.setBold(true);
     lblInstruction->setFont(bold);
     lblInstruction->setWordWrap(true);
 
-    lblListName = NewLabel(body, "lblListName");
+    lblListName = NewNamed<QLabel>(body, "lblListName");
     edbListName = new QLineEdit(body);
     edbListName->setObjectName(QStringLiteral("edbListName"));
     edbListName->setValidator(new TFileNameValidator(edbListName));
     lblListName->setBuddy(edbListName);
 
-    lblAuthenticationType = NewLabel(body, "lblAuthenticationType");
+    lblAuthenticationType = NewNamed<QLabel>(body, "lblAuthenticationType");
     cbAuthenticationType = new QComboBox(body);
     cbAuthenticationType->setObjectName(QStringLiteral("cbAuthenticationType"));
     for (int i = 0; i < 3; ++i) cbAuthenticationType->addItem(QString());
     lblAuthenticationType->setBuddy(cbAuthenticationType);
 
-    lblEnterPassword = NewLabel(body, "lblEnterPassword");
+    lblEnterPassword = NewNamed<QLabel>(body, "lblEnterPassword");
     edbEnterPassword = new TPasswordEditXP(body);
     edbEnterPassword->setObjectName(QStringLiteral("edbEnterPassword"));
     edbEnterPassword->SetPasswordCharXP(u'*');
@@ -206,7 +200,7 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
     // No memorable-password generator is built into this program yet: the button stays hidden.
     btnEasyPassword->hide();
 
-    lblRetypePassword = NewLabel(body, "lblRetypePassword");
+    lblRetypePassword = NewNamed<QLabel>(body, "lblRetypePassword");
     edbRetypePassword = new TPasswordEditXP(body);
     edbRetypePassword->setObjectName(QStringLiteral("edbRetypePassword"));
     edbRetypePassword->SetPasswordCharXP(u'*');
@@ -218,10 +212,10 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
     Image1->setValue(0);
     Image1->setTextVisible(false);
     Image1->setFixedHeight(8);
-    lblSecsToCrack = NewLabel(body, "lblSecsToCrack");
+    lblSecsToCrack = NewNamed<QLabel>(body, "lblSecsToCrack");
     lblSecsToCrack->setWordWrap(true);
 
-    lblExtKeyFile = NewLabel(body, "lblExtKeyFile");
+    lblExtKeyFile = NewNamed<QLabel>(body, "lblExtKeyFile");
     cbExtKeyFile = new QComboBox(body);
     cbExtKeyFile->setObjectName(QStringLiteral("cbExtKeyFile"));
     cbExtKeyFile->setEditable(true);
@@ -232,10 +226,10 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
     btnExtKeyFile = NewToolButton(body, "btnExtKeyFile", QStyle::SP_DirOpenIcon);
     btnExtKeyGenerate = NewToolButton(body, "btnExtKeyGenerate", QStyle::SP_FileDialogNewFolder);
 
-    lblComments = NewLabel(body, "lblComments");
+    lblComments = NewNamed<QLabel>(body, "lblComments");
     memComments = NewMemo(body, "memComments");
     lblComments->setBuddy(memComments);
-    lblHint = NewLabel(body, "lblHint");
+    lblHint = NewNamed<QLabel>(body, "lblHint");
     memHint = NewMemo(body, "memHint");
     lblHint->setBuddy(memHint);
 
@@ -280,7 +274,7 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
     bottom->setObjectName(QStringLiteral("pnlBottom"));
     auto* h = new QHBoxLayout(bottom);
     h->setContentsMargins(16, 8, 16, 12);
-    lblVKbd = NewLabel(bottom, "lblVKbd");
+    lblVKbd = NewNamed<QLabel>(bottom, "lblVKbd");
     lblVKbd->setTextFormat(Qt::RichText);
     // No virtual keyboard is built into this program yet: the link stays hidden.
     lblVKbd->hide();

@@ -129,23 +129,11 @@ std::string FailedLoginKey(const std::string& path) {
     return key;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
 QLineEdit* NewReadOnlyEdit(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setReadOnly(true);
     return e;
-}
-
-QWidget* NewPanel(QWidget* parent, const char* name) {
-    auto* p = new QWidget(parent);
-    p->setObjectName(QLatin1String(name));
-    return p;
 }
 
 QGridLayout* PanelGrid(QWidget* panel) {
@@ -171,16 +159,16 @@ bool KeepRecentKeyFile(const std::string& entry) {
 TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemplate(parent) {
     setObjectName(QStringLiteral("frmPasswordFilePrompt"));
 
-    pnlOffline = NewPanel(this, "pnlOffline");
+    pnlOffline = NewNamed<QWidget>(this, "pnlOffline");
     {
         QGridLayout* g = PanelGrid(pnlOffline);
-        lblServer = NewLabel(pnlOffline, "lblServer");
+        lblServer = NewNamed<QLabel>(pnlOffline, "lblServer");
         edServer = NewReadOnlyEdit(pnlOffline, "edServer");
-        lblPort = NewLabel(pnlOffline, "lblPort");
+        lblPort = NewNamed<QLabel>(pnlOffline, "lblPort");
         edPort = NewReadOnlyEdit(pnlOffline, "edPort");
-        lblLogin = NewLabel(pnlOffline, "lblLogin");
+        lblLogin = NewNamed<QLabel>(pnlOffline, "lblLogin");
         edLogin = NewReadOnlyEdit(pnlOffline, "edLogin");
-        lblOffline = NewLabel(pnlOffline, "lblOffline");
+        lblOffline = NewNamed<QLabel>(pnlOffline, "lblOffline");
         QFont bold = lblOffline->font();
         bold.setBold(true);
         lblOffline->setFont(bold);
@@ -196,10 +184,10 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         g->addWidget(edLogin, 2, 1, 1, 2);
     }
 
-    pnlAuthentication = NewPanel(this, "pnlAuthentication");
+    pnlAuthentication = NewNamed<QWidget>(this, "pnlAuthentication");
     {
         QGridLayout* g = PanelGrid(pnlAuthentication);
-        lblAuthentication = NewLabel(pnlAuthentication, "lblAuthentication");
+        lblAuthentication = NewNamed<QLabel>(pnlAuthentication, "lblAuthentication");
         cbAuthenticationType = new QComboBox(pnlAuthentication);
         cbAuthenticationType->setObjectName(QStringLiteral("cbAuthenticationType"));
         for (int i = 0; i < kAuthCount; ++i) cbAuthenticationType->addItem(QString());
@@ -208,10 +196,10 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         g->addWidget(cbAuthenticationType, 0, 1);
     }
 
-    pnlPassword = NewPanel(this, "pnlPassword");
+    pnlPassword = NewNamed<QWidget>(this, "pnlPassword");
     {
         QGridLayout* g = PanelGrid(pnlPassword);
-        lblPassword = NewLabel(pnlPassword, "lblPassword");
+        lblPassword = NewNamed<QLabel>(pnlPassword, "lblPassword");
         edtPassword = new TPasswordEditXP(pnlPassword);
         edtPassword->setObjectName(QStringLiteral("edtPassword"));
         edtPassword->SetPasswordCharXP(u'*');
@@ -227,10 +215,10 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         g->addWidget(sbVirtualKbd, 0, 2);
     }
 
-    pnlKeyFile = NewPanel(this, "pnlKeyFile");
+    pnlKeyFile = NewNamed<QWidget>(this, "pnlKeyFile");
     {
         QGridLayout* g = PanelGrid(pnlKeyFile);
-        lblExtKeyFile = NewLabel(pnlKeyFile, "lblExtKeyFile");
+        lblExtKeyFile = NewNamed<QLabel>(pnlKeyFile, "lblExtKeyFile");
         cbExtKeyFile = new QComboBox(pnlKeyFile);
         cbExtKeyFile->setObjectName(QStringLiteral("cbExtKeyFile"));
         cbExtKeyFile->setEditable(true);
@@ -246,17 +234,17 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         g->addWidget(btnExtKeyFile, 0, 2);
     }
 
-    pnlDetails = NewPanel(this, "pnlDetails");
+    pnlDetails = NewNamed<QWidget>(this, "pnlDetails");
     {
         QGridLayout* g = PanelGrid(pnlDetails);
-        lblDatabase = NewLabel(pnlDetails, "lblDatabase");
+        lblDatabase = NewNamed<QLabel>(pnlDetails, "lblDatabase");
         edtDatabase = NewReadOnlyEdit(pnlDetails, "edtDatabase");
         lblDatabase->setBuddy(edtDatabase);
         btnDBManager = new QToolButton(pnlDetails);
         btnDBManager->setObjectName(QStringLiteral("btnDBManager"));
         btnDBManager->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
         btnDBManager->setVisible(static_cast<bool>(g_DatabaseManagerPrompt));
-        lblMemComments = NewLabel(pnlDetails, "lblMemComments");
+        lblMemComments = NewNamed<QLabel>(pnlDetails, "lblMemComments");
         memComments = new QPlainTextEdit(pnlDetails);
         memComments->setObjectName(QStringLiteral("memComments"));
         memComments->setReadOnly(true);
@@ -269,20 +257,20 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         g->addWidget(memComments, 1, 1, 1, 2);
     }
 
-    pnlFooter = NewPanel(this, "pnlFooter");
+    pnlFooter = NewNamed<QWidget>(this, "pnlFooter");
     {
         auto* h = new QHBoxLayout(pnlFooter);
         h->setContentsMargins(16, 4, 16, 4);
         h->setSpacing(6);
         const int icon = 16;
-        imgHint = NewLabel(pnlFooter, "imgHint");
+        imgHint = NewNamed<QLabel>(pnlFooter, "imgHint");
         imgHint->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(icon, icon));
-        lblHint = NewLabel(pnlFooter, "lblHint");
+        lblHint = NewNamed<QLabel>(pnlFooter, "lblHint");
         lblHint->setTextFormat(Qt::RichText);
         lblHint->setWordWrap(true);
-        imgPrevent = NewLabel(pnlFooter, "imgPrevent");
+        imgPrevent = NewNamed<QLabel>(pnlFooter, "imgPrevent");
         imgPrevent->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon, icon));
-        lblPrevent = NewLabel(pnlFooter, "lblPrevent");
+        lblPrevent = NewNamed<QLabel>(pnlFooter, "lblPrevent");
         lblPrevent->setWordWrap(true);
         imgPrevent->hide();
         lblPrevent->hide();
@@ -292,11 +280,11 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         h->addWidget(lblPrevent, 1);
     }
 
-    pnlBottom = NewPanel(this, "pnlBottom");
+    pnlBottom = NewNamed<QWidget>(this, "pnlBottom");
     {
         auto* h = new QHBoxLayout(pnlBottom);
         h->setContentsMargins(16, 8, 16, 12);
-        lblComments = NewLabel(pnlBottom, "lblComments");
+        lblComments = NewNamed<QLabel>(pnlBottom, "lblComments");
         lblComments->setTextFormat(Qt::RichText);
         btnOK = new QPushButton(pnlBottom);
         btnOK->setObjectName(QStringLiteral("btnOK"));
