@@ -282,6 +282,7 @@ TXmlParser::TXmlParser() : Root(std::make_unique<TXmlNode>()), Header(NewHeader(
 TXmlParser::~TXmlParser() = default;
 
 void TXmlParser::Clear() {
+    FLongTexts.clear();
     if (Root) Root->ChildNodes.Clear();
     if (Header) Header->ChildNodes.Clear();
 }
@@ -336,8 +337,43 @@ void TXmlParser::SaveToFile(const std::string& fileName) const {
 }
 
 void TXmlParser::SecureClear() {
+    FLongTexts.clear();
     SecureZero(FText);
     std::string().swap(FText);
+}
+
+std::string_view TXmlParser::LongText(const TXmlNode* node) const noexcept {
+    for (const auto& [n, text] : FLongTexts)
+        if (n == node) return text;
+    return {};
+}
+
+void TXmlParser::CopyLongTexts(const TXmlNode* keep) {
+    for (const auto& [n, text] : FLongTexts)
+        if (n != keep) const_cast<TXmlNode*>(n)->Text = text;
+    std::erase_if(FLongTexts, [&](const auto& p) { return p.first != keep; });
+}
+
+// A later text of the same element replaces an earlier one, long or not.
+void TXmlParser::SetText(TXmlNode& node, std::string_view raw) {
+    if (LongTextMin == 0) {
+        DecodeInto(raw, node.Text);
+        return;
+    }
+    std::erase_if(FLongTexts, [&](const auto& p) { return p.first == &node; });
+    if (raw.size() >= LongTextMin) {
+        std::string scratch;
+        const std::string_view text = XmlDecodeText(raw, scratch);
+        if (scratch.empty() && text.size() >= LongTextMin) {
+            node.Text.clear();
+            FLongTexts.emplace_back(&node, text);
+            return;
+        }
+        node.Text = text;
+        if (!scratch.empty()) SecureZero(scratch);
+        return;
+    }
+    DecodeInto(raw, node.Text);
 }
 
 std::string TXmlParser::GetText() const {
@@ -542,7 +578,7 @@ void TXmlParser::Parse() {
             marks.push_back(pending.size());
         }
         if (!reader.HasText()) break;
-        if (current) DecodeInto(reader.Text(), current->Text);
+        if (current) SetText(*current, reader.Text());
     }
     // Keep what was built: hand the collected children to their elements.
     while (current) closeCurrent();

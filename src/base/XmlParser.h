@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace nv {
 
@@ -363,9 +364,20 @@ public:
     // Zero-fills FText and empties it.
     void SecureClear();
 
+    // Set before a load: an element text of at least that many bytes that
+    // holds no entity is not copied into its node. Its Text stays empty and
+    // LongText gives the trimmed text as a view of FText, until FText changes
+    // or CopyLongTexts hands the texts to their nodes after all.
+    size_t LongTextMin = 0;
+    std::string_view LongText(const TXmlNode* node) const noexcept;
+    // Every node with a long text but keep gets its Text.
+    void CopyLongTexts(const TXmlNode* keep = nullptr);
+
 private:
     void ResetDocument();
     void Parse();
+    void SetText(TXmlNode& node, std::string_view raw);
+    std::vector<std::pair<const TXmlNode*, std::string_view>> FLongTexts;
 };
 
 }  // namespace nv

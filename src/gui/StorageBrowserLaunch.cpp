@@ -68,12 +68,12 @@ bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, 
     LastLaunchedItem = item.FingerPrint();
     LastLaunchTick = LaunchTickCount();
     // Other programs can read a command line: the password stays out of it.
-    if (ContainsText(item.GetURL(), "<PASS>") || ContainsText(item.ParamStr, "<PASS>")) {
+    if (ContainsText(item.GetURL(), "<PASS>") || ContainsText(item.ParamStr(), "<PASS>")) {
         error = kTexts("txtNoPasswordOnCommandLine");
         return false;
     }
     std::string address = ExpandItemURL(item);
-    const std::string params = ExpandPlaceholders(item.ParamStr, item);
+    const std::string params = ExpandPlaceholders(item.ParamStr(), item);
     IShellExecute& shell = ShellExecute();
 
     if (address.find("://") == std::string::npos && address.rfind("www.", 0) != 0) {

@@ -124,8 +124,8 @@ void TdmStorage::CheckConditionalAccess(TInfo2Item* AItem, bool ASilent) {
             if (!manager.ServerConnected() || !SameText(manager.ServerHost(), server))
                 throw Exception(FormatText(kTexts("IDS_95"), {QString::fromStdString(server)}).toStdString());
         }
-        if (!AItem->WarnMsg.empty()) {
-            const QString message = QString::fromStdString(AItem->WarnMsg);
+        if (!AItem->WarnMsg().empty()) {
+            const QString message = QString::fromStdString(AItem->WarnMsg());
             switch (AItem->WarnLvl) {
                 case 0:
                     MainWindow().ShowNotification(message, nfWarning, -1, 5000);
@@ -141,7 +141,7 @@ void TdmStorage::CheckConditionalAccess(TInfo2Item* AItem, bool ASilent) {
                         granted = false;
                         break;
                     }
-                    PrepareAccessConfirmation(*TaskDialog, message, QString::fromStdString(AItem->WarnVerify));
+                    PrepareAccessConfirmation(*TaskDialog, message, QString::fromStdString(AItem->WarnVerify()));
                     TaskDialog->Execute();
                     granted = TaskDialog->ModalResult == mrOk;
                     break;

@@ -255,6 +255,47 @@ TEST(XmlParser, FilesAndSecureClear) {
     EXPECT_EQ(q.Root->Text, "kept as loaded");  // the tree stays
 }
 
+TEST(XmlParser, LongTextsStayInTheLoadedText) {
+    const std::string big(40, 'b');
+    const struct {
+        std::string text;
+        const char* tree;      // after the load, long texts missing
+        std::string longOfA;   // what LongText gives for the root
+    } cases[] = {
+        {"<a> " + big + " </a>", "a", big},
+        {"<a>" + big + "&amp;</a>", nullptr, ""},            // an entity: decoded into the node
+        {"<a>" + big + "<b/>short</a>", "a(short){b}", ""},  // a later text of a replaces the long one
+        {"<a>" + big + "<b>" + big + "</b></a>", "a{b}", big},
+        {"<a>" + std::string(31, 'c') + "</a>", nullptr, ""},  // shorter than the limit
+    };
+    for (const auto& c : cases) {
+        TXmlParser p;
+        p.LongTextMin = 32;
+        p.LoadText(c.text);
+        const std::string plain = Parse(c.text);
+        EXPECT_EQ(Dump(p.Root.get()), c.tree ? c.tree : plain) << c.text;
+        const std::string_view view = p.LongText(p.Root.get());
+        EXPECT_EQ(view, c.longOfA) << c.text;
+        if (!view.empty()) {
+            EXPECT_TRUE(view.data() >= p.FText.data() && view.data() < p.FText.data() + p.FText.size());
+        }
+        // Handed to the nodes, the tree is the one a plain load builds.
+        p.CopyLongTexts();
+        EXPECT_EQ(Dump(p.Root.get()), plain) << c.text;
+        EXPECT_TRUE(p.LongText(p.Root.get()).empty());
+    }
+    // One node keeps its view; a reload or SecureClear forgets the views.
+    TXmlParser p;
+    p.LongTextMin = 32;
+    p.LoadText("<a><b>" + big + "</b><c>" + big + "</c></a>");
+    TXmlNode* b = p.Root->GetChildNode("b");
+    p.CopyLongTexts(b);
+    EXPECT_EQ(Dump(p.Root.get()), "a{b c(" + big + ")}");
+    EXPECT_EQ(p.LongText(b), big);
+    p.SecureClear();
+    EXPECT_TRUE(p.LongText(b).empty());
+}
+
 TEST(XmlParser, NodeListEditing) {
     TXmlNode root("r");
     root.AddChild("a");

@@ -122,12 +122,41 @@ TEST(DatabaseFile, EveryFramingRoundTripsEveryElement) {
         EXPECT_EQ(back.GenTemplates[0].TemplateName, "Strong & \"safe\" <x>");
         EXPECT_EQ(back.GenTemplates[0].UseOnlyText, "ab&<\"");
         EXPECT_EQ(back.GlobalFields[0].GetValue(), "ACME & Co");
-        EXPECT_EQ(back.TrashCan[0].SourceID, "FOLDER-FP");
-        EXPECT_EQ(back.TrashCan[1].SubItems[0].SourceID, "");
+        EXPECT_EQ(back.TrashCan[0].SourceID(), "FOLDER-FP");
+        EXPECT_EQ(back.TrashCan[1].SubItems[0].SourceID(), "");
         EXPECT_EQ(back.AccessPermissions.GetItem(0).Approvers.Text(), "dave\r\n");
     }
 }
 
+
+// Texts far longer than a header value usually is, in the header, in an entry
+// and as an attachment's Base64 inside an unencrypted data block, read back whole.
+TEST(DatabaseFile, LongTextsReadBackInEveryFraming) {
+    FixedClock clock;
+    std::string noise(150000, '\0');
+    uint32_t x = 12345;
+    for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    const std::string longComment(100000, 'c');
+    for (const bool encrypt : {false, true}) {
+        SCOPED_TRACE(encrypt);
+        TPassFile db;
+        FillSample(db);
+        db.Comments = longComment;
+        db.Hint = longComment + "h";
+        db.Passwords[0].SetComment(longComment);
+        TMemoryStream content(noise);
+        db.Passwords[0].Attachments.Add().LoadFromStream(content);
+        TPassFile back;
+        LoadText(back, SaveText(db, encrypt));
+        EXPECT_EQ(back.Comments, longComment);
+        EXPECT_EQ(back.Hint, longComment + "h");
+        EXPECT_EQ(back.Passwords[0].GetComment(), longComment);
+        ASSERT_EQ(back.Passwords[0].Attachments.Count(), 1);
+        TMemoryStream out;
+        back.Passwords[0].Attachments[0].SaveToStream(out);
+        EXPECT_EQ(out.DataString(), noise);
+    }
+}
 TEST(DatabaseFile, NewDatabaseHeaderAndDataInWriterOrder) {
     TPassFile db;
     const std::string text = SaveText(db, false);
@@ -428,8 +457,8 @@ TEST(InnerDocument, DeletionMarksOnlyDirectlyInTheRecycleBin) {
     // Nor for history items or entries outside the bin.
     TPassFile plain;
     TInfo2Item& e = AddNamed(plain.Passwords, "e");
-    e.SourceID = "S";
-    e.HistoryItems.Add().SourceID = "H";
+    e.SetSourceID("S");
+    e.HistoryItems.Add().SetSourceID("H");
     EXPECT_EQ(SaveText(plain, false).find("sourceid"), std::string::npos);
 }
 

@@ -335,8 +335,8 @@ TEST(WebForm, FillsByNameFirst) {
     TInfo2Item e;
     e.SetLogin("alice");
     e.SetPass("s3cret");
-    e.LoginId = "LOGIN";
-    e.PassId = "pw";
+    e.SetLoginId("LOGIN");
+    e.SetPassId("pw");
     std::string xml =
         "<f><form><fields>"
         "<i name=\"search\" type=\"text\"></i>"
@@ -413,9 +413,9 @@ TEST(WebForm, Records) {
         "<input name=\"repeat\" type=\"password\">s3cret</input>"
         "</fields></form></forms>");
     EXPECT_EQ(e.GetLogin(), "alice@example.com");
-    EXPECT_EQ(e.LoginId, "email");
+    EXPECT_EQ(e.LoginId(), "email");
     EXPECT_EQ(e.GetPass(), "s3cret");
-    EXPECT_EQ(e.PassId, "pw");
+    EXPECT_EQ(e.PassId(), "pw");
     EXPECT_EQ(e.Template, "<USER><TAB><PASS><TAB><code><TAB><fld_3><TAB><repeat><ENTER>");
     ASSERT_EQ(e.Fields.Count(), 4);
     EXPECT_EQ(e.Fields[0].name, "existing");
@@ -634,6 +634,6 @@ TEST(EntryPaths, OriginalLocationInTheRecycleBin) {
     TInfo2Items lonelyTrash;
     lonelyTrash.SetIsTrash(true);
     TInfo2Item& orphan = lonelyTrash.Add();
-    orphan.SourceID = "whatever";
+    orphan.SetSourceID("whatever");
     EXPECT_EQ(orphan.GetOriginalCollection(), nullptr);  // no database
 }

@@ -240,9 +240,9 @@ TEST(Info2Item, TreeQueries) {
     EXPECT_EQ(c.HistoryItems.PassFile(), &db);
 
     EXPECT_EQ(c.GetOwnerID(), "db-owner");
-    a.OwnerID = "alice";
+    a.SetOwnerID("alice");
     EXPECT_EQ(c.GetOwnerID(), "alice");
-    b.OwnerID = "bob";
+    b.SetOwnerID("bob");
     EXPECT_EQ(c.GetOwnerID(), "bob");
     TInfo2Item free;
     EXPECT_EQ(free.GetOwnerID(), "");
@@ -317,7 +317,7 @@ TEST(Info2Item, AssignToCopiesEverything) {
     src.HistoryItems.Add().ID = "old version";
     src.AccessAllowFlag = 5;
     src.WarnLvl = 3;
-    src.Secret = "JBSWY3DP";
+    src.SetSecret("JBSWY3DP");
     src.CustomImageData = std::make_unique<nv::test::FakePicture>("BM");
     TInfo2Item& child = src.SubItems.Add();
     child.ID = "inner";
@@ -348,7 +348,7 @@ TEST(Info2Item, AssignToCopiesEverything) {
     EXPECT_EQ(dest.SubItems[0].FingerPrint(), child.FingerPrint());
     EXPECT_EQ(dest.AccessAllowFlag, 5u);
     EXPECT_EQ(dest.WarnLvl, 3);
-    EXPECT_EQ(dest.Secret, "JBSWY3DP");
+    EXPECT_EQ(dest.Secret(), "JBSWY3DP");
     EXPECT_EQ(dest.CustomImageData, nullptr);
 
     // CopyPropsTo: no sub-entries, attachments, history or key; the destination keeps its key.
@@ -364,6 +364,36 @@ TEST(Info2Item, AssignToCopiesEverything) {
     EXPECT_EQ(props.Attachments.Count(), 0);
     EXPECT_EQ(props.HistoryItems.Count(), 0);
     EXPECT_EQ(*props.SecondKey(), other);
+}
+
+// The rarely set texts share one block: each reads back alone, and copying
+// an entry that has none empties those the destination had.
+TEST(Info2Item, RareTextsAreIndependentAndCopied) {
+    using TGet = const std::string& (TInfo2Item::*)() const;
+    using TSet = void (TInfo2Item::*)(std::string);
+    const struct {
+        TGet get;
+        TSet set;
+    } texts[] = {{&TInfo2Item::ParamStr, &TInfo2Item::SetParamStr},   {&TInfo2Item::CustomBrowser, &TInfo2Item::SetCustomBrowser},
+                 {&TInfo2Item::URLMask, &TInfo2Item::SetURLMask},     {&TInfo2Item::RndCustom, &TInfo2Item::SetRndCustom},
+                 {&TInfo2Item::SourceID, &TInfo2Item::SetSourceID},   {&TInfo2Item::LoginId, &TInfo2Item::SetLoginId},
+                 {&TInfo2Item::PassId, &TInfo2Item::SetPassId},       {&TInfo2Item::Tags, &TInfo2Item::SetTags},
+                 {&TInfo2Item::DeletedBy, &TInfo2Item::SetDeletedBy}, {&TInfo2Item::OwnerID, &TInfo2Item::SetOwnerID},
+                 {&TInfo2Item::WarnMsg, &TInfo2Item::SetWarnMsg},     {&TInfo2Item::WarnVerify, &TInfo2Item::SetWarnVerify},
+                 {&TInfo2Item::Secret, &TInfo2Item::SetSecret},       {&TInfo2Item::WebFormData, &TInfo2Item::SetStoredWebFormData}};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        TInfo2Item e;
+        (e.*texts[i].set)("");
+        (e.*texts[i].set)("value " + std::to_string(i));
+        for (size_t k = 0; k < std::size(texts); ++k)
+            EXPECT_EQ((e.*texts[k].get)(), k == i ? "value " + std::to_string(i) : "") << i << " " << k;
+        TInfo2Item copy;
+        e.AssignTo(copy);
+        EXPECT_EQ((copy.*texts[i].get)(), "value " + std::to_string(i)) << i;
+        TInfo2Item plain;
+        plain.AssignTo(copy);
+        EXPECT_EQ((copy.*texts[i].get)(), "") << i;
+    }
 }
 
 TEST(Info2Item, AssignBetweenFolderAndItsOwnEntries) {
@@ -397,18 +427,18 @@ TEST(Info2Item, MovingIntoTheRecycleBinRemembersTheFolder) {
     AddFolder(inFolder.SubItems, "sub");
 
     inFolder.SetCollection(&trash);
-    EXPECT_EQ(inFolder.SourceID, folder.FingerPrint());
+    EXPECT_EQ(inFolder.SourceID(), folder.FingerPrint());
     EXPECT_EQ(inFolder.Collection(), &trash);
     EXPECT_EQ(folder.SubItems.Count(), 0);
     EXPECT_EQ(inFolder.SubItems.PassFile(), &db);
     EXPECT_EQ(inFolder.SubItems[0].SubItems.PassFile(), &db);
     atTop.SetCollection(&trash);
-    EXPECT_EQ(atTop.SourceID, "");
+    EXPECT_EQ(atTop.SourceID(), "");
     EXPECT_EQ(trash.Count(), 2);
     EXPECT_EQ(trash[1].FingerPrint(), atTop.FingerPrint());  // joins at the end
 
     inFolder.SetCollection(&other);
-    EXPECT_EQ(inFolder.SourceID, "");
+    EXPECT_EQ(inFolder.SourceID(), "");
     EXPECT_EQ(other.Count(), 1);
     EXPECT_EQ(trash.Count(), 1);
 

@@ -79,6 +79,29 @@ TEST(Info2Items, FindByFinger) {
     EXPECT_EQ(top.FindByFinger(under.FingerPrint(), true), &under);
 }
 
+// The index holds views of the entries' own fingerprints: short and long
+// ones, changed while the table grows, duplicates among them, stay findable.
+TEST(Info2Items, FingerPrintIndexKeepsUpWithManyChanges) {
+    TInfo2Items top;
+    std::vector<TInfo2Item*> items;
+    for (int i = 0; i < 2000; ++i) {
+        TInfo2Item& e = top.Add();
+        e.SetFingerPrint(i % 2 ? "s" + std::to_string(i) : "long-fingerprint-beyond-the-inline-buffer-" + std::to_string(i));
+        items.push_back(&e);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const std::string old = items[i]->FingerPrint();
+        items[i]->SetFingerPrint(i % 2 ? "LONG-FINGERPRINT-BEYOND-THE-INLINE-BUFFER-" + std::to_string(i) : "S" + std::to_string(i));
+        ASSERT_EQ(top.FindByFinger(old, false), nullptr) << i;
+        top.Add().SetFingerPrint("dup");
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const std::string now = i % 2 ? "long-fingerprint-beyond-the-inline-buffer-" + std::to_string(i) : "s" + std::to_string(i);
+        EXPECT_EQ(top.FindByFinger(now, false), items[i]) << i;
+    }
+    EXPECT_EQ(top.FindByFinger("DUP", false), &top[2000]);  // the first of the duplicates
+}
+
 TEST(Info2Items, FingerPrintIndexFollowsChanges) {
     TInfo2Items top, trash;
     TInfo2Item& folder = AddFolder(top, "F");

@@ -259,8 +259,8 @@ TEST(ComponentStreamTables, EntryBytes) {
     e.ID = "a";
     e.SetFingerPrint("F");
     e.Created = 0;
-    e.RndCustom = "only with a saved template";
-    e.SourceID = "only in the recycle bin";
+    e.SetRndCustom("only with a saved template");
+    e.SetSourceID("only in the recycle bin");
     e.Group = 5;
     TInfo2ItemsView view(list);
     TMemoryStream out;

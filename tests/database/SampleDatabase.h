@@ -37,8 +37,8 @@ inline TInfo2Item& AddSampleEntry(TInfo2Items& list, const std::string& name, in
     e.Importance = 2;
     e.Template = "<USER><TAB><PASS><ENTER>";
     e.Category = "Mail";
-    e.Tags = "a,b";
-    e.Secret = "JBSWY3DPEHPK3PXP";
+    e.SetTags("a,b");
+    e.SetSecret("JBSWY3DPEHPK3PXP");
     e.URLs.Add("https://alt." + name + ".example");
     e.URLs.Add("*.example.org");
     TPswField& f = e.Fields.Add();
@@ -89,8 +89,8 @@ inline void FillSampleDatabase(TPassFile& db, SampleOptions options = {}) {
         a.LoadFromStream(content);
     }
     TInfo2Item& gone = AddSampleEntry(db.TrashCan, "gone", 8);
-    gone.SourceID = work.FingerPrint();
-    gone.DeletedBy = "<admin & co>";
+    gone.SetSourceID(work.FingerPrint());
+    gone.SetDeletedBy("<admin & co>");
     db.Favorites.Add(card.FingerPrint());
     db.SitesToIgnore.Add("bank.example");
     db.Categories.Add("Mail");
@@ -110,9 +110,9 @@ inline void ExpectSameEntry(const TInfo2Item& a, const TInfo2Item& b, bool withA
         EXPECT_EQ(a.LastAccessed, b.LastAccessed);
     }
     EXPECT_EQ(a.UsageCount, b.UsageCount);
-    EXPECT_EQ(a.SourceID, b.SourceID);
-    EXPECT_EQ(a.DeletedBy, b.DeletedBy);
-    EXPECT_EQ(a.Secret, b.Secret);
+    EXPECT_EQ(a.SourceID(), b.SourceID());
+    EXPECT_EQ(a.DeletedBy(), b.DeletedBy());
+    EXPECT_EQ(a.Secret(), b.Secret());
     EXPECT_EQ(CountFieldListDifferences(a, b), 0);
     EXPECT_EQ(CountTANListDifferences(a, b), 0);
     EXPECT_EQ(CountURLDifferences(a, b), 0);

@@ -69,7 +69,7 @@ TEST_F(BrowserLaunchTest, BrowserGetsAnArgumentVector) {
     };
     for (const auto& c : cases) {
         Entry.SetURL(c.url);
-        Entry.ParamStr = c.params;
+        Entry.SetParamStr(c.params);
         Entry.SafeMode = c.safeMode;
         QString error;
         EXPECT_TRUE(Open(c.command, error)) << c.command;
@@ -124,7 +124,7 @@ TEST_F(BrowserLaunchTest, UnsafeAddressesAreNotStarted) {
     EXPECT_TRUE(Shell.Calls.empty());
     EXPECT_TRUE(error.contains(QStringLiteral("<PASS>")));
     Entry.SetURL("https://example.org/");
-    Entry.ParamStr = "--password=<pass>";
+    Entry.SetParamStr("--password=<pass>");
     EXPECT_FALSE(Open("", error));
     EXPECT_TRUE(Shell.Calls.empty());
 }
@@ -137,7 +137,7 @@ TEST_F(BrowserLaunchTest, ProgramsAndDocumentsAfterTheLaunchCheck) {
     Settings.TrustedURIs.Add(doc);
     QString error;
     Entry.SetURL(tool);
-    Entry.ParamStr = "-v <USER>";
+    Entry.SetParamStr("-v <USER>");
     EXPECT_TRUE(Open("/usr/bin/firefox", error));
     ASSERT_EQ(Shell.Calls.size(), 1u);
     EXPECT_EQ(Shell.Calls[0].Program, QString::fromStdString(tool));

@@ -233,11 +233,11 @@ TEST_F(PolicyChecksTest, ServerCondition) {
 
 TEST_F(PolicyChecksTest, WarningConditionByLevel) {
     TInfo2Item& entry = AddEntry(Db.Passwords, "Prod");
-    entry.WarnMsg = "Production system: changes are logged.";
+    entry.SetWarnMsg("Production system: changes are logged.");
     entry.WarnLvl = 0;
     EXPECT_EQ(Check([&] { Storage->CheckConditionalAccess(&entry); }), kReturned);
     ASSERT_EQ(Main.Notifications.size(), 1u);
-    EXPECT_EQ(Main.Notifications[0].Text, QString::fromStdString(entry.WarnMsg));
+    EXPECT_EQ(Main.Notifications[0].Text, QString::fromStdString(entry.WarnMsg()));
     EXPECT_EQ(Main.Notifications[0].Flags, nfWarning);
     EXPECT_EQ(Main.Notifications[0].Timeout, 5000);
 
@@ -246,7 +246,7 @@ TEST_F(PolicyChecksTest, WarningConditionByLevel) {
         EXPECT_EQ(Check([&] { Storage->CheckConditionalAccess(&entry, true); }), kReturned);
         // OK goes on (Run clicks OK) ...
         EXPECT_EQ(Check([&] { Storage->CheckConditionalAccess(&entry); }),
-                  (TOutcome{false, QString::fromStdString(entry.WarnMsg)}));
+                  (TOutcome{false, QString::fromStdString(entry.WarnMsg())}));
         // ... Cancel refuses.
         TModalAnswer cancel([](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Cancel)->click(); });
         EXPECT_THROW(Storage->CheckConditionalAccess(&entry), EAbort);
@@ -261,7 +261,7 @@ TEST_F(PolicyChecksTest, WarningConditionByLevel) {
 
 TEST_F(PolicyChecksTest, LevelThreeWantsTheBoxTicked) {
     TInfo2Item& entry = AddEntry(Db.Passwords, "Root");
-    entry.WarnMsg = "Root access.";
+    entry.SetWarnMsg("Root access.");
     entry.WarnLvl = 3;
     struct {
         QString caption, title, box;
@@ -303,7 +303,7 @@ TEST_F(PolicyChecksTest, LevelThreeWantsTheBoxTicked) {
     EXPECT_TRUE(seen.okAfterTick);
     EXPECT_FALSE(seen.okAfterUntick);
 
-    entry.WarnVerify = "I take the responsibility";
+    entry.SetWarnVerify("I take the responsibility");
     auto answer = drive(false);
     EXPECT_THROW(Storage->CheckConditionalAccess(&entry), EAbort);
     EXPECT_EQ(seen.box, QStringLiteral("I take the responsibility"));

@@ -461,31 +461,31 @@ private:
         e.Template = str(eTemplate);
         e.ImageIndex = Int32Of(text(eImageIndex), -1);
         e.ImageCustom = BoolOf(text(eImageCustom), false);
-        e.ParamStr = str(eParamStr);
+        e.SetParamStr(str(eParamStr));
         e.Category = str(eCategory);
-        e.CustomBrowser = str(eCustomBrowser);
+        e.SetCustomBrowser(str(eCustomBrowser));
         e.ACM = static_cast<TAutoCompleteMethod>(Int32Of(text(eAutoCompleteMethod), 0));
-        e.LoginId = str(eLoginId);
-        e.PassId = str(ePassId);
+        e.SetLoginId(str(eLoginId));
+        e.SetPassId(str(ePassId));
         e.Created = DateOf(text(eCreated), FNow);
         e.LastAccessed = DateOf(text(eLastAccessed), FNow);
         e.DoNotAddon = BoolOf(text(eDoNotAddon), false);
         e.MarkAsSafe = BoolOf(text(eMarkAsSafe), false);
         e.SafeMode = BoolOf(text(eSafeMode), false);
         e.RndType = Int32Of(text(eRndType), 1);
-        e.RndCustom = str(eRndCustom);
+        e.SetRndCustom(str(eRndCustom));
         e.UsageCount = Int32Of(text(eUsageCount), 0);
         e.SetKeepHistory(Int32Of(text(eKeepHistory), e.KeepHistory()));
-        e.SourceID = str(eSourceId);
-        e.DeletedBy = str(eDeletedBy);
-        e.Tags = str(eTags);
+        e.SetSourceID(str(eSourceId));
+        e.SetDeletedBy(str(eDeletedBy));
+        e.SetTags(str(eTags));
         e.Author = str(eAuthor);
-        e.OwnerID = str(eOwnerId);
-        e.WarnMsg = str(eWarnMsg);
+        e.SetOwnerID(str(eOwnerId));
+        e.SetWarnMsg(str(eWarnMsg));
         e.WarnLvl = ByteOf(text(eWarnLvl), 0);
-        e.WarnVerify = str(eWarnVerify);
+        e.SetWarnVerify(str(eWarnVerify));
         e.ServerRqrd = BoolOf(text(eServerRqrd), false);
-        e.Secret = str(eSecret);
+        e.SetSecret(str(eSecret));
         if (cdate < 1) cdate = FNow;
         e.SetCDate(cdate);
         if (e.EDate < 1) e.EDate = kNeverExpires;
@@ -896,9 +896,8 @@ std::string InflateText(TMemoryStream& packed) {
     return out;
 }
 
-// The data block's bytes: the inner document, compressed or not.
-void DecryptDataBlock(std::string_view base64, int encType, const TKey256& key, TMemoryStream& plain) {
-    TMemoryStream cipher;
+// The data block's ciphertext from its Base64 text.
+void DecodeDataBlock(std::string_view base64, TMemoryStream& cipher) {
     cipher.Reserve(static_cast<int64_t>(base64.size() / 4 * 3));
     try {
         TViewStream in(base64);
@@ -906,9 +905,15 @@ void DecryptDataBlock(std::string_view base64, int encType, const TKey256& key, 
     } catch (const Exception& e) {
         throw WithDetail(EInvalidFileFormat(), "Base64 text of element data: " + e.Message());
     }
+}
+
+// The data block's bytes: the inner document, compressed or not. The
+// ciphertext is freed once decrypted.
+void DecryptDataBlock(TMemoryStream& cipher, int encType, const TKey256& key, TMemoryStream& plain) {
     cipher.SetPosition(0);
     if (encType == etAES_ECB) AESCryptStreamECB(cipher, plain, key.data(), key.size(), false);
     if (encType == etAES_CBC) AESCryptStreamCBC(cipher, plain, key.data(), key.size(), false);
+    cipher.Clear();
 }
 
 // A text handed over whole.
@@ -1016,26 +1021,42 @@ void ReadHeader(const TXmlNode& h, TPassFile& db, bool& encrypted) {
 
 // Reads a whole document into a new, empty database object.
 void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
-    auto outer = std::make_unique<TXmlParser>();
+    // The data block's Base64 text is decoded straight from the file's bytes,
+    // which are wiped when the parser goes.
+    struct TWipingDelete {
+        void operator()(TXmlParser* p) const {
+            p->SecureClear();
+            delete p;
+        }
+    };
+    std::unique_ptr<TXmlParser, TWipingDelete> outer(new TXmlParser());
+    outer->LongTextMin = 1 << 16;
     outer->LoadFromStream(stream);
-    outer->SecureClear();  // the nodes hold their own texts
     TXmlNode* root = outer->Root.get();
+    TXmlNode* data = root ? root->GetChildNode("data") : nullptr;
+    const std::string_view dataText = outer->LongText(data);
+    outer->CopyLongTexts(data);
+    if (dataText.empty()) outer->SecureClear();  // the nodes hold their own texts
     if (!root || root->ChildNodes.empty()) throw WithDetail(EInvalidFileFormat(), "no root element with children");
     const TXmlNode* header = root->GetChildNode("header");
     if (!header) throw WithDetail(EInvalidFileFormat(), "no element header in " + root->NodeName.str());
     bool encrypted = true;
     ReadHeader(*header, db, encrypted);
-    TXmlNode* data = root->GetChildNode("data");
     if (!data) throw WithDetail(EInvalidFileFormat(), "no element data in " + root->NodeName.str());
 
     if (!encrypted) {
+        outer->SecureClear();
         if (!data->GetChildNode("passwords")) throw WithDetail(EInvalidFileFormat(), "no element passwords in data");
         TInnerReader(db, false).Read(*data);
         return;
     }
     TMemoryStream plain;
-    DecryptDataBlock(data->Text.view(), static_cast<int>(db.EncType), key, plain);
-    outer.reset();
+    {
+        TMemoryStream cipher;
+        DecodeDataBlock(dataText.empty() ? data->Text.view() : dataText, cipher);
+        outer.reset();
+        DecryptDataBlock(cipher, static_cast<int>(db.EncType), key, plain);
+    }
     TStreamResult read = srNoPasswords;
     try {
         const size_t sizeHint = static_cast<size_t>(plain.Size()) * (db.Compressed ? 4 : 1);

@@ -232,7 +232,7 @@ private:
         if (!FDb.OnExportItemEvent) return true;
         if (trash) {
             if (item.Collection() != &FDb.TrashCan) return true;
-            return SameText(item.DeletedBy, FDb.UserID);
+            return SameText(item.DeletedBy(), FDb.UserID);
         }
         bool allow = true;
         FDb.OnExportItemEvent(FDb, item, allow);
@@ -331,34 +331,34 @@ private:
         OptText("template", e.Template);
         if (e.ImageIndex != -1) W.IntElem("imageindex", e.ImageIndex);
         OptFlag("imagecustom", e.ImageCustom);
-        OptText("paramstr", e.ParamStr);
+        OptText("paramstr", e.ParamStr());
         OptText("category", e.Category);
-        OptText("custombrowser", e.CustomBrowser);
+        OptText("custombrowser", e.CustomBrowser());
         if (e.ACM != acDefault) W.IntElem("autocompletemethod", static_cast<int>(e.ACM));
-        OptText("loginid", e.LoginId);
-        OptText("passid", e.PassId);
+        OptText("loginid", e.LoginId());
+        OptText("passid", e.PassId());
         OptDate("created", e.Created);
         OptDate("lastaccessed", e.LastAccessed);
         OptFlag("donotaddon", e.DoNotAddon);
         OptFlag("markassafe", e.MarkAsSafe);
         OptFlag("safemode", e.SafeMode);
         if (e.RndType != 1) W.IntElem("rndtype", e.RndType);
-        OptText("rndcustom", e.RndCustom);
+        OptText("rndcustom", e.RndCustom());
         if (e.UsageCount > 0) W.IntElem("usagecount", e.UsageCount);
         if (e.KeepHistory() != 2) W.IntElem("keephistory", e.KeepHistory());
         const bool inTrash = e.Collection() && e.Collection()->IsTrash();
         if (inTrash) {
-            OptRaw("sourceid", e.SourceID);
-            OptRaw("deletedby", e.DeletedBy);
+            OptRaw("sourceid", e.SourceID());
+            OptRaw("deletedby", e.DeletedBy());
         }
-        OptText("tags", e.Tags);
+        OptText("tags", e.Tags());
         OptText("author", e.Author);
-        OptRaw("ownerid", e.OwnerID);
-        OptText("warnmsg", e.WarnMsg);
+        OptRaw("ownerid", e.OwnerID());
+        OptText("warnmsg", e.WarnMsg());
         if (e.WarnLvl != 0) W.IntElem("warnlvl", e.WarnLvl);
-        OptText("warnverify", e.WarnVerify);
+        OptText("warnverify", e.WarnVerify());
         OptFlag("serverrqrd", e.ServerRqrd);
-        OptText("secret", e.Secret);
+        OptText("secret", e.Secret());
         if (!e.URLs.Empty()) {
             W.Open("urls");
             for (const std::string& url : e.URLs) W.TextElem("url", url);

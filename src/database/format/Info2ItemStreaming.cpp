@@ -5,7 +5,9 @@
 
 namespace nv {
 
+using streamdetail::Get;
 using streamdetail::Rd;
+using streamdetail::Set;
 using streamdetail::Wr;
 
 namespace {
@@ -94,7 +96,7 @@ const TClassInfo& TInfo2ItemProxy::StaticClassInfo() {
             .Object(
                 "CustomImageData", [](const P& p) { return p.CustomImageView(); }, "TBitmap")
             .NotStored()
-            .String("URLMask", Rd<P, &T::URLMask>, Wr<P, &T::URLMask>)
+            .String("URLMask", Get<P, &T::URLMask>, Set<P, &T::SetURLMask>)
             .NotStored()
             .Enumeration("ACM", Rd<P, &T::ACM>, Wr<P, &T::ACM>, methods, "TAutoCompleteMethod")
             .Default(acDefault)
@@ -104,9 +106,9 @@ const TClassInfo& TInfo2ItemProxy::StaticClassInfo() {
             .Default(0)
             .Integer("ImageCRC", Rd<P, &T::ImageCRC>, Wr<P, &T::ImageCRC>, "Cardinal")
             .NotStored()
-            .String("ParamStr", Rd<P, &T::ParamStr>, Wr<P, &T::ParamStr>)
+            .String("ParamStr", Get<P, &T::ParamStr>, Set<P, &T::SetParamStr>)
             .String("Category", Rd<P, &T::Category>, Wr<P, &T::Category>)
-            .String("CustomBrowser", Rd<P, &T::CustomBrowser>, Wr<P, &T::CustomBrowser>)
+            .String("CustomBrowser", Get<P, &T::CustomBrowser>, Set<P, &T::SetCustomBrowser>)
             .Collection(
                 "Attachments", [](const P& p) { return p.AttachmentsView(); }, "TAttachments")
             .Collection(
@@ -134,9 +136,9 @@ const TClassInfo& TInfo2ItemProxy::StaticClassInfo() {
             .Boolean("MarkAsSafe", Rd<P, &T::MarkAsSafe>, Wr<P, &T::MarkAsSafe>)
             .Integer("RndType", Rd<P, &T::RndType>, Wr<P, &T::RndType>)
             .Default(1)
-            .String("RndCustom", Rd<P, &T::RndCustom>, Wr<P, &T::RndCustom>)
+            .String("RndCustom", Get<P, &T::RndCustom>, Set<P, &T::SetRndCustom>)
             .StoredIf([](const P& p) { return p.Target().RndType > 2; })
-            .String("SourceID", Rd<P, &T::SourceID>, Wr<P, &T::SourceID>)
+            .String("SourceID", Get<P, &T::SourceID>, Set<P, &T::SetSourceID>)
             .StoredIf([](const P& p) { return InRecycleBin(p.Target()); })
             .Strings("URLs", [](const P& p) { return &p.Target().URLs; })
             .Integer("AccessAllowFlag", Rd<P, &T::AccessAllowFlag>, Wr<P, &T::AccessAllowFlag>, "Cardinal")
@@ -144,18 +146,18 @@ const TClassInfo& TInfo2ItemProxy::StaticClassInfo() {
             .Boolean("SafeMode", Rd<P, &T::SafeMode>, Wr<P, &T::SafeMode>)
             .Boolean("SecondEye", Rd<P, &T::SecondEye>, Wr<P, &T::SecondEye>)
             .Default(0)
-            .String("LoginId", Rd<P, &T::LoginId>, Wr<P, &T::LoginId>)
-            .String("PassId", Rd<P, &T::PassId>, Wr<P, &T::PassId>)
-            .String("Tags", Rd<P, &T::Tags>, Wr<P, &T::Tags>)
+            .String("LoginId", Get<P, &T::LoginId>, Set<P, &T::SetLoginId>)
+            .String("PassId", Get<P, &T::PassId>, Set<P, &T::SetPassId>)
+            .String("Tags", Get<P, &T::Tags>, Set<P, &T::SetTags>)
             .String("Author", Rd<P, &T::Author>, Wr<P, &T::Author>)
-            .String("DeletedBy", Rd<P, &T::DeletedBy>, Wr<P, &T::DeletedBy>)
-            .String("OwnerID", Rd<P, &T::OwnerID>, Wr<P, &T::OwnerID>)
+            .String("DeletedBy", Get<P, &T::DeletedBy>, Set<P, &T::SetDeletedBy>)
+            .String("OwnerID", Get<P, &T::OwnerID>, Set<P, &T::SetOwnerID>)
             .Integer("IntEncMode", Rd<P, &T::IntEncMode>, Wr<P, &T::IntEncMode>, "Byte")
-            .String("WarnMsg", Rd<P, &T::WarnMsg>, Wr<P, &T::WarnMsg>)
+            .String("WarnMsg", Get<P, &T::WarnMsg>, Set<P, &T::SetWarnMsg>)
             .Integer("WarnLvl", Rd<P, &T::WarnLvl>, Wr<P, &T::WarnLvl>, "Byte")
-            .String("WarnVerify", Rd<P, &T::WarnVerify>, Wr<P, &T::WarnVerify>)
+            .String("WarnVerify", Get<P, &T::WarnVerify>, Set<P, &T::SetWarnVerify>)
             .Boolean("ServerRqrd", Rd<P, &T::ServerRqrd>, Wr<P, &T::ServerRqrd>)
-            .String("Secret", Rd<P, &T::Secret>, Wr<P, &T::Secret>));
+            .String("Secret", Get<P, &T::Secret>, Set<P, &T::SetSecret>));
     return info;
 }
 

@@ -26,6 +26,11 @@ template <class P, auto M>
 inline constexpr auto Rd = [](const P& p) { return p.Target().*M; };
 template <class P, auto M>
 inline constexpr auto Wr = [](P& p, const auto& v) { p.Target().*M = v; };
+// The same through a getter and a setter.
+template <class P, auto G>
+inline constexpr auto Get = [](const P& p) { return (p.Target().*G)(); };
+template <class P, auto S>
+inline constexpr auto Set = [](P& p, const auto& v) { (p.Target().*S)(v); };
 }  // namespace streamdetail
 
 // An item of a view: the list item it stands for.

@@ -207,34 +207,34 @@ private:
             IntElem("imageindex", e.ImageIndex);
             Elem("imagecustom", BoolText(false));
         }
-        TextElem("paramstr", e.ParamStr);
+        TextElem("paramstr", e.ParamStr());
         TextElem("category", e.Category);
-        TextElem("custombrowser", e.CustomBrowser);
+        TextElem("custombrowser", e.CustomBrowser());
         IntElem("autocompletemethod", e.ACM);
-        TextElem("loginid", e.LoginId);
-        TextElem("passid", e.PassId);
+        TextElem("loginid", e.LoginId());
+        TextElem("passid", e.PassId());
         DateElem("created", e.Created);
         DateElem("lastaccessed", e.LastAccessed);
         Elem("donotaddon", BoolText(e.DoNotAddon));
         Elem("markassafe", BoolText(e.MarkAsSafe));
         Elem("safemode", BoolText(e.SafeMode));
         IntElem("rndtype", e.RndType);
-        TextElem("rndcustom", e.RndCustom);
+        TextElem("rndcustom", e.RndCustom());
         IntElem("usagecount", e.UsageCount);
         IntElem("keephistory", e.KeepHistory());
         if (e.Collection() && e.Collection()->IsTrash()) {
             // Escaped like every other text, so that no value can end the element early.
-            TextElem("sourceid", e.SourceID);
-            TextElem("deletedby", e.DeletedBy);
+            TextElem("sourceid", e.SourceID());
+            TextElem("deletedby", e.DeletedBy());
         }
-        TextElem("tags", e.Tags);
+        TextElem("tags", e.Tags());
         TextElem("author", e.Author);
-        TextElem("ownerid", e.OwnerID);
-        TextElem("warnmsg", e.WarnMsg);
+        TextElem("ownerid", e.OwnerID());
+        TextElem("warnmsg", e.WarnMsg());
         IntElem("warnlvl", e.WarnLvl);
-        TextElem("warnverify", e.WarnVerify);
+        TextElem("warnverify", e.WarnVerify());
         Elem("serverrqrd", BoolText(e.ServerRqrd));
-        TextElem("secret", e.Secret);
+        TextElem("secret", e.Secret());
         if (!e.URLs.Empty()) {
             Line("<urls>");
             for (const std::string& url : e.URLs) TextElem("url", url);

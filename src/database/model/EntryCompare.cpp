@@ -76,11 +76,11 @@ int CountEntryDifferences(const TInfo2Item& a, const TInfo2Item& b) {
             Diff(!SameText(a.Template, b.Template)) + Diff(a.ACM != b.ACM) + Diff(a.MarkAsSafe != b.MarkAsSafe) +
             Diff(a.SafeMode != b.SafeMode);
     n += CountIconDifference(a, b);
-    n += Diff(a.ParamStr != b.ParamStr) + Diff(a.Category != b.Category) + Diff(a.CustomBrowser != b.CustomBrowser) +
-         Diff(a.KeepHistory() != b.KeepHistory()) + Diff(a.LoginId != b.LoginId) + Diff(a.PassId != b.PassId) +
-         Diff(a.Tags != b.Tags) + Diff(a.OwnerID != b.OwnerID) + Diff(a.WarnMsg != b.WarnMsg) +
-         Diff(a.WarnLvl != b.WarnLvl) + Diff(a.WarnVerify != b.WarnVerify) + Diff(a.ServerRqrd != b.ServerRqrd) +
-         Diff(a.Secret != b.Secret);
+    n += Diff(a.ParamStr() != b.ParamStr()) + Diff(a.Category != b.Category) + Diff(a.CustomBrowser() != b.CustomBrowser()) +
+         Diff(a.KeepHistory() != b.KeepHistory()) + Diff(a.LoginId() != b.LoginId()) + Diff(a.PassId() != b.PassId()) +
+         Diff(a.Tags() != b.Tags()) + Diff(a.OwnerID() != b.OwnerID()) + Diff(a.WarnMsg() != b.WarnMsg()) +
+         Diff(a.WarnLvl != b.WarnLvl) + Diff(a.WarnVerify() != b.WarnVerify()) + Diff(a.ServerRqrd != b.ServerRqrd) +
+         Diff(a.Secret() != b.Secret());
     n += CountFieldListDifferences(a, b) + CountAttachmentListDifferences(a, b) + CountTANListDifferences(a, b) +
          CountURLDifferences(a, b);
     n += std::abs(a.SubItems.Count() - b.SubItems.Count());

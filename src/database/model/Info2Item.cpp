@@ -109,6 +109,19 @@ TInfo2Item::~TInfo2Item() {
     WipeBytes(FPass);
 }
 
+const std::string& TInfo2Item::RareText(std::string TRareTexts::*text) const {
+    static const std::string empty;
+    return FRare ? (*FRare).*text : empty;
+}
+
+void TInfo2Item::SetRareText(std::string TRareTexts::*text, std::string value) {
+    if (!FRare) {
+        if (value.empty()) return;
+        FRare = std::make_unique<TRareTexts>();
+    }
+    (*FRare).*text = std::move(value);
+}
+
 void TInfo2Item::SetSecondKey(const TKey128* key) {
     FSecondKey.reset();
     if (key) FSecondKey.reset(new TKey128(*key));
@@ -164,10 +177,10 @@ void TInfo2Item::SetComment(std::string_view value) {
     FComment = EncryptString(value);
 }
 std::string TInfo2Item::GetWebForm() const {
-    return DecryptString(FWebFormData);
+    return DecryptString(WebFormData());
 }
 void TInfo2Item::SetWebForm(std::string_view value) {
-    FWebFormData = EncryptString(value);
+    SetStoredWebFormData(EncryptString(value));
 }
 
 void TInfo2Item::ApplyTypeFields(TInfoClass infoClass) {
@@ -252,7 +265,7 @@ TInfo2Item* TInfo2Item::ParentItem() const {
 std::string TInfo2Item::GetOwnerID() const {
     const TInfo2Item* item = this;
     while (true) {
-        if (!item->OwnerID.empty()) return item->OwnerID;
+        if (!item->OwnerID().empty()) return item->OwnerID();
         const TInfo2Item* parent = item->ParentItem();
         if (!parent) break;
         item = parent;
@@ -297,20 +310,20 @@ void TInfo2Item::CopyTo(TInfo2Item& dest, bool full) const {
     dest.UseCustomImage = UseCustomImage;
     dest.UseCustomImageFile = UseCustomImageFile;
     dest.CustomImageIndex = CustomImageIndex;
-    dest.URLMask = URLMask;
+    dest.SetURLMask(URLMask());
     dest.ACM = ACM;
     dest.ImageIndex = ImageIndex;
     dest.ImageCustom = ImageCustom;
     dest.ImageCRC = ImageCRC;
-    dest.ParamStr = ParamStr;
+    dest.SetParamStr(ParamStr());
     dest.Category = Category;
-    dest.CustomBrowser = CustomBrowser;
+    dest.SetCustomBrowser(CustomBrowser());
     if (full) {
         dest.Attachments.Assign(Attachments);
         dest.HistoryItems.Assign(HistoryItems);
     }
     dest.SetKeepHistory(FKeepHistory);
-    dest.FWebFormData = FWebFormData;
+    dest.SetStoredWebFormData(WebFormData());
     dest.Created = Created;
     dest.LastAccessed = LastAccessed;
     dest.UsageCount = UsageCount;
@@ -319,25 +332,25 @@ void TInfo2Item::CopyTo(TInfo2Item& dest, bool full) const {
     dest.DoNotAddon = DoNotAddon;
     dest.MarkAsSafe = MarkAsSafe;
     dest.RndType = RndType;
-    dest.RndCustom = RndCustom;
-    dest.SourceID = SourceID;
+    dest.SetRndCustom(RndCustom());
+    dest.SetSourceID(SourceID());
     dest.URLs = URLs;
     dest.AccessAllowFlag = AccessAllowFlag;
     dest.AccessDenyFlag = AccessDenyFlag;
     dest.SafeMode = SafeMode;
     dest.SecondEye = SecondEye;
-    dest.LoginId = LoginId;
-    dest.PassId = PassId;
-    dest.Tags = Tags;
+    dest.SetLoginId(LoginId());
+    dest.SetPassId(PassId());
+    dest.SetTags(Tags());
     dest.Author = Author;
-    dest.DeletedBy = DeletedBy;
-    dest.OwnerID = OwnerID;
+    dest.SetDeletedBy(DeletedBy());
+    dest.SetOwnerID(OwnerID());
     dest.IntEncMode = IntEncMode;
-    dest.WarnMsg = WarnMsg;
+    dest.SetWarnMsg(WarnMsg());
     dest.WarnLvl = WarnLvl;
-    dest.WarnVerify = WarnVerify;
+    dest.SetWarnVerify(WarnVerify());
     dest.ServerRqrd = ServerRqrd;
-    dest.Secret = Secret;
+    dest.SetSecret(Secret());
     if (full) dest.SetSecondKey(FSecondKey.get());
 }
 
@@ -353,9 +366,9 @@ void TInfo2Item::SetCollection(TInfo2Items* value) {
     if (value->IsInside(*this)) throw Exception("A folder cannot be moved into itself.");
     if (value->IsTrash()) {
         const TInfo2Item* folder = ParentItem();
-        SourceID = folder ? folder->FingerPrint() : std::string();
+        SetSourceID(folder ? folder->FingerPrint() : std::string());
     } else {
-        SourceID.clear();
+        SetSourceID({});
     }
     std::unique_ptr<TInfo2Item> self = old->Extract(*this);
     value->Adopt(std::move(self));

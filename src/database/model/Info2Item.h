@@ -99,20 +99,23 @@ public:
     bool UseCustomImageFile = false;
     int CustomImageIndex = 0;
     std::unique_ptr<IPicture> CustomImageData;
-    std::string URLMask;
+    const std::string& URLMask() const { return RareText(&TRareTexts::URLMask); }
+    void SetURLMask(std::string value) { SetRareText(&TRareTexts::URLMask, std::move(value)); }
     TAutoCompleteMethod ACM = acDefault;
     int ImageIndex = -1;
     bool ImageCustom = false;  // ImageIndex refers to the database's custom icons
     uint32_t ImageCRC = 0;     // not stored
-    std::string ParamStr;
+    const std::string& ParamStr() const { return RareText(&TRareTexts::ParamStr); }
+    void SetParamStr(std::string value) { SetRareText(&TRareTexts::ParamStr, std::move(value)); }
     std::string Category;
-    std::string CustomBrowser;
+    const std::string& CustomBrowser() const { return RareText(&TRareTexts::CustomBrowser); }
+    void SetCustomBrowser(std::string value) { SetRareText(&TRareTexts::CustomBrowser, std::move(value)); }
     TAttachments Attachments;
     TInfo2Items HistoryItems;
     int KeepHistory() const { return FKeepHistory; }  // 0 no, 1 yes, 2 the database's setting
     void SetKeepHistory(int value) { FKeepHistory = value; }
-    const std::string& WebFormData() const { return FWebFormData; }
-    void SetStoredWebFormData(std::string stored) { FWebFormData = std::move(stored); }
+    const std::string& WebFormData() const { return RareText(&TRareTexts::WebFormData); }
+    void SetStoredWebFormData(std::string stored) { SetRareText(&TRareTexts::WebFormData, std::move(stored)); }
     TDateTime Created;
     TDateTime LastAccessed = 0;
     int UsageCount = 0;
@@ -124,30 +127,42 @@ public:
     bool DoNotAddon = false;
     bool MarkAsSafe = false;
     int RndType = 1;
-    std::string RndCustom;
-    std::string SourceID;
+    const std::string& RndCustom() const { return RareText(&TRareTexts::RndCustom); }
+    void SetRndCustom(std::string value) { SetRareText(&TRareTexts::RndCustom, std::move(value)); }
+    const std::string& SourceID() const { return RareText(&TRareTexts::SourceID); }
+    void SetSourceID(std::string value) { SetRareText(&TRareTexts::SourceID, std::move(value)); }
     TStringList URLs{true, false};  // sorted, duplicates ignored, ASCII case ignored
     uint32_t AccessAllowFlag = 0;
     uint32_t AccessDenyFlag = 0;
     bool SafeMode = false;
     bool SecondEye = false;
-    std::string LoginId;
-    std::string PassId;
-    std::string Tags;
+    const std::string& LoginId() const { return RareText(&TRareTexts::LoginId); }
+    void SetLoginId(std::string value) { SetRareText(&TRareTexts::LoginId, std::move(value)); }
+    const std::string& PassId() const { return RareText(&TRareTexts::PassId); }
+    void SetPassId(std::string value) { SetRareText(&TRareTexts::PassId, std::move(value)); }
+    const std::string& Tags() const { return RareText(&TRareTexts::Tags); }
+    void SetTags(std::string value) { SetRareText(&TRareTexts::Tags, std::move(value)); }
     std::string Author;
-    std::string DeletedBy;
-    std::string OwnerID;
+    const std::string& DeletedBy() const { return RareText(&TRareTexts::DeletedBy); }
+    void SetDeletedBy(std::string value) { SetRareText(&TRareTexts::DeletedBy, std::move(value)); }
+    const std::string& OwnerID() const { return RareText(&TRareTexts::OwnerID); }
+    void SetOwnerID(std::string value) { SetRareText(&TRareTexts::OwnerID, std::move(value)); }
     uint8_t IntEncMode = 0;
-    std::string WarnMsg;
+    const std::string& WarnMsg() const { return RareText(&TRareTexts::WarnMsg); }
+    void SetWarnMsg(std::string value) { SetRareText(&TRareTexts::WarnMsg, std::move(value)); }
     uint8_t WarnLvl = 0;
-    std::string WarnVerify;
+    const std::string& WarnVerify() const { return RareText(&TRareTexts::WarnVerify); }
+    void SetWarnVerify(std::string value) { SetRareText(&TRareTexts::WarnVerify, std::move(value)); }
     bool ServerRqrd = false;
-    std::string Secret;
+    const std::string& Secret() const { return RareText(&TRareTexts::Secret); }
+    void SetSecret(std::string value) { SetRareText(&TRareTexts::Secret, std::move(value)); }
 
     // Run-time values, never stored and no behaviour here.
-    std::string LockedBy;
+    const std::string& LockedBy() const { return RareText(&TRareTexts::LockedBy); }
+    void SetLockedBy(std::string value) { SetRareText(&TRareTexts::LockedBy, std::move(value)); }
     uint32_t LockedAt = 0;
-    std::string LockedIP;
+    const std::string& LockedIP() const { return RareText(&TRareTexts::LockedIP); }
+    void SetLockedIP(std::string value) { SetRareText(&TRareTexts::LockedIP, std::move(value)); }
     void* LockedClient = nullptr;
     int Tag = 0;
     bool Allow = false;
@@ -278,6 +293,15 @@ private:
         void operator()(TKey128* key) const;
     };
 
+    // Texts that nearly every entry leaves empty, in one block made when the
+    // first of them gets a value; without it each reads as empty.
+    struct TRareTexts {
+        std::string ParamStr, CustomBrowser, URLMask, RndCustom, SourceID, LoginId, PassId, Tags, DeletedBy,
+            OwnerID, WarnMsg, WarnVerify, Secret, LockedBy, LockedIP, WebFormData;
+    };
+    const std::string& RareText(std::string TRareTexts::*text) const;
+    void SetRareText(std::string TRareTexts::*text, std::string value);
+
     TInfo2Items* FCollection;
     mutable int FIndexHint = 0;
     bool FIsGroup = false;
@@ -287,10 +311,10 @@ private:
     std::string FURL;
     std::string FComment;
     int FKeepHistory = 2;
-    std::string FWebFormData;
     std::string FFingerPrint;
     TInfoClass FInfoClass = icPassword;
     std::unique_ptr<TKey128, TKeyDeleter> FSecondKey;
+    std::unique_ptr<TRareTexts> FRare;
     mutable std::string FOriginalLocation;
 };
 

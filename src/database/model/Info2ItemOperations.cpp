@@ -243,8 +243,8 @@ void TInfo2Item::CompleteWebForm(std::string& xml) const {
         });
         return placed;
     };
-    const bool userPlaced = !LoginId.empty() && place(LoginId, user.s);
-    const bool passPlaced = !PassId.empty() && place(PassId, pass.s);
+    const bool userPlaced = !LoginId().empty() && place(LoginId(), user.s);
+    const bool passPlaced = !PassId().empty() && place(PassId(), pass.s);
     bool firstFieldPlaced = false;
     for (int i = 0; i < Fields.Count(); ++i) {
         const TPswField& field = Fields[i];
@@ -312,10 +312,10 @@ void TInfo2Item::LoadFromWebForm(std::string_view xml) {
                 if (sequence.find(token) == std::string::npos) {
                     if (isUser) {
                         SetLogin(value.s);
-                        LoginId = name;
+                        SetLoginId(name);
                     } else {
                         SetPass(value.s);
-                        PassId = name;
+                        SetPassId(name);
                     }
                     sequence += token;
                 } else {
@@ -346,7 +346,7 @@ void TInfo2Item::UpdateWebForm() {
             for (const TXmlNode* form : parser.Root->ChildNodes) {
                 const TXmlNode* fields = form->GetChildNode("fields");
                 if (!fields || !fields->HasChildNodes()) {
-                    FWebFormData.clear();
+                    SetStoredWebFormData({});
                     return;
                 }
                 std::string sequence = Template;
@@ -367,12 +367,12 @@ void TInfo2Item::UpdateWebForm() {
                 }
             }
         }
-        FWebFormData.clear();
+        SetStoredWebFormData({});
         const TPlainText text(parser.GetText());
         if (Utf16Length(text.s) < 2048) SetWebForm(text.s);
     } catch (...) {
         LogCurrentException(lcDatabase, "entry " + FingerPrint() + ": web form not completed, its stored form dropped");
-        FWebFormData.clear();
+        SetStoredWebFormData({});
     }
 }
 
@@ -416,8 +416,8 @@ TInfo2Items* TInfo2Item::GetOriginalCollection() const {
     IEntryDatabase* db = FCollection->PassFile();
     if (!db) return nullptr;
     TInfo2Items& top = db->GetPasswords();
-    if (!SourceID.empty())
-        if (TInfo2Item* folder = top.FindByFinger(SourceID, true)) return &folder->SubItems;
+    if (!SourceID().empty())
+        if (TInfo2Item* folder = top.FindByFinger(SourceID(), true)) return &folder->SubItems;
     return &top;
 }
 

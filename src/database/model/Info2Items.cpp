@@ -10,10 +10,24 @@
 namespace nv {
 
 namespace {
-std::string IndexKey(std::string_view fingerPrint) {
-    return UpperCase(fingerPrint);
+constexpr char AsciiUpper(char c) noexcept {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 }  // namespace
+
+// FNV-1a over the upper-case letters.
+size_t TInfo2Items::TFingerHash::operator()(std::string_view fingerPrint) const noexcept {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (const char c : fingerPrint) h = (h ^ static_cast<unsigned char>(AsciiUpper(c))) * 0x100000001b3ull;
+    return static_cast<size_t>(h ^ (h >> 32));
+}
+
+bool TInfo2Items::TFingerEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+    return true;
+}
 
 TInfo2Items::TInfo2Items(TInfo2Item* owner) : FOwner(owner) {}
 
@@ -208,7 +222,7 @@ TInfo2Item* TInfo2Items::FindByFinger(std::string_view fingerPrint, bool recursi
     if (fingerPrint.empty()) return nullptr;
     const TInfo2Items* root = Root();
     if (!root->FIndex) return nullptr;
-    const auto range = root->FIndex->equal_range(IndexKey(fingerPrint));
+    const auto range = root->FIndex->equal_range(fingerPrint);
     TInfo2Item* best = nullptr;
     std::vector<int> bestPath;
     for (auto it = range.first; it != range.second; ++it) {
@@ -290,12 +304,12 @@ bool TInfo2Items::IsInside(const TInfo2Item& item) const {
 void TInfo2Items::IndexOne(TInfo2Item& item) {
     if (item.FingerPrint().empty()) return;
     if (!FIndex) FIndex = std::make_unique<TFingerIndex>();
-    FIndex->emplace(IndexKey(item.FingerPrint()), &item);
+    FIndex->emplace(std::string_view(item.FingerPrint()), &item);
 }
 
 void TInfo2Items::UnindexOne(TInfo2Item& item, const std::string& fingerPrint) {
     if (fingerPrint.empty() || !FIndex) return;
-    const auto range = FIndex->equal_range(IndexKey(fingerPrint));
+    const auto range = FIndex->equal_range(std::string_view(fingerPrint));
     for (auto it = range.first; it != range.second; ++it)
         if (it->second == &item) {
             FIndex->erase(it);

@@ -143,7 +143,15 @@ public:
 
 private:
     friend class TInfo2Item;
-    using TFingerIndex = std::unordered_multimap<std::string, TInfo2Item*>;
+    // Keyed by a view of the entry's own fingerprint, ASCII case ignored: an
+    // entry leaves the index before its fingerprint changes.
+    struct TFingerHash {
+        size_t operator()(std::string_view fingerPrint) const noexcept;
+    };
+    struct TFingerEqual {
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    using TFingerIndex = std::unordered_multimap<std::string_view, TInfo2Item*, TFingerHash, TFingerEqual>;
 
     TInfo2Item& Append(std::unique_ptr<TInfo2Item> item);
     std::unique_ptr<TInfo2Item> Take(size_t index);
