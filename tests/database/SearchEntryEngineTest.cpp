@@ -25,7 +25,7 @@ protected:
         mail.SetComment("personal");
         mail.SetPass("hunter2");
         mail.Category = "Private";
-        mail.Tags = "web;inbox";
+        mail.SetTags("web;inbox");
         TPswField& pin = mail.Fields.Add();
         pin.name = "PIN";
         pin.SetValue("4711");
@@ -45,7 +45,7 @@ protected:
         TInfo2Item& note = Add("note", icInformation, EncodeDateTime(2024, 3, 1, 0, 0, 0));
         note.ID = "Wifi";
         note.Category = "Home";
-        note.Tags = "hometag";
+        note.SetTags("hometag");
         note.SetComment("secret comment");
         note.Fields[0].SetValue("router ABC de");
 

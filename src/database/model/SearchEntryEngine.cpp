@@ -73,7 +73,7 @@ private:
             case tURL: return FEntry.GetURL();
             case tComment: return FEntry.GetComment();
             case tCategory: return FEntry.Category;
-            case tTags: return FEntry.Tags;
+            case tTags: return FEntry.Tags();
             case tInfoText: return FEntry.Fields[0].GetValue();
             case tCount: break;
         }
