@@ -349,6 +349,7 @@ void TfrmPassMain::RetranslateUi() {
     ApplyFormTexts(this, kTexts);
     RetranslateOpenUi();
     RetranslateSaveCommands();
+    RetranslateViews();
 }
 
 void TfrmPassMain::FormCreate() {
@@ -357,6 +358,7 @@ void TfrmPassMain::FormCreate() {
     CreateActions();
     CreateControls();
     CreateOpenControls();
+    CreateViews();
     CreateTimers();
     CreateSaveCommands();
     if (dmStorage) {
