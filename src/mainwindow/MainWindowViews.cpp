@@ -162,11 +162,16 @@ void TfrmPassMain::CreateViews() {
     // The path box stands above the entry list.
     auto* pnlEntries = new QWidget;
     pnlEntries->setObjectName(QStringLiteral("pnlEntries"));
+    pnlEntries->setMinimumWidth(Scaled(120));  // the splitter gives the side panels their stored sizes
     auto* entriesLayout = new QVBoxLayout(pnlEntries);
     entriesLayout->setContentsMargins(0, 0, 0, 0);
     entriesLayout->setSpacing(2);
     edtPath = new QComboBox(pnlEntries);
     edtPath->setObjectName(QStringLiteral("edtPath"));
+    // A long folder name must not widen the middle of the window.
+    edtPath->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    edtPath->setMinimumContentsLength(1);
+    edtPath->setMinimumWidth(Scaled(40));
     splMain->replaceWidget(splMain->indexOf(vtEntries), pnlEntries);
     entriesLayout->addWidget(edtPath);
     entriesLayout->addWidget(vtEntries, 1);
