@@ -213,3 +213,110 @@ std::string FormatDateTime(std::string_view f, TDateTime dt) {
 }
 
 }  // namespace nv
+
+namespace nv {
+
+namespace {
+struct TDateScanner {
+    std::string_view s;
+    size_t pos = 0;
+    void SkipBlanks() {
+        while (pos < s.size() && s[pos] == ' ') ++pos;
+    }
+    bool Take(char c) {
+        if (pos < s.size() && s[pos] == c) {
+            ++pos;
+            return true;
+        }
+        return false;
+    }
+    // Up to maxDigits decimal digits; digits is how many were read.
+    bool Number(int& value, int& digits, int maxDigits = 4) {
+        value = 0;
+        digits = 0;
+        while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9' && digits < maxDigits) {
+            value = value * 10 + (s[pos++] - '0');
+            ++digits;
+        }
+        return digits > 0 && !(pos < s.size() && s[pos] >= '0' && s[pos] <= '9');
+    }
+};
+}  // namespace
+
+bool TryStrToDateTime(std::string_view text, std::string_view shortDateFormat, TDateTime& out) {
+    // The order of day, month and year, and the separator, as the format has them.
+    std::string order;
+    char sep = 0;
+    bool quoted = false;
+    char quote = 0;
+    for (char c : shortDateFormat) {
+        if (quoted) {
+            quoted = c != quote;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quoted = true;
+            quote = c;
+            continue;
+        }
+        const char l = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+        if (l == 'd' || l == 'm' || l == 'y') {
+            if (order.find(l) == std::string::npos) order += l;
+        } else if (!sep && l != ' ' && !(l >= 'a' && l <= 'z')) {
+            sep = c;
+        }
+    }
+    if (order.size() != 3 || !sep) return false;
+
+    TDateScanner sc{text};
+    int values[3], digits[3], count = 0;
+    for (; count < 3; ++count) {
+        if (count > 0 && !sc.Take(sep)) break;
+        sc.SkipBlanks();
+        if (!sc.Number(values[count], digits[count])) return false;
+    }
+    if (count < 2) return false;
+    const int currentYear = DecodeDateTime(Date()).Year;
+    int day = 0, month = 0, year = currentYear, yearDigits = 4;
+    if (count == 2) {
+        // Day and month in the format's order, the year left out.
+        const bool monthFirst = order.find('m') < order.find('d');
+        month = values[monthFirst ? 0 : 1];
+        day = values[monthFirst ? 1 : 0];
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            if (order[i] == 'd') day = values[i];
+            if (order[i] == 'm') month = values[i];
+            if (order[i] == 'y') year = values[i], yearDigits = digits[i];
+        }
+    }
+    if (yearDigits <= 2) {
+        const int base = currentYear - 50;
+        year += base / 100 * 100;
+        if (year < base) year += 100;
+    }
+    TDateTime date;
+    if (!TryEncodeDate(year, month, day, date)) return false;
+
+    TDateTime time = 0;
+    const size_t beforeBlanks = sc.pos;
+    sc.SkipBlanks();
+    if (sc.pos < text.size()) {
+        if (sc.pos == beforeBlanks) return false;
+        int h = 0, n = 0, sec = 0, ms = 0, d = 0;
+        if (!sc.Number(h, d, 2) || !sc.Take(':') || !sc.Number(n, d, 2)) return false;
+        if (sc.Take(':')) {
+            if (!sc.Number(sec, d, 2)) return false;
+            if (sc.Take('.')) {
+                if (!sc.Number(ms, d, 3)) return false;
+                for (; d < 3; ++d) ms *= 10;
+            }
+        }
+        sc.SkipBlanks();
+        if (sc.pos != text.size() || !TryEncodeTime(h, n, sec, ms, time)) return false;
+    }
+    out = date < 0 ? date - time : date + time;
+    return true;
+}
+
+}  // namespace nv

@@ -53,4 +53,11 @@ TDateTime IncMonth(TDateTime dt, int months);
 // are copied; text in double or single quotes is copied without the quotes.
 std::string FormatDateTime(std::string_view format, TDateTime dt);
 
+// Reads a date written in the order of a short date format (the tokens
+// above: d, m and y in some order with one separator), optionally followed
+// by blanks and a time h:n[:s[.z]]. Without a year the current one counts;
+// a one- or two-digit year lies at most 50 years before the current year.
+// Blanks may stand before each number. Never looks at the process locale.
+bool TryStrToDateTime(std::string_view text, std::string_view shortDateFormat, TDateTime& out);
+
 }  // namespace nv

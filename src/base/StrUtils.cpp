@@ -75,6 +75,26 @@ bool AnsiSameText(std::string_view a, std::string_view b) {
     }
     return i == a.size() && j == b.size();
 }
+std::string AnsiUpperCase(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    for (size_t i = 0; i < s.size();) {
+        const auto byte = static_cast<unsigned char>(s[i]);
+        if (byte < 0x80) {
+            out += Upper(s[i++]);
+            continue;
+        }
+        const size_t start = i;
+        const char32_t cp = NextCodePoint(s, i);
+        const bool invalid = cp == 0xFFFD && s.substr(start, i - start) != "\xEF\xBF\xBD";
+        if (invalid || !utf8)
+            out.append(s.substr(start, i - start));
+        else
+            AppendUtf8(out, static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), utf8)));
+    }
+    return out;
+}
 bool StartsText(std::string_view prefix, std::string_view s) {
     return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);
 }

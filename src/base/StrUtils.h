@@ -24,6 +24,10 @@ bool ContainsText(std::string_view s, std::string_view sub);
 // Case-insensitive equality of UTF-8 texts with the Unicode letter cases
 // (the locale comparison of file names and template names).
 bool AnsiSameText(std::string_view a, std::string_view b);
+// Upper case by the simple Unicode case mappings of C.UTF-8 (A-Z only where
+// that locale is missing), never by the process locale. Bytes that are no
+// valid UTF-8 are copied unchanged.
+std::string AnsiUpperCase(std::string_view s);
 // Position of sub in s at or after from, ignoring ASCII case; npos when absent.
 size_t FindText(std::string_view s, std::string_view sub, size_t from = 0);
 

@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 
@@ -704,7 +707,24 @@ bool TfrmPassMain::event(QEvent* event) {
         AppHintHook(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint) ExitWhenShownForTest();
+    return handled;
+}
+
+void TfrmPassMain::ExitWhenShownForTest() {
+    static const bool armed = !qEnvironmentVariableIsEmpty("NV_TEST_EXIT_WHEN_SHOWN");
+    if (!armed || !WorkingFile || !isVisible() || FExitWhenShownPosted) return;
+    FExitWhenShownPosted = true;
+    const QString line = QStringLiteral("shown %1 %2")
+                             .arg(QString::fromStdString(ExtractFileName(FOpenedFile.LocalFileName)))
+                             .arg(WorkingFile->PasswordsCount());
+    // Queued: the painted frame reaches the screen before the process ends.
+    QTimer::singleShot(0, this, [line] {
+        LogProgramEvent(line);
+        std::fflush(nullptr);
+        ::_exit(0);
+    });
 }
 
 bool TfrmPassMain::eventFilter(QObject* watched, QEvent* event) {

@@ -436,6 +436,10 @@ private:
     void WMDeferredStart();
     void AppMessageHook(QEvent* event);
     void AppHintHook(const QString& hint);
+    // With NV_TEST_EXIT_WHEN_SHOWN set, the program ends with code 0 right after
+    // the first paint with a database open, logging "shown <file> <entries>"
+    // (for the start benchmark).
+    void ExitWhenShownForTest();
     void RepairDatabaseFolder();
     void UpdateRunCounters();
     void LoadSettingsContainer();
@@ -492,6 +496,7 @@ private:
     int FTag = 0;  // -100: the next close really closes
     bool FCloseAccepted = false;
     bool FFormShown = false;
+    bool FExitWhenShownPosted = false;
     bool FileFunctionsDisabled = false;
     bool FModified = false;
     bool FSaveInProgress = false;
@@ -557,8 +562,9 @@ void LogProgramEvent(const QString& line);
 
 // Runs in every save of a single-file database between writing the
 // temporary file and moving it over the database (tests put a failure
-// there). When the environment names milliseconds in NV_TEST_SAVE_PAUSE_MS,
-// the save logs "save-written" and waits that long at the same point.
+// there). When the environment names milliseconds in NV_TEST_SAVE_PAUSE_MS
+// and an event log, the save logs "save-written" and waits that long at the
+// same point.
 void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook);
 
 }  // namespace nv

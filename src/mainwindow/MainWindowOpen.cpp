@@ -182,9 +182,9 @@ QStringList QtFilters(const QString& filter) {
     return filter.split(u'|');
 }
 
-// The program tests answer the master-password prompt with the password of a
-// file named in NV_TEST_PROMPT_PASSWORD_FILE: the user's own file with mode
-// 0600, removed once read.
+// The program tests (with an event log set) answer the master-password prompt
+// with the password of a file named in NV_TEST_PROMPT_PASSWORD_FILE: the
+// user's own file with mode 0600, removed once read.
 class TTestPromptAnswer {
 public:
     static TTestPromptAnswer& Instance() {
@@ -212,7 +212,7 @@ public:
 private:
     TTestPromptAnswer() {
         const QByteArray name = qgetenv("NV_TEST_PROMPT_PASSWORD_FILE");
-        if (name.isEmpty()) return;
+        if (name.isEmpty() || qEnvironmentVariableIsEmpty("NV_TEST_EVENT_LOG")) return;
         struct stat st {};
         if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() ||
             (st.st_mode & 077) != 0)
@@ -670,6 +670,7 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
 // ---- closing -------------------------------------------------------------
 
 void TfrmPassMain::ClosePasswordFile() {
+    if (WorkingFile) LogProgramEvent(QStringLiteral("closed ") + QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)));
     FileLocation = static_cast<uint8_t>(CurrentFile.Location);
     ClearUI();
     TimerAutoMinimize->stop();

@@ -70,7 +70,7 @@ std::function<void(const std::string&)> g_ReplaceHook;
 void BeforeReplace(const std::string& tempFile) {
     if (g_ReplaceHook) g_ReplaceHook(tempFile);
     const char* pause = ::getenv("NV_TEST_SAVE_PAUSE_MS");
-    if (pause && *pause) {
+    if (pause && *pause && !qEnvironmentVariableIsEmpty("NV_TEST_EVENT_LOG")) {
         LogProgramEvent(QStringLiteral("save-written"));
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pause)));
     }
@@ -270,9 +270,11 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
                 throw Exception(kSaveTexts("txtUploadUnavailable").toStdString());
         }
         if (passFile == WorkingFile) SetModified(false);
+        LogProgramEvent(QStringLiteral("saved ") + QString::fromStdString(ExtractFileName(local)));
         return true;
     } catch (const std::exception& e) {
         LogCurrentException(lcGui, "database not saved");
+        LogProgramEvent(QStringLiteral("save-failed ") + QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)));
         MessageDlg(FormatText(kSaveTexts("IDS_CannotSave"), {QString::fromStdString(fileName)}) + u'\n' +
                        QString::fromUtf8(e.what()),
                    QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Norvane 16"));

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -16,9 +18,11 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "database/crypto/KeyDerivation.h"
 #include "gui/IconBitmaps.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
+#include "locations/PasswordPrompt.h"
 #include "mainwindow/AutomationHost.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramLog.h"
@@ -84,6 +88,55 @@ private:
     TQtPictureDecoder FDecoder;
 };
 
+// The program's tests steer the real window from outside. With an event log
+// set: NV_TEST_WINDOW_EVENTS adds each window that becomes active and each
+// start and end of the master-password prompt's block to the log,
+// NV_TEST_PBKDF2_ITERATIONS fixes the count of new databases and
+// NV_TEST_PROMPT_CLOCK_FILE names a file whose number is the prompt's clock
+// in milliseconds. The window events also stand in for a window manager.
+class TTestHooks : public QObject {
+public:
+    static void InstallWhenTesting(QApplication& app) {
+        if (qEnvironmentVariableIsEmpty("NV_TEST_EVENT_LOG")) return;
+        if (!qEnvironmentVariableIsEmpty("NV_TEST_WINDOW_EVENTS")) app.installEventFilter(new TTestHooks(&app));
+        if (const int count = qEnvironmentVariableIntValue("NV_TEST_PBKDF2_ITERATIONS"); count > 0)
+            SetCalibratedPBKDF2Iterations(count);
+        const QString clock = qEnvironmentVariable("NV_TEST_PROMPT_CLOCK_FILE");
+        if (!clock.isEmpty())
+            SetPromptClock([clock]() -> int64_t {
+                QFile file(clock);
+                return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+            });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        const bool frame = w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
+        if (frame && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            // The X server of the tests has no window manager: the window shown, or
+            // the one left on top, takes the keyboard as a window manager would give it.
+            QTimer::singleShot(0, qApp, [] {
+                QWidget* top = QApplication::activeModalWidget();
+                if (!top) top = frmPassMain;
+                if (top && top->isVisible()) top->activateWindow();
+            });
+        }
+        if (event->type() == QEvent::WindowActivate && w->isWindow()) {
+            const QString name = w->objectName();
+            LogProgramEvent(QStringLiteral("active ") + (name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : name));
+        } else if (event->type() == QEvent::EnabledChange && w->objectName() == QStringLiteral("btnOK") &&
+                   w->window()->objectName() == QStringLiteral("frmPasswordFilePrompt") && w->window()->isVisible()) {
+            LogProgramEvent(w->isEnabled() ? QStringLiteral("prompt ready") : QStringLiteral("prompt blocked"));
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
 }  // namespace
 
 int RunNorvane(int argc, char** argv) {
@@ -104,6 +157,7 @@ int RunNorvane(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Norvane 16"));
     // The main window decides itself when it is shown and when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    TTestHooks::InstallWhenTesting(app);
 
     auto storage = std::make_unique<TdmStorage>();
     auto menus = std::make_unique<TdmMenus>();

@@ -254,3 +254,52 @@ TEST(Encodings, StrictUtf8AndWindows1252) {
         EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(one)), one) << b;
     }
 }
+
+TEST(DateTime, TextInTheOrderOfAShortDateFormat) {
+    FixedClock clock;  // 2024
+    const struct {
+        const char *text, *format;
+        bool ok;
+        TDateTime expect;
+    } cases[] = {
+        {"31.12.2024", "dd.mm.yyyy", true, EncodeDate(2024, 12, 31)},
+        {"1.2.2024 10:30", "dd.mm.yyyy", true, EncodeDateTime(2024, 2, 1, 10, 30, 0)},
+        {"01.02.2024  10:30:15.5", "dd.mm.yyyy", true, EncodeDateTime(2024, 2, 1, 10, 30, 15, 500)},
+        {"2/1/2024", "m/d/yyyy", true, EncodeDate(2024, 2, 1)},
+        {"2024-02-01", "yyyy-mm-dd", true, EncodeDate(2024, 2, 1)},
+        {"1/2/2024", "\"Day \"d/m/yyyy", true, EncodeDate(2024, 2, 1)},
+        {"1.2.", "dd.mm.yyyy", false, 0},
+        {"1.2", "dd.mm.yyyy", true, EncodeDate(2024, 2, 1)},
+        {"2/1", "m/d/yyyy", true, EncodeDate(2024, 2, 1)},
+        {"1.2.24", "dd.mm.yy", true, EncodeDate(2024, 2, 1)},
+        {"1.2.80", "dd.mm.yy", true, EncodeDate(1980, 2, 1)},
+        {"1.2.74", "dd.mm.yy", true, EncodeDate(1974, 2, 1)},
+        {"1.2.73", "dd.mm.yy", true, EncodeDate(2073, 2, 1)},
+        {"30.02.2024", "dd.mm.yyyy", false, 0},
+        {"31.12.2024 24:00", "dd.mm.yyyy", false, 0},
+        {"31.12.2024x", "dd.mm.yyyy", false, 0},
+        {"31.12.2024 10", "dd.mm.yyyy", false, 0},
+        {"31/12/2024", "dd.mm.yyyy", false, 0},
+        {"31.12.20245", "dd.mm.yyyy", false, 0},
+        {"2024", "dd.mm.yyyy", false, 0},
+        {"", "dd.mm.yyyy", false, 0},
+        {"1.2.2024", "", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " as " + c.format);
+        TDateTime dt = -1;
+        EXPECT_EQ(TryStrToDateTime(c.text, c.format, dt), c.ok);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(dt, c.expect);
+        }
+    }
+}
+
+TEST(Text, UnicodeUpperCaseWithoutTheProcessLocale) {
+    // The tests run under LC_ALL=C, where the process locale folds A-Z only.
+    EXPECT_EQ(AnsiUpperCase("Müller straße ÉTÉ"), "MÜLLER STRAßE ÉTÉ");
+    EXPECT_EQ(AnsiUpperCase("пароль"), "ПАРОЛЬ");
+    EXPECT_EQ(AnsiUpperCase("i"), "I");
+    // Broken bytes pass through untouched.
+    EXPECT_EQ(AnsiUpperCase(std::string("a\xC3" "b\xFF", 4)), std::string("A\xC3" "B\xFF", 4));
+}

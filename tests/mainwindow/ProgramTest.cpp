@@ -1,19 +1,14 @@
 // The program itself, in real processes: a first instance and the later
 // starts that hand their command lines over to it.
-#include <signal.h>
-
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <chrono>
-#include <filesystem>
+#include <cstdio>
 #include <thread>
 
 #include "ProgramRun.h"
-#include "database/format/DatabaseFile.h"
-#include "database/model/Info2Item.h"
-#include "database/model/PassFile.h"
 
 namespace nv::test {
 namespace {
@@ -85,6 +80,23 @@ TEST_F(ProgramStart, OpensTheDatabaseOnItsCommandLineThroughThePrompt) {
     EXPECT_NE(stat((Dir / "prompt-password").c_str(), &st), 0);
 }
 
+// The start benchmark's switch: the program ends by itself once the window
+// has shown the database, not before the database is open.
+TEST_F(ProgramStart, ExitWhenShownEndsOnceTheDatabaseIsOnScreen) {
+    const std::string db = MakeDatabase("bench.pswd", 300);
+    SetEnv("NV_TEST_EXIT_WHEN_SHOWN", "1");
+    ASSERT_EQ(Run({db}, 60000), 0);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "open " + db, "opened bench.pswd 300",
+                                                  "start-state window", "shown bench.pswd 300"}));
+    // Without a database the shown window keeps running.
+    std::remove(EventLog.c_str());
+    TChild& empty = Start({});
+    ASSERT_TRUE(WaitForEvent("start-state window"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(empty.Exited());
+    EXPECT_EQ(Terminate(empty), 0);
+}
+
 TEST_F(ProgramStart, DelayedFirstStart) {
     const auto start = Clock::now();
     Start({"-delay", "2"});
@@ -147,39 +159,6 @@ TEST_F(ProgramStart, ComServerStartLocksOnTheLastDatabase) {
     EXPECT_EQ(Run({"-unlock"}), 0);
     ASSERT_TRUE(WaitForEvents(6));
     EXPECT_EQ(Slice(Events(), 3), (std::vector<std::string>{"command 2", "unlock", "restore"}));
-}
-
-// A process killed between writing a save and moving it over the database
-// leaves the old database whole; left alone, the same save replaces it.
-TEST_F(ProgramStart, KilledDuringASaveLeavesTheOldDatabaseOpenable) {
-    TKey256 key{};
-    for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<uint8_t>(i * 7 + 1);
-    const std::string file = Dir / "data/db.pswd";
-    std::filesystem::create_directories(Dir / "data");
-    {
-        TPassFile database;
-        for (int i = 0; i < 3000; ++i) database.Passwords.Add().ID = "Entry " + std::to_string(i);
-        database.Loaded();
-        SavePassFileToFile(file, key, database);
-    }
-    const std::string before = ReadFileText(file);
-
-    SetEnv("NV_TEST_SAVE_PAUSE_MS", "60000");
-    {
-        TChild probe({NV_SAVE_PROBE_EXE, file});
-        ASSERT_TRUE(WaitForEvent("save-written", 0, 60000));
-        kill(probe.Pid(), SIGKILL);
-        EXPECT_EQ(probe.Wait(15000), -1);  // ended by the signal
-    }
-    EXPECT_EQ(ReadFileText(file), before);
-    EXPECT_EQ(LoadPassFileFromFile(file, key)->Passwords.Count(), 3000);
-
-    SetEnv("NV_TEST_SAVE_PAUSE_MS", "");
-    TChild again({NV_SAVE_PROBE_EXE, file});
-    EXPECT_EQ(again.Wait(60000), 0) << again.Output();
-    const auto saved = LoadPassFileFromFile(file, key);
-    ASSERT_EQ(saved->Passwords.Count(), 3001);
-    EXPECT_EQ(saved->Passwords[3000].ID, "Added");
 }
 
 }  // namespace

@@ -62,22 +62,25 @@ void CheckAbort(const TCryptProgressEvent& progress, int64_t& done, int64_t tota
 
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
+// Fetched once: the implicit fetch behind EVP_aes_*() would look the
+// algorithm up again at every initialisation, which costs more than
+// decrypting a short protected text.
+const EVP_CIPHER* Fetched(const char* name, const EVP_CIPHER* fallback) {
+    const EVP_CIPHER* c = EVP_CIPHER_fetch(nullptr, name, nullptr);
+    return c ? c : fallback;
+}
+
 const EVP_CIPHER* CipherFor(size_t keyLen, bool cbc, size_t& useLen) {
+    static const EVP_CIPHER* const ciphers[3][2] = {
+        {Fetched("AES-128-ECB", EVP_aes_128_ecb()), Fetched("AES-128-CBC", EVP_aes_128_cbc())},
+        {Fetched("AES-192-ECB", EVP_aes_192_ecb()), Fetched("AES-192-CBC", EVP_aes_192_cbc())},
+        {Fetched("AES-256-ECB", EVP_aes_256_ecb()), Fetched("AES-256-CBC", EVP_aes_256_cbc())},
+    };
     // Nk = len div 4, limited to 4..8; shorter keys are zero-padded.
     const size_t nk = std::clamp<size_t>(keyLen / 4, 4, 8);
-    switch (nk) {
-        case 4:
-            useLen = 16;
-            return cbc ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
-        case 6:
-            useLen = 24;
-            return cbc ? EVP_aes_192_cbc() : EVP_aes_192_ecb();
-        case 8:
-            useLen = 32;
-            return cbc ? EVP_aes_256_cbc() : EVP_aes_256_ecb();
-        default:
-            throw ECipherException("Unsupported AES key length.");
-    }
+    if (nk % 2) throw ECipherException("Unsupported AES key length.");
+    useLen = nk * 4;
+    return ciphers[nk / 2 - 2][cbc ? 1 : 0];
 }
 
 CtxPtr MakeCtx(const uint8_t* key, size_t keyLen, bool encrypt, bool cbc, const uint8_t* iv) {
@@ -282,12 +285,16 @@ size_t DecodeGroups(const uint8_t* in, size_t n, uint8_t* out) {
 }  // namespace
 
 void Base64EncodeStream(TStream& input, TStream& output) {
-    constexpr size_t kChunk = 45 * 1024;  // a multiple of the 45-byte piece
+    constexpr size_t kMaxChunk = 45 * 1024;  // a multiple of the 45-byte piece
+    // Short texts get a buffer of their size: a protected text is a few
+    // dozen bytes, and its buffers are zeroed twice.
+    const int64_t left = std::max<int64_t>(0, input.Size() - input.Position());
+    const size_t kChunk = std::min<size_t>(kMaxChunk, (static_cast<size_t>(left) + 2) / 3 * 3 + 3);
     TSecureBytes buf(kChunk);
     std::string text;
     text.reserve(kChunk / 3 * 4 + 4);
     while (true) {
-        const int64_t n = input.Read(buf.data(), kChunk);
+        const int64_t n = input.Read(buf.data(), static_cast<int64_t>(kChunk));
         if (n <= 0) break;
         text.clear();
         EncodeChunk(buf.data(), static_cast<size_t>(n), text);
@@ -300,8 +307,9 @@ void Base64EncodeStream(TStream& input, TStream& output) {
 void Base64DecodeStream(TStream& input, TStream& output) {
     const int64_t n = std::max<int64_t>(0, input.Size() - input.Position());
     if (n % 4) BadBase64();
-    constexpr size_t kChunk = 88 * 1024;  // a multiple of the 88-character piece
-    TSecureBytes in(kChunk), out(kChunk / 4 * 3);
+    constexpr int64_t kChunk = 88 * 1024;  // a multiple of the 88-character piece
+    const size_t size = static_cast<size_t>(std::min(n, kChunk));
+    TSecureBytes in(size), out(size / 4 * 3);
     int64_t left = n;
     while (left > 0) {
         const int64_t want = std::min<int64_t>(left, kChunk);

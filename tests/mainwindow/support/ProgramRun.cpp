@@ -109,6 +109,13 @@ bool ProgramRun::WaitUntilInstanceLocked(int timeoutMs) const {
     }
 }
 
+bool ProgramRun::UseXServer() {
+    if (!StartXvfb()) return false;
+    SetEnv("QT_QPA_PLATFORM", "xcb");
+    SetEnv("NV_TEST_WINDOW_EVENTS", "1");
+    return true;
+}
+
 std::string ProgramRun::ConfigFile(const std::string& name) const {
     const std::string folder = Dir / "home/.config/Orlimet/Norvane 16";
     std::filesystem::create_directories(folder);

@@ -35,6 +35,10 @@ protected:
     // Until a first instance holds the instance lock; false on time-out.
     bool WaitUntilInstanceLocked(int timeoutMs = 15000) const;
 
+    // Later starts show their windows on the test X server (Xvfb) instead of
+    // offscreen and log the window that becomes active; false without Xvfb.
+    bool UseXServer();
+
     // A file of the program's configuration folder.
     std::string ConfigFile(const std::string& name) const;
     void SetEnv(const std::string& name, const std::string& value);
