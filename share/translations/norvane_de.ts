@@ -339,8 +339,8 @@
             <translation>Der Zugriff auf den Eintrag ist deaktiviert.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
-            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter "%s" erforderlich.</translation>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter &quot;%s&quot; erforderlich.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -679,12 +679,12 @@ Das Programm wartet, bis es wieder angeschlossen ist, bevor es fortfährt...</tr
             <translation>Fehler: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht geladen werden.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht gespeichert werden.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -979,20 +979,20 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Modus</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
-            <translation>Die Adresse "%s" kann nicht geöffnet werden.</translation>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>Die Adresse &quot;%s&quot; kann nicht geöffnet werden.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>Die Adresse oder ihre Parameter enthalten den Platzhalter &lt;PASS&gt; für das Passwort. Passwörter werden anderen Programmen nicht über deren Befehlszeile übergeben, wo andere Programme sie lesen könnten.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
-            <translation>"%s" kann nicht gestartet werden.</translation>
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>&quot;%s&quot; kann nicht gestartet werden.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
-            <translation>Es ist kein Programm zum Öffnen von "%s" eingerichtet.</translation>
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>Es ist kein Programm zum Öffnen von &quot;%s&quot; eingerichtet.</translation>
         </message>
     </context>
     <context>
@@ -1026,12 +1026,12 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht geladen werden.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht gespeichert werden.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1048,6 +1048,504 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Die Daten sind unzulässig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmNewFile</name>
+        <message id="TfrmNewFile.Caption">
+            <source>New Database</source>
+            <translation>Neue Datenbank</translation>
+        </message>
+        <message id="TfrmNewFile.lblInstruction">
+            <source>Specify settings for the new database.</source>
+            <translation>Legen Sie die Einstellungen der neuen Datenbank fest.</translation>
+        </message>
+        <message id="TfrmNewFile.lblListName">
+            <source>Database name:</source>
+            <translation>Datenbankname:</translation>
+        </message>
+        <message id="TfrmNewFile.lblAuthenticationType">
+            <source>Authentication by:</source>
+            <translation>Authentifizierung durch:</translation>
+        </message>
+        <message id="TfrmNewFile.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Master-Passwort</translation>
+        </message>
+        <message id="TfrmNewFile.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Master-Passwort und Schlüsseldatei</translation>
+        </message>
+        <message id="TfrmNewFile.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Schlüsseldatei</translation>
+        </message>
+        <message id="TfrmNewFile.lblEnterPassword">
+            <source>Master password:</source>
+            <translation>Master-Passwort:</translation>
+        </message>
+        <message id="TfrmNewFile.sbnEnterPassword.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Passwort anzeigen/verbergen</translation>
+        </message>
+        <message id="TfrmNewFile.btnEasyPassword.Hint">
+            <source>Generate master password</source>
+            <translation>Master-Passwort erzeugen</translation>
+        </message>
+        <message id="TfrmNewFile.lblRetypePassword">
+            <source>Re-enter master password:</source>
+            <translation>Master-Passwort wiederholen:</translation>
+        </message>
+        <message id="TfrmNewFile.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Schlüsseldatei:</translation>
+        </message>
+        <message id="TfrmNewFile.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Schlüsseldatei öffnen</translation>
+        </message>
+        <message id="TfrmNewFile.btnExtKeyGenerate.Hint">
+            <source>Generate key file</source>
+            <translation>Schlüsseldatei erzeugen</translation>
+        </message>
+        <message id="TfrmNewFile.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
+            <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmNewFile.lblComments">
+            <source>Comment:</source>
+            <translation>Kommentar:</translation>
+        </message>
+        <message id="TfrmNewFile.lblHint">
+            <source>Hint for master password:</source>
+            <translation>Hinweis zum Master-Passwort:</translation>
+        </message>
+        <message id="TfrmNewFile.chkAdvancedEncryption">
+            <source>Advanced encryption</source>
+            <translation>Erweiterte Verschlüsselung</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_5">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_6">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur einblenden</translation>
+        </message>
+        <message id="TfrmNewFile.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmNewFile.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmNewFile.ids_Warning">
+            <source>Warning!</source>
+            <translation>Warnung!</translation>
+        </message>
+        <message id="TfrmNewFile.txtNoNameFile">
+            <source>Please enter a file name.</source>
+            <translation>Bitte geben Sie einen Dateinamen ein.</translation>
+        </message>
+        <message id="TfrmNewFile.txtNoPassword">
+            <source>Please enter a password.</source>
+            <translation>Bitte geben Sie ein Passwort ein.</translation>
+        </message>
+        <message id="TfrmNewFile.txtLAKNotRetyped">
+            <source>The passwords do not match.</source>
+            <translation>Die Passwörter stimmen nicht überein.</translation>
+        </message>
+        <message id="TfrmNewFile.txtReplaceList">
+            <source>A database with the same name already exists. Do you want to overwrite it?</source>
+            <translation>Eine Datenbank mit demselben Namen existiert bereits. Möchten Sie sie überschreiben?</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_280">
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_853">
+            <source>Windows</source>
+            <translation>Windows</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_854">
+            <source>Private</source>
+            <translation>Privat</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_855">
+            <source>Internet</source>
+            <translation>Internet</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_856">
+            <source>Home Banking</source>
+            <translation>Onlinebanking</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_923">
+            <source>Recycle Bin</source>
+            <translation>Papierkorb</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_742">
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SearchResults">
+            <source>Search Results</source>
+            <translation>Suchergebnisse</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_39">
+            <source>Types</source>
+            <translation>Typen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_887">
+            <source>Categories</source>
+            <translation>Kategorien</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_GP">
+            <source>Total: %d Folders; %d Entries</source>
+            <translation>Gesamt: %d Ordner; %d Einträge</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_886">
+            <source>Edit Categories</source>
+            <translation>Kategorien bearbeiten</translation>
+        </message>
+        <message id="TfrmPassMain.txtCategoriesRefused">
+            <source>The server refused these category changes:</source>
+            <translation>Der Server hat diese Änderungen der Kategorien abgelehnt:</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Eine Ebene nach oben</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Aufklappen</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Zuklappen</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Sortieren nach</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Eigene Reihenfolge</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Aufsteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Absteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Kategorien bearbeiten...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Enthaltenden Ordner öffnen</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Wichtigkeit</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Eigene Sortierung</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Geändert</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Ablaufdatum</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Letzter Zugriff</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Aufsteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Absteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Keine Gruppierung</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Nach Typ gruppieren</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Nach Kategorie gruppieren</translation>
+        </message>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Sperren</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Optionen</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveList">
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveListAs">
+            <source>Save as...</source>
+            <translation>Speichern unter...</translation>
+        </message>
+        <message id="TfrmPassMain.SaveDialog.Title">
+            <source>Save Database as</source>
+            <translation>Datenbank speichern unter</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWE">
+            <source>PSWE Database|*.pswe</source>
+            <translation>PSWE-Datenbank|*.pswe</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWD">
+            <source>PSWD Database|*.pswd</source>
+            <translation>PSWD-Datenbank|*.pswd</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWX">
+            <source>Portable databases [deprecated]|*.pswx</source>
+            <translation>Portable Datenbanken [veraltet]|*.pswx</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_ALL">
+            <source>All Files (*.*)|*.*</source>
+            <translation>Alle Dateien (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CannotSave">
+            <source>Cannot save file &quot;%s&quot;.</source>
+            <translation>Die Datei &quot;%s&quot; kann nicht gespeichert werden.</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpiredPWD">
+            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
+            <translation>%d Ihrer Einträge sind abgelaufen oder laufen bald ab. Klicken Sie hier, um sie zu prüfen.</translation>
+        </message>
+        <message id="TfrmPassMain.txtUploadUnavailable">
+            <source>Uploading to this kind of location is not available in this version.</source>
+            <translation>Das Hochladen an diese Art von Speicherort ist in dieser Version nicht verfügbar.</translation>
+        </message>
+        <message id="TfrmPassMain.miFile">
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message id="TfrmPassMain.acNewList">
+            <source>&amp;New...</source>
+            <translation>&amp;Neu...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenList">
+            <source>&amp;Open...</source>
+            <translation>Ö&amp;ffnen...</translation>
+        </message>
+        <message id="TfrmPassMain.acClose">
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message id="TfrmPassMain.acRefresh">
+            <source>&amp;Refresh</source>
+            <translation>&amp;Aktualisieren</translation>
+        </message>
+        <message id="TfrmPassMain.miReopen">
+            <source>Open &amp;recent</source>
+            <translation>&amp;Zuletzt verwendet</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Caption">
+            <source>Open database</source>
+            <translation>Datenbank öffnen</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Filter">
+            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
+            <translation>Datenbanken (*.pswd *.pswe *.psw)|Alle Dateien (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtNolistExists">
+            <source>This database does not exist! Would you like to create a database with this name?</source>
+            <translation>Diese Datenbank existiert nicht! Möchten Sie eine Datenbank mit diesem Namen anlegen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtSaveCurrentList">
+            <source>Do you want to save the changes?</source>
+            <translation>Möchten Sie die Änderungen speichern?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SAVE">
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NOTSAVE">
+            <source>Do not save</source>
+            <translation>Nicht speichern</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_755">
+            <source>File not found.</source>
+            <translation>Datei nicht gefunden.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_756">
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Die Datei &quot;%s&quot; wurde entfernt oder ist zurzeit nicht verfügbar. Möchten Sie eine andere Datei auswählen oder den Verweis löschen?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_753">
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_75">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_USB">
+            <source>USB storage device</source>
+            <translation>USB-Speichergerät</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Internet">
+            <source>Internet Server</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_PWDServer">
+            <source>Enterprise Server</source>
+            <translation>Enterprise Server</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Local">
+            <source>Local system</source>
+            <translation>Lokales System</translation>
+        </message>
+        <message id="TfrmPassMain.txtNoDatabase">
+            <source>&lt;No Database&gt;</source>
+            <translation>&lt;Keine Datenbank&gt;</translation>
+        </message>
+        <message id="TfrmPassMain.txtEntryCount">
+            <source>%d entries</source>
+            <translation>%d Einträge</translation>
+        </message>
+        <message id="TfrmPassMain.txtNotAvailable">
+            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
+            <translation>Datenbanken an diesem Ort (%s) können in dieser Version nicht geöffnet werden. Es wurde nichts geändert.</translation>
+        </message>
+        <message id="TfrmPassMain.txtInvalidFileFormat2">
+            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
+            <translation>Fehler beim Lesen der Datenbank. Die Datei wurde mit einer neueren Softwareversion gespeichert, oder beim Speichern ist ein Fehler aufgetreten. Bitte führen Sie den Update-Manager aus, um sicherzustellen, dass Sie die aktuelle Softwareversion verwenden.</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column1">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column2">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column3">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column4">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column5">
+            <source>Username</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column6">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column7">
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column8">
+            <source>Modified</source>
+            <translation>Geändert</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column9">
+            <source>Expiry date</source>
+            <translation>Ablaufdatum</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column10">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column11">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column12">
+            <source>Last accessed</source>
+            <translation>Letzter Zugriff</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_18">
+            <source>Location</source>
+            <translation>Ort</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_97">
+            <source>Original location</source>
+            <translation>Ursprünglicher Ort</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_770">
+            <source>(No Category)</source>
+            <translation>(Keine Kategorie)</translation>
         </message>
     </context>
     <context>
@@ -1197,288 +1695,6 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmNewFile</name>
-        <message id="TfrmNewFile.Caption">
-            <source>New Database</source>
-            <translation>Neue Datenbank</translation>
-        </message>
-        <message id="TfrmNewFile.lblInstruction">
-            <source>Specify settings for the new database.</source>
-            <translation>Legen Sie die Einstellungen der neuen Datenbank fest.</translation>
-        </message>
-        <message id="TfrmNewFile.lblListName">
-            <source>Database name:</source>
-            <translation>Datenbankname:</translation>
-        </message>
-        <message id="TfrmNewFile.lblAuthenticationType">
-            <source>Authentication by:</source>
-            <translation>Authentifizierung durch:</translation>
-        </message>
-        <message id="TfrmNewFile.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Master-Passwort</translation>
-        </message>
-        <message id="TfrmNewFile.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Master-Passwort und Schlüsseldatei</translation>
-        </message>
-        <message id="TfrmNewFile.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Schlüsseldatei</translation>
-        </message>
-        <message id="TfrmNewFile.lblEnterPassword">
-            <source>Master password:</source>
-            <translation>Master-Passwort:</translation>
-        </message>
-        <message id="TfrmNewFile.sbnEnterPassword.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Passwort anzeigen/verbergen</translation>
-        </message>
-        <message id="TfrmNewFile.btnEasyPassword.Hint">
-            <source>Generate master password</source>
-            <translation>Master-Passwort erzeugen</translation>
-        </message>
-        <message id="TfrmNewFile.lblRetypePassword">
-            <source>Re-enter master password:</source>
-            <translation>Master-Passwort wiederholen:</translation>
-        </message>
-        <message id="TfrmNewFile.lblExtKeyFile">
-            <source>Key file:</source>
-            <translation>Schlüsseldatei:</translation>
-        </message>
-        <message id="TfrmNewFile.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Schlüsseldatei öffnen</translation>
-        </message>
-        <message id="TfrmNewFile.btnExtKeyGenerate.Hint">
-            <source>Generate key file</source>
-            <translation>Schlüsseldatei erzeugen</translation>
-        </message>
-        <message id="TfrmNewFile.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
-            <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmNewFile.lblComments">
-            <source>Comment:</source>
-            <translation>Kommentar:</translation>
-        </message>
-        <message id="TfrmNewFile.lblHint">
-            <source>Hint for master password:</source>
-            <translation>Hinweis zum Master-Passwort:</translation>
-        </message>
-        <message id="TfrmNewFile.chkAdvancedEncryption">
-            <source>Advanced encryption</source>
-            <translation>Erweiterte Verschlüsselung</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_5">
-            <source>Hide virtual keyboard</source>
-            <translation>Bildschirmtastatur ausblenden</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_6">
-            <source>Show virtual keyboard</source>
-            <translation>Bildschirmtastatur einblenden</translation>
-        </message>
-        <message id="TfrmNewFile.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmNewFile.bbnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmNewFile.ids_Warning">
-            <source>Warning!</source>
-            <translation>Warnung!</translation>
-        </message>
-        <message id="TfrmNewFile.txtNoNameFile">
-            <source>Please enter a file name.</source>
-            <translation>Bitte geben Sie einen Dateinamen ein.</translation>
-        </message>
-        <message id="TfrmNewFile.txtNoPassword">
-            <source>Please enter a password.</source>
-            <translation>Bitte geben Sie ein Passwort ein.</translation>
-        </message>
-        <message id="TfrmNewFile.txtLAKNotRetyped">
-            <source>The passwords do not match.</source>
-            <translation>Die Passwörter stimmen nicht überein.</translation>
-        </message>
-        <message id="TfrmNewFile.txtReplaceList">
-            <source>A database with the same name already exists. Do you want to overwrite it?</source>
-            <translation>Eine Datenbank mit demselben Namen existiert bereits. Möchten Sie sie überschreiben?</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_280">
-            <source>General</source>
-            <translation>Allgemein</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_853">
-            <source>Windows</source>
-            <translation>Windows</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_854">
-            <source>Private</source>
-            <translation>Privat</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_855">
-            <source>Internet</source>
-            <translation>Internet</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_856">
-            <source>Home Banking</source>
-            <translation>Onlinebanking</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.acLock">
-            <source>Lock</source>
-            <translation>Sperren</translation>
-        </message>
-        <message id="TfrmPassMain.acOptions">
-            <source>Options</source>
-            <translation>Optionen</translation>
-        </message>
-        <message id="TfrmPassMain.acHelpContents">
-            <source>Contents</source>
-            <translation>Inhalt</translation>
-        </message>
-        <message id="TfrmPassMain.miFile">
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message id="TfrmPassMain.acSaveList">
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message id="TfrmPassMain.acSaveListAs">
-            <source>Save as...</source>
-            <translation>Speichern unter...</translation>
-        </message>
-        <message id="TfrmPassMain.SaveDialog.Title">
-            <source>Save Database as</source>
-            <translation>Datenbank speichern unter</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWE">
-            <source>PSWE Database|*.pswe</source>
-            <translation>PSWE-Datenbank|*.pswe</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWD">
-            <source>PSWD Database|*.pswd</source>
-            <translation>PSWD-Datenbank|*.pswd</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWX">
-            <source>Portable databases [deprecated]|*.pswx</source>
-            <translation>Portable Datenbanken [veraltet]|*.pswx</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_ALL">
-            <source>All Files (*.*)|*.*</source>
-            <translation>Alle Dateien (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file "%s".</source>
-            <translation>Die Datei "%s" kann nicht gespeichert werden.</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpiredPWD">
-            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
-            <translation>%d Ihrer Einträge sind abgelaufen oder laufen bald ab. Klicken Sie hier, um sie zu prüfen.</translation>
-        </message>
-        <message id="TfrmPassMain.txtUploadUnavailable">
-            <source>Uploading to this kind of location is not available in this version.</source>
-            <translation>Das Hochladen an diese Art von Speicherort ist in dieser Version nicht verfügbar.</translation>
-        </message>
-    <message id="TfrmPassMain.acNewList">
-            <source>&amp;New...</source>
-            <translation>&amp;Neu...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenList">
-            <source>&amp;Open...</source>
-            <translation>Ö&amp;ffnen...</translation>
-        </message>
-        <message id="TfrmPassMain.acClose">
-            <source>&amp;Close</source>
-            <translation>&amp;Schließen</translation>
-        </message>
-        <message id="TfrmPassMain.acRefresh">
-            <source>&amp;Refresh</source>
-            <translation>&amp;Aktualisieren</translation>
-        </message>
-        <message id="TfrmPassMain.miReopen">
-            <source>Open &amp;recent</source>
-            <translation>&amp;Zuletzt verwendet</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Caption">
-            <source>Open database</source>
-            <translation>Datenbank öffnen</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Filter">
-            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
-            <translation>Datenbanken (*.pswd *.pswe *.psw)|Alle Dateien (*)</translation>
-        </message>
-        <message id="TfrmPassMain.txtNolistExists">
-            <source>This database does not exist! Would you like to create a database with this name?</source>
-            <translation>Diese Datenbank existiert nicht! Möchten Sie eine Datenbank mit diesem Namen anlegen?</translation>
-        </message>
-        <message id="TfrmPassMain.txtSaveCurrentList">
-            <source>Do you want to save the changes?</source>
-            <translation>Möchten Sie die Änderungen speichern?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_SAVE">
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_NOTSAVE">
-            <source>Do not save</source>
-            <translation>Nicht speichern</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_755">
-            <source>File not found.</source>
-            <translation>Datei nicht gefunden.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_756">
-            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>Die Datei "%s" wurde entfernt oder ist zurzeit nicht verfügbar. Möchten Sie eine andere Datei auswählen oder den Verweis löschen?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_753">
-            <source>Select</source>
-            <translation>Auswählen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_75">
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_USB">
-            <source>USB storage device</source>
-            <translation>USB-Speichergerät</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_Internet">
-            <source>Internet Server</source>
-            <translation>Internetserver</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_PWDServer">
-            <source>Enterprise Server</source>
-            <translation>Enterprise Server</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_Local">
-            <source>Local system</source>
-            <translation>Lokales System</translation>
-        </message>
-        <message id="TfrmPassMain.txtNoDatabase">
-            <source>&lt;No Database&gt;</source>
-            <translation>&lt;Keine Datenbank&gt;</translation>
-        </message>
-        <message id="TfrmPassMain.txtEntryCount">
-            <source>%d entries</source>
-            <translation>%d Einträge</translation>
-        </message>
-        <message id="TfrmPassMain.txtNotAvailable">
-            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
-            <translation>Datenbanken an diesem Ort (%s) können in dieser Version nicht geöffnet werden. Es wurde nichts geändert.</translation>
-        </message>
-        <message id="TfrmPassMain.txtInvalidFileFormat2">
-            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
-            <translation>Fehler beim Lesen der Datenbank. Die Datei wurde mit einer neueren Softwareversion gespeichert, oder beim Speichern ist ein Fehler aufgetreten. Bitte führen Sie den Update-Manager aus, um sicherzustellen, dass Sie die aktuelle Softwareversion verwenden.</translation>
         </message>
     </context>
 </TS>

@@ -339,8 +339,8 @@
             <translation>El acceso a la entrada está desactivado.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
-            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en "%s".</translation>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -679,12 +679,12 @@ La aplicación esperará a que se vuelva a conectar antes de continuar...</trans
             <translation>Error: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>No se puede cargar el archivo de clave "%s".</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>No se puede cargar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>No se puede guardar el archivo de clave "%s".</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>No se puede guardar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -979,20 +979,20 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Modo</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
-            <translation>No se puede abrir la dirección "%s".</translation>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>No se puede abrir la dirección &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>La dirección o sus parámetros contienen el marcador &lt;PASS&gt; de la contraseña. Las contraseñas no se pasan a otros programas por su línea de comandos, donde otros programas podrían leerlas.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
-            <translation>No se puede iniciar "%s".</translation>
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>No se puede iniciar &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
-            <translation>No hay ningún programa configurado para abrir "%s".</translation>
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>No hay ningún programa configurado para abrir &quot;%s&quot;.</translation>
         </message>
     </context>
     <context>
@@ -1026,12 +1026,12 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>No se puede cargar el archivo de clave "%s".</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>No se puede cargar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>No se puede guardar el archivo de clave "%s".</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>No se puede guardar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1048,6 +1048,504 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Los datos no son válidos.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmNewFile</name>
+        <message id="TfrmNewFile.Caption">
+            <source>New Database</source>
+            <translation>Nueva base de datos</translation>
+        </message>
+        <message id="TfrmNewFile.lblInstruction">
+            <source>Specify settings for the new database.</source>
+            <translation>Especifique la configuración de la nueva base de datos.</translation>
+        </message>
+        <message id="TfrmNewFile.lblListName">
+            <source>Database name:</source>
+            <translation>Nombre de la base de datos:</translation>
+        </message>
+        <message id="TfrmNewFile.lblAuthenticationType">
+            <source>Authentication by:</source>
+            <translation>Autenticación mediante:</translation>
+        </message>
+        <message id="TfrmNewFile.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Contraseña maestra</translation>
+        </message>
+        <message id="TfrmNewFile.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Contraseña maestra y archivo de clave</translation>
+        </message>
+        <message id="TfrmNewFile.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Archivo de clave</translation>
+        </message>
+        <message id="TfrmNewFile.lblEnterPassword">
+            <source>Master password:</source>
+            <translation>Contraseña maestra:</translation>
+        </message>
+        <message id="TfrmNewFile.sbnEnterPassword.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Mostrar/ocultar contraseña</translation>
+        </message>
+        <message id="TfrmNewFile.btnEasyPassword.Hint">
+            <source>Generate master password</source>
+            <translation>Generar contraseña maestra</translation>
+        </message>
+        <message id="TfrmNewFile.lblRetypePassword">
+            <source>Re-enter master password:</source>
+            <translation>Repita la contraseña maestra:</translation>
+        </message>
+        <message id="TfrmNewFile.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Archivo de clave:</translation>
+        </message>
+        <message id="TfrmNewFile.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Abrir archivo de clave</translation>
+        </message>
+        <message id="TfrmNewFile.btnExtKeyGenerate.Hint">
+            <source>Generate key file</source>
+            <translation>Generar archivo de clave</translation>
+        </message>
+        <message id="TfrmNewFile.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
+            <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmNewFile.lblComments">
+            <source>Comment:</source>
+            <translation>Comentario:</translation>
+        </message>
+        <message id="TfrmNewFile.lblHint">
+            <source>Hint for master password:</source>
+            <translation>Pista de la contraseña maestra:</translation>
+        </message>
+        <message id="TfrmNewFile.chkAdvancedEncryption">
+            <source>Advanced encryption</source>
+            <translation>Cifrado avanzado</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_5">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar teclado virtual</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_6">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar teclado virtual</translation>
+        </message>
+        <message id="TfrmNewFile.bbnOk">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmNewFile.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmNewFile.ids_Warning">
+            <source>Warning!</source>
+            <translation>¡Advertencia!</translation>
+        </message>
+        <message id="TfrmNewFile.txtNoNameFile">
+            <source>Please enter a file name.</source>
+            <translation>Introduzca un nombre de archivo.</translation>
+        </message>
+        <message id="TfrmNewFile.txtNoPassword">
+            <source>Please enter a password.</source>
+            <translation>Introduzca una contraseña.</translation>
+        </message>
+        <message id="TfrmNewFile.txtLAKNotRetyped">
+            <source>The passwords do not match.</source>
+            <translation>Las contraseñas no coinciden.</translation>
+        </message>
+        <message id="TfrmNewFile.txtReplaceList">
+            <source>A database with the same name already exists. Do you want to overwrite it?</source>
+            <translation>Ya existe una base de datos con el mismo nombre. ¿Desea sobrescribirla?</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_280">
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_853">
+            <source>Windows</source>
+            <translation>Windows</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_854">
+            <source>Private</source>
+            <translation>Privado</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_855">
+            <source>Internet</source>
+            <translation>Internet</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_856">
+            <source>Home Banking</source>
+            <translation>Banca en línea</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_923">
+            <source>Recycle Bin</source>
+            <translation>Papelera</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_742">
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SearchResults">
+            <source>Search Results</source>
+            <translation>Resultados de búsqueda</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_39">
+            <source>Types</source>
+            <translation>Tipos</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_887">
+            <source>Categories</source>
+            <translation>Categorías</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_GP">
+            <source>Total: %d Folders; %d Entries</source>
+            <translation>Total: %d carpetas; %d entradas</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_886">
+            <source>Edit Categories</source>
+            <translation>Editar categorías</translation>
+        </message>
+        <message id="TfrmPassMain.txtCategoriesRefused">
+            <source>The server refused these category changes:</source>
+            <translation>El servidor ha rechazado estos cambios de categorías:</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Subir un nivel</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Expandir</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Contraer</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Orden personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Descendente</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Editar categorías...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Abrir carpeta contenedora</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Orden personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Usuario</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Último acceso</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Descendente</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Sin agrupar</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Agrupar por tipo</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Agrupar por categoría</translation>
+        </message>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Bloquear</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Opciones</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Contenido</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveList">
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveListAs">
+            <source>Save as...</source>
+            <translation>Guardar como...</translation>
+        </message>
+        <message id="TfrmPassMain.SaveDialog.Title">
+            <source>Save Database as</source>
+            <translation>Guardar base de datos como</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWE">
+            <source>PSWE Database|*.pswe</source>
+            <translation>Base de datos PSWE|*.pswe</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWD">
+            <source>PSWD Database|*.pswd</source>
+            <translation>Base de datos PSWD|*.pswd</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWX">
+            <source>Portable databases [deprecated]|*.pswx</source>
+            <translation>Bases de datos portátiles [obsoleto]|*.pswx</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_ALL">
+            <source>All Files (*.*)|*.*</source>
+            <translation>Todos los archivos (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CannotSave">
+            <source>Cannot save file &quot;%s&quot;.</source>
+            <translation>No se puede guardar el archivo &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpiredPWD">
+            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
+            <translation>%d de sus entradas han caducado o caducarán pronto. Haga clic aquí para revisarlas.</translation>
+        </message>
+        <message id="TfrmPassMain.txtUploadUnavailable">
+            <source>Uploading to this kind of location is not available in this version.</source>
+            <translation>La subida a este tipo de ubicación no está disponible en esta versión.</translation>
+        </message>
+        <message id="TfrmPassMain.miFile">
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message id="TfrmPassMain.acNewList">
+            <source>&amp;New...</source>
+            <translation>&amp;Nuevo...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenList">
+            <source>&amp;Open...</source>
+            <translation>&amp;Abrir...</translation>
+        </message>
+        <message id="TfrmPassMain.acClose">
+            <source>&amp;Close</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message id="TfrmPassMain.acRefresh">
+            <source>&amp;Refresh</source>
+            <translation>&amp;Actualizar</translation>
+        </message>
+        <message id="TfrmPassMain.miReopen">
+            <source>Open &amp;recent</source>
+            <translation>Abrir &amp;reciente</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Caption">
+            <source>Open database</source>
+            <translation>Abrir base de datos</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Filter">
+            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
+            <translation>Bases de datos (*.pswd *.pswe *.psw)|Todos los archivos (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtNolistExists">
+            <source>This database does not exist! Would you like to create a database with this name?</source>
+            <translation>¡Esta base de datos no existe! ¿Desea crear una base de datos con este nombre?</translation>
+        </message>
+        <message id="TfrmPassMain.txtSaveCurrentList">
+            <source>Do you want to save the changes?</source>
+            <translation>¿Desea guardar los cambios?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SAVE">
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NOTSAVE">
+            <source>Do not save</source>
+            <translation>No guardar</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_755">
+            <source>File not found.</source>
+            <translation>Archivo no encontrado.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_756">
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>El archivo &quot;%s&quot; se ha eliminado o no está disponible en este momento. ¿Desea seleccionar otro archivo o eliminar el vínculo?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_753">
+            <source>Select</source>
+            <translation>Seleccionar</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_75">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_USB">
+            <source>USB storage device</source>
+            <translation>Dispositivo de almacenamiento USB</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Internet">
+            <source>Internet Server</source>
+            <translation>Servidor de Internet</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_PWDServer">
+            <source>Enterprise Server</source>
+            <translation>Enterprise Server</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Local">
+            <source>Local system</source>
+            <translation>Sistema local</translation>
+        </message>
+        <message id="TfrmPassMain.txtNoDatabase">
+            <source>&lt;No Database&gt;</source>
+            <translation>&lt;Ninguna base de datos&gt;</translation>
+        </message>
+        <message id="TfrmPassMain.txtEntryCount">
+            <source>%d entries</source>
+            <translation>%d entradas</translation>
+        </message>
+        <message id="TfrmPassMain.txtNotAvailable">
+            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
+            <translation>Las bases de datos de esta ubicación (%s) no se pueden abrir en esta versión. No se ha modificado nada.</translation>
+        </message>
+        <message id="TfrmPassMain.txtInvalidFileFormat2">
+            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
+            <translation>Error al leer la base de datos. El archivo se guardó con una versión más reciente del software o se produjo un error al guardarlo. Ejecute el Administrador de actualizaciones para asegurarse de que utiliza la versión más reciente del software.</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column1">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column2">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column3">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column4">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column5">
+            <source>Username</source>
+            <translation>Usuario</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column6">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column7">
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column8">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column9">
+            <source>Expiry date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column10">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column11">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column12">
+            <source>Last accessed</source>
+            <translation>Último acceso</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_18">
+            <source>Location</source>
+            <translation>Ubicación</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_97">
+            <source>Original location</source>
+            <translation>Ubicación original</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_770">
+            <source>(No Category)</source>
+            <translation>(Sin categoría)</translation>
         </message>
     </context>
     <context>
@@ -1197,288 +1695,6 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmNewFile</name>
-        <message id="TfrmNewFile.Caption">
-            <source>New Database</source>
-            <translation>Nueva base de datos</translation>
-        </message>
-        <message id="TfrmNewFile.lblInstruction">
-            <source>Specify settings for the new database.</source>
-            <translation>Especifique la configuración de la nueva base de datos.</translation>
-        </message>
-        <message id="TfrmNewFile.lblListName">
-            <source>Database name:</source>
-            <translation>Nombre de la base de datos:</translation>
-        </message>
-        <message id="TfrmNewFile.lblAuthenticationType">
-            <source>Authentication by:</source>
-            <translation>Autenticación mediante:</translation>
-        </message>
-        <message id="TfrmNewFile.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Contraseña maestra</translation>
-        </message>
-        <message id="TfrmNewFile.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Contraseña maestra y archivo de clave</translation>
-        </message>
-        <message id="TfrmNewFile.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Archivo de clave</translation>
-        </message>
-        <message id="TfrmNewFile.lblEnterPassword">
-            <source>Master password:</source>
-            <translation>Contraseña maestra:</translation>
-        </message>
-        <message id="TfrmNewFile.sbnEnterPassword.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Mostrar/ocultar contraseña</translation>
-        </message>
-        <message id="TfrmNewFile.btnEasyPassword.Hint">
-            <source>Generate master password</source>
-            <translation>Generar contraseña maestra</translation>
-        </message>
-        <message id="TfrmNewFile.lblRetypePassword">
-            <source>Re-enter master password:</source>
-            <translation>Repita la contraseña maestra:</translation>
-        </message>
-        <message id="TfrmNewFile.lblExtKeyFile">
-            <source>Key file:</source>
-            <translation>Archivo de clave:</translation>
-        </message>
-        <message id="TfrmNewFile.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Abrir archivo de clave</translation>
-        </message>
-        <message id="TfrmNewFile.btnExtKeyGenerate.Hint">
-            <source>Generate key file</source>
-            <translation>Generar archivo de clave</translation>
-        </message>
-        <message id="TfrmNewFile.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
-            <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmNewFile.lblComments">
-            <source>Comment:</source>
-            <translation>Comentario:</translation>
-        </message>
-        <message id="TfrmNewFile.lblHint">
-            <source>Hint for master password:</source>
-            <translation>Pista de la contraseña maestra:</translation>
-        </message>
-        <message id="TfrmNewFile.chkAdvancedEncryption">
-            <source>Advanced encryption</source>
-            <translation>Cifrado avanzado</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_5">
-            <source>Hide virtual keyboard</source>
-            <translation>Ocultar teclado virtual</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_6">
-            <source>Show virtual keyboard</source>
-            <translation>Mostrar teclado virtual</translation>
-        </message>
-        <message id="TfrmNewFile.bbnOk">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmNewFile.bbnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmNewFile.ids_Warning">
-            <source>Warning!</source>
-            <translation>¡Advertencia!</translation>
-        </message>
-        <message id="TfrmNewFile.txtNoNameFile">
-            <source>Please enter a file name.</source>
-            <translation>Introduzca un nombre de archivo.</translation>
-        </message>
-        <message id="TfrmNewFile.txtNoPassword">
-            <source>Please enter a password.</source>
-            <translation>Introduzca una contraseña.</translation>
-        </message>
-        <message id="TfrmNewFile.txtLAKNotRetyped">
-            <source>The passwords do not match.</source>
-            <translation>Las contraseñas no coinciden.</translation>
-        </message>
-        <message id="TfrmNewFile.txtReplaceList">
-            <source>A database with the same name already exists. Do you want to overwrite it?</source>
-            <translation>Ya existe una base de datos con el mismo nombre. ¿Desea sobrescribirla?</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_280">
-            <source>General</source>
-            <translation>General</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_853">
-            <source>Windows</source>
-            <translation>Windows</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_854">
-            <source>Private</source>
-            <translation>Privado</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_855">
-            <source>Internet</source>
-            <translation>Internet</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_856">
-            <source>Home Banking</source>
-            <translation>Banca en línea</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.acLock">
-            <source>Lock</source>
-            <translation>Bloquear</translation>
-        </message>
-        <message id="TfrmPassMain.acOptions">
-            <source>Options</source>
-            <translation>Opciones</translation>
-        </message>
-        <message id="TfrmPassMain.acHelpContents">
-            <source>Contents</source>
-            <translation>Contenido</translation>
-        </message>
-        <message id="TfrmPassMain.miFile">
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message id="TfrmPassMain.acSaveList">
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message id="TfrmPassMain.acSaveListAs">
-            <source>Save as...</source>
-            <translation>Guardar como...</translation>
-        </message>
-        <message id="TfrmPassMain.SaveDialog.Title">
-            <source>Save Database as</source>
-            <translation>Guardar base de datos como</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWE">
-            <source>PSWE Database|*.pswe</source>
-            <translation>Base de datos PSWE|*.pswe</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWD">
-            <source>PSWD Database|*.pswd</source>
-            <translation>Base de datos PSWD|*.pswd</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWX">
-            <source>Portable databases [deprecated]|*.pswx</source>
-            <translation>Bases de datos portátiles [obsoleto]|*.pswx</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_ALL">
-            <source>All Files (*.*)|*.*</source>
-            <translation>Todos los archivos (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file "%s".</source>
-            <translation>No se puede guardar el archivo "%s".</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpiredPWD">
-            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
-            <translation>%d de sus entradas han caducado o caducarán pronto. Haga clic aquí para revisarlas.</translation>
-        </message>
-        <message id="TfrmPassMain.txtUploadUnavailable">
-            <source>Uploading to this kind of location is not available in this version.</source>
-            <translation>La subida a este tipo de ubicación no está disponible en esta versión.</translation>
-        </message>
-    <message id="TfrmPassMain.acNewList">
-            <source>&amp;New...</source>
-            <translation>&amp;Nuevo...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenList">
-            <source>&amp;Open...</source>
-            <translation>&amp;Abrir...</translation>
-        </message>
-        <message id="TfrmPassMain.acClose">
-            <source>&amp;Close</source>
-            <translation>&amp;Cerrar</translation>
-        </message>
-        <message id="TfrmPassMain.acRefresh">
-            <source>&amp;Refresh</source>
-            <translation>&amp;Actualizar</translation>
-        </message>
-        <message id="TfrmPassMain.miReopen">
-            <source>Open &amp;recent</source>
-            <translation>Abrir &amp;reciente</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Caption">
-            <source>Open database</source>
-            <translation>Abrir base de datos</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Filter">
-            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
-            <translation>Bases de datos (*.pswd *.pswe *.psw)|Todos los archivos (*)</translation>
-        </message>
-        <message id="TfrmPassMain.txtNolistExists">
-            <source>This database does not exist! Would you like to create a database with this name?</source>
-            <translation>¡Esta base de datos no existe! ¿Desea crear una base de datos con este nombre?</translation>
-        </message>
-        <message id="TfrmPassMain.txtSaveCurrentList">
-            <source>Do you want to save the changes?</source>
-            <translation>¿Desea guardar los cambios?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_SAVE">
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_NOTSAVE">
-            <source>Do not save</source>
-            <translation>No guardar</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_755">
-            <source>File not found.</source>
-            <translation>Archivo no encontrado.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_756">
-            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>El archivo "%s" se ha eliminado o no está disponible en este momento. ¿Desea seleccionar otro archivo o eliminar el vínculo?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_753">
-            <source>Select</source>
-            <translation>Seleccionar</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_75">
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_USB">
-            <source>USB storage device</source>
-            <translation>Dispositivo de almacenamiento USB</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_Internet">
-            <source>Internet Server</source>
-            <translation>Servidor de Internet</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_PWDServer">
-            <source>Enterprise Server</source>
-            <translation>Enterprise Server</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_Local">
-            <source>Local system</source>
-            <translation>Sistema local</translation>
-        </message>
-        <message id="TfrmPassMain.txtNoDatabase">
-            <source>&lt;No Database&gt;</source>
-            <translation>&lt;Ninguna base de datos&gt;</translation>
-        </message>
-        <message id="TfrmPassMain.txtEntryCount">
-            <source>%d entries</source>
-            <translation>%d entradas</translation>
-        </message>
-        <message id="TfrmPassMain.txtNotAvailable">
-            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
-            <translation>Las bases de datos de esta ubicación (%s) no se pueden abrir en esta versión. No se ha modificado nada.</translation>
-        </message>
-        <message id="TfrmPassMain.txtInvalidFileFormat2">
-            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
-            <translation>Error al leer la base de datos. El archivo se guardó con una versión más reciente del software o se produjo un error al guardarlo. Ejecute el Administrador de actualizaciones para asegurarse de que utiliza la versión más reciente del software.</translation>
         </message>
     </context>
 </TS>

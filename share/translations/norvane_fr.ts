@@ -339,7 +339,7 @@
             <translation>L'accès à l'entrée est désactivé.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
             <translation>Une connexion active au serveur Norvane « %s » est nécessaire pour accéder à cette entrée.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
@@ -679,11 +679,11 @@ L'application attendra qu'il soit rebranché avant de continuer...</translation>
             <translation>Erreur : %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
             <translation>Impossible de charger le fichier de clé « %s ».</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
             <translation>Impossible d'enregistrer le fichier de clé « %s ».</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
@@ -979,7 +979,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Mode</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
             <translation>L'adresse « %s » ne peut pas être ouverte.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
@@ -987,11 +987,11 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>L'adresse ou ses paramètres contiennent l'espace réservé &lt;PASS&gt; du mot de passe. Les mots de passe ne sont pas transmis à d'autres programmes par leur ligne de commande, où d'autres programmes pourraient les lire.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
+            <source>Cannot start &quot;%s&quot;.</source>
             <translation>Impossible de lancer « %s ».</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
+            <source>No program is set up to open &quot;%s&quot;.</source>
             <translation>Aucun programme n'est configuré pour ouvrir « %s ».</translation>
         </message>
     </context>
@@ -1026,12 +1026,12 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Impossible de charger le fichier clé "%s".</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Impossible de charger le fichier clé &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Impossible d'enregistrer le fichier clé "%s".</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Impossible d'enregistrer le fichier clé &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1048,6 +1048,504 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Les données sont incorrectes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmNewFile</name>
+        <message id="TfrmNewFile.Caption">
+            <source>New Database</source>
+            <translation>Nouvelle base de données</translation>
+        </message>
+        <message id="TfrmNewFile.lblInstruction">
+            <source>Specify settings for the new database.</source>
+            <translation>Définissez les paramètres de la nouvelle base de données.</translation>
+        </message>
+        <message id="TfrmNewFile.lblListName">
+            <source>Database name:</source>
+            <translation>Nom de la base de données :</translation>
+        </message>
+        <message id="TfrmNewFile.lblAuthenticationType">
+            <source>Authentication by:</source>
+            <translation>Authentification par :</translation>
+        </message>
+        <message id="TfrmNewFile.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Mot de passe principal</translation>
+        </message>
+        <message id="TfrmNewFile.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Mot de passe principal et fichier clé</translation>
+        </message>
+        <message id="TfrmNewFile.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Fichier clé</translation>
+        </message>
+        <message id="TfrmNewFile.lblEnterPassword">
+            <source>Master password:</source>
+            <translation>Mot de passe principal :</translation>
+        </message>
+        <message id="TfrmNewFile.sbnEnterPassword.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Afficher/masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmNewFile.btnEasyPassword.Hint">
+            <source>Generate master password</source>
+            <translation>Générer un mot de passe principal</translation>
+        </message>
+        <message id="TfrmNewFile.lblRetypePassword">
+            <source>Re-enter master password:</source>
+            <translation>Confirmez le mot de passe principal :</translation>
+        </message>
+        <message id="TfrmNewFile.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Fichier clé :</translation>
+        </message>
+        <message id="TfrmNewFile.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Ouvrir un fichier clé</translation>
+        </message>
+        <message id="TfrmNewFile.btnExtKeyGenerate.Hint">
+            <source>Generate key file</source>
+            <translation>Générer un fichier clé</translation>
+        </message>
+        <message id="TfrmNewFile.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
+            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmNewFile.lblComments">
+            <source>Comment:</source>
+            <translation>Commentaire :</translation>
+        </message>
+        <message id="TfrmNewFile.lblHint">
+            <source>Hint for master password:</source>
+            <translation>Indice du mot de passe principal :</translation>
+        </message>
+        <message id="TfrmNewFile.chkAdvancedEncryption">
+            <source>Advanced encryption</source>
+            <translation>Chiffrement avancé</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_5">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_6">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TfrmNewFile.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmNewFile.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmNewFile.ids_Warning">
+            <source>Warning!</source>
+            <translation>Attention !</translation>
+        </message>
+        <message id="TfrmNewFile.txtNoNameFile">
+            <source>Please enter a file name.</source>
+            <translation>Veuillez saisir un nom de fichier.</translation>
+        </message>
+        <message id="TfrmNewFile.txtNoPassword">
+            <source>Please enter a password.</source>
+            <translation>Veuillez saisir un mot de passe.</translation>
+        </message>
+        <message id="TfrmNewFile.txtLAKNotRetyped">
+            <source>The passwords do not match.</source>
+            <translation>Les mots de passe ne correspondent pas.</translation>
+        </message>
+        <message id="TfrmNewFile.txtReplaceList">
+            <source>A database with the same name already exists. Do you want to overwrite it?</source>
+            <translation>Une base de données portant le même nom existe déjà. Voulez-vous la remplacer ?</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_280">
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_853">
+            <source>Windows</source>
+            <translation>Windows</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_854">
+            <source>Private</source>
+            <translation>Privé</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_855">
+            <source>Internet</source>
+            <translation>Internet</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_856">
+            <source>Home Banking</source>
+            <translation>Banque en ligne</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_923">
+            <source>Recycle Bin</source>
+            <translation>Corbeille</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_742">
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SearchResults">
+            <source>Search Results</source>
+            <translation>Résultats de recherche</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_39">
+            <source>Types</source>
+            <translation>Types</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_887">
+            <source>Categories</source>
+            <translation>Catégories</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_GP">
+            <source>Total: %d Folders; %d Entries</source>
+            <translation>Total : %d dossiers ; %d entrées</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_886">
+            <source>Edit Categories</source>
+            <translation>Modifier les catégories</translation>
+        </message>
+        <message id="TfrmPassMain.txtCategoriesRefused">
+            <source>The server refused these category changes:</source>
+            <translation>Le serveur a refusé ces modifications de catégories :</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Niveau supérieur</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Développer</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Réduire</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Trier par</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Ordre personnalisé</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Croissant</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Décroissant</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Modifier les catégories...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Ouvrir le dossier parent</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Importance</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Tri personnalisé</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Dernier accès</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Croissant</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Décroissant</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Aucun regroupement</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Regrouper par type</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Regrouper par catégorie</translation>
+        </message>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Verrouiller</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Sommaire</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveList">
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveListAs">
+            <source>Save as...</source>
+            <translation>Enregistrer sous...</translation>
+        </message>
+        <message id="TfrmPassMain.SaveDialog.Title">
+            <source>Save Database as</source>
+            <translation>Enregistrer la base de données sous</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWE">
+            <source>PSWE Database|*.pswe</source>
+            <translation>Base de données PSWE|*.pswe</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWD">
+            <source>PSWD Database|*.pswd</source>
+            <translation>Base de données PSWD|*.pswd</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWX">
+            <source>Portable databases [deprecated]|*.pswx</source>
+            <translation>Bases de données portables [obsolète]|*.pswx</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_ALL">
+            <source>All Files (*.*)|*.*</source>
+            <translation>Tous les fichiers (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CannotSave">
+            <source>Cannot save file &quot;%s&quot;.</source>
+            <translation>Impossible d'enregistrer le fichier « %s ».</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpiredPWD">
+            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
+            <translation>%d de vos entrées ont expiré ou expireront bientôt. Cliquez ici pour les consulter.</translation>
+        </message>
+        <message id="TfrmPassMain.txtUploadUnavailable">
+            <source>Uploading to this kind of location is not available in this version.</source>
+            <translation>L'envoi vers ce type d'emplacement n'est pas disponible dans cette version.</translation>
+        </message>
+        <message id="TfrmPassMain.miFile">
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message id="TfrmPassMain.acNewList">
+            <source>&amp;New...</source>
+            <translation>&amp;Nouveau...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenList">
+            <source>&amp;Open...</source>
+            <translation>&amp;Ouvrir...</translation>
+        </message>
+        <message id="TfrmPassMain.acClose">
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message id="TfrmPassMain.acRefresh">
+            <source>&amp;Refresh</source>
+            <translation>&amp;Actualiser</translation>
+        </message>
+        <message id="TfrmPassMain.miReopen">
+            <source>Open &amp;recent</source>
+            <translation>Fichiers &amp;récents</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Caption">
+            <source>Open database</source>
+            <translation>Ouvrir une base de données</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Filter">
+            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
+            <translation>Bases de données (*.pswd *.pswe *.psw)|Tous les fichiers (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtNolistExists">
+            <source>This database does not exist! Would you like to create a database with this name?</source>
+            <translation>Cette base de données n'existe pas ! Voulez-vous créer une base de données portant ce nom ?</translation>
+        </message>
+        <message id="TfrmPassMain.txtSaveCurrentList">
+            <source>Do you want to save the changes?</source>
+            <translation>Voulez-vous enregistrer les modifications ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SAVE">
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NOTSAVE">
+            <source>Do not save</source>
+            <translation>Ne pas enregistrer</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_755">
+            <source>File not found.</source>
+            <translation>Fichier introuvable.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_756">
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Le fichier &quot;%s&quot; a été supprimé ou est actuellement indisponible. Voulez-vous choisir un autre fichier ou supprimer le lien ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_753">
+            <source>Select</source>
+            <translation>Choisir</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_75">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_USB">
+            <source>USB storage device</source>
+            <translation>Périphérique de stockage USB</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Internet">
+            <source>Internet Server</source>
+            <translation>Serveur Internet</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_PWDServer">
+            <source>Enterprise Server</source>
+            <translation>Enterprise Server</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Local">
+            <source>Local system</source>
+            <translation>Système local</translation>
+        </message>
+        <message id="TfrmPassMain.txtNoDatabase">
+            <source>&lt;No Database&gt;</source>
+            <translation>&lt;Aucune base de données&gt;</translation>
+        </message>
+        <message id="TfrmPassMain.txtEntryCount">
+            <source>%d entries</source>
+            <translation>%d entrées</translation>
+        </message>
+        <message id="TfrmPassMain.txtNotAvailable">
+            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
+            <translation>Les bases de données à cet emplacement (%s) ne peuvent pas être ouvertes dans cette version. Rien n'a été modifié.</translation>
+        </message>
+        <message id="TfrmPassMain.txtInvalidFileFormat2">
+            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
+            <translation>Erreur lors de la lecture de la base de données. Le fichier a été enregistré avec une version plus récente du logiciel ou une erreur s'est produite lors de son enregistrement. Veuillez lancer le gestionnaire de mises à jour pour vous assurer d'utiliser la version la plus récente du logiciel.</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column1">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column2">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column3">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column4">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column5">
+            <source>Username</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column6">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column7">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column8">
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column9">
+            <source>Expiry date</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column10">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column11">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column12">
+            <source>Last accessed</source>
+            <translation>Dernier accès</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_18">
+            <source>Location</source>
+            <translation>Emplacement</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_97">
+            <source>Original location</source>
+            <translation>Emplacement d'origine</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_770">
+            <source>(No Category)</source>
+            <translation>(Aucune catégorie)</translation>
         </message>
     </context>
     <context>
@@ -1197,288 +1695,6 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmNewFile</name>
-        <message id="TfrmNewFile.Caption">
-            <source>New Database</source>
-            <translation>Nouvelle base de données</translation>
-        </message>
-        <message id="TfrmNewFile.lblInstruction">
-            <source>Specify settings for the new database.</source>
-            <translation>Définissez les paramètres de la nouvelle base de données.</translation>
-        </message>
-        <message id="TfrmNewFile.lblListName">
-            <source>Database name:</source>
-            <translation>Nom de la base de données :</translation>
-        </message>
-        <message id="TfrmNewFile.lblAuthenticationType">
-            <source>Authentication by:</source>
-            <translation>Authentification par :</translation>
-        </message>
-        <message id="TfrmNewFile.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Mot de passe principal</translation>
-        </message>
-        <message id="TfrmNewFile.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Mot de passe principal et fichier clé</translation>
-        </message>
-        <message id="TfrmNewFile.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Fichier clé</translation>
-        </message>
-        <message id="TfrmNewFile.lblEnterPassword">
-            <source>Master password:</source>
-            <translation>Mot de passe principal :</translation>
-        </message>
-        <message id="TfrmNewFile.sbnEnterPassword.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Afficher/masquer le mot de passe</translation>
-        </message>
-        <message id="TfrmNewFile.btnEasyPassword.Hint">
-            <source>Generate master password</source>
-            <translation>Générer un mot de passe principal</translation>
-        </message>
-        <message id="TfrmNewFile.lblRetypePassword">
-            <source>Re-enter master password:</source>
-            <translation>Confirmez le mot de passe principal :</translation>
-        </message>
-        <message id="TfrmNewFile.lblExtKeyFile">
-            <source>Key file:</source>
-            <translation>Fichier clé :</translation>
-        </message>
-        <message id="TfrmNewFile.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Ouvrir un fichier clé</translation>
-        </message>
-        <message id="TfrmNewFile.btnExtKeyGenerate.Hint">
-            <source>Generate key file</source>
-            <translation>Générer un fichier clé</translation>
-        </message>
-        <message id="TfrmNewFile.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
-            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmNewFile.lblComments">
-            <source>Comment:</source>
-            <translation>Commentaire :</translation>
-        </message>
-        <message id="TfrmNewFile.lblHint">
-            <source>Hint for master password:</source>
-            <translation>Indice du mot de passe principal :</translation>
-        </message>
-        <message id="TfrmNewFile.chkAdvancedEncryption">
-            <source>Advanced encryption</source>
-            <translation>Chiffrement avancé</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_5">
-            <source>Hide virtual keyboard</source>
-            <translation>Masquer le clavier virtuel</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_6">
-            <source>Show virtual keyboard</source>
-            <translation>Afficher le clavier virtuel</translation>
-        </message>
-        <message id="TfrmNewFile.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmNewFile.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmNewFile.ids_Warning">
-            <source>Warning!</source>
-            <translation>Attention !</translation>
-        </message>
-        <message id="TfrmNewFile.txtNoNameFile">
-            <source>Please enter a file name.</source>
-            <translation>Veuillez saisir un nom de fichier.</translation>
-        </message>
-        <message id="TfrmNewFile.txtNoPassword">
-            <source>Please enter a password.</source>
-            <translation>Veuillez saisir un mot de passe.</translation>
-        </message>
-        <message id="TfrmNewFile.txtLAKNotRetyped">
-            <source>The passwords do not match.</source>
-            <translation>Les mots de passe ne correspondent pas.</translation>
-        </message>
-        <message id="TfrmNewFile.txtReplaceList">
-            <source>A database with the same name already exists. Do you want to overwrite it?</source>
-            <translation>Une base de données portant le même nom existe déjà. Voulez-vous la remplacer ?</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_280">
-            <source>General</source>
-            <translation>Général</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_853">
-            <source>Windows</source>
-            <translation>Windows</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_854">
-            <source>Private</source>
-            <translation>Privé</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_855">
-            <source>Internet</source>
-            <translation>Internet</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_856">
-            <source>Home Banking</source>
-            <translation>Banque en ligne</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.acLock">
-            <source>Lock</source>
-            <translation>Verrouiller</translation>
-        </message>
-        <message id="TfrmPassMain.acOptions">
-            <source>Options</source>
-            <translation>Options</translation>
-        </message>
-        <message id="TfrmPassMain.acHelpContents">
-            <source>Contents</source>
-            <translation>Sommaire</translation>
-        </message>
-        <message id="TfrmPassMain.miFile">
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message id="TfrmPassMain.acSaveList">
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message id="TfrmPassMain.acSaveListAs">
-            <source>Save as...</source>
-            <translation>Enregistrer sous...</translation>
-        </message>
-        <message id="TfrmPassMain.SaveDialog.Title">
-            <source>Save Database as</source>
-            <translation>Enregistrer la base de données sous</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWE">
-            <source>PSWE Database|*.pswe</source>
-            <translation>Base de données PSWE|*.pswe</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWD">
-            <source>PSWD Database|*.pswd</source>
-            <translation>Base de données PSWD|*.pswd</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWX">
-            <source>Portable databases [deprecated]|*.pswx</source>
-            <translation>Bases de données portables [obsolète]|*.pswx</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_ALL">
-            <source>All Files (*.*)|*.*</source>
-            <translation>Tous les fichiers (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file "%s".</source>
-            <translation>Impossible d'enregistrer le fichier « %s ».</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpiredPWD">
-            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
-            <translation>%d de vos entrées ont expiré ou expireront bientôt. Cliquez ici pour les consulter.</translation>
-        </message>
-        <message id="TfrmPassMain.txtUploadUnavailable">
-            <source>Uploading to this kind of location is not available in this version.</source>
-            <translation>L'envoi vers ce type d'emplacement n'est pas disponible dans cette version.</translation>
-        </message>
-    <message id="TfrmPassMain.acNewList">
-            <source>&amp;New...</source>
-            <translation>&amp;Nouveau...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenList">
-            <source>&amp;Open...</source>
-            <translation>&amp;Ouvrir...</translation>
-        </message>
-        <message id="TfrmPassMain.acClose">
-            <source>&amp;Close</source>
-            <translation>&amp;Fermer</translation>
-        </message>
-        <message id="TfrmPassMain.acRefresh">
-            <source>&amp;Refresh</source>
-            <translation>&amp;Actualiser</translation>
-        </message>
-        <message id="TfrmPassMain.miReopen">
-            <source>Open &amp;recent</source>
-            <translation>Fichiers &amp;récents</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Caption">
-            <source>Open database</source>
-            <translation>Ouvrir une base de données</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Filter">
-            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
-            <translation>Bases de données (*.pswd *.pswe *.psw)|Tous les fichiers (*)</translation>
-        </message>
-        <message id="TfrmPassMain.txtNolistExists">
-            <source>This database does not exist! Would you like to create a database with this name?</source>
-            <translation>Cette base de données n'existe pas ! Voulez-vous créer une base de données portant ce nom ?</translation>
-        </message>
-        <message id="TfrmPassMain.txtSaveCurrentList">
-            <source>Do you want to save the changes?</source>
-            <translation>Voulez-vous enregistrer les modifications ?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_SAVE">
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_NOTSAVE">
-            <source>Do not save</source>
-            <translation>Ne pas enregistrer</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_755">
-            <source>File not found.</source>
-            <translation>Fichier introuvable.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_756">
-            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>Le fichier "%s" a été supprimé ou est actuellement indisponible. Voulez-vous choisir un autre fichier ou supprimer le lien ?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_753">
-            <source>Select</source>
-            <translation>Choisir</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_75">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_USB">
-            <source>USB storage device</source>
-            <translation>Périphérique de stockage USB</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_Internet">
-            <source>Internet Server</source>
-            <translation>Serveur Internet</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_PWDServer">
-            <source>Enterprise Server</source>
-            <translation>Enterprise Server</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_Local">
-            <source>Local system</source>
-            <translation>Système local</translation>
-        </message>
-        <message id="TfrmPassMain.txtNoDatabase">
-            <source>&lt;No Database&gt;</source>
-            <translation>&lt;Aucune base de données&gt;</translation>
-        </message>
-        <message id="TfrmPassMain.txtEntryCount">
-            <source>%d entries</source>
-            <translation>%d entrées</translation>
-        </message>
-        <message id="TfrmPassMain.txtNotAvailable">
-            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
-            <translation>Les bases de données à cet emplacement (%s) ne peuvent pas être ouvertes dans cette version. Rien n'a été modifié.</translation>
-        </message>
-        <message id="TfrmPassMain.txtInvalidFileFormat2">
-            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
-            <translation>Erreur lors de la lecture de la base de données. Le fichier a été enregistré avec une version plus récente du logiciel ou une erreur s'est produite lors de son enregistrement. Veuillez lancer le gestionnaire de mises à jour pour vous assurer d'utiliser la version la plus récente du logiciel.</translation>
         </message>
     </context>
 </TS>

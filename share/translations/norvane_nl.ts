@@ -339,8 +339,8 @@
             <translation>De toegang tot het item is uitgeschakeld.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
-            <translation>Voor toegang tot dit item is een actieve verbinding met Norvane Server op "%s" vereist.</translation>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Voor toegang tot dit item is een actieve verbinding met Norvane Server op &quot;%s&quot; vereist.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -679,12 +679,12 @@ Het programma wacht tot het weer is aangesloten voordat het verdergaat...</trans
             <translation>Fout: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Het sleutelbestand "%s" kan niet worden geladen.</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden geladen.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Het sleutelbestand "%s" kan niet worden opgeslagen.</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden opgeslagen.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -979,20 +979,20 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Modus</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
-            <translation>Het adres "%s" kan niet worden geopend.</translation>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>Het adres &quot;%s&quot; kan niet worden geopend.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>Het adres of de parameters ervan bevatten de tijdelijke aanduiding &lt;PASS&gt; voor het wachtwoord. Wachtwoorden worden niet via de opdrachtregel aan andere programma's doorgegeven, waar andere programma's ze zouden kunnen lezen.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
-            <translation>"%s" kan niet worden gestart.</translation>
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>&quot;%s&quot; kan niet worden gestart.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
-            <translation>Er is geen programma ingesteld om "%s" te openen.</translation>
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>Er is geen programma ingesteld om &quot;%s&quot; te openen.</translation>
         </message>
     </context>
     <context>
@@ -1026,12 +1026,12 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Het sleutelbestand "%s" kan niet worden geladen.</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden geladen.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Het sleutelbestand "%s" kan niet worden opgeslagen.</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden opgeslagen.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1048,6 +1048,504 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>De gegevens zijn ongeldig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmNewFile</name>
+        <message id="TfrmNewFile.Caption">
+            <source>New Database</source>
+            <translation>Nieuwe database</translation>
+        </message>
+        <message id="TfrmNewFile.lblInstruction">
+            <source>Specify settings for the new database.</source>
+            <translation>Geef de instellingen voor de nieuwe database op.</translation>
+        </message>
+        <message id="TfrmNewFile.lblListName">
+            <source>Database name:</source>
+            <translation>Databasenaam:</translation>
+        </message>
+        <message id="TfrmNewFile.lblAuthenticationType">
+            <source>Authentication by:</source>
+            <translation>Verificatie met:</translation>
+        </message>
+        <message id="TfrmNewFile.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Hoofdwachtwoord</translation>
+        </message>
+        <message id="TfrmNewFile.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Hoofdwachtwoord en sleutelbestand</translation>
+        </message>
+        <message id="TfrmNewFile.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Sleutelbestand</translation>
+        </message>
+        <message id="TfrmNewFile.lblEnterPassword">
+            <source>Master password:</source>
+            <translation>Hoofdwachtwoord:</translation>
+        </message>
+        <message id="TfrmNewFile.sbnEnterPassword.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Wachtwoord tonen/verbergen</translation>
+        </message>
+        <message id="TfrmNewFile.btnEasyPassword.Hint">
+            <source>Generate master password</source>
+            <translation>Hoofdwachtwoord genereren</translation>
+        </message>
+        <message id="TfrmNewFile.lblRetypePassword">
+            <source>Re-enter master password:</source>
+            <translation>Hoofdwachtwoord herhalen:</translation>
+        </message>
+        <message id="TfrmNewFile.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Sleutelbestand:</translation>
+        </message>
+        <message id="TfrmNewFile.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Sleutelbestand openen</translation>
+        </message>
+        <message id="TfrmNewFile.btnExtKeyGenerate.Hint">
+            <source>Generate key file</source>
+            <translation>Sleutelbestand genereren</translation>
+        </message>
+        <message id="TfrmNewFile.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
+            <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmNewFile.lblComments">
+            <source>Comment:</source>
+            <translation>Opmerking:</translation>
+        </message>
+        <message id="TfrmNewFile.lblHint">
+            <source>Hint for master password:</source>
+            <translation>Hint voor het hoofdwachtwoord:</translation>
+        </message>
+        <message id="TfrmNewFile.chkAdvancedEncryption">
+            <source>Advanced encryption</source>
+            <translation>Geavanceerde versleuteling</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_5">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_6">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+        <message id="TfrmNewFile.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmNewFile.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmNewFile.ids_Warning">
+            <source>Warning!</source>
+            <translation>Waarschuwing!</translation>
+        </message>
+        <message id="TfrmNewFile.txtNoNameFile">
+            <source>Please enter a file name.</source>
+            <translation>Voer een bestandsnaam in.</translation>
+        </message>
+        <message id="TfrmNewFile.txtNoPassword">
+            <source>Please enter a password.</source>
+            <translation>Voer een wachtwoord in.</translation>
+        </message>
+        <message id="TfrmNewFile.txtLAKNotRetyped">
+            <source>The passwords do not match.</source>
+            <translation>De wachtwoorden komen niet overeen.</translation>
+        </message>
+        <message id="TfrmNewFile.txtReplaceList">
+            <source>A database with the same name already exists. Do you want to overwrite it?</source>
+            <translation>Er bestaat al een database met dezelfde naam. Wilt u deze overschrijven?</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_280">
+            <source>General</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_853">
+            <source>Windows</source>
+            <translation>Windows</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_854">
+            <source>Private</source>
+            <translation>Privé</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_855">
+            <source>Internet</source>
+            <translation>Internet</translation>
+        </message>
+        <message id="TfrmNewFile.IDS_856">
+            <source>Home Banking</source>
+            <translation>Internetbankieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_923">
+            <source>Recycle Bin</source>
+            <translation>Prullenbak</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_742">
+            <source>Favorites</source>
+            <translation>Favorieten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SearchResults">
+            <source>Search Results</source>
+            <translation>Zoekresultaten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_39">
+            <source>Types</source>
+            <translation>Typen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_887">
+            <source>Categories</source>
+            <translation>Categorieën</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_GP">
+            <source>Total: %d Folders; %d Entries</source>
+            <translation>Totaal: %d mappen; %d items</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_886">
+            <source>Edit Categories</source>
+            <translation>Categorieën bewerken</translation>
+        </message>
+        <message id="TfrmPassMain.txtCategoriesRefused">
+            <source>The server refused these category changes:</source>
+            <translation>De server heeft deze wijzigingen van categorieën geweigerd:</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Eén niveau omhoog</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Terug</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Vooruit</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Uitvouwen</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Samenvouwen</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Sorteren op</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Eigen volgorde</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Oplopend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Aflopend</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favorieten</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Categorieën bewerken...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Bovenliggende map openen</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Belang</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Eigen sortering</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Vervaldatum</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Laatst geopend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Oplopend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Aflopend</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Niet groeperen</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Groeperen op type</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Groeperen op categorie</translation>
+        </message>
+        <message id="TfrmPassMain.acLock">
+            <source>Lock</source>
+            <translation>Vergrendelen</translation>
+        </message>
+        <message id="TfrmPassMain.acOptions">
+            <source>Options</source>
+            <translation>Opties</translation>
+        </message>
+        <message id="TfrmPassMain.acHelpContents">
+            <source>Contents</source>
+            <translation>Inhoud</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveList">
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message id="TfrmPassMain.acSaveListAs">
+            <source>Save as...</source>
+            <translation>Opslaan als...</translation>
+        </message>
+        <message id="TfrmPassMain.SaveDialog.Title">
+            <source>Save Database as</source>
+            <translation>Database opslaan als</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWE">
+            <source>PSWE Database|*.pswe</source>
+            <translation>PSWE-database|*.pswe</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWD">
+            <source>PSWD Database|*.pswd</source>
+            <translation>PSWD-database|*.pswd</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_PSWX">
+            <source>Portable databases [deprecated]|*.pswx</source>
+            <translation>Draagbare databases [verouderd]|*.pswx</translation>
+        </message>
+        <message id="TfrmPassMain.ID_FILTER_ALL">
+            <source>All Files (*.*)|*.*</source>
+            <translation>Alle bestanden (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CannotSave">
+            <source>Cannot save file &quot;%s&quot;.</source>
+            <translation>Kan bestand &quot;%s&quot; niet opslaan.</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpiredPWD">
+            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
+            <translation>%d van uw items zijn verlopen of verlopen binnenkort. Klik hier om ze te bekijken.</translation>
+        </message>
+        <message id="TfrmPassMain.txtUploadUnavailable">
+            <source>Uploading to this kind of location is not available in this version.</source>
+            <translation>Uploaden naar dit soort locatie is niet beschikbaar in deze versie.</translation>
+        </message>
+        <message id="TfrmPassMain.miFile">
+            <source>&amp;File</source>
+            <translation>&amp;Bestand</translation>
+        </message>
+        <message id="TfrmPassMain.acNewList">
+            <source>&amp;New...</source>
+            <translation>&amp;Nieuw...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenList">
+            <source>&amp;Open...</source>
+            <translation>&amp;Openen...</translation>
+        </message>
+        <message id="TfrmPassMain.acClose">
+            <source>&amp;Close</source>
+            <translation>&amp;Sluiten</translation>
+        </message>
+        <message id="TfrmPassMain.acRefresh">
+            <source>&amp;Refresh</source>
+            <translation>&amp;Vernieuwen</translation>
+        </message>
+        <message id="TfrmPassMain.miReopen">
+            <source>Open &amp;recent</source>
+            <translation>&amp;Recent geopend</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Caption">
+            <source>Open database</source>
+            <translation>Database openen</translation>
+        </message>
+        <message id="TfrmPassMain.OpenDialog.Filter">
+            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
+            <translation>Databases (*.pswd *.pswe *.psw)|Alle bestanden (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtNolistExists">
+            <source>This database does not exist! Would you like to create a database with this name?</source>
+            <translation>Deze database bestaat niet! Wilt u een database met deze naam aanmaken?</translation>
+        </message>
+        <message id="TfrmPassMain.txtSaveCurrentList">
+            <source>Do you want to save the changes?</source>
+            <translation>Wilt u de wijzigingen opslaan?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SAVE">
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NOTSAVE">
+            <source>Do not save</source>
+            <translation>Niet opslaan</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_755">
+            <source>File not found.</source>
+            <translation>Bestand niet gevonden.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_756">
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Het bestand &quot;%s&quot; is verwijderd of momenteel niet beschikbaar. Wilt u een ander bestand kiezen of de koppeling verwijderen?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_753">
+            <source>Select</source>
+            <translation>Kiezen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_75">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_USB">
+            <source>USB storage device</source>
+            <translation>USB-opslagapparaat</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Internet">
+            <source>Internet Server</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_PWDServer">
+            <source>Enterprise Server</source>
+            <translation>Enterprise Server</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Local">
+            <source>Local system</source>
+            <translation>Lokaal systeem</translation>
+        </message>
+        <message id="TfrmPassMain.txtNoDatabase">
+            <source>&lt;No Database&gt;</source>
+            <translation>&lt;Geen database&gt;</translation>
+        </message>
+        <message id="TfrmPassMain.txtEntryCount">
+            <source>%d entries</source>
+            <translation>%d items</translation>
+        </message>
+        <message id="TfrmPassMain.txtNotAvailable">
+            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
+            <translation>Databases op deze locatie (%s) kunnen in deze versie niet worden geopend. Er is niets gewijzigd.</translation>
+        </message>
+        <message id="TfrmPassMain.txtInvalidFileFormat2">
+            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
+            <translation>Fout bij het lezen van de database. Het bestand is opgeslagen met een nieuwere softwareversie of er is een fout opgetreden bij het opslaan. Start de Update Manager om zeker te zijn dat u de nieuwste softwareversie gebruikt.</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column1">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column2">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column3">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column4">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column5">
+            <source>Username</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column6">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column7">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column8">
+            <source>Modified</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column9">
+            <source>Expiry date</source>
+            <translation>Vervaldatum</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column10">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column11">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmPassMain.vtEntries.Column12">
+            <source>Last accessed</source>
+            <translation>Laatst geopend</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_18">
+            <source>Location</source>
+            <translation>Locatie</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_97">
+            <source>Original location</source>
+            <translation>Oorspronkelijke locatie</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_770">
+            <source>(No Category)</source>
+            <translation>(Geen categorie)</translation>
         </message>
     </context>
     <context>
@@ -1197,288 +1695,6 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmNewFile</name>
-        <message id="TfrmNewFile.Caption">
-            <source>New Database</source>
-            <translation>Nieuwe database</translation>
-        </message>
-        <message id="TfrmNewFile.lblInstruction">
-            <source>Specify settings for the new database.</source>
-            <translation>Geef de instellingen voor de nieuwe database op.</translation>
-        </message>
-        <message id="TfrmNewFile.lblListName">
-            <source>Database name:</source>
-            <translation>Databasenaam:</translation>
-        </message>
-        <message id="TfrmNewFile.lblAuthenticationType">
-            <source>Authentication by:</source>
-            <translation>Verificatie met:</translation>
-        </message>
-        <message id="TfrmNewFile.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Hoofdwachtwoord</translation>
-        </message>
-        <message id="TfrmNewFile.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Hoofdwachtwoord en sleutelbestand</translation>
-        </message>
-        <message id="TfrmNewFile.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Sleutelbestand</translation>
-        </message>
-        <message id="TfrmNewFile.lblEnterPassword">
-            <source>Master password:</source>
-            <translation>Hoofdwachtwoord:</translation>
-        </message>
-        <message id="TfrmNewFile.sbnEnterPassword.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Wachtwoord tonen/verbergen</translation>
-        </message>
-        <message id="TfrmNewFile.btnEasyPassword.Hint">
-            <source>Generate master password</source>
-            <translation>Hoofdwachtwoord genereren</translation>
-        </message>
-        <message id="TfrmNewFile.lblRetypePassword">
-            <source>Re-enter master password:</source>
-            <translation>Hoofdwachtwoord herhalen:</translation>
-        </message>
-        <message id="TfrmNewFile.lblExtKeyFile">
-            <source>Key file:</source>
-            <translation>Sleutelbestand:</translation>
-        </message>
-        <message id="TfrmNewFile.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Sleutelbestand openen</translation>
-        </message>
-        <message id="TfrmNewFile.btnExtKeyGenerate.Hint">
-            <source>Generate key file</source>
-            <translation>Sleutelbestand genereren</translation>
-        </message>
-        <message id="TfrmNewFile.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All files (*.*)|*.*</source>
-            <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmNewFile.lblComments">
-            <source>Comment:</source>
-            <translation>Opmerking:</translation>
-        </message>
-        <message id="TfrmNewFile.lblHint">
-            <source>Hint for master password:</source>
-            <translation>Hint voor het hoofdwachtwoord:</translation>
-        </message>
-        <message id="TfrmNewFile.chkAdvancedEncryption">
-            <source>Advanced encryption</source>
-            <translation>Geavanceerde versleuteling</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_5">
-            <source>Hide virtual keyboard</source>
-            <translation>Virtueel toetsenbord verbergen</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_6">
-            <source>Show virtual keyboard</source>
-            <translation>Virtueel toetsenbord tonen</translation>
-        </message>
-        <message id="TfrmNewFile.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmNewFile.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmNewFile.ids_Warning">
-            <source>Warning!</source>
-            <translation>Waarschuwing!</translation>
-        </message>
-        <message id="TfrmNewFile.txtNoNameFile">
-            <source>Please enter a file name.</source>
-            <translation>Voer een bestandsnaam in.</translation>
-        </message>
-        <message id="TfrmNewFile.txtNoPassword">
-            <source>Please enter a password.</source>
-            <translation>Voer een wachtwoord in.</translation>
-        </message>
-        <message id="TfrmNewFile.txtLAKNotRetyped">
-            <source>The passwords do not match.</source>
-            <translation>De wachtwoorden komen niet overeen.</translation>
-        </message>
-        <message id="TfrmNewFile.txtReplaceList">
-            <source>A database with the same name already exists. Do you want to overwrite it?</source>
-            <translation>Er bestaat al een database met dezelfde naam. Wilt u deze overschrijven?</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_280">
-            <source>General</source>
-            <translation>Algemeen</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_853">
-            <source>Windows</source>
-            <translation>Windows</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_854">
-            <source>Private</source>
-            <translation>Privé</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_855">
-            <source>Internet</source>
-            <translation>Internet</translation>
-        </message>
-        <message id="TfrmNewFile.IDS_856">
-            <source>Home Banking</source>
-            <translation>Internetbankieren</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.acLock">
-            <source>Lock</source>
-            <translation>Vergrendelen</translation>
-        </message>
-        <message id="TfrmPassMain.acOptions">
-            <source>Options</source>
-            <translation>Opties</translation>
-        </message>
-        <message id="TfrmPassMain.acHelpContents">
-            <source>Contents</source>
-            <translation>Inhoud</translation>
-        </message>
-        <message id="TfrmPassMain.miFile">
-            <source>&amp;File</source>
-            <translation>&amp;Bestand</translation>
-        </message>
-        <message id="TfrmPassMain.acSaveList">
-            <source>Save</source>
-            <translation>Opslaan</translation>
-        </message>
-        <message id="TfrmPassMain.acSaveListAs">
-            <source>Save as...</source>
-            <translation>Opslaan als...</translation>
-        </message>
-        <message id="TfrmPassMain.SaveDialog.Title">
-            <source>Save Database as</source>
-            <translation>Database opslaan als</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWE">
-            <source>PSWE Database|*.pswe</source>
-            <translation>PSWE-database|*.pswe</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWD">
-            <source>PSWD Database|*.pswd</source>
-            <translation>PSWD-database|*.pswd</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_PSWX">
-            <source>Portable databases [deprecated]|*.pswx</source>
-            <translation>Draagbare databases [verouderd]|*.pswx</translation>
-        </message>
-        <message id="TfrmPassMain.ID_FILTER_ALL">
-            <source>All Files (*.*)|*.*</source>
-            <translation>Alle bestanden (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file "%s".</source>
-            <translation>Kan bestand "%s" niet opslaan.</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpiredPWD">
-            <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
-            <translation>%d van uw items zijn verlopen of verlopen binnenkort. Klik hier om ze te bekijken.</translation>
-        </message>
-        <message id="TfrmPassMain.txtUploadUnavailable">
-            <source>Uploading to this kind of location is not available in this version.</source>
-            <translation>Uploaden naar dit soort locatie is niet beschikbaar in deze versie.</translation>
-        </message>
-    <message id="TfrmPassMain.acNewList">
-            <source>&amp;New...</source>
-            <translation>&amp;Nieuw...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenList">
-            <source>&amp;Open...</source>
-            <translation>&amp;Openen...</translation>
-        </message>
-        <message id="TfrmPassMain.acClose">
-            <source>&amp;Close</source>
-            <translation>&amp;Sluiten</translation>
-        </message>
-        <message id="TfrmPassMain.acRefresh">
-            <source>&amp;Refresh</source>
-            <translation>&amp;Vernieuwen</translation>
-        </message>
-        <message id="TfrmPassMain.miReopen">
-            <source>Open &amp;recent</source>
-            <translation>&amp;Recent geopend</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Caption">
-            <source>Open database</source>
-            <translation>Database openen</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Filter">
-            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
-            <translation>Databases (*.pswd *.pswe *.psw)|Alle bestanden (*)</translation>
-        </message>
-        <message id="TfrmPassMain.txtNolistExists">
-            <source>This database does not exist! Would you like to create a database with this name?</source>
-            <translation>Deze database bestaat niet! Wilt u een database met deze naam aanmaken?</translation>
-        </message>
-        <message id="TfrmPassMain.txtSaveCurrentList">
-            <source>Do you want to save the changes?</source>
-            <translation>Wilt u de wijzigingen opslaan?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_SAVE">
-            <source>Save</source>
-            <translation>Opslaan</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_NOTSAVE">
-            <source>Do not save</source>
-            <translation>Niet opslaan</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_755">
-            <source>File not found.</source>
-            <translation>Bestand niet gevonden.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_756">
-            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>Het bestand "%s" is verwijderd of momenteel niet beschikbaar. Wilt u een ander bestand kiezen of de koppeling verwijderen?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_753">
-            <source>Select</source>
-            <translation>Kiezen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_75">
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_USB">
-            <source>USB storage device</source>
-            <translation>USB-opslagapparaat</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_Internet">
-            <source>Internet Server</source>
-            <translation>Internetserver</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_PWDServer">
-            <source>Enterprise Server</source>
-            <translation>Enterprise Server</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_Local">
-            <source>Local system</source>
-            <translation>Lokaal systeem</translation>
-        </message>
-        <message id="TfrmPassMain.txtNoDatabase">
-            <source>&lt;No Database&gt;</source>
-            <translation>&lt;Geen database&gt;</translation>
-        </message>
-        <message id="TfrmPassMain.txtEntryCount">
-            <source>%d entries</source>
-            <translation>%d items</translation>
-        </message>
-        <message id="TfrmPassMain.txtNotAvailable">
-            <source>Databases at this location (%s) cannot be opened in this version. Nothing has been changed.</source>
-            <translation>Databases op deze locatie (%s) kunnen in deze versie niet worden geopend. Er is niets gewijzigd.</translation>
-        </message>
-        <message id="TfrmPassMain.txtInvalidFileFormat2">
-            <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
-            <translation>Fout bij het lezen van de database. Het bestand is opgeslagen met een nieuwere softwareversie of er is een fout opgetreden bij het opslaan. Start de Update Manager om zeker te zijn dat u de nieuwste softwareversie gebruikt.</translation>
         </message>
     </context>
 </TS>

@@ -352,6 +352,7 @@ void TfrmPassMain::RetranslateUi() {
     ApplyFormTexts(this, kTexts);
     RetranslateOpenUi();
     RetranslateSaveCommands();
+    RetranslateViews();
 }
 
 void TfrmPassMain::FormCreate() {
@@ -360,6 +361,7 @@ void TfrmPassMain::FormCreate() {
     CreateActions();
     CreateControls();
     CreateOpenControls();
+    CreateViews();
     CreateTimers();
     CreateSaveCommands();
     if (dmStorage) {
@@ -539,7 +541,9 @@ void TfrmPassMain::RestorePanelSizes() {
 void TfrmPassMain::ApplyPanelSizes() {
     // The views have sizes of their own only while they show.
     if (!splMain->isVisible()) return;
-    const int total = std::max(splMain->width(), FNavigationWidth + FDetailsWidth + 100);
+    // The handles take their share of the width; sizes beyond the rest would shrink every panel.
+    const int handles = splMain->handleWidth() * (splMain->count() - 1);
+    const int total = std::max(splMain->width() - handles, FNavigationWidth + FDetailsWidth + 100);
     splMain->setSizes({FNavigationWidth, total - FNavigationWidth - FDetailsWidth, FDetailsWidth});
     const int height = std::max(Splitter2->height(), FServerFileHeight + 100);
     Splitter2->setSizes({height - FServerFileHeight, FServerFileHeight});

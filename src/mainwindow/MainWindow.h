@@ -18,11 +18,13 @@
 #include "base/StringList.h"
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
+#include "mainwindow/FolderTreeModel.h"
 #include "platform_desktop/DriveEvents.h"
 #include "platform_desktop/HandOver.h"
 #include "platform_desktop/SessionMonitor.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -34,6 +36,7 @@ class QTreeView;
 
 namespace nv {
 
+class TEntryListModel;
 class TOfflineRecorder;
 class TfrmOpenPasswordFile;
 
@@ -210,8 +213,8 @@ public:
     void acCloseExecute();
     // Reads the open database again (local kinds only in this version).
     void acRefreshExecute();
-    // Needs the entry list of the views part; does nothing without a selection.
-    void acOpenPathExecute() {}
+    // Shows the folder of the selected entry (in search results) and selects the entry there.
+    void acOpenPathExecute();
     void chkOfflineClick() {}
     // Opens the location that the record describes.
     void OpenFileObject(TCurFile fileObject);
@@ -257,6 +260,97 @@ public:
     QLabel* lblDBName;
     QLabel* lblDBInfo;
     // ---- end of opening and closing ----
+
+    // ---- folder tree and entry list (MainWindowViews.cpp) ----
+    // Rebuilds the tree for the open database, keeping expanded folders and the selection.
+    void BuildTree();
+    // Shows the node's entries in the list; an invalid index empties it.
+    void ShowFolderView(const QModelIndex& node);
+    void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint);
+    void DoLocateInfoItem(TInfo2Item* AItem);
+    void LocateInfoItem(TInfo2Item* AItem);
+    TInfo2Items* GetSelectedCollection() const;
+    TInfo2Item* GetSelectedItem() const;
+    int SelectedEntryCount() const;
+    QModelIndex FindFolderNode(const TInfo2Items* items) const;
+    QModelIndex FindFolderNodeByFingerPrint(const std::string& fingerPrint) const;
+    QModelIndex FindFolderNodeByKind(int kind) const;
+    void SelectFavoritesNode();
+    void UpdateNodeFolder(const TInfo2Items* ACollection);
+    void UpdateNodeEntry(const TInfo2Item* AInfoItem);
+    void SetViewCaption(const QModelIndex& node);
+    void UpdateAddEntryActions();
+    void CheckCategory(const std::string& ACategory);
+    void InitGroups() {}
+    void RefreshItem(TInfo2Item*) {}
+    void RefreshCurrentView();
+    void RefreshFavorites();
+    void PopulateEntries(TInfo2Items* ACollection);
+    void PopulateFavorites();
+    void PopulateTypes(uint8_t AInfoClass);
+    void PopulateCategories(const std::string& ACategory);
+    void UpdateSortActions();
+    void UpdateGroupingChecks();
+    void UpdateLocationColumn();
+    // Every item bound to an action is visible exactly when its action is enabled and visible.
+    static void HideUnavailableMenuItems(QMenu* menu);
+    void acUpGroupExecute();
+    void acBackGroupExecute();
+    void acForwardGroupExecute();
+    void acExpandAllExecute();
+    void acCollapseAllExecute();
+    void acSortGroupExecute(QAction* sender);
+    void acSortGroupAscExecute(QAction* sender);
+    void acFavoritesExecute();
+    void acEditCategoriesExecute();
+    void acSortByExecute(QAction* sender);
+    void acSortAscExecute();
+    void acSortDescExecute();
+    void acGroupNoneExecute(QAction* sender);
+    int CurrentViewKind() const { return FCurrentViewKind; }
+    const TFolderHistory& FolderHistory() const { return FHistory; }
+    TFolderTreeModel* FolderModel() const { return FFolderModel; }
+    TEntryListModel* EntryModel() const { return FEntryModel; }
+    Qt::SortOrder EntrySortOrder() const { return FEntrySortOrder; }
+    // The category editor (EditStringList unless a test puts another in): true on OK.
+    std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
+    // The server client's requests for a database on the enterprise server;
+    // without a client every request counts as refused.
+    struct TFolderServerRequests {
+        std::function<bool()> EnsureConnected;
+        std::function<bool(TInfo2Item& folder, const std::string& newName)> RenameFolder;
+        std::function<bool(const std::string& category)> AddCategory;
+        std::function<bool(const std::string& category)> DeleteCategory;
+    } ServerRequests;
+
+    QComboBox* edtPath;
+    QMenu* pmGroups;
+    QMenu* pmTrashGroup;
+    QMenu* pmFavorites;
+    QMenu* miSortGroup;
+    QAction* acUpGroup;
+    QAction* acBackGroup;
+    QAction* acForwardGroup;
+    QAction* acExpandAll;
+    QAction* acCollapseAll;
+    QAction* acSortGroupNone;
+    QAction* acSortGroupName;
+    QAction* acSortGroupCategory;
+    QAction* acSortGroupAsc;
+    QAction* acSortGroupDesc;
+    QAction* acFavorites;
+    QAction* acEditCategories;
+    QAction* acOpenPath;
+    // acByImportance (Tag 1) .. acByAccessed (Tag 12), index = Tag - 1.
+    std::vector<QAction*> acSortBy;
+    QAction* acSortAsc;
+    QAction* acSortDesc;
+    QAction* acGroupNone;
+    QAction* acGroupType;
+    QAction* acGroupCategory;
+    // acAddPassword .. acAddTeamViewer, index = entry type.
+    std::vector<QAction*> acAddEntry;
+    // ---- end of folder tree and entry list ----
 
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
@@ -431,6 +525,29 @@ private:
     // The new-database dialog for the folder, then the save and the open; true when opened.
     bool CreateNewDatabase(const std::string& folder, TFileLocation location);
     bool ChooseDatabaseFile(TCurFile& file);
+    // Folder tree and entry list (MainWindowViews.cpp).
+    void CreateViews();
+    void RetranslateViews();
+    void ClearViews();
+    void vtFoldersChange(const QModelIndex& node);
+    void vtFoldersExpanding(const QModelIndex& node);
+    bool vtFoldersNewText(const QModelIndex& node, const QString& NewText);
+    void vtFoldersContextPopup(const QPoint& pos);
+    void vtEntriesChange();
+    void vtEntriesHeaderClick(int column);
+    void SortEntries();
+    void ExpandHeaderRows();
+    QModelIndex SelectedFolderNode() const;
+    void SelectFolderNode(const QModelIndex& node);
+    void ShowFolderByKey(const std::string& key);
+    TFolderTreeModel* FFolderModel = nullptr;
+    TEntryListModel* FEntryModel = nullptr;
+    int FCurrentViewKind = 0;
+    TFolderHistory FHistory;
+    bool GroupIsEdited = false;
+    bool FAbortSearch = false;
+    Qt::SortOrder FTreeSortOrder = Qt::AscendingOrder;
+    Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
     std::string FRecentRemote;
     std::function<void()> FRemoteRelease;
     TCurFile FOpenedFile;  // the record of the database in WorkingFile

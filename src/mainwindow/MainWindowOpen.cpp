@@ -514,7 +514,9 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, st
         CurrentDatabaseFingerPrint = passFile->FingerPrint;
         const int line = DatabaseMemoryList.IndexOfName(CurrentDatabaseFingerPrint);
         CurrentItemFingerPrint = line >= 0 ? DatabaseMemoryList.ValueFromIndex(line) : std::string();
-        // The image lists, the folder tree and the entry list are rebuilt here once they exist.
+        // The image lists are rebuilt here once they exist.
+        UpdateAddEntryActions();
+        BuildTree();
         UpdateDatabaseHeader();
         SPanel2->setText(FormatText(kOpenTexts("txtEntryCount"), {passFile->PasswordsCount()}));
         TimerAutoMinimize->start();
@@ -710,7 +712,8 @@ void TfrmPassMain::acCloseExecute() {
 
 void TfrmPassMain::ClearUI() {
     DisableFileConnectedFuncs();
-    // The trees, the entry list, the folder history and the cut and copy lists are emptied here once they exist.
+    // The cut and copy lists are emptied here once they exist.
+    ClearViews();
     SPanel2->clear();
     SPanel3->clear();
     SPanel4->clear();

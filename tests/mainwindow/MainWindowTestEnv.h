@@ -46,6 +46,7 @@ protected:
         ComServerStart = false;
         SetBrowserSources(nullptr);
         while (ModalDialogCount() > 0) LeaveModalDialog();
+        SetClosingModalDialogs(false);  // a session end in one test must not close the next one's prompts
         StorageTest::TearDown();
     }
     // The window with the command line, after its deferred start.

@@ -32,12 +32,42 @@ const TScreenRegistration kMainWindow({"TfrmPassMain", [] {
                                        },
                                        {}});
 
+// Folders and entries of several types, importances and categories.
+void FillSample(TPassFile& db) {
+    auto folder = [](TInfo2Items& in, const char* name) -> TInfo2Item& {
+        TInfo2Item& f = in.Add();
+        f.SetIsGroup(true);
+        f.ID = name;
+        return f;
+    };
+    auto entry = [](TInfo2Items& in, const char* name, TInfoClass type, const char* login, const char* url,
+                    int importance) -> TInfo2Item& {
+        TInfo2Item& e = in.Add();
+        e.ID = name;
+        e.SetInfoClass(type);
+        e.SetLogin(login);
+        e.SetURL(url);
+        e.SetPass("sample");
+        e.Importance = importance;
+        return e;
+    };
+    TInfo2Item& work = folder(db.Passwords, "Work");
+    folder(work.SubItems, "Projects");
+    folder(db.Passwords, "Private");
+    entry(db.Passwords, "Bank", icPassword, "alice", "https://bank.example", 0).Category = "Finance";
+    entry(db.Passwords, "Mail", icPassword, "alice@example.org", "https://mail.example", 1);
+    entry(db.Passwords, "Visa card", icCreditCard, "", "", 1).Category = "Finance";
+    entry(db.Passwords, "Office server", icRDP, "admin", "rdp://office.example", 2);
+    entry(work.SubItems, "VPN", icPassword, "alice.w", "https://vpn.example", 1);
+    db.Categories.Add("Finance");
+}
+
 // An open database (the window frees it when it goes).
 const TScreenRegistration kMainWindowOpen({"TfrmPassMain_Database", [] {
                                                auto* w = NewWindow();
                                                auto* db = new TPassFile;
                                                db->Loaded();
-                                               db->Passwords.Add().ID = "Bank";
+                                               FillSample(*db);
                                                WorkingFile = db;
                                                CurrentFile = TCurFile{};
                                                CurrentFile.DisplayFileName = CurrentFile.LocalFileName =
@@ -45,6 +75,7 @@ const TScreenRegistration kMainWindowOpen({"TfrmPassMain_Database", [] {
                                                CurrentFile.Location = flUSB;
                                                w->EnableFileConnectedFuncs();
                                                w->UpdateDatabaseHeader();
+                                               w->BuildTree();
                                                w->show();
                                                w->Dispatch(WM_REFRESH_STATE, 0, 0);
                                                return w;

@@ -1,0 +1,794 @@
+// The main window's folder tree and entry list: building the tree, showing a
+// node's entries, selecting and locating folders and entries, the folder
+// history, the sort and grouping commands, renaming folders in place and
+// the category list.
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <unordered_set>
+
+#include "app/SettingsKeys.h"
+#include "base/Exceptions.h"
+#include "base/Log.h"
+#include "base/StrUtils.h"
+#include "database/model/PassFile.h"
+#include "gui/Form.h"
+#include "gui/Storage.h"
+#include "gui/SvgImages.h"
+#include "gui/TaskDialog.h"
+#include "gui/Texts.h"
+#include "mainwindow/EntryListModel.h"
+#include "mainwindow/MainWindow.h"
+
+namespace nv {
+
+namespace {
+
+const TFormTexts kViewTexts("TfrmPassMain", {
+    {"IDS_GP", "Total: %d Folders; %d Entries"},
+    {"IDS_886", "Edit Categories"},
+    {"txtCategoriesRefused", "The server refused these category changes:"},
+    {"acUpGroup", "Up one level"},
+    {"acBackGroup", "Back"},
+    {"acForwardGroup", "Forward"},
+    {"acExpandAll", "Expand"},
+    {"acCollapseAll", "Collapse"},
+    {"miSortGroup", "Sort by"},
+    {"acSortGroupNone", "Custom order"},
+    {"acSortGroupName", "Name"},
+    {"acSortGroupCategory", "Category"},
+    {"acSortGroupAsc", "Ascending"},
+    {"acSortGroupDesc", "Descending"},
+    {"acFavorites", "Favorites"},
+    {"acEditCategories", "Edit Categories..."},
+    {"acOpenPath", "Open containing folder"},
+    {"acByImportance", "Importance"},
+    {"acByDescription", "Description"},
+    {"acByNumber", "Custom sort"},
+    {"acByURL", "URL"},
+    {"acByUsername", "Username"},
+    {"acByPassword", "Password"},
+    {"acByType", "Type"},
+    {"acByModified", "Modified"},
+    {"acByExpiring", "Expiry date"},
+    {"acByCategory", "Category"},
+    {"acByComment", "Comments"},
+    {"acByAccessed", "Last accessed"},
+    {"acSortAsc", "Ascending"},
+    {"acSortDesc", "Descending"},
+    {"acGroupNone", "No grouping"},
+    {"acGroupType", "Group by type"},
+    {"acGroupCategory", "Group by category"},
+});
+
+constexpr const char* kSortByNames[] = {"acByImportance", "acByDescription", "acByNumber", "acByURL",
+                                        "acByUsername",   "acByPassword",    "acByType",   "acByModified",
+                                        "acByExpiring",   "acByCategory",    "acByComment", "acByAccessed"};
+constexpr const char* kAddEntryNames[] = {"acAddPassword", "acAddCreditCard",     "acAddLicense", "acAddIdentity",
+                                          "acAddInformation", "acAddECCard",      "acAddEncryptedFile",
+                                          "acAddDocument", "acAddRDP", "acAddPuTTy", "acAddTeamViewer"};
+
+// Columns: width and whether shown at first start; 0 and 1 keep their width.
+constexpr struct {
+    int Width;
+    bool Shown;
+} kColumns[kEntryColumnCount] = {{24, true},  {24, true},  {100, true},  {36, false}, {200, true},
+                                 {100, true}, {100, false}, {100, false}, {120, true}, {120, false},
+                                 {100, false}, {150, false}, {120, false}, {150, false}};
+
+int Scaled(int pixels) {
+    return static_cast<int>(std::lround(pixels * ScreenScale));
+}
+
+// Rows of the entry list are 28 pixels high.
+class TEntryRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(std::max(s.height(), Scaled(28)));
+        return s;
+    }
+};
+
+// Enter on the folder tree shows the selected node again.
+class TFolderKeys : public QObject {
+public:
+    TFolderKeys(QTreeView* tree, std::function<void()> enter) : QObject(tree), FEnter(std::move(enter)) {
+        tree->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        FEnter();
+        return true;
+    }
+
+private:
+    std::function<void()> FEnter;
+};
+
+// The category editor: one category a line.
+bool DefaultEditStringList(TStringList& lines, const QString& caption, const QString& prompt) {
+    TModalDialogScope modal;
+    QString text;
+    for (int i = 0; i < lines.Count(); ++i) text += QString::fromStdString(lines[i]) + QLatin1Char('\n');
+    bool ok = false;
+    const QString result = QInputDialog::getMultiLineText(DialogParent(), caption, prompt, text, &ok);
+    if (!ok) return false;
+    lines.Clear();
+    for (const QString& line : result.split(QLatin1Char('\n'))) {
+        const std::string s = Trim(line.toStdString());
+        if (!s.empty()) lines.Add(s);
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- creation ------------------------------------------------------------
+
+void TfrmPassMain::CreateViews() {
+    FFolderModel = new TFolderTreeModel(this);
+    FEntryModel = new TEntryListModel(this);
+    EditStringList = DefaultEditStringList;
+
+    vtFolders->setModel(FFolderModel);
+    vtFolders->setHeaderHidden(true);
+    vtFolders->setSelectionMode(QAbstractItemView::SingleSelection);
+    vtFolders->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    vtFolders->setContextMenuPolicy(Qt::CustomContextMenu);
+    vtFolders->setUniformRowHeights(true);
+    connect(vtFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { vtFoldersChange(current); });
+    connect(vtFolders, &QTreeView::expanded, this, &TfrmPassMain::vtFoldersExpanding);
+    connect(vtFolders, &QWidget::customContextMenuRequested, this, &TfrmPassMain::vtFoldersContextPopup);
+    new TFolderKeys(vtFolders, [this] { ShowFolderView(SelectedFolderNode()); });
+    FFolderModel->OnNewText = [this](const QModelIndex& node, const QString& text) {
+        return vtFoldersNewText(node, text);
+    };
+
+    // The path box stands above the entry list.
+    auto* pnlEntries = new QWidget;
+    pnlEntries->setObjectName(QStringLiteral("pnlEntries"));
+    pnlEntries->setMinimumWidth(Scaled(120));  // the splitter gives the side panels their stored sizes
+    auto* entriesLayout = new QVBoxLayout(pnlEntries);
+    entriesLayout->setContentsMargins(0, 0, 0, 0);
+    entriesLayout->setSpacing(2);
+    edtPath = new QComboBox(pnlEntries);
+    edtPath->setObjectName(QStringLiteral("edtPath"));
+    // A long folder name must not widen the middle of the window.
+    edtPath->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    edtPath->setMinimumContentsLength(1);
+    edtPath->setMinimumWidth(Scaled(40));
+    splMain->replaceWidget(splMain->indexOf(vtEntries), pnlEntries);
+    entriesLayout->addWidget(edtPath);
+    entriesLayout->addWidget(vtEntries, 1);
+
+    vtEntries->setModel(FEntryModel);
+    vtEntries->setItemDelegate(new TEntryRowDelegate(vtEntries));
+    vtEntries->setUniformRowHeights(true);
+    vtEntries->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    vtEntries->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vtEntries->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vtEntries->setIndentation(Scaled(24));
+    vtEntries->setAllColumnsShowFocus(true);
+    QHeaderView* header = vtEntries->header();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setStretchLastSection(false);
+    header->setMinimumHeight(Scaled(28));
+    for (int c = 0; c < kEntryColumnCount; ++c) {
+        header->resizeSection(c, Scaled(kColumns[c].Width));
+        vtEntries->setColumnHidden(c, !kColumns[c].Shown);
+    }
+    for (int c : {int(ecTree), int(ecImportance), int(ecNumber)}) header->setSectionResizeMode(c, QHeaderView::Fixed);
+    connect(header, &QHeaderView::sectionClicked, this, &TfrmPassMain::vtEntriesHeaderClick);
+    connect(vtEntries->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { vtEntriesChange(); });
+
+    auto action = [this](QAction*& member, const char* name, std::function<void()> handler) {
+        member = new QAction(this);
+        member->setObjectName(QLatin1String(name));
+        if (handler) connect(member, &QAction::triggered, this, std::move(handler));
+        addAction(member);
+    };
+    action(acUpGroup, "acUpGroup", [this] { acUpGroupExecute(); });
+    action(acBackGroup, "acBackGroup", [this] { acBackGroupExecute(); });
+    action(acForwardGroup, "acForwardGroup", [this] { acForwardGroupExecute(); });
+    action(acExpandAll, "acExpandAll", [this] { acExpandAllExecute(); });
+    action(acCollapseAll, "acCollapseAll", [this] { acCollapseAllExecute(); });
+    action(acSortGroupNone, "acSortGroupNone", [this] { acSortGroupExecute(acSortGroupNone); });
+    action(acSortGroupName, "acSortGroupName", [this] { acSortGroupExecute(acSortGroupName); });
+    action(acSortGroupCategory, "acSortGroupCategory", [this] { acSortGroupExecute(acSortGroupCategory); });
+    action(acSortGroupAsc, "acSortGroupAsc", [this] { acSortGroupAscExecute(acSortGroupAsc); });
+    action(acSortGroupDesc, "acSortGroupDesc", [this] { acSortGroupAscExecute(acSortGroupDesc); });
+    action(acFavorites, "acFavorites", [this] { acFavoritesExecute(); });
+    action(acEditCategories, "acEditCategories", [this] { acEditCategoriesExecute(); });
+    action(acOpenPath, "acOpenPath", [this] { acOpenPathExecute(); });
+    action(acSortAsc, "acSortAsc", [this] { acSortAscExecute(); });
+    action(acSortDesc, "acSortDesc", [this] { acSortDescExecute(); });
+    action(acGroupNone, "acGroupNone", [this] { acGroupNoneExecute(acGroupNone); });
+    action(acGroupType, "acGroupType", [this] { acGroupNoneExecute(acGroupType); });
+    action(acGroupCategory, "acGroupCategory", [this] { acGroupNoneExecute(acGroupCategory); });
+    for (int tag = 1; tag <= 12; ++tag) {
+        QAction* a = nullptr;
+        action(a, kSortByNames[tag - 1], nullptr);
+        a->setData(tag);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a] { acSortByExecute(a); });
+        acSortBy.push_back(a);
+    }
+    for (const char* name : kAddEntryNames) {
+        QAction* a = nullptr;
+        action(a, name, nullptr);  // the entry commands give them their handlers
+        acAddEntry.push_back(a);
+    }
+    acSortGroupNone->setData(0);
+    acSortGroupName->setData(1);
+    acSortGroupCategory->setData(2);
+    acGroupNone->setData(int(gmNone));
+    acGroupType->setData(int(gmType));
+    acGroupCategory->setData(int(gmCategory));
+    for (QAction* a : {acSortGroupNone, acSortGroupName, acSortGroupCategory, acSortGroupAsc, acSortGroupDesc, acSortAsc,
+                       acSortDesc, acGroupNone, acGroupType, acGroupCategory})
+        a->setCheckable(true);
+    acUpGroup->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    acBackGroup->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    acForwardGroup->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    acFavorites->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+
+    // The tree's context menus; the folder and Recycle Bin commands join them with their parts.
+    pmGroups = new QMenu(this);
+    pmGroups->setObjectName(QStringLiteral("pmGroups"));
+    pmGroups->addAction(acExpandAll);
+    pmGroups->addAction(acCollapseAll);
+    miSortGroup = pmGroups->addMenu(QString());
+    miSortGroup->setObjectName(QStringLiteral("miSortGroup"));
+    miSortGroup->addActions({acSortGroupNone, acSortGroupName, acSortGroupCategory});
+    miSortGroup->addSeparator();
+    miSortGroup->addActions({acSortGroupAsc, acSortGroupDesc});
+    connect(pmGroups, &QMenu::aboutToShow, this, [this] {
+        acSortGroupNone->setChecked(TreeSort == 0);
+        acSortGroupName->setChecked(TreeSort == 1);
+        acSortGroupCategory->setChecked(TreeSort == 2);
+        acSortGroupAsc->setChecked(FTreeSortOrder == Qt::AscendingOrder);
+        acSortGroupDesc->setChecked(FTreeSortOrder == Qt::DescendingOrder);
+        const QModelIndex node = SelectedFolderNode();
+        const bool expanded = node.isValid() && vtFolders->isExpanded(node);
+        acCollapseAll->setEnabled(expanded);
+        acExpandAll->setEnabled(node.isValid() && !expanded);
+        HideUnavailableMenuItems(pmGroups);
+    });
+    pmTrashGroup = new QMenu(this);
+    pmTrashGroup->setObjectName(QStringLiteral("pmTrashGroup"));
+    pmFavorites = new QMenu(this);
+    pmFavorites->setObjectName(QStringLiteral("pmFavorites"));
+    UpdateGroupingChecks();
+}
+
+void TfrmPassMain::RetranslateViews() {
+    ApplyFormTexts(this, kViewTexts);
+    miSortGroup->setTitle(kViewTexts("miSortGroup"));
+    FEntryModel->RefreshAll();
+    if (WorkingFile) SetViewCaption(SelectedFolderNode());
+}
+
+void TfrmPassMain::ClearViews() {
+    FHistory.Clear();
+    FEntryModel->Clear();
+    FEntryModel->SetPassFile(nullptr);
+    FFolderModel->Clear();
+    FCurrentViewKind = vkFolder;
+    GroupIsEdited = false;
+    edtPath->clear();
+}
+
+// ---- the folder tree -----------------------------------------------------
+
+QModelIndex TfrmPassMain::SelectedFolderNode() const {
+    const QModelIndexList rows = vtFolders->selectionModel()->selectedRows();
+    return rows.isEmpty() ? QModelIndex() : rows.first();
+}
+
+void TfrmPassMain::SelectFolderNode(const QModelIndex& node) {
+    // The caller shows the node; the selection change must not show it a second time.
+    const QSignalBlocker block(vtFolders->selectionModel());
+    vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    vtFolders->viewport()->update();
+}
+
+void TfrmPassMain::BuildTree() {
+    if (!WorkingFile) return;
+    std::unordered_set<std::string> expanded;
+    FFolderModel->ForEachNode([&](const QModelIndex& i) {
+        const TInfo2Item* owner = FFolderModel->NodeData(i)->Owner();
+        if (owner && vtFolders->isExpanded(i)) expanded.insert(owner->FingerPrint());
+    });
+    FEntryModel->SetPassFile(WorkingFile);
+    FEntryModel->Clear();
+    FFolderModel->SetRootHint(QString::fromStdString(CurrentFile.DisplayFileName));
+    FFolderModel->Build(WorkingFile, CurrentFile.Location != flPWDServer);
+    FFolderModel->Sort(TreeSort, FTreeSortOrder);
+    vtFolders->expand(FindFolderNode(&WorkingFile->Passwords));
+    // A folder that is gone (deleted into the Recycle Bin, removed) leaves the history.
+    FHistory.Prune([](const std::string& key) {
+        if (key.empty() || key == RecycleBinNodeID) return true;
+        const TInfo2Item* item = WorkingFile->FindItem(key);
+        return item && item->IsGroup();
+    });
+    if (!TopBarActive) {
+        SelectItem(CurrentNode, CurrentItemFingerPrint);
+        if (!SelectedFolderNode().isValid()) {
+            const QModelIndex root = FindFolderNode(&WorkingFile->Passwords);
+            SelectFolderNode(root);
+            ShowFolderView(root);
+        }
+    }
+    FileWasClosed = false;
+    WorkingFile->Passwords.UpdateItemsCount();
+    SPanel4->setText(FormatText(kViewTexts("IDS_GP"),
+                                {WorkingFile->Passwords.GroupsCount(), WorkingFile->Passwords.ItemsCount()}));
+    vtFolders->setUpdatesEnabled(false);
+    FFolderModel->ForEachNode([&](const QModelIndex& i) {
+        const TInfo2Item* owner = FFolderModel->NodeData(i)->Owner();
+        if (owner && expanded.count(owner->FingerPrint())) vtFolders->expand(i);
+    });
+    vtFolders->setUpdatesEnabled(true);
+}
+
+void TfrmPassMain::ShowFolderView(const QModelIndex& node) {
+    vtEntries->setUpdatesEnabled(false);
+    struct TUpdatesAtEnd {
+        QWidget* W;
+        ~TUpdatesAtEnd() { W->setUpdatesEnabled(true); }
+    } updates{vtEntries};
+    const TFolderNodeData* d = FFolderModel->NodeData(node);
+    if (!d || !WorkingFile) {
+        FEntryModel->Clear();
+        SetViewCaption({});
+        return;
+    }
+    FCurrentViewKind = d->Kind;
+    FEntryModel->SetViewKind(d->Kind);
+    FHistory.Visit(FolderKey(d->Items));
+    switch (d->Kind) {
+        case vkRecycleBin:
+            CurrentNode = RecycleBinNodeID;
+            PopulateEntries(&WorkingFile->TrashCan);
+            break;
+        case vkFavorites:
+            CurrentNode = FavoritesNodeID;
+            PopulateFavorites();
+            break;
+        case vkTypes: PopulateTypes(d->InfoClass); break;
+        case vkCategories: PopulateCategories(d->Category); break;
+        default: {
+            const TInfo2Item* owner = d->Owner();
+            CurrentNode = owner ? owner->FingerPrint() : std::string();
+            PopulateEntries(d->Items);
+            break;
+        }
+    }
+    SetViewCaption(node);
+    UpdateSortActions();
+    UpdateLocationColumn();
+    vtEntriesChange();
+    for (QModelIndex p = node.parent(); p.isValid() && p.parent().isValid(); p = p.parent()) vtFolders->expand(p);
+}
+
+void TfrmPassMain::ExpandHeaderRows() {
+    const int rows = FEntryModel->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex i = FEntryModel->index(r, 0);
+        if (!FEntryModel->Item(i)) vtEntries->expand(i);
+    }
+}
+
+void TfrmPassMain::PopulateEntries(TInfo2Items* ACollection) {
+    FEntryModel->SetSortOrder(SortColumn[FCurrentViewKind], FEntrySortOrder);
+    if (ACollection) FEntryModel->PopulateEntries(*ACollection, g_GroupMode, HideExpiredList);
+    ExpandHeaderRows();
+}
+
+void TfrmPassMain::PopulateFavorites() {
+    FCurrentViewKind = vkFavorites;
+    FEntryModel->SetViewKind(vkFavorites);
+    FEntryModel->SetSortOrder(SortColumn[vkFavorites], FEntrySortOrder);
+    const TInfo2Item* remembered = GetSelectedItem();
+    FEntryModel->PopulateFavorites(HideExpiredList);
+    const QModelIndex row = FEntryModel->FindEntryNode(remembered);
+    if (row.isValid()) vtEntries->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    vtEntriesChange();
+}
+
+void TfrmPassMain::PopulateTypes(uint8_t AInfoClass) {
+    FEntryModel->SetSortOrder(SortColumn[FCurrentViewKind], FEntrySortOrder);
+    FEntryModel->PopulateTypes(AInfoClass, HideExpiredList);
+    ExpandHeaderRows();
+}
+
+void TfrmPassMain::PopulateCategories(const std::string& ACategory) {
+    FEntryModel->SetSortOrder(SortColumn[FCurrentViewKind], FEntrySortOrder);
+    FEntryModel->PopulateCategories(ACategory, HideExpiredList);
+    ExpandHeaderRows();
+}
+
+void TfrmPassMain::SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint) {
+    if (!WorkingFile) return;
+    std::string target = AGroupFingerPrint;
+    if (!AItemFingerPrint.empty()) {
+        if (const TInfo2Item* item = WorkingFile->FindItem(AItemFingerPrint)) {
+            const TInfo2Item* parent = item->ParentItem();
+            target = parent ? parent->FingerPrint() : WorkingFile->FingerPrint;
+        }
+    }
+    QModelIndex node;
+    if (SameText(AGroupFingerPrint, FavoritesNodeID))
+        node = FindFolderNodeByKind(vkFavorites);
+    else if (SameText(AGroupFingerPrint, RecycleBinNodeID))
+        node = FindFolderNodeByKind(vkRecycleBin);
+    else
+        node = FindFolderNodeByFingerPrint(target);
+    if (node.isValid()) {
+        SelectFolderNode(node);
+        ShowFolderView(node);
+        vtFolders->scrollTo(node, QAbstractItemView::PositionAtCenter);
+    }
+    const QModelIndex row = FEntryModel->FindEntryNodeByFingerPrint(AItemFingerPrint);
+    if (row.isValid()) {
+        vtEntries->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        vtEntriesChange();
+    }
+}
+
+void TfrmPassMain::DoLocateInfoItem(TInfo2Item* AItem) {
+    if (!AItem) return;
+    const QModelIndex node = FindFolderNode(AItem->Collection());
+    if (!node.isValid()) return;
+    SelectFolderNode(node);
+    ShowFolderView(node);
+    const QModelIndex row = FEntryModel->FindEntryNode(AItem);
+    if (!row.isValid()) return;
+    vtEntries->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    vtEntries->scrollTo(row, QAbstractItemView::PositionAtCenter);
+    vtEntriesChange();
+}
+
+void TfrmPassMain::LocateInfoItem(TInfo2Item* AItem) {
+    // The top bar's own tree joins here with the top bar.
+    DoLocateInfoItem(AItem);
+    vtEntriesChange();
+}
+
+void TfrmPassMain::acOpenPathExecute() {
+    if (TInfo2Item* item = GetSelectedItem()) LocateInfoItem(item);
+}
+
+TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
+    if (!WorkingFile) return nullptr;
+    const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
+    return d ? d->Items : &WorkingFile->Passwords;
+}
+
+QModelIndex TfrmPassMain::FindFolderNode(const TInfo2Items* items) const {
+    return FFolderModel->FindFolderNode(items);
+}
+
+QModelIndex TfrmPassMain::FindFolderNodeByFingerPrint(const std::string& fingerPrint) const {
+    return FFolderModel->FindFolderNodeByFingerPrint(fingerPrint);
+}
+
+QModelIndex TfrmPassMain::FindFolderNodeByKind(int kind) const {
+    return FFolderModel->FindFolderNodeByKind(kind);
+}
+
+void TfrmPassMain::SelectFavoritesNode() {
+    const QModelIndex node = FindFolderNodeByKind(vkFavorites);
+    if (!node.isValid()) return;
+    SelectFolderNode(node);
+    ShowFolderView(node);
+}
+
+void TfrmPassMain::UpdateNodeFolder(const TInfo2Items* ACollection) {
+    FFolderModel->UpdateNodeFolder(ACollection);
+}
+
+void TfrmPassMain::SetViewCaption(const QModelIndex& node) {
+    edtPath->setUpdatesEnabled(false);
+    edtPath->clear();
+    edtPath->addItem(MainListIcon(FFolderModel->FolderImageIndex(node)), FFolderModel->FolderCellText(node));
+    edtPath->setCurrentIndex(0);
+    edtPath->setUpdatesEnabled(true);
+}
+
+void TfrmPassMain::UpdateAddEntryActions() {
+    if (!WorkingFile) return;
+    for (size_t type = 0; type < acAddEntry.size(); ++type)
+        acAddEntry[type]->setVisible(WorkingFile->InfoClasses & (1u << type));
+}
+
+void TfrmPassMain::vtFoldersChange(const QModelIndex& node) {
+    if (node.isValid()) ShowFolderView(node);
+    UpdateLocationColumn();
+}
+
+void TfrmPassMain::vtFoldersExpanding(const QModelIndex& node) {
+    if (!WorkingFile) return;
+    FFolderModel->FillChildren(node);
+}
+
+bool TfrmPassMain::vtFoldersNewText(const QModelIndex& node, const QString& NewText) {
+    GroupIsEdited = false;
+    if (!WorkingFile) return false;
+    const TFolderNodeData* d = FFolderModel->NodeData(node);
+    TInfo2Item* folder = d ? d->Owner() : nullptr;
+    const std::string text = NewText.toStdString();
+    if (!folder || Trim(text).empty()) return false;
+    try {
+        dmStorage->CheckItemPolicy(folder, arModify);
+    } catch (const EAbort&) {
+        return false;
+    }
+    if (CurrentFile.Location == flPWDServer) {
+        // Until the server client exists there is no one to accept the rename.
+        if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected()) return false;
+        if (!ServerRequests.RenameFolder || !ServerRequests.RenameFolder(*folder, text)) return false;
+    }
+    const bool changed = folder->ID != text;
+    folder->ID = text;
+    SetViewCaption(node);
+    if (changed) SetModified(true);
+    return true;
+}
+
+void TfrmPassMain::vtFoldersContextPopup(const QPoint& pos) {
+    const QModelIndex node = vtFolders->indexAt(pos);
+    const TFolderNodeData* d = FFolderModel->NodeData(node);
+    if (!d) return;
+    QMenu* menu = d->Kind == vkFolder ? pmGroups : d->Kind == vkRecycleBin ? pmTrashGroup
+                                                 : d->Kind == vkFavorites   ? pmFavorites
+                                                                            : nullptr;
+    if (menu && !menu->actions().isEmpty()) menu->popup(vtFolders->viewport()->mapToGlobal(pos));
+}
+
+void TfrmPassMain::HideUnavailableMenuItems(QMenu* menu) {
+    const QList<QAction*> items = menu->actions();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        QAction* item = *it;
+        if (item->menu() || item->isSeparator()) continue;
+        // Menu items here are the actions themselves: an unavailable one leaves this menu only.
+        item->setVisible(item->isEnabled());
+    }
+}
+
+void TfrmPassMain::ShowFolderByKey(const std::string& key) {
+    const QModelIndex node = key.empty() ? FindFolderNode(&WorkingFile->Passwords) : FindFolderNodeByFingerPrint(key);
+    if (!node.isValid() || FFolderModel->NodeData(node)->Kind != vkFolder) return;
+    SelectFolderNode(node);
+    ShowFolderView(node);
+}
+
+void TfrmPassMain::acUpGroupExecute() {
+    const QModelIndex node = SelectedFolderNode();
+    if (!node.parent().isValid()) return;
+    SelectFolderNode(node.parent());
+    ShowFolderView(node.parent());
+}
+
+void TfrmPassMain::acBackGroupExecute() {
+    if (!WorkingFile) return;
+    std::string key;
+    if (FHistory.Back(key)) ShowFolderByKey(key);
+}
+
+void TfrmPassMain::acForwardGroupExecute() {
+    if (!WorkingFile) return;
+    std::string key;
+    if (!FHistory.PeekForward(key)) return;
+    ShowFolderByKey(key);
+    FHistory.DropForward();
+}
+
+void TfrmPassMain::acExpandAllExecute() {
+    const QModelIndex node = SelectedFolderNode();
+    if (node.isValid()) vtFolders->expand(node);
+}
+
+void TfrmPassMain::acCollapseAllExecute() {
+    const QModelIndex node = SelectedFolderNode();
+    if (node.isValid()) vtFolders->collapse(node);
+}
+
+void TfrmPassMain::acSortGroupExecute(QAction* sender) {
+    TreeSort = sender->data().toInt();
+    sender->setChecked(true);
+    FFolderModel->Sort(TreeSort, FTreeSortOrder);
+}
+
+void TfrmPassMain::acSortGroupAscExecute(QAction* sender) {
+    FTreeSortOrder = sender == acSortGroupAsc ? Qt::AscendingOrder : Qt::DescendingOrder;
+    sender->setChecked(true);
+    FFolderModel->Sort(TreeSort, FTreeSortOrder);
+}
+
+void TfrmPassMain::acFavoritesExecute() {
+    SelectFavoritesNode();
+}
+
+void TfrmPassMain::CheckCategory(const std::string& ACategory) {
+    if (ACategory.empty() || !WorkingFile || WorkingFile->Categories.IndexOf(ACategory) >= 0) return;
+    if (CurrentFile.Location == flPWDServer) {
+        // The list follows the server: a category it did not take stays out.
+        if (!ServerRequests.AddCategory || !ServerRequests.AddCategory(ACategory)) return;
+    }
+    WorkingFile->Categories.Add(ACategory);
+}
+
+void TfrmPassMain::acEditCategoriesExecute() {
+    if (!WorkingFile) return;
+    TStringList lines(false, false);
+    for (int i = 0; i < WorkingFile->Categories.Count(); ++i) lines.Add(WorkingFile->Categories[i]);
+    if (!EditStringList(lines, kViewTexts("IDS_886"), Tr("TfrmPassMain", "IDS_887"))) return;
+    TStringList& categories = WorkingFile->Categories;
+    if (CurrentFile.Location == flPWDServer && WorkingFile->CanModify) {
+        // Only what the server accepted changes the local list; refusals are listed.
+        QStringList refused;
+        TStringList added(false, false), removed(false, false);
+        for (int i = 0; i < lines.Count(); ++i)
+            if (categories.IndexOf(lines[i]) < 0) added.Add(lines[i]);
+        for (int i = 0; i < categories.Count(); ++i)
+            if (lines.IndexOf(categories[i]) < 0) removed.Add(categories[i]);
+        setEnabled(false);
+        struct TEnableAtEnd {
+            QWidget* W;
+            ~TEnableAtEnd() { W->setEnabled(true); }
+        } enable{this};
+        auto ask = [](const std::function<bool(const std::string&)>& request, const std::string& name) {
+            try {
+                return request && request(name);
+            } catch (const std::exception&) {
+                LogCurrentException(lcGui, "category request failed");
+                return false;
+            }
+        };
+        for (int i = 0; i < added.Count(); ++i) {
+            if (ask(ServerRequests.AddCategory, added[i]))
+                categories.Add(added[i]);
+            else
+                refused << QStringLiteral("+ ") + QString::fromStdString(added[i]);
+        }
+        for (int i = 0; i < removed.Count(); ++i) {
+            const int at = categories.IndexOf(removed[i]);
+            if (ask(ServerRequests.DeleteCategory, removed[i]))
+                categories.Delete(at);
+            else
+                refused << QStringLiteral("- ") + QString::fromStdString(removed[i]);
+        }
+        if (added.Count() + removed.Count() > refused.size()) SetModified(true);
+        if (!refused.isEmpty())
+            MessageDlg(kViewTexts("txtCategoriesRefused") + QLatin1Char('\n') + refused.join(QLatin1Char('\n')),
+                       QMessageBox::Warning);
+        return;
+    }
+    categories.Clear();
+    for (int i = 0; i < lines.Count(); ++i) categories.Add(lines[i]);
+    SetModified(true);
+}
+
+// ---- the entry list ------------------------------------------------------
+
+TInfo2Item* TfrmPassMain::GetSelectedItem() const {
+    if (!WorkingFile) return nullptr;
+    QModelIndexList rows = vtEntries->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return nullptr;
+    std::sort(rows.begin(), rows.end(), [this](const QModelIndex& a, const QModelIndex& b) {
+        return vtEntries->visualRect(a).top() < vtEntries->visualRect(b).top();
+    });
+    return FEntryModel->Item(rows.first());
+}
+
+int TfrmPassMain::SelectedEntryCount() const {
+    int count = 0;
+    for (const QModelIndex& i : vtEntries->selectionModel()->selectedRows())
+        if (FEntryModel->Item(i)) ++count;
+    return count;
+}
+
+void TfrmPassMain::UpdateNodeEntry(const TInfo2Item* AInfoItem) {
+    FEntryModel->UpdateNodeEntry(AInfoItem);
+}
+
+void TfrmPassMain::vtEntriesChange() {
+    // The detail pane, the action states and the status counts attach here.
+}
+
+void TfrmPassMain::RefreshCurrentView() {
+    if (FCurrentViewKind == vkFolder)
+        SelectItem(CurrentNode, CurrentItemFingerPrint);
+    else
+        vtEntriesChange();
+}
+
+void TfrmPassMain::RefreshFavorites() {
+    if (!WorkingFile) return;
+    try {
+        if (FCurrentViewKind == vkFavorites) PopulateFavorites();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "favourites not refreshed");
+    }
+}
+
+void TfrmPassMain::SortEntries() {
+    FEntryModel->sort(SortColumn[FCurrentViewKind], FEntrySortOrder);
+}
+
+void TfrmPassMain::vtEntriesHeaderClick(int column) {
+    const bool same = SortColumn[FCurrentViewKind] == column;
+    FEntrySortOrder = same && FEntrySortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    SortColumn[FCurrentViewKind] = column;
+    SortEntries();
+    UpdateSortActions();
+}
+
+void TfrmPassMain::acSortByExecute(QAction* sender) {
+    SortColumn[FCurrentViewKind] = sender->data().toInt();
+    SortEntries();
+    UpdateSortActions();
+    if (sender->data().toInt() == ecNumber) TreeSort = 0;
+}
+
+void TfrmPassMain::acSortAscExecute() {
+    FEntrySortOrder = Qt::AscendingOrder;
+    UpdateSortActions();
+    SortEntries();
+}
+
+void TfrmPassMain::acSortDescExecute() {
+    FEntrySortOrder = Qt::DescendingOrder;
+    UpdateSortActions();
+    SortEntries();
+}
+
+void TfrmPassMain::UpdateSortActions() {
+    const int column = SortColumn[FCurrentViewKind];
+    for (QAction* a : acSortBy) a->setChecked(a->data().toInt() == column);
+    acSortAsc->setChecked(FEntrySortOrder == Qt::AscendingOrder);
+    acSortDesc->setChecked(FEntrySortOrder == Qt::DescendingOrder);
+    vtEntries->header()->setSortIndicator(column, FEntrySortOrder);
+}
+
+void TfrmPassMain::acGroupNoneExecute(QAction* sender) {
+    const int mode = sender->data().toInt();
+    if (mode != g_GroupMode) {
+        g_GroupMode = mode;
+        ShowFolderView(SelectedFolderNode());
+    }
+    UpdateGroupingChecks();
+}
+
+void TfrmPassMain::UpdateGroupingChecks() {
+    acGroupNone->setChecked(g_GroupMode == gmNone);
+    acGroupType->setChecked(g_GroupMode == gmType);
+    acGroupCategory->setChecked(g_GroupMode == gmCategory);
+}
+
+void TfrmPassMain::UpdateLocationColumn() {
+    const bool shown = FCurrentViewKind == vkRecycleBin || FCurrentViewKind == vkSearchResults;
+    vtEntries->setColumnHidden(ecLocation, !shown);
+    FEntryModel->headerDataChanged(Qt::Horizontal, ecLocation, ecLocation);
+}
+
+}  // namespace nv

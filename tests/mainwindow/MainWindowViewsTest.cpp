@@ -1,0 +1,210 @@
+// The folder tree and entry list in the window: a database opened through
+// the prompt, a folder chosen in the tree, the rows read back from the list;
+// the history after a folder is deleted; the sort by header click.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+
+#include "MainWindowTestEnv.h"
+#include "app/SettingsKeys.h"
+#include "mainwindow/EntryListModel.h"
+
+namespace {
+
+class Views : public MainWindowTest {
+protected:
+    // Top level: folder "Work" (with "Projects" holding one entry, and two entries), one entry.
+    std::string WriteSample() {
+        TPassFile db;
+        db.Loaded();
+        db.KDFType = kdfPBKDF2;
+        db.KDFIterations = 1000;
+        db.EncType = etAES_CBC;
+        TInfo2Item& work = db.Passwords.Add();
+        work.SetIsGroup(true);
+        work.ID = "Work";
+        WorkPrint = work.FingerPrint();
+        TInfo2Item& projects = work.SubItems.Add();
+        projects.SetIsGroup(true);
+        projects.ID = "Projects";
+        ProjectsPrint = projects.FingerPrint();
+        projects.SubItems.Add().ID = "Tracker";
+        for (const char* name : {"VPN", "Intranet"}) {
+            TInfo2Item& e = work.SubItems.Add();
+            e.ID = name;
+            e.SetLogin(std::string("user-") + name);
+            e.SetPass("pw");
+        }
+        db.Passwords.Add().ID = "Mail";
+        TCurFile f;
+        f.KDFType = db.KDFType;
+        f.KDFSalt = db.FingerPrint;
+        f.KDFIterations = db.KDFIterations;
+        const std::string path = Dir / "views.pswd";
+        SavePassFileToFile(path, f.KeyFromPassword("pw", nullptr), db);
+        return path;
+    }
+    TfrmPassMain& OpenSample() {
+        g_GroupMode = gmNone;
+        SortColumn = kDefaultSortColumns;
+        const std::string path = WriteSample();
+        TfrmPassMain& w = Open();
+        w.ChooseDatabase = [path](TCurFile& file) {
+            file = TCurFile{};
+            file.DisplayFileName = file.LocalFileName = path;
+            return true;
+        };
+        TDialogScript script;
+        script.Then(Enter(QStringLiteral("pw")));
+        w.acOpenListExecute();
+        EXPECT_TRUE(script.Done());
+        return w;
+    }
+    // Clicks the tree's node as a user would.
+    static void ClickNode(TfrmPassMain& w, const QModelIndex& node) {
+        w.vtFolders->scrollTo(node);
+        const QRect r = w.vtFolders->visualRect(node);
+        QTest::mouseClick(w.vtFolders->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static std::vector<std::string> Rows(TfrmPassMain& w, int column = ecDescription) {
+        std::vector<std::string> out;
+        auto* m = w.vtEntries->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex top = m->index(r, column);
+            out.push_back(top.data().toString().toStdString());
+            for (int c = 0; c < m->rowCount(m->index(r, 0)); ++c)
+                out.push_back(m->index(c, column, m->index(r, 0)).data().toString().toStdString());
+        }
+        return out;
+    }
+    std::string WorkPrint, ProjectsPrint;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
+    TfrmPassMain& w = OpenSample();
+    ASSERT_TRUE(WorkingFile);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    // The root is shown first: one folder, one entry.
+    EXPECT_EQ(Rows(w), (Texts{"Work", "Mail"}));
+    EXPECT_EQ(w.SPanel4->text(), QStringLiteral("Total: 2 Folders; 4 Entries"));
+
+    const QModelIndex work = w.FindFolderNodeByFingerPrint(WorkPrint);
+    ASSERT_TRUE(work.isValid());
+    ClickNode(w, work);
+    EXPECT_EQ(CurrentNode, WorkPrint);
+    EXPECT_EQ(w.edtPath->currentText(), QStringLiteral("Work"));
+    EXPECT_EQ(Rows(w), (Texts{"Projects", "VPN", "Intranet"}));
+    EXPECT_EQ(Rows(w, ecUsername), (Texts{"", "user-VPN", "user-Intranet"}));
+
+    // A click on the Description header sorts by it; the next click reverses.
+    // (Clicks apart by more than the double-click time, which the test clicks otherwise share.)
+    const int x = w.vtEntries->header()->sectionViewportPosition(ecDescription) + 10;
+    auto clickHeader = [&] {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(w.vtEntries->header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    };
+    clickHeader();
+    EXPECT_EQ(Rows(w), (Texts{"Projects", "Intranet", "VPN"}));
+    EXPECT_EQ(SortColumn[vkFolder], int(ecDescription));
+    clickHeader();
+    EXPECT_EQ(Rows(w), (Texts{"VPN", "Intranet", "Projects"}));
+
+    // Closing empties both views.
+    w.acCloseExecute();
+    EXPECT_EQ(w.vtEntries->model()->rowCount(), 0);
+    EXPECT_EQ(w.vtFolders->model()->rowCount(), 0);
+    EXPECT_TRUE(w.FolderHistory().BackList().empty());
+}
+
+TEST_F(Views, HistorySkipsAFolderThatWasDeleted) {
+    TfrmPassMain& w = OpenSample();
+    ASSERT_TRUE(WorkingFile);
+    w.SelectItem(WorkPrint, "");
+    w.SelectItem(ProjectsPrint, "");
+    w.acBackGroupExecute();
+    EXPECT_EQ(CurrentNode, WorkPrint);
+    w.acForwardGroupExecute();
+    EXPECT_EQ(CurrentNode, ProjectsPrint);
+
+    // Projects goes to the Recycle Bin; the tree is rebuilt as every folder command does.
+    TInfo2Item* projects = WorkingFile->FindItem(ProjectsPrint);
+    w.SelectItem(WorkPrint, "");
+    projects->SetCollection(&WorkingFile->TrashCan);
+    w.BuildTree();
+    for (const std::string& key : w.FolderHistory().BackList()) EXPECT_NE(key, ProjectsPrint);
+    w.acBackGroupExecute();  // from Work back to the root, never to the deleted folder
+    EXPECT_EQ(CurrentNode, "");
+    EXPECT_EQ(Rows(w), (Texts{"Work", "Mail"}));
+}
+
+TEST_F(Views, EntriesAreLocatedInTheirFolder) {
+    TfrmPassMain& w = OpenSample();
+    ASSERT_TRUE(WorkingFile);
+    TInfo2Item* tracker = WorkingFile->FindItem(WorkingFile->FindItem(ProjectsPrint)->SubItems.GetItems(0).FingerPrint());
+    w.LocateInfoItem(tracker);
+    EXPECT_EQ(CurrentNode, ProjectsPrint);
+    EXPECT_EQ(w.GetSelectedItem(), tracker);
+    EXPECT_EQ(w.GetSelectedCollection(), &WorkingFile->FindItem(ProjectsPrint)->SubItems);
+    EXPECT_TRUE(w.vtFolders->isExpanded(w.FindFolderNodeByFingerPrint(WorkPrint)));
+
+    // The Recycle Bin and Favorites by their fixed node ids.
+    w.SelectItem(RecycleBinNodeID, "");
+    EXPECT_EQ(w.CurrentViewKind(), int(vkRecycleBin));
+    EXPECT_FALSE(w.vtEntries->isColumnHidden(ecLocation));
+    w.acFavoritesExecute();
+    EXPECT_EQ(CurrentNode, FavoritesNodeID);
+    EXPECT_TRUE(w.vtEntries->isColumnHidden(ecLocation));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Views, ServerCategoriesChangeOnlyByAcceptedRequestsAndRefusalsAreShown) {
+    TfrmPassMain& w = OpenSample();
+    ASSERT_TRUE(WorkingFile);
+    for (const char* c : {"Old", "Kept"}) WorkingFile->Categories.Add(c);
+    w.EditStringList = [](TStringList& lines, const QString&, const QString&) {
+        lines.Clear();
+        for (const char* c : {"Kept", "New", "Refused"}) lines.Add(c);
+        return true;
+    };
+    auto categories = [] {
+        std::vector<std::string> out;
+        for (int i = 0; i < WorkingFile->Categories.Count(); ++i) out.push_back(WorkingFile->Categories[i]);
+        return out;
+    };
+    CurrentFile.Location = flPWDServer;
+    std::vector<std::string> sent;
+    w.ServerRequests.AddCategory = [&](const std::string& c) {
+        sent.push_back("+" + c);
+        return c != "Refused";
+    };
+    w.ServerRequests.DeleteCategory = [&](const std::string& c) {
+        sent.push_back("-" + c);
+        return false;
+    };
+    QString shown;
+    {
+        TDialogScript script;
+        script.Then(Click(QStringLiteral("OK"), &shown));
+        w.acEditCategoriesExecute();
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(sent, (Texts{"+New", "+Refused", "-Old"}));
+    EXPECT_EQ(categories(), (Texts{"Kept", "New", "Old"}));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Refused")) && shown.contains(QStringLiteral("Old")));
+    EXPECT_TRUE(w.Modified());
+
+    // A local database takes the edited list as it is.
+    CurrentFile.Location = flLocal;
+    w.acEditCategoriesExecute();
+    EXPECT_EQ(categories(), (Texts{"Kept", "New", "Refused"}));
+}
+
+}  // namespace
