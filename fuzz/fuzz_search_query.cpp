@@ -24,7 +24,7 @@ nv::TInfo2Items& Entries() {
             e.SetURL("https://example.com/login");
             e.SetComment("comment \"quoted\" 1..5 a<b>c");
             e.Category = "Finance";
-            e.Tags = "web";
+            e.SetTags("web");
             e.SetCDate(45000.5 + type);
             if (type % 3 == 0) e.Attachments.Add().Data().WriteBytes("data");
         }
