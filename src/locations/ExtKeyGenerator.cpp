@@ -26,6 +26,7 @@
 #include "base/Stream.h"
 #include "base/StrUtils.h"
 #include "database/crypto/KeyDerivation.h"
+#include "gui/Form.h"
 #include "gui/MainWindowServices.h"
 #include "gui/MatrixBox.h"
 #include "gui/PasswordEditXP.h"
@@ -161,32 +162,26 @@ TfrmExtKeyGenerator::TfrmExtKeyGenerator(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("frmExtKeyGenerator"));
     SetPosition(poDesigned);
 
-    lblGenerator = new QLabel(this);
-    lblGenerator->setObjectName(QStringLiteral("lblGenerator"));
-    pnlGenerator = new QWidget(this);
-    pnlGenerator->setObjectName(QStringLiteral("pnlGenerator"));
+    lblGenerator = NewNamed<QLabel>(this, "lblGenerator");
+    pnlGenerator = NewNamed<QWidget>(this, "pnlGenerator");
     auto* pnlLayout = new QVBoxLayout(pnlGenerator);
     pnlLayout->setContentsMargins(0, 0, 0, 0);
 
-    lblKeyData = new QLabel(this);
-    lblKeyData->setObjectName(QStringLiteral("lblKeyData"));
+    lblKeyData = NewNamed<QLabel>(this, "lblKeyData");
     Password = new TPasswordEditXP(this);
     Password->setObjectName(QStringLiteral("Password"));
     Password->setReadOnly(true);
-    btnPasswordEye = new QToolButton(Password);
-    btnPasswordEye->setObjectName(QStringLiteral("RightButton"));
+    btnPasswordEye = NewNamed<QToolButton>(Password, "RightButton");
     btnPasswordEye->setAutoRaise(true);
     btnPasswordEye->setCursor(Qt::ArrowCursor);
     btnPasswordEye->setFocusPolicy(Qt::NoFocus);
     Password->AddInnerControl(btnPasswordEye, Qt::AlignRight, QMargins(1, 1, 1, 1));
     lblKeyData->setBuddy(Password);
 
-    lblSaveFile = new QLabel(this);
-    lblSaveFile->setObjectName(QStringLiteral("lblSaveFile"));
+    lblSaveFile = NewNamed<QLabel>(this, "lblSaveFile");
     edtSaveFile = new QLineEdit(this);
     edtSaveFile->setObjectName(QStringLiteral("edtSaveFile"));
-    btnSaveFileBrowse = new QToolButton(edtSaveFile);
-    btnSaveFileBrowse->setObjectName(QStringLiteral("RightButton"));
+    btnSaveFileBrowse = NewNamed<QToolButton>(edtSaveFile, "RightButton");
     btnSaveFileBrowse->setAutoRaise(true);
     btnSaveFileBrowse->setCursor(Qt::ArrowCursor);
     btnSaveFileBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -204,12 +199,10 @@ TfrmExtKeyGenerator::TfrmExtKeyGenerator(QWidget* parent) : TForm(parent) {
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    btnSave = new QPushButton(this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnSave = NewNamed<QPushButton>(this, "btnSave");
     btnSave->setDefault(true);
     btnSave->setMinimumSize(88, 26);
-    btnCancel = new QPushButton(this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = NewNamed<QPushButton>(this, "btnCancel");
     btnCancel->setMinimumSize(88, 26);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

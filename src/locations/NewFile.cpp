@@ -30,6 +30,7 @@
 #include "database/crypto/StringCrypt.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ServerList.h"
+#include "gui/Form.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/Storage.h"
@@ -278,12 +279,10 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
     lblVKbd->setTextFormat(Qt::RichText);
     // No virtual keyboard is built into this program yet: the link stays hidden.
     lblVKbd->hide();
-    bbnOk = new QPushButton(bottom);
-    bbnOk->setObjectName(QStringLiteral("bbnOk"));
+    bbnOk = NewNamed<QPushButton>(bottom, "bbnOk");
     bbnOk->setDefault(true);
     bbnOk->setMinimumSize(88, 26);
-    bbnCancel = new QPushButton(bottom);
-    bbnCancel->setObjectName(QStringLiteral("bbnCancel"));
+    bbnCancel = NewNamed<QPushButton>(bottom, "bbnCancel");
     bbnCancel->setMinimumSize(88, 26);
     h->addWidget(lblVKbd);
     h->addStretch(1);

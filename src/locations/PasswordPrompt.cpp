@@ -37,6 +37,7 @@
 #include "database/format/XMLExport.h"
 #include "database/format/ZipContainer.h"
 #include "database/model/PassFile.h"
+#include "gui/Form.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/Storage.h"
@@ -204,8 +205,7 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         edtPassword->setObjectName(QStringLiteral("edtPassword"));
         edtPassword->SetPasswordCharXP(u'*');
         lblPassword->setBuddy(edtPassword);
-        sbVirtualKbd = new QToolButton(pnlPassword);
-        sbVirtualKbd->setObjectName(QStringLiteral("sbVirtualKbd"));
+        sbVirtualKbd = NewNamed<QToolButton>(pnlPassword, "sbVirtualKbd");
         sbVirtualKbd->setAutoRaise(true);
         sbVirtualKbd->setFocusPolicy(Qt::NoFocus);
         // No virtual keyboard is built into this program yet: the button stays hidden.
@@ -226,8 +226,7 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         cbExtKeyFile->setMinimumContentsLength(20);
         cbExtKeyFile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         lblExtKeyFile->setBuddy(cbExtKeyFile);
-        btnExtKeyFile = new QToolButton(pnlKeyFile);
-        btnExtKeyFile->setObjectName(QStringLiteral("btnExtKeyFile"));
+        btnExtKeyFile = NewNamed<QToolButton>(pnlKeyFile, "btnExtKeyFile");
         btnExtKeyFile->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
         g->addWidget(lblExtKeyFile, 0, 0);
         g->addWidget(cbExtKeyFile, 0, 1);
@@ -240,8 +239,7 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         lblDatabase = NewNamed<QLabel>(pnlDetails, "lblDatabase");
         edtDatabase = NewReadOnlyEdit(pnlDetails, "edtDatabase");
         lblDatabase->setBuddy(edtDatabase);
-        btnDBManager = new QToolButton(pnlDetails);
-        btnDBManager->setObjectName(QStringLiteral("btnDBManager"));
+        btnDBManager = NewNamed<QToolButton>(pnlDetails, "btnDBManager");
         btnDBManager->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
         btnDBManager->setVisible(static_cast<bool>(g_DatabaseManagerPrompt));
         lblMemComments = NewNamed<QLabel>(pnlDetails, "lblMemComments");
@@ -286,12 +284,10 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         h->setContentsMargins(16, 8, 16, 12);
         lblComments = NewNamed<QLabel>(pnlBottom, "lblComments");
         lblComments->setTextFormat(Qt::RichText);
-        btnOK = new QPushButton(pnlBottom);
-        btnOK->setObjectName(QStringLiteral("btnOK"));
+        btnOK = NewNamed<QPushButton>(pnlBottom, "btnOK");
         btnOK->setDefault(true);
         btnOK->setMinimumSize(88, 26);
-        btnCancel = new QPushButton(pnlBottom);
-        btnCancel->setObjectName(QStringLiteral("btnCancel"));
+        btnCancel = NewNamed<QPushButton>(pnlBottom, "btnCancel");
         btnCancel->setMinimumSize(88, 26);
         h->addWidget(lblComments);
         h->addStretch(1);

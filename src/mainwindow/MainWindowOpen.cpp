@@ -273,17 +273,14 @@ void TfrmPassMain::CreateOpenControls() {
 
     auto* header = new QHBoxLayout(pnlDBHeader);
     header->setContentsMargins(6, 6, 6, 6);
-    imgDBIcon = new QLabel(pnlDBHeader);
-    imgDBIcon->setObjectName(QStringLiteral("imgDBIcon"));
+    imgDBIcon = NewNamed<QLabel>(pnlDBHeader, "imgDBIcon");
     auto* names = new QVBoxLayout;
-    lblDBName = new QLabel(pnlDBHeader);
-    lblDBName->setObjectName(QStringLiteral("lblDBName"));
+    lblDBName = NewNamed<QLabel>(pnlDBHeader, "lblDBName");
     lblDBName->setTextFormat(Qt::PlainText);
     QFont bold = lblDBName->font();
     bold.setBold(true);
     lblDBName->setFont(bold);
-    lblDBInfo = new QLabel(pnlDBHeader);
-    lblDBInfo->setObjectName(QStringLiteral("lblDBInfo"));
+    lblDBInfo = NewNamed<QLabel>(pnlDBHeader, "lblDBInfo");
     lblDBInfo->setTextFormat(Qt::PlainText);
     names->addWidget(lblDBName);
     names->addWidget(lblDBInfo);
