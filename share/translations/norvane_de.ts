@@ -1339,6 +1339,190 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Group by category</source>
             <translation>Nach Kategorie gruppieren</translation>
         </message>
+        <message id="TfrmPassMain.acAdd">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmPassMain.acAddGroup">
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message id="TfrmPassMain.acModify">
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+        <message id="TfrmPassMain.acDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmPassMain.acRenameGroup">
+            <source>Rename</source>
+            <translation>Umbenennen</translation>
+        </message>
+        <message id="TfrmPassMain.acDeleteGroup">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupProps">
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+        <message id="TfrmPassMain.acPrintPassword">
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message id="TfrmPassMain.acChangeType">
+            <source>Change type</source>
+            <translation>Typ ändern</translation>
+        </message>
+        <message id="TfrmPassMain.acImportList">
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+        <message id="TfrmPassMain.acExportList">
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message id="TfrmPassMain.acPrintList">
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message id="TfrmPassMain.acPaste">
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message id="TfrmPassMain.acCopy">
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message id="TfrmPassMain.acCut">
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message id="TfrmPassMain.acDuplicate">
+            <source>Duplicate</source>
+            <translation>Duplizieren</translation>
+        </message>
+        <message id="TfrmPassMain.acSelectAll">
+            <source>Select all</source>
+            <translation>Alles auswählen</translation>
+        </message>
+        <message id="TfrmPassMain.acRegeneratePassword">
+            <source>Regenerate password</source>
+            <translation>Passwort neu erzeugen</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyUserToClip">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyPassToClip">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyURLToClip">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL öffnen</translation>
+        </message>
+        <message id="TfrmPassMain.acCreateShellLink">
+            <source>Create Shell link</source>
+            <translation>Verknüpfung erstellen</translation>
+        </message>
+        <message id="TfrmPassMain.acAutoCompletion">
+            <source>Auto completion</source>
+            <translation>Auto-Vervollständigen</translation>
+        </message>
+        <message id="TfrmPassMain.acPartialPassword">
+            <source>Partial password</source>
+            <translation>Teilpasswort</translation>
+        </message>
+        <message id="TfrmPassMain.acProtectedLogin">
+            <source>Protected Sign-On</source>
+            <translation>Geschützte Anmeldung</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>TAN in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmPassMain.acEditTAN">
+            <source>Edit active TAN</source>
+            <translation>Aktive TAN bearbeiten</translation>
+        </message>
+        <message id="TfrmPassMain.acMarkTANasUsed">
+            <source>Mark active TAN as used</source>
+            <translation>Aktive TAN als verbraucht markieren</translation>
+        </message>
+        <message id="TfrmPassMain.acGrantAccess">
+            <source>Grant access</source>
+            <translation>Zugriff gewähren</translation>
+        </message>
+        <message id="TfrmPassMain.acAnalyzePasswords">
+            <source>Analyze</source>
+            <translation>Analysieren</translation>
+        </message>
+        <message id="TfrmPassMain.acChangeListAccessKey">
+            <source>Change authentication</source>
+            <translation>Authentifizierung ändern</translation>
+        </message>
+        <message id="TfrmPassMain.acSynchronize">
+            <source>Synchronize databases</source>
+            <translation>Datenbanken synchronisieren</translation>
+        </message>
+        <message id="TfrmPassMain.acRestoreFromBin">
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message id="TfrmPassMain.acRestoreAll">
+            <source>Restore all</source>
+            <translation>Alle wiederherstellen</translation>
+        </message>
+        <message id="TfrmPassMain.acEmptyRecyleBin">
+            <source>Empty recycle bin</source>
+            <translation>Papierkorb leeren</translation>
+        </message>
+        <message id="TfrmPassMain.acAddToFavorites">
+            <source>Add to Favorites</source>
+            <translation>Zu Favoriten hinzufügen</translation>
+        </message>
+        <message id="TfrmPassMain.acRemoveFromFavorites">
+            <source>Remove from Favorites</source>
+            <translation>Aus Favoriten entfernen</translation>
+        </message>
+        <message id="TfrmPassMain.acFavoritesMoveUp">
+            <source>Move up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmPassMain.acFavoritesMoveDown">
+            <source>Move down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmPassMain.acMoveUp">
+            <source>Move up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmPassMain.acMoveDown">
+            <source>Move down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmPassMain.acTopBar">
+            <source>Top Bar</source>
+            <translation>Top-Leiste</translation>
+        </message>
+        <message id="TfrmPassMain.acSharedEntries">
+            <source>Shared entries</source>
+            <translation>Freigegebene Einträge</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomFields">
+            <source>Custom fields</source>
+            <translation>Benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmPassMain.miActiveTAN">
+            <source>Active TAN (%s)</source>
+            <translation>Aktive TAN (%s)</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Sperren</translation>

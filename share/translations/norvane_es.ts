@@ -1339,6 +1339,190 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Group by category</source>
             <translation>Agrupar por categoría</translation>
         </message>
+        <message id="TfrmPassMain.acAdd">
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message id="TfrmPassMain.acAddGroup">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message id="TfrmPassMain.acModify">
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message id="TfrmPassMain.acDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmPassMain.acRenameGroup">
+            <source>Rename</source>
+            <translation>Cambiar nombre</translation>
+        </message>
+        <message id="TfrmPassMain.acDeleteGroup">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupProps">
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message id="TfrmPassMain.acPrintPassword">
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message id="TfrmPassMain.acChangeType">
+            <source>Change type</source>
+            <translation>Cambiar tipo</translation>
+        </message>
+        <message id="TfrmPassMain.acImportList">
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message id="TfrmPassMain.acExportList">
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message id="TfrmPassMain.acPrintList">
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message id="TfrmPassMain.acPaste">
+            <source>Paste</source>
+            <translation>Pegar</translation>
+        </message>
+        <message id="TfrmPassMain.acCopy">
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message id="TfrmPassMain.acCut">
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message id="TfrmPassMain.acDuplicate">
+            <source>Duplicate</source>
+            <translation>Duplicar</translation>
+        </message>
+        <message id="TfrmPassMain.acSelectAll">
+            <source>Select all</source>
+            <translation>Seleccionar todo</translation>
+        </message>
+        <message id="TfrmPassMain.acRegeneratePassword">
+            <source>Regenerate password</source>
+            <translation>Regenerar contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyUserToClip">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyPassToClip">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyURLToClip">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenURL">
+            <source>Open URL</source>
+            <translation>Abrir URL</translation>
+        </message>
+        <message id="TfrmPassMain.acCreateShellLink">
+            <source>Create Shell link</source>
+            <translation>Crear acceso directo</translation>
+        </message>
+        <message id="TfrmPassMain.acAutoCompletion">
+            <source>Auto completion</source>
+            <translation>Autocompletar</translation>
+        </message>
+        <message id="TfrmPassMain.acPartialPassword">
+            <source>Partial password</source>
+            <translation>Contraseña parcial</translation>
+        </message>
+        <message id="TfrmPassMain.acProtectedLogin">
+            <source>Protected Sign-On</source>
+            <translation>Inicio de sesión protegido</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>Copiar TAN al portapapeles</translation>
+        </message>
+        <message id="TfrmPassMain.acEditTAN">
+            <source>Edit active TAN</source>
+            <translation>Editar TAN activo</translation>
+        </message>
+        <message id="TfrmPassMain.acMarkTANasUsed">
+            <source>Mark active TAN as used</source>
+            <translation>Marcar TAN activo como usado</translation>
+        </message>
+        <message id="TfrmPassMain.acGrantAccess">
+            <source>Grant access</source>
+            <translation>Conceder acceso</translation>
+        </message>
+        <message id="TfrmPassMain.acAnalyzePasswords">
+            <source>Analyze</source>
+            <translation>Analizar</translation>
+        </message>
+        <message id="TfrmPassMain.acChangeListAccessKey">
+            <source>Change authentication</source>
+            <translation>Cambiar autenticación</translation>
+        </message>
+        <message id="TfrmPassMain.acSynchronize">
+            <source>Synchronize databases</source>
+            <translation>Sincronizar bases de datos</translation>
+        </message>
+        <message id="TfrmPassMain.acRestoreFromBin">
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message id="TfrmPassMain.acRestoreAll">
+            <source>Restore all</source>
+            <translation>Restaurar todo</translation>
+        </message>
+        <message id="TfrmPassMain.acEmptyRecyleBin">
+            <source>Empty recycle bin</source>
+            <translation>Vaciar papelera</translation>
+        </message>
+        <message id="TfrmPassMain.acAddToFavorites">
+            <source>Add to Favorites</source>
+            <translation>Añadir a favoritos</translation>
+        </message>
+        <message id="TfrmPassMain.acRemoveFromFavorites">
+            <source>Remove from Favorites</source>
+            <translation>Quitar de favoritos</translation>
+        </message>
+        <message id="TfrmPassMain.acFavoritesMoveUp">
+            <source>Move up</source>
+            <translation>Subir</translation>
+        </message>
+        <message id="TfrmPassMain.acFavoritesMoveDown">
+            <source>Move down</source>
+            <translation>Bajar</translation>
+        </message>
+        <message id="TfrmPassMain.acMoveUp">
+            <source>Move up</source>
+            <translation>Subir</translation>
+        </message>
+        <message id="TfrmPassMain.acMoveDown">
+            <source>Move down</source>
+            <translation>Bajar</translation>
+        </message>
+        <message id="TfrmPassMain.acTopBar">
+            <source>Top Bar</source>
+            <translation>Barra superior</translation>
+        </message>
+        <message id="TfrmPassMain.acSharedEntries">
+            <source>Shared entries</source>
+            <translation>Entradas compartidas</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomFields">
+            <source>Custom fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmPassMain.miActiveTAN">
+            <source>Active TAN (%s)</source>
+            <translation>TAN activo (%s)</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Bloquear</translation>

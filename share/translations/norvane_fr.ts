@@ -1339,6 +1339,190 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>Group by category</source>
             <translation>Regrouper par catégorie</translation>
         </message>
+        <message id="TfrmPassMain.acAdd">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmPassMain.acAddGroup">
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message id="TfrmPassMain.acModify">
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message id="TfrmPassMain.acDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmPassMain.acRenameGroup">
+            <source>Rename</source>
+            <translation>Renommer</translation>
+        </message>
+        <message id="TfrmPassMain.acDeleteGroup">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupProps">
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message id="TfrmPassMain.acPrintPassword">
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message id="TfrmPassMain.acChangeType">
+            <source>Change type</source>
+            <translation>Changer le type</translation>
+        </message>
+        <message id="TfrmPassMain.acImportList">
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message id="TfrmPassMain.acExportList">
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message id="TfrmPassMain.acPrintList">
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message id="TfrmPassMain.acPaste">
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message id="TfrmPassMain.acCopy">
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message id="TfrmPassMain.acCut">
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message id="TfrmPassMain.acDuplicate">
+            <source>Duplicate</source>
+            <translation>Dupliquer</translation>
+        </message>
+        <message id="TfrmPassMain.acSelectAll">
+            <source>Select all</source>
+            <translation>Tout sélectionner</translation>
+        </message>
+        <message id="TfrmPassMain.acRegeneratePassword">
+            <source>Regenerate password</source>
+            <translation>Régénérer le mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyUserToClip">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyPassToClip">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyURLToClip">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenURL">
+            <source>Open URL</source>
+            <translation>Ouvrir l'URL</translation>
+        </message>
+        <message id="TfrmPassMain.acCreateShellLink">
+            <source>Create Shell link</source>
+            <translation>Créer un raccourci</translation>
+        </message>
+        <message id="TfrmPassMain.acAutoCompletion">
+            <source>Auto completion</source>
+            <translation>Saisie automatique</translation>
+        </message>
+        <message id="TfrmPassMain.acPartialPassword">
+            <source>Partial password</source>
+            <translation>Mot de passe partiel</translation>
+        </message>
+        <message id="TfrmPassMain.acProtectedLogin">
+            <source>Protected Sign-On</source>
+            <translation>Connexion protégée</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>Copier le TAN dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmPassMain.acEditTAN">
+            <source>Edit active TAN</source>
+            <translation>Modifier le TAN actif</translation>
+        </message>
+        <message id="TfrmPassMain.acMarkTANasUsed">
+            <source>Mark active TAN as used</source>
+            <translation>Marquer le TAN actif comme utilisé</translation>
+        </message>
+        <message id="TfrmPassMain.acGrantAccess">
+            <source>Grant access</source>
+            <translation>Accorder l'accès</translation>
+        </message>
+        <message id="TfrmPassMain.acAnalyzePasswords">
+            <source>Analyze</source>
+            <translation>Analyser</translation>
+        </message>
+        <message id="TfrmPassMain.acChangeListAccessKey">
+            <source>Change authentication</source>
+            <translation>Modifier l'authentification</translation>
+        </message>
+        <message id="TfrmPassMain.acSynchronize">
+            <source>Synchronize databases</source>
+            <translation>Synchroniser les bases de données</translation>
+        </message>
+        <message id="TfrmPassMain.acRestoreFromBin">
+            <source>Restore</source>
+            <translation>Restaurer</translation>
+        </message>
+        <message id="TfrmPassMain.acRestoreAll">
+            <source>Restore all</source>
+            <translation>Tout restaurer</translation>
+        </message>
+        <message id="TfrmPassMain.acEmptyRecyleBin">
+            <source>Empty recycle bin</source>
+            <translation>Vider la corbeille</translation>
+        </message>
+        <message id="TfrmPassMain.acAddToFavorites">
+            <source>Add to Favorites</source>
+            <translation>Ajouter aux favoris</translation>
+        </message>
+        <message id="TfrmPassMain.acRemoveFromFavorites">
+            <source>Remove from Favorites</source>
+            <translation>Retirer des favoris</translation>
+        </message>
+        <message id="TfrmPassMain.acFavoritesMoveUp">
+            <source>Move up</source>
+            <translation>Monter</translation>
+        </message>
+        <message id="TfrmPassMain.acFavoritesMoveDown">
+            <source>Move down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message id="TfrmPassMain.acMoveUp">
+            <source>Move up</source>
+            <translation>Monter</translation>
+        </message>
+        <message id="TfrmPassMain.acMoveDown">
+            <source>Move down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message id="TfrmPassMain.acTopBar">
+            <source>Top Bar</source>
+            <translation>Barre supérieure</translation>
+        </message>
+        <message id="TfrmPassMain.acSharedEntries">
+            <source>Shared entries</source>
+            <translation>Entrées partagées</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomFields">
+            <source>Custom fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmPassMain.miActiveTAN">
+            <source>Active TAN (%s)</source>
+            <translation>TAN actif (%s)</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Verrouiller</translation>

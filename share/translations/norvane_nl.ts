@@ -1339,6 +1339,190 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Group by category</source>
             <translation>Groeperen op categorie</translation>
         </message>
+        <message id="TfrmPassMain.acAdd">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmPassMain.acAddGroup">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmPassMain.acModify">
+            <source>Properties</source>
+            <translation>Eigenschappen</translation>
+        </message>
+        <message id="TfrmPassMain.acDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmPassMain.acRenameGroup">
+            <source>Rename</source>
+            <translation>Naam wijzigen</translation>
+        </message>
+        <message id="TfrmPassMain.acDeleteGroup">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupProps">
+            <source>Properties</source>
+            <translation>Eigenschappen</translation>
+        </message>
+        <message id="TfrmPassMain.acPrintPassword">
+            <source>Print</source>
+            <translation>Afdrukken</translation>
+        </message>
+        <message id="TfrmPassMain.acChangeType">
+            <source>Change type</source>
+            <translation>Type wijzigen</translation>
+        </message>
+        <message id="TfrmPassMain.acImportList">
+            <source>Import</source>
+            <translation>Importeren</translation>
+        </message>
+        <message id="TfrmPassMain.acExportList">
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message id="TfrmPassMain.acPrintList">
+            <source>Print</source>
+            <translation>Afdrukken</translation>
+        </message>
+        <message id="TfrmPassMain.acPaste">
+            <source>Paste</source>
+            <translation>Plakken</translation>
+        </message>
+        <message id="TfrmPassMain.acCopy">
+            <source>Copy</source>
+            <translation>Kopiëren</translation>
+        </message>
+        <message id="TfrmPassMain.acCut">
+            <source>Cut</source>
+            <translation>Knippen</translation>
+        </message>
+        <message id="TfrmPassMain.acDuplicate">
+            <source>Duplicate</source>
+            <translation>Dupliceren</translation>
+        </message>
+        <message id="TfrmPassMain.acSelectAll">
+            <source>Select all</source>
+            <translation>Alles selecteren</translation>
+        </message>
+        <message id="TfrmPassMain.acRegeneratePassword">
+            <source>Regenerate password</source>
+            <translation>Wachtwoord opnieuw genereren</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyUserToClip">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyPassToClip">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyURLToClip">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL openen</translation>
+        </message>
+        <message id="TfrmPassMain.acCreateShellLink">
+            <source>Create Shell link</source>
+            <translation>Snelkoppeling maken</translation>
+        </message>
+        <message id="TfrmPassMain.acAutoCompletion">
+            <source>Auto completion</source>
+            <translation>Automatisch aanvullen</translation>
+        </message>
+        <message id="TfrmPassMain.acPartialPassword">
+            <source>Partial password</source>
+            <translation>Gedeeltelijk wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.acProtectedLogin">
+            <source>Protected Sign-On</source>
+            <translation>Beveiligde aanmelding</translation>
+        </message>
+        <message id="TfrmPassMain.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>TAN naar klembord kopiëren</translation>
+        </message>
+        <message id="TfrmPassMain.acEditTAN">
+            <source>Edit active TAN</source>
+            <translation>Actieve TAN bewerken</translation>
+        </message>
+        <message id="TfrmPassMain.acMarkTANasUsed">
+            <source>Mark active TAN as used</source>
+            <translation>Actieve TAN als gebruikt markeren</translation>
+        </message>
+        <message id="TfrmPassMain.acGrantAccess">
+            <source>Grant access</source>
+            <translation>Toegang verlenen</translation>
+        </message>
+        <message id="TfrmPassMain.acAnalyzePasswords">
+            <source>Analyze</source>
+            <translation>Analyseren</translation>
+        </message>
+        <message id="TfrmPassMain.acChangeListAccessKey">
+            <source>Change authentication</source>
+            <translation>Verificatie wijzigen</translation>
+        </message>
+        <message id="TfrmPassMain.acSynchronize">
+            <source>Synchronize databases</source>
+            <translation>Databases synchroniseren</translation>
+        </message>
+        <message id="TfrmPassMain.acRestoreFromBin">
+            <source>Restore</source>
+            <translation>Herstellen</translation>
+        </message>
+        <message id="TfrmPassMain.acRestoreAll">
+            <source>Restore all</source>
+            <translation>Alles herstellen</translation>
+        </message>
+        <message id="TfrmPassMain.acEmptyRecyleBin">
+            <source>Empty recycle bin</source>
+            <translation>Prullenbak legen</translation>
+        </message>
+        <message id="TfrmPassMain.acAddToFavorites">
+            <source>Add to Favorites</source>
+            <translation>Aan favorieten toevoegen</translation>
+        </message>
+        <message id="TfrmPassMain.acRemoveFromFavorites">
+            <source>Remove from Favorites</source>
+            <translation>Uit favorieten verwijderen</translation>
+        </message>
+        <message id="TfrmPassMain.acFavoritesMoveUp">
+            <source>Move up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message id="TfrmPassMain.acFavoritesMoveDown">
+            <source>Move down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message id="TfrmPassMain.acMoveUp">
+            <source>Move up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message id="TfrmPassMain.acMoveDown">
+            <source>Move down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message id="TfrmPassMain.acTopBar">
+            <source>Top Bar</source>
+            <translation>Bovenbalk</translation>
+        </message>
+        <message id="TfrmPassMain.acSharedEntries">
+            <source>Shared entries</source>
+            <translation>Gedeelde items</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomFields">
+            <source>Custom fields</source>
+            <translation>Aangepaste velden</translation>
+        </message>
+        <message id="TfrmPassMain.miActiveTAN">
+            <source>Active TAN (%s)</source>
+            <translation>Actieve TAN (%s)</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Vergrendelen</translation>

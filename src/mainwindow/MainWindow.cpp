@@ -353,17 +353,29 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateOpenUi();
     RetranslateSaveCommands();
     RetranslateViews();
+    RetranslateEntryActions();
+    RetranslateDetailPane();
+    RetranslateQuickSearch();
+    RetranslateListCommands();
+    RetranslateViewCommands();
+    RetranslateAppearance();
 }
 
 void TfrmPassMain::FormCreate() {
     setObjectName(QStringLiteral("frmPassMain"));
     ScreenScale = logicalDpiX() / 96.0;
     CreateActions();
+    CreateEntryActions();
     CreateControls();
     CreateOpenControls();
     CreateViews();
+    CreateDetailPane();
+    CreateQuickSearch();
+    CreateListCommands();
+    CreateViewCommands();
     CreateTimers();
     CreateSaveCommands();
+    CreateAppearance();
     if (dmStorage) {
         dmStorage->InitImageLists();
         dmStorage->LoadImageLists();
@@ -569,6 +581,7 @@ void TfrmPassMain::WMDeferredStart() {
     nv::StartingUp = false;
     LogProgramEvent(QStringLiteral("deferred-start"));
     RestorePanelSizes();
+    LoadColumnLayout();
     if (TNVIniFile* ini = SettingsIni()) {
         acPasswordFile->setChecked(ini->ReadBool("Main", "acPasswordFile", acPasswordFile->isChecked()));
         acWordwrapComments->setChecked(ini->ReadBool("Main", "acWordwrapComments", acWordwrapComments->isChecked()));
@@ -1022,6 +1035,7 @@ void TfrmPassMain::FormDestroy() {
         SaveSettingsContainer();
         SaveFormPlacement(this, "Main");
         SavePanelSizes();
+        SaveColumnLayout();
         if (QScreen* s = screen()) {
             const int monitor = static_cast<int>(QGuiApplication::screens().indexOf(s));
             if (monitor >= 0) LastMonitor = monitor;

@@ -26,6 +26,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMessageBox;
@@ -352,6 +353,101 @@ public:
     std::vector<QAction*> acAddEntry;
     // ---- end of folder tree and entry list ----
 
+    // ---- entry commands (MainWindowActions.cpp) ----
+    // The commands on entries, folders, TANs and the database that menus, tool
+    // bars and keys share; the parts that build a command connect its handler.
+    QAction* acAdd;
+    QAction* acAddGroup;
+    QAction* acModify;
+    QAction* acDelete;
+    QAction* acRenameGroup;
+    QAction* acDeleteGroup;
+    QAction* acGroupProps;
+    QAction* acPrintPassword;
+    QAction* acChangeType;
+    QAction* acImportList;
+    QAction* acExportList;
+    QAction* acPrintList;
+    QAction* acPaste;
+    QAction* acCopy;
+    QAction* acCut;
+    QAction* acDuplicate;
+    QAction* acSelectAll;
+    QAction* acRegeneratePassword;
+    QAction* acCopyUserToClip;
+    QAction* acCopyPassToClip;
+    QAction* acCopyURLToClip;
+    QAction* acOpenURL;
+    QAction* acCreateShellLink;
+    QAction* acAutoCompletion;
+    QAction* acPartialPassword;
+    QAction* acProtectedLogin;
+    QAction* acCopyTAN;
+    QAction* acEditTAN;
+    QAction* acMarkTANasUsed;
+    QAction* acGrantAccess;
+    QAction* acAnalyzePasswords;
+    QAction* acChangeListAccessKey;
+    QAction* acSynchronize;
+    QAction* acRestoreFromBin;
+    QAction* acRestoreAll;
+    QAction* acEmptyRecyleBin;
+    QAction* acAddToFavorites;
+    QAction* acRemoveFromFavorites;
+    QAction* acFavoritesMoveUp;
+    QAction* acFavoritesMoveDown;
+    QAction* acMoveUp;
+    QAction* acMoveDown;
+    QAction* acTopBar;
+    QAction* acSharedEntries;
+    QAction* acAbout;
+    // "Custom fields" and "Active TAN (%s)" of the main menu, rebuilt for the selected entry.
+    QMenu* miCustomFields;
+    QMenu* miActiveTAN;
+    // The drop-down menu of the detail pane's open-URL button.
+    QMenu* pmOpenURL;
+    // The idle-time action states and the TAN and custom-field submenus (filled with the action states).
+    void UpdateActions() {}
+    void UpdateMenuItems() {}
+    // ---- end of entry commands ----
+
+    // ---- detail pane (MainWindowDetails.cpp) ----
+    // Rebuilds the pane for the entry list's selection.
+    void ShowItemDetails();
+    void ClearDetails();
+    // The pane's small tool bar below the rows.
+    QToolBar* tbSmall = nullptr;
+    // ---- end of detail pane ----
+
+    // ---- quick search (MainWindowSearch.cpp) ----
+    // The search box of the main tool bar.
+    QLineEdit* edtSearch = nullptr;
+    void RunQuickSearch();
+    // ---- end of quick search ----
+
+    // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
+    void UpdateStatusCounts();
+    void SaveColumnLayout();
+    void LoadColumnLayout();
+    // ---- end of entry list keys ----
+
+    // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
+    void LoadImageLists();
+    // ---- end of view options ----
+
+    // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
+    void LoadAssets();
+    void UpdateStrings();
+    void ArrangeToolbars();
+    void ApplyPanelVisibility();
+    // ---- end of appearance ----
+
+    // The panel above the entry list: navigation buttons, path box, search box, main tool bar.
+    QWidget* pnlMainToolbar;
+    QToolBar* ToolBarNavigate2;
+    QToolBar* ToolBarSearch;
+    QToolBar* ToolbarMain;
+
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
     std::string CurrentDisplayFileName() const override;
@@ -467,7 +563,7 @@ private:
     void WMAutoCompletion() {}
     void WMEntryChanged(qintptr, qintptr) {}
     void WMEntriesAdded(qintptr, qintptr) {}
-    void WMEntryDblClick(qintptr) {}
+    void WMEntryDblClick(qintptr);
     void WMAutoLock(qintptr) {}
     void WMAfterOpen() {}
     void WMChooseFormEntry(qintptr, qintptr) {}
@@ -481,11 +577,11 @@ private:
     void ClipboardTimerTimer() {}
     void StartACTimer() {}
     void TimerInsertDataTimer() {}
-    void TimerSearchTimer() {}
+    void TimerSearchTimer();
     void TopBarTimerTimer() {}
     void DragDetectTimerTimer() {}
     void TimerNotifyTimer() {}
-    void TimerTOTPTimer() {}
+    void TimerTOTPTimer();
 
     std::vector<std::string> FArgs;
     TCurFile FLockedFile;
@@ -525,6 +621,19 @@ private:
     // The new-database dialog for the folder, then the save and the open; true when opened.
     bool CreateNewDatabase(const std::string& folder, TFileLocation location);
     bool ChooseDatabaseFile(TCurFile& file);
+    // The parts of the window, each in its own file: creation and texts.
+    void CreateEntryActions();
+    void RetranslateEntryActions();
+    void CreateDetailPane();
+    void RetranslateDetailPane();
+    void CreateQuickSearch();
+    void RetranslateQuickSearch();
+    void CreateListCommands();
+    void RetranslateListCommands();
+    void CreateViewCommands();
+    void RetranslateViewCommands();
+    void CreateAppearance();
+    void RetranslateAppearance();
     // Folder tree and entry list (MainWindowViews.cpp).
     void CreateViews();
     void RetranslateViews();

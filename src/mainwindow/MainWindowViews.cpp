@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStyledItemDelegate>
+#include <QToolBar>
 #include <QTreeView>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -173,7 +175,26 @@ void TfrmPassMain::CreateViews() {
     edtPath->setMinimumContentsLength(1);
     edtPath->setMinimumWidth(Scaled(40));
     splMain->replaceWidget(splMain->indexOf(vtEntries), pnlEntries);
-    entriesLayout->addWidget(edtPath);
+    // The main tool bar row: navigation, path box, search box, commands.
+    pnlMainToolbar = new QWidget(pnlEntries);
+    pnlMainToolbar->setObjectName(QStringLiteral("pnlMainToolbar"));
+    auto* toolbarLayout = new QHBoxLayout(pnlMainToolbar);
+    toolbarLayout->setContentsMargins(0, 0, 0, 0);
+    toolbarLayout->setSpacing(2);
+    auto toolbar = [this](QToolBar*& member, const char* name) {
+        member = new QToolBar(pnlMainToolbar);
+        member->setObjectName(QLatin1String(name));
+        member->setIconSize(QSize(Scaled(16), Scaled(16)));
+    };
+    toolbar(ToolBarNavigate2, "ToolBarNavigate2");
+    toolbar(ToolBarSearch, "ToolBarSearch");
+    toolbar(ToolbarMain, "ToolbarMain");
+    edtPath->setParent(pnlMainToolbar);
+    toolbarLayout->addWidget(ToolBarNavigate2);
+    toolbarLayout->addWidget(edtPath, 1);
+    toolbarLayout->addWidget(ToolBarSearch);
+    toolbarLayout->addWidget(ToolbarMain);
+    entriesLayout->addWidget(pnlMainToolbar);
     entriesLayout->addWidget(vtEntries, 1);
 
     vtEntries->setModel(FEntryModel);
@@ -249,6 +270,7 @@ void TfrmPassMain::CreateViews() {
     acBackGroup->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     acForwardGroup->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     acFavorites->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+    for (QAction* a : {acBackGroup, acForwardGroup, acUpGroup}) ToolBarNavigate2->addAction(a);
 
     // The tree's context menus; the folder and Recycle Bin commands join them with their parts.
     pmGroups = new QMenu(this);
