@@ -734,7 +734,9 @@ void TfrmPassMain::UpdateNodeEntry(const TInfo2Item* AInfoItem) {
 }
 
 void TfrmPassMain::vtEntriesChange() {
-    // The detail pane, the action states and the status counts attach here.
+    ShowItemDetails();
+    UpdateMenuItems();
+    UpdateStatusCounts();
 }
 
 void TfrmPassMain::RefreshCurrentView() {
