@@ -406,9 +406,17 @@ public:
     QMenu* miActiveTAN;
     // The drop-down menu of the detail pane's open-URL button.
     QMenu* pmOpenURL;
-    // The idle-time action states and the TAN and custom-field submenus (filled with the action states).
-    void UpdateActions() {}
+    // The command states from the open database, the selection, the view and
+    // the run-time flags; runs whenever the event loop falls idle.
+    void UpdateActions();
+    // The TAN and custom-field submenus for the selected entry (filled with the action states).
     void UpdateMenuItems() {}
+    // The entry lists waiting for a paste (filled by the clipboard commands of entries).
+    std::vector<TInfo2Item*> FCopyItems;
+    std::vector<TInfo2Item*> FCutItems;
+    bool PasteRunning = false;
+    // An auto-complete capture is running.
+    bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----
 
     // ---- detail pane (MainWindowDetails.cpp) ----
