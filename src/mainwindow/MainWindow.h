@@ -419,6 +419,20 @@ public:
     bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----
 
+    // ---- local backups (MainWindowBackup.cpp) ----
+    // Rotates the copies in the backup folder and writes a new newest copy of
+    // the open database in its own format; byUser for the command (which
+    // always writes and tells), false for the automatic backups (which skip an
+    // unchanged local database whose newest copy is up to date).
+    void acBackupExecute(bool byUser);
+    // The database properties on their backup page.
+    void acRemoteBackupExecute();
+    // The database properties dialog on a page (it comes with the database dialogs); true on OK.
+    std::function<bool(TPassFile&, TCurFile&, int page)> ShowDatabaseProperties;
+    QAction* acBackup;
+    QAction* acRemoteBackup;
+    // ---- end of local backups ----
+
     // ---- detail pane (MainWindowDetails.cpp) ----
     // Rebuilds the pane for the entry list's selection.
     void ShowItemDetails();
@@ -632,6 +646,8 @@ private:
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();
+    void CreateBackupCommands();
+    void RetranslateBackupCommands();
     void CreateDetailPane();
     void RetranslateDetailPane();
     void CreateQuickSearch();
@@ -669,6 +685,12 @@ private:
     std::function<void()> FRemoteRelease;
     TCurFile FOpenedFile;  // the record of the database in WorkingFile
 };
+
+// A file's last-write time as a packed date and time (date in the upper 16
+// bits, time in the lower with the seconds halved); ENOENT for a missing file.
+int PackedFileDate(const std::string& path);
+// "<folder>/<name>_<copy>.bckd" for the database file's name.
+std::string BackupFileName(const std::string& backupFolder, const std::string& localFile, int copy);
 
 // The main window; null before it exists and after it is gone.
 extern TfrmPassMain* frmPassMain;

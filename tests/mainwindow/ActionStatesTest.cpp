@@ -51,15 +51,7 @@ protected:
         const std::string path = Dir / "states.pswd";
         SavePassFileToFile(path, f.KeyFromPassword("pw", nullptr), db);
         TfrmPassMain& w = Open();
-        w.ChooseDatabase = [path](TCurFile& file) {
-            file = TCurFile{};
-            file.DisplayFileName = file.LocalFileName = path;
-            return true;
-        };
-        TDialogScript script;
-        script.Then(Enter(QStringLiteral("pw")));
-        w.acOpenListExecute();
-        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
         return w;
     }
     // Adds the row of the entry to the list's selection.
