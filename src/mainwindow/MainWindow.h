@@ -474,6 +474,8 @@ public:
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
     std::string CurrentDisplayFileName() const override;
     std::string CurrentLocalFileName() const override;
+    // Defined with the password rules (PasswordRules.cpp).
+    bool CheckPasswordAgainstPolicy(std::string_view password, bool master, bool& ignore, bool silent) override;
 
     QWidget* pnlMenu;
     QLabel* imgMenuLogo;
