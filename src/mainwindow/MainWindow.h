@@ -689,9 +689,11 @@ private:
 };
 
 // A file's last-write time as a packed date and time (date in the upper 16
-// bits, time in the lower with the seconds halved); ENOENT for a missing file.
+// bits, time in the lower with the seconds halved); ENOENT for a missing
+// file, EACCES for an unreadable one.
 int PackedFileDate(const std::string& path);
-// "<folder>/<name>_<copy>.bckd" for the database file's name.
+// "<folder>/<name>.<hash>_<copy>.bckd": the database file's name with its
+// extension and a short hash of the database's folder.
 std::string BackupFileName(const std::string& backupFolder, const std::string& localFile, int copy);
 
 // The main window; null before it exists and after it is gone.

@@ -1,6 +1,7 @@
 // The main window's local backups: a rotating set of copies of the open
 // database in the backup folder, newest first.
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -45,11 +46,16 @@ struct TRestoreDatabaseFolder {
     ~TRestoreDatabaseFolder() { QDir::setCurrent(QString::fromStdString(ExpandPathFromExe(Passwords))); }
 };
 
+bool IsFileDateError(int date) {
+    return date == ENOENT || date == EACCES;
+}
+
 }  // namespace
 
 int PackedFileDate(const std::string& path) {
     const QFileInfo info(QString::fromStdString(path));
     if (!info.exists() || !info.isFile()) return ENOENT;
+    if (!info.isReadable()) return EACCES;
     const QDateTime t = info.lastModified();
     const QDate d = t.date();
     const QTime tm = t.time();
@@ -60,8 +66,13 @@ int PackedFileDate(const std::string& path) {
 }
 
 std::string BackupFileName(const std::string& backupFolder, const std::string& localFile, int copy) {
-    return IncludeTrailingPathDelimiter(backupFolder) +
-           ChangeFileExt(ExtractFileName(localFile), "_" + std::to_string(copy) + ".bckd");
+    // The name keeps the extension and a short hash of the folder: Bank.pswd,
+    // Bank.pswe and a Bank.pswd elsewhere get sets of their own.
+    const QByteArray folder = QByteArray::fromStdString(
+        std::filesystem::absolute(localFile).lexically_normal().parent_path().string());
+    const std::string hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(8).toStdString();
+    return IncludeTrailingPathDelimiter(backupFolder) + ExtractFileName(localFile) + "." + hash + "_" +
+           std::to_string(copy) + ".bckd";
 }
 
 void TfrmPassMain::CreateBackupCommands() {
@@ -108,7 +119,10 @@ void TfrmPassMain::acBackupExecute(bool byUser) {
     const int localDate = PackedFileDate(local);
     const int firstDate = PackedFileDate(first);
     const bool remote = CurrentFile.Location == flInternet || CurrentFile.Location == flPWDServer;
-    if (!(Modified() || byUser || std::abs(int64_t(localDate) - int64_t(firstDate)) > 10 || remote)) return;
+    // A file without a date (missing, unreadable) counts as changed.
+    const bool changed = IsFileDateError(localDate) || IsFileDateError(firstDate) ||
+                         std::abs(int64_t(localDate) - int64_t(firstDate)) > 10;
+    if (!(Modified() || byUser || changed || remote)) return;
 
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -120,24 +134,32 @@ void TfrmPassMain::acBackupExecute(bool byUser) {
         if (fs::copy_file(older, newer, fs::copy_options::overwrite_existing, ec))
             fs::last_write_time(newer, fs::last_write_time(older, ec), ec);
     }
-    if (!WorkingFile->NeedConversion) {
-        switch (CurrentFile.FileType) {
+    // The new copy goes to a temporary file first, so that a failed write leaves copy 1 as it was.
+    const std::string temp = first + ".tmp";
+    try {
+        // A database waiting for its conversion is backed up in the current format.
+        const TFileType type = WorkingFile->NeedConversion ? ftPSWD : CurrentFile.FileType;
+        switch (type) {
             case ftPSW:
-                SaveLegacyPassFile(first, CurrentFile.Key, *WorkingFile);
+                SaveLegacyPassFile(temp, CurrentFile.Key, *WorkingFile);
                 break;
             case ftPSWX:
-                ExportPassFileToXML(*WorkingFile, WorkingFile->Passwords, first, CurrentFile.Key, true);
+                ExportPassFileToXML(*WorkingFile, WorkingFile->Passwords, temp, CurrentFile.Key, true);
                 break;
             case ftPSWE:
                 // The container's documents come along with a copy of the file.
                 if (fs::exists(CurrentFile.LocalFileName, ec))
-                    fs::copy_file(CurrentFile.LocalFileName, first, fs::copy_options::overwrite_existing, ec);
-                SavePassFileToZip(first, CurrentFile.Key, *WorkingFile);
+                    fs::copy_file(CurrentFile.LocalFileName, temp, fs::copy_options::overwrite_existing);
+                SavePassFileToZip(temp, CurrentFile.Key, *WorkingFile);
                 break;
             default:
-                SavePassFileToFile(first, CurrentFile.Key, *WorkingFile);
+                SavePassFileToFile(temp, CurrentFile.Key, *WorkingFile);
                 break;
         }
+        fs::rename(temp, first);
+    } catch (...) {
+        fs::remove(temp, ec);
+        throw;
     }
     // Copy 1 carries the date of the database it was made from: the next automatic run compares it.
     if (fs::exists(first, ec) && fs::exists(local, ec)) fs::last_write_time(first, fs::last_write_time(local, ec), ec);

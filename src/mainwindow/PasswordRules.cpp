@@ -2,6 +2,7 @@
 // main window's question whether to use a refused one anyway.
 #include "mainwindow/PasswordRules.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "database/model/PassFile.h"
@@ -56,15 +57,9 @@ TPasswordRuleVerdict TestPasswordRules(std::string_view password, const TPassFil
     for (const QChar c : text) present |= GroupOf(c.unicode());
     const int selectedBits = db.PolicySelectedGroups & 15;
     const int selected = std::popcount(unsigned(selectedBits));
-    int met;
-    int needed;
-    if (db.PolicyIncludeAtLeast) {
-        met = std::popcount(unsigned(present));
-        needed = db.PolicyMinGroups;
-    } else {
-        met = std::popcount(unsigned(present & selectedBits));
-        needed = selected;
-    }
+    // Only the selected groups count, so that the message's numbers add up.
+    const int met = std::popcount(unsigned(present & selectedBits));
+    const int needed = db.PolicyIncludeAtLeast ? std::min(db.PolicyMinGroups, selected) : selected;
     if (met >= needed) return {};
 
     QString message = header + FormatText(kRuleTexts("POL_DoesNotComply"), {needed - met, selected - met});

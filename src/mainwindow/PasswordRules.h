@@ -22,8 +22,9 @@ enum : int { pgLowercase = 1, pgCapitals = 2, pgDigits = 4, pgSymbols = 8 };
 
 // Tests the password (UTF-8) against the database's DictionaryCheck (through
 // findWord) and, with PolicyForce, its PolicyMinLength, PolicySelectedGroups,
-// PolicyIncludeAtLeast and PolicyMinGroups. Lengths and groups count UTF-16
-// code units; code units above 255 belong to no group.
+// PolicyIncludeAtLeast and PolicyMinGroups; only the selected groups count
+// towards PolicyMinGroups. Lengths and groups count UTF-16 code units; code
+// units above 255 belong to no group.
 TPasswordRuleVerdict TestPasswordRules(std::string_view password, const TPassFile& db,
                                        const std::function<bool(std::string_view, std::string&)>& findWord);
 

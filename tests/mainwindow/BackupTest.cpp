@@ -46,7 +46,8 @@ TEST_F(Backups, TheCommandRotatesTheCopiesAndWritesANewestOne) {
     TfrmPassMain& w = OpenBank(3);
     ASSERT_TRUE(WorkingFile);
     std::filesystem::create_directories(nv::Backups);
-    EXPECT_EQ(Copy(1), nv::Backups + "/Bank_1.bckd");
+    EXPECT_EQ(Copy(1).rfind(nv::Backups + "/Bank.pswd.", 0), 0u);
+    EXPECT_EQ(Copy(1).substr(Copy(1).size() - 7), "_1.bckd");
     for (int k = 1; k <= 3; ++k) Write(Copy(k), "copy " + std::to_string(k));
 
     w.acBackupExecute(true);
@@ -85,6 +86,28 @@ TEST_F(Backups, AnAutomaticBackupSkipsAnUnchangedLocalDatabaseButNotARemoteOne) 
     w.acBackupExecute(false);
     EXPECT_TRUE(Exists(Copy(3)));
     CurrentFile.Location = flLocal;
+}
+
+TEST_F(Backups, NamesOfDatabasesThatShareANameDoNotCollide) {
+    const std::string folder = "/data/backups";
+    const std::string names[] = {BackupFileName(folder, "/home/a/Bank.pswd", 1),
+                                 BackupFileName(folder, "/home/a/Bank.pswe", 1),
+                                 BackupFileName(folder, "/home/b/Bank.pswd", 1),
+                                 BackupFileName(folder, "/home/a/Bank.pswd", 2)};
+    for (size_t i = 0; i < std::size(names); ++i)
+        for (size_t j = i + 1; j < std::size(names); ++j) EXPECT_NE(names[i], names[j]);
+    EXPECT_EQ(names[0], BackupFileName(folder, "/home/a/../a/Bank.pswd", 1));
+}
+
+TEST_F(Backups, AConversionPendingIsBackedUpInTheCurrentFormat) {
+    TfrmPassMain& w = OpenBank(2);
+    ASSERT_TRUE(WorkingFile);
+    CurrentFile.FileType = ftPSWX;
+    WorkingFile->NeedConversion = true;
+    w.acBackupExecute(true);
+    EXPECT_TRUE(HoldsTheDatabase(Copy(1)));
+    WorkingFile->NeedConversion = false;
+    CurrentFile.FileType = ftPSWD;
 }
 
 TEST_F(Backups, AnXmlDatabaseIsBackedUpAsXml) {

@@ -13,6 +13,7 @@ struct TRuleCase {
     bool Force;
     bool AtLeast;
     int Selected;
+    int MinGroups;
     bool Passed;
     const char* Message;  // empty when passed
 };
@@ -21,22 +22,26 @@ const char* const kHeader = "The password does not comply with the Password Poli
 
 TEST(PasswordRules, DictionaryLengthAndGroups) {
     const TRuleCase cases[] = {
-        {"Winter2024", false, true, true, 15, true, ""},
-        {"winter2024", false, true, true, 15, false,
+        {"Winter2024", false, true, true, 15, 3, true, ""},
+        {"winter2024", false, true, true, 15, 3, false,
          "Please make sure it includes at least 1 of the following 2 groups of characters:"
          "\r\n - UPPERCASE letters (A, B, C, ...)\r\n - Special symbols (&, !, #, ...)"},
         // Every selected group must occur: capitals and digits miss the lowercase letters.
-        {"ABCDEF1234", false, true, false, 1 | 4, false,
+        {"ABCDEF1234", false, true, false, 1 | 4, 3, false,
          "Please make sure it includes at least 1 of the following 1 groups of characters:"
          "\r\n - Lowercase letters (a, b, c, ...)"},
         // One short: the length message alone, whatever groups occur.
-        {"Ab1!Ab1!A", false, true, true, 15, false,
+        {"Ab1!Ab1!A", false, true, true, 15, 3, false,
          "The password entered is too short. Please use at least 10 characters."},
+        // Groups that are not selected do not count towards the minimum.
+        {"ABCDEFGH!!", false, true, true, 1 | 4, 2, false,
+         "Please make sure it includes at least 2 of the following 2 groups of characters:"
+         "\r\n - Lowercase letters (a, b, c, ...)\r\n - Numerals (1, 2, 3, ...)"},
         // The dictionary comes first, before the length.
-        {"xsecretx", true, true, true, 15, false, nullptr},
-        {"secret", false, false, true, 15, true, ""},
+        {"xsecretx", true, true, true, 15, 3, false, nullptr},
+        {"secret", false, false, true, 15, 3, true, ""},
         // Letters beyond Latin-1 belong to no group.
-        {"\u00e9t\u00e9\u0416\u0416\u0416aaaa1", false, true, true, 15, false,
+        {"\u00e9t\u00e9\u0416\u0416\u0416aaaa1", false, true, true, 15, 3, false,
          "Please make sure it includes at least 1 of the following 2 groups of characters:"
          "\r\n - UPPERCASE letters (A, B, C, ...)\r\n - Special symbols (&, !, #, ...)"},
     };
@@ -51,6 +56,7 @@ TEST(PasswordRules, DictionaryLengthAndGroups) {
         db.PolicyForce = c.Force;
         db.PolicyIncludeAtLeast = c.AtLeast;
         db.PolicySelectedGroups = c.Selected;
+        db.PolicyMinGroups = c.MinGroups;
         const TPasswordRuleVerdict v = TestPasswordRules(c.Password, db, findWord);
         EXPECT_EQ(v.Passed, c.Passed) << c.Password;
         if (!c.Message)
