@@ -117,9 +117,14 @@ enum TMainMessage : int {
 struct TMainWindowPlatform {
     std::function<std::unique_ptr<ISessionMonitor>()> SessionMonitor;
     std::function<std::unique_ptr<IDriveEvents>()> DriveEvents;
+    // Milliseconds since the last input to the computer (-1 when unknown).
+    std::function<int64_t()> IdleMilliseconds;
+    // The monotonic clock in milliseconds.
+    std::function<qint64()> Clock;
 };
 // Empty members (the default) stand for the desktop's own services.
 void SetMainWindowPlatform(TMainWindowPlatform platform);
+const TMainWindowPlatform& MainWindowPlatform();
 
 class TfrmPassMain : public QMainWindow, public IMainWindow {
     Q_OBJECT
@@ -150,8 +155,30 @@ public:
     // A drive arrived or went away (WM_DEVICECHANGE).
     void WMDeviceChange(TDriveEvent event);
 
+    // ---- locking, unlocking and idle handling (MainWindowLock.cpp) ----
+    // Saves and closes the open database, keeping only its record, and hides
+    // the program; a save that fails stops the lock (nothing unsaved is dropped).
     void acLockExecute();
+    // Opens the kept database again (the password prompt); cancelled, the program stays locked.
     void acUnlockExecute();
+    void StartAutoMinimizeTimer();
+    void StopAutoMinimizeTimer();
+    // The idle lock (no input to the computer) and the auto-minimise (no input to the program).
+    void TimerAutoMinimizeTimer();
+    // 0: lock; 1: minimise, then lock with AutoMinimizeLock. Nothing while a dialog is open.
+    void WMAutoLock(qintptr wParam);
+    // wParam 4 and 5: suspend and standby requests.
+    void WMPowerBroadcast(int wParam);
+    // 2 and 4: disconnected; 6: log-off; 7: session locked; 8: unlocked.
+    void WMSessionChange(int wParam);
+    // The window is being minimised.
+    void AppMinimizeHandler();
+    // The monotonic clock and the computer's idle time (the platform's, unless a test puts its own in).
+    static qint64 TickNow();
+    static int64_t SystemIdleMilliseconds();
+    bool RestoreUnlock() const { return FRestoreUnlock; }
+    bool WasLocked() const { return FWasLocked; }
+    // ---- end of locking ----
     void acRestoreExecute();
     void acMinimizeExecute();
     void acExitExecute();
@@ -571,6 +598,7 @@ private:
     void ApplyPanelSizes();
     void ApplyStartState();
     void WaitForRemovedDrive();
+    // The session monitor's events as the session and power messages.
     void WTSSessionChange(TSessionEvent event);
     void BringToFront();
     void ShowStartFile();
@@ -588,7 +616,6 @@ private:
     void WMEntryChanged(qintptr, qintptr) {}
     void WMEntriesAdded(qintptr, qintptr) {}
     void WMEntryDblClick(qintptr);
-    void WMAutoLock(qintptr) {}
     void WMAfterOpen() {}
     void WMChooseFormEntry(qintptr, qintptr) {}
     void WMFormPosted(qintptr, qintptr) {}
@@ -597,7 +624,6 @@ private:
     void WMOpenList() { acOpenListExecute(); }
     void WMConnectionRefused(qintptr) {}
     // The timers' handlers, filled by the parts that start the timers.
-    void TimerAutoMinimizeTimer() {}
     void ClipboardTimerTimer() {}
     void StartACTimer() {}
     void TimerInsertDataTimer() {}
@@ -609,6 +635,8 @@ private:
 
     std::vector<std::string> FArgs;
     TCurFile FLockedFile;
+    bool FRestoreUnlock = false;  // locked by a power or session event
+    bool FWasLocked = false;
     std::string FStartArgument;
     std::string FHelpFile;
     std::string FOpenDialogFolder;

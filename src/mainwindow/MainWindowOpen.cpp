@@ -516,7 +516,7 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, st
         BuildTree();
         UpdateDatabaseHeader();
         SPanel2->setText(FormatText(kOpenTexts("txtEntryCount"), {passFile->PasswordsCount()}));
-        TimerAutoMinimize->start();
+        StartAutoMinimizeTimer();
         LogProgramEvent(QStringLiteral("opened %1 %2")
                             .arg(QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)))
                             .arg(passFile->PasswordsCount()));
@@ -670,7 +670,7 @@ void TfrmPassMain::ClosePasswordFile() {
     if (WorkingFile) LogProgramEvent(QStringLiteral("closed ") + QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)));
     FileLocation = static_cast<uint8_t>(CurrentFile.Location);
     ClearUI();
-    TimerAutoMinimize->stop();
+    StopAutoMinimizeTimer();
     CurrentFile = TCurFile{};
     PostMessage(WM_REFRESH_STATE);
     std::error_code ec;

@@ -33,7 +33,8 @@ protected:
         StorageTest::SetUp();
         SetBrowserSources(&FNoBrowsers);
         SetMainWindowPlatform({[this] { return std::make_unique<TSessionProxy>(Session); },
-                               [this] { return std::make_unique<TDriveProxy>(Drive); }});
+                               [this] { return std::make_unique<TDriveProxy>(Drive); },
+                               [this] { return IdleMs; }, nullptr});
         InitializeMainWindowUnit();
         ComServerStart = false;
         ProgramLocked = false;
@@ -120,6 +121,8 @@ protected:
     }
 
     std::unique_ptr<TfrmPassMain> Window;
+    // The computer's idle time the window reads (unknown until a test sets it).
+    int64_t IdleMs = -1;
     TFakeSessionMonitor Session;
     TFakeDriveEvents Drive;
 

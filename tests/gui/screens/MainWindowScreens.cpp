@@ -21,7 +21,7 @@ TfrmPassMain* NewWindow() {
     SetKeyStore(&store);
     SetBrowserSources(&none);
     SetMainWindowPlatform({[] { return std::make_unique<TFakeSessionMonitor>(); },
-                           [] { return std::make_unique<TFakeDriveEvents>(); }});
+                           [] { return std::make_unique<TFakeDriveEvents>(); }, [] { return int64_t(-1); }, nullptr});
     return new TfrmPassMain;
 }
 
