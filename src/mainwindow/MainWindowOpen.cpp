@@ -743,6 +743,7 @@ void TfrmPassMain::DisableFileConnectedFuncs() {
     FileFunctionsDisabled = true;
     for (QAction* a : {acLock, acRefresh, acSaveListAs}) a->setEnabled(false);
     acClose->setEnabled(ProgramLocked);
+    UpdateSearchActions();
     pnlServerFile->hide();
 }
 
@@ -751,6 +752,7 @@ void TfrmPassMain::EnableFileConnectedFuncs() {
     FileFunctionsDisabled = false;
     ProgramLocked = false;
     for (QAction* a : {acNewList, acLock, acRefresh, acClose, acSaveListAs}) a->setEnabled(true);
+    UpdateSearchActions();
     pnlServerFile->setVisible(ShowServerFiles && CurrentFile.Location == flPWDServer);
 }
 
