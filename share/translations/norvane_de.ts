@@ -1631,6 +1631,30 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Das Hochladen an diese Art von Speicherort ist in dieser Version nicht verfügbar.</translation>
         </message>
+        <message id="TfrmPassMain.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Eintrag suchen</translation>
+        </message>
+        <message id="TfrmPassMain.acSearch">
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message id="TfrmPassMain.acExitSearch">
+            <source>Exit Search</source>
+            <translation>Suche beenden</translation>
+        </message>
+        <message id="TfrmPassMain.acFolderSearch">
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchAdvanced">
+            <source>Advanced Search</source>
+            <translation>Erweiterte Suche</translation>
+        </message>
+        <message id="TfrmPassMain.acStartSearch">
+            <source>Start Search</source>
+            <translation>Suche starten</translation>
+        </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>
             <translation>&amp;Datei</translation>

@@ -33,6 +33,7 @@ class QMessageBox;
 class QSplitter;
 class QTimer;
 class QToolBar;
+class QToolButton;
 class QTreeView;
 
 namespace nv {
@@ -469,9 +470,37 @@ public:
     // ---- end of detail pane ----
 
     // ---- quick search (MainWindowSearch.cpp) ----
-    // The search box of the main tool bar.
+    // The search box of the main tool bar, its right button (search glyph
+    // while empty, clear glyph with text) and the search commands.
     QLineEdit* edtSearch = nullptr;
+    QToolButton* btnSearchRight = nullptr;
+    QAction* acSearch = nullptr;
+    QAction* acExitSearch = nullptr;
+    QAction* acFolderSearch = nullptr;
+    QAction* acSearchAdvanced = nullptr;
+    QAction* acStartSearch = nullptr;
+    // Shows the search results of the box's trimmed text: every readable
+    // matching entry and folder of the database (or of the Recycle Bin while
+    // its node is selected). Pending events run while it walks; FAbortSearch
+    // stops it, keeping the rows found so far.
     void RunQuickSearch();
+    // A change of the box's text (sender: the box) or an explicit start (null).
+    void edtSearchChange(QObject* Sender);
+    // Enter, Escape and Down arrow in the box; true when the key was consumed.
+    bool edtSearchKeyUp(int key);
+    void edtSearchRightButtonClick();
+    void acSearchExecute();
+    void acExitSearchExecute();
+    void acFolderSearchExecute();
+    void acSearchAdvancedExecute();
+    // The advanced search dialog over a list: the entry chosen, or null.
+    // acSearchAdvanced and acFolderSearch stay disabled while none is set.
+    void SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog);
+    // States of the search commands; off while no database is open.
+    void UpdateSearchActions();
+    bool QuickSearchRunning() const { return FSearchRunning; }
+    // Searches that walked the database since the window was made.
+    int QuickSearchCount() const { return FSearchCount; }
     // ---- end of quick search ----
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
@@ -709,6 +738,14 @@ private:
     TFolderHistory FHistory;
     bool GroupIsEdited = false;
     bool FAbortSearch = false;
+    // Quick search (MainWindowSearch.cpp).
+    std::function<TInfo2Item*(TInfo2Items& items)> ShowSearchDialog;
+    bool FSearchRunning = false;
+    bool FSearchAgain = false;  // asked for while one ran: it runs when that one ends
+    int FSearchCount = 0;
+    void QuickSearchWalk();
+    void SetSearchCaption();
+    void ShowSelectedFolderAgain();
     Qt::SortOrder FTreeSortOrder = Qt::AscendingOrder;
     Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
     std::string FRecentRemote;
