@@ -1523,6 +1523,26 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Active TAN (%s)</source>
             <translation>TAN activo (%s)</translation>
         </message>
+        <message id="TfrmPassMain.acBackup">
+            <source>Backup</source>
+            <translation>Copia de seguridad</translation>
+        </message>
+        <message id="TfrmPassMain.acRemoteBackup">
+            <source>Remote backup</source>
+            <translation>Copia de seguridad remota</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>¡El directorio %s no existe!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>¡No se pudo crear el archivo de copia de seguridad!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Archivo de copia de seguridad creado.</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Bloquear</translation>

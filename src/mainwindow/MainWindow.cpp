@@ -354,6 +354,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateSaveCommands();
     RetranslateViews();
     RetranslateEntryActions();
+    RetranslateBackupCommands();
     RetranslateDetailPane();
     RetranslateQuickSearch();
     RetranslateListCommands();
@@ -375,6 +376,7 @@ void TfrmPassMain::FormCreate() {
     CreateViewCommands();
     CreateTimers();
     CreateSaveCommands();
+    CreateBackupCommands();
     CreateAppearance();
     if (dmStorage) {
         dmStorage->InitImageLists();

@@ -406,10 +406,32 @@ public:
     QMenu* miActiveTAN;
     // The drop-down menu of the detail pane's open-URL button.
     QMenu* pmOpenURL;
-    // The idle-time action states and the TAN and custom-field submenus (filled with the action states).
-    void UpdateActions() {}
+    // The command states from the open database, the selection, the view and
+    // the run-time flags; runs whenever the event loop falls idle.
+    void UpdateActions();
+    // The TAN and custom-field submenus for the selected entry (filled with the action states).
     void UpdateMenuItems() {}
+    // The entry lists waiting for a paste (filled by the clipboard commands of entries).
+    std::vector<TInfo2Item*> FCopyItems;
+    std::vector<TInfo2Item*> FCutItems;
+    bool PasteRunning = false;
+    // An auto-complete capture is running.
+    bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----
+
+    // ---- local backups (MainWindowBackup.cpp) ----
+    // Rotates the copies in the backup folder and writes a new newest copy of
+    // the open database in its own format; byUser for the command (which
+    // always writes and tells), false for the automatic backups (which skip an
+    // unchanged local database whose newest copy is up to date).
+    void acBackupExecute(bool byUser);
+    // The database properties on their backup page.
+    void acRemoteBackupExecute();
+    // The database properties dialog on a page (it comes with the database dialogs); true on OK.
+    std::function<bool(TPassFile&, TCurFile&, int page)> ShowDatabaseProperties;
+    QAction* acBackup;
+    QAction* acRemoteBackup;
+    // ---- end of local backups ----
 
     // ---- detail pane (MainWindowDetails.cpp) ----
     // Rebuilds the pane for the entry list's selection.
@@ -624,6 +646,8 @@ private:
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();
+    void CreateBackupCommands();
+    void RetranslateBackupCommands();
     void CreateDetailPane();
     void RetranslateDetailPane();
     void CreateQuickSearch();
@@ -661,6 +685,12 @@ private:
     std::function<void()> FRemoteRelease;
     TCurFile FOpenedFile;  // the record of the database in WorkingFile
 };
+
+// A file's last-write time as a packed date and time (date in the upper 16
+// bits, time in the lower with the seconds halved); ENOENT for a missing file.
+int PackedFileDate(const std::string& path);
+// "<folder>/<name>_<copy>.bckd" for the database file's name.
+std::string BackupFileName(const std::string& backupFolder, const std::string& localFile, int copy);
 
 // The main window; null before it exists and after it is gone.
 extern TfrmPassMain* frmPassMain;

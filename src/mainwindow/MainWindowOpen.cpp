@@ -741,7 +741,7 @@ void TfrmPassMain::ClearUI() {
 
 void TfrmPassMain::DisableFileConnectedFuncs() {
     FileFunctionsDisabled = true;
-    for (QAction* a : {acLock, acRefresh, acSaveListAs}) a->setEnabled(false);
+    for (QAction* a : {acLock, acRefresh, acSaveListAs, acBackup, acRemoteBackup}) a->setEnabled(false);
     acClose->setEnabled(ProgramLocked);
     pnlServerFile->hide();
 }
@@ -750,7 +750,9 @@ void TfrmPassMain::EnableFileConnectedFuncs() {
     SetClosingModalDialogs(false);
     FileFunctionsDisabled = false;
     ProgramLocked = false;
-    for (QAction* a : {acNewList, acLock, acRefresh, acClose, acSaveListAs}) a->setEnabled(true);
+    for (QAction* a : {acNewList, acLock, acRefresh, acClose, acSaveListAs, acBackup}) a->setEnabled(true);
+    // The remote backups live in the database properties, which an enterprise-server database does not offer here.
+    acRemoteBackup->setEnabled(CurrentFile.Location != flPWDServer && ShowDatabaseProperties);
     pnlServerFile->setVisible(ShowServerFiles && CurrentFile.Location == flPWDServer);
 }
 

@@ -74,6 +74,18 @@ protected:
         SavePassFileToFile(path, f.KeyFromPassword(password, nullptr), db);
         return path;
     }
+    // Opens the database file through the Open command and the prompt; true when it is open.
+    bool OpenDatabase(TfrmPassMain& w, const std::string& path, const QString& password) {
+        w.ChooseDatabase = [path](TCurFile& file) {
+            file = TCurFile{};
+            file.DisplayFileName = file.LocalFileName = path;
+            return true;
+        };
+        TDialogScript script;
+        script.Then(Enter(password));
+        w.acOpenListExecute();
+        return script.Done() && WorkingFile;
+    }
     // Answers the master-password prompt with the password.
     static TDialogScript::TStep Enter(const QString& password) {
         return [password](QWidget* w) {
