@@ -88,8 +88,8 @@ constexpr const char* kKindProperty = "Tag";
 constexpr const char* kRawProperty = "HelpKeyword";
 constexpr const char* kSecretProperty = "TOTPSecret";
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 int Scaled(int pixels) {
@@ -130,11 +130,13 @@ std::string DateTimeText(TDateTime value) {
     return FormatDateTime(ShortDateFormat + " " + LongTimeFormat, value);
 }
 
-// A day number kept in a custom field; today for an empty or non-numeric text.
-TDateTime FieldDate(const std::string& text) {
+// A day number kept in a custom field; false for an empty or non-numeric
+// text, which names no date (showing today would invent one).
+bool FieldDate(const std::string& text, TDateTime& date) {
     double value = 0;
-    if (TryStrToFloatAny(Trim(text), value)) return value;
-    return Date();
+    if (!TryStrToFloatAny(Trim(text), value)) return false;
+    date = value;
+    return true;
 }
 
 // The current code of a TOTP secret, by the clock behind Now.
@@ -463,7 +465,8 @@ void TfrmPassMain::ShowEntryRows(TInfo2Item& item) {
     auto dateFieldRow = [&](int n, bool onlyAboveOne) {
         const TPswField* f = field(n);
         if (!f) return;
-        const TDateTime date = FieldDate(f->GetValue());
+        TDateTime date = 0;
+        if (!FieldDate(f->GetValue(), date)) return;
         if (!onlyAboveOne || date > 1) AddDetailRow(LangText(f->name), Q(DateText(date)), dkText);
     };
     auto text = [&](const char* id) { return kDetailTexts(id); };

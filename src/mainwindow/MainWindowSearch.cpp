@@ -144,6 +144,10 @@ void TfrmPassMain::CreateQuickSearch() {
     edtSearch->setTextMargins(0, 0, Scaled(20), 0);
     ToolBarSearch->addWidget(edtSearch);
     new TSearchKeys(edtSearch, this);
+    // Tab goes from the tree over the path and search boxes into the list, then the detail pane.
+    QWidget::setTabOrder(vtFolders, edtPath);
+    QWidget::setTabOrder(edtPath, edtSearch);
+    QWidget::setTabOrder(edtSearch, vtEntries);
 
     auto action = [this](QAction*& member, const char* name, QKeyCombination key, void (TfrmPassMain::*handler)()) {
         member = new QAction(this);

@@ -15,6 +15,7 @@
 #include "mainwindow/EntryListModel.h"
 #include "base/DateTime.h"
 #include "database/crypto/OTPAuth.h"
+#include "gui/EntryTexts.h"
 #include "platform_desktop/fake/FakeClipboardService.h"
 
 namespace {
@@ -131,6 +132,11 @@ TEST_F(Details, RowsFollowTheEntryType) {
          {{"Partner ID:", "123 456 789"}, {"Frequency of use:", "Rarely"}}},
         {"teamviewer file transfer", [](TInfo2Item& e) { e.Fields[0].SetValue("1"); }, icTeamViewer,
          {{"Mode:", "File transfer"}, {"Frequency of use:", "Rarely"}}},
+        // A date field names a day number; an empty or unreadable one names no date at all.
+        {"identity without birth date", [](TInfo2Item& e) { e.Fields[13].SetValue("n/a"); }, icIdentity, {}},
+        {"identity with birth date", [](TInfo2Item& e) { e.Fields[13].SetValue("45000"); }, icIdentity,
+         {{"Birth Date:", FormatDateTime(ShortDateFormat, 45000)}}},
+        {"licence without purchase date", [](TInfo2Item&) {}, icLicense, {}},
     };
     std::vector<std::string> prints;
     TfrmPassMain& w = OpenWith([&](TPassFile& db) {

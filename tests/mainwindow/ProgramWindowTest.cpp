@@ -254,10 +254,10 @@ TEST_F(ProgramWindow, QuickSearchShowsTheMatchesOfTheWholeDatabase) {
     TChild& program = Start({db});
     ASSERT_TRUE(WaitForEvent("opened search.pswd 200", 0, 60000));
     WaitActive("frmPassMain", 0);
-    // From the search box back over the path box and the entry list into the folder tree, down to the first folder.
+    // From the search box back over the path box into the folder tree, down to the first folder.
     Ctrl('F');
     ASSERT_TRUE(FInput->SendKey(vk::Shift, true));
-    Press(vk::Tab, 3);
+    Press(vk::Tab, 2);
     ASSERT_TRUE(FInput->SendKey(vk::Shift, false));
     Press(vk::Down);
     Ctrl('F');
