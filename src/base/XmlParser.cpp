@@ -299,7 +299,12 @@ void TXmlParser::ResetDocument() {
 void TXmlParser::LoadText(std::string text) {
     ResetDocument();
     FText = std::move(text);
-    Parse();
+    Parse(FText);
+}
+
+void TXmlParser::LoadView(std::string_view text) {
+    ResetDocument();
+    Parse(text);
 }
 
 void TXmlParser::LoadFromStream(TStream& stream, int64_t size) {
@@ -315,7 +320,7 @@ void TXmlParser::LoadFromStream(TStream& stream, int64_t size) {
         } else {
             FText = AnsiToUtf8(bytes);
         }
-        Parse();
+        Parse(FText);
     } catch (...) {
         SecureZero(bytes);
         throw;
@@ -510,10 +515,10 @@ bool TXmlTagReader::NextAttribute(std::string_view& name, std::string_view& valu
     return true;
 }
 
-// The reader. Positions are bytes of FText; the grammar only looks at ASCII
+// The reader. Positions are bytes of text; the grammar only looks at ASCII
 // characters, so UTF-8 sequences pass through untouched.
-void TXmlParser::Parse() {
-    TXmlTagReader reader(FText);
+void TXmlParser::Parse(std::string_view text) {
+    TXmlTagReader reader(text);
     TXmlNode* current = nullptr;
     bool rootTaken = false;
     // Children of the open elements are collected here and moved into exactly

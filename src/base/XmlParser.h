@@ -355,6 +355,9 @@ public:
     virtual void LoadFromStream(TStream& stream, int64_t size = 0);
     virtual void LoadFromFile(const std::string& fileName);
     void LoadText(std::string text);
+    // Reads a UTF-8 text the caller keeps alive and unchanged while the long
+    // texts are used: FText stays empty and they are views of text.
+    void LoadView(std::string_view text);
     // The tree as text: the declaration, CR LF, then Root without any layout.
     // Empty when there is no Root or writing fails.
     std::string GetText() const;
@@ -375,7 +378,7 @@ public:
 
 private:
     void ResetDocument();
-    void Parse();
+    void Parse(std::string_view text);
     void SetText(TXmlNode& node, std::string_view raw);
     std::vector<std::pair<const TXmlNode*, std::string_view>> FLongTexts;
 };

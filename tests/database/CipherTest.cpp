@@ -139,6 +139,48 @@ TEST(CbcFraming, ChainsLikeStandardCbc) {
     EXPECT_EQ(x, c.substr(16, 16));
 }
 
+TEST(CipherInPlace, DecryptsLikeTheStreamsWithTheirErrors) {
+    // Cut or padded ciphertexts of both framings, and a wrong key: the same
+    // bytes or the same error text as the stream calls.
+    const std::string wrongKey = [] {
+        std::string k = kKey32;
+        k[0] ^= 1;
+        return k;
+    }();
+    for (const TEncryptionType type : {etAES_ECB, etAES_CBC}) {
+        for (size_t n : {0, 15, 16, 17, 4000}) {
+            const std::string cipher = type == etAES_ECB ? Ecb(Bytes(n), true) : Cbc(Bytes(n), true);
+            for (const std::string& input : {cipher, cipher + "abcd", cipher.substr(0, 31), cipher.substr(0, 15),
+                                             cipher.substr(0, 0)}) {
+                for (const std::string* key : {&kKey32, &wrongKey}) {
+                    const auto* k = reinterpret_cast<const uint8_t*>(key->data());
+                    std::string expected, expectedError, got, gotError;
+                    try {
+                        TMemoryStream in(input), out;
+                        if (type == etAES_ECB) AESCryptStreamECB(in, out, k, 32, false);
+                        if (type == etAES_CBC) AESCryptStreamCBC(in, out, k, 32, false);
+                        expected = out.DataString();
+                    } catch (const ECipherException& e) {
+                        expectedError = e.Message() + "|" + e.Detail();
+                    }
+                    std::string data = input;
+                    try {
+                        const auto plain =
+                            AESDecryptInPlace(reinterpret_cast<uint8_t*>(data.data()), data.size(), k, 32, type);
+                        got.assign(reinterpret_cast<const char*>(plain.data()), plain.size());
+                    } catch (const ECipherException& e) {
+                        gotError = e.Message() + "|" + e.Detail();
+                    }
+                    const std::string where = std::to_string(type) + "/" + std::to_string(n) + "/" +
+                                              std::to_string(input.size()) + (key == &kKey32 ? "" : "/wrong key");
+                    EXPECT_EQ(got, expected) << where;
+                    EXPECT_EQ(gotError, expectedError) << where;
+                }
+            }
+        }
+    }
+}
+
 TEST(CipherStreams, ProgressAndAbort) {
     const std::string plain = Bytes(65536 * 3 + 100);
     std::vector<int64_t> seen;
@@ -179,12 +221,21 @@ TEST(Base64, Decoding) {
     };
     for (const auto& c : cases) {
         TMemoryStream in{std::string_view(c.text)}, out;
+        std::string inPlace = c.text;
+        auto* data = reinterpret_cast<uint8_t*>(inPlace.data());
         if (c.bytes) {
             Base64DecodeStream(in, out);
             EXPECT_EQ(out.DataString(), c.bytes) << c.text;
+            EXPECT_EQ(inPlace.substr(0, Base64DecodeInPlace(data, inPlace.size())), c.bytes) << c.text;
         } else {
             try {
                 Base64DecodeStream(in, out);
+                ADD_FAILURE() << c.text;
+            } catch (const Exception& e) {
+                EXPECT_STREQ(e.what(), "Invalid Base64 Character") << c.text;
+            }
+            try {
+                Base64DecodeInPlace(data, inPlace.size());
                 ADD_FAILURE() << c.text;
             } catch (const Exception& e) {
                 EXPECT_STREQ(e.what(), "Invalid Base64 Character") << c.text;
@@ -207,6 +258,9 @@ TEST(Base64, EncodingMatchesRfc4648AcrossPieces) {
         TMemoryStream back;
         Base64DecodeStream(out, back);
         EXPECT_EQ(back.DataString(), data) << n;
+        std::string text = Base64Encode(data);
+        EXPECT_EQ(text.substr(0, Base64DecodeInPlace(reinterpret_cast<uint8_t*>(text.data()), text.size())), data)
+            << n;
     }
     EXPECT_EQ(Base64Encode(Bytes(45)).size(), 60u);
     EXPECT_EQ(Base64Encode(Bytes(45)).find('='), std::string::npos);

@@ -223,6 +223,24 @@ void AESCryptStreamCBC(TStream& input, TStream& output, const uint8_t* key, size
     }
 }
 
+std::span<uint8_t> AESDecryptInPlace(uint8_t* data, size_t n, const uint8_t* key, size_t keyLen, TEncryptionType type) {
+    if (n >= (size_t{1} << 31)) throw ECipherException("Stream too large for encryption.");
+    const bool cbc = type == etAES_CBC;
+    const size_t iv = cbc ? 16 : 0;
+    if (n < iv)
+        throw WithDetail(ECipherException(),
+                         Format("ciphertext of %lld bytes has no IV block", static_cast<long long>(n)));
+    const size_t whole = n / 16 > iv / 16 + 1 ? (n / 16 - iv / 16 - 1) * 16 : 0;
+    if (iv + whole + 16 > n)
+        throw WithDetail(ECipherException(),
+                         Format("ciphertext of %lld bytes has no final block", static_cast<long long>(n)));
+    CtxPtr ctx = MakeCtx(key, keyLen, false, cbc, cbc ? data : nullptr);
+    uint8_t* plain = data + iv;
+    Transform(ctx.get(), plain, plain, whole + 16);
+    // A length above 15 means a wrong key or damaged data; keep no more than the block.
+    return {plain, whole + std::min<size_t>(plain[whole + 15], 16)};
+}
+
 // ---------------------------------------------------------------- Base64
 
 namespace {
@@ -340,6 +358,12 @@ void Base64DecodeStream(TStream& input, TStream& output) {
         output.WriteBuffer(out.data(), static_cast<int64_t>(written));
         left -= got;
     }
+}
+
+size_t Base64DecodeInPlace(uint8_t* data, size_t n) {
+    if (n % 4) BadBase64();
+    // Group i is read whole before its three bytes land at 3i, behind 4i.
+    return DecodeGroups(data, n, data);
 }
 
 std::string Base64Encode(std::string_view bytes) {

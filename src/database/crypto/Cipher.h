@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,10 +53,16 @@ void AESCryptStreamECB(TStream& input, TStream& output, const uint8_t* key, size
                        const TCryptProgressEvent& progress = {});
 void AESCryptStreamCBC(TStream& input, TStream& output, const uint8_t* key, size_t keyLen, bool encrypt,
                        const TCryptProgressEvent& progress = {});
+// Decrypts n bytes of either framing where they lie, with the stream calls'
+// errors; returns the plain bytes, a part of data (after the IV block for CBC).
+std::span<uint8_t> AESDecryptInPlace(uint8_t* data, size_t n, const uint8_t* key, size_t keyLen, TEncryptionType type);
 
 void Base64EncodeStream(TStream& input, TStream& output);
 // Raises Exception "Invalid Base64 Character".
 void Base64DecodeStream(TStream& input, TStream& output);
+// Decodes the n characters at data into its first bytes and returns how many;
+// raises as Base64DecodeStream.
+size_t Base64DecodeInPlace(uint8_t* data, size_t n);
 std::string EncodeTextBase64(std::string_view text);
 std::string DecodeTextBase64(std::string_view base64);
 std::string Base64EncodeString(std::string_view text);

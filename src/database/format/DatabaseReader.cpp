@@ -1,10 +1,13 @@
 // Reader of the current database format. A document is read completely into
 // a fresh database object first; only then does the target take it over, so
 // a failed load never leaves a partly filled database behind.
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -238,6 +241,8 @@ class TTextSource {
 public:
     virtual ~TTextSource() = default;
     virtual bool Fill(std::string& text) = 0;
+    // The whole text has arrived and is UTF-8: what it came from may go.
+    virtual void Finished() {}
 };
 
 enum TStreamResult { srRead, srNoPasswords, srNotUtf8 };
@@ -628,6 +633,7 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
         }
         if (upto > checked && !IsValidUtf8(std::string_view(win).substr(checked, upto - checked))) return false;
         checked = upto;
+        if (!more) source.Finished();
         return true;
     };
     if (!checkUtf8()) return srNotUtf8;
@@ -854,16 +860,69 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
 
 // ---------------------------------------------------------------- data block
 
+// Bytes of malloc'd memory, not zero-filled first, wiped before they are freed.
+class TByteBuffer {
+public:
+    explicit TByteBuffer(size_t n)
+        : FData(static_cast<uint8_t*>(std::malloc(std::max<size_t>(n, 1)))), FSize(n), FKeepTo(n) {
+        if (!FData) throw std::bad_alloc();
+    }
+    ~TByteBuffer() { Free(); }
+    TByteBuffer(const TByteBuffer&) = delete;
+    TByteBuffer& operator=(const TByteBuffer&) = delete;
+
+    uint8_t* Data() const noexcept { return FData; }
+    size_t Size() const noexcept { return FSize; }
+    std::string_view View() const noexcept { return {reinterpret_cast<const char*>(FData), FSize}; }
+
+    // Wipes the bytes outside [from, to) and gives their whole pages back;
+    // those bytes read as zeros afterwards.
+    void KeepOnly(size_t from, size_t to) noexcept {
+        SecureZero(FData + FKeepFrom, from - FKeepFrom);
+        SecureZero(FData + to, FKeepTo - to);
+        FKeepFrom = from;
+        FKeepTo = to;
+        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t base = reinterpret_cast<uintptr_t>(FData), end = base + FSize;
+        auto release = [&](uintptr_t a, uintptr_t b) {
+            a = (a + page - 1) & ~(page - 1);
+            b &= ~(page - 1);
+            if (a < b) madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+        };
+        release(base, base + from);
+        release(base + to, end);
+    }
+    void Free() noexcept {
+        if (!FData) return;
+        SecureZero(FData + FKeepFrom, FKeepTo - FKeepFrom);
+        std::free(FData);
+        FData = nullptr;
+        FSize = FKeepFrom = FKeepTo = 0;
+    }
+
+private:
+    uint8_t* FData;
+    size_t FSize, FKeepFrom = 0, FKeepTo;
+};
+
+// The rest of a stream, read straight into a buffer of its size.
+std::unique_ptr<TByteBuffer> ReadRest(TStream& stream) {
+    const int64_t count = std::max<int64_t>(0, stream.Size() - stream.Position());
+    auto bytes = std::make_unique<TByteBuffer>(static_cast<size_t>(count));
+    stream.ReadBuffer(bytes->Data(), count);
+    return bytes;
+}
+
 // Inflates into a text whose buffer is reserved up front and wiped whenever
 // it has to move.
-std::string InflateText(TMemoryStream& packed) {
+std::string InflateText(std::string_view packed) {
     z_stream z{};
     if (inflateInit(&z) != Z_OK) throw WithDetail(EInvalidPassword(), "zlib initialisation failed");
     std::unique_ptr<z_stream, void (*)(z_stream*)> guard(&z, [](z_stream* s) { inflateEnd(s); });
     std::string out;
-    out.reserve(static_cast<size_t>(std::min<int64_t>(packed.Size() * 8, int64_t{1} << 30)) + 4096);
-    z.next_in = const_cast<Bytef*>(packed.Memory());
-    size_t left = static_cast<size_t>(packed.Size());
+    out.reserve(std::min<size_t>(packed.size() * 8, size_t{1} << 30) + 4096);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    size_t left = packed.size();
     constexpr size_t kPiece = 1 << 20;
     for (;;) {
         if (z.avail_in == 0) {
@@ -898,24 +957,23 @@ std::string InflateText(TMemoryStream& packed) {
     return out;
 }
 
-// The data block's ciphertext from its Base64 text.
-void DecodeDataBlock(std::string_view base64, TMemoryStream& cipher) {
-    cipher.Reserve(static_cast<int64_t>(base64.size() / 4 * 3));
+// The data block's bytes, decoded and decrypted where its Base64 text lies,
+// at offset in bytes: the inner document, compressed or not, as a part of bytes.
+std::string_view OpenDataBlock(TByteBuffer& bytes, size_t offset, size_t length, int encType, const TKey256& key) {
+    uint8_t* at = bytes.Data() + offset;
+    size_t n = 0;
     try {
-        TViewStream in(base64);
-        Base64DecodeStream(in, cipher);
+        n = Base64DecodeInPlace(at, length);
     } catch (const Exception& e) {
         throw WithDetail(EInvalidFileFormat(), "Base64 text of element data: " + e.Message());
     }
-}
-
-// The data block's bytes: the inner document, compressed or not. The
-// ciphertext is freed once decrypted.
-void DecryptDataBlock(TMemoryStream& cipher, int encType, const TKey256& key, TMemoryStream& plain) {
-    cipher.SetPosition(0);
-    if (encType == etAES_ECB) AESCryptStreamECB(cipher, plain, key.data(), key.size(), false);
-    if (encType == etAES_CBC) AESCryptStreamCBC(cipher, plain, key.data(), key.size(), false);
-    cipher.Clear();
+    if (encType != etAES_ECB && encType != etAES_CBC) return {};
+    const std::span<uint8_t> plain =
+        AESDecryptInPlace(at, n, key.data(), key.size(), static_cast<TEncryptionType>(encType));
+    // The rest of the file's text goes before the inner document is read.
+    const size_t from = static_cast<size_t>(plain.data() - bytes.Data());
+    bytes.KeepOnly(from, from + plain.size());
+    return {reinterpret_cast<const char*>(plain.data()), plain.size()};
 }
 
 // A text handed over whole.
@@ -936,13 +994,19 @@ private:
 // holds, so that a long element costs no quadratic rescanning.
 class TInflatedText : public TTextSource {
 public:
-    explicit TInflatedText(TMemoryStream& packed) : FLeft(static_cast<size_t>(packed.Size())) {
+    // packed is a part of bytes, which the source owns from here and frees
+    // once the whole text has arrived.
+    TInflatedText(std::unique_ptr<TByteBuffer> bytes, std::string_view packed)
+        : FBytes(std::move(bytes)), FPacked(packed), FLeft(packed.size()) {
         if (inflateInit(&FZ) != Z_OK) throw WithDetail(EInvalidPassword(), "zlib initialisation failed");
-        FZ.next_in = const_cast<Bytef*>(packed.Memory());
+        FZ.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     }
     ~TInflatedText() override { inflateEnd(&FZ); }
     TInflatedText(const TInflatedText&) = delete;
     TInflatedText& operator=(const TInflatedText&) = delete;
+
+    std::string_view Packed() const noexcept { return FPacked; }
+    void Finished() override { FBytes->Free(); }
 
     bool Fill(std::string& text) override {
         const size_t want = std::max<size_t>(size_t{1} << 18, text.size());
@@ -980,6 +1044,8 @@ public:
     }
 
 private:
+    std::unique_ptr<TByteBuffer> FBytes;
+    std::string_view FPacked;
     z_stream FZ{};
     size_t FLeft;
 };
@@ -1033,12 +1099,22 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
     };
     std::unique_ptr<TXmlParser, TWipingDelete> outer(new TXmlParser());
     outer->LongTextMin = 1 << 16;
-    outer->LoadFromStream(stream);
+    std::unique_ptr<TByteBuffer> bytes = ReadRest(stream);
+    if (IsValidUtf8(bytes->View())) {
+        outer->LoadView(bytes->View());
+    } else {
+        outer->LoadText(AnsiToUtf8(bytes->View()));
+        bytes->Free();
+    }
     TXmlNode* root = outer->Root.get();
     TXmlNode* data = root ? root->GetChildNode("data") : nullptr;
     const std::string_view dataText = outer->LongText(data);
     outer->CopyLongTexts(data);
-    if (dataText.empty()) outer->SecureClear();  // the nodes hold their own texts
+    if (dataText.empty()) {
+        // The nodes hold their own texts.
+        outer->SecureClear();
+        bytes->Free();
+    }
     if (!root || root->ChildNodes.empty()) throw WithDetail(EInvalidFileFormat(), "no root element with children");
     const TXmlNode* header = root->GetChildNode("header");
     if (!header) throw WithDetail(EInvalidFileFormat(), "no element header in " + root->NodeName.str());
@@ -1052,31 +1128,39 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
         TInnerReader(db, false).Read(*data);
         return;
     }
-    TMemoryStream plain;
-    {
-        TMemoryStream cipher;
-        DecodeDataBlock(dataText.empty() ? data->Text.view() : dataText, cipher);
-        outer.reset();
-        DecryptDataBlock(cipher, static_cast<int>(db.EncType), key, plain);
+    // The Base64 text is decoded, then decrypted, where it lies: in the
+    // file's bytes when the parser left it there, else in a copy.
+    size_t offset = 0, length = dataText.size();
+    if (!dataText.empty() && bytes->Size() && dataText.data() >= bytes->View().data() &&
+        dataText.data() < bytes->View().data() + bytes->Size()) {
+        offset = static_cast<size_t>(dataText.data() - bytes->View().data());
+    } else {
+        const std::string_view text = dataText.empty() ? data->Text.view() : dataText;
+        auto copy = std::make_unique<TByteBuffer>(text.size());
+        std::memcpy(copy->Data(), text.data(), text.size());
+        length = text.size();
+        bytes = std::move(copy);
     }
+    outer.reset();
+    const std::string_view plain = OpenDataBlock(*bytes, offset, length, static_cast<int>(db.EncType), key);
     TStreamResult read = srNoPasswords;
     try {
-        const size_t sizeHint = static_cast<size_t>(plain.Size()) * (db.Compressed ? 4 : 1);
+        const size_t sizeHint = plain.size() * (db.Compressed ? 4 : 1);
         if (db.Compressed) {
-            TInflatedText source(plain);
+            TInflatedText source(std::move(bytes), plain);
             read = TInnerReader(db, true).ReadStream(source, sizeHint);
             if (read == srNotUtf8) {
                 // Older files hold Windows-1252: the whole text is read again, converted.
                 db.Passwords.Clear();
                 db.TrashCan.Clear();
-                std::string text = InflateText(plain);
+                std::string text = InflateText(source.Packed());
                 TWholeText converted(AnsiToUtf8(text));
                 SecureZero(text);
                 read = TInnerReader(db, true).ReadStream(converted, sizeHint);
             }
         } else {
-            std::string text = plain.DataString();
-            plain.Clear();
+            std::string text(plain);
+            bytes->Free();
             if (!IsValidUtf8(text)) {
                 std::string utf8 = AnsiToUtf8(text);
                 SecureZero(text);
