@@ -150,8 +150,8 @@ TEST(CipherInPlace, DecryptsLikeTheStreamsWithTheirErrors) {
     for (const TEncryptionType type : {etAES_ECB, etAES_CBC}) {
         for (size_t n : {0, 15, 16, 17, 4000}) {
             const std::string cipher = type == etAES_ECB ? Ecb(Bytes(n), true) : Cbc(Bytes(n), true);
-            for (const std::string& input : {cipher, cipher + "abcd", cipher.substr(0, 31), cipher.substr(0, 15),
-                                             cipher.substr(0, 0)}) {
+            for (const std::string& input :
+                 {cipher, cipher + "abcd", cipher.substr(0, 31), cipher.substr(0, 15), cipher.substr(0, 0)}) {
                 for (const std::string* key : {&kKey32, &wrongKey}) {
                     const auto* k = reinterpret_cast<const uint8_t*>(key->data());
                     std::string expected, expectedError, got, gotError;
@@ -259,8 +259,7 @@ TEST(Base64, EncodingMatchesRfc4648AcrossPieces) {
         Base64DecodeStream(out, back);
         EXPECT_EQ(back.DataString(), data) << n;
         std::string text = Base64Encode(data);
-        EXPECT_EQ(text.substr(0, Base64DecodeInPlace(reinterpret_cast<uint8_t*>(text.data()), text.size())), data)
-            << n;
+        EXPECT_EQ(text.substr(0, Base64DecodeInPlace(reinterpret_cast<uint8_t*>(text.data()), text.size())), data) << n;
     }
     EXPECT_EQ(Base64Encode(Bytes(45)).size(), 60u);
     EXPECT_EQ(Base64Encode(Bytes(45)).find('='), std::string::npos);

@@ -63,6 +63,14 @@ TEST(PBKDF2, Rfc6070Vectors) {
         {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
          "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
         {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
+        // A key of one block is used as it is, a longer one hashed first.
+        {std::string(64, 'k'), "salt", 3, 20, "2423bc5fc81b71e1b30555ff16b12c8cda1a2d72"},
+        {[] {
+             std::string p;
+             for (int i = 0; i < 7; ++i) p += "long password ";
+             return p;
+         }(),
+         "salt", 5, 45, "bf819533d9338bfeabbf0d0b93231b139de3ff2d28aff6809b6585857cce1cdb06f11790fb2f8f544500910011"},
     };
     for (const auto& c : cases) {
         std::string out(c.len, '\0');

@@ -1,6 +1,9 @@
 #include "database/crypto/KeyDerivation.h"
 
-#include <openssl/evp.h>
+// The digest's own state can be copied, which EVP's contexts cannot without
+// allocating.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <atomic>
@@ -188,15 +191,58 @@ void LMDHashString(uint8_t* out, size_t n, std::string_view text) {
     SecureZero(ansi);
 }
 
+// The keyed inner and outer states are made once and copied for every
+// round: two compressions a round, no allocation.
 void PBKDF2HMACSHA1(uint8_t* out, size_t n, const void* password, size_t passwordLen, const void* salt, size_t saltLen,
                     int iterations) {
     if (iterations == 0) iterations = 4096;
     if (iterations < 0) iterations = 1;
-    static const uint8_t kEmpty = 0;
-    if (PKCS5_PBKDF2_HMAC(passwordLen ? static_cast<const char*>(password) : reinterpret_cast<const char*>(&kEmpty),
-                          static_cast<int>(passwordLen), saltLen ? static_cast<const unsigned char*>(salt) : &kEmpty,
-                          static_cast<int>(saltLen), iterations, EVP_sha1(), static_cast<int>(n), out) != 1)
-        throw Exception("PBKDF2 failed.");
+    uint8_t key[SHA_CBLOCK] = {}, pad[SHA_CBLOCK];
+    if (passwordLen > SHA_CBLOCK) {
+        SHA1(static_cast<const unsigned char*>(password), passwordLen, key);
+    } else if (passwordLen) {
+        std::memcpy(key, password, passwordLen);
+    }
+    SHA_CTX inner, outer, c;
+    SHA1_Init(&inner);
+    for (size_t i = 0; i < SHA_CBLOCK; ++i) pad[i] = key[i] ^ 0x36;
+    SHA1_Update(&inner, pad, SHA_CBLOCK);
+    SHA1_Init(&outer);
+    for (size_t i = 0; i < SHA_CBLOCK; ++i) pad[i] = key[i] ^ 0x5C;
+    SHA1_Update(&outer, pad, SHA_CBLOCK);
+    uint8_t u[SHA_DIGEST_LENGTH], t[SHA_DIGEST_LENGTH];
+    for (uint32_t block = 1; n > 0; ++block) {
+        const uint8_t index[4] = {static_cast<uint8_t>(block >> 24), static_cast<uint8_t>(block >> 16),
+                                  static_cast<uint8_t>(block >> 8), static_cast<uint8_t>(block)};
+        c = inner;
+        if (saltLen) SHA1_Update(&c, salt, saltLen);
+        SHA1_Update(&c, index, sizeof index);
+        SHA1_Final(u, &c);
+        c = outer;
+        SHA1_Update(&c, u, sizeof u);
+        SHA1_Final(u, &c);
+        std::memcpy(t, u, sizeof t);
+        for (int round = 1; round < iterations; ++round) {
+            c = inner;
+            SHA1_Update(&c, u, sizeof u);
+            SHA1_Final(u, &c);
+            c = outer;
+            SHA1_Update(&c, u, sizeof u);
+            SHA1_Final(u, &c);
+            for (size_t i = 0; i < sizeof t; ++i) t[i] ^= u[i];
+        }
+        const size_t take = std::min(n, sizeof t);
+        std::memcpy(out, t, take);
+        out += take;
+        n -= take;
+    }
+    SecureZero(key, sizeof key);
+    SecureZero(pad, sizeof pad);
+    SecureZero(u, sizeof u);
+    SecureZero(t, sizeof t);
+    SecureZero(&inner, sizeof inner);
+    SecureZero(&outer, sizeof outer);
+    SecureZero(&c, sizeof c);
 }
 
 void PBKDF2String(uint8_t* out, size_t n, std::string_view password, std::string_view salt, int iterations) {
