@@ -26,7 +26,7 @@ nv::TInfo2Items& Entries() {
             e.Category = "Finance";
             e.SetTags("web");
             e.SetCDate(45000.5 + type);
-            if (type % 3 == 0) e.Attachments.Add().Data().WriteBytes("data");
+            if (type % 3 == 0) e.EditAttachments().Add().Data().WriteBytes("data");
         }
         nv::TInfo2Item& info = l->Add();
         info.SetInfoClass(nv::icInformation);

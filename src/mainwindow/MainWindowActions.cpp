@@ -226,7 +226,7 @@ void TfrmPassMain::UpdateActions() {
             type(item) != icEncryptedFile)
             customFields = readable;
         miCustomFields->setEnabled(customFields);
-        acCopyTAN->setEnabled(item && item->TANs.GetFirstTAN() && single);
+        acCopyTAN->setEnabled(item && item->TANs().GetFirstTAN() && single);
         acAnalyzePasswords->setEnabled(db && db->Passwords.Count() > 0);
         acExportList->setEnabled(acExportList->isVisible() && acAnalyzePasswords->isEnabled());
         acPrintList->setEnabled(acPrintList->isVisible() && acAnalyzePasswords->isEnabled());

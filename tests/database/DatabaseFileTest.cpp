@@ -107,15 +107,15 @@ TEST(DatabaseFile, EveryFramingRoundTripsEveryElement) {
         EXPECT_FALSE(back.Passwords[0].Fields[1].Visible);
         const TInfo2Item& deep = back.Passwords[11].SubItems[1].SubItems[0];
         EXPECT_EQ(deep.ID, "Deep");
-        ASSERT_EQ(deep.HistoryItems.Count(), 1);
-        EXPECT_EQ(deep.HistoryItems[0].GetPass(), "older");
-        ASSERT_EQ(deep.TANs.Count(), 2);
-        EXPECT_EQ(deep.TANs[0].GetValue(), "123456");
-        EXPECT_EQ(deep.TANs[0].Amount, 125000);
-        EXPECT_EQ(deep.TANs[1].sNumber, "2");
-        ASSERT_EQ(deep.Attachments.Count(), 1);
+        ASSERT_EQ(deep.HistoryItems().Count(), 1);
+        EXPECT_EQ(deep.HistoryItems()[0].GetPass(), "older");
+        ASSERT_EQ(deep.TANs().Count(), 2);
+        EXPECT_EQ(deep.TANs()[0].GetValue(), "123456");
+        EXPECT_EQ(deep.TANs()[0].Amount, 125000);
+        EXPECT_EQ(deep.TANs()[1].sNumber, "2");
+        ASSERT_EQ(deep.Attachments().Count(), 1);
         TMemoryStream content;
-        deep.Attachments[0].SaveToStream(content);
+        deep.Attachments()[0].SaveToStream(content);
         EXPECT_EQ(content.DataString(), "attached content");
         EXPECT_EQ(back.IconItems[0].SmallData().DataString(), "small-bytes");
         EXPECT_EQ(back.IconItems[0].CRC, 0x80000001u);
@@ -145,15 +145,15 @@ TEST(DatabaseFile, LongTextsReadBackInEveryFraming) {
         db.Hint = longComment + "h";
         db.Passwords[0].SetComment(longComment);
         TMemoryStream content(noise);
-        db.Passwords[0].Attachments.Add().LoadFromStream(content);
+        db.Passwords[0].EditAttachments().Add().LoadFromStream(content);
         TPassFile back;
         LoadText(back, SaveText(db, encrypt));
         EXPECT_EQ(back.Comments, longComment);
         EXPECT_EQ(back.Hint, longComment + "h");
         EXPECT_EQ(back.Passwords[0].GetComment(), longComment);
-        ASSERT_EQ(back.Passwords[0].Attachments.Count(), 1);
+        ASSERT_EQ(back.Passwords[0].Attachments().Count(), 1);
         TMemoryStream out;
-        back.Passwords[0].Attachments[0].SaveToStream(out);
+        back.Passwords[0].Attachments()[0].SaveToStream(out);
         EXPECT_EQ(out.DataString(), noise);
     }
 }
@@ -458,7 +458,7 @@ TEST(InnerDocument, DeletionMarksOnlyDirectlyInTheRecycleBin) {
     TPassFile plain;
     TInfo2Item& e = AddNamed(plain.Passwords, "e");
     e.SetSourceID("S");
-    e.HistoryItems.Add().SetSourceID("H");
+    e.EditHistoryItems().Add().SetSourceID("H");
     EXPECT_EQ(SaveText(plain, false).find("sourceid"), std::string::npos);
 }
 
@@ -490,7 +490,7 @@ TEST(InnerDocument, ReaderRules) {
     EXPECT_EQ(card.Fields[0].name, "IDS_CardType");
     EXPECT_EQ(card.Fields[0].Value(), "x");
     EXPECT_TRUE(card.Fields[3].Visible);
-    EXPECT_EQ(card.TANs[0].Amount, 125000);
+    EXPECT_EQ(card.TANs()[0].Amount, 125000);
     EXPECT_EQ(db.Passwords[3].IntEncMode, 3);
     EXPECT_EQ(db.Passwords[4].IntEncMode, 5);
     EXPECT_EQ(db.Passwords[4].CDate(), Now());
@@ -515,7 +515,7 @@ TEST(InnerDocument, ReaderRules) {
 TEST(InnerDocument, TanAmountsAndGeneratorTemplates) {
     TPassFile db;
     TInfo2Item& e = AddNamed(db.Passwords, "bank", icECCard);
-    e.TANs.Add().Amount = 125000;
+    e.EditTANs().Add().Amount = 125000;
     TGenTemplate& changed = db.GenTemplates.Add();
     changed.TemplateName = "changed";
     changed.LowerPos = 10;
@@ -534,7 +534,7 @@ TEST(InnerDocument, TanAmountsAndGeneratorTemplates) {
     EXPECT_NE(text.find("<gentemplate name=\"emptied\"></gentemplate>"), std::string::npos);
     TPassFile back;
     LoadText(back, text);
-    EXPECT_EQ(back.Passwords[0].TANs[0].Amount, 125000);
+    EXPECT_EQ(back.Passwords[0].TANs()[0].Amount, 125000);
     EXPECT_EQ(back.GenTemplates[0].LowerPos, 10);
     EXPECT_EQ(back.GenTemplates[0].Rounds, 20);
     EXPECT_EQ(back.GenTemplates[1].ExcludeChars, kDefaultExcludeChars);

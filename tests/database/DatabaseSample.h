@@ -58,8 +58,8 @@ inline void FillEntry(TInfo2Item& e, int n) {
     e.ServerRqrd = true;
     e.SetSecret("JBSWY3DPEHPK3PXP");
     e.IntEncMode = 2;
-    e.URLs.Add("https://b.example/*");
-    e.URLs.Add("https://a.example/");
+    e.EditURLs().Add("https://b.example/*");
+    e.EditURLs().Add("https://a.example/");
     // Types with a field layout already have their fields.
     if (e.Fields.Empty()) {
         e.Fields.Add().name = "Account";
@@ -174,17 +174,17 @@ inline void FillSample(TPassFile& db) {
     sub.SetIsGroup(true);
     TInfo2Item& deep = AddNamed(sub.SubItems, "Deep");
     FillEntry(deep, ++n);
-    TInfo2Item& old = deep.HistoryItems.Add();
+    TInfo2Item& old = deep.EditHistoryItems().Add();
     deep.CopyPropsTo(old);
     old.SetPass("older");
-    TTANItem& tan = deep.TANs.Add();
+    TTANItem& tan = deep.EditTANs().Add();
     tan.SetValue("123456");
     tan.Used = 45000.5;
     tan.Amount = 125000;
     tan.Comment = "rent";
     tan.CCode = "C1";
-    deep.TANs.Add().SetValue("654321");
-    TAttachment& a = deep.Attachments.Add();
+    deep.EditTANs().Add().SetValue("654321");
+    TAttachment& a = deep.EditAttachments().Add();
     a.FileName = "notes.txt";
     a.OriginalPath = "/home/me";
     a.LastModified = 45000.5;

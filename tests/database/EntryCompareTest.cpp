@@ -13,9 +13,9 @@ TInfo2Item& Entry(TInfo2Items& list, const char* name) {
     e.SetPass("secret");
     e.SetLogin("user");
     e.Fields.Add().name = "pin";
-    e.TANs.Add().sNumber = "1";
-    e.Attachments.Add().FileName = "a.txt";
-    e.URLs.Add("https://b.example");
+    e.EditTANs().Add().sNumber = "1";
+    e.EditAttachments().Add().FileName = "a.txt";
+    e.EditURLs().Add("https://b.example");
     return e;
 }
 }  // namespace
@@ -44,12 +44,12 @@ TEST(EntryCompare, CopiesAreEqualAndEachPropertyCounts) {
              e.Fields.Add();
          },
          2},
-        {"attachment half a second", [](TInfo2Item& e) { e.Attachments[0].LastModified += 0.5 / 86400; }, 0},
-        {"TAN amount", [](TInfo2Item& e) { e.TANs[0].Amount = 5; }, 1},
+        {"attachment half a second", [](TInfo2Item& e) { e.Attachments()[0].LastModified += 0.5 / 86400; }, 0},
+        {"TAN amount", [](TInfo2Item& e) { e.TANs()[0].Amount = 5; }, 1},
         {"URL case only",
          [](TInfo2Item& e) {
-             e.URLs.Clear();
-             e.URLs.Add("HTTPS://B.example");
+             e.EditURLs().Clear();
+             e.EditURLs().Add("HTTPS://B.example");
          },
          0},
         {"sub-entries", [](TInfo2Item& e) { e.SubItems.Add(); }, 1},
@@ -94,7 +94,7 @@ TEST(EntryCompare, MoveGuardsAndRenewal) {
     TInfo2Item& inner = folder.SubItems.Add();
     inner.SetIsGroup(true);
     TInfo2Item& leaf = inner.SubItems.Add();
-    leaf.HistoryItems.Add();
+    leaf.EditHistoryItems().Add();
     TInfo2Item& sibling = top.Add();
     sibling.SetIsGroup(true);
     EXPECT_FALSE(CanMoveItemTo(folder, inner.SubItems));
@@ -108,7 +108,7 @@ TEST(EntryCompare, MoveGuardsAndRenewal) {
     EXPECT_NE(folder.FingerPrint(), before[0]);
     EXPECT_NE(inner.FingerPrint(), before[1]);
     EXPECT_NE(leaf.FingerPrint(), before[2]);
-    EXPECT_EQ(leaf.HistoryItems.Count(), 0);
+    EXPECT_EQ(leaf.HistoryItems().Count(), 0);
     EXPECT_EQ(top.FindByFinger(leaf.FingerPrint(), true), &leaf);
 }
 

@@ -520,33 +520,33 @@ TEST(EntryHistory, KeepsMaxHistoryVersions) {
     TInfo2Item& e = folder.SubItems.Add();
     e.ID = "mail";
     e.SubItems.Add();
-    e.Attachments.Add();
-    e.URLs.Add("https://example.com");
+    e.EditAttachments().Add();
+    e.EditURLs().Add("https://example.com");
     e.SetPass("p");
     ASSERT_TRUE(e.ModifySecondKey("k"));
     e.SecondEye = true;
     for (int i = 0; i < 7; ++i) {
         e.ID = "v" + std::to_string(i);
-        e.AddToHistory(e.HistoryItems);
+        e.AddToHistory(e.EditHistoryItems());
     }
-    ASSERT_EQ(e.HistoryItems.Count(), 7);
+    ASSERT_EQ(e.HistoryItems().Count(), 7);
     e.ID = "v7";
-    e.AddToHistory(e.HistoryItems);
-    ASSERT_EQ(e.HistoryItems.Count(), 7);
-    EXPECT_EQ(e.HistoryItems[0].ID, "v1");  // the oldest gone
-    const TInfo2Item& last = e.HistoryItems[6];
+    e.AddToHistory(e.EditHistoryItems());
+    ASSERT_EQ(e.HistoryItems().Count(), 7);
+    EXPECT_EQ(e.HistoryItems()[0].ID, "v1");  // the oldest gone
+    const TInfo2Item& last = e.HistoryItems()[6];
     EXPECT_EQ(last.ID, "v7");
     EXPECT_EQ(last.FingerPrint(), e.FingerPrint());
-    EXPECT_EQ(last.URLs.Count(), 1);
+    EXPECT_EQ(last.URLs().Count(), 1);
     EXPECT_EQ(last.Pass(), e.Pass());
     EXPECT_TRUE(last.SubItems.Empty());
-    EXPECT_TRUE(last.Attachments.Empty());
+    EXPECT_TRUE(last.Attachments().Empty());
     EXPECT_EQ(last.SecondKey(), nullptr);
 
     db.MaxHistory = 3;
-    e.AddToHistory(e.HistoryItems);
-    EXPECT_EQ(e.HistoryItems.Count(), 3);
-    EXPECT_EQ(e.HistoryItems[0].ID, "v6");
+    e.AddToHistory(e.EditHistoryItems());
+    EXPECT_EQ(e.HistoryItems().Count(), 3);
+    EXPECT_EQ(e.HistoryItems()[0].ID, "v6");
 
     // In no list: no database, no trimming.
     TInfo2Item loose;
@@ -560,8 +560,8 @@ TEST(EntryHistory, KeepsMaxHistoryVersions) {
 TEST(EntryAddress, MainAddressAndMasks) {
     TInfo2Item e;
     e.SetURL("https://www.Example.com/login?next=/home");
-    e.URLs.Add("*.example.org/*");
-    e.URLs.Add("https://intranet/app");
+    e.EditURLs().Add("*.example.org/*");
+    e.EditURLs().Add("https://intranet/app");
     const struct {
         const char* url;
         bool match;
@@ -580,7 +580,7 @@ TEST(EntryAddress, MainAddressAndMasks) {
 
     TInfo2Item any;
     EXPECT_FALSE(any.IsURLMatches("https://a.b"));
-    any.URLs.Add("*");
+    any.EditURLs().Add("*");
     EXPECT_TRUE(any.IsURLMatches("https://a.b"));
     EXPECT_TRUE(any.IsURLMatches(""));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FixedClock.h"
 #include "EntryFakes.h"
 #include "database/crypto/StringCrypt.h"
@@ -40,11 +42,11 @@ TEST(Info2Item, NewEntryDefaults) {
     EXPECT_EQ(e.Created, Now());
     EXPECT_EQ(e.Fields.Owner(), &e);
     EXPECT_EQ(e.SubItems.GetOwner(), &e);
-    EXPECT_EQ(e.HistoryItems.GetOwner(), nullptr);
-    e.URLs.Add("b.example");
-    e.URLs.Add("A.example");
-    e.URLs.Add("B.EXAMPLE");
-    EXPECT_EQ(e.URLs.Text(), "A.example\r\nb.example\r\n");
+    EXPECT_EQ(e.HistoryItems().GetOwner(), nullptr);
+    e.EditURLs().Add("b.example");
+    e.EditURLs().Add("A.example");
+    e.EditURLs().Add("B.EXAMPLE");
+    EXPECT_EQ(e.URLs().Text(), "A.example\r\nb.example\r\n");
 }
 
 TEST(Info2Item, ProtectedTextsStayInStoredForm) {
@@ -237,7 +239,7 @@ TEST(Info2Item, TreeQueries) {
     EXPECT_EQ(c.ParentItem(), &b);
     EXPECT_EQ(a.ParentItem(), nullptr);
     EXPECT_EQ(c.SubItems.PassFile(), &db);
-    EXPECT_EQ(c.HistoryItems.PassFile(), &db);
+    EXPECT_EQ(c.EditHistoryItems().PassFile(), &db);
 
     EXPECT_EQ(c.GetOwnerID(), "db-owner");
     a.SetOwnerID("alice");
@@ -311,10 +313,10 @@ TEST(Info2Item, AssignToCopiesEverything) {
     src.SetPass("pw");
     src.SetCDate(45000.5);
     src.EDate = 46000;
-    src.URLs.Add("*.bank.example");
-    src.TANs.Add().SetValue("111");
-    src.Attachments.Add().FileName = "a.pdf";
-    src.HistoryItems.Add().ID = "old version";
+    src.EditURLs().Add("*.bank.example");
+    src.EditTANs().Add().SetValue("111");
+    src.EditAttachments().Add().FileName = "a.pdf";
+    src.EditHistoryItems().Add().ID = "old version";
     src.AccessAllowFlag = 5;
     src.WarnLvl = 3;
     src.SetSecret("JBSWY3DP");
@@ -339,10 +341,10 @@ TEST(Info2Item, AssignToCopiesEverything) {
     EXPECT_EQ(dest.GetPass(), "pw");
     EXPECT_EQ(dest.CDate(), 45000.5);
     EXPECT_EQ(dest.EDate, 46000);
-    EXPECT_EQ(dest.URLs.Text(), "*.bank.example\r\n");
-    EXPECT_EQ(dest.TANs[0].GetValue(), "111");
-    EXPECT_EQ(dest.Attachments[0].FileName, "a.pdf");
-    EXPECT_EQ(dest.HistoryItems[0].ID, "old version");
+    EXPECT_EQ(dest.URLs().Text(), "*.bank.example\r\n");
+    EXPECT_EQ(dest.TANs()[0].GetValue(), "111");
+    EXPECT_EQ(dest.Attachments()[0].FileName, "a.pdf");
+    EXPECT_EQ(dest.HistoryItems()[0].ID, "old version");
     ASSERT_EQ(dest.SubItems.Count(), 1);
     EXPECT_EQ(dest.SubItems[0].ID, "inner");
     EXPECT_EQ(dest.SubItems[0].FingerPrint(), child.FingerPrint());
@@ -358,11 +360,11 @@ TEST(Info2Item, AssignToCopiesEverything) {
     src.CopyPropsTo(props);
     EXPECT_EQ(props.FingerPrint(), src.FingerPrint());
     EXPECT_EQ(props.Fields.Count(), 10);
-    EXPECT_EQ(props.TANs.Count(), 1);
-    EXPECT_EQ(props.URLs.Count(), 1);
+    EXPECT_EQ(props.TANs().Count(), 1);
+    EXPECT_EQ(props.URLs().Count(), 1);
     EXPECT_EQ(props.SubItems.Count(), 0);
-    EXPECT_EQ(props.Attachments.Count(), 0);
-    EXPECT_EQ(props.HistoryItems.Count(), 0);
+    EXPECT_EQ(props.Attachments().Count(), 0);
+    EXPECT_EQ(props.HistoryItems().Count(), 0);
     EXPECT_EQ(*props.SecondKey(), other);
 }
 
@@ -393,6 +395,35 @@ TEST(Info2Item, RareTextsAreIndependentAndCopied) {
         TInfo2Item plain;
         plain.AssignTo(copy);
         EXPECT_EQ((copy.*texts[i].get)(), "") << i;
+    }
+}
+
+TEST(Info2Item, ListsAreIndependentAndCopied) {
+    // Each list alone in an entry; copying an entry without lists empties them.
+    const std::function<void(TInfo2Item&)> fill[] = {
+        [](TInfo2Item& e) { e.EditTANs().Add().SetValue("123456"); },
+        [](TInfo2Item& e) { e.EditAttachments().Add().FileName = "a.txt"; },
+        [](TInfo2Item& e) { e.EditHistoryItems().Add().ID = "older"; },
+        [](TInfo2Item& e) { e.EditURLs().Add("https://alt.example"); },
+    };
+    auto counts = [](const TInfo2Item& e) {
+        return std::vector<int>{e.TANs().Count(), e.Attachments().Count(), e.HistoryItems().Count(), e.URLs().Count()};
+    };
+    for (size_t i = 0; i < std::size(fill); ++i) {
+        TInfo2Item e;
+        fill[i](e);
+        std::vector<int> expected(std::size(fill), 0);
+        expected[i] = 1;
+        EXPECT_EQ(counts(e), expected) << i;
+        TInfo2Item copy;
+        e.AssignTo(copy);
+        EXPECT_EQ(counts(copy), expected) << i;
+        TInfo2Item props;
+        e.CopyPropsTo(props);
+        EXPECT_EQ(props.TANs().Count(), e.TANs().Count()) << i;
+        EXPECT_EQ(props.URLs().Count(), e.URLs().Count()) << i;
+        TInfo2Item().AssignTo(copy);
+        EXPECT_EQ(counts(copy), std::vector<int>(std::size(fill), 0)) << i;
     }
 }
 

@@ -59,7 +59,7 @@ TEST(Info2Items, FindByFinger) {
     TInfo2Item& atTop = top.Add();
     TInfo2Item& folder = AddFolder(top, "F");
     TInfo2Item& deep = AddFolder(AddFolder(folder.SubItems, "G").SubItems, "H").SubItems.Add();
-    TInfo2Item& version = atTop.HistoryItems.Add();
+    TInfo2Item& version = atTop.EditHistoryItems().Add();
     version.SetFingerPrint("11111111-2222-3333-4444-555555555555");
 
     EXPECT_EQ(top.FindByFinger(atTop.FingerPrint(), false), &atTop);
@@ -69,7 +69,7 @@ TEST(Info2Items, FindByFinger) {
     EXPECT_EQ(folder.SubItems.FindByFinger(deep.FingerPrint(), true), &deep);
     EXPECT_EQ(folder.SubItems.FindByFinger(atTop.FingerPrint(), true), nullptr);
     EXPECT_EQ(top.FindByFinger(version.FingerPrint(), true), nullptr);  // history is not searched
-    EXPECT_EQ(atTop.HistoryItems.FindByFinger(version.FingerPrint(), false), &version);
+    EXPECT_EQ(atTop.HistoryItems().FindByFinger(version.FingerPrint(), false), &version);
     EXPECT_EQ(top.FindByFinger("", true), nullptr);
 
     // Only folders are descended into.

@@ -39,8 +39,8 @@ inline TInfo2Item& AddSampleEntry(TInfo2Items& list, const std::string& name, in
     e.Category = "Mail";
     e.SetTags("a,b");
     e.SetSecret("JBSWY3DPEHPK3PXP");
-    e.URLs.Add("https://alt." + name + ".example");
-    e.URLs.Add("*.example.org");
+    e.EditURLs().Add("https://alt." + name + ".example");
+    e.EditURLs().Add("*.example.org");
     TPswField& f = e.Fields.Add();
     f.name = "PIN";
     f.SetValue("1234");
@@ -70,18 +70,18 @@ inline void FillSampleDatabase(TPassFile& db, SampleOptions options = {}) {
     TInfo2Item& card = AddSampleEntry(db.Passwords, "card", 5);
     card.SetInfoClass(icCreditCard);
     card.Fields.GetField("IDS_CardNumber").SetValue("4111 1111 1111 1111");
-    TTANItem& used = card.TANs.Add();
+    TTANItem& used = card.EditTANs().Add();
     used.SetValue("111111");
     used.Used = Stamp(6);
     used.Amount = 125000;  // 12.50
     used.Comment = "rent";
-    TTANItem& unused = card.TANs.Add();
+    TTANItem& unused = card.EditTANs().Add();
     unused.SetValue("222222");
     unused.CCode = "X1";
-    card.AddToHistory(card.HistoryItems);
-    card.HistoryItems[0].SetPass("older");
+    card.AddToHistory(card.EditHistoryItems());
+    card.EditHistoryItems()[0].SetPass("older");
     if (options.Attachments) {
-        TAttachment& a = card.Attachments.Add();
+        TAttachment& a = card.EditAttachments().Add();
         a.FileName = "scan.pdf";
         a.OriginalPath = "/home/u/";
         a.LastModified = Stamp(7);
@@ -117,13 +117,13 @@ inline void ExpectSameEntry(const TInfo2Item& a, const TInfo2Item& b, bool withA
     EXPECT_EQ(CountTANListDifferences(a, b), 0);
     EXPECT_EQ(CountURLDifferences(a, b), 0);
     if (withAttachments) {
-        ASSERT_EQ(a.Attachments.Count(), b.Attachments.Count());
-        for (int i = 0; i < a.Attachments.Count(); ++i)
-            EXPECT_EQ(a.Attachments[i].Data().View(), b.Attachments[i].Data().View());
+        ASSERT_EQ(a.Attachments().Count(), b.Attachments().Count());
+        for (int i = 0; i < a.Attachments().Count(); ++i)
+            EXPECT_EQ(a.Attachments()[i].Data().View(), b.Attachments()[i].Data().View());
     }
-    ASSERT_EQ(a.HistoryItems.Count(), b.HistoryItems.Count());
-    for (int i = 0; i < a.HistoryItems.Count(); ++i)
-        ExpectSameEntry(a.HistoryItems[i], b.HistoryItems[i], withAttachments);
+    ASSERT_EQ(a.HistoryItems().Count(), b.HistoryItems().Count());
+    for (int i = 0; i < a.HistoryItems().Count(); ++i)
+        ExpectSameEntry(a.HistoryItems()[i], b.HistoryItems()[i], withAttachments);
     ASSERT_EQ(a.SubItems.Count(), b.SubItems.Count());
     for (int i = 0; i < a.SubItems.Count(); ++i) ExpectSameEntry(a.SubItems[i], b.SubItems[i], withAttachments);
 }

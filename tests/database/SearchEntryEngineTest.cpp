@@ -29,7 +29,7 @@ protected:
         TPswField& pin = mail.Fields.Add();
         pin.name = "PIN";
         pin.SetValue("4711");
-        mail.URLs.Add("https://other.example");
+        mail.EditURLs().Add("https://other.example");
 
         TInfo2Item& bank = Add("bank", icECCard, EncodeDateTime(2023, 12, 31, 10, 0, 0));
         bank.ID = "Sparkasse";
@@ -40,7 +40,7 @@ protected:
         card.ID = "Visa Gold";
         card.Category = "Finance";
         card.SetComment("or and not 1..5");
-        card.Attachments.Add().Data().WriteBytes(std::string(100, 'x'));
+        card.EditAttachments().Add().Data().WriteBytes(std::string(100, 'x'));
 
         TInfo2Item& note = Add("note", icInformation, EncodeDateTime(2024, 3, 1, 0, 0, 0));
         note.ID = "Wifi";

@@ -152,7 +152,7 @@ TEST(XMLExport, EdgeValues) {
     e.ID = "  spaced  ";
     e.SetPass("p");
     e.SetLogin("u");
-    TTANItem& tan = e.TANs.Add();
+    TTANItem& tan = e.EditTANs().Add();
     tan.SetValue("999");
     TInfo2Item& custom = db.Passwords.Add();
     custom.ID = "custom icon";
@@ -171,9 +171,9 @@ TEST(XMLExport, EdgeValues) {
     EXPECT_EQ(r.ID, "spaced");
     EXPECT_EQ(r.EDate, kNeverExpires);
     EXPECT_FALSE(r.GetExpired());
-    ASSERT_EQ(r.TANs.Count(), 1);
-    EXPECT_EQ(r.TANs[0].Used, 0);
-    EXPECT_EQ(r.TANs[0].GetValue(), "999");
+    ASSERT_EQ(r.TANs().Count(), 1);
+    EXPECT_EQ(r.TANs()[0].Used, 0);
+    EXPECT_EQ(r.TANs()[0].GetValue(), "999");
     EXPECT_EQ(r.Template, kDefaultTemplate);  // user name and password without a sequence
     EXPECT_EQ(back->Passwords[1].ImageIndex, -1);
     EXPECT_FALSE(back->Passwords[1].ImageCustom);
@@ -219,9 +219,9 @@ TEST(XMLExport, OlderUpperCaseForm) {
     EXPECT_EQ(account.EDate, EncodeDate(2012, 12, 31));
     EXPECT_EQ(account.GetPass(), "pin");
     EXPECT_EQ(bank.CDate(), account.CDate());  // raised by the entry inside
-    ASSERT_EQ(account.TANs.Count(), 2);
-    EXPECT_EQ(account.TANs[0].Amount, 125000);  // either decimal separator
-    EXPECT_EQ(account.TANs[1].Amount, -32500);
+    ASSERT_EQ(account.TANs().Count(), 2);
+    EXPECT_EQ(account.TANs()[0].Amount, 125000);  // either decimal separator
+    EXPECT_EQ(account.TANs()[1].Amount, -32500);
     std::filesystem::remove(path);
 }
 

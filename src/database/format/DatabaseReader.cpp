@@ -373,7 +373,7 @@ private:
     }
     void ReadHistory(const TXmlNode* history, TInfo2Item& entry) {
         if (history)
-            for (const TXmlNode* h : history->ChildNodes) ReadEntry(*h, NewItem(entry.HistoryItems));
+            for (const TXmlNode* h : history->ChildNodes) ReadEntry(*h, NewItem(entry.EditHistoryItems()));
     }
 
     static TInfo2Item& NewItem(TInfo2Items& list) { return list.Adopt(std::make_unique<TInfo2Item>()); }
@@ -496,7 +496,7 @@ private:
         if (e.EDate < 1) e.EDate = kNeverExpires;
 
         if (const TXmlNode* urls = el[eUrls])
-            for (const TXmlNode* u : urls->ChildNodes) e.URLs.Add(std::string(TextOf(u)));
+            for (const TXmlNode* u : urls->ChildNodes) e.EditURLs().Add(std::string(TextOf(u)));
         if (parts.Fields) {
             for (size_t i = 0; i < parts.FieldCount; ++i) {
                 const TFieldParts& c = (*parts.Fields)[i];
@@ -519,7 +519,7 @@ private:
         e.SetInfoClass(static_cast<TInfoClass>(type));
         if (const TXmlNode* tans = el[eTans]) {
             for (const TXmlNode* c : tans->ChildNodes) {
-                TTANItem& t = e.TANs.Add();
+                TTANItem& t = e.EditTANs().Add();
                 t.sNumber = std::string(TextOf(c->GetChildNode("number")));
                 t.SetStoredValue(std::string(TextOf(c->GetChildNode("value"))));
                 t.Used = DateOf(TextOf(c->GetChildNode("used")), 0);
@@ -531,7 +531,7 @@ private:
         }
         if (const TXmlNode* attachments = el[eAttachments]) {
             for (const TXmlNode* c : attachments->ChildNodes) {
-                TAttachment& a = e.Attachments.Add();
+                TAttachment& a = e.EditAttachments().Add();
                 a.FileName = std::string(TextOf(c->GetChildNode("filename")));
                 a.OriginalPath = std::string(TextOf(c->GetChildNode("originalpath")));
                 a.LastModified = DateOf(TextOf(c->GetChildNode("lastmodified")), 0);

@@ -267,9 +267,9 @@ private:
                 }
                 W.Open("item");
                 WriteEntry(item);
-                if (!item.HistoryItems.Empty()) {
+                if (!item.HistoryItems().Empty()) {
                     W.Open("hitems");
-                    for (TInfo2Item& h : item.HistoryItems) {
+                    for (TInfo2Item& h : item.HistoryItems()) {
                         W.Open("hitem");
                         WriteEntry(h);
                         W.Close("hitem");
@@ -359,9 +359,9 @@ private:
         OptText("warnverify", e.WarnVerify());
         OptFlag("serverrqrd", e.ServerRqrd);
         OptText("secret", e.Secret());
-        if (!e.URLs.Empty()) {
+        if (!e.URLs().Empty()) {
             W.Open("urls");
-            for (const std::string& url : e.URLs) W.TextElem("url", url);
+            for (const std::string& url : e.URLs()) W.TextElem("url", url);
             W.Close("urls");
         }
         if (!e.Fields.Empty()) {
@@ -383,9 +383,9 @@ private:
             }
             W.Close("customfields");
         }
-        if (!e.TANs.Empty()) {
+        if (!e.TANs().Empty()) {
             W.Open("tans");
-            for (const TTANItem& t : e.TANs) {
+            for (const TTANItem& t : e.TANs()) {
                 W.Open("tan");
                 W.TextElem("number", t.sNumber);
                 W.TextElem("value", t.Value());
@@ -397,9 +397,9 @@ private:
             }
             W.Close("tans");
         }
-        if (!e.Attachments.Empty()) {
+        if (!e.Attachments().Empty()) {
             W.Open("attachments");
-            for (const TAttachment& a : e.Attachments) {
+            for (const TAttachment& a : e.Attachments()) {
                 W.Open("attachment");
                 W.TextElem("filename", a.FileName);
                 OptText("originalpath", a.OriginalPath);

@@ -33,13 +33,13 @@ TCollection* TInfo2ItemProxy::SubItemsView() const {
     return BoundView(FSubItems, Target().SubItems);
 }
 TCollection* TInfo2ItemProxy::TANsView() const {
-    return BoundView(FTANs, Target().TANs);
+    return BoundView(FTANs, Target().EditTANs());
 }
 TCollection* TInfo2ItemProxy::AttachmentsView() const {
-    return BoundView(FAttachments, Target().Attachments);
+    return BoundView(FAttachments, Target().EditAttachments());
 }
 TCollection* TInfo2ItemProxy::HistoryItemsView() const {
-    return BoundView(FHistoryItems, Target().HistoryItems);
+    return BoundView(FHistoryItems, Target().EditHistoryItems());
 }
 
 const TClassInfo& TInfo2ItemProxy::StaticClassInfo() {
@@ -140,7 +140,7 @@ const TClassInfo& TInfo2ItemProxy::StaticClassInfo() {
             .StoredIf([](const P& p) { return p.Target().RndType > 2; })
             .String("SourceID", Get<P, &T::SourceID>, Set<P, &T::SetSourceID>)
             .StoredIf([](const P& p) { return InRecycleBin(p.Target()); })
-            .Strings("URLs", [](const P& p) { return &p.Target().URLs; })
+            .Strings("URLs", [](const P& p) { return &p.Target().URLs(); })
             .Integer("AccessAllowFlag", Rd<P, &T::AccessAllowFlag>, Wr<P, &T::AccessAllowFlag>, "Cardinal")
             .Integer("AccessDenyFlag", Rd<P, &T::AccessDenyFlag>, Wr<P, &T::AccessDenyFlag>, "Cardinal")
             .Boolean("SafeMode", Rd<P, &T::SafeMode>, Wr<P, &T::SafeMode>)

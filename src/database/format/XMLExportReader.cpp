@@ -132,7 +132,7 @@ void ReadFields(const TXmlNode& node, TInfo2Item& e) {
     e.SetSecret(node.GetChildValue("secret"));
     if (!node.HasChildNodes()) return;
     if (const TXmlNode* urls = node.GetChildNode("urls"))
-        for (const TXmlNode* url : urls->ChildNodes) e.URLs.Add(url->Text);
+        for (const TXmlNode* url : urls->ChildNodes) e.EditURLs().Add(url->Text);
     if (const TXmlNode* fields = node.GetChildNode("customfields")) {
         for (const TXmlNode* f : fields->ChildNodes) {
             const std::string name = f->GetChildValue("name");
@@ -145,7 +145,7 @@ void ReadFields(const TXmlNode& node, TInfo2Item& e) {
     }
     if (const TXmlNode* tans = node.GetChildNode("tans")) {
         for (const TXmlNode* t : tans->ChildNodes) {
-            TTANItem& tan = e.TANs.Add();
+            TTANItem& tan = e.EditTANs().Add();
             tan.sNumber = t->GetChildValue("number");
             tan.SetValue(t->GetChildValue("value"));
             tan.Used = ChildDateTime(*t, "used", 0);
@@ -197,7 +197,7 @@ void ReadList(const TXmlNode& group, TInfo2Items& target) {
         }
         ReadFields(child, entry);
         if (const TXmlNode* versions = child.GetChildNode("hitems"))
-            for (const TXmlNode* version : versions->ChildNodes) ReadFields(*version, entry.HistoryItems.Add());
+            for (const TXmlNode* version : versions->ChildNodes) ReadFields(*version, entry.EditHistoryItems().Add());
     }
 }
 

@@ -174,9 +174,9 @@ private:
             if (!FFullCopy && !item.CanRead()) continue;
             Line("<item>");
             WriteFields(item);
-            if (!item.HistoryItems.Empty()) {
+            if (!item.HistoryItems().Empty()) {
                 Line("<hitems>");
-                for (const TInfo2Item& version : item.HistoryItems) {
+                for (const TInfo2Item& version : item.HistoryItems()) {
                     Line("<hitem>");
                     WriteFields(version);
                     Line("</hitem>");
@@ -235,9 +235,9 @@ private:
         TextElem("warnverify", e.WarnVerify());
         Elem("serverrqrd", BoolText(e.ServerRqrd));
         TextElem("secret", e.Secret());
-        if (!e.URLs.Empty()) {
+        if (!e.URLs().Empty()) {
             Line("<urls>");
-            for (const std::string& url : e.URLs) TextElem("url", url);
+            for (const std::string& url : e.URLs()) TextElem("url", url);
             Line("</urls>");
         }
         if (!e.Fields.Empty()) {
@@ -251,9 +251,9 @@ private:
             }
             Line("</customfields>");
         }
-        if (!e.TANs.Empty()) {
+        if (!e.TANs().Empty()) {
             Line("<tans>");
-            for (const TTANItem& tan : e.TANs) {
+            for (const TTANItem& tan : e.TANs()) {
                 Line("<tan>");
                 TextElem("number", tan.sNumber);
                 TextElem("value", tan.GetValue());

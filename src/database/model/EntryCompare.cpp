@@ -44,7 +44,7 @@ int CountAttachmentDifferences(const TAttachment& a, const TAttachment& b) {
 }
 
 int CountAttachmentListDifferences(const TInfo2Item& a, const TInfo2Item& b) {
-    return ListDifferences(a.Attachments, b.Attachments, CountAttachmentDifferences);
+    return ListDifferences(a.Attachments(), b.Attachments(), CountAttachmentDifferences);
 }
 
 int CountTANDifferences(const TTANItem& a, const TTANItem& b) {
@@ -53,13 +53,13 @@ int CountTANDifferences(const TTANItem& a, const TTANItem& b) {
 }
 
 int CountTANListDifferences(const TInfo2Item& a, const TInfo2Item& b) {
-    return ListDifferences(a.TANs, b.TANs, CountTANDifferences);
+    return ListDifferences(a.TANs(), b.TANs(), CountTANDifferences);
 }
 
 int CountURLDifferences(const TInfo2Item& a, const TInfo2Item& b) {
-    const int common = std::min(a.URLs.Count(), b.URLs.Count());
-    int n = std::abs(a.URLs.Count() - b.URLs.Count());
-    for (int i = 0; i < common; ++i) n += Diff(!SameText(a.URLs[i], b.URLs[i]));
+    const int common = std::min(a.URLs().Count(), b.URLs().Count());
+    int n = std::abs(a.URLs().Count() - b.URLs().Count());
+    for (int i = 0; i < common; ++i) n += Diff(!SameText(a.URLs()[i], b.URLs()[i]));
     return n;
 }
 
@@ -127,7 +127,7 @@ void RenewFingerPrints(TInfo2Item& item) {
         TInfo2Item* e = pending.back();
         pending.pop_back();
         e->SetFingerPrint(NewFingerPrint());
-        e->HistoryItems.Clear();
+        if (!e->HistoryItems().Empty()) e->EditHistoryItems().Clear();
         if (e->IsGroup())
             for (TInfo2Item& child : e->SubItems) pending.push_back(&child);
     }

@@ -98,11 +98,45 @@ void TInfo2Item::TKeyDeleter::operator()(TKey128* key) const {
 TInfo2Item::TInfo2Item() : TInfo2Item(nullptr) {}
 
 TInfo2Item::TInfo2Item(TInfo2Items* collection)
-    : Fields(this), SubItems(this), HistoryItems(nullptr), Created(Now()), FCollection(collection) {
-    if (collection) {
-        SubItems.SetPassFile(collection->PassFile());
-        HistoryItems.SetPassFile(collection->PassFile());
+    : Fields(this), SubItems(this), Created(Now()), FCollection(collection) {
+    if (collection) SubItems.SetPassFile(collection->PassFile());
+}
+
+TInfo2Item::TLists& TInfo2Item::Lists() {
+    if (!FLists) {
+        FLists = std::make_unique<TLists>();
+        if (FCollection) FLists->HistoryItems.SetPassFile(FCollection->PassFile());
     }
+    return *FLists;
+}
+
+const TTANItems& TInfo2Item::TANs() const {
+    static const TTANItems empty;
+    return FLists ? FLists->TANs : empty;
+}
+TTANItems& TInfo2Item::EditTANs() {
+    return Lists().TANs;
+}
+const TAttachments& TInfo2Item::Attachments() const {
+    static const TAttachments empty;
+    return FLists ? FLists->Attachments : empty;
+}
+TAttachments& TInfo2Item::EditAttachments() {
+    return Lists().Attachments;
+}
+const TInfo2Items& TInfo2Item::HistoryItems() const {
+    static const TInfo2Items empty{nullptr};
+    return FLists ? FLists->HistoryItems : empty;
+}
+TInfo2Items& TInfo2Item::EditHistoryItems() {
+    return Lists().HistoryItems;
+}
+const TStringList& TInfo2Item::URLs() const {
+    static const TStringList empty{true, false};
+    return FLists ? FLists->URLs : empty;
+}
+TStringList& TInfo2Item::EditURLs() {
+    return Lists().URLs;
 }
 
 TInfo2Item::~TInfo2Item() = default;
@@ -304,7 +338,7 @@ void TInfo2Item::CopyTo(TInfo2Item& dest, bool full) const {
     dest.Template = Template;
     dest.Fields.Assign(Fields);
     if (full) dest.SubItems.Assign(SubItems);
-    dest.TANs.Assign(TANs);
+    if (FLists || dest.FLists) dest.EditTANs().Assign(TANs());
     dest.Group = Group;
     dest.UseCustomImage = UseCustomImage;
     dest.UseCustomImageFile = UseCustomImageFile;
@@ -317,9 +351,9 @@ void TInfo2Item::CopyTo(TInfo2Item& dest, bool full) const {
     dest.SetParamStr(ParamStr());
     dest.Category = Category;
     dest.SetCustomBrowser(CustomBrowser());
-    if (full) {
-        dest.Attachments.Assign(Attachments);
-        dest.HistoryItems.Assign(HistoryItems);
+    if (full && (FLists || dest.FLists)) {
+        dest.EditAttachments().Assign(Attachments());
+        dest.EditHistoryItems().Assign(HistoryItems());
     }
     dest.SetKeepHistory(FKeepHistory);
     dest.SetStoredWebFormData(WebFormData());
@@ -333,7 +367,7 @@ void TInfo2Item::CopyTo(TInfo2Item& dest, bool full) const {
     dest.RndType = RndType;
     dest.SetRndCustom(RndCustom());
     dest.SetSourceID(SourceID());
-    dest.URLs = URLs;
+    if (FLists || dest.FLists) dest.EditURLs() = URLs();
     dest.AccessAllowFlag = AccessAllowFlag;
     dest.AccessDenyFlag = AccessDenyFlag;
     dest.SafeMode = SafeMode;

@@ -93,7 +93,10 @@ public:
     std::string Template;  // the auto-complete sequence
     TPswFields Fields;
     TInfo2Items SubItems;
-    TTANItems TANs;
+    // Lists that most entries leave empty share one block made on first use
+    // by an Edit accessor; without it the readers give an empty list.
+    const TTANItems& TANs() const;
+    TTANItems& EditTANs();
     // Display values: not stored, no behaviour here. CustomImageData is not copied.
     int Group = 0;
     bool UseCustomImage = false;
@@ -111,8 +114,10 @@ public:
     std::string Category;
     const std::string& CustomBrowser() const { return RareText(&TRareTexts::CustomBrowser); }
     void SetCustomBrowser(std::string value) { SetRareText(&TRareTexts::CustomBrowser, std::move(value)); }
-    TAttachments Attachments;
-    TInfo2Items HistoryItems;
+    const TAttachments& Attachments() const;
+    TAttachments& EditAttachments();
+    const TInfo2Items& HistoryItems() const;
+    TInfo2Items& EditHistoryItems();
     int KeepHistory() const { return FKeepHistory; }  // 0 no, 1 yes, 2 the database's setting
     void SetKeepHistory(int value) { FKeepHistory = value; }
     const std::string& WebFormData() const { return RareText(&TRareTexts::WebFormData); }
@@ -132,7 +137,9 @@ public:
     void SetRndCustom(std::string value) { SetRareText(&TRareTexts::RndCustom, std::move(value)); }
     const std::string& SourceID() const { return RareText(&TRareTexts::SourceID); }
     void SetSourceID(std::string value) { SetRareText(&TRareTexts::SourceID, std::move(value)); }
-    TStringList URLs{true, false};  // sorted, duplicates ignored, ASCII case ignored
+    // Sorted, duplicates ignored, ASCII case ignored.
+    const TStringList& URLs() const;
+    TStringList& EditURLs();
     uint32_t AccessAllowFlag = 0;
     uint32_t AccessDenyFlag = 0;
     bool SafeMode = false;
@@ -302,6 +309,8 @@ private:
     };
     const std::string& RareText(std::string TRareTexts::*text) const;
     void SetRareText(std::string TRareTexts::*text, std::string value);
+    struct TLists;
+    TLists& Lists();
 
     TInfo2Items* FCollection;
     mutable int FIndexHint = 0;
@@ -316,7 +325,15 @@ private:
     TInfoClass FInfoClass = icPassword;
     std::unique_ptr<TKey128, TKeyDeleter> FSecondKey;
     std::unique_ptr<TRareTexts> FRare;
+    std::unique_ptr<TLists> FLists;
     mutable std::string FOriginalLocation;
+};
+
+struct TInfo2Item::TLists {
+    TTANItems TANs;
+    TAttachments Attachments;
+    TInfo2Items HistoryItems{nullptr};
+    TStringList URLs{true, false};
 };
 
 }  // namespace nv

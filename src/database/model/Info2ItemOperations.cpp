@@ -390,7 +390,7 @@ void TInfo2Item::AddToHistory(TInfo2Items& items) const {
 
 bool TInfo2Item::IsURLMatches(std::string_view url) const {
     if (!FURL.empty() && SameURL(url, GetURL())) return true;
-    for (const std::string& mask : URLs)
+    for (const std::string& mask : URLs())
         if (MatchesMask(url, mask)) return true;
     return false;
 }

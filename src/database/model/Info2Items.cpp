@@ -44,7 +44,9 @@ void TInfo2Items::FreeItems(std::vector<std::unique_ptr<TInfo2Item>>&& items) {
     while (!work.empty()) {
         std::unique_ptr<TInfo2Item> item = std::move(work.back());
         work.pop_back();
-        for (TInfo2Items* list : {&item->SubItems, &item->HistoryItems}) {
+        TInfo2Items* history = item->FLists ? &item->FLists->HistoryItems : nullptr;
+        for (TInfo2Items* list : {&item->SubItems, history}) {
+            if (!list) continue;
             for (auto& child : list->FItems) work.push_back(std::move(child));
             list->FItems.clear();
             list->FIndex.reset();
@@ -128,7 +130,7 @@ TInfo2Item& TInfo2Items::Adopt(std::unique_ptr<TInfo2Item> item) {
     item->SubItems.FIndex.reset();
     TInfo2Item& added = Append(std::move(item));
     added.SubItems.SetPassFileTree(FPassFile);
-    added.HistoryItems.SetPassFile(FPassFile);
+    if (added.FLists) added.FLists->HistoryItems.SetPassFile(FPassFile);
     Root()->IndexTree(added);
     return added;
 }
@@ -345,7 +347,7 @@ void TInfo2Items::SetPassFileTree(IEntryDatabase* passFile) {
         work.pop_back();
         list->FPassFile = passFile;
         for (const auto& item : list->FItems) {
-            item->HistoryItems.FPassFile = passFile;
+            if (item->FLists) item->FLists->HistoryItems.FPassFile = passFile;
             work.push_back(&item->SubItems);
         }
     }

@@ -106,13 +106,13 @@ void Walk(const TInfo2Items& list, const std::function<void(TInfo2Item&)>& f) {
 
 void TPassFile::ClearHistory() {
     Walk(Passwords, [](TInfo2Item& item) {
-        if (!item.IsGroup()) item.HistoryItems.Clear();
+        if (!item.IsGroup() && !item.HistoryItems().Empty()) item.EditHistoryItems().Clear();
     });
 }
 
 void TPassFile::ClearAttachments() {
     Walk(Passwords, [](TInfo2Item& item) {
-        if (!item.IsGroup()) item.Attachments.Clear();
+        if (!item.IsGroup() && item.Attachments().Count() > 0) item.EditAttachments().Clear();
     });
 }
 
@@ -393,19 +393,19 @@ void DumpItems(const TInfo2Items& list, std::string& out) {
                 "type:" + std::to_string(static_cast<int>(item.InfoClass())) + Label("subitems", item.SubItems.Count());
             out += Label("comment", Chars(item.Comment()));
             out += Label("url", Chars(item.URL()));
-            out += Label("urls", item.URLs.Count());
+            out += Label("urls", item.URLs().Count());
             out += Label("webform", Chars(item.WebFormData()));
             out += Label("category", Chars(item.Category));
             out += Label("template", Chars(item.Template));
             for (int i = 0; i < item.Fields.Count(); ++i)
                 out += "field:" + std::to_string(Chars(item.Fields[i].name)) + "-" +
                        std::to_string(Chars(item.Fields[i].Value()));
-            for (int i = 0; i < item.Attachments.Count(); ++i)
-                out += "attachment:" + std::to_string(item.Attachments[i].StoredSize());
-            if (item.HistoryItems.Count() > 0) {
+            for (int i = 0; i < item.Attachments().Count(); ++i)
+                out += "attachment:" + std::to_string(item.Attachments()[i].StoredSize());
+            if (item.HistoryItems().Count() > 0) {
                 out += kCRLF;
                 out += std::string("history") + kCRLF;
-                DumpItems(item.HistoryItems, out);
+                DumpItems(item.HistoryItems(), out);
             }
             out += kCRLF;
         } catch (const std::exception& e) {

@@ -215,7 +215,7 @@ std::optional<bool> TSearchEntryEngine::Evaluate(const TQTerm& term, TEntryTexts
         }
         case qtCDate: return compare(e.CDate());
         case qtEDate: return compare(e.EDate);
-        case qtSize: return compare(e.Attachments.TotalSize());
+        case qtSize: return compare(e.Attachments().TotalSize());
         case qtType: {
             if (term.FUpper.empty()) return false;
             if (e.IsGroup()) return kUpperFolderName.find(term.FUpper) != std::string_view::npos;
