@@ -34,6 +34,7 @@ class QMessageBox;
 class QSplitter;
 class QTimer;
 class QToolBar;
+class QToolButton;
 class QTreeView;
 
 namespace nv {
@@ -119,9 +120,14 @@ enum TMainMessage : int {
 struct TMainWindowPlatform {
     std::function<std::unique_ptr<ISessionMonitor>()> SessionMonitor;
     std::function<std::unique_ptr<IDriveEvents>()> DriveEvents;
+    // Milliseconds since the last input to the computer (-1 when unknown).
+    std::function<int64_t()> IdleMilliseconds;
+    // The monotonic clock in milliseconds.
+    std::function<qint64()> Clock;
 };
 // Empty members (the default) stand for the desktop's own services.
 void SetMainWindowPlatform(TMainWindowPlatform platform);
+const TMainWindowPlatform& MainWindowPlatform();
 
 class TfrmPassMain : public QMainWindow, public IMainWindow {
     Q_OBJECT
@@ -152,8 +158,30 @@ public:
     // A drive arrived or went away (WM_DEVICECHANGE).
     void WMDeviceChange(TDriveEvent event);
 
+    // ---- locking, unlocking and idle handling (MainWindowLock.cpp) ----
+    // Saves and closes the open database, keeping only its record, and hides
+    // the program; a save that fails stops the lock (nothing unsaved is dropped).
     void acLockExecute();
+    // Opens the kept database again (the password prompt); cancelled, the program stays locked.
     void acUnlockExecute();
+    void StartAutoMinimizeTimer();
+    void StopAutoMinimizeTimer();
+    // The idle lock (no input to the computer) and the auto-minimise (no input to the program).
+    void TimerAutoMinimizeTimer();
+    // 0: lock; 1: minimise, then lock with AutoMinimizeLock. Nothing while a dialog is open.
+    void WMAutoLock(qintptr wParam);
+    // wParam 4 and 5: suspend and standby requests.
+    void WMPowerBroadcast(int wParam);
+    // 2 and 4: disconnected; 6: log-off; 7: session locked; 8: unlocked.
+    void WMSessionChange(int wParam);
+    // The window is being minimised.
+    void AppMinimizeHandler();
+    // The monotonic clock and the computer's idle time (the platform's, unless a test puts its own in).
+    static qint64 TickNow();
+    static int64_t SystemIdleMilliseconds();
+    bool RestoreUnlock() const { return FRestoreUnlock; }
+    bool WasLocked() const { return FWasLocked; }
+    // ---- end of locking ----
     void acRestoreExecute();
     void acMinimizeExecute();
     void acExitExecute();
@@ -408,10 +436,32 @@ public:
     QMenu* miActiveTAN;
     // The drop-down menu of the detail pane's open-URL button.
     QMenu* pmOpenURL;
-    // The idle-time action states and the TAN and custom-field submenus (filled with the action states).
-    void UpdateActions() {}
+    // The command states from the open database, the selection, the view and
+    // the run-time flags; runs whenever the event loop falls idle.
+    void UpdateActions();
+    // The TAN and custom-field submenus for the selected entry (filled with the action states).
     void UpdateMenuItems() {}
+    // The entry lists waiting for a paste (filled by the clipboard commands of entries).
+    std::vector<TInfo2Item*> FCopyItems;
+    std::vector<TInfo2Item*> FCutItems;
+    bool PasteRunning = false;
+    // An auto-complete capture is running.
+    bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----
+
+    // ---- local backups (MainWindowBackup.cpp) ----
+    // Rotates the copies in the backup folder and writes a new newest copy of
+    // the open database in its own format; byUser for the command (which
+    // always writes and tells), false for the automatic backups (which skip an
+    // unchanged local database whose newest copy is up to date).
+    void acBackupExecute(bool byUser);
+    // The database properties on their backup page.
+    void acRemoteBackupExecute();
+    // The database properties dialog on a page (it comes with the database dialogs); true on OK.
+    std::function<bool(TPassFile&, TCurFile&, int page)> ShowDatabaseProperties;
+    QAction* acBackup;
+    QAction* acRemoteBackup;
+    // ---- end of local backups ----
 
     // ---- detail pane (MainWindowDetails.cpp) ----
     // Rebuilds the pane for the entry list's selection.
@@ -422,9 +472,37 @@ public:
     // ---- end of detail pane ----
 
     // ---- quick search (MainWindowSearch.cpp) ----
-    // The search box of the main tool bar.
+    // The search box of the main tool bar, its right button (search glyph
+    // while empty, clear glyph with text) and the search commands.
     QLineEdit* edtSearch = nullptr;
+    QToolButton* btnSearchRight = nullptr;
+    QAction* acSearch = nullptr;
+    QAction* acExitSearch = nullptr;
+    QAction* acFolderSearch = nullptr;
+    QAction* acSearchAdvanced = nullptr;
+    QAction* acStartSearch = nullptr;
+    // Shows the search results of the box's trimmed text: every readable
+    // matching entry and folder of the database (or of the Recycle Bin while
+    // its node is selected). Pending events run while it walks; FAbortSearch
+    // stops it, keeping the rows found so far.
     void RunQuickSearch();
+    // A change of the box's text (sender: the box) or an explicit start (null).
+    void edtSearchChange(QObject* Sender);
+    // Enter, Escape and Down arrow in the box; true when the key was consumed.
+    bool edtSearchKeyUp(int key);
+    void edtSearchRightButtonClick();
+    void acSearchExecute();
+    void acExitSearchExecute();
+    void acFolderSearchExecute();
+    void acSearchAdvancedExecute();
+    // The advanced search dialog over a list: the entry chosen, or null.
+    // acSearchAdvanced and acFolderSearch stay disabled while none is set.
+    void SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog);
+    // States of the search commands; off while no database is open.
+    void UpdateSearchActions();
+    bool QuickSearchRunning() const { return FSearchRunning; }
+    // Searches that walked the database since the window was made.
+    int QuickSearchCount() const { return FSearchCount; }
     // ---- end of quick search ----
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
@@ -490,6 +568,8 @@ public:
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
     std::string CurrentDisplayFileName() const override;
     std::string CurrentLocalFileName() const override;
+    // Defined with the password rules (PasswordRules.cpp).
+    bool CheckPasswordAgainstPolicy(std::string_view password, bool master, bool& ignore, bool silent) override;
 
     QWidget* pnlMenu;
     QLabel* imgMenuLogo;
@@ -585,6 +665,7 @@ private:
     void ApplyPanelSizes();
     void ApplyStartState();
     void WaitForRemovedDrive();
+    // The session monitor's events as the session and power messages.
     void WTSSessionChange(TSessionEvent event);
     void BringToFront();
     void ShowStartFile();
@@ -602,7 +683,6 @@ private:
     void WMEntryChanged(qintptr, qintptr) {}
     void WMEntriesAdded(qintptr, qintptr) {}
     void WMEntryDblClick(qintptr);
-    void WMAutoLock(qintptr) {}
     void WMAfterOpen() {}
     void WMChooseFormEntry(qintptr, qintptr) {}
     void WMFormPosted(qintptr, qintptr) {}
@@ -611,7 +691,6 @@ private:
     void WMOpenList() { acOpenListExecute(); }
     void WMConnectionRefused(qintptr) {}
     // The timers' handlers, filled by the parts that start the timers.
-    void TimerAutoMinimizeTimer() {}
     void ClipboardTimerTimer() {}
     void StartACTimer() {}
     void TimerInsertDataTimer() {}
@@ -623,6 +702,8 @@ private:
 
     std::vector<std::string> FArgs;
     TCurFile FLockedFile;
+    bool FRestoreUnlock = false;  // locked by a power or session event
+    bool FWasLocked = false;
     std::string FStartArgument;
     std::string FHelpFile;
     std::string FOpenDialogFolder;
@@ -662,6 +743,8 @@ private:
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();
+    void CreateBackupCommands();
+    void RetranslateBackupCommands();
     void CreateDetailPane();
     void RetranslateDetailPane();
     void CreateQuickSearch();
@@ -699,12 +782,28 @@ private:
     TFolderHistory FHistory;
     bool GroupIsEdited = false;
     bool FAbortSearch = false;
+    // Quick search (MainWindowSearch.cpp).
+    std::function<TInfo2Item*(TInfo2Items& items)> ShowSearchDialog;
+    bool FSearchRunning = false;
+    bool FSearchAgain = false;  // asked for while one ran: it runs when that one ends
+    int FSearchCount = 0;
+    void QuickSearchWalk();
+    void SetSearchCaption();
+    void ShowSelectedFolderAgain();
     Qt::SortOrder FTreeSortOrder = Qt::AscendingOrder;
     Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
     std::string FRecentRemote;
     std::function<void()> FRemoteRelease;
     TCurFile FOpenedFile;  // the record of the database in WorkingFile
 };
+
+// A file's last-write time as a packed date and time (date in the upper 16
+// bits, time in the lower with the seconds halved); ENOENT for a missing
+// file, EACCES for an unreadable one.
+int PackedFileDate(const std::string& path);
+// "<folder>/<name>.<hash>_<copy>.bckd": the database file's name with its
+// extension and a short hash of the database's folder.
+std::string BackupFileName(const std::string& backupFolder, const std::string& localFile, int copy);
 
 // The main window; null before it exists and after it is gone.
 extern TfrmPassMain* frmPassMain;
