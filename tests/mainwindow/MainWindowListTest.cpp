@@ -205,19 +205,20 @@ TEST_F(List, DoubleClickFollowsTheViewAndTheSettings) {
         EXPECT_EQ(CurrentNode == work, c.OpensWork);
     }
 
-    // Auto completion starts its timer, and only while the command is available.
+    // Auto completion starts its timer, only for an entry with a sequence; a
+    // copy runs only when the entry has the value.
     ShowKind(w, vkFolder);
     Select(w, {"Mail"});
+    TInfo2Item* mail = w.GetSelectedItem();
     DblClckAction1 = 2;
     DblClckAction2 = 0;
     w.Dispatch(WM_ENTRY_DBLCLICK, 0, 0);
     EXPECT_FALSE(w.StartAC->isActive());
-    w.acAutoCompletion->setEnabled(true);
+    mail->Template = "<USER><TAB><PASS><ENTER>";
     w.Dispatch(WM_ENTRY_DBLCLICK, 0, 0);
     EXPECT_TRUE(w.StartAC->isActive());
     w.StartAC->stop();
-    // A disabled command does not run.
-    w.acCopyUserToClip->setEnabled(false);
+    mail->SetStoredLogin("");
     DblClckAction1 = 5;
     Fired.clear();
     w.Dispatch(WM_ENTRY_DBLCLICK, 0, 0);
