@@ -353,7 +353,9 @@ void TfrmPassMain::pmMainPopup() {
             QAction* i = miCustomfields2->addAction(caption);
             i->setEnabled(!field.Value().empty());
             connect(i, &QAction::triggered, this, [this, f, item] {
-                if (GetSelectedItem() == item && f < item->Fields.Count()) CopyCustomFieldValue(item->Fields[f]);
+                // A sealed or unreadable entry gives nothing away.
+                if (GetSelectedItem() == item && item->CanRead(true) && f < item->Fields.Count())
+                    CopyCustomFieldValue(item->Fields[f]);
             });
         }
     }
