@@ -490,6 +490,22 @@ Continuer ?</translation>
             <source>Switch to offline mode.</source>
             <translation>Passage en mode hors ligne.</translation>
         </message>
+        <message id="TdmStorage.strsExpired">
+            <source>Expired</source>
+            <translation>Expiré</translation>
+        </message>
+        <message id="TdmStorage.strsHigh">
+            <source>High</source>
+            <translation>Haute</translation>
+        </message>
+        <message id="TdmStorage.strsMedium">
+            <source>Medium</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message id="TdmStorage.strsLow">
+            <source>Low</source>
+            <translation>Basse</translation>
+        </message>
         <message id="TdmStorage.strsOther">
             <source>Other</source>
             <translation>Autre</translation>
@@ -1786,6 +1802,86 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmPassMain.txtInvalidFileFormat2">
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Erreur lors de la lecture de la base de données. Le fichier a été enregistré avec une version plus récente du logiciel ou une erreur s'est produite lors de son enregistrement. Veuillez lancer le gestionnaire de mises à jour pour vous assurer d'utiliser la version la plus récente du logiciel.</translation>
+        </message>
+        <message id="TfrmPassMain.strSUsername">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmPassMain.strSPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.strSURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.strSCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmPassMain.strSComments">
+            <source>Comments:</source>
+            <translation>Commentaires :</translation>
+        </message>
+        <message id="TfrmPassMain.strSImportance">
+            <source>Importance:</source>
+            <translation>Importance :</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Date d'expiration :</translation>
+        </message>
+        <message id="TfrmPassMain.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Dernière modification :</translation>
+        </message>
+        <message id="TfrmPassMain.strSTags">
+            <source>Tags:</source>
+            <translation>Étiquettes :</translation>
+        </message>
+        <message id="TfrmPassMain.strSAuthor">
+            <source>Author:</source>
+            <translation>Auteur :</translation>
+        </message>
+        <message id="TfrmPassMain.strSGroup">
+            <source>Folder</source>
+            <translation>Dossier</translation>
+        </message>
+        <message id="TfrmPassMain.txtPasswords">
+            <source>Passwords</source>
+            <translation>Mots de passe</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_17">
+            <source>Folders</source>
+            <translation>Dossiers</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_174">
+            <source>Multiple elements selected</source>
+            <translation>Plusieurs éléments sélectionnés</translation>
+        </message>
+        <message id="TfrmPassMain.txtItems">
+            <source>%d items</source>
+            <translation>%d éléments</translation>
+        </message>
+        <message id="TfrmPassMain.txtHiddenItems">
+            <source>(%d hidden)</source>
+            <translation>(%d masqués)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_213">
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_172">
+            <source>Copy to Clipboard</source>
+            <translation>Copier dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_173">
+            <source>Reveal</source>
+            <translation>Afficher</translation>
+        </message>
+        <message id="TfrmPassMain.acWordwrapComments">
+            <source>Word wrap</source>
+            <translation>Retour à la ligne</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

@@ -32,10 +32,13 @@ class QMenu;
 class QMenuBar;
 class QMessageBox;
 class QSplitter;
+class QScrollArea;
+class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeView;
+class QWheelEvent;
 
 namespace nv {
 
@@ -467,8 +470,38 @@ public:
     // Rebuilds the pane for the entry list's selection.
     void ShowItemDetails();
     void ClearDetails();
+    // Appends a row of the kind (0 information, 1 and 4 text, 2 secret, 3 link,
+    // 7 comment, 16 card number, 17 IBAN, 18 TOTP) to ScrollBox1; the row's
+    // panel, or nullptr (no row) for an empty value. A secret's value is its
+    // stored encrypted text.
+    QWidget* AddDetailRow(const QString& caption, const QString& value, int kind);
+    void acWordwrapCommentsExecute();
+    // Records one use of the entry: one more UsageCount, LastAccessed now.
+    void UseItem(TInfo2Item* AItem);
+    // Puts the non-empty text on the clipboard (marked secret for clipboard
+    // histories) and wipes the caller's copy.
+    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText);
+    // The clipboard the window copies to; the desktop's unless a test puts another in.
+    IClipboardService* Clipboard();
+    void SetClipboardService(std::unique_ptr<IClipboardService> service);
+    // Row kinds of AddDetailRow.
+    static constexpr int dkInfo = 0, dkText = 1, dkSecret = 2, dkLink = 3, dkLogin = 4, dkComment = 7,
+                         dkCardNumber = 16, dkIBAN = 17, dkTOTP = 18;
+
+    QWidget* pnlHeader = nullptr;
+    QLabel* imgEntryIcon = nullptr;
+    QToolButton* btnFavorite = nullptr;
+    QLabel* lblDetailHeader = nullptr;
+    QLabel* lblType = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QTextEdit* memComments = nullptr;
     // The pane's small tool bar below the rows.
     QToolBar* tbSmall = nullptr;
+    QToolButton* tbCustomfields = nullptr;
+    QToolButton* tbSmall7 = nullptr;
+    QMenu* pmComments = nullptr;
+    // Called with the entry when btnFavorite is clicked (its Tag: 0 add, 1 remove).
+    std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
 
     // ---- quick search (MainWindowSearch.cpp) ----
@@ -740,6 +773,26 @@ private:
     // The new-database dialog for the folder, then the save and the open; true when opened.
     bool CreateNewDatabase(const std::string& folder, TFileLocation location);
     bool ChooseDatabaseFile(TCurFile& file);
+    // ---- detail pane (MainWindowDetails.cpp) ----
+    void ShowEntryRows(TInfo2Item& item);
+    void ShowFolderRows(TInfo2Item& item);
+    void SetDetailIcon(const QIcon& icon);
+    // The clear value of a secret row while revealed or copied; wiped by the caller.
+    std::string DecryptDetailValue(const QLabel* value) const;
+    void btnCopyClick(QLabel* value);
+    void btnRevealPress(QLabel* value);
+    void btnRevealRelease(QLabel* value);
+    void RefreshTOTPLabel(QLabel* value);
+    void ApplyCommentWordWrap(QTextEdit* editor);
+    bool ScrollBox1MouseWheel(QWheelEvent* event);
+    bool memCommentsMouseWheel(QTextEdit* editor, QWheelEvent* event);
+    void ClearDetailRows();
+    // The images of the small tool bar and the rows' buttons from the shared lists.
+    void UpdateDetailImages();
+    QWidget* FRowsHost = nullptr;
+    QPointer<QTextEdit> FCommentsTarget;  // pmComments' Tag
+    std::unique_ptr<IClipboardService> FClipboard;
+    // ---- end of detail pane ----
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();
