@@ -1227,14 +1227,6 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>%d item(s) selected</source>
             <translation>%d Element(e) ausgewählt</translation>
         </message>
-        <message id="TfrmPassMain.txtItems">
-            <source>%d items</source>
-            <translation>%d Elemente</translation>
-        </message>
-        <message id="TfrmPassMain.txtHiddenItems">
-            <source>(%d hidden)</source>
-            <translation>(%d ausgeblendet)</translation>
-        </message>
         <message id="TfrmPassMain.miAddEntry2">
             <source>New</source>
             <translation>Neu</translation>

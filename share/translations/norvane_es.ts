@@ -1227,14 +1227,6 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>%d item(s) selected</source>
             <translation>%d elemento(s) seleccionado(s)</translation>
         </message>
-        <message id="TfrmPassMain.txtItems">
-            <source>%d items</source>
-            <translation>%d elementos</translation>
-        </message>
-        <message id="TfrmPassMain.txtHiddenItems">
-            <source>(%d hidden)</source>
-            <translation>(%d ocultos)</translation>
-        </message>
         <message id="TfrmPassMain.miAddEntry2">
             <source>New</source>
             <translation>Nuevo</translation>

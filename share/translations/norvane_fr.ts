@@ -1227,14 +1227,6 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>%d item(s) selected</source>
             <translation>%d élément(s) sélectionné(s)</translation>
         </message>
-        <message id="TfrmPassMain.txtItems">
-            <source>%d items</source>
-            <translation>%d éléments</translation>
-        </message>
-        <message id="TfrmPassMain.txtHiddenItems">
-            <source>(%d hidden)</source>
-            <translation>(%d masqués)</translation>
-        </message>
         <message id="TfrmPassMain.miAddEntry2">
             <source>New</source>
             <translation>Nouveau</translation>

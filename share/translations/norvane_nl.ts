@@ -1227,14 +1227,6 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>%d item(s) selected</source>
             <translation>%d item(s) geselecteerd</translation>
         </message>
-        <message id="TfrmPassMain.txtItems">
-            <source>%d items</source>
-            <translation>%d items</translation>
-        </message>
-        <message id="TfrmPassMain.txtHiddenItems">
-            <source>(%d hidden)</source>
-            <translation>(%d verborgen)</translation>
-        </message>
         <message id="TfrmPassMain.miAddEntry2">
             <source>New</source>
             <translation>Nieuw</translation>

@@ -88,8 +88,8 @@ constexpr const char* kKindProperty = "Tag";
 constexpr const char* kRawProperty = "HelpKeyword";
 constexpr const char* kSecretProperty = "TOTPSecret";
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 int Scaled(int pixels) {

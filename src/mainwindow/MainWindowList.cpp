@@ -34,8 +34,6 @@ namespace {
 const TFormTexts kListCommandTexts("TfrmPassMain", {
     {"IDS_GP", "Total: %d Folders; %d Entries"},
     {"txtSelected", "%d item(s) selected"},
-    {"txtItems", "%d items"},
-    {"txtHiddenItems", "(%d hidden)"},
     {"miAddEntry2", "New"},
     {"miTANs2", "TAN"},
     {"miCustomfields2", "Custom fields"},
@@ -507,9 +505,10 @@ void TfrmPassMain::UpdateStatusCounts() {
             if (selected > 0) {
                 counts = FormatText(kListCommandTexts("txtSelected"), {selected});
             } else {
-                counts = FormatText(kListCommandTexts("txtItems"), {FEntryModel->Total()});
+                // The detail pane's texts for the same counts.
+                counts = FormatText(Tr("TfrmPassMain", "txtItems"), {FEntryModel->Total()});
                 if (FEntryModel->Hidden() > 0)
-                    counts += QLatin1Char(' ') + FormatText(kListCommandTexts("txtHiddenItems"), {FEntryModel->Hidden()});
+                    counts += QLatin1Char(' ') + FormatText(Tr("TfrmPassMain", "txtHiddenItems"), {FEntryModel->Hidden()});
             }
             SPanel3->setText(counts);
             WorkingFile->Passwords.UpdateItemsCount();
