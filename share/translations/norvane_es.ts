@@ -1223,6 +1223,34 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Total: %d Folders; %d Entries</source>
             <translation>Total: %d carpetas; %d entradas</translation>
         </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d elemento(s) seleccionado(s)</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Abrir URL con</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Agrupar por</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Editar categorías</translation>

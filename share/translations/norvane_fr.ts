@@ -1223,6 +1223,34 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>Total: %d Folders; %d Entries</source>
             <translation>Total : %d dossiers ; %d entrées</translation>
         </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d élément(s) sélectionné(s)</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Ouvrir l'URL avec</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Trier par</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Grouper par</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Modifier les catégories</translation>

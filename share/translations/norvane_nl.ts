@@ -1223,6 +1223,34 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Total: %d Folders; %d Entries</source>
             <translation>Totaal: %d mappen; %d items</translation>
         </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d item(s) geselecteerd</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Aangepaste velden</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>URL openen met</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Sorteren op</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Groeperen op</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Categorieën bewerken</translation>

@@ -409,6 +409,7 @@ void TfrmPassMain::FormCreate() {
     nv::StartingUp = true;
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kAppTitle));
     GetInstalledBrowsers(BrowserList);
+    UpdateBrowsers();
     RepairDatabaseFolder();
     FHelpFile = JoinPath(GetProgramFolder(), Language == langGerman ? "hilfe.chm" : "help.chm");
     FOpenDialogFolder = GetMyDocumentsFolder();

@@ -44,6 +44,7 @@ namespace nv {
 
 class TEntryListModel;
 class TOfflineRecorder;
+class TPswField;
 class TfrmOpenPasswordFile;
 
 // The open database (the shared forms' CurrentPassFile); null while none is open.
@@ -538,9 +539,45 @@ public:
     // ---- end of quick search ----
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
+    // The selection or row counts and the database's totals; emptied without a database.
     void UpdateStatusCounts();
+    // The list's column widths, positions and visibility and the sort direction, in [MainList]
+    // of the settings ini. Reading keeps a missing key's current value and stops at a bad one.
     void SaveColumnLayout();
     void LoadColumnLayout();
+    // Insert adds, Delete deletes the selected entries, Enter on one entry acts as a
+    // double click; true when the key was one of them.
+    bool vtEntriesKeyDown(int key);
+    // A row with an entry posts WM_ENTRY_DBLCLICK; a header row does nothing.
+    void vtEntriesNodeDblClick(const QModelIndex& node);
+    void pmMainPopup();
+    void pmOpenURLPopup();
+    void pmHeaderPopup();
+    void popHeaderMIClick(QAction* item);
+    void StatusBarResize();
+    // One action a line of BrowserList, its data the line's index.
+    void UpdateBrowsers();
+    // Opens the selected entry's address with the action's browser (comes with the browser commands).
+    void aclBrowsersExecute(QAction*) {}
+    // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
+    IClipboardService* ListClipboard();
+    void SetListClipboard(std::unique_ptr<IClipboardService> clipboard) { FListClipboard = std::move(clipboard); }
+
+    std::vector<QAction*> aclBrowsers;
+    // The entry list's context menu; its items follow the shared actions but
+    // are hidden or shown in this menu only.
+    QMenu* pmMain = nullptr;
+    QMenu* miAddEntry2 = nullptr;
+    QMenu* miTANs2 = nullptr;
+    QMenu* miActiveTAN2 = nullptr;
+    QMenu* miCustomfields2 = nullptr;
+    QMenu* miOpenURL2 = nullptr;
+    QMenu* miSort2 = nullptr;
+    QMenu* miGrouping2 = nullptr;
+    QAction* miRestoreAll2 = nullptr;
+    QAction* miRefresh = nullptr;
+    // The list header's menu: one item a column that the user may show or hide.
+    QMenu* pmHeader = nullptr;
     // ---- end of entry list keys ----
 
     // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
@@ -771,6 +808,12 @@ private:
     void RetranslateViewCommands();
     void CreateAppearance();
     void RetranslateAppearance();
+    // Entry list keys, menus, column layout and status bar (MainWindowList.cpp).
+    // A menu item that mirrors the shared action and triggers it.
+    QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
+    void CopyCustomFieldValue(const TPswField& field);
+    std::unique_ptr<IClipboardService> FListClipboard;
+    std::vector<std::pair<QAction*, const QAction*>> FMenuItems;  // item, its action
     // Folder tree and entry list (MainWindowViews.cpp).
     void CreateViews();
     void RetranslateViews();
