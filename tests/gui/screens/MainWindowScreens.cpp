@@ -1,7 +1,9 @@
 // The main window: the start screen without a database, and the views with
 // the header of an open database.
 #include "Screens.h"
+#include "app/SettingsKeys.h"
 #include "gui/InstalledBrowsers.h"
+#include "gui/VisualStyle.h"
 #include "database/model/PassFile.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/KeyStore.h"
@@ -63,24 +65,47 @@ void FillSample(TPassFile& db) {
 }
 
 // An open database (the window frees it when it goes).
-const TScreenRegistration kMainWindowOpen({"TfrmPassMain_Database", [] {
-                                               auto* w = NewWindow();
-                                               auto* db = new TPassFile;
-                                               db->Loaded();
-                                               FillSample(*db);
-                                               WorkingFile = db;
-                                               CurrentFile = TCurFile{};
-                                               CurrentFile.DisplayFileName = CurrentFile.LocalFileName =
-                                                   "/home/alice/Documents/Norvane/Private.pswd";
-                                               CurrentFile.Location = flUSB;
-                                               w->EnableFileConnectedFuncs();
-                                               w->UpdateDatabaseHeader();
-                                               w->BuildTree();
-                                               w->show();
-                                               w->Dispatch(WM_REFRESH_STATE, 0, 0);
-                                               return w;
-                                           },
-                                           {}});
+TfrmPassMain* OpenSampleDatabase() {
+    auto* w = NewWindow();
+    auto* db = new TPassFile;
+    db->Loaded();
+    FillSample(*db);
+    WorkingFile = db;
+    CurrentFile = TCurFile{};
+    CurrentFile.DisplayFileName = CurrentFile.LocalFileName = "/home/alice/Documents/Norvane/Private.pswd";
+    CurrentFile.Location = flUSB;
+    w->EnableFileConnectedFuncs();
+    w->UpdateDatabaseHeader();
+    w->BuildTree();
+    w->show();
+    w->Dispatch(WM_REFRESH_STATE, 0, 0);
+    return w;
+}
+
+const TScreenRegistration kMainWindowOpen({"TfrmPassMain_Database", [] { return OpenSampleDatabase(); }, {}});
+
+// The same in each of the visual styles; the default look comes back afterwards.
+struct TStyledScreens {
+    TStyledScreens() {
+        static const char* const styles[] = {"Dark", "Light", "Sky", "Metropolis", "Longyearbyen", "London", "Glossy"};
+        static std::vector<std::string> names;
+        for (const char* style : styles) names.push_back(std::string("TfrmPassMain_Database_") + style);
+        for (size_t i = 0; i < std::size(styles); ++i) {
+            const char* style = styles[i];
+            Screens().push_back({names[i].c_str(),
+                                 [style] {
+                                     Theme = style;
+                                     ApplyVisualStyle(QLatin1String(style));
+                                     return OpenSampleDatabase();
+                                 },
+                                 [](QWidget* w) {
+                                     delete w;
+                                     Theme = "Default";
+                                     ApplyVisualStyle(QStringLiteral("Default"));
+                                 }});
+        }
+    }
+} kStyledScreens;
 
 }  // namespace
 
