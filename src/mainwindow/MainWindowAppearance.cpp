@@ -342,9 +342,7 @@ void TfrmPassMain::ArrangeToolbars() {
     acMediumMinibarIcons->setChecked(MinibarIconSize == 1);
     acLargeMinibarIcons->setChecked(MinibarIconSize == 2);
     acShowCaptions->setChecked(ToolbarShowCaptions);
-    // 6: the side panels' least widths.
-    pnlDetails->setMinimumWidth(ScaledDown(280));
-    pnlNavigation->setMinimumWidth(ScaledDown(120));
+    // 6: the side panels' least widths (ApplyPanelVisibility).
     // 7: the panels' check marks, then the panels.
     acShowMainToolbar->setChecked(ToolbarMainVisible);
     acShowStatusbar->setChecked(StatusbarVisible);
@@ -356,6 +354,9 @@ void TfrmPassMain::ArrangeToolbars() {
 }
 
 void TfrmPassMain::ApplyPanelVisibility() {
+    // The least widths, and never less than the database header needs.
+    pnlDetails->setMinimumWidth(ScaledDown(280));
+    pnlNavigation->setMinimumWidth(std::max(ScaledDown(120), pnlNavigation->minimumSizeHint().width()));
     pnlNavigation->setVisible(acShowGroups->isChecked());
     // The server's database list belongs to an open database on the enterprise server only.
     const bool onServer = WorkingFile && CurrentFile.Location == flPWDServer;
