@@ -7,11 +7,13 @@
 # (a 0600 file it removes), and NV_TEST_EXIT_WHEN_SHOWN ends it right after
 # the window's first paint with the database open. Each run is a whole
 # process pinned to one core, the two run alternately; prints the medians,
-# the ratio program/nv_bench_db, the time the window adds, and both peaks.
+# the ratio program/nv_bench_db, the time the window adds, and both peaks
+# with their ratio (the window's memory over the loaded database's alone).
 #
 #   bench/program_open.sh [build]
 # Environment: CORE (default 2), XCORE (default 3, for Xvfb and the bus),
 # RUNS (default 7), ENTRIES (default 10000), BUDGET_MS (default 300),
+# PEAK_BUDGET (default 2.5, the most the program's peak may be of nv_bench_db's),
 # NO_BUILD=1 to use the build folder as it is.
 set -euo pipefail
 
@@ -21,6 +23,7 @@ XCORE=${XCORE:-3}
 RUNS=${RUNS:-7}
 ENTRIES=${ENTRIES:-10000}
 BUDGET_MS=${BUDGET_MS:-300}
+PEAK_BUDGET=${PEAK_BUDGET:-2.5}
 PW=bench-password-1
 
 if [ -z "${NO_BUILD:-}" ]; then
@@ -119,8 +122,10 @@ b_kb=$(cut -d' ' -f2 "$WORK/b" | median)
 a_best=$(cut -d' ' -f1 "$WORK/a" | sort -n | head -n1)
 b_best=$(cut -d' ' -f1 "$WORK/b" | sort -n | head -n1)
 awk -v n="$ENTRIES" -v a="$a_us" -v b="$b_us" -v ak="$a_kb" -v bk="$b_kb" -v budget="$BUDGET_MS" \
-    -v a1="$a_best" -v b1="$b_best" 'BEGIN {
+    -v a1="$a_best" -v b1="$b_best" -v pbudget="$PEAK_BUDGET" 'BEGIN {
     added = (b - a) / 1000
     printf "entries=%d nv_bench_db_ms=%.1f program_ms=%.1f ratio=%.2f added_ms=%.1f budget_ms=%d %s nv_bench_db_peak_kb=%d program_peak_kb=%d\n",
            n, a / 1000, b / 1000, b / a, added, budget, added <= budget ? "within" : "OVER", ak, bk
+    printf "memory: nv_bench_db_peak_kb=%d program_peak_kb=%d peak_ratio=%.2f peak_budget=%.2f %s\n",
+           ak, bk, bk / ak, pbudget, bk / ak <= pbudget ? "within" : "OVER"
     printf "fastest: nv_bench_db_ms=%.1f program_ms=%.1f added_ms=%.1f\n", a1 / 1000, b1 / 1000, (b1 - a1) / 1000 }'

@@ -1431,6 +1431,42 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Group by category</source>
             <translation>Nach Kategorie gruppieren</translation>
         </message>
+        <message id="TfrmPassMain.ID_PassInDic">
+            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>Das eingegebene Passwort enthält die Zeichenfolge "%s", die bei einem Wörterbuchangriff verwendet werden könnte. Es wird empfohlen, keine gebräuchlichen Wörter und deren Kombinationen in Passwörtern zu verwenden.</translation>
+        </message>
+        <message id="TfrmPassMain.POL_NotComply">
+            <source>The password does not comply with the Password Policy. </source>
+            <translation>Das Passwort entspricht nicht der Passwortrichtlinie. </translation>
+        </message>
+        <message id="TfrmPassMain.POL_TooShort">
+            <source>The password entered is too short. Please use at least %d characters.</source>
+            <translation>Das eingegebene Passwort ist zu kurz. Bitte verwenden Sie mindestens %d Zeichen.</translation>
+        </message>
+        <message id="TfrmPassMain.POL_DoesNotComply">
+            <source>Please make sure it includes at least %d of the following %d groups of characters:</source>
+            <translation>Bitte stellen Sie sicher, dass es mindestens %d der folgenden %d Zeichengruppen enthält:</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewCaps">
+            <source> - UPPERCASE letters (A, B, C, ...)</source>
+            <translation> - Großbuchstaben (A, B, C, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewSmalls">
+            <source> - Lowercase letters (a, b, c, ...)</source>
+            <translation> - Kleinbuchstaben (a, b, c, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewDigits">
+            <source> - Numerals (1, 2, 3, ...)</source>
+            <translation> - Ziffern (1, 2, 3, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewSymbols">
+            <source> - Special symbols (&amp;, !, #, ...)</source>
+            <translation> - Sonderzeichen (&amp;, !, #, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_Continue">
+            <source>Are you sure you want to continue?</source>
+            <translation>Möchten Sie wirklich fortfahren?</translation>
+        </message>
         <message id="TfrmPassMain.acAdd">
             <source>Add</source>
             <translation>Hinzufügen</translation>
@@ -1615,6 +1651,26 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Active TAN (%s)</source>
             <translation>Aktive TAN (%s)</translation>
         </message>
+        <message id="TfrmPassMain.acBackup">
+            <source>Backup</source>
+            <translation>Sicherung</translation>
+        </message>
+        <message id="TfrmPassMain.acRemoteBackup">
+            <source>Remote backup</source>
+            <translation>Entfernte Sicherung</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>Das Verzeichnis %s existiert nicht!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>Die Sicherungsdatei konnte nicht erstellt werden!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Sicherungsdatei erstellt.</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Sperren</translation>
@@ -1666,6 +1722,30 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmPassMain.txtUploadUnavailable">
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Das Hochladen an diese Art von Speicherort ist in dieser Version nicht verfügbar.</translation>
+        </message>
+        <message id="TfrmPassMain.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Eintrag suchen</translation>
+        </message>
+        <message id="TfrmPassMain.acSearch">
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message id="TfrmPassMain.acExitSearch">
+            <source>Exit Search</source>
+            <translation>Suche beenden</translation>
+        </message>
+        <message id="TfrmPassMain.acFolderSearch">
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchAdvanced">
+            <source>Advanced Search</source>
+            <translation>Erweiterte Suche</translation>
+        </message>
+        <message id="TfrmPassMain.acStartSearch">
+            <source>Start Search</source>
+            <translation>Suche starten</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>

@@ -1431,6 +1431,42 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Group by category</source>
             <translation>Agrupar por categoría</translation>
         </message>
+        <message id="TfrmPassMain.ID_PassInDic">
+            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>La contraseña introducida contiene la subcadena "%s", que podría usarse en un ataque de diccionario. Se recomienda no usar palabras comunes ni sus combinaciones en las contraseñas.</translation>
+        </message>
+        <message id="TfrmPassMain.POL_NotComply">
+            <source>The password does not comply with the Password Policy. </source>
+            <translation>La contraseña no cumple la política de contraseñas. </translation>
+        </message>
+        <message id="TfrmPassMain.POL_TooShort">
+            <source>The password entered is too short. Please use at least %d characters.</source>
+            <translation>La contraseña introducida es demasiado corta. Use al menos %d caracteres.</translation>
+        </message>
+        <message id="TfrmPassMain.POL_DoesNotComply">
+            <source>Please make sure it includes at least %d of the following %d groups of characters:</source>
+            <translation>Asegúrese de que incluya al menos %d de los siguientes %d grupos de caracteres:</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewCaps">
+            <source> - UPPERCASE letters (A, B, C, ...)</source>
+            <translation> - Letras MAYÚSCULAS (A, B, C, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewSmalls">
+            <source> - Lowercase letters (a, b, c, ...)</source>
+            <translation> - Letras minúsculas (a, b, c, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewDigits">
+            <source> - Numerals (1, 2, 3, ...)</source>
+            <translation> - Números (1, 2, 3, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewSymbols">
+            <source> - Special symbols (&amp;, !, #, ...)</source>
+            <translation> - Símbolos especiales (&amp;, !, #, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_Continue">
+            <source>Are you sure you want to continue?</source>
+            <translation>¿Seguro que desea continuar?</translation>
+        </message>
         <message id="TfrmPassMain.acAdd">
             <source>Add</source>
             <translation>Añadir</translation>
@@ -1615,6 +1651,26 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Active TAN (%s)</source>
             <translation>TAN activo (%s)</translation>
         </message>
+        <message id="TfrmPassMain.acBackup">
+            <source>Backup</source>
+            <translation>Copia de seguridad</translation>
+        </message>
+        <message id="TfrmPassMain.acRemoteBackup">
+            <source>Remote backup</source>
+            <translation>Copia de seguridad remota</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>¡El directorio %s no existe!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>¡No se pudo crear el archivo de copia de seguridad!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Archivo de copia de seguridad creado.</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Bloquear</translation>
@@ -1666,6 +1722,30 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmPassMain.txtUploadUnavailable">
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>La subida a este tipo de ubicación no está disponible en esta versión.</translation>
+        </message>
+        <message id="TfrmPassMain.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Buscar entrada</translation>
+        </message>
+        <message id="TfrmPassMain.acSearch">
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message id="TfrmPassMain.acExitSearch">
+            <source>Exit Search</source>
+            <translation>Salir de la búsqueda</translation>
+        </message>
+        <message id="TfrmPassMain.acFolderSearch">
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchAdvanced">
+            <source>Advanced Search</source>
+            <translation>Búsqueda avanzada</translation>
+        </message>
+        <message id="TfrmPassMain.acStartSearch">
+            <source>Start Search</source>
+            <translation>Iniciar búsqueda</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>

@@ -1431,6 +1431,42 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>Group by category</source>
             <translation>Regrouper par catégorie</translation>
         </message>
+        <message id="TfrmPassMain.ID_PassInDic">
+            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>Le mot de passe saisi contient la chaîne "%s", qui pourrait servir lors d'une attaque par dictionnaire. Il est recommandé de ne pas utiliser de mots courants ni leurs combinaisons dans les mots de passe.</translation>
+        </message>
+        <message id="TfrmPassMain.POL_NotComply">
+            <source>The password does not comply with the Password Policy. </source>
+            <translation>Le mot de passe n'est pas conforme à la politique des mots de passe. </translation>
+        </message>
+        <message id="TfrmPassMain.POL_TooShort">
+            <source>The password entered is too short. Please use at least %d characters.</source>
+            <translation>Le mot de passe saisi est trop court. Veuillez utiliser au moins %d caractères.</translation>
+        </message>
+        <message id="TfrmPassMain.POL_DoesNotComply">
+            <source>Please make sure it includes at least %d of the following %d groups of characters:</source>
+            <translation>Veuillez vous assurer qu'il contient au moins %d des %d groupes de caractères suivants :</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewCaps">
+            <source> - UPPERCASE letters (A, B, C, ...)</source>
+            <translation> - Lettres MAJUSCULES (A, B, C, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewSmalls">
+            <source> - Lowercase letters (a, b, c, ...)</source>
+            <translation> - Lettres minuscules (a, b, c, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewDigits">
+            <source> - Numerals (1, 2, 3, ...)</source>
+            <translation> - Chiffres (1, 2, 3, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewSymbols">
+            <source> - Special symbols (&amp;, !, #, ...)</source>
+            <translation> - Symboles spéciaux (&amp;, !, #, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_Continue">
+            <source>Are you sure you want to continue?</source>
+            <translation>Voulez-vous vraiment continuer ?</translation>
+        </message>
         <message id="TfrmPassMain.acAdd">
             <source>Add</source>
             <translation>Ajouter</translation>
@@ -1615,6 +1651,26 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>Active TAN (%s)</source>
             <translation>TAN actif (%s)</translation>
         </message>
+        <message id="TfrmPassMain.acBackup">
+            <source>Backup</source>
+            <translation>Sauvegarde</translation>
+        </message>
+        <message id="TfrmPassMain.acRemoteBackup">
+            <source>Remote backup</source>
+            <translation>Sauvegarde distante</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>Le dossier %s n'existe pas !</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>Impossible de créer le fichier de sauvegarde !</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Fichier de sauvegarde créé.</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Verrouiller</translation>
@@ -1666,6 +1722,30 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmPassMain.txtUploadUnavailable">
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>L'envoi vers ce type d'emplacement n'est pas disponible dans cette version.</translation>
+        </message>
+        <message id="TfrmPassMain.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Rechercher une entrée</translation>
+        </message>
+        <message id="TfrmPassMain.acSearch">
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message id="TfrmPassMain.acExitSearch">
+            <source>Exit Search</source>
+            <translation>Quitter la recherche</translation>
+        </message>
+        <message id="TfrmPassMain.acFolderSearch">
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchAdvanced">
+            <source>Advanced Search</source>
+            <translation>Recherche avancée</translation>
+        </message>
+        <message id="TfrmPassMain.acStartSearch">
+            <source>Start Search</source>
+            <translation>Lancer la recherche</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>

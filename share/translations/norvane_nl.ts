@@ -1431,6 +1431,42 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Group by category</source>
             <translation>Groeperen op categorie</translation>
         </message>
+        <message id="TfrmPassMain.ID_PassInDic">
+            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>Het ingevoerde wachtwoord bevat de tekenreeks "%s", die bij een woordenboekaanval gebruikt kan worden. Gebruik liever geen gangbare woorden of combinaties daarvan in wachtwoorden.</translation>
+        </message>
+        <message id="TfrmPassMain.POL_NotComply">
+            <source>The password does not comply with the Password Policy. </source>
+            <translation>Het wachtwoord voldoet niet aan het wachtwoordbeleid. </translation>
+        </message>
+        <message id="TfrmPassMain.POL_TooShort">
+            <source>The password entered is too short. Please use at least %d characters.</source>
+            <translation>Het ingevoerde wachtwoord is te kort. Gebruik minstens %d tekens.</translation>
+        </message>
+        <message id="TfrmPassMain.POL_DoesNotComply">
+            <source>Please make sure it includes at least %d of the following %d groups of characters:</source>
+            <translation>Zorg ervoor dat het minstens %d van de volgende %d tekengroepen bevat:</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewCaps">
+            <source> - UPPERCASE letters (A, B, C, ...)</source>
+            <translation> - HOOFDLETTERS (A, B, C, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewSmalls">
+            <source> - Lowercase letters (a, b, c, ...)</source>
+            <translation> - Kleine letters (a, b, c, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewDigits">
+            <source> - Numerals (1, 2, 3, ...)</source>
+            <translation> - Cijfers (1, 2, 3, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_FewSymbols">
+            <source> - Special symbols (&amp;, !, #, ...)</source>
+            <translation> - Speciale tekens (&amp;, !, #, ...)</translation>
+        </message>
+        <message id="TfrmPassMain.POL_Continue">
+            <source>Are you sure you want to continue?</source>
+            <translation>Weet u zeker dat u wilt doorgaan?</translation>
+        </message>
         <message id="TfrmPassMain.acAdd">
             <source>Add</source>
             <translation>Toevoegen</translation>
@@ -1615,6 +1651,26 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Active TAN (%s)</source>
             <translation>Actieve TAN (%s)</translation>
         </message>
+        <message id="TfrmPassMain.acBackup">
+            <source>Backup</source>
+            <translation>Back-up</translation>
+        </message>
+        <message id="TfrmPassMain.acRemoteBackup">
+            <source>Remote backup</source>
+            <translation>Externe back-up</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>Map %s bestaat niet!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>Kan het back-upbestand niet maken!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Back-upbestand gemaakt.</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Vergrendelen</translation>
@@ -1666,6 +1722,30 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmPassMain.txtUploadUnavailable">
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Uploaden naar dit soort locatie is niet beschikbaar in deze versie.</translation>
+        </message>
+        <message id="TfrmPassMain.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Item zoeken</translation>
+        </message>
+        <message id="TfrmPassMain.acSearch">
+            <source>Search</source>
+            <translation>Zoeken</translation>
+        </message>
+        <message id="TfrmPassMain.acExitSearch">
+            <source>Exit Search</source>
+            <translation>Zoeken beëindigen</translation>
+        </message>
+        <message id="TfrmPassMain.acFolderSearch">
+            <source>Search</source>
+            <translation>Zoeken</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchAdvanced">
+            <source>Advanced Search</source>
+            <translation>Geavanceerd zoeken</translation>
+        </message>
+        <message id="TfrmPassMain.acStartSearch">
+            <source>Start Search</source>
+            <translation>Zoeken starten</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>

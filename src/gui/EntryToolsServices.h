@@ -4,6 +4,7 @@
 // defaults answer.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace nv {
@@ -26,6 +27,12 @@ public:
     // password was given; false when the user cancelled. Without the entry
     // tools nobody can ask, so a locked entry stays locked.
     virtual bool PromptSecondPassword(TInfo2Item& item);
+    // The longest dictionary word inside the password; false without one (and
+    // without the entry tools, which hold the dictionary).
+    virtual bool FindDictionaryWord(std::string_view password, std::string& word) {
+        (void)password, (void)word;
+        return false;
+    }
     // Without the entry tools every password rates 0.
     virtual TPasswordQuality EstimatePasswordQuality(std::string_view password) {
         (void)password;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -93,6 +94,14 @@ public:
     virtual std::string CurrentLocalFileName() const { return {}; }
     // Empties the desktop's list of recently used documents.
     virtual void ClearRecentDocuments() {}
+    // Whether a new password may be used in the open database: its dictionary
+    // check and password policy, and on a refusal (unless silent) the question
+    // whether to use it anyway; ignore is the per-entry exemption the question
+    // offers (none for a master password). Without a main window every password may be used.
+    virtual bool CheckPasswordAgainstPolicy(std::string_view password, bool master, bool& ignore, bool silent) {
+        (void)password, (void)master, (void)ignore, (void)silent;
+        return true;
+    }
 };
 
 // The installed main window, else a default instance.

@@ -66,9 +66,10 @@ public:
         M.FGrouping = grouping;
     }
     ~TFill() {
-        M.SortRows(M.FSortColumn, M.FSortOrder);
+        if (Sorted) M.SortRows(M.FSortColumn, M.FSortOrder);
         M.endResetModel();
     }
+    bool Sorted = true;
 
 private:
     TEntryListModel& M;
@@ -175,6 +176,12 @@ void TEntryListModel::PopulateCategories(const std::string& category, bool hideE
                 return !e.Category.empty() && (category.empty() || SameText(e.Category, category));
             },
             gmCategory, hideExpired);
+}
+
+void TEntryListModel::PopulateSearchResults(const std::vector<TInfo2Item*>& found, bool hideExpired, bool sorted) {
+    TFill fill(*this, gmNone);
+    fill.Sorted = sorted;
+    for (TInfo2Item* item : found) AddEntry(*item, gmNone, hideExpired);
 }
 
 // ---- sorting -------------------------------------------------------------

@@ -80,6 +80,9 @@ public:
     void PopulateFavorites(bool hideExpired);
     void PopulateTypes(int infoClass, bool hideExpired);
     void PopulateCategories(const std::string& category, bool hideExpired);
+    // The rows of a quick search, as top-level rows in the order given;
+    // sorted unless the search was stopped.
+    void PopulateSearchResults(const std::vector<TInfo2Item*>& found, bool hideExpired, bool sorted);
     // Rows the last fill put into the list (header rows not counted), and how many of them are hidden.
     int Total() const { return FTotal; }
     int Hidden() const { return FHidden; }

@@ -92,6 +92,7 @@ void ShowError(const QString& text) {
 }
 
 qint64 TickCount() {
+    if (g_Platform.Clock) return g_Platform.Clock();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
@@ -127,6 +128,14 @@ bool FileExistsNow(const std::string& name) {
 
 void SetMainWindowPlatform(TMainWindowPlatform platform) {
     g_Platform = std::move(platform);
+}
+
+const TMainWindowPlatform& MainWindowPlatform() {
+    return g_Platform;
+}
+
+qint64 TfrmPassMain::TickNow() {
+    return TickCount();
 }
 
 void LogProgramEvent(const QString& line) {
@@ -354,6 +363,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateSaveCommands();
     RetranslateViews();
     RetranslateEntryActions();
+    RetranslateBackupCommands();
     RetranslateDetailPane();
     RetranslateQuickSearch();
     RetranslateListCommands();
@@ -375,6 +385,7 @@ void TfrmPassMain::FormCreate() {
     CreateViewCommands();
     CreateTimers();
     CreateSaveCommands();
+    CreateBackupCommands();
     CreateAppearance();
     if (dmStorage) {
         dmStorage->InitImageLists();
@@ -708,6 +719,7 @@ void TfrmPassMain::changeEvent(QEvent* event) {
         FormResize();
         // Restored from the task bar: counts as activity.
         if (!(windowState() & Qt::WindowMinimized)) FLastTick = TickCount();
+        if (windowState() & Qt::WindowMinimized) AppMinimizeHandler();
     } else if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
     }
@@ -840,64 +852,18 @@ void TfrmPassMain::TrayIconClick() {
         acRestoreExecute();
 }
 
-void TfrmPassMain::acLockExecute() {
-    if (ProgramLocked || ModalDialogCount() > 0) return;
-    // Unsaved changes are written first; a failed save keeps the program unlocked.
-    if (WorkingFile && Modified() && !(SaveDatabase && SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile)))
-        return;
-    FLockedFile = CurrentFile;
-    if (WorkingFile) ClearUI();
-    SaveSettings();
-    ProgramLocked = !FLockedFile.DisplayFileName.empty();  // without a database the program is only hidden
-    CurrentFile = TCurFile{};
-    LogProgramEvent(ProgramLocked ? QStringLiteral("lock") : QStringLiteral("hide"));
-    ShowStartFile();
-    hide();
-    PostMessage(WM_REFRESH_STATE);
-}
-
-void TfrmPassMain::acUnlockExecute() {
-    if (!ProgramLocked) return;
-    // A kept local database that still exists opens again through the prompt;
-    // without one the kept record becomes the current one again.
-    if (!IsURLPath(FLockedFile.DisplayFileName) && FileExistsNow(FLockedFile.LocalFileName)) {
-        TCurFile record = FLockedFile;
-        if (!LoadWorkingFile(record, WorkingFile)) return;
-        CurrentFile = record;
-    } else {
-        CurrentFile = FLockedFile;
-    }
-    FLockedFile = TCurFile{};
-    ProgramLocked = false;
-    LogProgramEvent(QStringLiteral("unlock"));
-    ShowStartFile();
-    acRestoreExecute();
-    PostMessage(WM_REFRESH_STATE);
-}
-
 void TfrmPassMain::acRestoreExecute() {
     LogProgramEvent(QStringLiteral("restore"));
+    if (WorkingFile) StartAutoMinimizeTimer();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
 }
 
-void TfrmPassMain::acMinimizeExecute() {
-    LastState = 1;
-    showMinimized();
-}
-
 void TfrmPassMain::acExitExecute() {
     FTag = kCloseForGood;
     close();
-}
-
-void TfrmPassMain::ShowUnlockHint() {
-    if (!dmStorage) return;
-    const TWarningEntry& warning = dmStorage->WarningStorage->Warnings()[wiLockedState];
-    if (warning.Checked) return;
-    ShowNotification(warning.Title + QLatin1Char('\n') + warning.Text, nfInformation, -1, 5000);
 }
 
 void TfrmPassMain::ShowNotification(const QString& text, int flags, int, int timeoutMs) {
@@ -921,10 +887,6 @@ std::string TfrmPassMain::CurrentDisplayFileName() const {
 
 std::string TfrmPassMain::CurrentLocalFileName() const {
     return WorkingFile && CurrentFile.Location == flLocal ? CurrentFile.LocalFileName : std::string();
-}
-
-void TfrmPassMain::WTSSessionChange(TSessionEvent) {
-    // The session and power locks come with the locking part.
 }
 
 // ---- the removable drive -------------------------------------------------

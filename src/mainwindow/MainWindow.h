@@ -22,6 +22,7 @@
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
 #include "mainwindow/FolderTreeModel.h"
+#include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
 #include "platform_desktop/HandOver.h"
 #include "platform_desktop/SessionMonitor.h"
@@ -34,11 +35,14 @@ class QMenu;
 class QMenuBar;
 class QMessageBox;
 class QSplitter;
+class QScrollArea;
+class QTextEdit;
 class QTimer;
 class QMouseEvent;
 class QToolBar;
 class QToolButton;
 class QTreeView;
+class QWheelEvent;
 
 namespace nv {
 
@@ -123,9 +127,14 @@ enum TMainMessage : int {
 struct TMainWindowPlatform {
     std::function<std::unique_ptr<ISessionMonitor>()> SessionMonitor;
     std::function<std::unique_ptr<IDriveEvents>()> DriveEvents;
+    // Milliseconds since the last input to the computer (-1 when unknown).
+    std::function<int64_t()> IdleMilliseconds;
+    // The monotonic clock in milliseconds.
+    std::function<qint64()> Clock;
 };
 // Empty members (the default) stand for the desktop's own services.
 void SetMainWindowPlatform(TMainWindowPlatform platform);
+const TMainWindowPlatform& MainWindowPlatform();
 
 class TfrmPassMain : public QMainWindow, public IMainWindow {
     Q_OBJECT
@@ -156,8 +165,30 @@ public:
     // A drive arrived or went away (WM_DEVICECHANGE).
     void WMDeviceChange(TDriveEvent event);
 
+    // ---- locking, unlocking and idle handling (MainWindowLock.cpp) ----
+    // Saves and closes the open database, keeping only its record, and hides
+    // the program; a save that fails stops the lock (nothing unsaved is dropped).
     void acLockExecute();
+    // Opens the kept database again (the password prompt); cancelled, the program stays locked.
     void acUnlockExecute();
+    void StartAutoMinimizeTimer();
+    void StopAutoMinimizeTimer();
+    // The idle lock (no input to the computer) and the auto-minimise (no input to the program).
+    void TimerAutoMinimizeTimer();
+    // 0: lock; 1: minimise, then lock with AutoMinimizeLock. Nothing while a dialog is open.
+    void WMAutoLock(qintptr wParam);
+    // wParam 4 and 5: suspend and standby requests.
+    void WMPowerBroadcast(int wParam);
+    // 2 and 4: disconnected; 6: log-off; 7: session locked; 8: unlocked.
+    void WMSessionChange(int wParam);
+    // The window is being minimised.
+    void AppMinimizeHandler();
+    // The monotonic clock and the computer's idle time (the platform's, unless a test puts its own in).
+    static qint64 TickNow();
+    static int64_t SystemIdleMilliseconds();
+    bool RestoreUnlock() const { return FRestoreUnlock; }
+    bool WasLocked() const { return FWasLocked; }
+    // ---- end of locking ----
     void acRestoreExecute();
     void acMinimizeExecute();
     void acExitExecute();
@@ -412,23 +443,103 @@ public:
     QMenu* miActiveTAN;
     // The drop-down menu of the detail pane's open-URL button.
     QMenu* pmOpenURL;
-    // The idle-time action states and the TAN and custom-field submenus (filled with the action states).
-    void UpdateActions() {}
+    // The command states from the open database, the selection, the view and
+    // the run-time flags; runs whenever the event loop falls idle.
+    void UpdateActions();
+    // The TAN and custom-field submenus for the selected entry (filled with the action states).
     void UpdateMenuItems() {}
+    // The entry lists waiting for a paste (filled by the clipboard commands of entries).
+    std::vector<TInfo2Item*> FCopyItems;
+    std::vector<TInfo2Item*> FCutItems;
+    bool PasteRunning = false;
+    // An auto-complete capture is running.
+    bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----
+
+    // ---- local backups (MainWindowBackup.cpp) ----
+    // Rotates the copies in the backup folder and writes a new newest copy of
+    // the open database in its own format; byUser for the command (which
+    // always writes and tells), false for the automatic backups (which skip an
+    // unchanged local database whose newest copy is up to date).
+    void acBackupExecute(bool byUser);
+    // The database properties on their backup page.
+    void acRemoteBackupExecute();
+    // The database properties dialog on a page (it comes with the database dialogs); true on OK.
+    std::function<bool(TPassFile&, TCurFile&, int page)> ShowDatabaseProperties;
+    QAction* acBackup;
+    QAction* acRemoteBackup;
+    // ---- end of local backups ----
 
     // ---- detail pane (MainWindowDetails.cpp) ----
     // Rebuilds the pane for the entry list's selection.
     void ShowItemDetails();
     void ClearDetails();
+    // Appends a row of the kind (0 information, 1 and 4 text, 2 secret, 3 link,
+    // 7 comment, 16 card number, 17 IBAN, 18 TOTP) to ScrollBox1; the row's
+    // panel, or nullptr (no row) for an empty value. A secret's value is its
+    // stored encrypted text.
+    QWidget* AddDetailRow(const QString& caption, const QString& value, int kind);
+    void acWordwrapCommentsExecute();
+    // Records one use of the entry: one more UsageCount, LastAccessed now.
+    void UseItem(TInfo2Item* AItem);
+    // Puts the non-empty text on the clipboard (marked secret for clipboard
+    // histories) and wipes the caller's copy.
+    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText);
+    // The clipboard the window copies to; the desktop's unless a test puts another in.
+    IClipboardService* Clipboard();
+    void SetClipboardService(std::unique_ptr<IClipboardService> service);
+    // Row kinds of AddDetailRow.
+    static constexpr int dkInfo = 0, dkText = 1, dkSecret = 2, dkLink = 3, dkLogin = 4, dkComment = 7,
+                         dkCardNumber = 16, dkIBAN = 17, dkTOTP = 18;
+
+    QWidget* pnlHeader = nullptr;
+    QLabel* imgEntryIcon = nullptr;
+    QToolButton* btnFavorite = nullptr;
+    QLabel* lblDetailHeader = nullptr;
+    QLabel* lblType = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QTextEdit* memComments = nullptr;
     // The pane's small tool bar below the rows.
     QToolBar* tbSmall = nullptr;
+    QToolButton* tbCustomfields = nullptr;
+    QToolButton* tbSmall7 = nullptr;
+    QMenu* pmComments = nullptr;
+    // Called with the entry when btnFavorite is clicked (its Tag: 0 add, 1 remove).
+    std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
 
     // ---- quick search (MainWindowSearch.cpp) ----
-    // The search box of the main tool bar.
+    // The search box of the main tool bar, its right button (search glyph
+    // while empty, clear glyph with text) and the search commands.
     QLineEdit* edtSearch = nullptr;
+    QToolButton* btnSearchRight = nullptr;
+    QAction* acSearch = nullptr;
+    QAction* acExitSearch = nullptr;
+    QAction* acFolderSearch = nullptr;
+    QAction* acSearchAdvanced = nullptr;
+    QAction* acStartSearch = nullptr;
+    // Shows the search results of the box's trimmed text: every readable
+    // matching entry and folder of the database (or of the Recycle Bin while
+    // its node is selected). Pending events run while it walks; FAbortSearch
+    // stops it, keeping the rows found so far.
     void RunQuickSearch();
+    // A change of the box's text (sender: the box) or an explicit start (null).
+    void edtSearchChange(QObject* Sender);
+    // Enter, Escape and Down arrow in the box; true when the key was consumed.
+    bool edtSearchKeyUp(int key);
+    void edtSearchRightButtonClick();
+    void acSearchExecute();
+    void acExitSearchExecute();
+    void acFolderSearchExecute();
+    void acSearchAdvancedExecute();
+    // The advanced search dialog over a list: the entry chosen, or null.
+    // acSearchAdvanced and acFolderSearch stay disabled while none is set.
+    void SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog);
+    // States of the search commands; off while no database is open.
+    void UpdateSearchActions();
+    bool QuickSearchRunning() const { return FSearchRunning; }
+    // Searches that walked the database since the window was made.
+    int QuickSearchCount() const { return FSearchCount; }
     // ---- end of quick search ----
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
@@ -537,6 +648,8 @@ public:
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
     std::string CurrentDisplayFileName() const override;
     std::string CurrentLocalFileName() const override;
+    // Defined with the password rules (PasswordRules.cpp).
+    bool CheckPasswordAgainstPolicy(std::string_view password, bool master, bool& ignore, bool silent) override;
 
     QWidget* pnlMenu;
     QLabel* imgMenuLogo;
@@ -632,6 +745,7 @@ private:
     void ApplyPanelSizes();
     void ApplyStartState();
     void WaitForRemovedDrive();
+    // The session monitor's events as the session and power messages.
     void WTSSessionChange(TSessionEvent event);
     void BringToFront();
     void ShowStartFile();
@@ -649,7 +763,6 @@ private:
     void WMEntryChanged(qintptr, qintptr) {}
     void WMEntriesAdded(qintptr, qintptr) {}
     void WMEntryDblClick(qintptr);
-    void WMAutoLock(qintptr) {}
     void WMAfterOpen() {}
     void WMChooseFormEntry(qintptr, qintptr) {}
     void WMFormPosted(qintptr, qintptr) {}
@@ -658,7 +771,6 @@ private:
     void WMOpenList() { acOpenListExecute(); }
     void WMConnectionRefused(qintptr) {}
     // The timers' handlers, filled by the parts that start the timers.
-    void TimerAutoMinimizeTimer() {}
     void ClipboardTimerTimer() {}
     void StartACTimer() {}
     void TimerInsertDataTimer() {}
@@ -670,6 +782,8 @@ private:
 
     std::vector<std::string> FArgs;
     TCurFile FLockedFile;
+    bool FRestoreUnlock = false;  // locked by a power or session event
+    bool FWasLocked = false;
     std::string FStartArgument;
     std::string FHelpFile;
     std::string FOpenDialogFolder;
@@ -706,9 +820,31 @@ private:
     // The new-database dialog for the folder, then the save and the open; true when opened.
     bool CreateNewDatabase(const std::string& folder, TFileLocation location);
     bool ChooseDatabaseFile(TCurFile& file);
+    // ---- detail pane (MainWindowDetails.cpp) ----
+    void ShowEntryRows(TInfo2Item& item);
+    void ShowFolderRows(TInfo2Item& item);
+    void SetDetailIcon(const QIcon& icon);
+    // The clear value of a secret row while revealed or copied; wiped by the caller.
+    std::string DecryptDetailValue(const QLabel* value) const;
+    void btnCopyClick(QLabel* value);
+    void btnRevealPress(QLabel* value);
+    void btnRevealRelease(QLabel* value);
+    void RefreshTOTPLabel(QLabel* value);
+    void ApplyCommentWordWrap(QTextEdit* editor);
+    bool ScrollBox1MouseWheel(QWheelEvent* event);
+    bool memCommentsMouseWheel(QTextEdit* editor, QWheelEvent* event);
+    void ClearDetailRows();
+    // The images of the small tool bar and the rows' buttons from the shared lists.
+    void UpdateDetailImages();
+    QWidget* FRowsHost = nullptr;
+    QPointer<QTextEdit> FCommentsTarget;  // pmComments' Tag
+    std::unique_ptr<IClipboardService> FClipboard;
+    // ---- end of detail pane ----
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();
+    void CreateBackupCommands();
+    void RetranslateBackupCommands();
     void CreateDetailPane();
     void RetranslateDetailPane();
     void CreateQuickSearch();
@@ -740,6 +876,14 @@ private:
     TFolderHistory FHistory;
     bool GroupIsEdited = false;
     bool FAbortSearch = false;
+    // Quick search (MainWindowSearch.cpp).
+    std::function<TInfo2Item*(TInfo2Items& items)> ShowSearchDialog;
+    bool FSearchRunning = false;
+    bool FSearchAgain = false;  // asked for while one ran: it runs when that one ends
+    int FSearchCount = 0;
+    void QuickSearchWalk();
+    void SetSearchCaption();
+    void ShowSelectedFolderAgain();
     Qt::SortOrder FTreeSortOrder = Qt::AscendingOrder;
     Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
     std::string FRecentRemote;
@@ -805,6 +949,14 @@ extern std::string strSLastModified;
 extern std::string strSDescription;
 extern std::string strSTags;
 extern std::string strSAuthor;
+
+// A file's last-write time as a packed date and time (date in the upper 16
+// bits, time in the lower with the seconds halved); ENOENT for a missing
+// file, EACCES for an unreadable one.
+int PackedFileDate(const std::string& path);
+// "<folder>/<name>.<hash>_<copy>.bckd": the database file's name with its
+// extension and a short hash of the database's folder.
+std::string BackupFileName(const std::string& backupFolder, const std::string& localFile, int copy);
 
 // The main window; null before it exists and after it is gone.
 extern TfrmPassMain* frmPassMain;

@@ -1,16 +1,28 @@
 // The main window's shared commands on entries, folders, TANs and the
 // database: made once, with their texts and keys; the parts that build a
 // command connect its handler.
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QMenu>
+#include <QTreeView>
+
+#include <algorithm>
+#include <iterator>
 
 #include "gui/Form.h"
+#include "base/Log.h"
+#include "database/model/PassFile.h"
 #include "gui/Texts.h"
+#include "mainwindow/EntryListModel.h"
 #include "mainwindow/MainWindow.h"
 
 namespace nv {
 
 namespace {
+
+// Policy bits of the database's access rights.
+constexpr uint32_t kRightPrint = 0x100;
+constexpr uint32_t kRightSynchronize = 0x10000;
 
 const TFormTexts kActionTexts("TfrmPassMain", {
     {"acAdd", "Add"},
@@ -132,12 +144,114 @@ void TfrmPassMain::CreateEntryActions() {
     miActiveTAN->setObjectName(QStringLiteral("miActiveTAN"));
     pmOpenURL = new QMenu(this);
     pmOpenURL->setObjectName(QStringLiteral("pmOpenURL"));
+    // The states follow every burst of events: evaluated each time the loop is about to wait.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { UpdateActions(); });
 }
 
 void TfrmPassMain::RetranslateEntryActions() {
     ApplyFormTexts(this, kActionTexts);
     miCustomFields->setTitle(kActionTexts("miCustomFields"));
     miActiveTAN->setTitle(FormatText(kActionTexts("miActiveTAN"), {QStringLiteral("N/A")}));
+}
+
+void TfrmPassMain::UpdateActions() {
+    try {
+        TPassFile* db = WorkingFile;
+        if (!db && !FileFunctionsDisabled)
+            DisableFileConnectedFuncs();
+        else if (db && FileFunctionsDisabled)
+            EnableFileConnectedFuncs();
+
+        const int view = FCurrentViewKind;
+        TInfo2Item* item = db ? GetSelectedItem() : nullptr;
+        const int count = db ? SelectedEntryCount() : 0;
+        const bool single = count == 1;
+        TInfo2Item* folder = nullptr;
+        if (db && FFolderModel)
+            if (const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode())) folder = d->Owner();
+        const bool dbCanInsert = db && db->CanInsert;
+        const bool dbCanModify = db && db->CanModify;
+        const auto type = [&](const TInfo2Item* i) { return i ? int(i->InfoClass()) : -1; };
+        const bool isDocument = type(item) == icDocument;
+        const bool readable = item && item->CanRead(true);
+        const bool canInsertHere = view == vkFolder && (folder ? folder->CanInsert() : dbCanInsert);
+
+        acRenameGroup->setEnabled(folder && folder->CanModify());
+        acDeleteGroup->setEnabled(folder && folder->CanDelete());
+        acDelete->setEnabled(db && (view == vkFolder || view == vkRecycleBin || view == vkSearchResults) && item &&
+                             item->CanDelete());
+        acModify->setEnabled(db && item);
+        acPrintPassword->setEnabled(item && db && (db->AccessRights & kRightPrint) &&
+                                    (view == vkFolder || view == vkSearchResults));
+        acChangeType->setEnabled(item && item->CanModify() && (view == vkFolder || view == vkSearchResults));
+        for (QAction* a : {acAdd, acAddGroup, acImportList}) a->setEnabled(db && canInsertHere);
+        acPaste->setEnabled(db && canInsertHere && !PasteRunning && (!FCopyItems.empty() || !FCutItems.empty()));
+
+        bool copy = false;
+        bool cut = false;
+        if (db) {
+            if (folder && vtFolders->hasFocus()) {
+                copy = view == vkFolder && type(folder) != icDocument && folder->CanRead(true);
+                const TInfo2Item* parent = folder->ParentItem();
+                cut = view == vkFolder && parent && parent->CanModify();
+            } else if (folder) {
+                copy = (view == vkFolder || view == vkSearchResults) && item && !isDocument && readable;
+                cut = view == vkFolder && item && folder->CanModify();
+            } else {
+                copy = view == vkFolder && item && !isDocument && readable;
+                cut = view == vkFolder && item && dbCanModify;
+            }
+        }
+        acCopy->setEnabled(copy);
+        acCut->setEnabled(cut);
+        acDuplicate->setEnabled(db && item && (view == vkFolder || view == vkSearchResults) && single && readable &&
+                                !isDocument && (folder ? folder->CanInsert() : dbCanInsert));
+        acRegeneratePassword->setEnabled(db && item && (view == vkFolder || view == vkSearchResults) && readable &&
+                                         item->CanModify() && !isDocument);
+        acCopyUserToClip->setEnabled(item && !item->Login().empty() && single);
+        acCopyURLToClip->setEnabled(item && !item->URL().empty() && single);
+        acOpenURL->setEnabled(acCopyURLToClip->isEnabled());
+        acCreateShellLink->setEnabled(acCopyURLToClip->isEnabled() && view == vkFolder);
+        acAutoCompletion->setEnabled(item && single && item->CanAutoComplete());
+        acCopyPassToClip->setEnabled(item && !item->Pass().empty() && single && readable);
+        acPartialPassword->setEnabled(acCopyPassToClip->isEnabled());
+        static constexpr int kSignOnTypes[] = {icPassword, icCreditCard, icLicense, icECCard, icRDP, icPuTTy,
+                                               icTeamViewer};
+        acProtectedLogin->setEnabled(item && !item->URL().empty() && single &&
+                                     std::find(std::begin(kSignOnTypes), std::end(kSignOnTypes), type(item)) !=
+                                         std::end(kSignOnTypes));
+        bool customFields = db && db->GlobalFields.Count() > 0;
+        if (!customFields && item && item->Fields.Count() > 0 && single && type(item) != icInformation &&
+            type(item) != icEncryptedFile)
+            customFields = readable;
+        miCustomFields->setEnabled(customFields);
+        acCopyTAN->setEnabled(item && item->TANs.GetFirstTAN() && single);
+        acAnalyzePasswords->setEnabled(db && db->Passwords.Count() > 0);
+        acExportList->setEnabled(acExportList->isVisible() && acAnalyzePasswords->isEnabled());
+        acPrintList->setEnabled(acPrintList->isVisible() && acAnalyzePasswords->isEnabled());
+        acLock->setEnabled(db && !ProgramLocked);
+        acUnlock->setEnabled(ProgramLocked);
+        acOptions->setEnabled(!AutoCompleteCapturing && !ProgramLocked);
+        acChangeListAccessKey->setEnabled(!CurrentFile.IsReadOnly && db && dbCanModify);
+        UpdateSaveCommands();
+        acSynchronize->setEnabled(db && dbCanModify && (db->AccessRights & kRightSynchronize));
+        acGroupProps->setEnabled(db && folder && folder->CanModify() && SelectedFolderNode().isValid());
+        acSelectAll->setEnabled(FEntryModel && FEntryModel->rowCount() > 0);
+        acClose->setEnabled(db || ProgramLocked);
+        acRestoreFromBin->setEnabled(item && view == vkRecycleBin);
+        acAddToFavorites->setEnabled(item && view == vkFolder && !item->IsGroup());
+        acRemoveFromFavorites->setEnabled(view == vkFavorites && !vtEntries->selectionModel()->selectedRows().isEmpty());
+        acOpenPath->setEnabled(single && view == vkSearchResults);
+        acTopBar->setEnabled(db && !TopBarActive && !ProgramLocked);
+        const QModelIndex node = SelectedFolderNode();
+        acUpGroup->setEnabled(node.isValid() && node.parent().isValid());
+        acBackGroup->setEnabled(FHistory.BackList().size() > 1);
+        acForwardGroup->setEnabled(!FHistory.ForwardList().empty());
+        acSharedEntries->setEnabled(db && CurrentFile.Location == flPWDServer);
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "command states not updated");
+    }
 }
 
 }  // namespace nv

@@ -516,7 +516,7 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, st
         BuildTree();
         UpdateDatabaseHeader();
         SPanel2->setText(FormatText(kOpenTexts("txtEntryCount"), {passFile->PasswordsCount()}));
-        TimerAutoMinimize->start();
+        StartAutoMinimizeTimer();
         LogProgramEvent(QStringLiteral("opened %1 %2")
                             .arg(QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)))
                             .arg(passFile->PasswordsCount()));
@@ -670,7 +670,7 @@ void TfrmPassMain::ClosePasswordFile() {
     if (WorkingFile) LogProgramEvent(QStringLiteral("closed ") + QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)));
     FileLocation = static_cast<uint8_t>(CurrentFile.Location);
     ClearUI();
-    TimerAutoMinimize->stop();
+    StopAutoMinimizeTimer();
     CurrentFile = TCurFile{};
     PostMessage(WM_REFRESH_STATE);
     std::error_code ec;
@@ -741,8 +741,9 @@ void TfrmPassMain::ClearUI() {
 
 void TfrmPassMain::DisableFileConnectedFuncs() {
     FileFunctionsDisabled = true;
-    for (QAction* a : {acLock, acRefresh, acSaveListAs}) a->setEnabled(false);
+    for (QAction* a : {acLock, acRefresh, acSaveListAs, acBackup, acRemoteBackup}) a->setEnabled(false);
     acClose->setEnabled(ProgramLocked);
+    UpdateSearchActions();
     pnlServerFile->hide();
 }
 
@@ -750,7 +751,10 @@ void TfrmPassMain::EnableFileConnectedFuncs() {
     SetClosingModalDialogs(false);
     FileFunctionsDisabled = false;
     ProgramLocked = false;
-    for (QAction* a : {acNewList, acLock, acRefresh, acClose, acSaveListAs}) a->setEnabled(true);
+    for (QAction* a : {acNewList, acLock, acRefresh, acClose, acSaveListAs, acBackup}) a->setEnabled(true);
+    // The remote backups live in the database properties, which an enterprise-server database does not offer here.
+    acRemoteBackup->setEnabled(CurrentFile.Location != flPWDServer && ShowDatabaseProperties);
+    UpdateSearchActions();
     pnlServerFile->setVisible(ShowServerFiles && CurrentFile.Location == flPWDServer);
 }
 

@@ -195,7 +195,7 @@ void TfrmPassMain::UpdateSaveCommands() {
 }
 
 void TfrmPassMain::BackupOnSave() {
-    // The backup made on every save belongs to the local backups, which do not exist yet.
+    acBackupExecute(false);
 }
 
 bool TfrmPassMain::Terminating() const {

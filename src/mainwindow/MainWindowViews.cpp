@@ -543,6 +543,7 @@ void TfrmPassMain::UpdateAddEntryActions() {
 }
 
 void TfrmPassMain::vtFoldersChange(const QModelIndex& node) {
+    FAbortSearch = true;
     if (node.isValid()) ShowFolderView(node);
     UpdateLocationColumn();
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <typeinfo>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "database/crypto/BuiltinKeys.h"
@@ -104,6 +107,55 @@ TEST(ProtectedText, TryDecryptTellsAWrongKey) {
         TryDecryptStringWithKey(RawBlock(key, {0xC3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), &key, out));
     // The routines that existed keep their answers.
     EXPECT_EQ(DecryptStringWithKey(RawBlock(key, {'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}), &key), "ab");
+}
+
+namespace {
+// The result of a decryption, or the message of what it raised.
+std::string Outcome(const std::function<std::string()>& decrypt) {
+    try {
+        return "ok:" + decrypt();
+    } catch (const std::exception& e) {
+        return std::string("raised:") + typeid(e).name() + ":" + e.what();
+    }
+}
+}  // namespace
+
+// The short-text path must answer exactly as the streamed one, also for
+// what it hands back to it: bad Base64, no whole block, a wrong key.
+TEST(ProtectedText, ShortPathMatchesStreams) {
+    TKey128 entryKey{};
+    for (int i = 0; i < 16; ++i) entryKey[i] = static_cast<uint8_t>(0xA0 + i);
+    const TKey128& builtin = BuiltinStringKey();
+    std::vector<std::string> ciphers;
+    for (const std::string& plain :
+         {std::string(), std::string("a"), std::string(15, 'x'), std::string(16, 'y'), std::string(17, 'z'),
+          std::string("pässwörd ✓ ünïcødé €"), std::string(700, 'l'), std::string(768, 'm'), std::string(2000, 'n')}) {
+        ciphers.push_back(CryptStringStreamed(plain, builtin.data(), 16, true));
+        ciphers.push_back(CryptStringStreamed(plain, entryKey.data(), 16, true));
+    }
+    const std::string oneBlock = RawBlock(builtin, {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 0xFF});
+    // A final block of 16 and of 0xFF bytes, a cut block, padding inside the text, no Base64.
+    for (const char* raw : {"QUJD", "QQ", "not base64!", "QUJDRA==QUJDRA==QUJDRA==", "QUJDREVGR0hJSktMTU5PUFFSU1RVVg=="})
+        ciphers.push_back(raw);
+    ciphers.push_back(oneBlock);
+    ciphers.push_back(RawBlock(builtin, {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 16}));
+    ciphers.push_back(RawBlock(builtin, {0xC3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+    ciphers.push_back(oneBlock + "QUJD");  // more bytes than whole blocks
+    for (const std::string& c : ciphers)
+        for (const TKey128* key : {&builtin, static_cast<const TKey128*>(&entryKey)}) {
+            const std::string fast = Outcome([&] { return CryptString(c, key->data(), 16, false); });
+            const std::string streamed = Outcome([&] { return CryptStringStreamed(c, key->data(), 16, false); });
+            EXPECT_EQ(fast, streamed) << c << (key == &builtin ? " built-in key" : " entry key");
+        }
+    // The decrypting context follows a replaced built-in key.
+    const std::string before = EncryptString("follows the key");
+    const std::string saved(reinterpret_cast<const char*>(builtin.data()), 16);
+    EXPECT_EQ(DecryptString(before), "follows the key");
+    ASSERT_TRUE(SetBuiltinKey("StringKey", std::string(16, '\x42')));
+    EXPECT_EQ(DecryptString(EncryptString("under the new key")), "under the new key");
+    EXPECT_NE(DecryptString(before), "follows the key");
+    ASSERT_TRUE(SetBuiltinKey("StringKey", saved));
+    EXPECT_EQ(DecryptString(before), "follows the key");
 }
 
 TEST(FingerPrint, Shape) {

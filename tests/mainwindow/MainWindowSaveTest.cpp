@@ -135,7 +135,8 @@ protected:
         StorageTest::SetUp();
         SetBrowserSources(&FNoBrowsers);
         SetMainWindowPlatform({[] { return std::make_unique<TFakeSessionMonitor>(); },
-                               [] { return std::make_unique<TFakeDriveEvents>(); }});
+                               [] { return std::make_unique<TFakeDriveEvents>(); }, [] { return int64_t(-1); },
+                               nullptr});
         InitializeMainWindowUnit();
         Start();
         SetEnv("NV_TEST_EVENT_LOG", (Dir / "events").c_str());

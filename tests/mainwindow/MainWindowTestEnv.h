@@ -33,7 +33,8 @@ protected:
         StorageTest::SetUp();
         SetBrowserSources(&FNoBrowsers);
         SetMainWindowPlatform({[this] { return std::make_unique<TSessionProxy>(Session); },
-                               [this] { return std::make_unique<TDriveProxy>(Drive); }});
+                               [this] { return std::make_unique<TDriveProxy>(Drive); },
+                               [this] { return IdleMs; }, nullptr});
         InitializeMainWindowUnit();
         ComServerStart = false;
         ProgramLocked = false;
@@ -74,6 +75,18 @@ protected:
         SavePassFileToFile(path, f.KeyFromPassword(password, nullptr), db);
         return path;
     }
+    // Opens the database file through the Open command and the prompt; true when it is open.
+    bool OpenDatabase(TfrmPassMain& w, const std::string& path, const QString& password) {
+        w.ChooseDatabase = [path](TCurFile& file) {
+            file = TCurFile{};
+            file.DisplayFileName = file.LocalFileName = path;
+            return true;
+        };
+        TDialogScript script;
+        script.Then(Enter(password));
+        w.acOpenListExecute();
+        return script.Done() && WorkingFile;
+    }
     // Answers the master-password prompt with the password.
     static TDialogScript::TStep Enter(const QString& password) {
         return [password](QWidget* w) {
@@ -108,6 +121,8 @@ protected:
     }
 
     std::unique_ptr<TfrmPassMain> Window;
+    // The computer's idle time the window reads (unknown until a test sets it).
+    int64_t IdleMs = -1;
     TFakeSessionMonitor Session;
     TFakeDriveEvents Drive;
 

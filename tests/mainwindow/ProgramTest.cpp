@@ -51,7 +51,7 @@ TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
         {{"-LOCK"}, {"command 0", "restore"}},
         {{"-comserver"}, {"command 0", "restore"}},
         {{}, {"command 0", "restore"}},
-        {{"-lock"}, {"command 1", "lock"}},
+        {{"-lock"}, {"command 1", "closed db.pswd", "lock"}},
         {{"-unlock"}, {"command 2", "opened db.pswd 10", "unlock", "restore"}},
     };
     for (const auto& c : cases) {
@@ -65,8 +65,8 @@ TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
     const size_t before = Events().size();
     EXPECT_EQ(Run({"-delay", "2"}), 0);
     EXPECT_EQ(Run({"-lock"}), 0);
-    ASSERT_TRUE(WaitForEvents(before + 2));
-    EXPECT_EQ(Slice(Events(), before), (std::vector<std::string>{"command 1", "lock"}));
+    ASSERT_TRUE(WaitForEvents(before + 3));
+    EXPECT_EQ(Slice(Events(), before), (std::vector<std::string>{"command 1", "closed db.pswd", "lock"}));
 }
 
 TEST_F(ProgramStart, OpensTheDatabaseOnItsCommandLineThroughThePrompt) {

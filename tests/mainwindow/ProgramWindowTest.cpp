@@ -245,6 +245,35 @@ TEST_F(ProgramWindow, KilledDuringASaveLeavesTheOldDatabaseOpenable) {
     EXPECT_EQ(Terminate(again), 0);
 }
 
+// A folder chosen in the tree, then Ctrl+F and a query: the list shows the
+// matches of the whole database, sorted, with the folder still selected.
+TEST_F(ProgramWindow, QuickSearchShowsTheMatchesOfTheWholeDatabase) {
+    const std::string db = MakeDatabase(Dir / "search.pswd", 200);
+    AnswerNextPrompt();
+    SetEnv("NV_TEST_WINDOW_EVENTS", "1");
+    TChild& program = Start({db});
+    ASSERT_TRUE(WaitForEvent("opened search.pswd 200", 0, 60000));
+    WaitActive("frmPassMain", 0);
+    // From the search box back over the path box and the entry list into the folder tree, down to the first folder.
+    Ctrl('F');
+    ASSERT_TRUE(FInput->SendKey(vk::Shift, true));
+    Press(vk::Tab, 3);
+    ASSERT_TRUE(FInput->SendKey(vk::Shift, false));
+    Press(vk::Down);
+    Ctrl('F');
+    size_t mark = Mark();
+    Type("user142@ site142\r");
+    ASSERT_TRUE(WaitForEvent("search-results Folder 0 1: Entry 142", mark, 30000));
+    // Typed without Enter: the pause starts the search.
+    Ctrl('A');
+    mark = Mark();
+    Type("\"entry 19\"");
+    ASSERT_TRUE(WaitForEvent("search-results Folder 0 11: Entry 19|Entry 190|Entry 191|Entry 192|Entry 193|"
+                             "Entry 194|Entry 195|Entry 196|Entry 197|Entry 198|Entry 199",
+                             mark, 30000));
+    EXPECT_EQ(Terminate(program), 0);
+}
+
 // A tmpfs of its own, unmounted at the end (mounting needs root).
 class SmallFileSystem {
 public:

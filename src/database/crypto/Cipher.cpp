@@ -264,25 +264,46 @@ void EncodeChunk(const uint8_t* in, size_t n, std::string& out) {
     }
 }
 
-// Decodes whole groups of four; returns the bytes written to out.
-size_t DecodeGroups(const uint8_t* in, size_t n, uint8_t* out) {
+constexpr size_t kBadGroup = static_cast<size_t>(-1);
+
+// Decodes whole groups of four; returns the bytes written to out, or
+// kBadGroup at a character outside the alphabet.
+size_t DecodeGroupsOrFail(const uint8_t* in, size_t n, uint8_t* out) {
     size_t o = 0;
     for (size_t i = 0; i < n; i += 4) {
         const int a = kDecode.v[in[i]], b = kDecode.v[in[i + 1]];
-        if (a < 0 || b < 0) BadBase64();
+        if (a < 0 || b < 0) return kBadGroup;
         out[o++] = static_cast<uint8_t>((a << 2) | (b >> 4));
         if (in[i + 2] == '=') continue;  // one byte; the fourth is not examined
         const int c = kDecode.v[in[i + 2]];
-        if (c < 0) BadBase64();
+        if (c < 0) return kBadGroup;
         out[o++] = static_cast<uint8_t>(((b & 15) << 4) | (c >> 2));
         if (in[i + 3] == '=') continue;
         const int d = kDecode.v[in[i + 3]];
-        if (d < 0) BadBase64();
+        if (d < 0) return kBadGroup;
         out[o++] = static_cast<uint8_t>(((c & 3) << 6) | d);
     }
     return o;
 }
+
+size_t DecodeGroups(const uint8_t* in, size_t n, uint8_t* out) {
+    const size_t o = DecodeGroupsOrFail(in, n, out);
+    if (o == kBadGroup) BadBase64();
+    return o;
+}
 }  // namespace
+
+bool Base64DecodeInto(std::string_view text, uint8_t* out, size_t capacity, size_t& written) {
+    written = 0;
+    if (text.size() % 4 || text.size() / 4 * 3 > capacity) return false;
+    const size_t o = DecodeGroupsOrFail(reinterpret_cast<const uint8_t*>(text.data()), text.size(), out);
+    if (o == kBadGroup) {
+        SecureZero(out, text.size() / 4 * 3);
+        return false;
+    }
+    written = o;
+    return true;
+}
 
 void Base64EncodeStream(TStream& input, TStream& output) {
     constexpr size_t kMaxChunk = 45 * 1024;  // a multiple of the 45-byte piece

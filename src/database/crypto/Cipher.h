@@ -64,6 +64,10 @@ std::string Base64DecodeString(std::string_view base64);
 // Plain byte helpers over the same codec.
 std::string Base64Encode(std::string_view bytes);
 std::string Base64Decode(std::string_view base64);
+// Decodes into a buffer of the caller's; false (nothing written that stays)
+// when the text is not whole groups of four, holds a character outside the
+// alphabet or does not fit. Never raises.
+bool Base64DecodeInto(std::string_view base64, uint8_t* out, size_t capacity, size_t& written);
 
 void InitCRC32Table();
 uint32_t StreamCRC32(TStream& stream);

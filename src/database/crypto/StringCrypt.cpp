@@ -15,7 +15,69 @@
 
 namespace nv {
 
+namespace {
+
+// Protected texts up to this many Base64 characters are decrypted without streams.
+constexpr size_t kShortText = 1024;
+constexpr size_t kShortBytes = kShortText / 4 * 3;
+
+// The decrypting context of the built-in string key, made once per thread
+// and made again only when the key is replaced.
+TAESContext* BuiltinDecryptContext() {
+    thread_local struct {
+        TAESContext Ctx;
+        TKey128 Key{};
+        bool Ready = false;
+    } cached;
+    const TKey128& key = BuiltinStringKey();
+    if (!cached.Ready || cached.Key != key) {
+        AESInitKey(key.data(), key.size(), cached.Ctx, false);
+        cached.Key = key;
+        cached.Ready = true;
+    }
+    return &cached.Ctx;
+}
+
+// The decrypt side of CryptString for a short text with a 16-byte key, in a
+// buffer on the stack that is wiped afterwards. False for anything the
+// streamed form must handle (long text, bad Base64, no whole block, a result
+// that is no UTF-8), so that its result or error stays the only one.
+bool DecryptShortText(std::string_view text, const uint8_t* key, std::string& out) {
+    if (text.size() > kShortText) return false;
+    uint8_t buf[kShortBytes];
+    struct Wiper {
+        uint8_t* p;
+        ~Wiper() { SecureZero(p, kShortBytes); }
+    } wipe{buf};
+    size_t n = 0;
+    if (!Base64DecodeInto(text, buf, sizeof buf, n) || n < 16) return false;
+    // As the stream framing: the whole blocks, the last of them length-tagged, any rest ignored.
+    const size_t blocks = n / 16;
+    const bool builtin = key == BuiltinStringKey().data();
+    TAESContext local;
+    TAESContext* ctx = builtin ? BuiltinDecryptContext() : &local;
+    if (!builtin) AESInitKey(key, 16, local, false);
+    ctx->CryptBlocks(buf, blocks);
+    const size_t last = (blocks - 1) * 16;
+    const size_t length = last + std::min<size_t>(buf[last + 15], 16);
+    const std::string_view plain(reinterpret_cast<const char*>(buf), length);
+    if (!IsValidUtf8(plain)) return false;
+    out.assign(plain);
+    return true;
+}
+
+}  // namespace
+
 std::string CryptString(std::string_view text, const uint8_t* key, size_t keyLen, bool encrypt) {
+    if (text.empty()) return {};
+    if (!encrypt && keyLen == 16) {
+        std::string out;
+        if (DecryptShortText(text, key, out)) return out;
+    }
+    return CryptStringStreamed(text, key, keyLen, encrypt);
+}
+
+std::string CryptStringStreamed(std::string_view text, const uint8_t* key, size_t keyLen, bool encrypt) {
     if (text.empty()) return {};
     TMemoryStream in(text), out;
     struct Wiper {

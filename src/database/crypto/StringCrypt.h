@@ -13,7 +13,12 @@
 namespace nv {
 
 // Raises the errors of the cipher and Base64 routines and EEncodingError.
+// Short texts under a 16-byte key are decrypted in a wiped buffer with a
+// reused cipher context; everything else, and every failure, takes the
+// streamed form.
 std::string CryptString(std::string_view text, const uint8_t* key, size_t keyLen, bool encrypt);
+// The same through memory streams, for any length and key.
+std::string CryptStringStreamed(std::string_view text, const uint8_t* key, size_t keyLen, bool encrypt);
 // Never raise: any failure gives the empty text.
 std::string EncryptString(std::string_view text);
 std::string DecryptString(std::string_view text);

@@ -1,5 +1,7 @@
 // The main window: the start screen without a database, and the views with
 // the header of an open database.
+#include <QLineEdit>
+
 #include "Screens.h"
 #include "app/SettingsKeys.h"
 #include "gui/InstalledBrowsers.h"
@@ -23,7 +25,7 @@ TfrmPassMain* NewWindow() {
     SetKeyStore(&store);
     SetBrowserSources(&none);
     SetMainWindowPlatform({[] { return std::make_unique<TFakeSessionMonitor>(); },
-                           [] { return std::make_unique<TFakeDriveEvents>(); }});
+                           [] { return std::make_unique<TFakeDriveEvents>(); }, [] { return int64_t(-1); }, nullptr});
     return new TfrmPassMain;
 }
 
@@ -106,6 +108,27 @@ struct TStyledScreens {
         }
     }
 } kStyledScreens;
+
+// The same database with the results of a quick search.
+const TScreenRegistration kMainWindowSearch({"TfrmPassMain_Search", [] {
+                                                 auto* w = NewWindow();
+                                                 auto* db = new TPassFile;
+                                                 db->Loaded();
+                                                 FillSample(*db);
+                                                 WorkingFile = db;
+                                                 CurrentFile = TCurFile{};
+                                                 CurrentFile.DisplayFileName = CurrentFile.LocalFileName =
+                                                     "/home/alice/Documents/Norvane/Private.pswd";
+                                                 w->EnableFileConnectedFuncs();
+                                                 w->UpdateDatabaseHeader();
+                                                 w->BuildTree();
+                                                 w->show();
+                                                 w->edtSearch->setText(QStringLiteral("alice"));
+                                                 w->edtSearchChange(nullptr);
+                                                 w->Dispatch(WM_REFRESH_STATE, 0, 0);
+                                                 return w;
+                                             },
+                                             {}});
 
 }  // namespace
 

@@ -1,0 +1,249 @@
+// The main window's locking, unlocking and idle handling: the Lock and
+// Unlock commands, the idle lock and the auto-minimise, minimising, and the
+// locks on power and session events.
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+#include "app/Locations.h"
+#include "app/Settings.h"
+#include "app/SettingsKeys.h"
+#include "base/Log.h"
+#include "base/SecureMemory.h"
+#include "database/model/PassFile.h"
+#include "gui/MainWindowServices.h"
+#include "gui/Storage.h"
+#include "gui/Texts.h"
+#include "gui/WarningStorage.h"
+#include "mainwindow/MainWindow.h"
+#include "platform_desktop/InputService.h"
+
+namespace nv {
+
+namespace {
+
+constexpr int kTimerTick = 5000;  // the most the idle lock may wait past its time
+
+bool FileExistsNow(const std::string& name) {
+    std::error_code ec;
+    return !name.empty() && std::filesystem::is_regular_file(name, ec);
+}
+
+// The kept record is wiped, key included, when the lock ends.
+void WipeRecord(TCurFile& record) {
+    SecureZero(record.Key.data(), record.Key.size());
+    record = TCurFile{};
+}
+
+}  // namespace
+
+int64_t TfrmPassMain::SystemIdleMilliseconds() {
+    if (const auto& platform = MainWindowPlatform(); platform.IdleMilliseconds) return platform.IdleMilliseconds();
+    static std::unique_ptr<IInputService> input = CreateInputService();
+    return input ? input->IdleMilliseconds() : -1;
+}
+
+void TfrmPassMain::acLockExecute() {
+    SetClosingModalDialogs(false);
+    if (ProgramLocked || ModalDialogCount() > 0) return;
+    FWasLocked = true;
+    if (WorkingFile) {
+        const bool server = CurrentFile.Location == flPWDServer;
+        if ((server && StoreServerFile) || (!server && Modified())) {
+            // A failed save has told the user why; the lock stops, so that nothing unsaved is lost.
+            const std::string local = GetLocalCachePath(CurrentFile.DisplayFileName);
+            if (!(SaveDatabase && SaveDatabase(local, CurrentFile, WorkingFile))) {
+                LogProgramEvent(QStringLiteral("lock-refused"));
+                return;
+            }
+        }
+    }
+    FLockedFile = CurrentFile;
+    PostMessage(WM_REFRESH_STATE);
+    try {
+        SaveSettings();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "settings not saved at the lock");
+    }
+    // Without a database the program is only hidden.
+    ProgramLocked = !FLockedFile.DisplayFileName.empty();
+    // The tray icon shows the locked state once the tray exists; the top bar goes with it.
+    ClosePasswordFile();
+    LogProgramEvent(ProgramLocked ? QStringLiteral("lock") : QStringLiteral("hide"));
+    ShowStartFile();
+    UpdateActions();
+    hide();
+}
+
+void TfrmPassMain::acUnlockExecute() {
+    SetClosingModalDialogs(false);
+    if (!ProgramLocked) return;
+    const std::string local = GetLocalCachePath(FLockedFile.DisplayFileName);
+    bool reopened = false;
+    if (IsURLPath(FLockedFile.DisplayFileName)) {
+        const TFileLocation l = FLockedFile.Location;
+        const bool remote = l == flInternet || l == flPWDServer || (l >= flDropbox && l <= flHiDrive);
+        if (!FileExistsNow(local) || remote) {
+            OpenFileObject(FLockedFile);
+            if (!WorkingFile) return;  // still locked
+            reopened = true;
+        }
+    }
+    if (!reopened) {
+        if (FileExistsNow(local)) {
+            TCurFile record = FLockedFile;
+            CurrentFile = FLockedFile;
+            if (!LoadWorkingFile(record, WorkingFile)) {
+                CurrentFile = TCurFile{};
+                LogProgramEvent(QStringLiteral("unlock-cancelled"));
+                return;
+            }
+            CurrentFile = record;
+            if (CurrentFile.Location == flPWDServer) acRefreshExecute();
+        } else {
+            // The kept database is gone: unlocked without a database.
+            CurrentFile = TCurFile{};
+        }
+    }
+    ProgramLocked = false;
+    WipeRecord(FLockedFile);
+    LogProgramEvent(QStringLiteral("unlock"));
+    ShowStartFile();
+    acRestoreExecute();
+    if (WorkingFile) SelectItem(CurrentNode, CurrentItemFingerPrint);
+    PostMessage(WM_REFRESH_STATE);
+}
+
+void TfrmPassMain::StartAutoMinimizeTimer() {
+    TimerAutoMinimize->stop();
+    int interval = AutoMinimizeT > 0 ? AutoMinimizeT * 1000 : kTimerTick;
+    if (IdleMinimizeT > 0) interval = std::min(interval, kTimerTick);
+    TimerAutoMinimize->setInterval(interval);
+    FLastTick = TickNow();
+    if (AutoMinimizeT > 0 || IdleMinimizeT > 0) TimerAutoMinimize->start();
+}
+
+void TfrmPassMain::StopAutoMinimizeTimer() {
+    TimerAutoMinimize->stop();
+}
+
+void TfrmPassMain::TimerAutoMinimizeTimer() {
+    if (ProgramLocked) return;
+    if (IdleMinimizeT > 0) {
+        const int64_t idle = SystemIdleMilliseconds();
+        if (idle >= 0 && idle > int64_t(IdleMinimizeT) * 1000) {
+            TryToCloseModalDialogs();
+            PostMessage(WM_AUTO_LOCK, 0);
+            return;
+        }
+    }
+    if (AutoMinimizeT > 0 && !(windowState() & Qt::WindowMinimized) && TickNow() - FLastTick > qint64(AutoMinimizeT) * 1000) {
+        if (AutoMinimizeLock) {
+            TryToCloseModalDialogs();
+            PostMessage(WM_AUTO_LOCK, 1);
+        } else if (ModalDialogCount() == 0) {
+            acMinimizeExecute();
+        }
+    }
+}
+
+void TfrmPassMain::WMAutoLock(qintptr wParam) {
+    if (ModalDialogCount() > 0) return;
+    try {
+        if (wParam == 1) {
+            acMinimizeExecute();
+            if (AutoMinimizeLock) acLockExecute();
+        } else {
+            acLockExecute();
+        }
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "automatic lock failed");
+    }
+}
+
+void TfrmPassMain::WMPowerBroadcast(int wParam) {
+    if ((wParam == 4 || wParam == 5) && SuspendMinimize && ModalDialogCount() == 0 && !ProgramLocked) {
+        FRestoreUnlock = true;
+        acLockExecute();
+    }
+}
+
+void TfrmPassMain::WMSessionChange(int wParam) {
+    const auto lockFor = [this](bool setting) {
+        if (setting && ModalDialogCount() == 0 && !ProgramLocked) {
+            FRestoreUnlock = true;
+            acLockExecute();
+        }
+    };
+    switch (wParam) {
+        case 2:
+        case 4:
+            lockFor(SessionChangeMinimize);
+            break;
+        case 6:
+        case 7:
+            lockFor(SuspendMinimize);
+            break;
+        case 8:
+            // Only a database that opens with the session's own sign-in comes back by itself.
+            if (ProgramLocked && FLockedFile.AuthType == atIntegrated) {
+                if (FRestoreUnlock) acUnlockExecute();
+                FRestoreUnlock = false;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmPassMain::WTSSessionChange(TSessionEvent event) {
+    switch (event) {
+        case TSessionEvent::seSuspend:
+            WMPowerBroadcast(4);
+            break;
+        case TSessionEvent::seLock:
+            WMSessionChange(7);
+            break;
+        case TSessionEvent::seUnlock:
+            WMSessionChange(8);
+            break;
+        case TSessionEvent::seLogoff:
+            WMSessionChange(6);
+            break;
+        case TSessionEvent::seDisconnect:
+            WMSessionChange(2);
+            break;
+    }
+}
+
+void TfrmPassMain::AppMinimizeHandler() {
+    const auto end = [this] {
+        if (IdleMinimizeT <= 0) StopAutoMinimizeTimer();
+    };
+    if (nv::StartingUp || Terminating() || ProgramLocked) return end();
+    if (WorkingFile && AutoLockOnMinimize) {
+        acLockExecute();
+        return end();
+    }
+    FWasLocked = false;
+    // The top bar hides instead once it exists.
+    TopBarActive = false;
+    if (MinimizeToTray) hide();
+    LastState = 1;
+    end();
+}
+
+void TfrmPassMain::acMinimizeExecute() {
+    LastState = 1;
+    showMinimized();
+}
+
+void TfrmPassMain::ShowUnlockHint() {
+    if (!dmStorage) return;
+    const TWarningEntry& warning = dmStorage->WarningStorage->Warnings()[wiLockedState];
+    if (warning.Checked) return;
+    ShowNotification(warning.Title + QLatin1Char('\n') + warning.Text, nfInformation, -1, 5000);
+}
+
+}  // namespace nv

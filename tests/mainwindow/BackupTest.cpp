@@ -1,0 +1,142 @@
+// The local backups: the rotation of the numbered copies, the skip of an
+// unchanged database, the database's own format, the policy and a folder
+// that cannot be made.
+#include <QMessageBox>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "MainWindowTestEnv.h"
+#include "app/SettingsKeys.h"
+#include "database/format/DatabaseFile.h"
+
+namespace {
+
+class Backups : public MainWindowTest {
+protected:
+    TfrmPassMain& OpenBank(int copies) {
+        NumberOfBackups = copies;
+        nv::Backups = Dir / "backups";
+        const std::string path = WriteDatabase("Bank.pswd", "pw", 2);
+        TfrmPassMain& w = Open();
+        EXPECT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
+        return w;
+    }
+    std::string Copy(int k) const { return BackupFileName(nv::Backups, Dir / "Bank.pswd", k); }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+    // Copy 1 holds the open database under its key.
+    static bool HoldsTheDatabase(const std::string& path) {
+        try {
+            return LoadPassFileFromFile(path, CurrentFile.Key)->Passwords.Count() == 2;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+};
+
+TEST_F(Backups, TheCommandRotatesTheCopiesAndWritesANewestOne) {
+    TfrmPassMain& w = OpenBank(3);
+    ASSERT_TRUE(WorkingFile);
+    std::filesystem::create_directories(nv::Backups);
+    EXPECT_EQ(Copy(1).rfind(nv::Backups + "/Bank.pswd.", 0), 0u);
+    EXPECT_EQ(Copy(1).substr(Copy(1).size() - 7), "_1.bckd");
+    for (int k = 1; k <= 3; ++k) Write(Copy(k), "copy " + std::to_string(k));
+
+    w.acBackupExecute(true);
+    EXPECT_EQ(Read(Copy(3)), "copy 2");
+    EXPECT_EQ(Read(Copy(2)), "copy 1");
+    EXPECT_TRUE(HoldsTheDatabase(Copy(1)));
+    EXPECT_FALSE(Exists(BackupFileName(nv::Backups, Dir / "Bank.pswd", 4)));
+    // Copy 1 carries the database file's date.
+    EXPECT_EQ(PackedFileDate(Copy(1)), PackedFileDate(Dir / "Bank.pswd"));
+    EXPECT_EQ(PackedFileDate(Dir / "missing.pswd"), ENOENT);
+}
+
+TEST_F(Backups, OneCopyIsOverwrittenEachTime) {
+    TfrmPassMain& w = OpenBank(1);
+    ASSERT_TRUE(WorkingFile);
+    w.acBackupExecute(true);
+    w.acBackupExecute(true);
+    EXPECT_TRUE(HoldsTheDatabase(Copy(1)));
+    EXPECT_FALSE(Exists(Copy(2)));
+}
+
+TEST_F(Backups, AnAutomaticBackupSkipsAnUnchangedLocalDatabaseButNotARemoteOne) {
+    TfrmPassMain& w = OpenBank(3);
+    ASSERT_TRUE(WorkingFile);
+    w.acBackupExecute(false);
+    ASSERT_TRUE(HoldsTheDatabase(Copy(1)));
+    w.acBackupExecute(false);
+    EXPECT_FALSE(Exists(Copy(2)));  // the newest copy is as old as the database
+
+    w.SetModified(true);
+    w.acBackupExecute(false);
+    EXPECT_TRUE(Exists(Copy(2)));
+    w.SetModified(false);
+
+    CurrentFile.Location = flInternet;
+    w.acBackupExecute(false);
+    EXPECT_TRUE(Exists(Copy(3)));
+    CurrentFile.Location = flLocal;
+}
+
+TEST_F(Backups, NamesOfDatabasesThatShareANameDoNotCollide) {
+    const std::string folder = "/data/backups";
+    const std::string names[] = {BackupFileName(folder, "/home/a/Bank.pswd", 1),
+                                 BackupFileName(folder, "/home/a/Bank.pswe", 1),
+                                 BackupFileName(folder, "/home/b/Bank.pswd", 1),
+                                 BackupFileName(folder, "/home/a/Bank.pswd", 2)};
+    for (size_t i = 0; i < std::size(names); ++i)
+        for (size_t j = i + 1; j < std::size(names); ++j) EXPECT_NE(names[i], names[j]);
+    EXPECT_EQ(names[0], BackupFileName(folder, "/home/a/../a/Bank.pswd", 1));
+}
+
+TEST_F(Backups, AConversionPendingIsBackedUpInTheCurrentFormat) {
+    TfrmPassMain& w = OpenBank(2);
+    ASSERT_TRUE(WorkingFile);
+    CurrentFile.FileType = ftPSWX;
+    WorkingFile->NeedConversion = true;
+    w.acBackupExecute(true);
+    EXPECT_TRUE(HoldsTheDatabase(Copy(1)));
+    WorkingFile->NeedConversion = false;
+    CurrentFile.FileType = ftPSWD;
+}
+
+TEST_F(Backups, AnXmlDatabaseIsBackedUpAsXml) {
+    TfrmPassMain& w = OpenBank(2);
+    ASSERT_TRUE(WorkingFile);
+    CurrentFile.FileType = ftPSWX;
+    w.acBackupExecute(true);
+    EXPECT_EQ(Read(Copy(1)).rfind("<?xml", 0), 0u);
+    CurrentFile.FileType = ftPSWD;
+}
+
+TEST_F(Backups, NothingIsWrittenWhenThePolicyForbidsSavingOrTheFolderCannotBeMade) {
+    TfrmPassMain& w = OpenBank(2);
+    ASSERT_TRUE(WorkingFile);
+    WorkingFile->AccessPolicy = true;
+    WorkingFile->AccessRights &= ~0x400u;
+    w.acBackupExecute(true);
+    w.acBackupExecute(false);
+    EXPECT_FALSE(Exists(Copy(1)));
+    WorkingFile->AccessPolicy = false;
+
+    Write(Dir / "plain", "a file");
+    nv::Backups = Dir / "plain/backups";
+    QString text;
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("OK"), &text));
+    w.acBackupExecute(true);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(text, QString::fromStdString("Directory " + nv::Backups + " does not exist!\n\nCould not create backup file!"));
+}
+
+}  // namespace
