@@ -490,6 +490,22 @@ Fortfahren?</translation>
             <source>Switch to offline mode.</source>
             <translation>Wechsel in den Offline-Modus.</translation>
         </message>
+        <message id="TdmStorage.strsExpired">
+            <source>Expired</source>
+            <translation>Abgelaufen</translation>
+        </message>
+        <message id="TdmStorage.strsHigh">
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message id="TdmStorage.strsMedium">
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message id="TdmStorage.strsLow">
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
         <message id="TdmStorage.strsOther">
             <source>Other</source>
             <translation>Sonstige</translation>
@@ -1898,6 +1914,42 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Große Symbole</translation>
+        </message>
+        <message id="TfrmPassMain.txtPasswords">
+            <source>Passwords</source>
+            <translation>Passwörter</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_17">
+            <source>Folders</source>
+            <translation>Ordner</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_174">
+            <source>Multiple elements selected</source>
+            <translation>Mehrere Elemente ausgewählt</translation>
+        </message>
+        <message id="TfrmPassMain.txtItems">
+            <source>%d items</source>
+            <translation>%d Elemente</translation>
+        </message>
+        <message id="TfrmPassMain.txtHiddenItems">
+            <source>(%d hidden)</source>
+            <translation>(%d ausgeblendet)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_213">
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_172">
+            <source>Copy to Clipboard</source>
+            <translation>In die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_173">
+            <source>Reveal</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message id="TfrmPassMain.acWordwrapComments">
+            <source>Word wrap</source>
+            <translation>Zeilenumbruch</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

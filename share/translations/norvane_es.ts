@@ -490,6 +490,22 @@ Continue?</source>
             <source>Switch to offline mode.</source>
             <translation>Cambio al modo sin conexión.</translation>
         </message>
+        <message id="TdmStorage.strsExpired">
+            <source>Expired</source>
+            <translation>Caducado</translation>
+        </message>
+        <message id="TdmStorage.strsHigh">
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message id="TdmStorage.strsMedium">
+            <source>Medium</source>
+            <translation>Media</translation>
+        </message>
+        <message id="TdmStorage.strsLow">
+            <source>Low</source>
+            <translation>Baja</translation>
+        </message>
         <message id="TdmStorage.strsOther">
             <source>Other</source>
             <translation>Otro</translation>
@@ -1898,6 +1914,42 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Iconos grandes</translation>
+        </message>
+        <message id="TfrmPassMain.txtPasswords">
+            <source>Passwords</source>
+            <translation>Contraseñas</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_17">
+            <source>Folders</source>
+            <translation>Carpetas</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_174">
+            <source>Multiple elements selected</source>
+            <translation>Varios elementos seleccionados</translation>
+        </message>
+        <message id="TfrmPassMain.txtItems">
+            <source>%d items</source>
+            <translation>%d elementos</translation>
+        </message>
+        <message id="TfrmPassMain.txtHiddenItems">
+            <source>(%d hidden)</source>
+            <translation>(%d ocultos)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_213">
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_172">
+            <source>Copy to Clipboard</source>
+            <translation>Copiar al portapapeles</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_173">
+            <source>Reveal</source>
+            <translation>Mostrar</translation>
+        </message>
+        <message id="TfrmPassMain.acWordwrapComments">
+            <source>Word wrap</source>
+            <translation>Ajuste de línea</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

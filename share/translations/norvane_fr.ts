@@ -490,6 +490,22 @@ Continuer ?</translation>
             <source>Switch to offline mode.</source>
             <translation>Passage en mode hors ligne.</translation>
         </message>
+        <message id="TdmStorage.strsExpired">
+            <source>Expired</source>
+            <translation>Expiré</translation>
+        </message>
+        <message id="TdmStorage.strsHigh">
+            <source>High</source>
+            <translation>Haute</translation>
+        </message>
+        <message id="TdmStorage.strsMedium">
+            <source>Medium</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message id="TdmStorage.strsLow">
+            <source>Low</source>
+            <translation>Basse</translation>
+        </message>
         <message id="TdmStorage.strsOther">
             <source>Other</source>
             <translation>Autre</translation>
@@ -1898,6 +1914,42 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Grandes icônes</translation>
+        </message>
+        <message id="TfrmPassMain.txtPasswords">
+            <source>Passwords</source>
+            <translation>Mots de passe</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_17">
+            <source>Folders</source>
+            <translation>Dossiers</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_174">
+            <source>Multiple elements selected</source>
+            <translation>Plusieurs éléments sélectionnés</translation>
+        </message>
+        <message id="TfrmPassMain.txtItems">
+            <source>%d items</source>
+            <translation>%d éléments</translation>
+        </message>
+        <message id="TfrmPassMain.txtHiddenItems">
+            <source>(%d hidden)</source>
+            <translation>(%d masqués)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_213">
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_172">
+            <source>Copy to Clipboard</source>
+            <translation>Copier dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_173">
+            <source>Reveal</source>
+            <translation>Afficher</translation>
+        </message>
+        <message id="TfrmPassMain.acWordwrapComments">
+            <source>Word wrap</source>
+            <translation>Retour à la ligne</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

@@ -490,6 +490,22 @@ Doorgaan?</translation>
             <source>Switch to offline mode.</source>
             <translation>Overschakelen naar offlinemodus.</translation>
         </message>
+        <message id="TdmStorage.strsExpired">
+            <source>Expired</source>
+            <translation>Verlopen</translation>
+        </message>
+        <message id="TdmStorage.strsHigh">
+            <source>High</source>
+            <translation>Hoog</translation>
+        </message>
+        <message id="TdmStorage.strsMedium">
+            <source>Medium</source>
+            <translation>Gemiddeld</translation>
+        </message>
+        <message id="TdmStorage.strsLow">
+            <source>Low</source>
+            <translation>Laag</translation>
+        </message>
         <message id="TdmStorage.strsOther">
             <source>Other</source>
             <translation>Overig</translation>
@@ -1898,6 +1914,42 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Grote pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.txtPasswords">
+            <source>Passwords</source>
+            <translation>Wachtwoorden</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_17">
+            <source>Folders</source>
+            <translation>Mappen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_174">
+            <source>Multiple elements selected</source>
+            <translation>Meerdere elementen geselecteerd</translation>
+        </message>
+        <message id="TfrmPassMain.txtItems">
+            <source>%d items</source>
+            <translation>%d items</translation>
+        </message>
+        <message id="TfrmPassMain.txtHiddenItems">
+            <source>(%d hidden)</source>
+            <translation>(%d verborgen)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_213">
+            <source>Size</source>
+            <translation>Grootte</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_172">
+            <source>Copy to Clipboard</source>
+            <translation>Naar klembord kopiëren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_173">
+            <source>Reveal</source>
+            <translation>Tonen</translation>
+        </message>
+        <message id="TfrmPassMain.acWordwrapComments">
+            <source>Word wrap</source>
+            <translation>Regelafbreking</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

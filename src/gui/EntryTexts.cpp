@@ -23,6 +23,7 @@
 #include "gui/MainWindowServices.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
+#include "gui/Texts.h"
 
 namespace nv {
 
@@ -30,6 +31,13 @@ std::string ShortDateFormat = "dd.mm.yyyy";
 std::string LongTimeFormat = "hh:nn:ss";
 
 namespace {
+
+const TFormTexts kImportanceTexts("TdmStorage", {
+    {"strsExpired", "Expired"},
+    {"strsHigh", "High"},
+    {"strsMedium", "Medium"},
+    {"strsLow", "Low"},
+});
 
 struct TTypeImages {
     int TypeImage;    // GetEntryTypeImageIndex
@@ -255,6 +263,16 @@ std::string UsageFrequencyText(int frequency) {
             return strsOften;
         default:
             return strsAlways;
+    }
+}
+
+std::string GetImportanceText(const TInfo2Item& item) {
+    if (item.GetExpired()) return kImportanceTexts("strsExpired").toStdString();
+    switch (item.Importance) {
+        case 0: return kImportanceTexts("strsHigh").toStdString();
+        case 1: return kImportanceTexts("strsMedium").toStdString();
+        case 2: return kImportanceTexts("strsLow").toStdString();
+        default: return std::to_string(item.Importance);
     }
 }
 

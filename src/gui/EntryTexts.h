@@ -50,6 +50,8 @@ std::string CardTypeName(std::string_view code);
 std::string PuttyProtocolName(std::string_view code);
 // 1 rarely .. 4 often; any other value: always.
 std::string UsageFrequencyText(int frequency);
+// "Expired" for an expired entry, else "High" (0), "Medium" (1) or "Low" (2); else the number.
+std::string GetImportanceText(const TInfo2Item& item);
 // Empty below 1.0; the date alone when the time is under one second; else date and time.
 std::string DateTimeToDisplayText(TDateTime value);
 // Empty when the entry never expires.

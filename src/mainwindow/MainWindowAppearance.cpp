@@ -61,18 +61,7 @@ const TFormTexts kAppearanceTexts("TfrmPassMain", {
     {"strSMedium", "Medium"},
     {"strSLow", "Low"},
     {"strSExpired", "Expired"},
-    {"strSPassword", "Password"},
-    {"strSGroup", "Folder"},
-    {"strSComments", "Comments:"},
-    {"strSCategory", "Category:"},
-    {"strSURL", "URL"},
-    {"strSUsername", "User name"},
-    {"strSImportance", "Importance:"},
-    {"strSExpiryDate", "Expiry date:"},
-    {"strSLastModified", "Last modified:"},
     {"strSDescription", "Description:"},
-    {"strSTags", "Tags:"},
-    {"strSAuthor", "Author:"},
     {"strSMyPasswords", "My Passwords"},
 });
 
@@ -213,7 +202,8 @@ void TfrmPassMain::RetranslateAppearance() {
 void TfrmPassMain::UpdateStrings() {
     // Without the storage module (tests, screens) its texts are refilled here.
     if (!dmStorage) UpdateStorageTexts();
-    const auto text = [](const char* id) { return kAppearanceTexts(id).toStdString(); };
+    // Some of these the detail pane's table declares: looked up by form.
+    const auto text = [](const char* id) { return Tr("TfrmPassMain", id).toStdString(); };
     strSAttachment = text("strSAttachment");
     strSAttachments = text("strSAttachments");
     strSErrorOpening = text("strSErrorOpening");

@@ -296,7 +296,7 @@ TEST(SecondPassword, FailedChangeKeepsTheEntry) {
     // them into empty texts under the new key.
     TInfo2Item locked;
     e.CopyPropsTo(locked);
-    const std::string pass = locked.Pass(), field = locked.Fields[0].Value();
+    const std::string pass(locked.Pass()), field(locked.Fields[0].Value());
     EXPECT_FALSE(locked.ModifySecondKey("new"));
     EXPECT_FALSE(locked.ModifySecondKey(""));
     EXPECT_EQ(locked.Pass(), pass);

@@ -363,7 +363,7 @@ private:
         folder.ImageIndex = Int32Of(a.ImageIndex, -1);
         folder.ImageCustom = BoolOf(a.ImageCustom, false);
         folder.Category = std::string(a.Category);
-        folder.SetStoredComment(std::string(a.Comments));
+        folder.SetStoredComment(a.Comments, &FTexts);
         folder.SetCDate(DateOf(a.LastMod, 0));
     }
     void ReadHistory(const TXmlNode* history, TInfo2Item& entry) {
@@ -446,10 +446,10 @@ private:
 
         e.ID = str(eDescription);
         const int type = Int32Of(text(eType), 0);
-        e.SetStoredPass(str(ePassword));
-        e.SetStoredLogin(str(eUsername));
-        e.SetStoredURL(str(eUrl));
-        e.SetStoredComment(str(eComment));
+        e.SetStoredPass(text(ePassword), &FTexts);
+        e.SetStoredLogin(text(eUsername), &FTexts);
+        e.SetStoredURL(text(eUrl), &FTexts);
+        e.SetStoredComment(text(eComment), &FTexts);
         TDateTime cdate = DateOf(text(eLastModified), FNow);
         e.EDate = DateOf(text(eExpiryDate), kNeverExpires);
         e.Importance = Int32Of(text(eImportance), 1);
@@ -497,7 +497,7 @@ private:
                 const TFieldParts& c = (*parts.Fields)[i];
                 TPswField& f = e.Fields.Add();
                 f.name = c.Name;
-                f.SetStoredValue(c.Value);
+                f.SetStoredValue(c.Value, &FTexts);
                 f.Visible = BoolOf(c.Visible, true);
                 f.InputId = c.InputId;
             }
@@ -505,7 +505,7 @@ private:
             for (const TXmlNode* c : fields->ChildNodes) {
                 TPswField& f = e.Fields.Add();
                 f.name = std::string(AttrOf(c, "name"));
-                f.SetStoredValue(std::string(AttrOf(c, "value")));
+                f.SetStoredValue(AttrOf(c, "value"), &FTexts);
                 f.Visible = BoolOf(AttrOf(c, "visible"), true);
                 f.InputId = std::string(AttrOf(c, "inputid"));
             }
@@ -597,6 +597,8 @@ private:
     TPassFile& FDb;
     bool FEncrypted;
     TDateTime FNow;
+    // The entries' stored texts, packed together.
+    TTextArena FTexts;
 };
 
 TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {

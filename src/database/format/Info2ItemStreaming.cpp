@@ -57,20 +57,20 @@ const TClassInfo& TInfo2ItemProxy::StaticClassInfo() {
                 [](P& p, bool v) { p.Target().SetIsGroup(v); })
             .Default(0)
             .String(
-                "Pass", [](const P& p) { return p.Target().Pass(); },
+                "Pass", [](const P& p) { return std::string(p.Target().Pass()); },
                 [](P& p, const std::string& v) { p.Target().SetStoredPass(v); })
             .DateTime(
                 "CDate", [](const P& p) { return p.Target().CDate(); }, [](P& p, double v) { p.Target().SetCDate(v); })
             .DateTime("EDate", Rd<P, &T::EDate>, Wr<P, &T::EDate>)
             .SetTypeName("TDate")
             .String(
-                "Login", [](const P& p) { return p.Target().Login(); },
+                "Login", [](const P& p) { return std::string(p.Target().Login()); },
                 [](P& p, const std::string& v) { p.Target().SetStoredLogin(v); })
             .String(
-                "URL", [](const P& p) { return p.Target().URL(); },
+                "URL", [](const P& p) { return std::string(p.Target().URL()); },
                 [](P& p, const std::string& v) { p.Target().SetStoredURL(v); })
             .String(
-                "Comment", [](const P& p) { return p.Target().Comment(); },
+                "Comment", [](const P& p) { return std::string(p.Target().Comment()); },
                 [](P& p, const std::string& v) { p.Target().SetStoredComment(v); })
             .Integer("Importance", Rd<P, &T::Importance>, Wr<P, &T::Importance>)
             .Default(1)

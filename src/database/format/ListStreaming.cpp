@@ -31,7 +31,7 @@ const TClassInfo& TPswFieldProxy::StaticClassInfo() {
     static const TClassInfo info(TClassBuilder<P>("TPswField", &TCollectionItem::StaticClassInfo())
                                      .String("name", Rd<P, &TPswField::name>, Wr<P, &TPswField::name>)
                                      .String(
-                                         "Value", [](const P& p) { return p.Target().Value(); },
+                                         "Value", [](const P& p) { return std::string(p.Target().Value()); },
                                          [](P& p, const std::string& v) { p.Target().SetStoredValue(v); })
                                      .Boolean("Visible", Rd<P, &TPswField::Visible>, Wr<P, &TPswField::Visible>)
                                      .String("InputId", Rd<P, &TPswField::InputId>, Wr<P, &TPswField::InputId>));

@@ -105,9 +105,7 @@ TInfo2Item::TInfo2Item(TInfo2Items* collection)
     }
 }
 
-TInfo2Item::~TInfo2Item() {
-    WipeBytes(FPass);
-}
+TInfo2Item::~TInfo2Item() = default;
 
 const std::string& TInfo2Item::RareText(std::string TRareTexts::*text) const {
     static const std::string empty;
@@ -152,29 +150,30 @@ void TInfo2Item::SetInfoClass(TInfoClass value) {
 }
 
 std::string TInfo2Item::GetPass() const {
-    return DecryptStringWithKey(FPass, SecondEye ? FSecondKey.get() : nullptr);
+    return DecryptStringWithKey(FPass.view(), SecondEye ? FSecondKey.get() : nullptr);
 }
 void TInfo2Item::SetPass(std::string_view value) {
-    WipeBytes(FPass);
-    FPass = EncryptStringWithKey(value, SecondEye ? FSecondKey.get() : nullptr);
+    std::string stored = EncryptStringWithKey(value, SecondEye ? FSecondKey.get() : nullptr);
+    FPass.Assign(stored);
+    WipeBytes(stored);
 }
 std::string TInfo2Item::GetLogin() const {
-    return DecryptString(FLogin);
+    return DecryptString(FLogin.view());
 }
 void TInfo2Item::SetLogin(std::string_view value) {
-    FLogin = EncryptString(value);
+    FLogin.Assign(EncryptString(value));
 }
 std::string TInfo2Item::GetURL() const {
-    return DecryptString(FURL);
+    return DecryptString(FURL.view());
 }
 void TInfo2Item::SetURL(std::string_view value) {
-    FURL = EncryptString(value);
+    FURL.Assign(EncryptString(value));
 }
 std::string TInfo2Item::GetComment() const {
-    return DecryptString(FComment);
+    return DecryptString(FComment.view());
 }
 void TInfo2Item::SetComment(std::string_view value) {
-    FComment = EncryptString(value);
+    FComment.Assign(EncryptString(value));
 }
 std::string TInfo2Item::GetWebForm() const {
     return DecryptString(WebFormData());

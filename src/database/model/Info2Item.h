@@ -13,6 +13,7 @@
 #include "base/DateTime.h"
 #include "base/SlabPool.h"
 #include "base/StringList.h"
+#include "base/TextArena.h"
 #include "database/model/Attachments.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/Globals.h"
@@ -76,18 +77,18 @@ public:
     std::string ID;  // the description, the entry's name in the tree
     bool IsGroup() const { return FIsGroup; }
     void SetIsGroup(bool value) { FIsGroup = value; }
-    const std::string& Pass() const { return FPass; }  // stored form
-    void SetStoredPass(std::string stored) { FPass = std::move(stored); }
+    std::string_view Pass() const { return FPass.view(); }  // stored form
+    void SetStoredPass(std::string_view stored, TTextArena* arena = nullptr) { FPass.Assign(stored, arena); }
     TDateTime CDate() const { return FCDate; }
     // Also raises the change time of the folders above when it is later.
     void SetCDate(TDateTime value);
     TDateTime EDate = kNeverExpires;
-    const std::string& Login() const { return FLogin; }
-    void SetStoredLogin(std::string stored) { FLogin = std::move(stored); }
-    const std::string& URL() const { return FURL; }
-    void SetStoredURL(std::string stored) { FURL = std::move(stored); }
-    const std::string& Comment() const { return FComment; }
-    void SetStoredComment(std::string stored) { FComment = std::move(stored); }
+    std::string_view Login() const { return FLogin.view(); }
+    void SetStoredLogin(std::string_view stored, TTextArena* arena = nullptr) { FLogin.Assign(stored, arena); }
+    std::string_view URL() const { return FURL.view(); }
+    void SetStoredURL(std::string_view stored, TTextArena* arena = nullptr) { FURL.Assign(stored, arena); }
+    std::string_view Comment() const { return FComment.view(); }
+    void SetStoredComment(std::string_view stored, TTextArena* arena = nullptr) { FComment.Assign(stored, arena); }
     int Importance = 1;    // 0 high, 1 medium, 2 low
     std::string Template;  // the auto-complete sequence
     TPswFields Fields;
@@ -305,11 +306,11 @@ private:
     TInfo2Items* FCollection;
     mutable int FIndexHint = 0;
     bool FIsGroup = false;
-    std::string FPass;
+    TArenaText FPass;
     TDateTime FCDate = 0;
-    std::string FLogin;
-    std::string FURL;
-    std::string FComment;
+    TArenaText FLogin;
+    TArenaText FURL;
+    TArenaText FComment;
     int FKeepHistory = 2;
     std::string FFingerPrint;
     TInfoClass FInfoClass = icPassword;

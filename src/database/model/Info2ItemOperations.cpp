@@ -164,20 +164,20 @@ bool TInfo2Item::CanAutoComplete() const {
 
 bool TInfo2Item::CheckSecondKey(std::string_view currentPassword) {
     if (!SecondEye) return true;
-    const std::string* reference = FPass.empty() ? nullptr : &FPass;
-    if (!reference) {
+    std::string_view reference = FPass.view();
+    if (reference.empty()) {
         for (const TPswField& field : Fields) {
             if (!field.Value().empty()) {
-                reference = &field.Value();
+                reference = field.Value();
                 break;
             }
         }
     }
-    if (!reference) return true;
+    if (reference.empty()) return true;
     TKey128 key;
     LMDHashString(key.data(), key.size(), currentPassword);
     TPlainText plain;
-    const bool opened = TryDecryptStringWithKey(*reference, &key, plain.s);
+    const bool opened = TryDecryptStringWithKey(reference, &key, plain.s);
     if (opened) SetSecondKey(&key);
     ClearKey(key);
     return opened;
@@ -193,7 +193,7 @@ bool TInfo2Item::ModifySecondKey(std::string_view newPassword) {
     // A stored text under the current key (or, as the getters allow, the
     // built-in key) in the new key's form. A text that opens under neither
     // fails the change instead of turning into an empty text.
-    auto reencrypt = [&](const std::string& stored, std::string& result) {
+    auto reencrypt = [&](std::string_view stored, std::string& result) {
         result.clear();
         if (stored.empty()) return true;
         TPlainText plain;
@@ -208,7 +208,7 @@ bool TInfo2Item::ModifySecondKey(std::string_view newPassword) {
     std::string pass;
     std::vector<std::string> values(static_cast<size_t>(Fields.Count()));
     try {
-        ok = reencrypt(FPass, pass);
+        ok = reencrypt(FPass.view(), pass);
         for (int i = 0; ok && i < Fields.Count(); ++i)
             ok = reencrypt(Fields[i].Value(), values[static_cast<size_t>(i)]);
     } catch (...) {
@@ -216,9 +216,9 @@ bool TInfo2Item::ModifySecondKey(std::string_view newPassword) {
         ok = false;
     }
     if (ok) {
-        WipeBytes(FPass);
-        FPass = std::move(pass);
-        for (int i = 0; i < Fields.Count(); ++i) Fields[i].SetStoredValue(std::move(values[static_cast<size_t>(i)]));
+        FPass.Assign(pass);
+        WipeBytes(pass);
+        for (int i = 0; i < Fields.Count(); ++i) Fields[i].SetStoredValue(values[static_cast<size_t>(i)]);
         SetSecondKey(newKey);
     }
     ClearKey(key);

@@ -14,11 +14,11 @@ const TKey128* TPswField::EntryKey() const {
 }
 
 std::string TPswField::GetValue() const {
-    return DecryptStringWithKey(FValue, EntryKey());
+    return DecryptStringWithKey(FValue.view(), EntryKey());
 }
 
 void TPswField::SetValue(std::string_view value) {
-    FValue = EncryptStringWithKey(value, EntryKey());
+    FValue.Assign(EncryptStringWithKey(value, EntryKey()));
 }
 
 bool TPswField::IsThisNameExists(std::string_view newName) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/SlabPool.h"
+#include "base/TextArena.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/OwnedList.h"
 
@@ -28,8 +29,8 @@ public:
     int TabOrder = 0;
 
     // The stored (protected) form, as the database file holds it.
-    const std::string& Value() const { return FValue; }
-    void SetStoredValue(std::string stored) { FValue = std::move(stored); }
+    std::string_view Value() const { return FValue.view(); }
+    void SetStoredValue(std::string_view stored, TTextArena* arena = nullptr) { FValue.Assign(stored, arena); }
 
     // Plain value under the key that applies now: the owning entry's second
     // key for a password entry with a second password, else the built-in key.
@@ -48,7 +49,7 @@ public:
 private:
     const TKey128* EntryKey() const;
     TPswFields* FCollection;
-    std::string FValue;
+    TArenaText FValue;
 };
 
 class TPswFields : public TOwnedList<TPswField, TPswFields> {

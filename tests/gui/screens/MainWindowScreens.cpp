@@ -58,7 +58,9 @@ void FillSample(TPassFile& db) {
     TInfo2Item& work = folder(db.Passwords, "Work");
     folder(work.SubItems, "Projects");
     folder(db.Passwords, "Private");
-    entry(db.Passwords, "Bank", icPassword, "alice", "https://bank.example", 0).Category = "Finance";
+    TInfo2Item& bank = entry(db.Passwords, "Bank", icPassword, "alice", "https://bank.example", 0);
+    bank.Category = "Finance";
+    bank.SetComment("Branch opening hours: 9-17");
     entry(db.Passwords, "Mail", icPassword, "alice@example.org", "https://mail.example", 1);
     entry(db.Passwords, "Visa card", icCreditCard, "", "", 1).Category = "Finance";
     entry(db.Passwords, "Office server", icRDP, "admin", "rdp://office.example", 2);
@@ -79,6 +81,12 @@ TfrmPassMain* OpenSampleDatabase() {
     w->EnableFileConnectedFuncs();
     w->UpdateDatabaseHeader();
     w->BuildTree();
+    // The detail pane shows the first entry of the top level.
+    for (const TInfo2Item& e : db->Passwords)
+        if (!e.IsGroup()) {
+            w->SelectItem("", e.FingerPrint());
+            break;
+        }
     w->show();
     w->Dispatch(WM_REFRESH_STATE, 0, 0);
     return w;

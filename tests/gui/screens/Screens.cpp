@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QToolButton>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -54,6 +55,9 @@ int ReportClipped(QWidget* window, const QString& shot) {
     }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(window) || b->text().isEmpty()) continue;
+        // A tool button that shows only its image shows no text.
+        if (auto* t = qobject_cast<QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull())
+            continue;
         // The text needs a few pixels of the button's frame on either side.
         const int need = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 8 +
                          (b->icon().isNull() ? 0 : b->iconSize().width() + 4);

@@ -1,0 +1,166 @@
+#include "base/TextArena.h"
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "base/SecureMemory.h"
+
+namespace nv {
+
+struct TArenaText::TBlock {
+    std::atomic<uint32_t> Refs;
+    bool Mapped;
+    size_t Capacity;  // bytes after the header
+    size_t Used;
+    char* Bytes() { return reinterpret_cast<char*>(this + 1); }
+};
+
+namespace {
+
+using TBlock = TArenaText::TBlock;
+
+constexpr size_t kHugeBlock = size_t{2} << 20;
+// Longer texts get a block of their own rather than a part of the arena's.
+constexpr size_t kLongText = 4096;
+
+// Under the address sanitizer every text is its own allocation, so that it
+// still sees each read past a text's end.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPassThrough = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPassThrough = true;
+#else
+constexpr bool kPassThrough = false;
+#endif
+#else
+constexpr bool kPassThrough = false;
+#endif
+
+// The largest blocks are huge-page aligned mappings: a large load touches
+// few pages.
+TBlock* NewBlock(size_t capacity, bool huge) {
+    void* p;
+    if (huge) {
+        void* raw = ::mmap(nullptr, 2 * kHugeBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED) throw std::bad_alloc();
+        const auto start = reinterpret_cast<uintptr_t>(raw);
+        const uintptr_t aligned = (start + kHugeBlock - 1) & ~(kHugeBlock - 1);
+        if (aligned > start) ::munmap(raw, aligned - start);
+        const uintptr_t tail = aligned + kHugeBlock;
+        if (start + 2 * kHugeBlock > tail) ::munmap(reinterpret_cast<void*>(tail), start + 2 * kHugeBlock - tail);
+        p = reinterpret_cast<void*>(aligned);
+        ::madvise(p, kHugeBlock, MADV_HUGEPAGE);
+        capacity = kHugeBlock - sizeof(TBlock);
+    } else {
+        p = std::malloc(sizeof(TBlock) + capacity);
+        if (!p) throw std::bad_alloc();
+    }
+    auto* b = new (p) TBlock;
+    b->Refs.store(1, std::memory_order_relaxed);
+    b->Mapped = huge;
+    b->Capacity = capacity;
+    b->Used = 0;
+    return b;
+}
+
+void Unref(TBlock* b) noexcept {
+    if (b->Refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    SecureZero(b->Bytes(), b->Used);
+    const bool mapped = b->Mapped;
+    b->~TBlock();
+    if (mapped)
+        ::munmap(b, kHugeBlock);
+    else
+        std::free(b);
+}
+
+TBlock* BlockOf(const char* data, uint32_t offset) noexcept {
+    return reinterpret_cast<TBlock*>(const_cast<char*>(data) - offset);
+}
+
+}  // namespace
+
+TArenaText::TArenaText(const TArenaText& other) noexcept
+    : FData(other.FData), FSize(other.FSize), FOffset(other.FOffset) {
+    if (FData) BlockOf(FData, FOffset)->Refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+TArenaText::TArenaText(TArenaText&& other) noexcept
+    : FData(other.FData), FSize(other.FSize), FOffset(other.FOffset) {
+    other.FData = nullptr;
+    other.FSize = other.FOffset = 0;
+}
+
+TArenaText& TArenaText::operator=(const TArenaText& other) noexcept {
+    if (this != &other) {
+        if (other.FData) BlockOf(other.FData, other.FOffset)->Refs.fetch_add(1, std::memory_order_relaxed);
+        Release();
+        FData = other.FData;
+        FSize = other.FSize;
+        FOffset = other.FOffset;
+    }
+    return *this;
+}
+
+TArenaText& TArenaText::operator=(TArenaText&& other) noexcept {
+    if (this != &other) {
+        Release();
+        FData = other.FData;
+        FSize = other.FSize;
+        FOffset = other.FOffset;
+        other.FData = nullptr;
+        other.FSize = other.FOffset = 0;
+    }
+    return *this;
+}
+
+void TArenaText::Release() noexcept {
+    if (FData) Unref(BlockOf(FData, FOffset));
+    FData = nullptr;
+    FSize = FOffset = 0;
+}
+
+void TArenaText::Assign(std::string_view text, TTextArena* arena) {
+    if (text.size() > UINT32_MAX - 64) throw std::length_error("text too long");
+    if (text.empty()) {
+        Release();
+        return;
+    }
+    // Each text ends with a zero byte, so the block's bytes read as C texts too.
+    TBlock* b = arena ? arena->Room(text.size() + 1) : nullptr;
+    if (b) {
+        b->Refs.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        b = NewBlock(text.size() + 1, false);
+    }
+    char* at = b->Bytes() + b->Used;
+    std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\0';
+    b->Used += text.size() + 1;
+    Release();
+    FData = at;
+    FSize = static_cast<uint32_t>(text.size());
+    FOffset = static_cast<uint32_t>(at - reinterpret_cast<char*>(b));
+}
+
+TTextArena::~TTextArena() {
+    if (FBlock) Unref(FBlock);
+}
+
+TBlock* TTextArena::Room(size_t n) {
+    if (kPassThrough || n > kLongText) return nullptr;
+    if (FBlock && FBlock->Capacity - FBlock->Used >= n) return FBlock;
+    if (FBlock) Unref(FBlock);
+    FBlock = nullptr;
+    const bool huge = FNextSize >= kHugeBlock;
+    FBlock = NewBlock(FNextSize - sizeof(TBlock), huge);
+    if (!huge) FNextSize *= 2;
+    return FBlock;
+}
+
+}  // namespace nv

@@ -1,0 +1,273 @@
+// The detail pane in the window: the rows each entry type shows, the
+// reveal and copy buttons of secrets, the TOTP code under a fixed clock,
+// and the header for several selected entries.
+#include <QLabel>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <functional>
+#include <utility>
+
+#include "MainWindowTestEnv.h"
+#include "app/SettingsKeys.h"
+#include "mainwindow/EntryListModel.h"
+#include "base/DateTime.h"
+#include "database/crypto/OTPAuth.h"
+#include "platform_desktop/fake/FakeClipboardService.h"
+
+namespace {
+
+// The RFC 6238 secret "12345678901234567890" in Base32, and its codes at 59 s and 1111111109 s.
+constexpr const char* kRfcSecret = "GEZDGNBVGY3TQOJQGEZDGNBVGY3TQOJQ";
+
+using TRows = std::vector<std::pair<std::string, std::string>>;
+
+class Details : public MainWindowTest {
+protected:
+    void TearDown() override {
+        SetNowOverride(std::nullopt);
+        MainWindowTest::TearDown();
+    }
+    // The window with a database of the entries that fill makes on its top level.
+    TfrmPassMain& OpenWith(const std::function<void(TPassFile&)>& fill) {
+        g_GroupMode = gmNone;
+        TfrmPassMain& w = Open();
+        auto* db = new TPassFile;
+        db->Loaded();
+        fill(*db);
+        WorkingFile = db;
+        CurrentFile = TCurFile{};
+        CurrentFile.DisplayFileName = CurrentFile.LocalFileName = Dir / "details.pswd";
+        w.EnableFileConnectedFuncs();
+        w.BuildTree();
+        return w;
+    }
+    // An entry without dates, so that only its own fields make rows.
+    static TInfo2Item& Add(TPassFile& db, const char* name, TInfoClass type) {
+        TInfo2Item& e = db.Passwords.Add();
+        e.ID = name;
+        e.SetInfoClass(type);
+        e.SetCDate(0);
+        return e;
+    }
+    static std::vector<QWidget*> Panels(TfrmPassMain& w) {
+        auto list = w.ScrollBox1->widget()->findChildren<QWidget*>(QStringLiteral("pnlDetailRow"), Qt::FindDirectChildrenOnly);
+        return {list.begin(), list.end()};
+    }
+    static QLabel* Value(QWidget* panel) { return panel->findChild<QLabel*>(QStringLiteral("lblValue")); }
+    static TRows Rows(TfrmPassMain& w) {
+        TRows rows;
+        for (QWidget* p : Panels(w)) {
+            const QString caption = p->findChild<QLabel*>(QStringLiteral("lblCaption"))->text();
+            auto* memo = p->findChild<QTextEdit*>(QStringLiteral("memComment"));
+            const QString value = memo ? memo->toPlainText() : Value(p)->text();
+            rows.emplace_back(caption.toStdString(), value.toStdString());
+        }
+        return rows;
+    }
+    // The panel of the row with the caption; fails the test when there is none.
+    static QWidget* Row(TfrmPassMain& w, const std::string& caption) {
+        for (QWidget* p : Panels(w))
+            if (p->findChild<QLabel*>(QStringLiteral("lblCaption"))->text().toStdString() == caption) return p;
+        ADD_FAILURE() << "no row " << caption;
+        return nullptr;
+    }
+};
+
+TEST_F(Details, RowsFollowTheEntryType) {
+    SetNowOverride(59 * 1000);
+    const struct {
+        const char* Name;
+        std::function<void(TInfo2Item&)> Fill;
+        TInfoClass Type;
+        TRows Expected;
+    } cases[] = {
+        {"password", [](TInfo2Item& e) {
+             e.SetLogin("alice");
+             e.SetPass("s3cret");
+             e.SetURL("https://mail.example");
+             TPswField& pin = e.Fields.Add();
+             pin.name = "PIN";
+             pin.SetValue("1234");
+             e.SetSecret(kRfcSecret);
+             e.Importance = 0;
+             e.Category = "Mail";
+             e.SetComment("line one\nline two");
+         }, icPassword,
+         {{"User name:", "alice"}, {"Password:", "************"}, {"URL:", "https://mail.example"},
+          {"PIN:", "************"}, {"TOTP:", "287082"}, {"Importance:", "High"}, {"Frequency of use:", "Rarely"},
+          {"Category:", "Mail"}, {"Comments:", "line one\nline two"}}},
+        // A second password whose key is not in memory hides the password and the custom fields, not the TOTP.
+        {"second password without key", [](TInfo2Item& e) {
+             e.SetLogin("bob");
+             e.SetPass("hidden");
+             e.Fields.Add().name = "PIN";
+             e.Fields[0].SetValue("1234");
+             e.SecondEye = true;
+             e.SetSecret(kRfcSecret);
+         }, icPassword,
+         {{"User name:", "bob"}, {"TOTP:", "287082"}, {"Frequency of use:", "Rarely"}}},
+        {"remote desktop by name", [](TInfo2Item& e) { e.SetURL("server01"); }, icRDP,
+         {{"URL:", "\\\\server01"}, {"Frequency of use:", "Rarely"}}},
+        {"remote desktop by path", [](TInfo2Item& e) { e.SetURL("\\\\server02"); }, icRDP,
+         {{"URL:", "\\\\server02"}, {"Frequency of use:", "Rarely"}}},
+        {"card without security code", [](TInfo2Item& e) {
+             e.Fields[0].SetValue("2");
+             e.Fields[2].SetValue("4111111111111111");
+         }, icCreditCard,
+         {{"Card:", "VISA"}, {"Card Number:", "4111 1111 1111 1111"}}},
+        {"card with security code", [](TInfo2Item& e) {
+             e.Fields[0].SetValue("2");
+             e.Fields[4].SetValue("1234567");
+         }, icCreditCard,
+         {{"Card:", "VISA"}, {"Security code:", "************"}}},
+        {"document", [](TInfo2Item& e) { e.Fields[0].SetValue("2048"); }, icDocument, {{"Size:", "2.00 KB"}}},
+        {"teamviewer with unknown mode", [](TInfo2Item& e) {
+             e.SetURL("123 456 789");
+             e.Fields[0].SetValue("5");
+         }, icTeamViewer,
+         {{"Partner ID:", "123 456 789"}, {"Frequency of use:", "Rarely"}}},
+        {"teamviewer file transfer", [](TInfo2Item& e) { e.Fields[0].SetValue("1"); }, icTeamViewer,
+         {{"Mode:", "File transfer"}, {"Frequency of use:", "Rarely"}}},
+    };
+    std::vector<std::string> prints;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        for (const auto& c : cases) {
+            TInfo2Item& e = Add(db, c.Name, c.Type);
+            c.Fill(e);
+            e.Created = Now();
+            prints.push_back(e.FingerPrint());
+        }
+    });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        w.SelectItem("", prints[i]);
+        EXPECT_EQ(w.lblDetailHeader->text().toStdString(), cases[i].Name);
+        EXPECT_EQ(Rows(w), cases[i].Expected);
+        EXPECT_FALSE(!w.memComments->isHidden());
+    }
+}
+
+TEST_F(Details, FolderAndInformationEntries) {
+    std::string folderPrint, infoPrint;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        TInfo2Item& folder = Add(db, "Work", icPassword);
+        folder.SetIsGroup(true);
+        folder.Category = "Office";
+        folder.SubItems.Add().ID = "VPN";
+        folder.SubItems.Add().ID = "Mail";
+        folderPrint = folder.FingerPrint();
+        TInfo2Item& info = Add(db, "Notes", icInformation);
+        info.Fields[0].SetValue("Door code is in the safe.");
+        infoPrint = info.FingerPrint();
+    });
+    w.SelectItem("", folderPrint);
+    EXPECT_EQ(w.lblType->text(), QStringLiteral("Folder"));
+    EXPECT_EQ(Rows(w), (TRows{{"Category:", "Office"}, {"Passwords:", "2"}, {"Folders:", "0"}, {"Location:", "\\"}}));
+    EXPECT_FALSE(!w.btnFavorite->isHidden());
+
+    w.SelectItem("", infoPrint);
+    EXPECT_TRUE(Rows(w).empty());
+    EXPECT_TRUE(!w.memComments->isHidden());
+    EXPECT_FALSE(!w.ScrollBox1->isHidden());
+    EXPECT_EQ(w.memComments->toPlainText(), QStringLiteral("Door code is in the safe."));
+}
+
+TEST_F(Details, SeveralOrNoEntriesSelected) {
+    TfrmPassMain& w = OpenWith([](TPassFile& db) {
+        for (const char* name : {"A", "B", "C"}) Add(db, name, icPassword).SetLogin("user");
+    });
+    w.vtEntries->selectAll();
+    ASSERT_EQ(w.SelectedEntryCount(), 3);
+    EXPECT_EQ(w.lblDetailHeader->text(), QStringLiteral("Multiple elements selected"));
+    EXPECT_EQ(w.lblType->text(), QStringLiteral("3 items"));
+    EXPECT_TRUE(Rows(w).empty());
+    EXPECT_FALSE(!w.btnFavorite->isHidden());
+
+    w.vtEntries->clearSelection();
+    EXPECT_EQ(w.lblType->text(), QStringLiteral("3 items"));
+    EXPECT_NE(w.lblDetailHeader->text(), QStringLiteral("Multiple elements selected"));
+}
+
+TEST_F(Details, RevealShowsTheClearTextOnlyWhileHeldAndRecordsOneUse) {
+    std::string print;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        TInfo2Item& e = Add(db, "Mail", icPassword);
+        e.SetPass("s3cret");
+        print = e.FingerPrint();
+    });
+    w.show();
+    w.SelectItem("", print);
+    TInfo2Item* entry = WorkingFile->FindItem(print);
+    QWidget* row = Row(w, "Password:");
+    ASSERT_TRUE(row);
+    QLabel* value = Value(row);
+    // The label keeps only the stored encrypted text.
+    EXPECT_EQ(value->property("HelpKeyword").toString().toStdString(), entry->Pass());
+    EXPECT_NE(entry->Pass(), "s3cret");
+    auto* reveal = row->findChild<QToolButton*>(QStringLiteral("btnReveal"));
+    ASSERT_TRUE(reveal);
+
+    QTest::mousePress(reveal, Qt::LeftButton);
+    EXPECT_EQ(value->text(), QStringLiteral("s3cret"));
+    EXPECT_EQ(entry->UsageCount, 0);
+    QTest::mouseRelease(reveal, Qt::LeftButton);
+    EXPECT_EQ(value->text(), QStringLiteral("************"));
+    EXPECT_EQ(entry->UsageCount, 1);
+    EXPECT_GT(entry->LastAccessed, 1.0);
+    for (QWidget* c : row->findChildren<QWidget*>()) {
+        EXPECT_FALSE(c->toolTip().contains(QStringLiteral("s3cret")));
+        EXPECT_FALSE(c->accessibleName().contains(QStringLiteral("s3cret")));
+    }
+}
+
+TEST_F(Details, CopyPutsTheClearValueOnTheClipboard) {
+    SetNowOverride(59 * 1000);
+    std::string print;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        TInfo2Item& e = Add(db, "Mail", icPassword);
+        e.SetPass("s3cret");
+        e.SetURL("https://mail.example");
+        e.SetSecret(kRfcSecret);
+        print = e.FingerPrint();
+    });
+    auto fake = std::make_unique<TFakeClipboardService>();
+    TFakeClipboardService* clipboard = fake.get();
+    w.SetClipboardService(std::move(fake));
+    w.SelectItem("", print);
+    const struct {
+        const char* Caption;
+        const char* Copied;
+    } cases[] = {{"Password:", "s3cret"}, {"TOTP:", "287082"}, {"URL:", "https://mail.example"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        QWidget* row = Row(w, c.Caption);
+        ASSERT_TRUE(row);
+        row->findChild<QToolButton*>(QStringLiteral("btnCopy"))->click();
+        EXPECT_EQ(clipboard->Content, c.Copied);
+        EXPECT_TRUE(clipboard->Secret);
+    }
+    EXPECT_EQ(Value(Row(w, "Password:"))->text(), QStringLiteral("************"));
+}
+
+TEST_F(Details, TotpRowFollowsTheClock) {
+    SetNowOverride(59 * 1000);
+    std::string print;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        TInfo2Item& e = Add(db, "Mail", icPassword);
+        e.SetSecret("GEZD GNBV GY3T QOJQ GEZD GNBV GY3T QOJQ");
+        print = e.FingerPrint();
+    });
+    w.SelectItem("", print);
+    QLabel* code = Value(Row(w, "TOTP:"));
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->text(), QStringLiteral("287082"));
+    // The row's own timer shows the code of the next time step.
+    SetNowOverride(int64_t(1111111109) * 1000);
+    QTest::qWait(1300);
+    EXPECT_EQ(code->text(), QStringLiteral("081804"));
+}
+
+}  // namespace
