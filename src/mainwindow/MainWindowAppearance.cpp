@@ -163,6 +163,8 @@ void TfrmPassMain::CreateMainToolbar() {
         member = new QToolButton(ToolbarMain);
         member->setObjectName(QLatin1String(name));
         QToolButton* b = member;
+        b->setFocusPolicy(Qt::NoFocus);  // as the tool bar's own buttons
+        b->setAutoRaise(true);
         const auto follow = [b, action] {
             b->setEnabled(action->isEnabled());
             b->setToolTip(action->toolTip());

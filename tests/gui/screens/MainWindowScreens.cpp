@@ -87,6 +87,8 @@ TfrmPassMain* OpenSampleDatabase() {
             w->SelectItem("", e.FingerPrint());
             break;
         }
+    // Wide enough for the side panels' least widths beside the list and its tool bar row.
+    w->resize(1000, 600);
     w->show();
     w->Dispatch(WM_REFRESH_STATE, 0, 0);
     return w;
@@ -130,6 +132,7 @@ const TScreenRegistration kMainWindowSearch({"TfrmPassMain_Search", [] {
                                                  w->EnableFileConnectedFuncs();
                                                  w->UpdateDatabaseHeader();
                                                  w->BuildTree();
+                                                 w->resize(1000, 600);  // room for the tool bar row beside the side panels
                                                  w->show();
                                                  w->edtSearch->setText(QStringLiteral("alice"));
                                                  w->edtSearchChange(nullptr);
