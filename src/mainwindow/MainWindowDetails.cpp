@@ -92,10 +92,6 @@ QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 int Scaled(int pixels) {
     return static_cast<int>(std::lround(pixels * ScreenScale));
 }
