@@ -447,8 +447,9 @@ public:
     // The command states from the open database, the selection, the view and
     // the run-time flags; runs whenever the event loop falls idle.
     void UpdateActions();
-    // The TAN and custom-field submenus for the selected entry (filled with the action states).
-    void UpdateMenuItems() {}
+    // The TAN submenus and the custom-field submenu for the selected entry,
+    // with the TAN commands' captions and states.
+    void UpdateMenuItems();
     // The entry lists waiting for a paste (filled by the clipboard commands of entries).
     std::vector<TInfo2Item*> FCopyItems;
     std::vector<TInfo2Item*> FCutItems;
@@ -483,8 +484,10 @@ public:
     void acWordwrapCommentsExecute();
     // Records one use of the entry: one more UsageCount, LastAccessed now.
     void UseItem(TInfo2Item* AItem);
+    // Kinds of CopyItemFieldToClipboard: free text, and a day number copied as a date.
+    enum : int { kCopyText = 0, kCopyDate = 5 };
     // Puts the non-empty text on the clipboard (marked secret for clipboard
-    // histories) and wipes the caller's copy.
+    // histories) and wipes the caller's copy; a date that is no day number copies nothing.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText);
     // The clipboard the window copies to; the desktop's unless a test puts another in.
     IClipboardService* Clipboard();
@@ -565,8 +568,6 @@ public:
     // Opens the selected entry's address with the action's browser (comes with the browser commands).
     void aclBrowsersExecute(QAction*) {}
     // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
-    IClipboardService* ListClipboard();
-    void SetListClipboard(std::unique_ptr<IClipboardService> clipboard) { FListClipboard = std::move(clipboard); }
 
     std::vector<QAction*> aclBrowsers;
     // The entry list's context menu; its items follow the shared actions but
@@ -895,8 +896,8 @@ private:
     // Entry list keys, menus, column layout and status bar (MainWindowList.cpp).
     // A menu item that mirrors the shared action and triggers it.
     QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
-    void CopyCustomFieldValue(const TPswField& field);
-    std::unique_ptr<IClipboardService> FListClipboard;
+    // Copies the field's value (a birth date as a date); item is null for a global field.
+    void CopyCustomFieldValue(TInfo2Item* item, const TPswField& field);
     std::vector<std::pair<QAction*, const QAction*>> FMenuItems;  // item, its action
     // Folder tree and entry list (MainWindowViews.cpp).
     void CreateViews();
@@ -906,6 +907,8 @@ private:
     void vtFoldersExpanding(const QModelIndex& node);
     bool vtFoldersNewText(const QModelIndex& node, const QString& NewText);
     void vtFoldersContextPopup(const QPoint& pos);
+    // The folder tree's context menus, once every command they hold exists.
+    void FillTreeMenus();
     void vtEntriesChange();
     void vtEntriesHeaderClick(int column);
     void SortEntries();

@@ -407,7 +407,7 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     TfrmPassMain& w = OpenSample();
     auto clipboard = std::make_unique<TFakeClipboardService>();
     TFakeClipboardService* copied = clipboard.get();
-    w.SetListClipboard(std::move(clipboard));
+    w.SetClipboardService(std::move(clipboard));
     TInfo2Item& mail = WorkingFile->Passwords[1];
     auto field = [](TInfo2Item& e, const char* name, const char* value, bool visible) {
         TPswField& f = e.Fields.Add();
