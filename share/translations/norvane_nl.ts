@@ -1199,30 +1199,6 @@ Sla uw database op om deze instellingen te behouden.</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.IDS_923">
-            <source>Recycle Bin</source>
-            <translation>Prullenbak</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_742">
-            <source>Favorites</source>
-            <translation>Favorieten</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_SearchResults">
-            <source>Search Results</source>
-            <translation>Zoekresultaten</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_39">
-            <source>Types</source>
-            <translation>Typen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_887">
-            <source>Categories</source>
-            <translation>Categorieën</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_GP">
-            <source>Total: %d Folders; %d Entries</source>
-            <translation>Totaal: %d mappen; %d items</translation>
-        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Categorieën bewerken</translation>
@@ -1355,9 +1331,109 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Group by category</source>
             <translation>Groeperen op categorie</translation>
         </message>
+        <message id="TfrmPassMain.IDS_923">
+            <source>Recycle Bin</source>
+            <translation>Prullenbak</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_742">
+            <source>Favorites</source>
+            <translation>Favorieten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SearchResults">
+            <source>Search Results</source>
+            <translation>Zoekresultaten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_39">
+            <source>Types</source>
+            <translation>Typen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_887">
+            <source>Categories</source>
+            <translation>Categorieën</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Over %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_HILFE">
+            <source>help.chm</source>
+            <translation>help.chm</translation>
+        </message>
+        <message id="TfrmPassMain.tbMain1">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachment">
+            <source>Attachment</source>
+            <translation>Bijlage</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachments">
+            <source>Attachments</source>
+            <translation>Bijlagen</translation>
+        </message>
+        <message id="TfrmPassMain.strSErrorOpening">
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Fout bij het openen van &quot;%s&quot;:%s</translation>
+        </message>
+        <message id="TfrmPassMain.strSHigh">
+            <source>High</source>
+            <translation>Hoog</translation>
+        </message>
+        <message id="TfrmPassMain.strSMedium">
+            <source>Medium</source>
+            <translation>Gemiddeld</translation>
+        </message>
+        <message id="TfrmPassMain.strSLow">
+            <source>Low</source>
+            <translation>Laag</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpired">
+            <source>Expired</source>
+            <translation>Verlopen</translation>
+        </message>
+        <message id="TfrmPassMain.strSDescription">
+            <source>Description:</source>
+            <translation>Beschrijving:</translation>
+        </message>
+        <message id="TfrmPassMain.strSMyPasswords">
+            <source>My Passwords</source>
+            <translation>Mijn wachtwoorden</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_GP">
+            <source>Total: %d Folders; %d Entries</source>
+            <translation>Totaal: %d mappen; %d items</translation>
+        </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d item(s) geselecteerd</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Aangepaste velden</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>URL openen met</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Sorteren op</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Groeperen op</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>Het ingevoerde wachtwoord bevat de tekenreeks "%s", die bij een woordenboekaanval gebruikt kan worden. Gebruik liever geen gangbare woorden of combinaties daarvan in wachtwoorden.</translation>
+            <translation>Het ingevoerde wachtwoord bevat de tekenreeks &quot;%s&quot;, die bij een woordenboekaanval gebruikt kan worden. Gebruik liever geen gangbare woorden of combinaties daarvan in wachtwoorden.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1575,6 +1651,26 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Active TAN (%s)</source>
             <translation>Actieve TAN (%s)</translation>
         </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>Actieve TAN (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>TAN %s naar klembord kopiëren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>TAN %s bewerken</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>TAN %s als gebruikt markeren</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN #%s</translation>
+        </message>
         <message id="TfrmPassMain.acBackup">
             <source>Backup</source>
             <translation>Back-up</translation>
@@ -1766,6 +1862,62 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmPassMain.txtInvalidFileFormat2">
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Fout bij het lezen van de database. Het bestand is opgeslagen met een nieuwere softwareversie of er is een fout opgetreden bij het opslaan. Start de Update Manager om zeker te zijn dat u de nieuwste softwareversie gebruikt.</translation>
+        </message>
+        <message id="TfrmPassMain.miView">
+            <source>View</source>
+            <translation>Beeld</translation>
+        </message>
+        <message id="TfrmPassMain.acShowGroups">
+            <source>Navigation Area</source>
+            <translation>Navigatiegebied</translation>
+        </message>
+        <message id="TfrmPassMain.acShowDetails">
+            <source>Details</source>
+            <translation>Details</translation>
+        </message>
+        <message id="TfrmPassMain.acShowServerFiles">
+            <source>Databases on Server</source>
+            <translation>Databases op server</translation>
+        </message>
+        <message id="TfrmPassMain.acShowStatusbar">
+            <source>Statusbar</source>
+            <translation>Statusbalk</translation>
+        </message>
+        <message id="TfrmPassMain.acShowToolbar">
+            <source>Toolbar</source>
+            <translation>Werkbalk</translation>
+        </message>
+        <message id="TfrmPassMain.acShowMainToolbar">
+            <source>Main Toolbar</source>
+            <translation>Hoofdwerkbalk</translation>
+        </message>
+        <message id="TfrmPassMain.acShowCaptions">
+            <source>Show captions</source>
+            <translation>Bijschriften tonen</translation>
+        </message>
+        <message id="TfrmPassMain.acSmallIcons">
+            <source>Small icons</source>
+            <translation>Kleine pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.acMediumIcons">
+            <source>Medium icons</source>
+            <translation>Middelgrote pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.acLargeIcons">
+            <source>Large icons</source>
+            <translation>Grote pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.acSmallMinibarIcons">
+            <source>Small icons</source>
+            <translation>Kleine pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.acMediumMinibarIcons">
+            <source>Medium icons</source>
+            <translation>Middelgrote pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.acLargeMinibarIcons">
+            <source>Large icons</source>
+            <translation>Grote pictogrammen</translation>
         </message>
         <message id="TfrmPassMain.strSUsername">
             <source>User name</source>
