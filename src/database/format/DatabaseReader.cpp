@@ -235,6 +235,12 @@ int EntryElementId(std::string_view name) {
     return -1;
 }
 
+// Wipes all of a text's buffer: what earlier pieces left beyond its size too.
+void WipeCapacity(std::string& text) noexcept {
+    text.resize(text.capacity());  // within the capacity: no new buffer
+    SecureZero(text);
+}
+
 // The inner document's text as it arrives: Fill appends a further piece and
 // tells whether more may follow.
 class TTextSource {
@@ -618,7 +624,7 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
     std::string win;
     struct TWipeWindow {
         std::string& Text;
-        ~TWipeWindow() { SecureZero(Text); }
+        ~TWipeWindow() { WipeCapacity(Text); }
     } wipeWindow{win};
     bool more = source.Fill(win);
     while (more && win.empty()) more = source.Fill(win);
@@ -1024,7 +1030,7 @@ public:
                 std::string bigger;
                 bigger.reserve(std::max(text.capacity() * 2, at + room));
                 bigger.append(text);
-                SecureZero(text);
+                WipeCapacity(text);
                 text.swap(bigger);
             }
             text.resize(at + room);
