@@ -999,6 +999,7 @@ void TfrmPassMain::closeEvent(QCloseEvent* event) {
 
 void TfrmPassMain::FormDestroy() {
     qApp->removeEventFilter(this);
+    StopFrameEvents();
     try {
         SaveSettingsContainer();
         SaveFormPlacement(this, "Main");
