@@ -1219,9 +1219,129 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Categories</source>
             <translation>Kategorien</translation>
         </message>
+        <message id="TfrmPassMain.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Über %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_HILFE">
+            <source>help.chm</source>
+            <translation>hilfe.chm</translation>
+        </message>
+        <message id="TfrmPassMain.tbMain1">
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachment">
+            <source>Attachment</source>
+            <translation>Anhang</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachments">
+            <source>Attachments</source>
+            <translation>Anhänge</translation>
+        </message>
+        <message id="TfrmPassMain.strSErrorOpening">
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Fehler beim Öffnen von &quot;%s&quot;:%s</translation>
+        </message>
+        <message id="TfrmPassMain.strSHigh">
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message id="TfrmPassMain.strSMedium">
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message id="TfrmPassMain.strSLow">
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpired">
+            <source>Expired</source>
+            <translation>Abgelaufen</translation>
+        </message>
+        <message id="TfrmPassMain.strSPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.strSGroup">
+            <source>Folder</source>
+            <translation>Ordner</translation>
+        </message>
+        <message id="TfrmPassMain.strSComments">
+            <source>Comments:</source>
+            <translation>Kommentare:</translation>
+        </message>
+        <message id="TfrmPassMain.strSCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmPassMain.strSURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.strSUsername">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmPassMain.strSImportance">
+            <source>Importance:</source>
+            <translation>Wichtigkeit:</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Ablaufdatum:</translation>
+        </message>
+        <message id="TfrmPassMain.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Zuletzt geändert:</translation>
+        </message>
+        <message id="TfrmPassMain.strSDescription">
+            <source>Description:</source>
+            <translation>Beschreibung:</translation>
+        </message>
+        <message id="TfrmPassMain.strSTags">
+            <source>Tags:</source>
+            <translation>Tags:</translation>
+        </message>
+        <message id="TfrmPassMain.strSAuthor">
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message id="TfrmPassMain.strSMyPasswords">
+            <source>My Passwords</source>
+            <translation>Meine Passwörter</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Gesamt: %d Ordner; %d Einträge</translation>
+        </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d Element(e) ausgewählt</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>URL öffnen mit</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Sortieren nach</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Gruppieren nach</translation>
         </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
@@ -1767,49 +1887,61 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Fehler beim Lesen der Datenbank. Die Datei wurde mit einer neueren Softwareversion gespeichert, oder beim Speichern ist ein Fehler aufgetreten. Bitte führen Sie den Update-Manager aus, um sicherzustellen, dass Sie die aktuelle Softwareversion verwenden.</translation>
         </message>
-        <message id="TfrmPassMain.strSUsername">
-            <source>User name</source>
-            <translation>Benutzername</translation>
+        <message id="TfrmPassMain.miView">
+            <source>View</source>
+            <translation>Ansicht</translation>
         </message>
-        <message id="TfrmPassMain.strSPassword">
-            <source>Password</source>
-            <translation>Passwort</translation>
+        <message id="TfrmPassMain.acShowGroups">
+            <source>Navigation Area</source>
+            <translation>Navigationsbereich</translation>
         </message>
-        <message id="TfrmPassMain.strSURL">
-            <source>URL</source>
-            <translation>URL</translation>
+        <message id="TfrmPassMain.acShowDetails">
+            <source>Details</source>
+            <translation>Details</translation>
         </message>
-        <message id="TfrmPassMain.strSCategory">
-            <source>Category:</source>
-            <translation>Kategorie:</translation>
+        <message id="TfrmPassMain.acShowServerFiles">
+            <source>Databases on Server</source>
+            <translation>Datenbanken auf dem Server</translation>
         </message>
-        <message id="TfrmPassMain.strSComments">
-            <source>Comments:</source>
-            <translation>Kommentare:</translation>
+        <message id="TfrmPassMain.acShowStatusbar">
+            <source>Statusbar</source>
+            <translation>Statusleiste</translation>
         </message>
-        <message id="TfrmPassMain.strSImportance">
-            <source>Importance:</source>
-            <translation>Wichtigkeit:</translation>
+        <message id="TfrmPassMain.acShowToolbar">
+            <source>Toolbar</source>
+            <translation>Symbolleiste</translation>
         </message>
-        <message id="TfrmPassMain.strSExpiryDate">
-            <source>Expiry date:</source>
-            <translation>Ablaufdatum:</translation>
+        <message id="TfrmPassMain.acShowMainToolbar">
+            <source>Main Toolbar</source>
+            <translation>Hauptsymbolleiste</translation>
         </message>
-        <message id="TfrmPassMain.strSLastModified">
-            <source>Last modified:</source>
-            <translation>Zuletzt geändert:</translation>
+        <message id="TfrmPassMain.acShowCaptions">
+            <source>Show captions</source>
+            <translation>Beschriftungen anzeigen</translation>
         </message>
-        <message id="TfrmPassMain.strSTags">
-            <source>Tags:</source>
-            <translation>Tags:</translation>
+        <message id="TfrmPassMain.acSmallIcons">
+            <source>Small icons</source>
+            <translation>Kleine Symbole</translation>
         </message>
-        <message id="TfrmPassMain.strSAuthor">
-            <source>Author:</source>
-            <translation>Autor:</translation>
+        <message id="TfrmPassMain.acMediumIcons">
+            <source>Medium icons</source>
+            <translation>Mittelgroße Symbole</translation>
         </message>
-        <message id="TfrmPassMain.strSGroup">
-            <source>Folder</source>
-            <translation>Ordner</translation>
+        <message id="TfrmPassMain.acLargeIcons">
+            <source>Large icons</source>
+            <translation>Große Symbole</translation>
+        </message>
+        <message id="TfrmPassMain.acSmallMinibarIcons">
+            <source>Small icons</source>
+            <translation>Kleine Symbole</translation>
+        </message>
+        <message id="TfrmPassMain.acMediumMinibarIcons">
+            <source>Medium icons</source>
+            <translation>Mittelgroße Symbole</translation>
+        </message>
+        <message id="TfrmPassMain.acLargeMinibarIcons">
+            <source>Large icons</source>
+            <translation>Große Symbole</translation>
         </message>
         <message id="TfrmPassMain.txtPasswords">
             <source>Passwords</source>

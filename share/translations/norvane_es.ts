@@ -1219,9 +1219,129 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Categories</source>
             <translation>Categorías</translation>
         </message>
+        <message id="TfrmPassMain.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Acerca de %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_HILFE">
+            <source>help.chm</source>
+            <translation>ayuda.chm</translation>
+        </message>
+        <message id="TfrmPassMain.tbMain1">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachment">
+            <source>Attachment</source>
+            <translation>Archivo adjunto</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachments">
+            <source>Attachments</source>
+            <translation>Archivos adjuntos</translation>
+        </message>
+        <message id="TfrmPassMain.strSErrorOpening">
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Error al abrir &quot;%s&quot;:%s</translation>
+        </message>
+        <message id="TfrmPassMain.strSHigh">
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message id="TfrmPassMain.strSMedium">
+            <source>Medium</source>
+            <translation>Media</translation>
+        </message>
+        <message id="TfrmPassMain.strSLow">
+            <source>Low</source>
+            <translation>Baja</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpired">
+            <source>Expired</source>
+            <translation>Caducado</translation>
+        </message>
+        <message id="TfrmPassMain.strSPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.strSGroup">
+            <source>Folder</source>
+            <translation>Carpeta</translation>
+        </message>
+        <message id="TfrmPassMain.strSComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmPassMain.strSCategory">
+            <source>Category:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message id="TfrmPassMain.strSURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.strSUsername">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmPassMain.strSImportance">
+            <source>Importance:</source>
+            <translation>Importancia:</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Fecha de caducidad:</translation>
+        </message>
+        <message id="TfrmPassMain.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Última modificación:</translation>
+        </message>
+        <message id="TfrmPassMain.strSDescription">
+            <source>Description:</source>
+            <translation>Descripción:</translation>
+        </message>
+        <message id="TfrmPassMain.strSTags">
+            <source>Tags:</source>
+            <translation>Etiquetas:</translation>
+        </message>
+        <message id="TfrmPassMain.strSAuthor">
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message id="TfrmPassMain.strSMyPasswords">
+            <source>My Passwords</source>
+            <translation>Mis contraseñas</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Total: %d carpetas; %d entradas</translation>
+        </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d elemento(s) seleccionado(s)</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Abrir URL con</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Agrupar por</translation>
         </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
@@ -1767,49 +1887,61 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Error al leer la base de datos. El archivo se guardó con una versión más reciente del software o se produjo un error al guardarlo. Ejecute el Administrador de actualizaciones para asegurarse de que utiliza la versión más reciente del software.</translation>
         </message>
-        <message id="TfrmPassMain.strSUsername">
-            <source>User name</source>
-            <translation>Nombre de usuario</translation>
+        <message id="TfrmPassMain.miView">
+            <source>View</source>
+            <translation>Ver</translation>
         </message>
-        <message id="TfrmPassMain.strSPassword">
-            <source>Password</source>
-            <translation>Contraseña</translation>
+        <message id="TfrmPassMain.acShowGroups">
+            <source>Navigation Area</source>
+            <translation>Área de navegación</translation>
         </message>
-        <message id="TfrmPassMain.strSURL">
-            <source>URL</source>
-            <translation>URL</translation>
+        <message id="TfrmPassMain.acShowDetails">
+            <source>Details</source>
+            <translation>Detalles</translation>
         </message>
-        <message id="TfrmPassMain.strSCategory">
-            <source>Category:</source>
-            <translation>Categoría:</translation>
+        <message id="TfrmPassMain.acShowServerFiles">
+            <source>Databases on Server</source>
+            <translation>Bases de datos en el servidor</translation>
         </message>
-        <message id="TfrmPassMain.strSComments">
-            <source>Comments:</source>
-            <translation>Comentarios:</translation>
+        <message id="TfrmPassMain.acShowStatusbar">
+            <source>Statusbar</source>
+            <translation>Barra de estado</translation>
         </message>
-        <message id="TfrmPassMain.strSImportance">
-            <source>Importance:</source>
-            <translation>Importancia:</translation>
+        <message id="TfrmPassMain.acShowToolbar">
+            <source>Toolbar</source>
+            <translation>Barra de herramientas</translation>
         </message>
-        <message id="TfrmPassMain.strSExpiryDate">
-            <source>Expiry date:</source>
-            <translation>Fecha de caducidad:</translation>
+        <message id="TfrmPassMain.acShowMainToolbar">
+            <source>Main Toolbar</source>
+            <translation>Barra de herramientas principal</translation>
         </message>
-        <message id="TfrmPassMain.strSLastModified">
-            <source>Last modified:</source>
-            <translation>Última modificación:</translation>
+        <message id="TfrmPassMain.acShowCaptions">
+            <source>Show captions</source>
+            <translation>Mostrar etiquetas</translation>
         </message>
-        <message id="TfrmPassMain.strSTags">
-            <source>Tags:</source>
-            <translation>Etiquetas:</translation>
+        <message id="TfrmPassMain.acSmallIcons">
+            <source>Small icons</source>
+            <translation>Iconos pequeños</translation>
         </message>
-        <message id="TfrmPassMain.strSAuthor">
-            <source>Author:</source>
-            <translation>Autor:</translation>
+        <message id="TfrmPassMain.acMediumIcons">
+            <source>Medium icons</source>
+            <translation>Iconos medianos</translation>
         </message>
-        <message id="TfrmPassMain.strSGroup">
-            <source>Folder</source>
-            <translation>Carpeta</translation>
+        <message id="TfrmPassMain.acLargeIcons">
+            <source>Large icons</source>
+            <translation>Iconos grandes</translation>
+        </message>
+        <message id="TfrmPassMain.acSmallMinibarIcons">
+            <source>Small icons</source>
+            <translation>Iconos pequeños</translation>
+        </message>
+        <message id="TfrmPassMain.acMediumMinibarIcons">
+            <source>Medium icons</source>
+            <translation>Iconos medianos</translation>
+        </message>
+        <message id="TfrmPassMain.acLargeMinibarIcons">
+            <source>Large icons</source>
+            <translation>Iconos grandes</translation>
         </message>
         <message id="TfrmPassMain.txtPasswords">
             <source>Passwords</source>

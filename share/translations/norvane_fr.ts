@@ -1219,9 +1219,129 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>Categories</source>
             <translation>Catégories</translation>
         </message>
+        <message id="TfrmPassMain.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>À propos de %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_HILFE">
+            <source>help.chm</source>
+            <translation>aide.chm</translation>
+        </message>
+        <message id="TfrmPassMain.tbMain1">
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachment">
+            <source>Attachment</source>
+            <translation>Pièce jointe</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachments">
+            <source>Attachments</source>
+            <translation>Pièces jointes</translation>
+        </message>
+        <message id="TfrmPassMain.strSErrorOpening">
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Erreur à l'ouverture de &quot;%s&quot; :%s</translation>
+        </message>
+        <message id="TfrmPassMain.strSHigh">
+            <source>High</source>
+            <translation>Haute</translation>
+        </message>
+        <message id="TfrmPassMain.strSMedium">
+            <source>Medium</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message id="TfrmPassMain.strSLow">
+            <source>Low</source>
+            <translation>Basse</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpired">
+            <source>Expired</source>
+            <translation>Expiré</translation>
+        </message>
+        <message id="TfrmPassMain.strSPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.strSGroup">
+            <source>Folder</source>
+            <translation>Dossier</translation>
+        </message>
+        <message id="TfrmPassMain.strSComments">
+            <source>Comments:</source>
+            <translation>Commentaires :</translation>
+        </message>
+        <message id="TfrmPassMain.strSCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmPassMain.strSURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.strSUsername">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmPassMain.strSImportance">
+            <source>Importance:</source>
+            <translation>Importance :</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Date d'expiration :</translation>
+        </message>
+        <message id="TfrmPassMain.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Dernière modification :</translation>
+        </message>
+        <message id="TfrmPassMain.strSDescription">
+            <source>Description:</source>
+            <translation>Description :</translation>
+        </message>
+        <message id="TfrmPassMain.strSTags">
+            <source>Tags:</source>
+            <translation>Étiquettes :</translation>
+        </message>
+        <message id="TfrmPassMain.strSAuthor">
+            <source>Author:</source>
+            <translation>Auteur :</translation>
+        </message>
+        <message id="TfrmPassMain.strSMyPasswords">
+            <source>My Passwords</source>
+            <translation>Mes mots de passe</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Total : %d dossiers ; %d entrées</translation>
+        </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d élément(s) sélectionné(s)</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Ouvrir l'URL avec</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Trier par</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Grouper par</translation>
         </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
@@ -1767,49 +1887,61 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Erreur lors de la lecture de la base de données. Le fichier a été enregistré avec une version plus récente du logiciel ou une erreur s'est produite lors de son enregistrement. Veuillez lancer le gestionnaire de mises à jour pour vous assurer d'utiliser la version la plus récente du logiciel.</translation>
         </message>
-        <message id="TfrmPassMain.strSUsername">
-            <source>User name</source>
-            <translation>Nom d'utilisateur</translation>
+        <message id="TfrmPassMain.miView">
+            <source>View</source>
+            <translation>Affichage</translation>
         </message>
-        <message id="TfrmPassMain.strSPassword">
-            <source>Password</source>
-            <translation>Mot de passe</translation>
+        <message id="TfrmPassMain.acShowGroups">
+            <source>Navigation Area</source>
+            <translation>Zone de navigation</translation>
         </message>
-        <message id="TfrmPassMain.strSURL">
-            <source>URL</source>
-            <translation>URL</translation>
+        <message id="TfrmPassMain.acShowDetails">
+            <source>Details</source>
+            <translation>Détails</translation>
         </message>
-        <message id="TfrmPassMain.strSCategory">
-            <source>Category:</source>
-            <translation>Catégorie :</translation>
+        <message id="TfrmPassMain.acShowServerFiles">
+            <source>Databases on Server</source>
+            <translation>Bases de données sur le serveur</translation>
         </message>
-        <message id="TfrmPassMain.strSComments">
-            <source>Comments:</source>
-            <translation>Commentaires :</translation>
+        <message id="TfrmPassMain.acShowStatusbar">
+            <source>Statusbar</source>
+            <translation>Barre d'état</translation>
         </message>
-        <message id="TfrmPassMain.strSImportance">
-            <source>Importance:</source>
-            <translation>Importance :</translation>
+        <message id="TfrmPassMain.acShowToolbar">
+            <source>Toolbar</source>
+            <translation>Barre d'outils</translation>
         </message>
-        <message id="TfrmPassMain.strSExpiryDate">
-            <source>Expiry date:</source>
-            <translation>Date d'expiration :</translation>
+        <message id="TfrmPassMain.acShowMainToolbar">
+            <source>Main Toolbar</source>
+            <translation>Barre d'outils principale</translation>
         </message>
-        <message id="TfrmPassMain.strSLastModified">
-            <source>Last modified:</source>
-            <translation>Dernière modification :</translation>
+        <message id="TfrmPassMain.acShowCaptions">
+            <source>Show captions</source>
+            <translation>Afficher les libellés</translation>
         </message>
-        <message id="TfrmPassMain.strSTags">
-            <source>Tags:</source>
-            <translation>Étiquettes :</translation>
+        <message id="TfrmPassMain.acSmallIcons">
+            <source>Small icons</source>
+            <translation>Petites icônes</translation>
         </message>
-        <message id="TfrmPassMain.strSAuthor">
-            <source>Author:</source>
-            <translation>Auteur :</translation>
+        <message id="TfrmPassMain.acMediumIcons">
+            <source>Medium icons</source>
+            <translation>Icônes moyennes</translation>
         </message>
-        <message id="TfrmPassMain.strSGroup">
-            <source>Folder</source>
-            <translation>Dossier</translation>
+        <message id="TfrmPassMain.acLargeIcons">
+            <source>Large icons</source>
+            <translation>Grandes icônes</translation>
+        </message>
+        <message id="TfrmPassMain.acSmallMinibarIcons">
+            <source>Small icons</source>
+            <translation>Petites icônes</translation>
+        </message>
+        <message id="TfrmPassMain.acMediumMinibarIcons">
+            <source>Medium icons</source>
+            <translation>Icônes moyennes</translation>
+        </message>
+        <message id="TfrmPassMain.acLargeMinibarIcons">
+            <source>Large icons</source>
+            <translation>Grandes icônes</translation>
         </message>
         <message id="TfrmPassMain.txtPasswords">
             <source>Passwords</source>

@@ -1219,9 +1219,129 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Categories</source>
             <translation>Categorieën</translation>
         </message>
+        <message id="TfrmPassMain.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Over %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_HILFE">
+            <source>help.chm</source>
+            <translation>help.chm</translation>
+        </message>
+        <message id="TfrmPassMain.tbMain1">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachment">
+            <source>Attachment</source>
+            <translation>Bijlage</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachments">
+            <source>Attachments</source>
+            <translation>Bijlagen</translation>
+        </message>
+        <message id="TfrmPassMain.strSErrorOpening">
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Fout bij het openen van &quot;%s&quot;:%s</translation>
+        </message>
+        <message id="TfrmPassMain.strSHigh">
+            <source>High</source>
+            <translation>Hoog</translation>
+        </message>
+        <message id="TfrmPassMain.strSMedium">
+            <source>Medium</source>
+            <translation>Gemiddeld</translation>
+        </message>
+        <message id="TfrmPassMain.strSLow">
+            <source>Low</source>
+            <translation>Laag</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpired">
+            <source>Expired</source>
+            <translation>Verlopen</translation>
+        </message>
+        <message id="TfrmPassMain.strSPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.strSGroup">
+            <source>Folder</source>
+            <translation>Map</translation>
+        </message>
+        <message id="TfrmPassMain.strSComments">
+            <source>Comments:</source>
+            <translation>Opmerkingen:</translation>
+        </message>
+        <message id="TfrmPassMain.strSCategory">
+            <source>Category:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message id="TfrmPassMain.strSURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.strSUsername">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmPassMain.strSImportance">
+            <source>Importance:</source>
+            <translation>Belang:</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Vervaldatum:</translation>
+        </message>
+        <message id="TfrmPassMain.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Laatst gewijzigd:</translation>
+        </message>
+        <message id="TfrmPassMain.strSDescription">
+            <source>Description:</source>
+            <translation>Beschrijving:</translation>
+        </message>
+        <message id="TfrmPassMain.strSTags">
+            <source>Tags:</source>
+            <translation>Tags:</translation>
+        </message>
+        <message id="TfrmPassMain.strSAuthor">
+            <source>Author:</source>
+            <translation>Auteur:</translation>
+        </message>
+        <message id="TfrmPassMain.strSMyPasswords">
+            <source>My Passwords</source>
+            <translation>Mijn wachtwoorden</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Totaal: %d mappen; %d items</translation>
+        </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d item(s) geselecteerd</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Aangepaste velden</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>URL openen met</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Sorteren op</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Groeperen op</translation>
         </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
@@ -1767,49 +1887,61 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Fout bij het lezen van de database. Het bestand is opgeslagen met een nieuwere softwareversie of er is een fout opgetreden bij het opslaan. Start de Update Manager om zeker te zijn dat u de nieuwste softwareversie gebruikt.</translation>
         </message>
-        <message id="TfrmPassMain.strSUsername">
-            <source>User name</source>
-            <translation>Gebruikersnaam</translation>
+        <message id="TfrmPassMain.miView">
+            <source>View</source>
+            <translation>Beeld</translation>
         </message>
-        <message id="TfrmPassMain.strSPassword">
-            <source>Password</source>
-            <translation>Wachtwoord</translation>
+        <message id="TfrmPassMain.acShowGroups">
+            <source>Navigation Area</source>
+            <translation>Navigatiegebied</translation>
         </message>
-        <message id="TfrmPassMain.strSURL">
-            <source>URL</source>
-            <translation>URL</translation>
+        <message id="TfrmPassMain.acShowDetails">
+            <source>Details</source>
+            <translation>Details</translation>
         </message>
-        <message id="TfrmPassMain.strSCategory">
-            <source>Category:</source>
-            <translation>Categorie:</translation>
+        <message id="TfrmPassMain.acShowServerFiles">
+            <source>Databases on Server</source>
+            <translation>Databases op server</translation>
         </message>
-        <message id="TfrmPassMain.strSComments">
-            <source>Comments:</source>
-            <translation>Opmerkingen:</translation>
+        <message id="TfrmPassMain.acShowStatusbar">
+            <source>Statusbar</source>
+            <translation>Statusbalk</translation>
         </message>
-        <message id="TfrmPassMain.strSImportance">
-            <source>Importance:</source>
-            <translation>Belang:</translation>
+        <message id="TfrmPassMain.acShowToolbar">
+            <source>Toolbar</source>
+            <translation>Werkbalk</translation>
         </message>
-        <message id="TfrmPassMain.strSExpiryDate">
-            <source>Expiry date:</source>
-            <translation>Vervaldatum:</translation>
+        <message id="TfrmPassMain.acShowMainToolbar">
+            <source>Main Toolbar</source>
+            <translation>Hoofdwerkbalk</translation>
         </message>
-        <message id="TfrmPassMain.strSLastModified">
-            <source>Last modified:</source>
-            <translation>Laatst gewijzigd:</translation>
+        <message id="TfrmPassMain.acShowCaptions">
+            <source>Show captions</source>
+            <translation>Bijschriften tonen</translation>
         </message>
-        <message id="TfrmPassMain.strSTags">
-            <source>Tags:</source>
-            <translation>Tags:</translation>
+        <message id="TfrmPassMain.acSmallIcons">
+            <source>Small icons</source>
+            <translation>Kleine pictogrammen</translation>
         </message>
-        <message id="TfrmPassMain.strSAuthor">
-            <source>Author:</source>
-            <translation>Auteur:</translation>
+        <message id="TfrmPassMain.acMediumIcons">
+            <source>Medium icons</source>
+            <translation>Middelgrote pictogrammen</translation>
         </message>
-        <message id="TfrmPassMain.strSGroup">
-            <source>Folder</source>
-            <translation>Map</translation>
+        <message id="TfrmPassMain.acLargeIcons">
+            <source>Large icons</source>
+            <translation>Grote pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.acSmallMinibarIcons">
+            <source>Small icons</source>
+            <translation>Kleine pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.acMediumMinibarIcons">
+            <source>Medium icons</source>
+            <translation>Middelgrote pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.acLargeMinibarIcons">
+            <source>Large icons</source>
+            <translation>Grote pictogrammen</translation>
         </message>
         <message id="TfrmPassMain.txtPasswords">
             <source>Passwords</source>

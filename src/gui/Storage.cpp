@@ -321,6 +321,10 @@ void TdmStorage::siLang1ChangeLanguage() {
 }
 
 void TdmStorage::UpdateStrings() {
+    UpdateStorageTexts();
+}
+
+void UpdateStorageTexts() {
 #define NV_UPDATE_GLOBAL_TEXT(name, english) name = kTexts(#name).toStdString();
     NV_STORAGE_GLOBAL_TEXTS(NV_UPDATE_GLOBAL_TEXT)
 #undef NV_UPDATE_GLOBAL_TEXT

@@ -94,6 +94,9 @@ class TWarningStorage;
 #define NV_DECLARE_GLOBAL_TEXT(name, english) extern std::string name;
 NV_STORAGE_GLOBAL_TEXTS(NV_DECLARE_GLOBAL_TEXT)
 #undef NV_DECLARE_GLOBAL_TEXT
+// Refills those texts (and the policy container's) from the current language;
+// the storage module does so on every change of language.
+void UpdateStorageTexts();
 
 // The launch context that browser filling reads: the entry whose address or
 // file was opened last (by fingerprint, so that a deleted entry leaves nothing

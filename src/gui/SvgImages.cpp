@@ -72,7 +72,22 @@ QString MainListResource(int imageIndex) {
     return {};
 }
 
+namespace {
+std::function<QIcon(int)>& MainImageSource() {
+    static std::function<QIcon(int)> source;
+    return source;
+}
+}  // namespace
+
+void SetMainImageSource(std::function<QIcon(int)> source) {
+    MainImageSource() = std::move(source);
+}
+
 QIcon MainListIcon(int imageIndex) {
+    if (const auto& source = MainImageSource()) {
+        QIcon icon = source(imageIndex);
+        if (!icon.isNull()) return icon;
+    }
     const QString name = MainListResource(imageIndex);
     if (name.isEmpty() || !ResourceExists(name)) return {};
     return SvgIcon(ReadResourceText(name));

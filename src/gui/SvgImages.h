@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -49,7 +50,10 @@ QString MainImageThemeName(int index);
 // leading images (high importance, low importance, expired) and the built-in
 // entry icons. Null for other indexes (the database's own icons).
 QString MainListResource(int imageIndex);
+// The image at that index: from the installed source where it has one, else the drawing.
 QIcon MainListIcon(int imageIndex);
+// The main window installs its image lists here (an empty function removes them).
+void SetMainImageSource(std::function<QIcon(int imageIndex)> source);
 
 // The bytes of an image resource. Raises EResNotFound when there is none of that name.
 QByteArray ReadResourceText(const QString& name);

@@ -97,6 +97,7 @@ TEntryListModel::TTopRow& TEntryListModel::HeaderFor(const TInfo2Item& item, int
     int32_t key = -1;
     QString name;
     std::string lookup;
+    FHeaderGrouping = grouping;
     if (grouping == gmType) {
         if (item.IsGroup()) {
             name = Q(strSGroup);
@@ -403,6 +404,15 @@ void TEntryListModel::UpdateNodeEntry(const TInfo2Item* item) {
 
 void TEntryListModel::RefreshAll() {
     if (FRows.empty()) return;
+    // Type headers and the no-category header speak the current language.
+    for (TTopRow& row : FRows) {
+        TEntryNodeData& d = row.Data;
+        if (d.Item) continue;
+        if (FHeaderGrouping == gmType)
+            d.GroupName = Q(d.GroupKey == -1 ? strSGroup : EntryTypeName(d.GroupKey));
+        else if (d.GroupKey == -1)
+            d.GroupName = kListTexts("IDS_770");
+    }
     emit dataChanged(index(0, 0), index(static_cast<int>(FRows.size()) - 1, kEntryColumnCount - 1));
     for (size_t r = 0; r < FRows.size(); ++r) {
         const int n = static_cast<int>(FRows[r].Children.size());

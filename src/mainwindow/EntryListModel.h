@@ -130,6 +130,7 @@ private:
     const TPassFile* FFile = nullptr;
     std::vector<TTopRow> FRows;
     std::unordered_map<std::string, int> FHeaderIndex;  // lower-case header key -> row
+    int FHeaderGrouping = 0;                             // the grouping of the header rows
     std::unordered_map<std::string, int> FFavoritePos;  // lower-case fingerprint -> 1-based position
     int FViewKind = 0;
     int FGrouping = gmNone;  // the grouping of the last fill

@@ -409,8 +409,9 @@ void TfrmPassMain::FormCreate() {
     nv::StartingUp = true;
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kAppTitle));
     GetInstalledBrowsers(BrowserList);
+    UpdateBrowsers();
     RepairDatabaseFolder();
-    FHelpFile = JoinPath(GetProgramFolder(), Language == langGerman ? "hilfe.chm" : "help.chm");
+    UpdateHelpFile();
     FOpenDialogFolder = GetMyDocumentsFolder();
     UpdateRunCounters();
 
@@ -539,6 +540,7 @@ void TfrmPassMain::WMRefreshState() {
     UpdateTitle();
     ShowStartFile();
     UpdateSaveCommands();
+    ApplyPanelVisibility();
 }
 
 void TfrmPassMain::WMToggleMaximized() {
@@ -566,6 +568,9 @@ void TfrmPassMain::ApplyPanelSizes() {
     if (!splMain->isVisible()) return;
     // The handles take their share of the width; sizes beyond the rest would shrink every panel.
     const int handles = splMain->handleWidth() * (splMain->count() - 1);
+    // No panel below its least width (ArrangeToolbars).
+    FNavigationWidth = std::max(FNavigationWidth, pnlNavigation->minimumWidth());
+    FDetailsWidth = std::max(FDetailsWidth, pnlDetails->minimumWidth());
     const int total = std::max(splMain->width() - handles, FNavigationWidth + FDetailsWidth + 100);
     splMain->setSizes({FNavigationWidth, total - FNavigationWidth - FDetailsWidth, FDetailsWidth});
     const int height = std::max(Splitter2->height(), FServerFileHeight + 100);

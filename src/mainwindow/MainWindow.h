@@ -6,7 +6,10 @@
 // the start screen: the program's drawing and the database it was asked to open.
 #pragma once
 
+#include <QColor>
+#include <QIcon>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 
@@ -35,6 +38,7 @@ class QSplitter;
 class QScrollArea;
 class QTextEdit;
 class QTimer;
+class QMouseEvent;
 class QToolBar;
 class QToolButton;
 class QTreeView;
@@ -43,7 +47,9 @@ class QWheelEvent;
 namespace nv {
 
 class TEntryListModel;
+class TIconList;
 class TOfflineRecorder;
+class TPswField;
 class TfrmOpenPasswordFile;
 
 // The open database (the shared forms' CurrentPassFile); null while none is open.
@@ -538,20 +544,135 @@ public:
     // ---- end of quick search ----
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
+    // The selection or row counts and the database's totals; emptied without a database.
     void UpdateStatusCounts();
+    // The list's column widths, positions and visibility and the sort direction, in [MainList]
+    // of the settings ini. Reading keeps a missing key's current value and stops at a bad one.
     void SaveColumnLayout();
     void LoadColumnLayout();
+    // Insert adds, Delete deletes the selected entries, Enter on one entry acts as a
+    // double click; true when the key was one of them.
+    bool vtEntriesKeyDown(int key);
+    // A row with an entry posts WM_ENTRY_DBLCLICK; a header row does nothing.
+    void vtEntriesNodeDblClick(const QModelIndex& node);
+    void pmMainPopup();
+    void pmOpenURLPopup();
+    void pmHeaderPopup();
+    void popHeaderMIClick(QAction* item);
+    void StatusBarResize();
+    // One action a line of BrowserList, its data the line's index.
+    void UpdateBrowsers();
+    // Opens the selected entry's address with the action's browser (comes with the browser commands).
+    void aclBrowsersExecute(QAction*) {}
+    // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
+    IClipboardService* ListClipboard();
+    void SetListClipboard(std::unique_ptr<IClipboardService> clipboard) { FListClipboard = std::move(clipboard); }
+
+    std::vector<QAction*> aclBrowsers;
+    // The entry list's context menu; its items follow the shared actions but
+    // are hidden or shown in this menu only.
+    QMenu* pmMain = nullptr;
+    QMenu* miAddEntry2 = nullptr;
+    QMenu* miTANs2 = nullptr;
+    QMenu* miActiveTAN2 = nullptr;
+    QMenu* miCustomfields2 = nullptr;
+    QMenu* miOpenURL2 = nullptr;
+    QMenu* miSort2 = nullptr;
+    QMenu* miGrouping2 = nullptr;
+    QAction* miRestoreAll2 = nullptr;
+    QAction* miRefresh = nullptr;
+    // The list header's menu: one item a column that the user may show or hide.
+    QMenu* pmHeader = nullptr;
     // ---- end of entry list keys ----
 
     // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
+    // Rebuilds the main image lists for ScreenScale and the open database's
+    // custom icons; the folder tree and the entry list draw from them.
     void LoadImageLists();
+    // Qt keeps every list at the screen's depth: nothing to set.
+    void SetImageListColorDepth() {}
+    // One blank before and after the trimmed caption of every menu-bar button.
+    void PadMenuButtonCaptions();
+    // Releases the global hotkeys once they are registered (none yet).
+    void UnregisterHotkeys() {}
+    // Without the system frame, pnlMenu moves the window and the form's
+    // Padding (kFramePadding) resizes it; with it (the default) both leave it to the frame.
+    void SetFrameless(bool frameless);
+    bool Frameless() const;
+    void pnlMenuMouseDown(QMouseEvent* event);
+    void pnlMenuMouseMove(QMouseEvent* event);
+    void pnlMenuDblClick();
+    // Mouse input on the window's own border: the resize cursor and the system resize.
+    void FrameMouseEvent(QMouseEvent* event);
+    void acShowGroupsExecute();
+    void acShowDetailsExecute();
+    void acShowServerFilesExecute();
+    void acShowStatusbarExecute();
+    void acShowToolbarExecute();
+    void acShowMainToolbarExecute();
+    void acShowCaptionsExecute();
+    void acSmallIconsExecute() { SetToolbarIconSize(0); }
+    void acMediumIconsExecute() { SetToolbarIconSize(1); }
+    void acLargeIconsExecute() { SetToolbarIconSize(2); }
+    void acSmallMinibarIconsExecute() { SetMinibarIconSize(0); }
+    void acMediumMinibarIconsExecute() { SetMinibarIconSize(1); }
+    void acLargeMinibarIconsExecute() { SetMinibarIconSize(2); }
+    // Index layout: 0-2 the state images, 3-122 the built-in icons 1-120, then
+    // the database's custom icons, then the program icon (ProgramIconImage()).
+    const TIconList& MainImagesSmall() const { return *imlMainSmall; }
+    const TIconList& MainImagesLarge() const { return *imlMainLarge; }
+    int ProgramIconImage() const { return FProgramIconImage; }
+    QAction* acShowGroups;
+    QAction* acShowDetails;
+    QAction* acShowServerFiles;
+    QAction* acShowStatusbar;
+    QAction* acShowToolbar;
+    QAction* acShowMainToolbar;
+    QAction* acShowCaptions;
+    QAction* acSmallIcons;
+    QAction* acMediumIcons;
+    QAction* acLargeIcons;
+    QAction* acSmallMinibarIcons;
+    QAction* acMediumMinibarIcons;
+    QAction* acLargeMinibarIcons;
+    QMenu* miView;
+    // The tool bar sizes with the captions switch, and the mini bar sizes.
+    QMenu* pmToolbar;
+    QMenu* pmMinibarIcons;
     // ---- end of view options ----
 
     // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
     void LoadAssets();
     void UpdateStrings();
+    // The accent colour, the selection colours and the backgrounds of the style.
+    void UpdateStyleColors(const QString& AStyleName);
     void ArrangeToolbars();
     void ApplyPanelVisibility();
+    void InitializeLayoutSettings() {}
+    // The language changed: the global texts, the help file, the menu bar.
+    void siLangChangeLanguage();
+    // A new pixel density (dpi) of the window's screen.
+    void FormAfterMonitorDpiChanged(double dpi);
+    void acOptionsExecute();
+    // The help file of the language (HelpFile()); Contents is on while its HTML pages exist.
+    void UpdateHelpFile();
+    std::string HelpPage() const;
+    void acHelpContentsExecute();
+    // Follows the density of the screen the window is on (once it has a native window).
+    void WatchScreen();
+    // The Options dialog: true when confirmed. Empty until the dialog exists.
+    std::function<bool()> ShowOptionsDialog;
+    // The main tool bar's buttons: New (with the add-entry menu), Properties,
+    // Open URL (with its menu), copy user name, password and URL, Delete, Lock.
+    QToolButton* tbMain1;
+    QToolButton* tbMain2;
+    QToolButton* tbMain3;
+    QToolButton* tbMain4;
+    QToolButton* tbMain5;
+    QToolButton* tbMain6;
+    QToolButton* tbMain7;
+    QToolButton* tbMain8;
+    QMenu* pmAddEntry;
     // ---- end of appearance ----
 
     // The panel above the entry list: navigation buttons, path box, search box, main tool bar.
@@ -771,6 +892,12 @@ private:
     void RetranslateViewCommands();
     void CreateAppearance();
     void RetranslateAppearance();
+    // Entry list keys, menus, column layout and status bar (MainWindowList.cpp).
+    // A menu item that mirrors the shared action and triggers it.
+    QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
+    void CopyCustomFieldValue(const TPswField& field);
+    std::unique_ptr<IClipboardService> FListClipboard;
+    std::vector<std::pair<QAction*, const QAction*>> FMenuItems;  // item, its action
     // Folder tree and entry list (MainWindowViews.cpp).
     void CreateViews();
     void RetranslateViews();
@@ -805,7 +932,66 @@ private:
     std::string FRecentRemote;
     std::function<void()> FRemoteRelease;
     TCurFile FOpenedFile;  // the record of the database in WorkingFile
+
+    // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
+    void SetToolbarIconSize(int size);
+    void SetMinibarIconSize(int size);
+    // Shared with the image source of the views, which must not outlive them.
+    std::shared_ptr<TIconList> imlMainSmall;
+    std::shared_ptr<TIconList> imlMainLarge;
+    std::shared_ptr<std::vector<QIcon>> FMainIcons;  // both sizes in one icon
+    int FProgramIconImage = -1;
+    QPoint FMenuPressPos;
+    bool FMenuPressed = false;
+    // ---- end of view options ----
+
+    // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
+    void CreateMainToolbar();
+    QMetaObject::Connection FScreenDpiConnection;
+    // ---- end of appearance ----
 };
+
+// The form's Padding without the system frame: the resizing border.
+inline constexpr int kFramePadding = 2;
+// The hit-test answers of the frameless window's border.
+enum THitTest : int {
+    HTCLIENT = 1,
+    HTLEFT = 10,
+    HTRIGHT = 11,
+    HTTOP = 12,
+    HTTOPLEFT = 13,
+    HTTOPRIGHT = 14,
+    HTBOTTOM = 15,
+    HTBOTTOMLEFT = 16,
+    HTBOTTOMRIGHT = 17,
+};
+// The border part at the client point of a window of that size with that
+// padding; HTCLIENT elsewhere. The left and top edges are one padding wide,
+// the right and bottom edges and the corners two.
+int FrameHitTest(QPoint point, QSize size, QMargins padding);
+// The window edges that a hit-test answer resizes; none for HTCLIENT.
+Qt::Edges HitTestEdges(int hitTest);
+// The accent colour of a visual style (names compared ignoring case).
+QColor StyleAccentColor(const QString& styleName);
+
+// The translated texts of the main window that other code reads.
+extern std::string strSAttachment;
+extern std::string strSAttachments;
+extern std::string strSErrorOpening;
+extern std::string strSHigh;
+extern std::string strSMedium;
+extern std::string strSLow;
+extern std::string strSExpired;
+extern std::string strSComments;
+extern std::string strSCategory;
+extern std::string strSURL;
+extern std::string strSUsername;
+extern std::string strSImportance;
+extern std::string strSExpiryDate;
+extern std::string strSLastModified;
+extern std::string strSDescription;
+extern std::string strSTags;
+extern std::string strSAuthor;
 
 // A file's last-write time as a packed date and time (date in the upper 16
 // bits, time in the lower with the seconds halved); ENOENT for a missing

@@ -511,7 +511,7 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, st
         CurrentDatabaseFingerPrint = passFile->FingerPrint;
         const int line = DatabaseMemoryList.IndexOfName(CurrentDatabaseFingerPrint);
         CurrentItemFingerPrint = line >= 0 ? DatabaseMemoryList.ValueFromIndex(line) : std::string();
-        // The image lists are rebuilt here once they exist.
+        LoadImageLists();
         UpdateAddEntryActions();
         BuildTree();
         UpdateDatabaseHeader();

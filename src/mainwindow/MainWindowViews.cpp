@@ -37,7 +37,6 @@ namespace nv {
 namespace {
 
 const TFormTexts kViewTexts("TfrmPassMain", {
-    {"IDS_GP", "Total: %d Folders; %d Entries"},
     {"IDS_886", "Edit Categories"},
     {"txtCategoriesRefused", "The server refused these category changes:"},
     {"acUpGroup", "Up one level"},
@@ -360,9 +359,7 @@ void TfrmPassMain::BuildTree() {
         }
     }
     FileWasClosed = false;
-    WorkingFile->Passwords.UpdateItemsCount();
-    SPanel4->setText(FormatText(kViewTexts("IDS_GP"),
-                                {WorkingFile->Passwords.GroupsCount(), WorkingFile->Passwords.ItemsCount()}));
+    UpdateStatusCounts();
     vtFolders->setUpdatesEnabled(false);
     FFolderModel->ForEachNode([&](const QModelIndex& i) {
         const TInfo2Item* owner = FFolderModel->NodeData(i)->Owner();

@@ -292,14 +292,16 @@ TEST_F(MainWindowTest, ShellControlsAndStoredLayout) {
     EXPECT_FALSE(w.TimerAutoSave->isActive());
     EXPECT_EQ(w.TimerAutoSave->interval(), 2000);
     EXPECT_TRUE(w.frmStartScreen->isVisible());
-    // Once a database shows, the views take the stored sizes.
+    // Once a database shows, the views take the stored sizes; the detail
+    // pane is never narrower than its least width of 280.
+    w.resize(1000, 600);
     TPassFile database;
     WorkingFile = &database;
     w.PostMessage(WM_REFRESH_STATE);
     QTest::qWait(20);
     EXPECT_TRUE(w.vtEntries->isVisible());
     EXPECT_EQ(w.splMain->sizes().value(0), 480);
-    EXPECT_EQ(w.splMain->sizes().value(2), 120);
+    EXPECT_EQ(w.splMain->sizes().value(2), 280);
     WorkingFile = nullptr;
     EXPECT_TRUE(w.acPasswordFile->isChecked());
     EXPECT_FALSE(w.acCurrentFolder->isChecked());
@@ -309,7 +311,7 @@ TEST_F(MainWindowTest, ShellControlsAndStoredLayout) {
     Window.reset();
     TNVIniFile written(SettingsFileName);
     EXPECT_EQ(written.ReadInteger("Main", "pnlNavigation", -1), 480);
-    EXPECT_EQ(written.ReadInteger("Main", "pnlDetails", -1), 120);
+    EXPECT_EQ(written.ReadInteger("Main", "pnlDetails", -1), 280);
     EXPECT_TRUE(written.ReadBool("Main", "acPasswordFile", false));
 }
 

@@ -3,7 +3,9 @@
 #include <QLineEdit>
 
 #include "Screens.h"
+#include "app/SettingsKeys.h"
 #include "gui/InstalledBrowsers.h"
+#include "gui/VisualStyle.h"
 #include "database/model/PassFile.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/KeyStore.h"
@@ -67,30 +69,55 @@ void FillSample(TPassFile& db) {
 }
 
 // An open database (the window frees it when it goes).
-const TScreenRegistration kMainWindowOpen({"TfrmPassMain_Database", [] {
-                                               auto* w = NewWindow();
-                                               auto* db = new TPassFile;
-                                               db->Loaded();
-                                               FillSample(*db);
-                                               WorkingFile = db;
-                                               CurrentFile = TCurFile{};
-                                               CurrentFile.DisplayFileName = CurrentFile.LocalFileName =
-                                                   "/home/alice/Documents/Norvane/Private.pswd";
-                                               CurrentFile.Location = flUSB;
-                                               w->EnableFileConnectedFuncs();
-                                               w->UpdateDatabaseHeader();
-                                               w->BuildTree();
-                                               // The detail pane shows the first entry of the top level.
-                                               for (const TInfo2Item& e : db->Passwords)
-                                                   if (!e.IsGroup()) {
-                                                       w->SelectItem("", e.FingerPrint());
-                                                       break;
-                                                   }
-                                               w->show();
-                                               w->Dispatch(WM_REFRESH_STATE, 0, 0);
-                                               return w;
-                                           },
-                                           {}});
+TfrmPassMain* OpenSampleDatabase() {
+    auto* w = NewWindow();
+    auto* db = new TPassFile;
+    db->Loaded();
+    FillSample(*db);
+    WorkingFile = db;
+    CurrentFile = TCurFile{};
+    CurrentFile.DisplayFileName = CurrentFile.LocalFileName = "/home/alice/Documents/Norvane/Private.pswd";
+    CurrentFile.Location = flUSB;
+    w->EnableFileConnectedFuncs();
+    w->UpdateDatabaseHeader();
+    w->BuildTree();
+    // The detail pane shows the first entry of the top level.
+    for (const TInfo2Item& e : db->Passwords)
+        if (!e.IsGroup()) {
+            w->SelectItem("", e.FingerPrint());
+            break;
+        }
+    // Wide enough for the side panels' least widths beside the list and its tool bar row.
+    w->resize(1000, 600);
+    w->show();
+    w->Dispatch(WM_REFRESH_STATE, 0, 0);
+    return w;
+}
+
+const TScreenRegistration kMainWindowOpen({"TfrmPassMain_Database", [] { return OpenSampleDatabase(); }, {}});
+
+// The same in each of the visual styles; the default look comes back afterwards.
+struct TStyledScreens {
+    TStyledScreens() {
+        static const char* const styles[] = {"Dark", "Light", "Sky", "Metropolis", "Longyearbyen", "London", "Glossy"};
+        static std::vector<std::string> names;
+        for (const char* style : styles) names.push_back(std::string("TfrmPassMain_Database_") + style);
+        for (size_t i = 0; i < std::size(styles); ++i) {
+            const char* style = styles[i];
+            Screens().push_back({names[i].c_str(),
+                                 [style] {
+                                     Theme = style;
+                                     ApplyVisualStyle(QLatin1String(style));
+                                     return OpenSampleDatabase();
+                                 },
+                                 [](QWidget* w) {
+                                     delete w;
+                                     Theme = "Default";
+                                     ApplyVisualStyle(QStringLiteral("Default"));
+                                 }});
+        }
+    }
+} kStyledScreens;
 
 // The same database with the results of a quick search.
 const TScreenRegistration kMainWindowSearch({"TfrmPassMain_Search", [] {
@@ -105,6 +132,7 @@ const TScreenRegistration kMainWindowSearch({"TfrmPassMain_Search", [] {
                                                  w->EnableFileConnectedFuncs();
                                                  w->UpdateDatabaseHeader();
                                                  w->BuildTree();
+                                                 w->resize(1000, 600);  // room for the tool bar row beside the side panels
                                                  w->show();
                                                  w->edtSearch->setText(QStringLiteral("alice"));
                                                  w->edtSearchChange(nullptr);

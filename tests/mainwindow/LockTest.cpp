@@ -1,0 +1,159 @@
+// Locking and idle handling in the window: a failed save stops the lock,
+// the idle lock and the auto-minimise on the window's timer, the session
+// and power events, and unlocking a database that went away.
+#include <filesystem>
+
+#include "MainWindowTestEnv.h"
+#include "app/SettingsKeys.h"
+
+namespace {
+
+class Lock : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Saved = {IdleMinimizeT, AutoMinimizeT, AutoMinimizeLock, AutoLockOnMinimize, SuspendMinimize,
+                 SessionChangeMinimize};
+    }
+    void TearDown() override {
+        std::tie(IdleMinimizeT, AutoMinimizeT, AutoMinimizeLock, AutoLockOnMinimize, SuspendMinimize,
+                 SessionChangeMinimize) = Saved;
+        ProgramLocked = false;
+        MainWindowTest::TearDown();
+    }
+    TfrmPassMain& OpenOne() {
+        Path = WriteDatabase("one.pswd", "pw", 2);
+        TfrmPassMain& w = Open();
+        EXPECT_TRUE(OpenDatabase(w, Path, QStringLiteral("pw")));
+        w.show();
+        return w;
+    }
+    std::tuple<int, int, bool, bool, bool, bool> Saved;
+    std::string Path;
+};
+
+TEST_F(Lock, AFailedSaveStopsTheLockAndKeepsTheChanges) {
+    TfrmPassMain& w = OpenOne();
+    ASSERT_TRUE(WorkingFile);
+    WorkingFile->Passwords.Add().ID = "unsaved";
+    w.SetModified(true);
+    w.SaveDatabase = [](const std::string&, TCurFile&, TPassFile*) { return false; };
+    w.acLockExecute();
+    EXPECT_FALSE(ProgramLocked);
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_EQ(WorkingFile->Passwords.Count(), 3);
+    EXPECT_TRUE(w.Modified());
+
+    // Saved, the lock goes through and keeps only the record.
+    w.SaveDatabase = [&w](const std::string& name, TCurFile& file, TPassFile* db) {
+        return w.SavePasswordFile(name, file, db);
+    };
+    w.acLockExecute();
+    EXPECT_TRUE(ProgramLocked);
+    EXPECT_FALSE(WorkingFile);
+    EXPECT_EQ(w.LockedFileName(), Path);
+    EXPECT_TRUE(w.WasLocked());
+}
+
+TEST_F(Lock, TheTimerLocksWhenTheComputerIsIdleAndMinimisesWhenTheProgramIs) {
+    struct {
+        int idleSeconds, autoSeconds, interval;
+        bool active;
+    } const timers[] = {{300, 0, 5000, true}, {0, 600, 600000, true}, {300, 600, 5000, true}, {0, 0, 5000, false}};
+    TfrmPassMain& w = OpenOne();
+    for (const auto& t : timers) {
+        IdleMinimizeT = t.idleSeconds;
+        AutoMinimizeT = t.autoSeconds;
+        w.StartAutoMinimizeTimer();
+        EXPECT_EQ(w.TimerAutoMinimize->interval(), t.interval) << t.idleSeconds << " " << t.autoSeconds;
+        EXPECT_EQ(w.TimerAutoMinimize->isActive(), t.active);
+    }
+
+    // Program inactive past its limit: minimised, not locked.
+    IdleMinimizeT = 300;
+    AutoMinimizeT = 600;
+    AutoMinimizeLock = false;
+    IdleMs = 1000;
+    w.SetLastTick(TfrmPassMain::TickNow() - 599000);
+    w.TimerAutoMinimizeTimer();
+    EXPECT_FALSE(w.isMinimized());
+    w.SetLastTick(TfrmPassMain::TickNow() - 601000);
+    w.TimerAutoMinimizeTimer();
+    QTest::qWait(20);
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_FALSE(ProgramLocked);
+    w.acRestoreExecute();
+
+    // The computer idle past its limit: open dialogs are cancelled, then the program locks.
+    IdleMs = 299000;
+    w.TimerAutoMinimizeTimer();
+    QTest::qWait(20);
+    EXPECT_FALSE(ProgramLocked);
+    IdleMs = 301000;
+    w.TimerAutoMinimizeTimer();
+    QTest::qWait(20);
+    EXPECT_TRUE(ProgramLocked);
+}
+
+TEST_F(Lock, SessionAndPowerEventsLockByTheirSettings) {
+    const struct {
+        TSessionEvent event;
+        bool suspend, sessionChange, locks;
+    } cases[] = {
+        {TSessionEvent::seLock, true, false, true},       {TSessionEvent::seLock, false, true, false},
+        {TSessionEvent::seSuspend, true, false, true},    {TSessionEvent::seLogoff, true, false, true},
+        {TSessionEvent::seDisconnect, false, true, true}, {TSessionEvent::seDisconnect, true, false, false},
+    };
+    TfrmPassMain& w = OpenOne();
+    for (const auto& c : cases) {
+        SuspendMinimize = c.suspend;
+        SessionChangeMinimize = c.sessionChange;
+        Session.Emit(c.event);
+        EXPECT_EQ(ProgramLocked, c.locks) << int(c.event) << " " << c.suspend;
+        if (ProgramLocked) {
+            EXPECT_TRUE(w.RestoreUnlock());
+            // A database that needs its typed password stays locked at the session's unlock.
+            Session.Emit(TSessionEvent::seUnlock);
+            EXPECT_TRUE(ProgramLocked);
+            TDialogScript script;
+            script.Then(Enter(QStringLiteral("pw")));
+            w.acUnlockExecute();
+            EXPECT_TRUE(script.Done());
+            ASSERT_FALSE(ProgramLocked);
+            ASSERT_TRUE(WorkingFile);
+        }
+    }
+    // Nothing locks while a dialog is open.
+    SuspendMinimize = true;
+    EnterModalDialog();
+    Session.Emit(TSessionEvent::seLock);
+    EXPECT_FALSE(ProgramLocked);
+    LeaveModalDialog();
+}
+
+TEST_F(Lock, UnlockKeepsTheLockWhenCancelledAndEndsItWhenTheFileIsGone) {
+    TfrmPassMain& w = OpenOne();
+    w.acLockExecute();
+    ASSERT_TRUE(ProgramLocked);
+    TDialogScript script;
+    script.Then(CancelPrompt());
+    w.acUnlockExecute();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(ProgramLocked);
+    EXPECT_EQ(w.CurrentFileName(), "");
+
+    std::filesystem::remove(Path);
+    w.acUnlockExecute();
+    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(WorkingFile);
+    EXPECT_EQ(w.LockedFileName(), "");
+    EXPECT_TRUE(w.isVisible());
+
+    // Minimising with the lock-on-minimise setting but no database only minimises.
+    AutoLockOnMinimize = true;
+    w.showMinimized();
+    QTest::qWait(20);
+    EXPECT_FALSE(ProgramLocked);
+}
+
+}  // namespace
