@@ -1199,150 +1199,6 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
     </context>
     <context>
         <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.IDS_923">
-            <source>Recycle Bin</source>
-            <translation>Papierkorb</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_742">
-            <source>Favorites</source>
-            <translation>Favoriten</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_SearchResults">
-            <source>Search Results</source>
-            <translation>Suchergebnisse</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_39">
-            <source>Types</source>
-            <translation>Typen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_887">
-            <source>Categories</source>
-            <translation>Kategorien</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_ABOUT">
-            <source>About %s</source>
-            <translation>Über %s</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_HILFE">
-            <source>help.chm</source>
-            <translation>hilfe.chm</translation>
-        </message>
-        <message id="TfrmPassMain.tbMain1">
-            <source>New</source>
-            <translation>Neu</translation>
-        </message>
-        <message id="TfrmPassMain.strSAttachment">
-            <source>Attachment</source>
-            <translation>Anhang</translation>
-        </message>
-        <message id="TfrmPassMain.strSAttachments">
-            <source>Attachments</source>
-            <translation>Anhänge</translation>
-        </message>
-        <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening &quot;%s&quot;:%s</source>
-            <translation>Fehler beim Öffnen von &quot;%s&quot;:%s</translation>
-        </message>
-        <message id="TfrmPassMain.strSHigh">
-            <source>High</source>
-            <translation>Hoch</translation>
-        </message>
-        <message id="TfrmPassMain.strSMedium">
-            <source>Medium</source>
-            <translation>Mittel</translation>
-        </message>
-        <message id="TfrmPassMain.strSLow">
-            <source>Low</source>
-            <translation>Niedrig</translation>
-        </message>
-        <message id="TfrmPassMain.strSExpired">
-            <source>Expired</source>
-            <translation>Abgelaufen</translation>
-        </message>
-        <message id="TfrmPassMain.strSPassword">
-            <source>Password</source>
-            <translation>Passwort</translation>
-        </message>
-        <message id="TfrmPassMain.strSGroup">
-            <source>Folder</source>
-            <translation>Ordner</translation>
-        </message>
-        <message id="TfrmPassMain.strSComments">
-            <source>Comments:</source>
-            <translation>Kommentare:</translation>
-        </message>
-        <message id="TfrmPassMain.strSCategory">
-            <source>Category:</source>
-            <translation>Kategorie:</translation>
-        </message>
-        <message id="TfrmPassMain.strSURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.strSUsername">
-            <source>User name</source>
-            <translation>Benutzername</translation>
-        </message>
-        <message id="TfrmPassMain.strSImportance">
-            <source>Importance:</source>
-            <translation>Wichtigkeit:</translation>
-        </message>
-        <message id="TfrmPassMain.strSExpiryDate">
-            <source>Expiry date:</source>
-            <translation>Ablaufdatum:</translation>
-        </message>
-        <message id="TfrmPassMain.strSLastModified">
-            <source>Last modified:</source>
-            <translation>Zuletzt geändert:</translation>
-        </message>
-        <message id="TfrmPassMain.strSDescription">
-            <source>Description:</source>
-            <translation>Beschreibung:</translation>
-        </message>
-        <message id="TfrmPassMain.strSTags">
-            <source>Tags:</source>
-            <translation>Tags:</translation>
-        </message>
-        <message id="TfrmPassMain.strSAuthor">
-            <source>Author:</source>
-            <translation>Autor:</translation>
-        </message>
-        <message id="TfrmPassMain.strSMyPasswords">
-            <source>My Passwords</source>
-            <translation>Meine Passwörter</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_GP">
-            <source>Total: %d Folders; %d Entries</source>
-            <translation>Gesamt: %d Ordner; %d Einträge</translation>
-        </message>
-        <message id="TfrmPassMain.txtSelected">
-            <source>%d item(s) selected</source>
-            <translation>%d Element(e) ausgewählt</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Neu</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Benutzerdefinierte Felder</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>URL öffnen mit</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Sortieren nach</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Gruppieren nach</translation>
-        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Kategorien bearbeiten</translation>
@@ -1475,9 +1331,109 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Group by category</source>
             <translation>Nach Kategorie gruppieren</translation>
         </message>
+        <message id="TfrmPassMain.IDS_923">
+            <source>Recycle Bin</source>
+            <translation>Papierkorb</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_742">
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SearchResults">
+            <source>Search Results</source>
+            <translation>Suchergebnisse</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_39">
+            <source>Types</source>
+            <translation>Typen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_887">
+            <source>Categories</source>
+            <translation>Kategorien</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Über %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_HILFE">
+            <source>help.chm</source>
+            <translation>hilfe.chm</translation>
+        </message>
+        <message id="TfrmPassMain.tbMain1">
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachment">
+            <source>Attachment</source>
+            <translation>Anhang</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachments">
+            <source>Attachments</source>
+            <translation>Anhänge</translation>
+        </message>
+        <message id="TfrmPassMain.strSErrorOpening">
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Fehler beim Öffnen von &quot;%s&quot;:%s</translation>
+        </message>
+        <message id="TfrmPassMain.strSHigh">
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message id="TfrmPassMain.strSMedium">
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message id="TfrmPassMain.strSLow">
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpired">
+            <source>Expired</source>
+            <translation>Abgelaufen</translation>
+        </message>
+        <message id="TfrmPassMain.strSDescription">
+            <source>Description:</source>
+            <translation>Beschreibung:</translation>
+        </message>
+        <message id="TfrmPassMain.strSMyPasswords">
+            <source>My Passwords</source>
+            <translation>Meine Passwörter</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_GP">
+            <source>Total: %d Folders; %d Entries</source>
+            <translation>Gesamt: %d Ordner; %d Einträge</translation>
+        </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d Element(e) ausgewählt</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>URL öffnen mit</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Sortieren nach</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Gruppieren nach</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>Das eingegebene Passwort enthält die Zeichenfolge "%s", die bei einem Wörterbuchangriff verwendet werden könnte. Es wird empfohlen, keine gebräuchlichen Wörter und deren Kombinationen in Passwörtern zu verwenden.</translation>
+            <translation>Das eingegebene Passwort enthält die Zeichenfolge &quot;%s&quot;, die bei einem Wörterbuchangriff verwendet werden könnte. Es wird empfohlen, keine gebräuchlichen Wörter und deren Kombinationen in Passwörtern zu verwenden.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1694,6 +1650,26 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmPassMain.miActiveTAN">
             <source>Active TAN (%s)</source>
             <translation>Aktive TAN (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>Aktive TAN (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>TAN %s in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>TAN %s bearbeiten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>TAN %s als verbraucht markieren</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN #%s</translation>
         </message>
         <message id="TfrmPassMain.acBackup">
             <source>Backup</source>
@@ -1942,6 +1918,50 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Große Symbole</translation>
+        </message>
+        <message id="TfrmPassMain.strSUsername">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmPassMain.strSPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.strSURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.strSCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmPassMain.strSComments">
+            <source>Comments:</source>
+            <translation>Kommentare:</translation>
+        </message>
+        <message id="TfrmPassMain.strSImportance">
+            <source>Importance:</source>
+            <translation>Wichtigkeit:</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Ablaufdatum:</translation>
+        </message>
+        <message id="TfrmPassMain.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Zuletzt geändert:</translation>
+        </message>
+        <message id="TfrmPassMain.strSTags">
+            <source>Tags:</source>
+            <translation>Tags:</translation>
+        </message>
+        <message id="TfrmPassMain.strSAuthor">
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message id="TfrmPassMain.strSGroup">
+            <source>Folder</source>
+            <translation>Ordner</translation>
         </message>
         <message id="TfrmPassMain.txtPasswords">
             <source>Passwords</source>

@@ -1199,150 +1199,6 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.IDS_923">
-            <source>Recycle Bin</source>
-            <translation>Papelera</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_742">
-            <source>Favorites</source>
-            <translation>Favoritos</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_SearchResults">
-            <source>Search Results</source>
-            <translation>Resultados de búsqueda</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_39">
-            <source>Types</source>
-            <translation>Tipos</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_887">
-            <source>Categories</source>
-            <translation>Categorías</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_ABOUT">
-            <source>About %s</source>
-            <translation>Acerca de %s</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_HILFE">
-            <source>help.chm</source>
-            <translation>ayuda.chm</translation>
-        </message>
-        <message id="TfrmPassMain.tbMain1">
-            <source>New</source>
-            <translation>Nuevo</translation>
-        </message>
-        <message id="TfrmPassMain.strSAttachment">
-            <source>Attachment</source>
-            <translation>Archivo adjunto</translation>
-        </message>
-        <message id="TfrmPassMain.strSAttachments">
-            <source>Attachments</source>
-            <translation>Archivos adjuntos</translation>
-        </message>
-        <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening &quot;%s&quot;:%s</source>
-            <translation>Error al abrir &quot;%s&quot;:%s</translation>
-        </message>
-        <message id="TfrmPassMain.strSHigh">
-            <source>High</source>
-            <translation>Alta</translation>
-        </message>
-        <message id="TfrmPassMain.strSMedium">
-            <source>Medium</source>
-            <translation>Media</translation>
-        </message>
-        <message id="TfrmPassMain.strSLow">
-            <source>Low</source>
-            <translation>Baja</translation>
-        </message>
-        <message id="TfrmPassMain.strSExpired">
-            <source>Expired</source>
-            <translation>Caducado</translation>
-        </message>
-        <message id="TfrmPassMain.strSPassword">
-            <source>Password</source>
-            <translation>Contraseña</translation>
-        </message>
-        <message id="TfrmPassMain.strSGroup">
-            <source>Folder</source>
-            <translation>Carpeta</translation>
-        </message>
-        <message id="TfrmPassMain.strSComments">
-            <source>Comments:</source>
-            <translation>Comentarios:</translation>
-        </message>
-        <message id="TfrmPassMain.strSCategory">
-            <source>Category:</source>
-            <translation>Categoría:</translation>
-        </message>
-        <message id="TfrmPassMain.strSURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.strSUsername">
-            <source>User name</source>
-            <translation>Nombre de usuario</translation>
-        </message>
-        <message id="TfrmPassMain.strSImportance">
-            <source>Importance:</source>
-            <translation>Importancia:</translation>
-        </message>
-        <message id="TfrmPassMain.strSExpiryDate">
-            <source>Expiry date:</source>
-            <translation>Fecha de caducidad:</translation>
-        </message>
-        <message id="TfrmPassMain.strSLastModified">
-            <source>Last modified:</source>
-            <translation>Última modificación:</translation>
-        </message>
-        <message id="TfrmPassMain.strSDescription">
-            <source>Description:</source>
-            <translation>Descripción:</translation>
-        </message>
-        <message id="TfrmPassMain.strSTags">
-            <source>Tags:</source>
-            <translation>Etiquetas:</translation>
-        </message>
-        <message id="TfrmPassMain.strSAuthor">
-            <source>Author:</source>
-            <translation>Autor:</translation>
-        </message>
-        <message id="TfrmPassMain.strSMyPasswords">
-            <source>My Passwords</source>
-            <translation>Mis contraseñas</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_GP">
-            <source>Total: %d Folders; %d Entries</source>
-            <translation>Total: %d carpetas; %d entradas</translation>
-        </message>
-        <message id="TfrmPassMain.txtSelected">
-            <source>%d item(s) selected</source>
-            <translation>%d elemento(s) seleccionado(s)</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Nuevo</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Campos personalizados</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>Abrir URL con</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Ordenar por</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Agrupar por</translation>
-        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Editar categorías</translation>
@@ -1475,9 +1331,109 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Group by category</source>
             <translation>Agrupar por categoría</translation>
         </message>
+        <message id="TfrmPassMain.IDS_923">
+            <source>Recycle Bin</source>
+            <translation>Papelera</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_742">
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SearchResults">
+            <source>Search Results</source>
+            <translation>Resultados de búsqueda</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_39">
+            <source>Types</source>
+            <translation>Tipos</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_887">
+            <source>Categories</source>
+            <translation>Categorías</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Acerca de %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_HILFE">
+            <source>help.chm</source>
+            <translation>ayuda.chm</translation>
+        </message>
+        <message id="TfrmPassMain.tbMain1">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachment">
+            <source>Attachment</source>
+            <translation>Archivo adjunto</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachments">
+            <source>Attachments</source>
+            <translation>Archivos adjuntos</translation>
+        </message>
+        <message id="TfrmPassMain.strSErrorOpening">
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Error al abrir &quot;%s&quot;:%s</translation>
+        </message>
+        <message id="TfrmPassMain.strSHigh">
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message id="TfrmPassMain.strSMedium">
+            <source>Medium</source>
+            <translation>Media</translation>
+        </message>
+        <message id="TfrmPassMain.strSLow">
+            <source>Low</source>
+            <translation>Baja</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpired">
+            <source>Expired</source>
+            <translation>Caducado</translation>
+        </message>
+        <message id="TfrmPassMain.strSDescription">
+            <source>Description:</source>
+            <translation>Descripción:</translation>
+        </message>
+        <message id="TfrmPassMain.strSMyPasswords">
+            <source>My Passwords</source>
+            <translation>Mis contraseñas</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_GP">
+            <source>Total: %d Folders; %d Entries</source>
+            <translation>Total: %d carpetas; %d entradas</translation>
+        </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d elemento(s) seleccionado(s)</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Abrir URL con</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Agrupar por</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>La contraseña introducida contiene la subcadena "%s", que podría usarse en un ataque de diccionario. Se recomienda no usar palabras comunes ni sus combinaciones en las contraseñas.</translation>
+            <translation>La contraseña introducida contiene la subcadena &quot;%s&quot;, que podría usarse en un ataque de diccionario. Se recomienda no usar palabras comunes ni sus combinaciones en las contraseñas.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1694,6 +1650,26 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmPassMain.miActiveTAN">
             <source>Active TAN (%s)</source>
             <translation>TAN activo (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>TAN activo (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>Copiar TAN %s al portapapeles</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>Editar TAN %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>Marcar TAN %s como usado</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN n.º %s</translation>
         </message>
         <message id="TfrmPassMain.acBackup">
             <source>Backup</source>
@@ -1942,6 +1918,50 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Iconos grandes</translation>
+        </message>
+        <message id="TfrmPassMain.strSUsername">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmPassMain.strSPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.strSURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.strSCategory">
+            <source>Category:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message id="TfrmPassMain.strSComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmPassMain.strSImportance">
+            <source>Importance:</source>
+            <translation>Importancia:</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Fecha de caducidad:</translation>
+        </message>
+        <message id="TfrmPassMain.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Última modificación:</translation>
+        </message>
+        <message id="TfrmPassMain.strSTags">
+            <source>Tags:</source>
+            <translation>Etiquetas:</translation>
+        </message>
+        <message id="TfrmPassMain.strSAuthor">
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message id="TfrmPassMain.strSGroup">
+            <source>Folder</source>
+            <translation>Carpeta</translation>
         </message>
         <message id="TfrmPassMain.txtPasswords">
             <source>Passwords</source>

@@ -1199,150 +1199,6 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
     </context>
     <context>
         <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.IDS_923">
-            <source>Recycle Bin</source>
-            <translation>Corbeille</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_742">
-            <source>Favorites</source>
-            <translation>Favoris</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_SearchResults">
-            <source>Search Results</source>
-            <translation>Résultats de recherche</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_39">
-            <source>Types</source>
-            <translation>Types</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_887">
-            <source>Categories</source>
-            <translation>Catégories</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_ABOUT">
-            <source>About %s</source>
-            <translation>À propos de %s</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_HILFE">
-            <source>help.chm</source>
-            <translation>aide.chm</translation>
-        </message>
-        <message id="TfrmPassMain.tbMain1">
-            <source>New</source>
-            <translation>Nouveau</translation>
-        </message>
-        <message id="TfrmPassMain.strSAttachment">
-            <source>Attachment</source>
-            <translation>Pièce jointe</translation>
-        </message>
-        <message id="TfrmPassMain.strSAttachments">
-            <source>Attachments</source>
-            <translation>Pièces jointes</translation>
-        </message>
-        <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening &quot;%s&quot;:%s</source>
-            <translation>Erreur à l'ouverture de &quot;%s&quot; :%s</translation>
-        </message>
-        <message id="TfrmPassMain.strSHigh">
-            <source>High</source>
-            <translation>Haute</translation>
-        </message>
-        <message id="TfrmPassMain.strSMedium">
-            <source>Medium</source>
-            <translation>Moyenne</translation>
-        </message>
-        <message id="TfrmPassMain.strSLow">
-            <source>Low</source>
-            <translation>Basse</translation>
-        </message>
-        <message id="TfrmPassMain.strSExpired">
-            <source>Expired</source>
-            <translation>Expiré</translation>
-        </message>
-        <message id="TfrmPassMain.strSPassword">
-            <source>Password</source>
-            <translation>Mot de passe</translation>
-        </message>
-        <message id="TfrmPassMain.strSGroup">
-            <source>Folder</source>
-            <translation>Dossier</translation>
-        </message>
-        <message id="TfrmPassMain.strSComments">
-            <source>Comments:</source>
-            <translation>Commentaires :</translation>
-        </message>
-        <message id="TfrmPassMain.strSCategory">
-            <source>Category:</source>
-            <translation>Catégorie :</translation>
-        </message>
-        <message id="TfrmPassMain.strSURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.strSUsername">
-            <source>User name</source>
-            <translation>Nom d'utilisateur</translation>
-        </message>
-        <message id="TfrmPassMain.strSImportance">
-            <source>Importance:</source>
-            <translation>Importance :</translation>
-        </message>
-        <message id="TfrmPassMain.strSExpiryDate">
-            <source>Expiry date:</source>
-            <translation>Date d'expiration :</translation>
-        </message>
-        <message id="TfrmPassMain.strSLastModified">
-            <source>Last modified:</source>
-            <translation>Dernière modification :</translation>
-        </message>
-        <message id="TfrmPassMain.strSDescription">
-            <source>Description:</source>
-            <translation>Description :</translation>
-        </message>
-        <message id="TfrmPassMain.strSTags">
-            <source>Tags:</source>
-            <translation>Étiquettes :</translation>
-        </message>
-        <message id="TfrmPassMain.strSAuthor">
-            <source>Author:</source>
-            <translation>Auteur :</translation>
-        </message>
-        <message id="TfrmPassMain.strSMyPasswords">
-            <source>My Passwords</source>
-            <translation>Mes mots de passe</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_GP">
-            <source>Total: %d Folders; %d Entries</source>
-            <translation>Total : %d dossiers ; %d entrées</translation>
-        </message>
-        <message id="TfrmPassMain.txtSelected">
-            <source>%d item(s) selected</source>
-            <translation>%d élément(s) sélectionné(s)</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Nouveau</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Champs personnalisés</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>Ouvrir l'URL avec</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Trier par</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Grouper par</translation>
-        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Modifier les catégories</translation>
@@ -1475,9 +1331,109 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>Group by category</source>
             <translation>Regrouper par catégorie</translation>
         </message>
+        <message id="TfrmPassMain.IDS_923">
+            <source>Recycle Bin</source>
+            <translation>Corbeille</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_742">
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SearchResults">
+            <source>Search Results</source>
+            <translation>Résultats de recherche</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_39">
+            <source>Types</source>
+            <translation>Types</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_887">
+            <source>Categories</source>
+            <translation>Catégories</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>À propos de %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_HILFE">
+            <source>help.chm</source>
+            <translation>aide.chm</translation>
+        </message>
+        <message id="TfrmPassMain.tbMain1">
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachment">
+            <source>Attachment</source>
+            <translation>Pièce jointe</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachments">
+            <source>Attachments</source>
+            <translation>Pièces jointes</translation>
+        </message>
+        <message id="TfrmPassMain.strSErrorOpening">
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Erreur à l'ouverture de &quot;%s&quot; :%s</translation>
+        </message>
+        <message id="TfrmPassMain.strSHigh">
+            <source>High</source>
+            <translation>Haute</translation>
+        </message>
+        <message id="TfrmPassMain.strSMedium">
+            <source>Medium</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message id="TfrmPassMain.strSLow">
+            <source>Low</source>
+            <translation>Basse</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpired">
+            <source>Expired</source>
+            <translation>Expiré</translation>
+        </message>
+        <message id="TfrmPassMain.strSDescription">
+            <source>Description:</source>
+            <translation>Description :</translation>
+        </message>
+        <message id="TfrmPassMain.strSMyPasswords">
+            <source>My Passwords</source>
+            <translation>Mes mots de passe</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_GP">
+            <source>Total: %d Folders; %d Entries</source>
+            <translation>Total : %d dossiers ; %d entrées</translation>
+        </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d élément(s) sélectionné(s)</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Ouvrir l'URL avec</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Trier par</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Grouper par</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>Le mot de passe saisi contient la chaîne "%s", qui pourrait servir lors d'une attaque par dictionnaire. Il est recommandé de ne pas utiliser de mots courants ni leurs combinaisons dans les mots de passe.</translation>
+            <translation>Le mot de passe saisi contient la chaîne &quot;%s&quot;, qui pourrait servir lors d'une attaque par dictionnaire. Il est recommandé de ne pas utiliser de mots courants ni leurs combinaisons dans les mots de passe.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1694,6 +1650,26 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmPassMain.miActiveTAN">
             <source>Active TAN (%s)</source>
             <translation>TAN actif (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>TAN actif (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>Copier le TAN %s dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>Modifier le TAN %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>Marquer le TAN %s comme utilisé</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN n° %s</translation>
         </message>
         <message id="TfrmPassMain.acBackup">
             <source>Backup</source>
@@ -1942,6 +1918,50 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Grandes icônes</translation>
+        </message>
+        <message id="TfrmPassMain.strSUsername">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmPassMain.strSPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.strSURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.strSCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmPassMain.strSComments">
+            <source>Comments:</source>
+            <translation>Commentaires :</translation>
+        </message>
+        <message id="TfrmPassMain.strSImportance">
+            <source>Importance:</source>
+            <translation>Importance :</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Date d'expiration :</translation>
+        </message>
+        <message id="TfrmPassMain.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Dernière modification :</translation>
+        </message>
+        <message id="TfrmPassMain.strSTags">
+            <source>Tags:</source>
+            <translation>Étiquettes :</translation>
+        </message>
+        <message id="TfrmPassMain.strSAuthor">
+            <source>Author:</source>
+            <translation>Auteur :</translation>
+        </message>
+        <message id="TfrmPassMain.strSGroup">
+            <source>Folder</source>
+            <translation>Dossier</translation>
         </message>
         <message id="TfrmPassMain.txtPasswords">
             <source>Passwords</source>

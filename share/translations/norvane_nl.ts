@@ -1199,150 +1199,6 @@ Sla uw database op om deze instellingen te behouden.</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
-        <message id="TfrmPassMain.IDS_923">
-            <source>Recycle Bin</source>
-            <translation>Prullenbak</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_742">
-            <source>Favorites</source>
-            <translation>Favorieten</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_SearchResults">
-            <source>Search Results</source>
-            <translation>Zoekresultaten</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_39">
-            <source>Types</source>
-            <translation>Typen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_887">
-            <source>Categories</source>
-            <translation>Categorieën</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_ABOUT">
-            <source>About %s</source>
-            <translation>Over %s</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_HILFE">
-            <source>help.chm</source>
-            <translation>help.chm</translation>
-        </message>
-        <message id="TfrmPassMain.tbMain1">
-            <source>New</source>
-            <translation>Nieuw</translation>
-        </message>
-        <message id="TfrmPassMain.strSAttachment">
-            <source>Attachment</source>
-            <translation>Bijlage</translation>
-        </message>
-        <message id="TfrmPassMain.strSAttachments">
-            <source>Attachments</source>
-            <translation>Bijlagen</translation>
-        </message>
-        <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening &quot;%s&quot;:%s</source>
-            <translation>Fout bij het openen van &quot;%s&quot;:%s</translation>
-        </message>
-        <message id="TfrmPassMain.strSHigh">
-            <source>High</source>
-            <translation>Hoog</translation>
-        </message>
-        <message id="TfrmPassMain.strSMedium">
-            <source>Medium</source>
-            <translation>Gemiddeld</translation>
-        </message>
-        <message id="TfrmPassMain.strSLow">
-            <source>Low</source>
-            <translation>Laag</translation>
-        </message>
-        <message id="TfrmPassMain.strSExpired">
-            <source>Expired</source>
-            <translation>Verlopen</translation>
-        </message>
-        <message id="TfrmPassMain.strSPassword">
-            <source>Password</source>
-            <translation>Wachtwoord</translation>
-        </message>
-        <message id="TfrmPassMain.strSGroup">
-            <source>Folder</source>
-            <translation>Map</translation>
-        </message>
-        <message id="TfrmPassMain.strSComments">
-            <source>Comments:</source>
-            <translation>Opmerkingen:</translation>
-        </message>
-        <message id="TfrmPassMain.strSCategory">
-            <source>Category:</source>
-            <translation>Categorie:</translation>
-        </message>
-        <message id="TfrmPassMain.strSURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.strSUsername">
-            <source>User name</source>
-            <translation>Gebruikersnaam</translation>
-        </message>
-        <message id="TfrmPassMain.strSImportance">
-            <source>Importance:</source>
-            <translation>Belang:</translation>
-        </message>
-        <message id="TfrmPassMain.strSExpiryDate">
-            <source>Expiry date:</source>
-            <translation>Vervaldatum:</translation>
-        </message>
-        <message id="TfrmPassMain.strSLastModified">
-            <source>Last modified:</source>
-            <translation>Laatst gewijzigd:</translation>
-        </message>
-        <message id="TfrmPassMain.strSDescription">
-            <source>Description:</source>
-            <translation>Beschrijving:</translation>
-        </message>
-        <message id="TfrmPassMain.strSTags">
-            <source>Tags:</source>
-            <translation>Tags:</translation>
-        </message>
-        <message id="TfrmPassMain.strSAuthor">
-            <source>Author:</source>
-            <translation>Auteur:</translation>
-        </message>
-        <message id="TfrmPassMain.strSMyPasswords">
-            <source>My Passwords</source>
-            <translation>Mijn wachtwoorden</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_GP">
-            <source>Total: %d Folders; %d Entries</source>
-            <translation>Totaal: %d mappen; %d items</translation>
-        </message>
-        <message id="TfrmPassMain.txtSelected">
-            <source>%d item(s) selected</source>
-            <translation>%d item(s) geselecteerd</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Nieuw</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Aangepaste velden</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>URL openen met</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Sorteren op</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Groeperen op</translation>
-        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Categorieën bewerken</translation>
@@ -1475,9 +1331,109 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Group by category</source>
             <translation>Groeperen op categorie</translation>
         </message>
+        <message id="TfrmPassMain.IDS_923">
+            <source>Recycle Bin</source>
+            <translation>Prullenbak</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_742">
+            <source>Favorites</source>
+            <translation>Favorieten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_SearchResults">
+            <source>Search Results</source>
+            <translation>Zoekresultaten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_39">
+            <source>Types</source>
+            <translation>Typen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_887">
+            <source>Categories</source>
+            <translation>Categorieën</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Over %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_HILFE">
+            <source>help.chm</source>
+            <translation>help.chm</translation>
+        </message>
+        <message id="TfrmPassMain.tbMain1">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachment">
+            <source>Attachment</source>
+            <translation>Bijlage</translation>
+        </message>
+        <message id="TfrmPassMain.strSAttachments">
+            <source>Attachments</source>
+            <translation>Bijlagen</translation>
+        </message>
+        <message id="TfrmPassMain.strSErrorOpening">
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Fout bij het openen van &quot;%s&quot;:%s</translation>
+        </message>
+        <message id="TfrmPassMain.strSHigh">
+            <source>High</source>
+            <translation>Hoog</translation>
+        </message>
+        <message id="TfrmPassMain.strSMedium">
+            <source>Medium</source>
+            <translation>Gemiddeld</translation>
+        </message>
+        <message id="TfrmPassMain.strSLow">
+            <source>Low</source>
+            <translation>Laag</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpired">
+            <source>Expired</source>
+            <translation>Verlopen</translation>
+        </message>
+        <message id="TfrmPassMain.strSDescription">
+            <source>Description:</source>
+            <translation>Beschrijving:</translation>
+        </message>
+        <message id="TfrmPassMain.strSMyPasswords">
+            <source>My Passwords</source>
+            <translation>Mijn wachtwoorden</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_GP">
+            <source>Total: %d Folders; %d Entries</source>
+            <translation>Totaal: %d mappen; %d items</translation>
+        </message>
+        <message id="TfrmPassMain.txtSelected">
+            <source>%d item(s) selected</source>
+            <translation>%d item(s) geselecteerd</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Aangepaste velden</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>URL openen met</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Sorteren op</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Groeperen op</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>Het ingevoerde wachtwoord bevat de tekenreeks "%s", die bij een woordenboekaanval gebruikt kan worden. Gebruik liever geen gangbare woorden of combinaties daarvan in wachtwoorden.</translation>
+            <translation>Het ingevoerde wachtwoord bevat de tekenreeks &quot;%s&quot;, die bij een woordenboekaanval gebruikt kan worden. Gebruik liever geen gangbare woorden of combinaties daarvan in wachtwoorden.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1694,6 +1650,26 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmPassMain.miActiveTAN">
             <source>Active TAN (%s)</source>
             <translation>Actieve TAN (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>Actieve TAN (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>TAN %s naar klembord kopiëren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>TAN %s bewerken</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>TAN %s als gebruikt markeren</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN #%s</translation>
         </message>
         <message id="TfrmPassMain.acBackup">
             <source>Backup</source>
@@ -1942,6 +1918,50 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Grote pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.strSUsername">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmPassMain.strSPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.strSURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.strSCategory">
+            <source>Category:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message id="TfrmPassMain.strSComments">
+            <source>Comments:</source>
+            <translation>Opmerkingen:</translation>
+        </message>
+        <message id="TfrmPassMain.strSImportance">
+            <source>Importance:</source>
+            <translation>Belang:</translation>
+        </message>
+        <message id="TfrmPassMain.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Vervaldatum:</translation>
+        </message>
+        <message id="TfrmPassMain.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Laatst gewijzigd:</translation>
+        </message>
+        <message id="TfrmPassMain.strSTags">
+            <source>Tags:</source>
+            <translation>Tags:</translation>
+        </message>
+        <message id="TfrmPassMain.strSAuthor">
+            <source>Author:</source>
+            <translation>Auteur:</translation>
+        </message>
+        <message id="TfrmPassMain.strSGroup">
+            <source>Folder</source>
+            <translation>Map</translation>
         </message>
         <message id="TfrmPassMain.txtPasswords">
             <source>Passwords</source>

@@ -335,7 +335,7 @@ void TfrmPassMain::CreateControls() {
     clientLayout->addWidget(StatusBar);
     setCentralWidget(client);
     setMinimumSize(640, 480);
-    resize(760, 520);
+    resize(1000, 640);
 }
 
 void TfrmPassMain::CreateTimers() {
@@ -383,6 +383,7 @@ void TfrmPassMain::FormCreate() {
     CreateQuickSearch();
     CreateListCommands();
     CreateViewCommands();
+    FillTreeMenus();
     CreateTimers();
     CreateSaveCommands();
     CreateBackupCommands();
@@ -998,6 +999,7 @@ void TfrmPassMain::closeEvent(QCloseEvent* event) {
 
 void TfrmPassMain::FormDestroy() {
     qApp->removeEventFilter(this);
+    StopFrameEvents();
     try {
         SaveSettingsContainer();
         SaveFormPlacement(this, "Main");

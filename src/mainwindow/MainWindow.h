@@ -445,10 +445,16 @@ public:
     // The drop-down menu of the detail pane's open-URL button.
     QMenu* pmOpenURL;
     // The command states from the open database, the selection, the view and
-    // the run-time flags; runs whenever the event loop falls idle.
+    // the run-time flags; runs whenever the event loop falls idle. A shared
+    // command that has no handler yet stays disabled.
     void UpdateActions();
-    // The TAN and custom-field submenus for the selected entry (filled with the action states).
-    void UpdateMenuItems() {}
+    // Connects the shared command's handler; from then on its state follows the rules.
+    void ConnectCommand(QAction* action, std::function<void()> handler);
+    const std::vector<QAction*>& EntryCommands() const { return FEntryCommands; }
+    void DisablePendingCommands();
+    // The TAN submenus and the custom-field submenu for the selected entry,
+    // with the TAN commands' captions and states.
+    void UpdateMenuItems();
     // The entry lists waiting for a paste (filled by the clipboard commands of entries).
     std::vector<TInfo2Item*> FCopyItems;
     std::vector<TInfo2Item*> FCutItems;
@@ -483,8 +489,10 @@ public:
     void acWordwrapCommentsExecute();
     // Records one use of the entry: one more UsageCount, LastAccessed now.
     void UseItem(TInfo2Item* AItem);
+    // Kinds of CopyItemFieldToClipboard: free text, and a day number copied as a date.
+    enum : int { kCopyText = 0, kCopyDate = 5 };
     // Puts the non-empty text on the clipboard (marked secret for clipboard
-    // histories) and wipes the caller's copy.
+    // histories) and wipes the caller's copy; a date that is no day number copies nothing.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText);
     // The clipboard the window copies to; the desktop's unless a test puts another in.
     IClipboardService* Clipboard();
@@ -565,8 +573,6 @@ public:
     // Opens the selected entry's address with the action's browser (comes with the browser commands).
     void aclBrowsersExecute(QAction*) {}
     // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
-    IClipboardService* ListClipboard();
-    void SetListClipboard(std::unique_ptr<IClipboardService> clipboard) { FListClipboard = std::move(clipboard); }
 
     std::vector<QAction*> aclBrowsers;
     // The entry list's context menu; its items follow the shared actions but
@@ -819,6 +825,9 @@ private:
 
     std::vector<std::string> FArgs;
     TCurFile FLockedFile;
+    std::vector<QAction*> FEntryCommands;  // the shared commands, in creation order
+    QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
+    void StopFrameEvents();
     bool FRestoreUnlock = false;  // locked by a power or session event
     bool FWasLocked = false;
     std::string FStartArgument;
@@ -895,8 +904,8 @@ private:
     // Entry list keys, menus, column layout and status bar (MainWindowList.cpp).
     // A menu item that mirrors the shared action and triggers it.
     QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
-    void CopyCustomFieldValue(const TPswField& field);
-    std::unique_ptr<IClipboardService> FListClipboard;
+    // Copies the field's value (a birth date as a date); item is null for a global field.
+    void CopyCustomFieldValue(TInfo2Item* item, const TPswField& field);
     std::vector<std::pair<QAction*, const QAction*>> FMenuItems;  // item, its action
     // Folder tree and entry list (MainWindowViews.cpp).
     void CreateViews();
@@ -906,6 +915,8 @@ private:
     void vtFoldersExpanding(const QModelIndex& node);
     bool vtFoldersNewText(const QModelIndex& node, const QString& NewText);
     void vtFoldersContextPopup(const QPoint& pos);
+    // The folder tree's context menus, once every command they hold exists.
+    void FillTreeMenus();
     void vtEntriesChange();
     void vtEntriesHeaderClick(int column);
     void SortEntries();

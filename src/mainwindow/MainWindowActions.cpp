@@ -4,6 +4,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <algorithm>
@@ -19,6 +20,9 @@
 namespace nv {
 
 namespace {
+
+// Set on a shared command while no handler is connected.
+constexpr const char* kPendingCommand = "nvPendingCommand";
 
 // Policy bits of the database's access rights.
 constexpr uint32_t kRightPrint = 0x100;
@@ -71,6 +75,11 @@ const TFormTexts kActionTexts("TfrmPassMain", {
     {"acSharedEntries", "Shared entries"},
     {"miCustomFields", "Custom fields"},
     {"miActiveTAN", "Active TAN (%s)"},
+    {"IDS_78", "Active TAN (%s)"},
+    {"IDS_79", "Copy TAN %s to clipboard"},
+    {"IDS_80", "Edit TAN %s"},
+    {"IDS_81", "Mark TAN %s as used"},
+    {"txtTANItem", "TAN #%s"},
 });
 
 }  // namespace
@@ -135,8 +144,10 @@ void TfrmPassMain::CreateEntryActions() {
         if (def.Key != none) a->setShortcut(QKeySequence(def.Key));
         // Until its part connects a handler, a command stays off.
         a->setEnabled(false);
+        a->setProperty(kPendingCommand, true);
         addAction(a);
         this->*def.Member = a;
+        FEntryCommands.push_back(a);
     }
     miCustomFields = new QMenu(this);
     miCustomFields->setObjectName(QStringLiteral("miCustomFields"));
@@ -153,6 +164,16 @@ void TfrmPassMain::RetranslateEntryActions() {
     ApplyFormTexts(this, kActionTexts);
     miCustomFields->setTitle(kActionTexts("miCustomFields"));
     miActiveTAN->setTitle(FormatText(kActionTexts("miActiveTAN"), {QStringLiteral("N/A")}));
+}
+
+void TfrmPassMain::ConnectCommand(QAction* action, std::function<void()> handler) {
+    connect(action, &QAction::triggered, this, std::move(handler));
+    action->setProperty(kPendingCommand, false);
+}
+
+void TfrmPassMain::DisablePendingCommands() {
+    for (QAction* a : FEntryCommands)
+        if (a->property(kPendingCommand).toBool()) a->setEnabled(false);
 }
 
 void TfrmPassMain::UpdateActions() {
@@ -249,8 +270,98 @@ void TfrmPassMain::UpdateActions() {
         acBackGroup->setEnabled(FHistory.BackList().size() > 1);
         acForwardGroup->setEnabled(!FHistory.ForwardList().empty());
         acSharedEntries->setEnabled(db && CurrentFile.Location == flPWDServer);
+        DisablePendingCommands();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "command states not updated");
+    }
+}
+
+void TfrmPassMain::UpdateMenuItems() {
+    try {
+        miActiveTAN->clear();
+        if (miActiveTAN2) miActiveTAN2->clear();
+        TInfo2Item* item = WorkingFile ? GetSelectedItem() : nullptr;
+        if (item && SelectedEntryCount() == 1) {
+            const TTANItem* active = item->TANs.ActiveTAN();
+            const QString label = active ? QStringLiteral("#") + QString::fromStdString(active->sNumber)
+                                         : QStringLiteral("N/A");
+            acGrantAccess->setEnabled(CurrentFile.Location == flPWDServer && !CurrentFile.Offline && item->CanShare() &&
+                                      !item->IsGroup());
+            for (QAction* a : {acCopyTAN, acEditTAN, acMarkTANasUsed}) a->setEnabled(active != nullptr);
+            const QString activeTitle = FormatText(kActionTexts("IDS_78"), {label});
+            miActiveTAN->setTitle(activeTitle);
+            if (miActiveTAN2) miActiveTAN2->setTitle(activeTitle);
+            acCopyTAN->setText(FormatText(kActionTexts("IDS_79"), {label}));
+            acEditTAN->setText(FormatText(kActionTexts("IDS_80"), {label}));
+            acMarkTANasUsed->setText(FormatText(kActionTexts("IDS_81"), {label}));
+            // The TANs not used yet, the active one ticked. (Menus here scroll instead of
+            // opening a new column every 20 items.)
+            for (QMenu* menu : {miActiveTAN, miActiveTAN2}) {
+                if (!menu) continue;
+                for (int i = 0; i < item->TANs.Count(); ++i) {
+                    TTANItem* tan = &item->TANs[i];
+                    if (tan->Used >= 1.0) continue;
+                    QAction* a = menu->addAction(
+                        FormatText(kActionTexts("txtTANItem"), {QString::fromStdString(tan->sNumber)}));
+                    a->setCheckable(true);
+                    a->setChecked(tan == active);
+                    connect(a, &QAction::triggered, this, [this, item, tan] {
+                        try {
+                            if (GetSelectedItem() != item) return;
+                            item->TANs.SetActiveTAN(tan);
+                            UpdateMenuItems();
+                        } catch (const std::exception&) {
+                            LogCurrentException(lcGui, "active TAN not chosen");
+                        }
+                    });
+                }
+            }
+        } else {
+            const QString label = QStringLiteral("N/A");
+            miActiveTAN->setTitle(FormatText(kActionTexts("IDS_78"), {label}));
+            if (miActiveTAN2) miActiveTAN2->setTitle(FormatText(kActionTexts("IDS_78"), {label}));
+            acCopyTAN->setEnabled(false);
+            acGrantAccess->setEnabled(false);
+        }
+        miActiveTAN->menuAction()->setEnabled(!miActiveTAN->isEmpty());
+        if (miTANs2) {
+            const bool tans = miActiveTAN2 && !miActiveTAN2->isEmpty();
+            miTANs2->menuAction()->setEnabled(tans);
+            miTANs2->menuAction()->setVisible(tans);
+        }
+
+        // The entry's shown fields, then the database's global ones.
+        miCustomFields->clear();
+        const auto addField = [this](TInfo2Item* owner, const TPswField& field, const QString& caption) {
+            QAction* a = miCustomFields->addAction(caption);
+            a->setEnabled(!field.Value().empty());
+            const TPswField* tagged = &field;
+            connect(a, &QAction::triggered, this, [this, owner, tagged] {
+                // The field must still belong to the selection (or be global) when it is copied.
+                if (!WorkingFile) return;
+                if (owner && owner != GetSelectedItem()) return;
+                CopyCustomFieldValue(owner, *tagged);
+            });
+        };
+        if (item && item->InfoClass() != icInformation && item->InfoClass() != icEncryptedFile) {
+            for (int f = 0; f < item->Fields.Count(); ++f) {
+                const TPswField& field = item->Fields[f];
+                if (!field.Visible) continue;
+                addField(item, field,
+                         item->InfoClass() == icPassword ? QString::fromStdString(field.name)
+                                                         : Tr("TdmStorage", field.name));
+            }
+            miCustomFields->addSeparator();
+        }
+        if (WorkingFile)
+            for (int f = 0; f < WorkingFile->GlobalFields.Count(); ++f) {
+                const TPswField& field = WorkingFile->GlobalFields[f];
+                if (field.Visible) addField(nullptr, field, QString::fromStdString(field.name));
+            }
+        if (tbCustomfields) tbCustomfields->setMenu(miCustomFields);
+        DisablePendingCommands();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "entry submenus not rebuilt");
     }
 }
 

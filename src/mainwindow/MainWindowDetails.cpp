@@ -851,7 +851,14 @@ void TfrmPassMain::SetClipboardService(std::unique_ptr<IClipboardService> servic
     FClipboard = std::move(service);
 }
 
-void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int /*AKind*/, std::string& AText) {
+void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
+    if (AKind == kCopyDate) {
+        TDateTime day = 0;
+        const bool isDate = FieldDate(AText, day);
+        WipeString(AText);
+        if (!isDate) return;
+        AText = FormatDateTime(ShortDateFormat, day);
+    }
     if (Trim(AText).empty()) return;
     if (WorkingFile && AItem) UseItem(AItem);
     IClipboardService* clipboard = Clipboard();

@@ -172,9 +172,15 @@ void TfrmPassMain::CreateViewCommands() {
         return (*list)[static_cast<size_t>(index)];
     });
 
-    auto* frameEvents = new TFrameEvents(this);
-    pnlMenu->installEventFilter(frameEvents);
-    installEventFilter(frameEvents);
+    FFrameEvents = new TFrameEvents(this);
+    pnlMenu->installEventFilter(FFrameEvents);
+    installEventFilter(FFrameEvents);
+}
+
+void TfrmPassMain::StopFrameEvents() {
+    // The window's bases still send events while they take the window apart.
+    delete FFrameEvents;
+    FFrameEvents = nullptr;
 }
 
 void TfrmPassMain::RetranslateViewCommands() {

@@ -353,7 +353,7 @@ void TfrmPassMain::pmMainPopup() {
             connect(i, &QAction::triggered, this, [this, f, item] {
                 // A sealed or unreadable entry gives nothing away.
                 if (GetSelectedItem() == item && item->CanRead(true) && f < item->Fields.Count())
-                    CopyCustomFieldValue(item->Fields[f]);
+                    CopyCustomFieldValue(item, item->Fields[f]);
             });
         }
     }
@@ -406,30 +406,15 @@ void TfrmPassMain::popHeaderMIClick(QAction* item) {
     vtEntries->setColumnHidden(item->data().toInt(), !item->isChecked());
 }
 
-void TfrmPassMain::CopyCustomFieldValue(const TPswField& field) {
+void TfrmPassMain::CopyCustomFieldValue(TInfo2Item* item, const TPswField& field) {
     try {
         std::string value = field.GetValue();
-        if (SameText(field.name, "IDS_IdentityBirthDate")) {
-            // A birth date is kept as a day number.
-            int day = 0;
-            const bool whole = TryStrToInt(Trim(value), day);
-            SecureZero(value);
-            value = FormatDateTime(ShortDateFormat, whole ? TDateTime(day) : Date());
-        }
-        if (!Trim(value).empty()) {
-            IClipboardService* clipboard = ListClipboard();
-            clipboard->SuspendClipboardHistory(true);
-            clipboard->SetText(value);
-        }
+        // A birth date is kept as a day number and copied as a date.
+        CopyItemFieldToClipboard(item, SameText(field.name, "IDS_IdentityBirthDate") ? kCopyDate : kCopyText, value);
         SecureZero(value);
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "custom field not copied");
     }
-}
-
-IClipboardService* TfrmPassMain::ListClipboard() {
-    if (!FListClipboard) FListClipboard = CreateClipboardService();
-    return FListClipboard.get();
 }
 
 // ---- column layout -------------------------------------------------------

@@ -172,7 +172,7 @@ void TfrmPassMain::CreateViews() {
     // A long folder name must not widen the middle of the window.
     edtPath->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     edtPath->setMinimumContentsLength(1);
-    edtPath->setMinimumWidth(Scaled(40));
+    edtPath->setMinimumWidth(Scaled(120));
     splMain->replaceWidget(splMain->indexOf(vtEntries), pnlEntries);
     // The main tool bar row: navigation, path box, search box, commands.
     pnlMainToolbar = new QWidget(pnlEntries);
@@ -274,13 +274,6 @@ void TfrmPassMain::CreateViews() {
     // The tree's context menus; the folder and Recycle Bin commands join them with their parts.
     pmGroups = new QMenu(this);
     pmGroups->setObjectName(QStringLiteral("pmGroups"));
-    pmGroups->addAction(acExpandAll);
-    pmGroups->addAction(acCollapseAll);
-    miSortGroup = pmGroups->addMenu(QString());
-    miSortGroup->setObjectName(QStringLiteral("miSortGroup"));
-    miSortGroup->addActions({acSortGroupNone, acSortGroupName, acSortGroupCategory});
-    miSortGroup->addSeparator();
-    miSortGroup->addActions({acSortGroupAsc, acSortGroupDesc});
     connect(pmGroups, &QMenu::aboutToShow, this, [this] {
         acSortGroupNone->setChecked(TreeSort == 0);
         acSortGroupName->setChecked(TreeSort == 1);
@@ -295,6 +288,12 @@ void TfrmPassMain::CreateViews() {
     });
     pmTrashGroup = new QMenu(this);
     pmTrashGroup->setObjectName(QStringLiteral("pmTrashGroup"));
+    connect(pmTrashGroup, &QMenu::aboutToShow, this, [this] {
+        const bool any = WorkingFile && WorkingFile->TrashCan.Count() > 0;
+        acEmptyRecyleBin->setEnabled(any);
+        acRestoreAll->setEnabled(any);
+        HideUnavailableMenuItems(pmTrashGroup);
+    });
     pmFavorites = new QMenu(this);
     pmFavorites->setObjectName(QStringLiteral("pmFavorites"));
     UpdateGroupingChecks();
@@ -581,7 +580,34 @@ void TfrmPassMain::vtFoldersContextPopup(const QPoint& pos) {
     QMenu* menu = d->Kind == vkFolder ? pmGroups : d->Kind == vkRecycleBin ? pmTrashGroup
                                                  : d->Kind == vkFavorites   ? pmFavorites
                                                                             : nullptr;
-    if (menu && !menu->actions().isEmpty()) menu->popup(vtFolders->viewport()->mapToGlobal(pos));
+    if (!menu) return;
+    UpdateActions();
+    if (!menu->actions().isEmpty()) menu->popup(vtFolders->viewport()->mapToGlobal(pos));
+}
+
+void TfrmPassMain::FillTreeMenus() {
+    // Items of their own: hiding an unavailable one must not hide its command elsewhere.
+    auto item = [this](QMenu* menu, QAction* action) {
+        AddMenuItem(menu, action, qPrintable(menu->objectName() + QLatin1Char('_') + action->objectName()));
+    };
+    item(pmGroups, acAddGroup);
+    pmGroups->addSeparator();
+    item(pmGroups, acExpandAll);
+    item(pmGroups, acCollapseAll);
+    miSortGroup = pmGroups->addMenu(QString());
+    miSortGroup->setObjectName(QStringLiteral("miSortGroup"));
+    for (QAction* a : {acSortGroupNone, acSortGroupName, acSortGroupCategory}) item(miSortGroup, a);
+    miSortGroup->addSeparator();
+    for (QAction* a : {acSortGroupAsc, acSortGroupDesc}) item(miSortGroup, a);
+    pmGroups->addSeparator();
+    for (QAction* a : {acCut, acCopy, acPaste}) item(pmGroups, a);
+    pmGroups->addSeparator();
+    for (QAction* a : {acDeleteGroup, acRenameGroup}) item(pmGroups, a);
+    pmGroups->addSeparator();
+    for (QAction* a : {acFolderSearch, acExportList}) item(pmGroups, a);
+    pmGroups->addSeparator();
+    item(pmGroups, acGroupProps);
+    for (QAction* a : {acEmptyRecyleBin, acRestoreAll}) item(pmTrashGroup, a);
 }
 
 void TfrmPassMain::HideUnavailableMenuItems(QMenu* menu) {

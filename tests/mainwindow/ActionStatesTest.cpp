@@ -1,6 +1,7 @@
 // The command states: which commands the open database, the view, the
 // selection and the lock allow.
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QTreeView>
 
 #include <map>
@@ -51,6 +52,8 @@ protected:
         const std::string path = Dir / "states.pswd";
         SavePassFileToFile(path, f.KeyFromPassword("pw", nullptr), db);
         TfrmPassMain& w = Open();
+        // The rules, whether or not a command's handler exists yet.
+        for (QAction* a : w.EntryCommands()) w.ConnectCommand(a, [] {});
         EXPECT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
         return w;
     }
@@ -94,6 +97,7 @@ const Names kEntryCommands = {"acDelete", "acModify", "acAdd", "acAddGroup", "ac
 
 TEST_F(ActionStates, WithoutADatabaseOnlyTheLockedCommandsStayOn) {
     TfrmPassMain& w = Open();
+    for (QAction* a : w.EntryCommands()) w.ConnectCommand(a, [] {});
     EXPECT_EQ(States(w, kEntryCommands), All(kEntryCommands, false));
     EXPECT_EQ(States(w, {"acClose", "acUnlock"}), All({"acClose", "acUnlock"}, false));
     ProgramLocked = true;
@@ -155,6 +159,16 @@ TEST_F(ActionStates, FollowTheViewAndTheSelection) {
     w.FCopyItems.clear();
 }
 
+TEST_F(ActionStates, ACommandWithoutItsHandlerStaysOff) {
+    TfrmPassMain& w = Open();
+    ASSERT_TRUE(OpenDatabase(w, WriteDatabase("plain.pswd", "pw", 1), QStringLiteral("pw")));
+    w.UpdateActions();
+    EXPECT_FALSE(w.acAnalyzePasswords->isEnabled());
+    w.ConnectCommand(w.acAnalyzePasswords, [] {});
+    w.UpdateActions();
+    EXPECT_TRUE(w.acAnalyzePasswords->isEnabled());
+}
+
 TEST_F(ActionStates, DatabaseRightsDecideSavingPrintingAndSynchronising) {
     TfrmPassMain& w = OpenSample();
     ASSERT_TRUE(WorkingFile);
@@ -168,6 +182,84 @@ TEST_F(ActionStates, DatabaseRightsDecideSavingPrintingAndSynchronising) {
                                                               {"acChangeListAccessKey", true}}));
     WorkingFile->CanModify = false;
     EXPECT_FALSE(States(w, {"acChangeListAccessKey"})["acChangeListAccessKey"]);
+}
+
+}  // namespace
+
+namespace {
+
+// A context menu hides its unavailable items, never the commands themselves,
+// and shows them again once they are available.
+TEST_F(ActionStates, TreeMenusHideUnavailableItemsOnly) {
+    TfrmPassMain& w = OpenSample();
+    ASSERT_TRUE(WorkingFile);
+    w.SelectItem(WorkPrint, "");
+    auto item = [&](const char* name) { return w.pmGroups->findChild<QAction*>(QLatin1String(name)); };
+    QAction* collapse = item("pmGroups_acCollapseAll");
+    QAction* expand = item("pmGroups_acExpandAll");
+    ASSERT_TRUE(collapse && expand);
+    const QModelIndex node = w.FindFolderNodeByFingerPrint(WorkPrint);
+    w.vtFolders->collapse(node);
+    emit w.pmGroups->aboutToShow();
+    EXPECT_FALSE(collapse->isVisible());
+    EXPECT_TRUE(expand->isVisible());
+    EXPECT_TRUE(w.acCollapseAll->isVisible());  // still there for its key and other menus
+    w.vtFolders->expand(node);
+    emit w.pmGroups->aboutToShow();
+    EXPECT_TRUE(collapse->isVisible());
+    EXPECT_FALSE(expand->isVisible());
+
+    // The Recycle Bin's menu offers its commands only while it holds entries.
+    QAction* empty = w.pmTrashGroup->findChild<QAction*>(QStringLiteral("pmTrashGroup_acEmptyRecyleBin"));
+    ASSERT_TRUE(empty);
+    emit w.pmTrashGroup->aboutToShow();
+    EXPECT_TRUE(empty->isVisible());
+    WorkingFile->TrashCan.Clear();
+    emit w.pmTrashGroup->aboutToShow();
+    EXPECT_FALSE(empty->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionStates, SubmenusFollowTheSelectedEntrysTansAndFields) {
+    TfrmPassMain& w = OpenSample();
+    ASSERT_TRUE(WorkingFile);
+    TInfo2Item* login = WorkingFile->FindItem(LoginPrint);
+    for (int i = 1; i <= 25; ++i) login->TANs.Add().sNumber = std::to_string(i);
+    login->TANs[0].Used = 45000;  // used: left out
+    TPswField& pin = login->Fields.Add();
+    pin.name = "PIN";
+    pin.SetValue("1234");
+    TPswField& global = WorkingFile->GlobalFields.Add();
+    global.name = "Company";
+    global.SetValue("ACME");
+    auto captions = [](QMenu* menu) {
+        std::vector<std::string> out;
+        for (QAction* a : menu->actions()) out.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+        return out;
+    };
+
+    w.SelectItem(WorkPrint, LoginPrint);
+    EXPECT_EQ(w.miActiveTAN->actions().size(), 24);
+    EXPECT_EQ(w.miActiveTAN2->actions().size(), 24);
+    EXPECT_EQ(w.miActiveTAN->title().toStdString(), "Active TAN (#2)");
+    EXPECT_EQ(w.acCopyTAN->text().toStdString(), "Copy TAN #2 to clipboard");
+    EXPECT_TRUE(w.acMarkTANasUsed->isEnabled());
+    EXPECT_TRUE(w.miActiveTAN->actions()[0]->isChecked());
+    w.miActiveTAN->actions()[4]->trigger();  // TAN 6 becomes the active one
+    EXPECT_EQ(w.acEditTAN->text().toStdString(), "Edit TAN #6");
+    EXPECT_EQ(captions(w.miCustomFields), (std::vector<std::string>{"PIN", "-", "Company"}));
+
+    // An information entry lists only the global fields; no entry: no TANs.
+    login->SetInfoClass(icInformation);
+    w.UpdateMenuItems();
+    EXPECT_EQ(captions(w.miCustomFields), (std::vector<std::string>{"Company"}));
+    w.vtEntries->clearSelection();
+    EXPECT_TRUE(w.miActiveTAN->isEmpty());
+    EXPECT_FALSE(w.acCopyTAN->isEnabled());
+    EXPECT_EQ(w.miActiveTAN->title().toStdString(), "Active TAN (N/A)");
 }
 
 }  // namespace
