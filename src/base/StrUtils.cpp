@@ -95,6 +95,30 @@ std::string AnsiUpperCase(std::string_view s) {
     }
     return out;
 }
+bool AsciiUpperCaseInPlace(char* s, size_t n) {
+    // Eight bytes at a time: for bytes below 0x80 no sum carries into the
+    // next byte, so the top bit of each byte tells its range.
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kTops = kOnes * 0x80;
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + i, 8);
+        any |= w;
+    }
+    for (size_t k = i; k < n; ++k) any |= static_cast<unsigned char>(s[k]);
+    if (any & kTops) return false;
+    for (i = 0; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + i, 8);
+        const uint64_t fromA = w + kOnes * (0x80 - 'a');      // top bit: >= 'a'
+        const uint64_t pastZ = w + kOnes * (0x80 - 'z' - 1);  // top bit: > 'z'
+        w ^= ((fromA & ~pastZ) & kTops) >> 2;                 // 0x20 off the letters
+        std::memcpy(s + i, &w, 8);
+    }
+    for (; i < n; ++i) s[i] = Upper(s[i]);
+    return true;
+}
 bool StartsText(std::string_view prefix, std::string_view s) {
     return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);
 }

@@ -28,6 +28,9 @@ bool AnsiSameText(std::string_view a, std::string_view b);
 // that locale is missing), never by the process locale. Bytes that are no
 // valid UTF-8 are copied unchanged.
 std::string AnsiUpperCase(std::string_view s);
+// AnsiUpperCase written over the n bytes at s when they are all ASCII (the
+// result then has the same length); false, with s untouched, otherwise.
+bool AsciiUpperCaseInPlace(char* s, size_t n);
 // Position of sub in s at or after from, ignoring ASCII case; npos when absent.
 size_t FindText(std::string_view s, std::string_view sub, size_t from = 0);
 

@@ -999,6 +999,7 @@ void TfrmPassMain::closeEvent(QCloseEvent* event) {
 
 void TfrmPassMain::FormDestroy() {
     qApp->removeEventFilter(this);
+    StopFrameEvents();
     try {
         SaveSettingsContainer();
         SaveFormPlacement(this, "Main");
@@ -1031,6 +1032,8 @@ void TfrmPassMain::FormDestroy() {
     }
     ProgramLocked = false;
     TopBarActive = false;
+    // The views let go of the entries before they are freed: the window still lays them out as it goes.
+    ClearViews();
     delete WorkingFile;
     WorkingFile = nullptr;
     CurrentFile = TCurFile{};

@@ -445,8 +445,13 @@ public:
     // The drop-down menu of the detail pane's open-URL button.
     QMenu* pmOpenURL;
     // The command states from the open database, the selection, the view and
-    // the run-time flags; runs whenever the event loop falls idle.
+    // the run-time flags; runs whenever the event loop falls idle. A shared
+    // command that has no handler yet stays disabled.
     void UpdateActions();
+    // Connects the shared command's handler; from then on its state follows the rules.
+    void ConnectCommand(QAction* action, std::function<void()> handler);
+    const std::vector<QAction*>& EntryCommands() const { return FEntryCommands; }
+    void DisablePendingCommands();
     // The TAN submenus and the custom-field submenu for the selected entry,
     // with the TAN commands' captions and states.
     void UpdateMenuItems();
@@ -820,6 +825,9 @@ private:
 
     std::vector<std::string> FArgs;
     TCurFile FLockedFile;
+    std::vector<QAction*> FEntryCommands;  // the shared commands, in creation order
+    QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
+    void StopFrameEvents();
     bool FRestoreUnlock = false;  // locked by a power or session event
     bool FWasLocked = false;
     std::string FStartArgument;

@@ -21,6 +21,9 @@ namespace nv {
 
 namespace {
 
+// Set on a shared command while no handler is connected.
+constexpr const char* kPendingCommand = "nvPendingCommand";
+
 // Policy bits of the database's access rights.
 constexpr uint32_t kRightPrint = 0x100;
 constexpr uint32_t kRightSynchronize = 0x10000;
@@ -141,8 +144,10 @@ void TfrmPassMain::CreateEntryActions() {
         if (def.Key != none) a->setShortcut(QKeySequence(def.Key));
         // Until its part connects a handler, a command stays off.
         a->setEnabled(false);
+        a->setProperty(kPendingCommand, true);
         addAction(a);
         this->*def.Member = a;
+        FEntryCommands.push_back(a);
     }
     miCustomFields = new QMenu(this);
     miCustomFields->setObjectName(QStringLiteral("miCustomFields"));
@@ -159,6 +164,16 @@ void TfrmPassMain::RetranslateEntryActions() {
     ApplyFormTexts(this, kActionTexts);
     miCustomFields->setTitle(kActionTexts("miCustomFields"));
     miActiveTAN->setTitle(FormatText(kActionTexts("miActiveTAN"), {QStringLiteral("N/A")}));
+}
+
+void TfrmPassMain::ConnectCommand(QAction* action, std::function<void()> handler) {
+    connect(action, &QAction::triggered, this, std::move(handler));
+    action->setProperty(kPendingCommand, false);
+}
+
+void TfrmPassMain::DisablePendingCommands() {
+    for (QAction* a : FEntryCommands)
+        if (a->property(kPendingCommand).toBool()) a->setEnabled(false);
 }
 
 void TfrmPassMain::UpdateActions() {
@@ -255,6 +270,7 @@ void TfrmPassMain::UpdateActions() {
         acBackGroup->setEnabled(FHistory.BackList().size() > 1);
         acForwardGroup->setEnabled(!FHistory.ForwardList().empty());
         acSharedEntries->setEnabled(db && CurrentFile.Location == flPWDServer);
+        DisablePendingCommands();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "command states not updated");
     }
@@ -343,6 +359,7 @@ void TfrmPassMain::UpdateMenuItems() {
                 if (field.Visible) addField(nullptr, field, QString::fromStdString(field.name));
             }
         if (tbCustomfields) tbCustomfields->setMenu(miCustomFields);
+        DisablePendingCommands();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "entry submenus not rebuilt");
     }

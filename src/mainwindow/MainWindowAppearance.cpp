@@ -68,7 +68,7 @@ const TFormTexts kAppearanceTexts("TfrmPassMain", {
 constexpr const char* kProductName = "Norvane";
 // Images of the storage module's lists for the main tool bar's buttons.
 constexpr int kImageAdd = 9, kImageEdit = 11, kImageDelete = 12, kImageLock = 24, kImageKey = 30, kImageUser = 31,
-              kImageGlobe = 38, kImageLink = 106;
+              kImageGlobe = 38, kImageLink = 106, kImageBack = 37, kImageForward = 39, kImageUp = 40;
 // Icon sizes of the tool bars by ToolbarIconSize and MinibarIconSize: the storage module's lists.
 constexpr int kIconSizes[] = {18, 24, 36};
 
@@ -323,6 +323,11 @@ void TfrmPassMain::ArrangeToolbars() {
     }
     KeepWholeButtons({tbMain1, tbMain2, tbMain3, tbMain4, tbMain5, tbMain6, tbMain7, tbMain8});
     for (QToolBar* bar : {ToolBarSearch, ToolBarNavigate2}) bar->setIconSize(QSize(small, small));
+    // The navigation buttons show their images only, so that the path box keeps its room.
+    ToolBarNavigate2->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    acBackGroup->setIcon(ToolbarImage(kImageBack, 0));
+    acForwardGroup->setIcon(ToolbarImage(kImageForward, 0));
+    acUpGroup->setIcon(ToolbarImage(kImageUp, 0));
     const int miniSize = ScaledDown(kIconSizes[std::clamp(MinibarIconSize, 0, 2)]);
     if (tbSmall) tbSmall->setIconSize(QSize(miniSize, miniSize));
     // 4: the row's layout centres the search box beside the path box.

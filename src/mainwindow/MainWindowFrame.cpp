@@ -58,10 +58,12 @@ public:
         if (watched == FWindow && (type == QEvent::MouseMove || type == QEvent::MouseButtonPress)) {
             FWindow->FrameMouseEvent(static_cast<QMouseEvent*>(event));
         } else if (watched == FWindow->pnlMenu) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (type == QEvent::MouseButtonPress) FWindow->pnlMenuMouseDown(mouse);
-            else if (type == QEvent::MouseMove) FWindow->pnlMenuMouseMove(mouse);
-            else if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+            if (type == QEvent::MouseButtonPress)
+                FWindow->pnlMenuMouseDown(static_cast<QMouseEvent*>(event));
+            else if (type == QEvent::MouseMove)
+                FWindow->pnlMenuMouseMove(static_cast<QMouseEvent*>(event));
+            else if (type == QEvent::MouseButtonDblClick &&
+                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 FWindow->pnlMenuDblClick();
         }
         return false;
@@ -172,9 +174,15 @@ void TfrmPassMain::CreateViewCommands() {
         return (*list)[static_cast<size_t>(index)];
     });
 
-    auto* frameEvents = new TFrameEvents(this);
-    pnlMenu->installEventFilter(frameEvents);
-    installEventFilter(frameEvents);
+    FFrameEvents = new TFrameEvents(this);
+    pnlMenu->installEventFilter(FFrameEvents);
+    installEventFilter(FFrameEvents);
+}
+
+void TfrmPassMain::StopFrameEvents() {
+    // The window's bases still send events while they take the window apart.
+    delete FFrameEvents;
+    FFrameEvents = nullptr;
 }
 
 void TfrmPassMain::RetranslateViewCommands() {

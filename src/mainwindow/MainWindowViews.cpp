@@ -172,7 +172,7 @@ void TfrmPassMain::CreateViews() {
     // A long folder name must not widen the middle of the window.
     edtPath->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     edtPath->setMinimumContentsLength(1);
-    edtPath->setMinimumWidth(Scaled(40));
+    edtPath->setMinimumWidth(Scaled(120));
     splMain->replaceWidget(splMain->indexOf(vtEntries), pnlEntries);
     // The main tool bar row: navigation, path box, search box, commands.
     pnlMainToolbar = new QWidget(pnlEntries);

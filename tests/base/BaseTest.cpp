@@ -303,3 +303,17 @@ TEST(Text, UnicodeUpperCaseWithoutTheProcessLocale) {
     // Broken bytes pass through untouched.
     EXPECT_EQ(AnsiUpperCase(std::string("a\xC3" "b\xFF", 4)), std::string("A\xC3" "B\xFF", 4));
 }
+
+TEST(Text, AsciiUpperCaseInPlaceAgreesOrDeclines) {
+    // ASCII texts fold as AnsiUpperCase does; any other byte leaves the text alone.
+    const struct {
+        std::string text;
+        bool ascii;
+    } cases[] = {{"", true},           {"user@Example.com 09 ~`{} az AZ [", true}, {std::string("a\0z", 3), true},
+                 {"m\xC3\xBCller", false}, {"dotless \xC4\xB1", false},       {"x\xFF", false}};
+    for (const auto& c : cases) {
+        std::string s = c.text;
+        EXPECT_EQ(AsciiUpperCaseInPlace(s.data(), s.size()), c.ascii) << c.text;
+        EXPECT_EQ(s, c.ascii ? AnsiUpperCase(c.text) : c.text) << c.text;
+    }
+}

@@ -124,6 +124,37 @@ TEST_F(SearchFixture, TextsThatAreSearchedAndThoseThatAreNot) {
            });
 }
 
+// Texts are folded in buffers that the next entry reuses, ASCII on a fast
+// path and anything else by the Unicode mappings; long protected texts take
+// the streamed decryption and unreadable ones read as empty.
+TEST_F(SearchFixture, ProtectedTextsFoldAlikeFromEntryToEntry) {
+    TInfo2Item& longer = Add("long", icPassword, EncodeDate(2024, 1, 2));
+    longer.SetLogin("Anna.LongName@Example.org");
+    longer.SetComment(std::string(1500, 'x') + " TailWord");
+    TInfo2Item& shorter = Add("short", icPassword, EncodeDate(2024, 1, 2));
+    shorter.SetLogin("anna");
+    TInfo2Item& folded = Add("fold", icPassword, EncodeDate(2024, 1, 2));
+    folded.SetLogin("\u017Fmith");  // long s
+    folded.SetURL("https://j\u00F6rg.example");
+    folded.SetComment("\u0131dentity");  // dotless i
+    TInfo2Item& broken = Add("broken", icPassword, EncodeDate(2024, 1, 2));
+    broken.SetStoredLogin("not base64!");
+    broken.SetStoredURL("QUJD");  // Base64 of less than one block
+    Check({
+            {"anna", "long short"},
+            {"anna.longname@EXAMPLE", "long"},
+            {"tailword", "long"},
+            {"xxxxxxxx tail", "long"},
+            {"smith", "fold"},
+            {"J\u00D6RG", "fold"},
+            {"identity", "fold"},
+            {"base64", ""},
+            {"qujd", ""},
+            {"anna NOT smith", "long short"},
+            {"smith OR tailword", "long fold"},
+    });
+}
+
 TEST_F(SearchFixture, TokensQuotesAndOperators) {
     Check({
                    // No terms: nothing matches.

@@ -52,6 +52,8 @@ protected:
         const std::string path = Dir / "states.pswd";
         SavePassFileToFile(path, f.KeyFromPassword("pw", nullptr), db);
         TfrmPassMain& w = Open();
+        // The rules, whether or not a command's handler exists yet.
+        for (QAction* a : w.EntryCommands()) w.ConnectCommand(a, [] {});
         EXPECT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
         return w;
     }
@@ -95,6 +97,7 @@ const Names kEntryCommands = {"acDelete", "acModify", "acAdd", "acAddGroup", "ac
 
 TEST_F(ActionStates, WithoutADatabaseOnlyTheLockedCommandsStayOn) {
     TfrmPassMain& w = Open();
+    for (QAction* a : w.EntryCommands()) w.ConnectCommand(a, [] {});
     EXPECT_EQ(States(w, kEntryCommands), All(kEntryCommands, false));
     EXPECT_EQ(States(w, {"acClose", "acUnlock"}), All({"acClose", "acUnlock"}, false));
     ProgramLocked = true;
@@ -154,6 +157,16 @@ TEST_F(ActionStates, FollowTheViewAndTheSelection) {
     EXPECT_FALSE(States(w, {"acPaste"})["acPaste"]);
     w.PasteRunning = false;
     w.FCopyItems.clear();
+}
+
+TEST_F(ActionStates, ACommandWithoutItsHandlerStaysOff) {
+    TfrmPassMain& w = Open();
+    ASSERT_TRUE(OpenDatabase(w, WriteDatabase("plain.pswd", "pw", 1), QStringLiteral("pw")));
+    w.UpdateActions();
+    EXPECT_FALSE(w.acAnalyzePasswords->isEnabled());
+    w.ConnectCommand(w.acAnalyzePasswords, [] {});
+    w.UpdateActions();
+    EXPECT_TRUE(w.acAnalyzePasswords->isEnabled());
 }
 
 TEST_F(ActionStates, DatabaseRightsDecideSavingPrintingAndSynchronising) {

@@ -33,6 +33,8 @@ protected:
         g_GroupMode = gmNone;
         SortColumn = kDefaultSortColumns;
         TfrmPassMain& w = Open();
+        // The command states by their rules, whether or not a command's handler exists yet.
+        for (QAction* a : w.EntryCommands()) w.ConnectCommand(a, [] {});
         auto* db = new TPassFile;
         db->Loaded();
         auto folder = [](TInfo2Items& in, const char* name) -> TInfo2Item& {
@@ -116,7 +118,7 @@ protected:
             QAction* a = w.findChild<QAction*>(QLatin1String(name));
             ASSERT_TRUE(a) << name;
             a->setEnabled(true);
-            QObject::connect(a, &QAction::triggered, &w, [this, name] { ++Fired[name]; });
+            w.ConnectCommand(a, [this, name] { ++Fired[name]; });
         }
     }
     static void Settle() { QTest::qWait(20); }

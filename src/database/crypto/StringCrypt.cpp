@@ -42,7 +42,8 @@ TAESContext* BuiltinDecryptContext() {
 // buffer on the stack that is wiped afterwards. False for anything the
 // streamed form must handle (long text, bad Base64, no whole block, a result
 // that is no UTF-8), so that its result or error stays the only one.
-bool DecryptShortText(std::string_view text, const uint8_t* key, std::string& out) {
+template <class Text>
+bool DecryptShortText(std::string_view text, const uint8_t* key, Text& out) {
     if (text.size() > kShortText) return false;
     uint8_t buf[kShortBytes];
     struct Wiper {
@@ -114,6 +115,19 @@ std::string DecryptString(std::string_view text) {
         LogCurrentException(lcDatabase, "text not decrypted");
         return {};
     }
+}
+
+void DecryptStringInto(std::string_view text, TSecureString& out) {
+    out.clear();
+    if (text.empty()) return;
+    try {
+        if (DecryptShortText(text, BuiltinStringKey().data(), out)) return;
+    } catch (...) {
+        out.clear();  // the streamed form below gives the error its say
+    }
+    std::string plain = DecryptString(text);
+    out.assign(plain);
+    SecureClear(plain);
 }
 
 std::string EncryptStringWithKey(std::string_view text, const TKey128* key) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/SecureMemory.h"
 #include "base/XmlEscape.h"
 #include "database/crypto/Cipher.h"
 
@@ -22,6 +23,8 @@ std::string CryptStringStreamed(std::string_view text, const uint8_t* key, size_
 // Never raise: any failure gives the empty text.
 std::string EncryptString(std::string_view text);
 std::string DecryptString(std::string_view text);
+// DecryptString into a buffer that keeps its capacity from call to call.
+void DecryptStringInto(std::string_view text, TSecureString& out);
 // key may be null (the built-in key); failures fall back to the built-in key.
 std::string EncryptStringWithKey(std::string_view text, const TKey128* key);
 std::string DecryptStringWithKey(std::string_view text, const TKey128* key);

@@ -5,6 +5,7 @@
 
 #include "base/SecureMemory.h"
 #include "base/StrUtils.h"
+#include "database/crypto/StringCrypt.h"
 #include "database/model/Info2Item.h"
 
 namespace nv {
@@ -41,14 +42,21 @@ std::optional<double> ToDays(std::string_view s) {
 }  // namespace
 
 // The entry's searched texts, decrypted and upper-cased when first asked
-// for, within one IsMatch call only; wiped afterwards.
+// for, within one IsMatch call only; wiped afterwards. They live in buffers
+// of the thread that keep their capacity, so that a walk over many entries
+// allocates nothing per entry.
 class TSearchEntryEngine::TEntryTexts {
 public:
-    enum TText { tID, tLogin, tURL, tComment, tCategory, tTags, tInfoText, tCount };
+    // The plain texts come first: a match there spares the decryption.
+    enum TText { tID, tCategory, tTags, tLogin, tURL, tComment, tInfoText, tCount };
 
-    explicit TEntryTexts(const TInfo2Item& entry) : FEntry(entry) {}
+    explicit TEntryTexts(const TInfo2Item& entry) : FEntry(entry), FTexts(Buffers()) {}
     ~TEntryTexts() {
-        for (std::string& s : FTexts) SecureClear(s);
+        for (int i = 0; i < tCount; ++i)
+            if (FDone & (1u << i)) {
+                SecureZero(FTexts[i].data(), FTexts[i].size());
+                FTexts[i].clear();
+            }
     }
     TEntryTexts(const TEntryTexts&) = delete;
     TEntryTexts& operator=(const TEntryTexts&) = delete;
@@ -57,31 +65,42 @@ public:
 
     bool Contains(TText which, std::string_view upperValue) {
         if (!(FDone & (1u << which))) {
-            std::string plain = Plain(which);
-            FTexts[which] = AnsiUpperCase(plain);
-            SecureClear(plain);
             FDone |= 1u << which;
+            Fold(which, FTexts[which]);
         }
-        return FTexts[which].find(upperValue) != std::string::npos;
+        return std::string_view(FTexts[which]).find(upperValue) != std::string_view::npos;
     }
 
 private:
-    std::string Plain(TText which) const {
+    static TSecureString* Buffers() {
+        thread_local TSecureString buffers[tCount];
+        return buffers;
+    }
+
+    void Fold(TText which, TSecureString& text) const {
         switch (which) {
-            case tID: return FEntry.ID;
-            case tLogin: return FEntry.GetLogin();
-            case tURL: return FEntry.GetURL();
-            case tComment: return FEntry.GetComment();
-            case tCategory: return FEntry.Category;
-            case tTags: return FEntry.Tags();
-            case tInfoText: return FEntry.Fields[0].GetValue();
+            case tID: text.assign(FEntry.ID); break;
+            case tCategory: text.assign(FEntry.Category); break;
+            case tTags: text.assign(FEntry.Tags()); break;
+            case tLogin: DecryptStringInto(FEntry.Login(), text); break;
+            case tURL: DecryptStringInto(FEntry.URL(), text); break;
+            case tComment: DecryptStringInto(FEntry.Comment(), text); break;
+            case tInfoText: {
+                std::string plain = FEntry.Fields[0].GetValue();
+                text.assign(plain);
+                SecureClear(plain);
+                break;
+            }
             case tCount: break;
         }
-        return {};
+        if (AsciiUpperCaseInPlace(text.data(), text.size())) return;
+        std::string upper = AnsiUpperCase(text);
+        text.assign(upper);
+        SecureClear(upper);
     }
 
     const TInfo2Item& FEntry;
-    std::string FTexts[tCount];
+    TSecureString* FTexts;
     unsigned FDone = 0;
 };
 
@@ -92,6 +111,7 @@ TSearchEntryEngine::TSearchEntryEngine(std::string_view query, std::string_view 
 
 void TSearchEntryEngine::Parse(std::string_view query) {
     FQTerms.clear();
+    FHasTextTerm = false;
     TQOperator op = qoAND;
     bool pending = false;
     std::string token;
@@ -157,6 +177,7 @@ void TSearchEntryEngine::AddTerm(std::string_view token, TQOperator op) {
         }
     }
     Prepare(term);
+    FHasTextTerm = FHasTextTerm || term.FQType == qtText;
     FQTerms.push_back(std::move(term));
 }
 
@@ -209,7 +230,7 @@ std::optional<bool> TSearchEntryEngine::Evaluate(const TQTerm& term, TEntryTexts
                 if (e.Fields.Count() == 0) return std::nullopt;
                 return texts.Contains(T::tInfoText, v);
             }
-            for (T::TText t : {T::tID, T::tLogin, T::tURL, T::tComment, T::tCategory, T::tTags})
+            for (T::TText t : {T::tID, T::tCategory, T::tTags, T::tLogin, T::tURL, T::tComment})
                 if (texts.Contains(t, v)) return true;
             return false;
         }
@@ -239,6 +260,14 @@ bool TSearchEntryEngine::Value(const TQTerm& term, TEntryTexts& texts) const {
 bool TSearchEntryEngine::IsMatch(const TInfo2Item& entry) const {
     if (FQTerms.empty()) return false;
     TEntryTexts texts(entry);
+    // The protected texts lie apart from the entry: asking for all of them
+    // at once overlaps the waits for memory.
+    if (FHasTextTerm && !entry.IsGroup())
+        for (const std::string_view t : {entry.Login(), entry.URL(), entry.Comment()})
+            if (!t.empty()) {
+                __builtin_prefetch(t.data());
+                __builtin_prefetch(t.data() + t.size() - 1);
+            }
     bool result = false;
     size_t i = 0;
     while (i < FQTerms.size()) {

@@ -62,6 +62,7 @@ private:
     bool Value(const TQTerm& term, TEntryTexts& texts) const;
 
     std::vector<TQTerm> FQTerms;
+    bool FHasTextTerm = false;
     std::string FUserDateFormat;
 };
 
