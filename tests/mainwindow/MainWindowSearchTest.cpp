@@ -61,15 +61,7 @@ protected:
         HideExpiredSearch = true;
         const std::string path = WriteSample(extraEntries);
         TfrmPassMain& w = Open();
-        w.ChooseDatabase = [path](TCurFile& file) {
-            file = TCurFile{};
-            file.DisplayFileName = file.LocalFileName = path;
-            return true;
-        };
-        TDialogScript script;
-        script.Then(Enter(QStringLiteral("pw")));
-        w.acOpenListExecute();
-        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
         // Expiry and rights as the open database holds them.
         for (TInfo2Item& e : WorkingFile->Passwords) {
             if (e.ID == "alpha bank") e.EDate = 1.0;  // long past

@@ -50,15 +50,7 @@ protected:
         SortColumn = kDefaultSortColumns;
         const std::string path = WriteSample();
         TfrmPassMain& w = Open();
-        w.ChooseDatabase = [path](TCurFile& file) {
-            file = TCurFile{};
-            file.DisplayFileName = file.LocalFileName = path;
-            return true;
-        };
-        TDialogScript script;
-        script.Then(Enter(QStringLiteral("pw")));
-        w.acOpenListExecute();
-        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
         return w;
     }
     // Clicks the tree's node as a user would.
