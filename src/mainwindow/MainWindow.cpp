@@ -120,11 +120,11 @@ bool IsUserActivity(QObject* watched, const QEvent* event) {
     }
 }
 
+}  // namespace
+
 bool FileExistsNow(const std::string& name) {
     return !name.empty() && FileExists(name);
 }
-
-}  // namespace
 
 void SetMainWindowPlatform(TMainWindowPlatform platform) {
     g_Platform = std::move(platform);

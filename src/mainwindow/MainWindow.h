@@ -1004,6 +1004,14 @@ extern std::string strSDescription;
 extern std::string strSTags;
 extern std::string strSAuthor;
 
+// The database policy bits the window's commands check.
+inline constexpr uint32_t kRightPrint = 0x100;
+inline constexpr uint32_t kRightSave = 0x400;
+inline constexpr uint32_t kRightSynchronize = 0x10000;
+
+// The file exists on disk now (a name, not a cached answer).
+bool FileExistsNow(const std::string& name);
+
 // A file's last-write time as a packed date and time (date in the upper 16
 // bits, time in the lower with the seconds halved); ENOENT for a missing
 // file, EACCES for an unreadable one.

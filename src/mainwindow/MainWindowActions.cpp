@@ -24,10 +24,6 @@ namespace {
 // Set on a shared command while no handler is connected.
 constexpr const char* kPendingCommand = "nvPendingCommand";
 
-// Policy bits of the database's access rights.
-constexpr uint32_t kRightPrint = 0x100;
-constexpr uint32_t kRightSynchronize = 0x10000;
-
 const TFormTexts kActionTexts("TfrmPassMain", {
     {"acAdd", "Add"},
     {"acAddGroup", "New"},

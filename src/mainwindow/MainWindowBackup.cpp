@@ -39,8 +39,6 @@ const TFormTexts kBackupTexts("TfrmPassMain", {
     {"txtBackup", "Backup file created."},
 });
 
-constexpr uint32_t kRightSave = 0x400;
-
 // Puts the database folder back as the current directory when the run ends.
 struct TRestoreDatabaseFolder {
     ~TRestoreDatabaseFolder() { QDir::setCurrent(QString::fromStdString(ExpandPathFromExe(Passwords))); }

@@ -25,11 +25,6 @@ namespace {
 
 constexpr int kTimerTick = 5000;  // the most the idle lock may wait past its time
 
-bool FileExistsNow(const std::string& name) {
-    std::error_code ec;
-    return !name.empty() && std::filesystem::is_regular_file(name, ec);
-}
-
 // The kept record is wiped, key included, when the lock ends.
 void WipeRecord(TCurFile& record) {
     SecureZero(record.Key.data(), record.Key.size());

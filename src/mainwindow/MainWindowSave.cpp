@@ -62,7 +62,6 @@ const TFormTexts kSaveTexts("TfrmPassMain", {
     {"txtUploadUnavailable", "Uploading to this kind of location is not available in this version."},
 });
 
-constexpr uint32_t kRightSave = 0x400;
 constexpr int kExpiredNoticeTag = -4;  // the balloon click opens the clean-up of expired entries
 
 std::function<void(const std::string&)> g_ReplaceHook;
