@@ -10,6 +10,7 @@
 #include "database/crypto/BuiltinKeys.h"
 #include "database/crypto/StringCrypt.h"
 #include "server/core/Discovery.h"
+#include "server/core/Negotiate.h"
 #include "server/core/ServerProtocol.h"
 
 namespace nv {
@@ -209,7 +210,8 @@ void TServerClient::SignIn(const std::string& user, const std::string& password,
         case 2:
             throw Exception("Azure AD sign-in is not available.");
         case 0: {
-            FAuthenticator = NegotiateFactory ? NegotiateFactory() : nullptr;
+            FAuthenticator = NegotiateFactory ? NegotiateFactory()
+                                              : std::make_unique<TSSPIAuthenticator>(kServerServiceName, FServer);
             if (!FAuthenticator) throw Exception("Integrated Windows Authentication is not available.");
             FServerInfo.Key = FWorkstation.UserSidKey;
             FServerInfo.AuthType = atIntegrated;

@@ -121,7 +121,8 @@ public:
     bool UsesTLS() const { return FUsesTLS; }
     TServerSettings& Settings() { return FSettings; }
 
-    // Builds the Windows sign-in's authenticator; none means that mode fails.
+    // Builds the Windows sign-in's authenticator (by default GSSAPI for the
+    // server's service principal); none means that mode fails.
     std::function<std::unique_ptr<INegotiateAuthenticator>()> NegotiateFactory;
     // Waits between reconnection attempts; false ends them (injectable for tests).
     std::function<bool(int ms)> ReconnectWait;

@@ -29,6 +29,8 @@ enum : uint32_t { srTwoFactorCode = 21, srTwoFactorActivate = 22, srPasswordChan
 
 constexpr uint16_t kDefaultServerPort = 25016;
 constexpr const char* kMinServerVersion = "16.0.0";
+// The Windows sign-in's service: the server's principal is nvserver/<host>.
+constexpr const char* kServerServiceName = "nvserver";
 
 // Texts of the client (the Database Manager's identifiers).
 inline constexpr const char* kTextUnableToLogIn = "Unable to log in to Norvane Enterprise Server.";      // IDS_2
