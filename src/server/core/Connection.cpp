@@ -101,11 +101,11 @@ void TFrameAssembler::Feed(const uint8_t* data, size_t n) {
     size_t i = 0;
     while (i < n) {
         if (FState == sBody) {
-            const size_t take = std::min(n - i, FBody.size() - FBodyFill);
-            std::memcpy(FBody.data() + FBodyFill, data + i, take);
-            FBodyFill += take;
+            // The buffer grows with the bytes that came, not with the size a head claims.
+            const size_t take = std::min(n - i, FBodyFill - FBody.size());
+            FBody.insert(FBody.end(), data + i, data + i + take);
             i += take;
-            if (FBodyFill == FBody.size()) {
+            if (FBody.size() == FBodyFill) {
                 Frames.push_back(std::move(FBody));
                 FBody = TSecureBytes();
                 FBodyFill = 0;
@@ -126,7 +126,9 @@ void TFrameAssembler::Feed(const uint8_t* data, size_t n) {
             }
         } else {
             CheckFrameSize(word);
-            FBody.assign(word - 8, 0);
+            FBody.clear();
+            FBody.reserve(std::min<size_t>(word - 8, 1 << 20));
+            FBodyFill = word - 8;
             FState = sBody;
         }
     }

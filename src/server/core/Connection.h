@@ -62,7 +62,7 @@ private:
     size_t FSkipped = 0;
     size_t FMaxSkipped;
     TSecureBytes FBody;
-    size_t FBodyFill = 0;
+    size_t FBodyFill = 0;  // the body's size from the frame head
 };
 
 class TServerConnection {
