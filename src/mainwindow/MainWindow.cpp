@@ -384,6 +384,7 @@ void TfrmPassMain::FormCreate() {
     CreateSaveCommands();
     CreateBackupCommands();
     CreateAppearance();
+    CreateFolderCommands();
     CreateModeCommands();
     if (dmStorage) {
         dmStorage->InitImageLists();

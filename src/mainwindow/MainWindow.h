@@ -469,6 +469,28 @@ public:
     std::vector<TInfo2Item*> FCopyItems;
     std::vector<TInfo2Item*> FCutItems;
     bool PasteRunning = false;
+    // ---- folder commands, Recycle Bin, cut, copy and paste (MainWindowFolders.cpp) ----
+    void CreateFolderCommands();
+    void acAddGroupExecute();
+    void acRenameGroupExecute();
+    void acGroupPropsExecute();
+    void acDeleteGroupExecute();
+    void acRestoreFromBinExecute();
+    void acRestoreAllExecute();
+    void acEmptyRecyleBinExecute();
+    void acCutExecute();
+    void acCopyExecute();
+    void acPasteExecute();
+    void acSelectAllExecute();
+    // Asks before non-empty folders move; No ends the caller with EAbort.
+    void ConfirmFolderMove(const std::vector<TInfo2Item*>& items);
+    // Forgets the pending cut or copy and its marks.
+    void ClearCutCopyMarks();
+    // The entries of the entry list's selected rows.
+    std::vector<TInfo2Item*> SelectedEntries() const;
+    // The folder-properties dialog (it comes with the entry tools); true on OK.
+    std::function<bool(TInfo2Item& folder)> EditGroupProperties;
+    // ---- end of folder commands ----
     // An auto-complete capture is running.
     bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----
