@@ -1199,6 +1199,18 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_749">
+            <source>Shortcut to %s</source>
+            <translation>Verknüpfung mit %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_751">
+            <source>Open &quot;%s&quot; with %s.</source>
+            <translation>"%s" mit %s öffnen.</translation>
+        </message>
+        <message id="TfrmPassMain.txtDesktopFiles">
+            <source>Desktop entries (*.desktop)</source>
+            <translation>Desktop-Einträge (*.desktop)</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Kategorien bearbeiten</translation>
@@ -1441,7 +1453,7 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
         <message id="TfrmPassMain.txtDoYouDelete2">
             <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
-            <translation>Der Ordner "%s" ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich löschen?</translation>
+            <translation>Der Ordner &quot;%s&quot; ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich löschen?</translation>
         </message>
         <message id="TfrmPassMain.IDS_926">
             <source>Are you sure you want to delete permanently these %d items?</source>
@@ -1449,7 +1461,7 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
         <message id="TfrmPassMain.txtDoYouMove">
             <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
-            <translation>Der Ordner "%s" ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich verschieben?</translation>
+            <translation>Der Ordner &quot;%s&quot; ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich verschieben?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>

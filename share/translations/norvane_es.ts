@@ -1199,6 +1199,18 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_749">
+            <source>Shortcut to %s</source>
+            <translation>Acceso directo a %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_751">
+            <source>Open &quot;%s&quot; with %s.</source>
+            <translation>Abrir "%s" con %s.</translation>
+        </message>
+        <message id="TfrmPassMain.txtDesktopFiles">
+            <source>Desktop entries (*.desktop)</source>
+            <translation>Entradas de escritorio (*.desktop)</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Editar categorías</translation>
@@ -1441,7 +1453,7 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouDelete2">
             <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
-            <translation>La carpeta "%s" no está vacía y contiene %d elementos. ¿Seguro que desea eliminarla?</translation>
+            <translation>La carpeta &quot;%s&quot; no está vacía y contiene %d elementos. ¿Seguro que desea eliminarla?</translation>
         </message>
         <message id="TfrmPassMain.IDS_926">
             <source>Are you sure you want to delete permanently these %d items?</source>
@@ -1449,7 +1461,7 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove">
             <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
-            <translation>La carpeta "%s" no está vacía y contiene %d elementos. ¿Seguro que desea moverla?</translation>
+            <translation>La carpeta &quot;%s&quot; no está vacía y contiene %d elementos. ¿Seguro que desea moverla?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>

@@ -1199,6 +1199,18 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_749">
+            <source>Shortcut to %s</source>
+            <translation>Raccourci vers %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_751">
+            <source>Open &quot;%s&quot; with %s.</source>
+            <translation>Ouvrir « %s » avec %s.</translation>
+        </message>
+        <message id="TfrmPassMain.txtDesktopFiles">
+            <source>Desktop entries (*.desktop)</source>
+            <translation>Entrées de bureau (*.desktop)</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Modifier les catégories</translation>

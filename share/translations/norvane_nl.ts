@@ -1199,6 +1199,18 @@ Sla uw database op om deze instellingen te behouden.</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_749">
+            <source>Shortcut to %s</source>
+            <translation>Snelkoppeling naar %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_751">
+            <source>Open &quot;%s&quot; with %s.</source>
+            <translation>"%s" openen met %s.</translation>
+        </message>
+        <message id="TfrmPassMain.txtDesktopFiles">
+            <source>Desktop entries (*.desktop)</source>
+            <translation>Bureaubladitems (*.desktop)</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Categorieën bewerken</translation>
@@ -1441,7 +1453,7 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouDelete2">
             <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
-            <translation>De map "%s" is niet leeg en bevat %d items. Weet u zeker dat u deze wilt verwijderen?</translation>
+            <translation>De map &quot;%s&quot; is niet leeg en bevat %d items. Weet u zeker dat u deze wilt verwijderen?</translation>
         </message>
         <message id="TfrmPassMain.IDS_926">
             <source>Are you sure you want to delete permanently these %d items?</source>
@@ -1449,7 +1461,7 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove">
             <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
-            <translation>De map "%s" is niet leeg en bevat %d items. Weet u zeker dat u deze wilt verplaatsen?</translation>
+            <translation>De map &quot;%s&quot; is niet leeg en bevat %d items. Weet u zeker dat u deze wilt verplaatsen?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>

@@ -385,6 +385,7 @@ void TfrmPassMain::FormCreate() {
     CreateBackupCommands();
     CreateAppearance();
     CreateFolderCommands();
+    CreateUseCommands();
     CreateModeCommands();
     if (dmStorage) {
         dmStorage->InitImageLists();
