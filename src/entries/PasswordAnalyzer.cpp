@@ -190,6 +190,9 @@ TfrmPwdQualityDlg::TfrmPwdQualityDlg(QWidget* parent, TInfo2Items& items) : TFor
     vtEntries->setStyleSheet(QStringLiteral("QTreeView::item { height: 24px; }"));
     vtEntries->setColumnWidth(0, 24);
     vtEntries->setColumnWidth(1, 200);
+    vtEntries->setColumnWidth(2, 90);
+    vtEntries->setColumnWidth(3, 170);
+    vtEntries->setColumnWidth(4, 110);
     btnEdit = NewNamed<QPushButton>(this, "btnEdit");
     btnExport = NewNamed<QPushButton>(this, "btnExport");
     btnClose = NewNamed<QPushButton>(this, "btnClose");

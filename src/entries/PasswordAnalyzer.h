@@ -58,8 +58,6 @@ class TAnalyzerSort : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
-
-protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 };
 

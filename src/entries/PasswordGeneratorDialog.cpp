@@ -829,53 +829,42 @@ bool ShowPasswordGenerator(QString& password, TInfo2Item* item) {
     return ShowPasswordGenerator(password, item, SecureRandom());
 }
 
-namespace {
+TfrmSaveTemplate::TfrmSaveTemplate(QWidget* parent, const std::vector<QString>& names, const QString& name)
+    : TForm(parent) {
+    setObjectName(QStringLiteral("frmSaveTemplate"));
+    Label1 = NewNamed<QLabel>(this, "Label1");
+    cbTemplate = NewNamed<QComboBox>(this, "cbTemplate");
+    cbTemplate->setEditable(true);
+    for (const QString& n : names) cbTemplate->addItem(n);
+    const int at = cbTemplate->findText(name);
+    if (at >= 0)
+        cbTemplate->setCurrentIndex(at);
+    else
+        cbTemplate->setEditText(name);
+    btnOK = NewNamed<QPushButton>(this, "btnOK");
+    btnOK->setDefault(true);
+    btnCancel = NewNamed<QPushButton>(this, "btnCancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Label1);
+    v->addWidget(cbTemplate);
+    v->addLayout(buttons);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cbTemplate, &QComboBox::editTextChanged, this, &TfrmSaveTemplate::UpdateButtons);
+    RetranslateUi();
+    UpdateButtons();
+    FitToContents(QSize(340, 120), false);
+}
 
-class TfrmSaveTemplate : public TForm {
-public:
-    TfrmSaveTemplate(QWidget* parent, const std::vector<QString>& names, const QString& name) : TForm(parent) {
-        setObjectName(QStringLiteral("frmSaveTemplate"));
-        Label1 = NewNamed<QLabel>(this, "Label1");
-        cbTemplate = NewNamed<QComboBox>(this, "cbTemplate");
-        cbTemplate->setEditable(true);
-        for (const QString& n : names) cbTemplate->addItem(n);
-        const int at = cbTemplate->findText(name);
-        if (at >= 0)
-            cbTemplate->setCurrentIndex(at);
-        else
-            cbTemplate->setEditText(name);
-        btnOK = NewNamed<QPushButton>(this, "btnOK");
-        btnOK->setDefault(true);
-        btnCancel = NewNamed<QPushButton>(this, "btnCancel");
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(btnOK);
-        buttons->addWidget(btnCancel);
-        auto* v = new QVBoxLayout(this);
-        v->addWidget(Label1);
-        v->addWidget(cbTemplate);
-        v->addLayout(buttons);
-        connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-        connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-        connect(cbTemplate, &QComboBox::editTextChanged, this, [this] { UpdateButtons(); });
-        RetranslateUi();
-        UpdateButtons();
-        FitToContents(QSize(340, 120), false);
-    }
-    QString Name() const { return cbTemplate->currentText().trimmed(); }
+QString TfrmSaveTemplate::Name() const { return cbTemplate->currentText().trimmed(); }
 
-protected:
-    void RetranslateUi() override { ApplyFormTexts(this, kSaveTexts); }
+void TfrmSaveTemplate::RetranslateUi() { ApplyFormTexts(this, kSaveTexts); }
 
-private:
-    void UpdateButtons() { btnOK->setEnabled(!Name().isEmpty()); }
-    QLabel* Label1;
-    QComboBox* cbTemplate;
-    QPushButton* btnOK;
-    QPushButton* btnCancel;
-};
-
-}  // namespace
+void TfrmSaveTemplate::UpdateButtons() { btnOK->setEnabled(!Name().isEmpty()); }
 
 bool ShowSaveTemplateDialog(const std::vector<QString>& names, QString& name) {
     TModalDialogScope modal;

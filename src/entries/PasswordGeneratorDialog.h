@@ -138,6 +138,26 @@ public:
     QPushButton* btnCancel;
 };
 
+// "Save Template": the name to save the generator's options under.
+class TfrmSaveTemplate : public TForm {
+    Q_OBJECT
+public:
+    TfrmSaveTemplate(QWidget* parent, const std::vector<QString>& names, const QString& name);
+    // The trimmed name.
+    QString Name() const;
+
+    QLabel* Label1;
+    QComboBox* cbTemplate;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+
+protected:
+    void RetranslateUi() override;
+
+private:
+    void UpdateButtons();
+};
+
 // The exclusion characters of "Custom password settings" for this run of the program.
 QString& RememberedExcludeChars();
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "base/CodePage.h"
 #include "base/Random.h"
 
 namespace nv {
@@ -24,6 +25,19 @@ uint32_t SecureUniform(uint32_t lo, uint32_t hi) {
 
 bool IsAsciiSymbol(unsigned c) {
     return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
+}
+
+// The picture's cells show their codes as Windows-1252 characters.
+QString Glyph(uint8_t code) {
+    static const std::array<QString, 256> glyphs = [] {
+        std::array<QString, 256> g;
+        for (int c = 0; c < 256; ++c) {
+            const QString s = QString::fromStdString(AnsiToUtf8(std::string(1, static_cast<char>(c))));
+            g[static_cast<size_t>(c)] = !s.isEmpty() && s.at(0).isPrint() ? s : QString();
+        }
+        return g;
+    }();
+    return glyphs[code];
 }
 
 constexpr QRgb kLime = 0xFF00FF00;
@@ -130,8 +144,7 @@ void TMatrixBox::DrawCell(int column, int row) {
     p.setFont(font());
     p.fillRect(column * FCX, row * FCY, FCX, FCY, Qt::black);
     p.setPen(QColor::fromRgb(FUsedChars[code] ? kLime : kGreen));
-    p.drawText(QRect(column * FCX, row * FCY, FCX, FCY), Qt::AlignLeft | Qt::AlignTop,
-               QString(QChar(static_cast<char16_t>(code))));
+    p.drawText(QRect(column * FCX, row * FCY, FCX, FCY), Qt::AlignLeft | Qt::AlignTop, Glyph(code));
 }
 
 void TMatrixBox::UpdateGenerator() {

@@ -41,8 +41,10 @@ TLeetTable LoadLeetTable(const TXMLCfgFile& file) {
         for (int which = 0; which < 2; ++which) {
             const char16_t def = defaults.Symbols[static_cast<size_t>(letter)][static_cast<size_t>(which)];
             const std::string defText = def ? Utf16ToUtf8(std::u16string(1, def)) : std::string();
-            const std::u16string value =
-                std::u16string(TrimText(Utf8ToUtf16(file.ReadString(kSection, KeyOf(letter, which), defText))));
+            // A stored empty value is no symbol; only a missing key gives the default.
+            const std::string key = KeyOf(letter, which);
+            const std::string stored = file.KeyExists(kSection, key) ? file.ReadString(kSection, key, "") : defText;
+            const std::u16string value = std::u16string(TrimText(Utf8ToUtf16(stored)));
             t.Symbols[static_cast<size_t>(letter)][static_cast<size_t>(which)] = value.empty() ? 0 : value.front();
         }
     }
