@@ -30,6 +30,8 @@
 #include "database/model/GenTemplates.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
+#include "base/Exceptions.h"
+#include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "database/settings/XMLCfgFile.h"
 #include "entries/MemorablePasswordDialog.h"
@@ -288,6 +290,23 @@ TEST_F(PasswordTools, AnalyzerListsReadablePasswordEntries) {
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "Description;Entropy;\"Dictionary similarity\";Quality;\"Time to crack\"");
     // A cell that a spreadsheet would run as a formula is written as text.
     EXPECT_NE(csv.find("\"'=HYPERLINK(\"\"x\"\")\";\"38 bits\""), std::string::npos) << csv;
+}
+
+TEST_F(PasswordTools, AnalyzerExportObeysThePolicy) {
+    Add(Db.Passwords, "mail", "qwxzvbnm");
+    TfrmPwdQualityDlg frm(nullptr, Db.Passwords);
+    frm.Analyze();
+    TempFolder dir;
+    const std::string file = dir.Path() + "/analysis.csv";
+    TPolicyContainer policy;
+    policy.Active = true;
+    policy.ActionPolicy.ExportEnabled = false;
+    PolicyContainer = &policy;
+    EXPECT_THROW(frm.ExportTo(file), EAbort);
+    PolicyContainer = nullptr;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    frm.ExportTo(file);
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST_F(PasswordTools, AnalyzerSortsCoveragesWithinAHalfAsEqual) {
