@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "entries/core/PasswordDictionary.h"
@@ -63,6 +65,29 @@ TEST(PasswordDictionary, LookupsSortedAsSignedNumbers) {
     TDictionaryFile wrong({}, raw);
     EXPECT_FALSE(wrong.Dictionary.IsDictionaryWord(u"password"));
     EXPECT_TRUE(wrong.Dictionary.IsDictionaryWord(u"football"));
+}
+
+TEST(PasswordDictionary, LookupsAgreeWithTheListOverTheWholeHashRange) {
+    std::mt19937 random(3);
+    auto word = [&] {
+        std::u16string w;
+        for (int n = 3 + static_cast<int>(random() % 10); n > 0; --n) w.push_back(static_cast<char16_t>(u'a' + random() % 26));
+        return w;
+    };
+    std::vector<std::u16string> listed;
+    std::set<int32_t> hashes;
+    for (int i = 0; i < 20000; ++i) {
+        listed.push_back(word());
+        hashes.insert(DictionaryHash(listed.back()));
+    }
+    TDictionaryFile file(listed);
+    ASSERT_EQ(file.Dictionary.Count(), hashes.size());
+    for (const auto& w : listed) ASSERT_TRUE(file.Dictionary.IsDictionaryWord(w));
+    for (int i = 0; i < 20000; ++i) {
+        const std::u16string w = word();
+        ASSERT_EQ(file.Dictionary.IsDictionaryWord(w), hashes.count(DictionaryHash(w)) > 0);
+    }
+    for (int32_t h : {INT32_MIN, -1, 0, 1, INT32_MAX}) EXPECT_EQ(file.Dictionary.ContainsHash(h), hashes.count(h) > 0);
 }
 
 TEST(PasswordDictionary, MissingEmptyAndRaggedFiles) {

@@ -41,24 +41,44 @@ bool TPasswordDictionary::Open(const std::string& fileName) {
     }
     ::close(fd);
     FAvailable = true;
+    bool sorted = FCount > 0 && FCount < UINT32_MAX;
+    for (size_t i = 1; sorted && i < FCount; ++i) sorted = Record(i - 1) <= Record(i);
+    if (sorted) {
+        FBuckets.assign(65537, 0);
+        size_t at = 0;
+        for (uint32_t b = 0; b < 65536; ++b) {
+            FBuckets[b] = static_cast<uint32_t>(at);
+            while (at < FCount && ((static_cast<uint32_t>(Record(at)) ^ 0x80000000u) >> 16) == b) ++at;
+        }
+        FBuckets[65536] = static_cast<uint32_t>(FCount);
+    }
     return true;
+}
+
+int32_t TPasswordDictionary::Record(size_t index) const {
+    const unsigned char* r = FData + index * 4;
+    return static_cast<int32_t>(uint32_t(r[0]) | uint32_t(r[1]) << 8 | uint32_t(r[2]) << 16 | uint32_t(r[3]) << 24);
 }
 
 void TPasswordDictionary::Close() {
     if (FData) ::munmap(const_cast<unsigned char*>(FData), FMapped);
     FData = nullptr;
     FMapped = FCount = 0;
+    FBuckets.clear();
     FAvailable = false;
 }
 
 bool TPasswordDictionary::ContainsHash(int32_t hash) const {
     if (!FAvailable || FCount == 0) return false;
     size_t lo = 0, hi = FCount;  // half-open: [lo, hi)
+    if (!FBuckets.empty()) {
+        const uint32_t b = (static_cast<uint32_t>(hash) ^ 0x80000000u) >> 16;
+        lo = FBuckets[b];
+        hi = FBuckets[b + 1];
+    }
     while (lo < hi) {
         const size_t mid = lo + (hi - lo) / 2;
-        const unsigned char* r = FData + mid * 4;
-        const int32_t v = static_cast<int32_t>(uint32_t(r[0]) | uint32_t(r[1]) << 8 | uint32_t(r[2]) << 16 |
-                                               uint32_t(r[3]) << 24);
+        const int32_t v = Record(mid);
         if (v < hash)
             lo = mid + 1;
         else if (v > hash)

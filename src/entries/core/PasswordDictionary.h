@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nv {
 
@@ -36,6 +37,11 @@ public:
     bool FindDictionaryWord(std::u16string_view password, std::u16string& found) const;
 
 private:
+    int32_t Record(size_t index) const;
+    // Bucket b (the top 16 bits of the hash, sign flipped) starts at record
+    // FBuckets[b]; built only for a file sorted as signed numbers, so that a
+    // lookup reads a few neighbouring records instead of a path through the file.
+    std::vector<uint32_t> FBuckets;
     const unsigned char* FData = nullptr;
     size_t FMapped = 0;
     size_t FCount = 0;

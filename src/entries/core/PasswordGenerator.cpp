@@ -106,12 +106,24 @@ std::u16string GenerateWeighted(const TGeneratorOptions& o, IRandomSource& rando
 
 }  // namespace
 
+TSecureRandom::~TSecureRandom() { SecureZero(FBlock.data(), sizeof FBlock); }
+
+uint32_t TSecureRandom::Next() {
+    if (FUsed == FBlock.size()) {
+        SecureRandomBytes(FBlock.data(), sizeof FBlock);
+        FUsed = 0;
+    }
+    const uint32_t v = FBlock[FUsed];
+    FBlock[FUsed++] = 0;
+    return v;
+}
+
 uint32_t TSecureRandom::Uniform(uint32_t lo, uint32_t hi) {
     if (hi <= lo) return lo;
     const uint64_t span = uint64_t(hi) - lo + 1;
     const uint64_t limit = (uint64_t(1) << 32) - ((uint64_t(1) << 32) % span);
     uint32_t v = 0;
-    do SecureRandomBytes(&v, sizeof v);
+    do v = Next();
     while (v >= limit);
     return lo + static_cast<uint32_t>(v % span);
 }

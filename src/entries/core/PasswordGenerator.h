@@ -22,10 +22,18 @@ public:
     virtual uint32_t Uniform(uint32_t lo, uint32_t hi) = 0;
 };
 
-// RAND_bytes with rejection sampling.
+// RAND_bytes with rejection sampling. The bytes are fetched a block at a
+// time (one call costs about as much as a hundred draws); each is wiped as
+// it is used.
 class TSecureRandom : public IRandomSource {
 public:
+    ~TSecureRandom() override;
     uint32_t Uniform(uint32_t lo, uint32_t hi) override;
+
+private:
+    uint32_t Next();
+    std::array<uint32_t, 256> FBlock{};
+    size_t FUsed = 256;
 };
 IRandomSource& SecureRandom();
 
