@@ -196,10 +196,7 @@ TfrmPassMain::~TfrmPassMain() {
 
 void TfrmPassMain::CreateActions() {
     auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
-        if (handler) connect(member, &QAction::triggered, this, handler);
-        addAction(member);
+        NewAction(member, name, handler);
     };
     action(acLock, "acLock", &TfrmPassMain::acLockExecute);
     action(acUnlock, "acUnlock", &TfrmPassMain::acUnlockExecute);

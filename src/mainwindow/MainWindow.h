@@ -454,6 +454,12 @@ public:
     void UpdateActions();
     // Connects the shared command's handler; from then on its state follows the rules.
     void ConnectCommand(QAction* action, std::function<void()> handler);
+    // A command of the window's action list: made, named and added to the
+    // window; its handler runs only when ActionList1Execute lets it.
+    QAction* NewAction(QAction*& member, const char* name, std::function<void()> handler = {});
+    QAction* NewAction(QAction*& member, const char* name, void (TfrmPassMain::*handler)());
+    // True when the action is not to run: in beginner and custom mode a hidden one does not.
+    bool ActionList1Execute(const QAction* action) const;
     const std::vector<QAction*>& EntryCommands() const { return FEntryCommands; }
     void DisablePendingCommands();
     // The TAN submenus and the custom-field submenu for the selected entry,
