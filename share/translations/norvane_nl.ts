@@ -1012,6 +1012,97 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmEasyPwdGenerator</name>
+        <message id="TfrmEasyPwdGenerator.Caption">
+            <source>Master Password Generator</source>
+            <translation>Hoofdwachtwoordgenerator</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.tsGenerator">
+            <source>Password Generator</source>
+            <translation>Wachtwoordgenerator</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.tsLeets">
+            <source>Leetspeak Conversion Table</source>
+            <translation>Leetspeak-omzettabel</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblInfo">
+            <source>The Master Password Generator uses the initial letters of every word in a phrase to build a new string using the Leet Conversion Table.</source>
+            <translation>De hoofdwachtwoordgenerator maakt met de leet-omzettabel een nieuwe tekenreeks uit de beginletters van alle woorden van een zin.</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblPhrase">
+            <source>Please enter below an easy-to-remember phrase of at least 8 words:</source>
+            <translation>Voer hieronder een gemakkelijk te onthouden zin van minstens 8 woorden in:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblExample">
+            <source>Example: &quot;My dog Max likes to eat 2 big bones every day&quot; gives &quot;MdMlte2bbed&quot;.</source>
+            <translation>Voorbeeld: &quot;My dog Max likes to eat 2 big bones every day&quot; geeft &quot;MdMlte2bbed&quot;.</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblStyle">
+            <source>Convert phrase using:</source>
+            <translation>Zin omzetten met:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE0">
+            <source>Random case letters and leets (strongest)</source>
+            <translation>Willekeurige hoofd- en kleine letters en leets (sterkst)</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE1">
+            <source>Original case letters and Leet 1 symbols</source>
+            <translation>Oorspronkelijke letters en Leet 1-tekens</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE2">
+            <source>Original case letters and Leet 2 symbols</source>
+            <translation>Oorspronkelijke letters en Leet 2-tekens</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE3">
+            <source>Original case letters (weakest)</source>
+            <translation>Oorspronkelijke letters (zwakst)</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnGenerate">
+            <source>Generate Password</source>
+            <translation>Wachtwoord maken</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblTemplate">
+            <source>Template used:</source>
+            <translation>Gebruikt sjabloon:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblLegend">
+            <source>Template Legend:</source>
+            <translation>Legenda van het sjabloon:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblLegendText">
+            <source>O - Original, G - Uppercase letter, k - Lowercase letter, 1 - Leet 1, 2 - Leet 2</source>
+            <translation>O - Origineel, G - Hoofdletter, k - Kleine letter, 1 - Leet 1, 2 - Leet 2</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblQuality">
+            <source>Password quality:</source>
+            <translation>Wachtwoordkwaliteit:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnRestore">
+            <source>Restore Default Leet-1337 Table</source>
+            <translation>Standaard Leet-1337-tabel herstellen</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_0">
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_1">
+            <source>Leet 1</source>
+            <translation>Leet 1</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_2">
+            <source>Leet 2</source>
+            <translation>Leet 2</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmExtKeyGenerator</name>
         <message id="TfrmExtKeyGenerator.Caption">
             <source>Key file generator</source>
@@ -2268,6 +2359,326 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmProgress.Label2">
             <source>Please wait...</source>
             <translation>Even geduld...</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPwdQualityDlg</name>
+        <message id="TfrmPwdQualityDlg.Caption">
+            <source>Password Analyzer</source>
+            <translation>Wachtwoordanalyse</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblHeading">
+            <source>Analysis results</source>
+            <translation>Analyseresultaten</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblAnalyzed">
+            <source>%s has analyzed the current database and estimates the passwords as follows:</source>
+            <translation>%s heeft de huidige database geanalyseerd en schat de wachtwoorden als volgt in:</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblWait">
+            <source>Please wait...</source>
+            <translation>Even geduld...</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnEdit">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnExport">
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL1">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL2">
+            <source>Entropy</source>
+            <translation>Entropie</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL3">
+            <source>Dictionary similarity</source>
+            <translation>Woordenboekovereenkomst</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL4">
+            <source>Quality</source>
+            <translation>Kwaliteit</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL5">
+            <source>Time to crack</source>
+            <translation>Kraaktijd</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_BITS">
+            <source>%d bits</source>
+            <translation>%d bits</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmRandPass</name>
+        <message id="TfrmRandPass.Caption">
+            <source>Password Generator</source>
+            <translation>Wachtwoordgenerator</translation>
+        </message>
+        <message id="TfrmRandPass.tsStandard">
+            <source>Standard</source>
+            <translation>Standaard</translation>
+        </message>
+        <message id="TfrmRandPass.tsAdvanced">
+            <source>Advanced</source>
+            <translation>Geavanceerd</translation>
+        </message>
+        <message id="TfrmRandPass.chkLowercase">
+            <source>Lowercase</source>
+            <translation>Kleine letters</translation>
+        </message>
+        <message id="TfrmRandPass.chkUpperCase">
+            <source>Uppercase</source>
+            <translation>Hoofdletters</translation>
+        </message>
+        <message id="TfrmRandPass.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Cijfers</translation>
+        </message>
+        <message id="TfrmRandPass.chkSpecialChr">
+            <source>Special</source>
+            <translation>Speciaal</translation>
+        </message>
+        <message id="TfrmRandPass.chkExcludeBad">
+            <source>Exclude characters:</source>
+            <translation>Tekens uitsluiten:</translation>
+        </message>
+        <message id="TfrmRandPass.lblLength">
+            <source>Length:</source>
+            <translation>Lengte:</translation>
+        </message>
+        <message id="TfrmRandPass.chkSP">
+            <source>Password policy</source>
+            <translation>Wachtwoordbeleid</translation>
+        </message>
+        <message id="TfrmRandPass.lblGenerator">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Beweeg de muis over dit gebied om willekeurige gegevens te maken:</translation>
+        </message>
+        <message id="TfrmRandPass.edtPassword.Hint">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmRandPass.btnCopyToClipboard">
+            <source>Copy</source>
+            <translation>Kopiëren</translation>
+        </message>
+        <message id="TfrmRandPass.btnClear">
+            <source>Clear</source>
+            <translation>Wissen</translation>
+        </message>
+        <message id="TfrmRandPass.rbUseWeight">
+            <source>Use following character types with relative frequencies:</source>
+            <translation>De volgende tekensoorten met relatieve frequenties gebruiken:</translation>
+        </message>
+        <message id="TfrmRandPass.rbUseOnly">
+            <source>Use only following characters:</source>
+            <translation>Alleen de volgende tekens gebruiken:</translation>
+        </message>
+        <message id="TfrmRandPass.chkLower">
+            <source>Lowercase</source>
+            <translation>Kleine letters</translation>
+        </message>
+        <message id="TfrmRandPass.chkUpper">
+            <source>Uppercase</source>
+            <translation>Hoofdletters</translation>
+        </message>
+        <message id="TfrmRandPass.chkNumbers">
+            <source>Numbers</source>
+            <translation>Cijfers</translation>
+        </message>
+        <message id="TfrmRandPass.chkSpecial">
+            <source>Special</source>
+            <translation>Speciaal</translation>
+        </message>
+        <message id="TfrmRandPass.chkAdditional">
+            <source>Custom</source>
+            <translation>Eigen</translation>
+        </message>
+        <message id="TfrmRandPass.chkForceAll">
+            <source>Use at least one character of each type selected above</source>
+            <translation>Minstens één teken van elke hierboven gekozen soort gebruiken</translation>
+        </message>
+        <message id="TfrmRandPass.chkNoConsequtive">
+            <source>Exclude consecutive identical characters</source>
+            <translation>Opeenvolgende gelijke tekens uitsluiten</translation>
+        </message>
+        <message id="TfrmRandPass.chkCheckDictionary">
+            <source>Exclude strings from dictionaries</source>
+            <translation>Tekenreeksen uit woordenboeken uitsluiten</translation>
+        </message>
+        <message id="TfrmRandPass.lblLength2">
+            <source>Password length:</source>
+            <translation>Wachtwoordlengte:</translation>
+        </message>
+        <message id="TfrmRandPass.chkExclude2">
+            <source>Exclude characters:</source>
+            <translation>Tekens uitsluiten:</translation>
+        </message>
+        <message id="TfrmRandPass.lblTemplate">
+            <source>Template:</source>
+            <translation>Sjabloon:</translation>
+        </message>
+        <message id="TfrmRandPass.btnDeleteTemplate">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmRandPass.btnDeleteTemplate.Hint">
+            <source>Delete selected template</source>
+            <translation>Gekozen sjabloon verwijderen</translation>
+        </message>
+        <message id="TfrmRandPass.btnSaveTemplate">
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message id="TfrmRandPass.btnSaveTemplate.Hint">
+            <source>Save current settings as template</source>
+            <translation>Huidige instellingen als sjabloon opslaan</translation>
+        </message>
+        <message id="TfrmRandPass.btnCopyToClipboard2">
+            <source>Copy</source>
+            <translation>Kopiëren</translation>
+        </message>
+        <message id="TfrmRandPass.btnGenerate">
+            <source>Generate</source>
+            <translation>Maken</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds1">
+            <source>1 round</source>
+            <translation>1 ronde</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds5">
+            <source>5 rounds</source>
+            <translation>5 rondes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds10">
+            <source>10 rounds</source>
+            <translation>10 rondes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds20">
+            <source>20 rounds</source>
+            <translation>20 rondes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds50">
+            <source>50 rounds</source>
+            <translation>50 rondes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds100">
+            <source>100 rounds</source>
+            <translation>100 rondes</translation>
+        </message>
+        <message id="TfrmRandPass.btnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmRandPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_1">
+            <source>No characters defined.</source>
+            <translation>Geen tekens opgegeven.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_2">
+            <source>Please define at least two different characters.</source>
+            <translation>Geef minstens twee verschillende tekens op.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_3">
+            <source>Please define more characters.</source>
+            <translation>Geef meer tekens op.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_4">
+            <source>Please select at least one character group.</source>
+            <translation>Kies minstens één tekengroep.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_5">
+            <source>Are you sure you want to delete the selected template?</source>
+            <translation>Weet u zeker dat u het gekozen sjabloon wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_6">
+            <source>Please change the password options.</source>
+            <translation>Wijzig de wachtwoordopties.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_9">
+            <source>Show</source>
+            <translation>Tonen</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_10">
+            <source>Hide</source>
+            <translation>Verbergen</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_12">
+            <source>Could not generate password under the current conditions.</source>
+            <translation>Onder de huidige voorwaarden kon geen wachtwoord worden gemaakt.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_18">
+            <source>Custom password settings</source>
+            <translation>Eigen wachtwoordinstellingen</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_19">
+            <source>Default settings for new passwords</source>
+            <translation>Standaardinstellingen voor nieuwe wachtwoorden</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_20">
+            <source>Deduce settings from the current password</source>
+            <translation>Instellingen afleiden uit het huidige wachtwoord</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_COPY">
+            <source>Copy to Clipboard</source>
+            <translation>Naar klembord kopiëren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSaveTemplate</name>
+        <message id="TfrmSaveTemplate.Caption">
+            <source>Save Template</source>
+            <translation>Sjabloon opslaan</translation>
+        </message>
+        <message id="TfrmSaveTemplate.Label1">
+            <source>Save current settings as template:</source>
+            <translation>Huidige instellingen als sjabloon opslaan:</translation>
+        </message>
+        <message id="TfrmSaveTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSaveTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSuggestPasswords</name>
+        <message id="TfrmSuggestPasswords.Caption">
+            <source>Norvane - Suggest Password</source>
+            <translation>Norvane - Wachtwoord voorstellen</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL0">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL1">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
         </message>
     </context>
     <context>
