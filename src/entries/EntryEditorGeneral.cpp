@@ -213,7 +213,9 @@ QWidget* TfrmNewModPasswd::AddGeneralRow(const QString& caption, int kind, const
             rich->setLineWrapMode(QTextEdit::WidgetWidth);
             control = rich;
             row->addWidget(rich, 1);
-            panel->setMinimumHeight(qRound(180 * s));
+            // Half the screen's work area, and the rest of the page.
+            const int half = screen() ? screen()->availableGeometry().height() / 2 : 0;
+            panel->setMinimumHeight(std::max(qRound(180 * s), half));
             break;
         }
         case 8: {
