@@ -76,7 +76,6 @@ TfrmPassMain* frmPassMain = nullptr;
 namespace {
 
 constexpr int kCloseForGood = -100;
-constexpr const char* kAppTitle = "Norvane 16";
 
 const TFormTexts kTexts("TfrmPassMain", {
     {"acLock", "Lock"},
@@ -226,7 +225,6 @@ void TfrmPassMain::CreateActions() {
     acHelpContents->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
     acOptions->setEnabled(false);
     acHelpContents->setEnabled(false);
-    acInstallUSB->setData(1);
 }
 
 void TfrmPassMain::CreateControls() {
@@ -369,6 +367,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateListCommands();
     RetranslateViewCommands();
     RetranslateAppearance();
+    RetranslateModeCommands();
 }
 
 void TfrmPassMain::FormCreate() {
@@ -388,6 +387,7 @@ void TfrmPassMain::FormCreate() {
     CreateSaveCommands();
     CreateBackupCommands();
     CreateAppearance();
+    CreateModeCommands();
     if (dmStorage) {
         dmStorage->InitImageLists();
         dmStorage->LoadImageLists();
@@ -409,6 +409,7 @@ void TfrmPassMain::FormCreate() {
     DisableFileConnectedFuncs();
     nv::StartingUp = true;
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kAppTitle));
+    ApplyMode();
     GetInstalledBrowsers(BrowserList);
     UpdateBrowsers();
     RepairDatabaseFolder();
@@ -436,19 +437,12 @@ void TfrmPassMain::FormCreate() {
         });
     }
 
+    ApplyPolicy();
+
     frmPassMain = this;
     SetMainForm(this);
     SetMainWindow(this);
     PostMessage(WM_DEFERRED_START);
-}
-
-void TfrmPassMain::UpdateTitle() {
-    setWindowTitle(QString::fromLatin1(kAppTitle));
-}
-
-void TfrmPassMain::LoadLocalPolicy() {
-    if (PolicyContainer) PolicyContainer->Active = false;
-    // With an inactive policy there is nothing to apply.
 }
 
 void TfrmPassMain::RepairDatabaseFolder() {
@@ -518,7 +512,7 @@ void TfrmPassMain::Dispatch(int message, qintptr wParam, qintptr lParam) {
         case WM_ENTRY_DBLCLICK: return WMEntryDblClick(wParam);
         case WM_TOGGLE_MAXIMIZED: return WMToggleMaximized();
         case WM_AUTO_LOCK: return WMAutoLock(wParam);
-        case WM_AFTER_OPEN: return WMAfterOpen();
+        case WM_AFTER_OPEN: return WMCheckAfterOpen();
         case WM_CHOOSE_FORM_ENTRY: return WMChooseFormEntry(wParam, lParam);
         case WM_FORM_POSTED: return WMFormPosted(wParam, lParam);
         case WM_REFRESH_STATE: return WMRefreshState();
@@ -539,7 +533,6 @@ void TfrmPassMain::WMRefreshState() {
         ApplyPanelSizes();
     }
     UpdateTitle();
-    ShowStartFile();
     UpdateSaveCommands();
     ApplyPanelVisibility();
 }
@@ -607,7 +600,7 @@ void TfrmPassMain::WMDeferredStart() {
     if (PortableMode) {
         acInstallUSB->setVisible(false);
         acInstallUSB->setEnabled(false);
-        acInstallUSB->setData(0);
+        SetActionTag(acInstallUSB, 0);
     }
     // The browser channel starts here once it exists.
     struct TEndOfStart {

@@ -253,7 +253,6 @@ void TfrmPassMain::CreateOpenControls() {
     acOpenList->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
     acClose->setIcon(QIcon::fromTheme(QStringLiteral("document-close")));
     acRefresh->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
-    acRefresh->setData(1001);
 
     miFile = new QMenu(MainMenu);
     miFile->setObjectName(QStringLiteral("miFile"));
