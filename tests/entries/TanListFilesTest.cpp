@@ -71,13 +71,14 @@ TEST(TanListFile, CsvRoundTripKeepsEveryFact) {
 }
 
 TEST(TanListFile, ReadsOldWindows1252FilesAndByteOrderMarks) {
+    static const char kUtf16[] = "\xFF\xFE" "1\0,\0K\0\xE4\0s\0e\0\r\0\n\0" "2\0,\0\xAC\x20u\0r\0o\0";
     const struct {
         const char* Name;
         std::string Bytes;
     } cases[] = {
         {"Windows-1252", std::string("1,K\xE4se\r\n2,\x80uro\r\n")},
         {"UTF-8 with mark", std::string("\xEF\xBB\xBF") + "1,K\xC3\xA4se\r\n2,\xE2\x82\xACuro\r\n"},
-        {"UTF-16LE with mark", std::string("\xFF\xFE" "1\0,\0K\0\xE4\0s\0e\0\r\0\n\0" "2\0,\0\xAC\x20u\0r\0o\0", 34)},
+        {"UTF-16LE with mark", std::string(kUtf16, sizeof kUtf16 - 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
