@@ -1431,6 +1431,26 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Group by</source>
             <translation>Gruppieren nach</translation>
         </message>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>Das Eingeben in andere Fenster und die globalen Tastenkürzel benötigen eine X11-Sitzung. In dieser Sitzung stehen sie nicht zur Verfügung.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - Modus Auto-Vervollständigen</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Einsteigermodus</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Erster Start wird vorbereitet. Bitte warten...</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>Sie verwenden das Programm noch im Einsteigermodus. Möchten Sie in den Expertenmodus wechseln und Zugriff auf weitere Funktionen erhalten?</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
             <translation>Das eingegebene Passwort enthält die Zeichenfolge &quot;%s&quot;, die bei einem Wörterbuchangriff verwendet werden könnte. Es wird empfohlen, keine gebräuchlichen Wörter und deren Kombinationen in Passwörtern zu verwenden.</translation>
@@ -1743,6 +1763,14 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Das Hochladen an diese Art von Speicherort ist in dieser Version nicht verfügbar.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Hauptfenster</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Eintrag suchen</translation>
@@ -1998,6 +2026,22 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Zeilenumbruch</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Text</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

@@ -1431,6 +1431,26 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Group by</source>
             <translation>Agrupar por</translation>
         </message>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>Escribir en otras ventanas y los atajos de teclado globales requieren una sesión X11. No están disponibles en esta sesión.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - modo de autocompletar</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Modo principiante</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Preparando el primer inicio. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>Todavía está usando el programa en el modo principiante. ¿Desea cambiar al modo experto y acceder a funciones adicionales?</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
             <translation>La contraseña introducida contiene la subcadena &quot;%s&quot;, que podría usarse en un ataque de diccionario. Se recomienda no usar palabras comunes ni sus combinaciones en las contraseñas.</translation>
@@ -1743,6 +1763,14 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>La subida a este tipo de ubicación no está disponible en esta versión.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Ventana principal</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Buscar entrada</translation>
@@ -1998,6 +2026,22 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Ajuste de línea</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Texto</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

@@ -1431,6 +1431,26 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Group by</source>
             <translation>Groeperen op</translation>
         </message>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>Typen in andere vensters en de globale sneltoetsen vereisen een X11-sessie. Ze zijn in deze sessie niet beschikbaar.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - modus automatisch aanvullen</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Beginnersmodus</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Eerste start wordt voorbereid. Even geduld...</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>U gebruikt het programma nog in de beginnersmodus. Wilt u overschakelen naar de expertmodus en toegang krijgen tot extra functies?</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
             <translation>Het ingevoerde wachtwoord bevat de tekenreeks &quot;%s&quot;, die bij een woordenboekaanval gebruikt kan worden. Gebruik liever geen gangbare woorden of combinaties daarvan in wachtwoorden.</translation>
@@ -1743,6 +1763,14 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Uploaden naar dit soort locatie is niet beschikbaar in deze versie.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Hoofdvenster</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Afsluiten</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Item zoeken</translation>
@@ -1998,6 +2026,22 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Regelafbreking</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Tekst</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

@@ -53,6 +53,10 @@
 #include "gui/WindowPlacement.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
+#include "platform_desktop/HotkeyService.h"
+#include "platform_desktop/InputService.h"
+#include "platform_desktop/PointerCapture.h"
+#include "platform_desktop/WindowService.h"
 #include "platform_desktop/MachineIdentity.h"
 #include "platform_desktop/linux/UnixSingleInstance.h"
 
@@ -369,6 +373,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateListCommands();
     RetranslateViewCommands();
     RetranslateAppearance();
+    RetranslateTray();
 }
 
 void TfrmPassMain::FormCreate() {
@@ -388,6 +393,7 @@ void TfrmPassMain::FormCreate() {
     CreateSaveCommands();
     CreateBackupCommands();
     CreateAppearance();
+    CreateTray();
     if (dmStorage) {
         dmStorage->InitImageLists();
         dmStorage->LoadImageLists();
@@ -401,7 +407,7 @@ void TfrmPassMain::FormCreate() {
     ShowStartFile();
     FClientVersion = QString::fromStdString(GetProgramVersionText());
     LoadSettingsContainer();
-    // The first-run migration of an older version's settings comes with its own part.
+    MigratePreviousVersion();
     RetranslateUi();
     CurrentFile = TCurFile{};
     acUpdateManager->setEnabled(FileExists(JoinPath(GetProgramFolder(), "nvUpdater")));
@@ -642,7 +648,9 @@ void TfrmPassMain::WMDeferredStart() {
         const std::string folder = GetProgramFolder();
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) a->setVisible(false);
-        // The update check and the start prompts follow here with their parts.
+        StartBackgroundUpdateCheck();
+        // The survey and rating prompts come between these with their part.
+        OfferExpertMode();
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         AppExceptionHandler(e);
@@ -790,6 +798,8 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
         LogProgramEvent(QStringLiteral("copydata ignored"));
         return false;
     }
+    // The socket refuses longer texts already; the copy-data block holds no more either.
+    if (static_cast<size_t>(text.size()) > MaxHandOverUnits) return false;
     TModalDialogScope modal;
     try {
         QString line2;
@@ -805,6 +815,8 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
         const std::string database = line1.toStdString();
         // Paths differ by letter case on this system, so the comparison keeps it.
         if (database != CurrentFile.DisplayFileName) {
+            if (!CanContinueOnSave()) return true;
+            ReleaseRemoteDatabase();
             const bool wasLocked = ProgramLocked;
             CurrentFile = TCurFile{};
             CurrentFile.DisplayFileName = database;
@@ -816,10 +828,18 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
                 // The handed database replaces the locked one without unlocking it.
                 ProgramLocked = false;
                 FLockedFile = TCurFile{};
+                UpdateTrayIcon();
             }
         }
-        // The entry of "-entry:" is shown once databases can be opened.
         FStartArgument = line2.toStdString();
+        if (WorkingFile && !line2.isEmpty()) {
+            const std::string finger = Trim(StringReplace(FStartArgument, "-entry:", "", rfReplaceAll | rfIgnoreCase));
+            if (TInfo2Item* entry = WorkingFile->Passwords.FindByFinger(finger, true)) {
+                DoLocateInfoItem(entry);
+                QString error;
+                if (dmStorage && !entry->URL().empty()) dmStorage->OpenURLInBrowser(*entry, std::string(), error);
+            }
+        }
         ShowStartFile();
         acRestoreExecute();
         PostMessage(WM_REFRESH_STATE);
@@ -866,21 +886,6 @@ void TfrmPassMain::acRestoreExecute() {
 void TfrmPassMain::acExitExecute() {
     FTag = kCloseForGood;
     close();
-}
-
-void TfrmPassMain::ShowNotification(const QString& text, int flags, int, int timeoutMs) {
-    const qsizetype eol = text.indexOf(QLatin1Char('\n'));
-    const QString summary = eol < 0 ? text : text.left(eol);
-    const QString body = eol < 0 ? QString() : text.mid(eol + 1);
-    LogProgramEvent(QStringLiteral("notification ") + summary);
-    QDBusMessage notify = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    notify << QGuiApplication::applicationDisplayName() << 0u
-           << (flags == nfWarning ? QStringLiteral("dialog-warning") : QStringLiteral("dialog-information")) << summary
-           << body << QStringList() << QVariantMap() << timeoutMs;
-    // Without a notification service the answer is an error, which nobody waits for.
-    QDBusConnection::sessionBus().send(notify);
 }
 
 std::string TfrmPassMain::CurrentDisplayFileName() const {
@@ -975,7 +980,8 @@ bool TfrmPassMain::FormCloseQuery() {
     // database open, which the database parts bring.
     try {
         SaveSettings();
-        // The clipboard is cleared here once it is used.
+        ClearOwnClipboard();
+        HideNotifications();
         ReleaseRemoteDatabase();
         ClearUI();
         CurrentFile = TCurFile{};
@@ -1000,6 +1006,8 @@ void TfrmPassMain::closeEvent(QCloseEvent* event) {
 void TfrmPassMain::FormDestroy() {
     qApp->removeEventFilter(this);
     StopFrameEvents();
+    ClearOwnClipboard();
+    UnregisterHotkeys();
     try {
         SaveSettingsContainer();
         SaveFormPlacement(this, "Main");

@@ -1,0 +1,334 @@
+// Auto-complete and typing into other windows: the pick of the target window
+// by the next click, the sequence runner, and typing a text by the entry's
+// method (keystrokes, or the clipboard and a paste key). Where no X11 session
+// is there, typing says so once and the rest of the program goes on.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/SettingsKeys.h"
+#include "base/Exceptions.h"
+#include "base/Log.h"
+#include "base/StrUtils.h"
+#include "database/crypto/Cipher.h"
+#include "database/model/PassFile.h"
+#include "gui/Form.h"
+#include "gui/Storage.h"
+#include "gui/Texts.h"
+#include "mainwindow/MainWindow.h"
+#include "platform_desktop/VirtualKeys.h"
+#include "platform_desktop/HotkeyService.h"
+#include "platform_desktop/InputService.h"
+#include "platform_desktop/PointerCapture.h"
+#include "platform_desktop/WindowService.h"
+
+namespace nv {
+
+namespace {
+
+const TFormTexts kTypingTexts("TfrmPassMain", {
+    {"IDS_NoX11",
+     "Typing into other windows and the global hotkeys need an X11 session. They are not available in this session."},
+    {"frmAutoCompleteMode", "%s - auto-complete mode"},
+});
+
+constexpr const char* kTypingTitle = "Norvane 16";
+constexpr uint32_t kAutoCompleteFeature = 0x20;
+
+TTypingPlatform g_Typing;
+bool g_NoX11Told = false;
+
+bool DesktopIsX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Waits, letting the program's events run: the target of a paste asks this
+// program for the clipboard's text meanwhile.
+void WaitProcessingEvents(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(2);
+    }
+}
+
+std::string CrLf(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\x03')
+            out += "\r\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+QWidget* CreateAutoCompleteModeWindow(const QString& entryName) {
+    auto* mode = new QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    mode->setObjectName(QStringLiteral("frmAutoCompleteMode"));
+    mode->setAttribute(Qt::WA_DeleteOnClose);
+    mode->setWindowTitle(FormatText(kTypingTexts("frmAutoCompleteMode"), {QString::fromLatin1(kTypingTitle)}));
+    auto* layout = new QVBoxLayout(mode);
+    auto* caption = new QLabel(entryName, mode);
+    caption->setObjectName(QStringLiteral("lblEntry"));
+    layout->addWidget(caption);
+    mode->adjustSize();
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect area = s->availableGeometry();
+        mode->move(area.center().x() - mode->width() / 2, area.top() + 20);
+    }
+    return mode;
+}
+
+void SetTypingPlatform(TTypingPlatform platform) {
+    g_Typing = std::move(platform);
+    g_NoX11Told = false;
+}
+
+void TfrmPassMain::MakeTypingPlatform() {
+    if (FPlatformMade) return;
+    FPlatformMade = true;
+    const bool x11 = DesktopIsX11();
+    try {
+        FInput = g_Typing.Input ? g_Typing.Input() : x11 ? CreateInputService() : nullptr;
+        FWindows = g_Typing.Windows ? g_Typing.Windows() : x11 ? CreateWindowService() : nullptr;
+        FHotkeys = g_Typing.Hotkeys ? g_Typing.Hotkeys() : x11 ? CreateHotkeyService() : nullptr;
+        FPointerCapture = g_Typing.PointerCapture ? g_Typing.PointerCapture() : x11 ? CreatePointerCapture() : nullptr;
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "typing services not made");
+    }
+}
+
+IInputService* TfrmPassMain::Input() {
+    MakeTypingPlatform();
+    return FInput && FInput->Available() ? FInput.get() : nullptr;
+}
+
+IWindowService* TfrmPassMain::Windows() {
+    MakeTypingPlatform();
+    return FWindows && FWindows->Available() ? FWindows.get() : nullptr;
+}
+
+IPointerCapture* TfrmPassMain::PointerCapture() {
+    MakeTypingPlatform();
+    return FPointerCapture && FPointerCapture->Available() ? FPointerCapture.get() : nullptr;
+}
+
+void TfrmPassMain::TypingSleep(int ms) {
+    if (ms <= 0) return;
+    if (g_Typing.Sleep)
+        g_Typing.Sleep(ms);
+    else
+        WaitProcessingEvents(ms);
+}
+
+bool TfrmPassMain::CheckTypingAvailable() {
+    if (Input()) return true;
+    if (!g_NoX11Told) {
+        g_NoX11Told = true;
+        LogWrite(lcGui, LogLevel::Warning, "no X11 display: typing into other windows and global hotkeys are off");
+        ShowNotification(kTypingTexts("IDS_NoX11"), nfWarning, -1, 10000);
+    }
+    return false;
+}
+
+// ---- typing ----------------------------------------------------------------
+
+bool TfrmPassMain::ExecuteSequenceCommand(const TSequenceStep& step) {
+    IInputService* input = Input();
+    switch (step.Kind) {
+        case TSequenceStep::skDelay:
+            TypingSleep(step.DelayMs);
+            return true;
+        case TSequenceStep::skClear:
+            if (input) {
+                input->SendKey(vk::Control, true);
+                input->PressKey('A');
+                input->SendKey(vk::Control, false);
+                input->PressKey(vk::Delete);
+            }
+            return true;
+        case TSequenceStep::skKey:
+            if (input) input->PressKey(step.Key);
+            return true;
+        case TSequenceStep::skText:
+            return false;
+    }
+    return false;
+}
+
+void TfrmPassMain::TypeIntoWindow(TInfo2Item* AItem, std::string_view text) {
+    if (Trim(text).empty()) return;
+    IInputService* input = Input();
+    if (!input) return;
+    int method = AItem ? static_cast<int>(AItem->GetACM()) : static_cast<int>(DefaultACM);
+    if (method < acCP1 || method > acWM1) method = acKbd;
+    std::string typed = CrLf(text);
+    if (method == acCP1 || method == acCP2) {
+        try {
+            // Only a digest marks the copy as the program's own.
+            RememberCopiedText(typed);
+            Clipboard()->SetText(typed);
+            const uint16_t modifier = method == acCP1 ? vk::Shift : vk::Control;
+            input->SendKey(modifier, true);
+            input->PressKey(method == acCP1 ? vk::Insert : uint16_t('V'));
+            input->SendKey(modifier, false);
+            TypingSleep(DragDelay + 100);
+        } catch (const std::exception&) {
+            LogCurrentException(lcGui, "text not pasted");
+        }
+        ClearOwnClipboard();
+    } else {
+        // The keyboard service types every character as itself, whatever the layout and Caps Lock.
+        input->TypeText(typed);
+    }
+    WipeString(typed);
+}
+
+void TfrmPassMain::TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text) {
+    if (!CheckTypingAvailable()) return;
+    if (WorkingFile && AItem) UseItem(AItem);
+    IInputService* input = Input();
+    TScreenPoint now;
+    if (!input->CursorPos(now) || !(now == point)) input->MoveCursor(point);
+    input->ClickPrimary();
+    TypingSleep(DragDelay);
+    input->ClickPrimary();
+    TypingSleep(DragDelay);
+    if (IPointerCapture* capture = PointerCapture(); capture && capture->Capturing()) capture->Release();
+    TypeIntoWindow(AItem, text);
+}
+
+void TfrmPassMain::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point) {
+    if (!AItem || !CheckTypingAvailable()) return;
+    if (WorkingFile) UseItem(AItem);
+    IInputService* input = Input();
+    IClipboardService* clipboard = Clipboard();
+    TSequenceValues values;
+    std::vector<TSequenceStep> steps;
+    bool caps = false;
+    struct TCleanUp {
+        TfrmPassMain* Window;
+        TSequenceValues& Values;
+        std::vector<TSequenceStep>& Steps;
+        ~TCleanUp() {
+            WipeSequence(Steps);
+            WipeString(Values.User);
+            WipeString(Values.Pass);
+            for (auto& f : Values.Fields) WipeString(f.second);
+            try {
+                Window->TypingSleep(DragDelay);
+                Window->Clipboard()->Clear();
+                Window->FLastCopiedDigest.clear();
+            } catch (const std::exception&) {
+            }
+            Window->LeaveClipboardChain();
+            Window->Clipboard()->RestoreClipboardHistory();
+        }
+    } cleanUp{this, values, steps};
+    values.User = AItem->GetLogin();
+    values.Pass = AItem->GetPass();
+    JoinClipboardChain();
+    clipboard->SuspendClipboardHistory(ActivateCMA);
+    for (int i = 0; i < AItem->Fields.Count(); ++i)
+        values.Fields.emplace_back(AItem->Fields[i].name, AItem->Fields[i].GetValue());
+    steps = ParseSequence(AItem->Template.empty() ? DefaultSequence : AItem->Template, values);
+
+    TScreenPoint now;
+    if (!input->CursorPos(now) || !(now == point)) input->MoveCursor(point);
+    input->ClickPrimary();
+    input->ClickPrimary();
+    TypingSleep(DragDelay);
+    caps = input->CapsLockOn();
+    if (caps) input->PressKey(vk::Capital);
+    try {
+        for (const TSequenceStep& step : steps) {
+            if (!ExecuteSequenceCommand(step)) TypeIntoWindow(AItem, step.Text);
+            TypingSleep(DragDelay);
+        }
+    } catch (...) {
+        if (caps) input->PressKey(vk::Capital);
+        throw;
+    }
+    if (caps) {
+        input->PressKey(vk::Capital);
+        TypingSleep(DragDelay);
+    }
+}
+
+// ---- the auto-complete mode --------------------------------------------------
+
+void TfrmPassMain::acAutoCompletionExecute() {
+    if (TopBarActive) return;
+    if (dmStorage) dmStorage->CheckPolicy(kAutoCompleteFeature);
+    TInfo2Item* item = GetSelectedItem();
+    if (!item || item->IsGroup() || FAutoCompleteModeActive) return;
+    if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+    if (!RapidUseAllowed(item)) return;
+    if (!CheckTypingAvailable()) return;
+    IPointerCapture* capture = PointerCapture();
+    if (!capture) return;
+    MarkUsed(item);
+    FAutoCompleteItem = item;
+    FAutoCompleteModeActive = true;
+    if (OpenURLonAutoComplete && dmStorage && !item->GetURL().empty()) {
+        BringToFront();
+        QString error;
+        dmStorage->OpenURLInBrowser(*item, std::string(), error);
+        WaitProcessingEvents(DragDelay * 20);
+    }
+    if (!capture->Capture([this](TScreenPoint p) { WMLButtonDown(p); }, [this] { WMCaptureChanged(); })) {
+        FAutoCompleteModeActive = false;
+        FAutoCompleteItem = nullptr;
+        return;
+    }
+    AutoCompleteCapturing = true;
+    hide();
+    QWidget* mode = CreateAutoCompleteModeWindow(QString::fromStdString(item->ID));
+    mode->show();
+    frmAutoCompleteMode = mode;
+}
+
+void TfrmPassMain::WMLButtonDown(TScreenPoint point) {
+    if (!FAutoCompleteModeActive) return;
+    const QRect bounds = frmAutoCompleteMode ? frmAutoCompleteMode->frameGeometry()
+                                             : (QGuiApplication::primaryScreen()
+                                                    ? QGuiApplication::primaryScreen()->virtualGeometry()
+                                                    : QRect());
+    FTargetWindow = 0;
+    if (!bounds.contains(QPoint(point.X, point.Y))) {
+        if (IWindowService* windows = Windows()) FTargetWindow = windows->WindowAtPoint(point);
+        try {
+            RunAutoCompleteSequence(FAutoCompleteItem, point);
+        } catch (const EAbort&) {
+        } catch (const std::exception&) {
+            LogCurrentException(lcGui, "sequence not typed");
+        }
+    }
+}
+
+void TfrmPassMain::WMCaptureChanged() {
+    if (frmAutoCompleteMode) frmAutoCompleteMode->close();
+    frmAutoCompleteMode = nullptr;
+    AutoCompleteCapturing = false;
+    FAutoCompleteModeActive = false;
+    FSuggestModeActive = false;
+    FAutoCompleteItem = nullptr;
+    show();
+}
+
+void TfrmPassMain::StartACTimer() {
+    StartAC->stop();
+    UpdateActions();
+    if (acAutoCompletion->isEnabled()) acAutoCompletion->trigger();
+}
+
+}  // namespace nv
