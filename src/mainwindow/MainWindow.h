@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -592,6 +593,14 @@ public:
     void TypingSleep(int ms);
     // The auto-complete mode window, while the mode runs.
     QPointer<QWidget> frmAutoCompleteMode;
+    // Dragging the small tool bar's user-name, password or address button onto
+    // another program's window types that value there; a plain click copies it.
+    bool ToolButtonMouseDown(QToolButton* button, QMouseEvent* event);
+    bool ToolButtonMouseMove(QToolButton* button, QMouseEvent* event);
+    bool ToolButtonMouseUp(QToolButton* button, QMouseEvent* event);
+    QToolButton* tbSmall2 = nullptr;
+    QToolButton* tbSmall3 = nullptr;
+    QToolButton* tbSmall6 = nullptr;
     // ---- end of typing ----
 
     // ---- hotkeys (MainWindowHotkeys.cpp) ----
@@ -1105,6 +1114,12 @@ private:
     TInfo2Item* FAutoCompleteItem = nullptr;  // AutoCompleteItem, while the mode runs
     bool FPlatformMade = false;
     void MakeTypingPlatform();
+    void CreateToolButtonDrag();
+    bool FDragStarted = false;
+    bool FDragging = false;
+    qint64 FDragStartTick = 0;
+    QRect FDragRect;
+    QPointer<QWidget> FDragImage;
     std::unique_ptr<IInputService> FInput;
     std::unique_ptr<IWindowService> FWindows;
     std::unique_ptr<IHotkeyService> FHotkeys;

@@ -60,6 +60,7 @@ void TfrmPassMain::CreateTray() {
     ConnectCommand(acAutoCompletion, Guarded([this] { acAutoCompletionExecute(); }));
     ConnectCommand(acTopBar, Guarded([this] { acTopBarExecute(); }));
     connect(acUpdateManager, &QAction::triggered, this, [this] { acUpdateManagerExecute(); });
+    CreateToolButtonDrag();
 
     pmTrayIcon = new QMenu(this);
     pmTrayIcon->setObjectName(QStringLiteral("pmTrayIcon"));

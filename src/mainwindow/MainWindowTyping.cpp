@@ -5,11 +5,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QToolButton>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <unistd.h>
 
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
@@ -39,6 +45,28 @@ const TFormTexts kTypingTexts("TfrmPassMain", {
 
 constexpr const char* kTypingTitle = "Norvane 16";
 constexpr uint32_t kAutoCompleteFeature = 0x20;
+constexpr qint64 kDragStartMs = 200;
+constexpr int kDragImageOffset = 6;
+
+// The mouse of the small tool bar's drag buttons, to the window's handlers.
+class TToolButtonDragFilter : public QObject {
+public:
+    TToolButtonDragFilter(TfrmPassMain* window) : QObject(window), FWindow(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (!button) return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+            case QEvent::MouseButtonPress: return FWindow->ToolButtonMouseDown(button, mouse);
+            case QEvent::MouseMove: return FWindow->ToolButtonMouseMove(button, mouse);
+            case QEvent::MouseButtonRelease: return FWindow->ToolButtonMouseUp(button, mouse);
+            default: return false;
+        }
+    }
+
+private:
+    TfrmPassMain* FWindow;
+};
 
 TTypingPlatform g_Typing;
 bool g_NoX11Told = false;
@@ -323,6 +351,88 @@ void TfrmPassMain::WMCaptureChanged() {
     FSuggestModeActive = false;
     FAutoCompleteItem = nullptr;
     show();
+}
+
+// ---- dragging a tool bar button onto a window ---------------------------------
+
+void TfrmPassMain::CreateToolButtonDrag() {
+    if (!tbSmall) return;
+    auto* filter = new TToolButtonDragFilter(this);
+    const std::pair<QToolButton**, QAction*> buttons[] = {
+        {&tbSmall2, acCopyUserToClip}, {&tbSmall3, acCopyPassToClip}, {&tbSmall6, acCopyURLToClip}};
+    const char* names[] = {"tbSmall2", "tbSmall3", "tbSmall6"};
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        auto* button = qobject_cast<QToolButton*>(tbSmall->widgetForAction(buttons[i].second));
+        if (!button) continue;
+        button->setObjectName(QLatin1String(names[i]));
+        button->installEventFilter(filter);
+        *buttons[i].first = button;
+    }
+}
+
+bool TfrmPassMain::ToolButtonMouseDown(QToolButton*, QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !GetSelectedItem()) return false;
+    const QPoint at = event->globalPosition().toPoint();
+    const int w = QApplication::startDragDistance();
+    FDragRect = QRect(at.x() - w, at.y() - w, 2 * w + 1, 2 * w + 1);
+    FDragStarted = true;
+    FDragging = false;
+    FDragStartTick = TickNow();
+    return false;  // the button shows itself pressed and keeps the mouse
+}
+
+bool TfrmPassMain::ToolButtonMouseMove(QToolButton* button, QMouseEvent* event) {
+    const QPoint at = event->globalPosition().toPoint();
+    if (FDragStarted && TickNow() - FDragStartTick > kDragStartMs && !FDragRect.contains(at)) {
+        FDragStarted = false;
+        FDragging = true;
+        auto* image = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        image->setObjectName(QStringLiteral("imgDrag"));
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        image->setPixmap(button->icon().pixmap(button->iconSize()));
+        image->adjustSize();
+        FDragImage = image;
+        image->show();
+        QApplication::setOverrideCursor(Qt::DragCopyCursor);
+    }
+    if (!FDragging) return false;
+    if (FDragImage) FDragImage->move(at.x() + kDragImageOffset, at.y());
+    return true;
+}
+
+bool TfrmPassMain::ToolButtonMouseUp(QToolButton* button, QMouseEvent* event) {
+    FDragStarted = false;
+    if (!FDragging) return false;  // a plain click: the button's copy command
+    FDragging = false;
+    if (FDragImage) FDragImage->deleteLater();
+    FDragImage = nullptr;
+    QApplication::restoreOverrideCursor();
+    button->setDown(false);
+    TInfo2Item* item = GetSelectedItem();
+    IWindowService* windows = Windows();
+    if (!item || !windows) return true;
+    const QPoint at = event->globalPosition().toPoint();
+    const TScreenPoint point{at.x(), at.y()};
+    FTargetWindow = windows->WindowAtPoint(point);
+    // Nothing is typed into the program's own windows.
+    if (!FTargetWindow || windows->WindowProcessId(FTargetWindow) == static_cast<int64_t>(::getpid())) return true;
+    std::string value;
+    try {
+        if (button == tbSmall2) {
+            value = item->GetLogin();
+        } else if (button == tbSmall3) {
+            if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+            value = item->GetPass();
+        } else if (button == tbSmall6) {
+            value = item->GetURL();
+        }
+        TypeTextAtPoint(item, point, value);
+    } catch (const EAbort&) {
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "dragged value not typed");
+    }
+    WipeString(value);
+    return true;
 }
 
 void TfrmPassMain::StartACTimer() {

@@ -2,6 +2,9 @@
 // hotkeys, the tray icon and the top-bar switch in the window, with fakes
 // for the desktop: what is typed, copied and registered.
 #include <QSystemTrayIcon>
+#include <QToolButton>
+
+#include <unistd.h>
 #include <QTimer>
 
 #include "MainWindowTestEnv.h"
@@ -216,6 +219,41 @@ TEST_F(Typing, WithoutADisplayTypingSaysSoOnceAndTheRestWorks) {
     // Copying still works.
     w.acCopyUserToClip->trigger();
     EXPECT_EQ(Clip->Content, "bob");
+}
+
+TEST_F(Typing, DraggingAButtonOntoAnotherWindowTypesItsValue) {
+    DragDelay = 150;
+    TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "s3cret"); });
+    ASSERT_TRUE(w.tbSmall2 && w.tbSmall3 && w.tbSmall6);
+    const QPoint drop(400, 300);
+    const auto drag = [&](QToolButton* button) {
+        InputFake->Events.clear();
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(2, 2));
+        Now += 300;
+        QMouseEvent move(QEvent::MouseMove, QPointF(drop), button->mapToGlobal(QPointF(drop)), Qt::LeftButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(button, &move);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, drop);
+        return InputFake->Events;
+    };
+    const QPoint at = w.tbSmall3->mapToGlobal(drop);
+    const std::string move = "move:" + std::to_string(at.x()) + "," + std::to_string(at.y());
+    EXPECT_EQ(drag(w.tbSmall3),
+              (std::vector<std::string>{move, "click", "wait:150", "click", "wait:150", "text:s3cret"}));
+    EXPECT_EQ(w.TargetWindow(), 77u);
+    EXPECT_EQ(Clip->Writes, 0);  // a drag, not a copy
+    EXPECT_EQ(InputFake->TypedText(), "s3cret");
+    drag(w.tbSmall2);
+    EXPECT_EQ(InputFake->TypedText(), "bob");
+
+    // Over the program's own window nothing is typed.
+    WindowsFake->Windows[77].Pid = ::getpid();
+    drag(w.tbSmall3);
+    EXPECT_EQ(InputFake->TypedText(), "");
+
+    // A plain click copies.
+    QTest::mouseClick(w.tbSmall3, Qt::LeftButton);
+    EXPECT_EQ(Clip->Content, "s3cret");
 }
 
 // ---- clipboard -----------------------------------------------------------------
@@ -435,6 +473,35 @@ TEST_F(Typing, ATopBarThatCannotBeMadeLeavesTheMainWindow) {
     EXPECT_TRUE(w.btnRestoreMainWindow->isEnabled());
     w.frmTopBar = nullptr;  // the stack object is not the window's to free
     TopBarActive = false;
+}
+
+TEST_F(Typing, AHandOverOfAnotherDatabaseAsksToSaveFirst) {
+    const std::string one = WriteDatabase("one.pswd", "pw");
+    const std::string two = WriteDatabase("two.pswd", "pw");
+    TfrmPassMain& w = Open();
+    ASSERT_TRUE(OpenDatabase(w, one, QStringLiteral("pw")));
+    w.SetModified(true);
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("Cancel")));
+    EXPECT_TRUE(w.WMCopyData(QString::fromStdString(two)));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(w.CurrentFileName(), one);
+    EXPECT_TRUE(WorkingFile);
+}
+
+TEST_F(Typing, AHandOverWithAnEntryShowsItAndOpensItsAddress) {
+    std::string print;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        Add(db, "First", "a", "b");
+        TInfo2Item& e = Add(db, "Second", "c", "d");
+        e.SetURL("https://second.example");
+        print = e.FingerPrint();
+    });
+    ASSERT_TRUE(w.WMCopyData(QString::fromStdString(CurrentFile.DisplayFileName + "\r\n-Entry:" + print)));
+    ASSERT_TRUE(w.GetSelectedItem());
+    EXPECT_EQ(w.GetSelectedItem()->FingerPrint(), print);
+    ASSERT_FALSE(Shell.Calls.empty());
+    EXPECT_EQ(Shell.Calls.back().Arguments, QStringList{QStringLiteral("https://second.example")});
 }
 
 TEST_F(Typing, AHandOverTooLongForItsBlockIsRefused) {
