@@ -1711,6 +1711,42 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Backup file created.</source>
             <translation>Sicherungsdatei erstellt.</translation>
         </message>
+        <message id="TfrmPassMain.acExpertMode">
+            <source>Expert mode</source>
+            <translation>Expertenmodus</translation>
+        </message>
+        <message id="TfrmPassMain.acBeginnerMode">
+            <source>Beginner mode</source>
+            <translation>Einsteigermodus</translation>
+        </message>
+        <message id="TfrmPassMain.acCustomMode">
+            <source>Custom mode</source>
+            <translation>Benutzerdefinierter Modus</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCustomMode">
+            <source>Edit custom mode...</source>
+            <translation>Benutzerdefinierten Modus bearbeiten...</translation>
+        </message>
+        <message id="TfrmPassMain.btnMode">
+            <source>Mode</source>
+            <translation>Modus</translation>
+        </message>
+        <message id="TfrmPassMain.miPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.miFolder">
+            <source>Folder</source>
+            <translation>Ordner</translation>
+        </message>
+        <message id="TfrmPassMain.miSort">
+            <source>Sort</source>
+            <translation>Sortieren</translation>
+        </message>
+        <message id="TfrmPassMain.miTools">
+            <source>Tools</source>
+            <translation>Extras</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Sperren</translation>

@@ -1711,6 +1711,42 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Backup file created.</source>
             <translation>Archivo de copia de seguridad creado.</translation>
         </message>
+        <message id="TfrmPassMain.acExpertMode">
+            <source>Expert mode</source>
+            <translation>Modo experto</translation>
+        </message>
+        <message id="TfrmPassMain.acBeginnerMode">
+            <source>Beginner mode</source>
+            <translation>Modo principiante</translation>
+        </message>
+        <message id="TfrmPassMain.acCustomMode">
+            <source>Custom mode</source>
+            <translation>Modo personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCustomMode">
+            <source>Edit custom mode...</source>
+            <translation>Editar modo personalizado...</translation>
+        </message>
+        <message id="TfrmPassMain.btnMode">
+            <source>Mode</source>
+            <translation>Modo</translation>
+        </message>
+        <message id="TfrmPassMain.miPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.miFolder">
+            <source>Folder</source>
+            <translation>Carpeta</translation>
+        </message>
+        <message id="TfrmPassMain.miSort">
+            <source>Sort</source>
+            <translation>Ordenar</translation>
+        </message>
+        <message id="TfrmPassMain.miTools">
+            <source>Tools</source>
+            <translation>Herramientas</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Bloquear</translation>

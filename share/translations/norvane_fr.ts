@@ -1711,6 +1711,42 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>Backup file created.</source>
             <translation>Fichier de sauvegarde créé.</translation>
         </message>
+        <message id="TfrmPassMain.acExpertMode">
+            <source>Expert mode</source>
+            <translation>Mode expert</translation>
+        </message>
+        <message id="TfrmPassMain.acBeginnerMode">
+            <source>Beginner mode</source>
+            <translation>Mode débutant</translation>
+        </message>
+        <message id="TfrmPassMain.acCustomMode">
+            <source>Custom mode</source>
+            <translation>Mode personnalisé</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCustomMode">
+            <source>Edit custom mode...</source>
+            <translation>Modifier le mode personnalisé...</translation>
+        </message>
+        <message id="TfrmPassMain.btnMode">
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message id="TfrmPassMain.miPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.miFolder">
+            <source>Folder</source>
+            <translation>Dossier</translation>
+        </message>
+        <message id="TfrmPassMain.miSort">
+            <source>Sort</source>
+            <translation>Trier</translation>
+        </message>
+        <message id="TfrmPassMain.miTools">
+            <source>Tools</source>
+            <translation>Outils</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Verrouiller</translation>

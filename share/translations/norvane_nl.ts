@@ -1711,6 +1711,42 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Backup file created.</source>
             <translation>Back-upbestand gemaakt.</translation>
         </message>
+        <message id="TfrmPassMain.acExpertMode">
+            <source>Expert mode</source>
+            <translation>Expertmodus</translation>
+        </message>
+        <message id="TfrmPassMain.acBeginnerMode">
+            <source>Beginner mode</source>
+            <translation>Beginnersmodus</translation>
+        </message>
+        <message id="TfrmPassMain.acCustomMode">
+            <source>Custom mode</source>
+            <translation>Aangepaste modus</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCustomMode">
+            <source>Edit custom mode...</source>
+            <translation>Aangepaste modus bewerken...</translation>
+        </message>
+        <message id="TfrmPassMain.btnMode">
+            <source>Mode</source>
+            <translation>Modus</translation>
+        </message>
+        <message id="TfrmPassMain.miPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.miFolder">
+            <source>Folder</source>
+            <translation>Map</translation>
+        </message>
+        <message id="TfrmPassMain.miSort">
+            <source>Sort</source>
+            <translation>Sorteren</translation>
+        </message>
+        <message id="TfrmPassMain.miTools">
+            <source>Tools</source>
+            <translation>Extra</translation>
+        </message>
         <message id="TfrmPassMain.acLock">
             <source>Lock</source>
             <translation>Vergrendelen</translation>

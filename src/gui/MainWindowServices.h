@@ -102,6 +102,12 @@ public:
         (void)password, (void)master, (void)ignore, (void)silent;
         return true;
     }
+    // Applies the policy in force (PolicyContainer) to the window's commands
+    // and forces its options on the settings; nothing while it is inactive.
+    // Called after the defaults were restored, so that the forced options win.
+    virtual void ApplyPolicy() {}
+    // A policy pushed later replaced PolicyContainer: it applies at once.
+    virtual void SaveLocalPolicy() {}
 };
 
 // The installed main window, else a default instance.

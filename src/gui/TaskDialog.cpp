@@ -60,6 +60,7 @@ void TTaskDialog::SetButtonEnabled(int index, bool enabled) {
 }
 
 QMessageBox* TTaskDialog::CreateDialog(QWidget* parent) {
+    emit DialogCreated(this);
     auto* box = new QMessageBox(parent);
     box->setObjectName(QStringLiteral("TaskDialog"));
     box->setWindowTitle(Caption);

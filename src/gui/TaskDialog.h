@@ -72,6 +72,8 @@ public:
     QMessageBox* CreateDialog(QWidget* parent);
 
 signals:
+    // The dialog was made, before its controls take their state from the fields.
+    void DialogCreated(TTaskDialog* sender);
     void VerificationClicked(TTaskDialog* sender);
 
 private:

@@ -80,7 +80,6 @@ TfrmPassMain* frmPassMain = nullptr;
 namespace {
 
 constexpr int kCloseForGood = -100;
-constexpr const char* kAppTitle = "Norvane 16";
 
 const TFormTexts kTexts("TfrmPassMain", {
     {"acLock", "Lock"},
@@ -200,10 +199,7 @@ TfrmPassMain::~TfrmPassMain() {
 
 void TfrmPassMain::CreateActions() {
     auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
-        if (handler) connect(member, &QAction::triggered, this, handler);
-        addAction(member);
+        NewAction(member, name, handler);
     };
     action(acLock, "acLock", &TfrmPassMain::acLockExecute);
     action(acUnlock, "acUnlock", &TfrmPassMain::acUnlockExecute);
@@ -230,7 +226,6 @@ void TfrmPassMain::CreateActions() {
     acHelpContents->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
     acOptions->setEnabled(false);
     acHelpContents->setEnabled(false);
-    acInstallUSB->setData(1);
 }
 
 void TfrmPassMain::CreateControls() {
@@ -373,6 +368,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateListCommands();
     RetranslateViewCommands();
     RetranslateAppearance();
+    RetranslateModeCommands();
     RetranslateTray();
 }
 
@@ -393,6 +389,7 @@ void TfrmPassMain::FormCreate() {
     CreateSaveCommands();
     CreateBackupCommands();
     CreateAppearance();
+    CreateModeCommands();
     CreateTray();
     if (dmStorage) {
         dmStorage->InitImageLists();
@@ -415,6 +412,7 @@ void TfrmPassMain::FormCreate() {
     DisableFileConnectedFuncs();
     nv::StartingUp = true;
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kAppTitle));
+    ApplyMode();
     GetInstalledBrowsers(BrowserList);
     UpdateBrowsers();
     RepairDatabaseFolder();
@@ -442,19 +440,12 @@ void TfrmPassMain::FormCreate() {
         });
     }
 
+    ApplyPolicy();
+
     frmPassMain = this;
     SetMainForm(this);
     SetMainWindow(this);
     PostMessage(WM_DEFERRED_START);
-}
-
-void TfrmPassMain::UpdateTitle() {
-    setWindowTitle(QString::fromLatin1(kAppTitle));
-}
-
-void TfrmPassMain::LoadLocalPolicy() {
-    if (PolicyContainer) PolicyContainer->Active = false;
-    // With an inactive policy there is nothing to apply.
 }
 
 void TfrmPassMain::RepairDatabaseFolder() {
@@ -524,7 +515,7 @@ void TfrmPassMain::Dispatch(int message, qintptr wParam, qintptr lParam) {
         case WM_ENTRY_DBLCLICK: return WMEntryDblClick(wParam);
         case WM_TOGGLE_MAXIMIZED: return WMToggleMaximized();
         case WM_AUTO_LOCK: return WMAutoLock(wParam);
-        case WM_AFTER_OPEN: return WMAfterOpen();
+        case WM_AFTER_OPEN: return WMCheckAfterOpen();
         case WM_CHOOSE_FORM_ENTRY: return WMChooseFormEntry(wParam, lParam);
         case WM_FORM_POSTED: return WMFormPosted(wParam, lParam);
         case WM_REFRESH_STATE: return WMRefreshState();
@@ -545,7 +536,6 @@ void TfrmPassMain::WMRefreshState() {
         ApplyPanelSizes();
     }
     UpdateTitle();
-    ShowStartFile();
     UpdateSaveCommands();
     ApplyPanelVisibility();
 }
@@ -613,7 +603,7 @@ void TfrmPassMain::WMDeferredStart() {
     if (PortableMode) {
         acInstallUSB->setVisible(false);
         acInstallUSB->setEnabled(false);
-        acInstallUSB->setData(0);
+        SetActionTag(acInstallUSB, 0);
     }
     // The browser channel starts here once it exists.
     struct TEndOfStart {

@@ -54,6 +54,10 @@ class TEntryListModel;
 class TIconList;
 class TOfflineRecorder;
 class TPswField;
+class TTaskDialog;
+
+// The application's title.
+constexpr const char* kAppTitle = "Norvane 16";
 class TfrmOpenPasswordFile;
 class IHotkeyService;
 class IInputService;
@@ -474,6 +478,12 @@ public:
     void UpdateActions();
     // Connects the shared command's handler; from then on its state follows the rules.
     void ConnectCommand(QAction* action, std::function<void()> handler);
+    // A command of the window's action list: made, named and added to the
+    // window; its handler runs only when ActionList1Execute lets it.
+    QAction* NewAction(QAction*& member, const char* name, std::function<void()> handler = {});
+    QAction* NewAction(QAction*& member, const char* name, void (TfrmPassMain::*handler)());
+    // True when the action is not to run: in beginner and custom mode a hidden one does not.
+    bool ActionList1Execute(const QAction* action) const;
     const std::vector<QAction*>& EntryCommands() const { return FEntryCommands; }
     void DisablePendingCommands();
     // The TAN submenus and the custom-field submenu for the selected entry,
@@ -651,8 +661,6 @@ public:
     void StartBackgroundUpdateCheck();
     // At the 30th start in beginner mode: the question whether to switch to the expert mode.
     void OfferExpertMode();
-    // Applies the interface mode (installed by the policy part); nothing while empty.
-    std::function<void()> ApplyMode;
     static std::string UpdaterPath();
     // On the first start after installation (no settings file, not portable,
     // the key store's FirstRun, then cleared): what the previous version left
@@ -787,6 +795,58 @@ public:
     QMenu* pmToolbar;
     QMenu* pmMinibarIcons;
     // ---- end of view options ----
+
+    // ---- policy, interface modes and title (MainWindowPolicy.cpp) ----
+    // Tags of the interface modes: the expert commands (hidden in beginner
+    // mode) and the actions that no mode shows or hides. Other tags up to 1000
+    // are ordinary commands.
+    static constexpr int kTagExpert = 110;
+    static constexpr int kTagNoMode = 1001;
+    static int ActionTag(const QAction* action);
+    static void SetActionTag(QAction* action, int tag);
+    // The window's commands (not their menu items), in creation order.
+    std::vector<QAction*> ActionList() const;
+    // The enterprise policy's action rules and forced options; nothing while it is inactive.
+    void ApplyPolicy() override;
+    // A pushed policy replaced the global one: it applies at once.
+    void SaveLocalPolicy() override;
+    // Shows and hides the commands and menus by the setting Mode (0 expert, 1 beginner, 2 custom).
+    void ApplyMode();
+    void acExpertModeExecute();
+    void acBeginnerModeExecute();
+    void acCustomModeExecute();
+    void acEditCustomModeExecute();
+    void menuModePopup();
+    // The custom-mode editor; true when it wrote "mode.cfg". Until one is
+    // installed acEditCustomMode stays disabled.
+    std::function<bool()> CustomModeEditor;
+    // The database's own backup to its backup folder or server (silent: no
+    // messages); true when it was written and the last-backup time set.
+    // Until one is installed the scheduled backup is not made.
+    std::function<bool(TPassFile& db, bool silent)> CreateDatabaseBackup;
+    // The checks right after a database was opened (message 0x1663).
+    void WMCheckAfterOpen();
+    void CheckScheduledBackup();
+    // The window's task dialog, reset before every question asked with it.
+    void InitTaskDialog();
+    void TaskDialogDialogCreated();
+    void TaskDialogVerificationClicked();
+    TTaskDialog* TaskDialog = nullptr;
+    bool FVerificationFlagChecked = false;
+    QAction* acExpertMode = nullptr;
+    QAction* acBeginnerMode = nullptr;
+    QAction* acCustomMode = nullptr;
+    QAction* acEditCustomMode = nullptr;
+    QMenu* menuMode = nullptr;
+    QToolButton* btnMode = nullptr;
+    QMenu* miPassword = nullptr;
+    QMenu* miFolder = nullptr;
+    QMenu* miSort = nullptr;
+    QMenu* miTools = nullptr;
+    // Size reminder limits in KB: a database file, an enterprise-server database's local copy.
+    static constexpr int64_t kSizeReminderKB = 20480;
+    static constexpr int64_t kServerSizeReminderKB = 5120;
+    // ---- end of policy and modes ----
 
     // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
     void LoadAssets();
@@ -924,6 +984,9 @@ private:
     void SaveSettingsContainer();
     void LoadLocalPolicy();
     void UpdateTitle();
+    // Policy and modes (MainWindowPolicy.cpp): the mode commands, the main menus, the design's tags.
+    void CreateModeCommands();
+    void RetranslateModeCommands();
     void RestorePanelSizes();
     void SavePanelSizes();
     void ApplyPanelSizes();
@@ -947,7 +1010,6 @@ private:
     void WMEntryChanged(qintptr, qintptr) {}
     void WMEntriesAdded(qintptr, qintptr) {}
     void WMEntryDblClick(qintptr);
-    void WMAfterOpen() {}
     void WMChooseFormEntry(qintptr, qintptr) {}
     void WMFormPosted(qintptr, qintptr) {}
     void WMRefreshState();

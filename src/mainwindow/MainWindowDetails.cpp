@@ -68,7 +68,6 @@ const TFormTexts kDetailTexts("TfrmPassMain", {
 });
 
 const QString kAsterisks = QStringLiteral("************");
-constexpr const char* kAppTitle = "Norvane 16";
 
 // Images of the shared lists.
 constexpr int kCopyImage = 13;

@@ -42,7 +42,6 @@ const TFormTexts kListCommandTexts("TfrmPassMain", {
     {"miGrouping2", "Group by"},
 });
 
-constexpr const char* kStatusTitle = "Norvane 16";
 constexpr const char* kLayoutSection = "MainList";
 
 // The add-entry actions of "New" by entry type, in menu order.
@@ -483,7 +482,7 @@ void TfrmPassMain::LoadColumnLayout() {
 
 void TfrmPassMain::UpdateStatusCounts() {
     try {
-        SPanel0->setText(QString::fromLatin1(kStatusTitle));
+        SPanel0->setText(QString::fromLatin1(kAppTitle));
         if (WorkingFile) {
             const int selected = SelectedEntryCount();
             QString counts;

@@ -236,10 +236,7 @@ private:
 
 void TfrmPassMain::CreateOpenControls() {
     auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
-        connect(member, &QAction::triggered, this, handler);
-        addAction(member);
+        NewAction(member, name, handler);
     };
     action(acNewList, "acNewList", &TfrmPassMain::acNewListExecute);
     action(acOpenList, "acOpenList", &TfrmPassMain::acOpenListExecute);
@@ -253,7 +250,6 @@ void TfrmPassMain::CreateOpenControls() {
     acOpenList->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
     acClose->setIcon(QIcon::fromTheme(QStringLiteral("document-close")));
     acRefresh->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
-    acRefresh->setData(1001);
 
     miFile = new QMenu(MainMenu);
     miFile->setObjectName(QStringLiteral("miFile"));

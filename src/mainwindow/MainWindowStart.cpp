@@ -213,9 +213,7 @@ void TfrmPassMain::OfferExpertMode() {
     ask.DefaultButton = mrYes;
     ask.Execute();
     if (ask.ModalResult != mrYes) return;
-    Mode = 0;
-    if (ApplyMode) ApplyMode();
-    UpdateActions();
+    acExpertModeExecute();
 }
 
 }  // namespace nv

@@ -55,11 +55,11 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* button = qobject_cast<QToolButton*>(watched);
         if (!button) return false;
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
         switch (event->type()) {
-            case QEvent::MouseButtonPress: return FWindow->ToolButtonMouseDown(button, mouse);
-            case QEvent::MouseMove: return FWindow->ToolButtonMouseMove(button, mouse);
-            case QEvent::MouseButtonRelease: return FWindow->ToolButtonMouseUp(button, mouse);
+            case QEvent::MouseButtonPress: return FWindow->ToolButtonMouseDown(button, mouse());
+            case QEvent::MouseMove: return FWindow->ToolButtonMouseMove(button, mouse());
+            case QEvent::MouseButtonRelease: return FWindow->ToolButtonMouseUp(button, mouse());
             default: return false;
         }
     }

@@ -79,18 +79,17 @@ bool TfrmPassMain::CheckPasswordAgainstPolicy(std::string_view password, bool ma
         [](std::string_view p, std::string& word) { return EntryTools().FindDictionaryWord(p, word); });
     if (verdict.Passed || silent) return verdict.Passed;
 
-    TTaskDialog dialog;
-    dialog.Caption = ApplicationTitle();
+    InitTaskDialog();
+    TTaskDialog& dialog = *TaskDialog;
     dialog.Title = QString::fromStdString(strsPolicyWarning);
     dialog.Text = verdict.Message + QStringLiteral("\n\n") + kRuleTexts("POL_Continue");
-    dialog.MainIcon = TTaskDialog::tdiWarning;
     dialog.CommonButtons = TTaskDialog::tcbYes | TTaskDialog::tcbNo;
     if (!master) {
         dialog.VerificationText = QString::fromStdString(strsMarkAsSafe);
-        if (ignore) dialog.Flags |= TTaskDialog::tfVerificationFlagChecked;
+        FVerificationFlagChecked = ignore;
     }
     const bool yes = dialog.Execute() && dialog.ModalResult == mrYes;
-    if (!master) ignore = dialog.VerificationChecked();
+    if (!master) ignore = FVerificationFlagChecked;
     return yes;
 }
 

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "MainWindowTestEnv.h"
+#include "TestSupport.h"
 #include "app/SettingsKeys.h"
+#include "platform_desktop/InputService.h"
 
 namespace {
 
@@ -154,6 +156,37 @@ TEST_F(Lock, UnlockKeepsTheLockWhenCancelledAndEndsItWhenTheFileIsGone) {
     w.showMinimized();
     QTest::qWait(20);
     EXPECT_FALSE(ProgramLocked);
+}
+
+// The idle time of a real X server (XScreenSaver on Xvfb): no input for
+// longer than the setting locks; input in between starts the count again.
+TEST_F(Lock, IdleTimeOfTheXServerLocks) {
+    ASSERT_TRUE(nv::test::StartXvfb());
+    std::unique_ptr<IInputService> input = CreateInputService();
+    ASSERT_TRUE(input->Available());
+    IdleSource = [&input] { return input->IdleMilliseconds(); };
+    TfrmPassMain& w = OpenOne();
+    IdleMinimizeT = 1;
+    ASSERT_TRUE(input->MoveCursor({5, 5}));
+    QTest::qWait(50);
+    const int64_t fresh = input->IdleMilliseconds();
+    ASSERT_GE(fresh, 0);
+    ASSERT_LT(fresh, 1000);
+    w.TimerAutoMinimizeTimer();
+    QTest::qWait(20);
+    EXPECT_FALSE(ProgramLocked);
+
+    ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }, 5000));
+    ASSERT_TRUE(input->MoveCursor({40, 30}));  // input resets the count
+    QTest::qWait(50);
+    w.TimerAutoMinimizeTimer();
+    QTest::qWait(20);
+    EXPECT_FALSE(ProgramLocked);
+
+    ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }, 5000));
+    w.TimerAutoMinimizeTimer();
+    QTest::qWait(20);
+    EXPECT_TRUE(ProgramLocked);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "DialogScript.h"
 #include "StorageTestEnv.h"
+#include "app/SettingsKeys.h"
 #include "database/format/CurFile.h"
 #include "database/format/DatabaseFile.h"
 #include "database/model/PassFile.h"
@@ -34,11 +35,13 @@ protected:
         SetBrowserSources(&FNoBrowsers);
         SetMainWindowPlatform({[this] { return std::make_unique<TSessionProxy>(Session); },
                                [this] { return std::make_unique<TDriveProxy>(Drive); },
-                               [this] { return IdleMs; }, nullptr});
+                               [this] { return IdleSource ? IdleSource() : IdleMs; }, nullptr});
         InitializeMainWindowUnit();
         ComServerStart = false;
         ProgramLocked = false;
         Start();
+        // No backup after every opening; the tests of the backups ask for theirs.
+        BackuponOpen = false;
     }
     void TearDown() override {
         Window.reset();
@@ -123,6 +126,8 @@ protected:
     std::unique_ptr<TfrmPassMain> Window;
     // The computer's idle time the window reads (unknown until a test sets it).
     int64_t IdleMs = -1;
+    // Where set, the idle time comes from here instead.
+    std::function<int64_t()> IdleSource;
     TFakeSessionMonitor Session;
     TFakeDriveEvents Drive;
 

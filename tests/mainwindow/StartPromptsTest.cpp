@@ -63,11 +63,8 @@ TEST_F(StartPrompts, ExpertModeIsOfferedAtTheThirtiethStartOnly) {
     Window.reset();
     Mode = 1;
     TfrmPassMain& w = Open();  // the 31st asks nothing
-    int applied = 0;
-    w.ApplyMode = [&applied] { ++applied; };
     w.OfferExpertMode();
     EXPECT_EQ(Mode, 1);
-    EXPECT_EQ(applied, 0);
 }
 
 class Migration : public MainWindowTest {

@@ -20,8 +20,8 @@ namespace {
 class TypingX11 : public MainWindowTest {
 protected:
     void SetUp() override {
-        if (!test::StartXvfb()) GTEST_SKIP() << "Xvfb is not available";
         MainWindowTest::SetUp();
+        if (!test::StartXvfb()) GTEST_SKIP() << "Xvfb is not available";
         SetTypingPlatform({[] { return CreateInputService(); }, [] { return CreateWindowService(); },
                            [] { return CreateHotkeyService(); }, [] { return CreatePointerCapture(); }, nullptr});
         Target = std::make_unique<test::TChild>(std::vector<std::string>{NV_TYPING_TARGET_EXE});

@@ -28,6 +28,12 @@ TKey256& LegacyKey() {
                           0x74, 0x4D, 0xCF, 0x0E, 0xA6, 0x2C, 0x24, 0x60, 0x90, 0xFA};
     return key;
 }
+TKey256& TransportKey() {
+    static TKey256 key = {0xB2, 0x52, 0x56, 0x09, 0xFF, 0x47, 0x8A, 0xFE, 0x78, 0x5A, 0xE4,
+                          0x80, 0x89, 0xD3, 0xB8, 0xC0, 0x35, 0xC6, 0x44, 0x9F, 0x1F, 0x08,
+                          0x14, 0x31, 0x8F, 0x0A, 0xCB, 0x00, 0x16, 0x05, 0xCE, 0x31};
+    return key;
+}
 
 template <class Key>
 bool Replace(Key& key, std::string_view bytes) {
@@ -50,11 +56,16 @@ const TKey256& BuiltinLegacyKey() {
     return LegacyKey();
 }
 
+const TKey256& BuiltinTransportKey() {
+    return TransportKey();
+}
+
 bool SetBuiltinKey(std::string_view name, std::string_view bytes) {
     if (name == "StringKey") return Replace(StringKey(), bytes);
     if (name == "DatabaseKey") return Replace(DatabaseKey(), bytes);
     if (name == "SettingsKey") return Replace(SettingsKey(), bytes);
     if (name == "LegacyKey") return Replace(LegacyKey(), bytes);
+    if (name == "TransportKey") return Replace(TransportKey(), bytes);
     return false;
 }
 

@@ -22,6 +22,9 @@ const TKey256& BuiltinSettingsKey();
 // callers copy it into a local key they clear.
 const TKey256& BuiltinLegacyKey();
 
+// "TransportKey": the 32-byte key of the enterprise-server frames until the
+// key agreement of a connection has replaced it; the server shares it.
+const TKey256& BuiltinTransportKey();
 // Replaces a named key; returns false for an unknown name or a wrong length.
 bool SetBuiltinKey(std::string_view name, std::string_view bytes);
 

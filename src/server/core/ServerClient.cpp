@@ -1,0 +1,491 @@
+#include "server/core/ServerClient.h"
+
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Exceptions.h"
+#include "base/Log.h"
+#include "base/StrUtils.h"
+#include "database/crypto/BuiltinKeys.h"
+#include "database/crypto/StringCrypt.h"
+#include "server/core/Discovery.h"
+#include "server/core/Negotiate.h"
+#include "server/core/ServerProtocol.h"
+
+namespace nv {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+LogCategory lcServer("nv.server");
+
+bool IsSignInAnswer(uint32_t type) {
+    return type == rtLogin || type == rtLoginResult || type == rtWindowsLoginNext || type == rtAzureLogin ||
+           type == rtAzureLoginResult;
+}
+
+// A boolean text as the server writes it; true when it is none.
+bool BoolText(const std::string& text) {
+    const std::string t = Trim(text);
+    if (SameText(t, "false") || t == "0") return false;
+    return true;
+}
+
+}  // namespace
+
+TServerClient::TServerClient(TServerSettings settings, TWorkstation workstation, IServerPrompts* prompts,
+                             TNVCertChainEngine* certificates)
+    : FSettings(std::move(settings)), FWorkstation(std::move(workstation)), FPrompts(prompts),
+      FCertificates(certificates) {
+    if (FSettings.ConnectTimeoutMs < 1000) FSettings.ConnectTimeoutMs = 10000;
+}
+
+TServerClient::~TServerClient() {
+    DoDisconnect();
+    WipeString(FServerPassword);
+    WipeString(FServerPasswordNew);
+    ClearKey(FTransportKey);
+}
+
+std::string TServerClient::SignInJson(const TWorkstation& workstation, const std::string& code, bool trust) {
+    nlohmann::ordered_json json;
+    json["token"] = workstation.MachineID;
+    json["code"] = code;
+    json["trust"] = trust ? "-1" : "0";
+    json["description"] = workstation.ComputerName;
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+TServerState TServerClient::State() const {
+    if (FLoggedOn && FConnection && FConnection->Connected()) return TServerState::SignedIn;
+    if (FConnection && FConnection->Connected()) return FConnecting ? TServerState::Connecting : TServerState::Connected;
+    return FConnecting ? TServerState::Connecting : TServerState::Disconnected;
+}
+
+std::string TServerClient::GetServerLogin() const {
+    return DecryptString(FServerLogin);
+}
+
+std::string TServerClient::GetServerPassword() const {
+    return DecryptString(FServerPassword);
+}
+
+// ---------------------------------------------------------------- connecting
+
+bool TServerClient::ConnectToServer(const std::string& server, uint16_t port, const std::string& user,
+                                    std::string password, const std::string& code, bool trustDevice) {
+    bool result = Attempt(server, port, user, password, code, trustDevice);
+    if (!result && !FAbortConnection && !FAutoReconnecting && FPrompts) {
+        if (FLastServerError == srTwoFactorActivate && !FLastServerData.empty()) {
+            std::string typed;
+            if (FPrompts->AskTwoFactorActivation(FLastServerData, FTwoFactorResponse, typed))
+                result = ConnectToServer(server, port, user, password, typed, false);
+        } else if (FLastServerError == srTwoFactorCode) {
+            std::string typed;
+            bool trust = FTrustAllowed;
+            if (FPrompts->AskTwoFactorCode(FTwoFactorResponse, FTrustAllowed, typed, trust))
+                result = ConnectToServer(server, port, user, password, typed, trust && FTrustAllowed);
+        }
+    }
+    WipeString(password);
+    return result;
+}
+
+bool TServerClient::Attempt(const std::string& server, uint16_t port, const std::string& user,
+                            const std::string& password, const std::string& code, bool trust) {
+    FLoggedOn = false;
+    FAbortConnection = false;
+    FConnecting = true;
+    FLastServerError = 0;
+    DoDisconnect();
+    FServer = server;
+    FPort = port;
+    try {
+        OpenConnection(server, port);
+        AgreeKey();
+        SignIn(user, password, code, trust);
+        // Two-factor answers and refusals close the connection; the next attempt starts afresh.
+        if (!FLoggedOn) DoDisconnect();
+    } catch (const EAbort&) {
+        // Cancelled, refused certificate, lost connection or a failed step: no dialog.
+        if (!FLoggedOn) DoDisconnect();
+    } catch (const std::exception& e) {
+        FLoggedOn = false;
+        DoDisconnect();
+        FServerOffline = FServerOffline || FLastServerCmd == 0;
+        FLastServerResponse = e.what();
+        if (!FAutoReconnecting && FPrompts) {
+            const auto* socket = dynamic_cast<const ESocketError*>(&e);
+            const std::string hint =
+                "Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the "
+                "client and server should use the same SSL/TLS settings.";
+            const std::string text = socket ? Format("Error code: %d", socket->ErrorCode) + "\n\n" + hint : hint;
+            FPrompts->ShowConnectionFailure(text, e.what());
+        }
+    }
+    FConnecting = false;
+    if (OnStateChanged) OnStateChanged();
+    return FLoggedOn;
+}
+
+void TServerClient::OpenConnection(const std::string& server, uint16_t port) {
+    if (auto info = QueryServerInfo(server, port, FSettings.DiscoveryTimeoutMs)) {
+        CheckServerVersions(*info, FSettings.ClientVersion);
+        // A server cannot talk the client out of TLS unless an administrator allows it.
+        if (info->UseSSL && (*info->UseSSL || FSettings.AllowPlainConnections)) FSettings.UseSSL = *info->UseSSL;
+        if (info->IPVersion) FSettings.ServerIPV = *info->IPVersion;
+    }
+    TConnectOptions o;
+    o.Host = server;
+    o.Port = port;
+    o.IPVersion = FSettings.ServerIPV;
+    o.UseTLS = FSettings.UseSSL || !FSettings.AllowPlainConnections;
+    o.ConnectTimeoutMs = FSettings.ConnectTimeoutMs;
+    o.FrameDeadlineMs = FSettings.FrameDeadlineMs;
+    FConnection = std::make_unique<TServerConnection>();
+    FLastServerCmd = 0;
+    try {
+        FConnection->Open(o);
+    } catch (...) {
+        FServerOffline = true;
+        throw;
+    }
+    FServerOffline = false;
+    FUsesTLS = o.UseTLS;
+    if (o.UseTLS && !VerifyPeer(server, port)) {
+        FAbortConnection = true;
+        FLastServerResponse = kTextAborted;
+        throw EAbort();
+    }
+}
+
+bool TServerClient::VerifyPeer(const std::string& server, uint16_t port) {
+    TNVCertChainEngine fallback;
+    TNVCertChainEngine& engine = FCertificates ? *FCertificates : fallback;
+    const std::string hostPort = server + ":" + std::to_string(port);
+    int result = -1;
+    if (engine.VerifyCert(FConnection->PeerCertificate(), FConnection->PeerChain(), server, hostPort, result))
+        return true;
+    if (!FPrompts || FAutoReconnecting) return false;
+    TCertificateQuestion q;
+    q.Host = hostPort;
+    q.ErrorText = CertificateErrorText(result);
+    q.VerifyResult = result;
+    q.Thumbprint = engine.LastThumbprint();
+    q.Subject = engine.LastSubject();
+    if (!FPrompts->AskCertificate(q)) return false;
+    if (engine.TrustStore()) engine.TrustStore()->Add({hostPort, q.Thumbprint, q.Subject});
+    return true;
+}
+
+void TServerClient::AgreeKey() {
+    FTransportKey = BuiltinTransportKey();
+    FKeyAgreed = false;
+    FKeyError = false;
+    TCSDataPacket init;
+    init.dwRequestType = rtKeyExchangeInit;
+    SetPacketText(init, "06");
+    if (!Request(init) || FKeyError) throw EAbort();
+    TCSDataPacket answer;
+    answer.dwRequestType = rtKeyExchange;
+    SetPacketData(answer, FECDH.GetPublicKey());
+    if (!Request(answer) || !FKeyAgreed) throw EAbort();
+}
+
+void TServerClient::SignIn(const std::string& user, const std::string& password, const std::string& code,
+                           bool trust) {
+    TCSDataPacket packet;
+    switch (FSettings.SignOnMode) {
+        case 1:
+            FServerInfo.Key = FServerInfo.KeyFromPassword(password, nullptr);
+            FServerInfo.AuthType = atPasswordOnly;
+            FServerLogin = EncryptString(user);
+            FServerPassword = EncryptString(password);
+            packet.dwRequestType = rtLogin;
+            SetPacketData(packet, user);
+            SetPacketData2(packet, password);
+            break;
+        case 2:
+            throw Exception("Azure AD sign-in is not available.");
+        case 0: {
+            FAuthenticator = NegotiateFactory ? NegotiateFactory()
+                                              : std::make_unique<TSSPIAuthenticator>(kServerServiceName, FServer);
+            if (!FAuthenticator) throw Exception("Integrated Windows Authentication is not available.");
+            FServerInfo.Key = FWorkstation.UserSidKey;
+            FServerInfo.AuthType = atIntegrated;
+            FServerLogin = EncryptString(FWorkstation.SamUserName);
+            FServerPassword.clear();
+            std::string token;
+            if (!FAuthenticator->GetClientContext(token)) throw Exception("The Windows sign-in token could not be made.");
+            TCSDataPacket first;
+            first.dwRequestType = rtWindowsLogin;
+            SetPacketData(first, token);
+            SetPacketData2(first, FWorkstation.SamUserName);
+            if (!Request(first) || !FServerResult) throw EAbort();
+            if (!FAuthenticator->GetClientContext(token)) {
+                Disconnect();
+                if (FPrompts) FPrompts->ShowWarning(kTextUnableToLogIn, "The Windows sign-in failed.");
+                throw EAbort();
+            }
+            packet.dwRequestType = rtWindowsLoginNext;
+            SetPacketData(packet, token);
+            break;
+        }
+        default:
+            throw Exception("Unknown Sign-In Mode");
+    }
+    SetPacketText(packet, SignInJson(FWorkstation, code, trust));
+    if (!SendDataPacket(packet)) throw EAbort();
+    if (!WaitServerResponse(0)) throw EAbort();
+}
+
+// ---------------------------------------------------------------- requests
+
+bool TServerClient::SendDataPacket(TCSDataPacket& packet) {
+    if (!FConnection || !FConnection->Connected()) {
+        packet.Finalize();
+        FLastServerError = 1;
+        FLastServerResponse = kTextNotConnected;
+        return false;
+    }
+    FServerResult = false;
+    FLastServerResponse.clear();
+    try {
+        TMemoryStream frame;
+        packet.SaveToStream(frame, FTransportKey, ClientSendMode(packet));
+        packet.Finalize();
+        FWaitingServerResponse = true;
+        FConnection->Send(frame);
+    } catch (const std::exception& e) {
+        packet.Finalize();
+        FLastServerResponse = e.what();
+        return false;
+    }
+    return true;
+}
+
+bool TServerClient::WaitServerResponse(uint32_t command) {
+    const auto start = Clock::now();
+    const auto done = [&] {
+        if (FWaitingServerResponse) return false;
+        if (command == 0) return true;
+        return FLastServerCmd == command || (IsSignInAnswer(command) && IsSignInAnswer(FLastServerCmd));
+    };
+    while (!done()) {
+        if (FPrompts) FPrompts->ProcessMessages();
+        if (FAbortConnection) {
+            FLastServerResponse = kTextAborted;
+            return false;
+        }
+        if (!FConnection) {
+            FLastServerResponse = kTextDisconnected;
+            return false;
+        }
+        if (Clock::now() - start > std::chrono::milliseconds(FSettings.ResponseTimeoutMs)) {
+            FLastServerResponse = kTextTimeout;
+            throw Exception(kTextTimeout);
+        }
+        TSecureBytes frame;
+        const auto got = FConnection->WaitFrame(frame, 100);
+        if (got == TServerConnection::TWait::Closed) {
+            nvWarning(lcServer) << "connection lost: " << FConnection->CloseReason();
+            Disconnect();
+            DoDisconnect();
+            FLastServerResponse = kTextDisconnected;
+            return false;
+        }
+        if (got != TServerConnection::TWait::Frame) continue;
+        TCSDataPacket packet;
+        try {
+            TMemoryStream stream;
+            stream.WriteBuffer(frame.data(), static_cast<int64_t>(frame.size()));
+            stream.Seek(0, TSeekOrigin::soBeginning);
+            packet.LoadFromStream(stream, FTransportKey);
+        } catch (const std::exception& e) {
+            // A frame that does not decode leaves the stream out of step: give the connection up.
+            nvWarning(lcServer) << "undecodable frame: " << e.what();
+            Disconnect();
+            DoDisconnect();
+            FLastServerResponse = kTextDisconnected;
+            return false;
+        }
+        ProcessDataPacket(packet);
+    }
+    return true;
+}
+
+bool TServerClient::Request(TCSDataPacket& packet) {
+    const uint32_t type = packet.dwRequestType;
+    return SendDataPacket(packet) && WaitServerResponse(type);
+}
+
+void TServerClient::ProcessDataPacket(TCSDataPacket& packet) {
+    FLastServerError = packet.dwResult;
+    FLastServerCmd = packet.dwRequestType;
+    FServerResult = packet.dwResult == 0;
+    FLastServerResponse = GetPacketText(packet);
+    try {
+        const uint32_t type = packet.dwRequestType;
+        if (IsSignInAnswer(type)) {
+            switch (packet.dwResult) {
+                case 0:
+                    FLoggedOn = true;
+                    break;
+                case srTwoFactorCode:
+                    FTrustAllowed = BoolText(GetPacketData(packet));
+                    FTwoFactorResponse = GetPacketText(packet);
+                    Disconnect();
+                    FServerResult = false;
+                    break;
+                case srTwoFactorActivate:
+                    FLastServerData = GetPacketData(packet);
+                    FTwoFactorResponse = GetPacketData2(packet);
+                    Disconnect();
+                    FServerResult = false;
+                    break;
+                case srPasswordChange:
+                    FLoggedOn = true;
+                    FServerResult = true;
+                    break;
+                default:
+                    Disconnect();
+                    if (FPrompts && !FAutoReconnecting) FPrompts->ShowWarning(kTextUnableToLogIn, GetPacketText(packet));
+            }
+        } else if (type == rtKeyExchangeInit) {
+            if (packet.dwResult == 0) {
+                try {
+                    FECDH.FNID = StrToIntDef(GetPacketText(packet), 0);
+                    FECDH.Initialize();
+                    FECDH.SetPeerKey(GetPacketData(packet));
+                } catch (const std::exception& e) {
+                    FKeyError = true;
+                    FServerResult = false;
+                    if (FPrompts) FPrompts->ShowWarning(kTextSharedKeyError, std::string(kTextSharedKeyError) + "\n" + e.what());
+                }
+            }
+        } else if (type == rtKeyExchange) {
+            try {
+                if (packet.dwResult != 0) throw Exception(GetPacketText(packet));
+                FTransportKey = TransportKeyFromSecret(FECDH.GetCommonSecret());
+                FKeyAgreed = true;
+            } catch (const std::exception& e) {
+                FServerResult = false;
+                if (FPrompts) FPrompts->ShowWarning(kTextSharedKeyError, std::string(kTextSharedKeyError) + "\n" + e.what());
+            }
+        } else if (type == rtWindowsLogin || type == rtWindowsLoginContinue) {
+            if (packet.dwResult == 0 && FAuthenticator) {
+                FAuthenticator->SetServerContext(GetPacketData(packet));
+            } else {
+                Disconnect();
+                if (FPrompts) FPrompts->ShowWarning(kTextUnableToLogIn, GetPacketText(packet));
+            }
+        } else if (type == rtChangePassword) {
+            if (packet.dwResult == 0) {
+                std::swap(FServerPassword, FServerPasswordNew);
+                std::string plain = DecryptString(FServerPassword);
+                FServerInfo.Key = FServerInfo.KeyFromPassword(plain, nullptr);
+                WipeString(plain);
+                if (FPrompts) FPrompts->ShowInformation(kTextPasswordChanged);
+            } else if (FPrompts) {
+                FPrompts->ShowWarning(kTextPasswordNotChanged,
+                                      std::string(kTextPasswordNotChanged) + "\n" + Format("Error: %s", GetPacketText(packet).c_str()));
+            }
+        } else if (OnPacket) {
+            OnPacket(packet);
+        }
+    } catch (const std::exception& e) {
+        FServerResult = false;
+        nvWarning(lcServer) << "packet " << packet.dwRequestType << " not handled: " << e.what();
+    }
+    FWaitingServerResponse = false;
+    FLastPacket.Finalize();
+    std::swap(FLastPacket, packet);
+    packet.Finalize();
+}
+
+// ---------------------------------------------------------------- password change
+
+bool TServerClient::SendPasswordChange(const std::string& oldPassword, const std::string& newPassword, bool wait) {
+    WipeString(FServerPasswordNew);
+    FServerPasswordNew = EncryptString(newPassword);
+    TCSDataPacket packet;
+    packet.dwRequestType = rtChangePassword;
+    std::string text = EncryptString(oldPassword) + '\n' + FServerPasswordNew;
+    SetPacketText(packet, text);
+    WipeString(text);
+    if (!SendDataPacket(packet)) return false;
+    if (!wait) return true;
+    return WaitServerResponse(rtChangePassword) && FServerResult;
+}
+
+bool TServerClient::ChangePassword() {
+    if (!FPrompts || !LoggedOn()) return false;
+    std::string oldPassword = GetServerPassword(), newPassword;
+    bool ok = FPrompts->AskChangeServerPassword(oldPassword, newPassword);
+    try {
+        ok = ok && SendPasswordChange(oldPassword, newPassword, true);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    WipeString(oldPassword);
+    WipeString(newPassword);
+    return ok;
+}
+
+bool TServerClient::ChangePasswordVoluntary() {
+    if (!FPrompts || !LoggedOn()) return false;
+    std::string oldPassword, newPassword;
+    bool ok = FPrompts->AskChangeServerPassword(oldPassword, newPassword);
+    try {
+        // The answer is waited for here, so the result reaches the caller at once.
+        ok = ok && SendPasswordChange(oldPassword, newPassword, true);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    WipeString(oldPassword);
+    WipeString(newPassword);
+    return ok;
+}
+
+// ---------------------------------------------------------------- disconnecting
+
+bool TServerClient::ReconnectToServer() {
+    if (FServer.empty()) return false;
+    FAutoReconnecting = true;
+    bool ok = false;
+    for (int i = 0; i < FSettings.ReconnectAttempts && !ok; ++i) {
+        if (ReconnectWait && !ReconnectWait(FSettings.ReconnectIntervalMs)) break;
+        std::string password = GetServerPassword();
+        ok = Attempt(FServer, FPort, GetServerLogin(), password, {}, false);
+        WipeString(password);
+    }
+    FAutoReconnecting = false;
+    return ok;
+}
+
+void TServerClient::Disconnect() {
+    const bool was = FLoggedOn;
+    FLoggedOn = false;
+    if (was && OnStateChanged) OnStateChanged();
+}
+
+void TServerClient::DoDisconnect() {
+    if (FConnection) FConnection->Close();
+    FConnection.reset();
+    FWaitingServerResponse = false;
+}
+
+void TServerClient::DisconnectFromServer() {
+    FAbortConnection = true;
+    Disconnect();
+    WipeString(FServerPassword);
+    FServerPassword.clear();
+    ClearKey(FServerInfo.Key);
+    FServerInfo = TCurFile();
+    DoDisconnect();
+    if (OnStateChanged) OnStateChanged();
+}
+
+}  // namespace nv

@@ -1,0 +1,171 @@
+// The enterprise-server client: discovery, connection, key agreement,
+// sign-in with two-factor codes, the password change, requests and their
+// answers, disconnection and reconnection. Runs on the caller's (main)
+// thread; the connection's I/O thread only moves frames. Dialogs and the
+// message loop are reached through IServerPrompts.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "database/crypto/Cipher.h"
+#include "database/format/CurFile.h"
+#include "server/core/CertificateCheck.h"
+#include "server/core/Connection.h"
+#include "server/core/DataPacket.h"
+#include "server/core/KeyAgreement.h"
+
+namespace nv {
+
+struct TServerSettings {
+    std::string ClientVersion = "16.0.0";
+    int SignOnMode = 1;  // 0 Windows, 1 user name and password, 2 Azure AD
+    bool UseSSL = true;
+    // An administrator default; without it TLS is used whatever the server
+    // or the settings say.
+    bool AllowPlainConnections = false;
+    int ServerIPV = 0;
+    int ConnectTimeoutMs = 10000;  // below 1000 counts as 10000
+    int DiscoveryTimeoutMs = 1000;
+    int ResponseTimeoutMs = 120000;
+    int FrameDeadlineMs = 30000;
+    int ReconnectAttempts = 3;
+    int ReconnectIntervalMs = 30000;
+};
+
+// Who this workstation is, filled by the desktop layer.
+struct TWorkstation {
+    std::string MachineID;     // 40 lower-case hexadecimal digits
+    std::string ComputerName;
+    std::string SamUserName;   // DOMAIN\user
+    TKey256 UserSidKey{};
+};
+
+struct TCertificateQuestion {
+    std::string Host;  // host:port
+    std::string ErrorText;
+    int Depth = 0;
+    int VerifyResult = 0;
+    std::string Thumbprint, Subject;
+};
+
+// The Windows sign-in's token exchange (the Negotiate package).
+class INegotiateAuthenticator {
+public:
+    virtual ~INegotiateAuthenticator() = default;
+    // The next client token from the last server token; false on failure.
+    virtual bool GetClientContext(std::string& token) = 0;
+    virtual void SetServerContext(const std::string& token) = 0;
+};
+
+class IServerPrompts {
+public:
+    virtual ~IServerPrompts() = default;
+    virtual bool AskTwoFactorCode(const std::string& prompt, bool trustAllowed, std::string& code, bool& trust) = 0;
+    virtual bool AskTwoFactorActivation(const std::string& png, const std::string& secret, std::string& code) = 0;
+    // oldPassword empty: the user types it; otherwise only the new one.
+    virtual bool AskChangeServerPassword(std::string& oldPassword, std::string& newPassword) = 0;
+    // True to connect anyway; the certificate is then pinned to the host.
+    virtual bool AskCertificate(const TCertificateQuestion& question) = 0;
+    virtual void ShowWarning(const std::string& title, const std::string& text) = 0;
+    virtual void ShowInformation(const std::string& text) = 0;
+    // The connection-failure notice; true when the user chose offline mode.
+    virtual bool ShowConnectionFailure(const std::string& text, const std::string& details) = 0;
+    // Lets the caller's message loop run while a request waits.
+    virtual void ProcessMessages() {}
+};
+
+enum class TServerState { Disconnected, Connecting, Connected, SignedIn };
+
+class TServerClient {
+public:
+    TServerClient(TServerSettings settings, TWorkstation workstation, IServerPrompts* prompts,
+                  TNVCertChainEngine* certificates);
+    ~TServerClient();
+
+    // The whole attempt: discovery, connection, key agreement and sign-in,
+    // repeated with the code that a two-factor prompt asks for. The password
+    // text is wiped before it returns.
+    bool ConnectToServer(const std::string& server, uint16_t port, const std::string& user, std::string password,
+                         const std::string& code = {}, bool trustDevice = false);
+    // The forced change after result 23 and the voluntary one.
+    bool ChangePassword();
+    bool ChangePasswordVoluntary();
+    // Signs in again with the remembered credentials, without dialogs, up to
+    // ReconnectAttempts times ReconnectIntervalMs apart.
+    bool ReconnectToServer();
+    void DisconnectFromServer();
+    void AbortConnection() { FAbortConnection = true; }
+
+    // Encodes, consumes and writes a packet; false with LastServerResponse on failure.
+    bool SendDataPacket(TCSDataPacket& packet);
+    // Waits for the answer of type command (0: any packet).
+    bool WaitServerResponse(uint32_t command);
+    // Sends and waits for the answer of the request's own type; the answer
+    // stays in LastPacket until the next packet arrives.
+    bool Request(TCSDataPacket& packet);
+
+    TServerState State() const;
+    bool LoggedOn() const { return FLoggedOn; }
+    bool ServerOffline() const { return FServerOffline; }
+    uint32_t LastServerCmd() const { return FLastServerCmd; }
+    uint32_t LastServerError() const { return FLastServerError; }
+    bool ServerResult() const { return FServerResult; }
+    const std::string& LastServerResponse() const { return FLastServerResponse; }
+    const TCSDataPacket& LastPacket() const { return FLastPacket; }
+    const TCurFile& ServerInfo() const { return FServerInfo; }
+    std::string GetServerLogin() const;
+    std::string GetServerPassword() const;
+    const TKey256& TransportKey() const { return FTransportKey; }
+    bool UsesTLS() const { return FUsesTLS; }
+    TServerSettings& Settings() { return FSettings; }
+
+    // Builds the Windows sign-in's authenticator (by default GSSAPI for the
+    // server's service principal); none means that mode fails.
+    std::function<std::unique_ptr<INegotiateAuthenticator>()> NegotiateFactory;
+    // Waits between reconnection attempts; false ends them (injectable for tests).
+    std::function<bool(int ms)> ReconnectWait;
+    // Packets the sign-in does not handle (answers and pushes of later work).
+    std::function<void(const TCSDataPacket&)> OnPacket;
+    // After every connect, disconnect and reconnect.
+    std::function<void()> OnStateChanged;
+
+    // The sign-in JSON of an attempt.
+    static std::string SignInJson(const TWorkstation& workstation, const std::string& code, bool trust);
+
+private:
+    bool Attempt(const std::string& server, uint16_t port, const std::string& user, const std::string& password,
+                 const std::string& code, bool trust);
+    void OpenConnection(const std::string& server, uint16_t port);
+    bool VerifyPeer(const std::string& server, uint16_t port);
+    void AgreeKey();
+    void SignIn(const std::string& user, const std::string& password, const std::string& code, bool trust);
+    void ProcessDataPacket(TCSDataPacket& packet);
+    void Disconnect();
+    void DoDisconnect();
+    bool SendPasswordChange(const std::string& oldPassword, const std::string& newPassword, bool wait);
+
+    TServerSettings FSettings;
+    TWorkstation FWorkstation;
+    IServerPrompts* FPrompts;
+    TNVCertChainEngine* FCertificates;
+    std::unique_ptr<TServerConnection> FConnection;
+    TECDH FECDH;
+    std::unique_ptr<INegotiateAuthenticator> FAuthenticator;
+    TKey256 FTransportKey{};
+    TCSDataPacket FLastPacket;
+    TCurFile FServerInfo;
+
+    bool FLoggedOn = false, FConnecting = false, FAbortConnection = false, FAutoReconnecting = false;
+    bool FWaitingServerResponse = false, FServerResult = false, FServerOffline = false, FUsesTLS = false;
+    bool FTrustAllowed = true, FKeyAgreed = false, FKeyError = false;
+    uint32_t FLastServerCmd = 0, FLastServerError = 0;
+    std::string FLastServerResponse, FKeyErrorText;
+    std::string FServerLogin, FServerPassword, FServerPasswordNew;  // EncryptString texts
+    std::string FTwoFactorResponse, FLastServerData;
+    std::string FServer;
+    uint16_t FPort = 0;
+};
+
+}  // namespace nv

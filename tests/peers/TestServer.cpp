@@ -1,0 +1,304 @@
+// A loopback enterprise server for the client's tests. It answers the
+// discovery datagram, accepts one connection after another (TLS or plain),
+// agrees the transport key and signs users in, with switches that make it
+// refuse, delay, drop or send garbage. Prints "READY <port>" once it listens.
+//
+//   nv_test_server [--port N] [--cert F --key F] [--discovery JSON|none]
+//                  [--user U --password P] [--code C] [--activate]
+//                  [--no-trust] [--force-change] [--curve NID]
+//                  [--hostile oversize|garbage|stall|undecodable|silent|refuse-key]
+//                  [--log FILE] [--gss-keytab F]
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "base/Random.h"
+#include "database/crypto/BuiltinKeys.h"
+#include "database/crypto/StringCrypt.h"
+#include "server/core/DataPacket.h"
+#include "server/core/KeyAgreement.h"
+#include "server/core/ServerProtocol.h"
+#include "TestServerGss.h"
+
+using namespace nv;
+
+namespace {
+
+std::map<std::string, std::string> gArgs;
+std::string Arg(const std::string& name, const std::string& def = {}) {
+    auto it = gArgs.find(name);
+    return it == gArgs.end() ? def : it->second;
+}
+bool Has(const std::string& name) {
+    return gArgs.count(name) > 0;
+}
+
+void Log(const std::string& line) {
+    if (!Has("log")) return;
+    std::ofstream out(Arg("log"), std::ios::app);
+    out << line << '\n';
+}
+
+struct Peer {
+    int fd = -1;
+    SSL* ssl = nullptr;
+    bool Read(void* buf, size_t n) {
+        auto* p = static_cast<uint8_t*>(buf);
+        while (n) {
+            const ssize_t r = ssl ? SSL_read(ssl, p, static_cast<int>(n)) : ::recv(fd, p, n, 0);
+            if (r <= 0) return false;
+            p += r;
+            n -= static_cast<size_t>(r);
+        }
+        return true;
+    }
+    bool Write(const void* buf, size_t n) {
+        auto* p = static_cast<const uint8_t*>(buf);
+        while (n) {
+            const ssize_t r = ssl ? SSL_write(ssl, p, static_cast<int>(n)) : ::send(fd, p, n, MSG_NOSIGNAL);
+            if (r <= 0) return false;
+            p += r;
+            n -= static_cast<size_t>(r);
+        }
+        return true;
+    }
+};
+
+bool SendPacket(Peer& peer, TCSDataPacket& packet, const TKey256& key) {
+    TMemoryStream frame;
+    packet.SaveToStream(frame, key, pmEncryptCBC);
+    packet.Finalize();
+    return peer.Write(frame.Memory(), static_cast<size_t>(frame.Size()));
+}
+
+void Answer(Peer& peer, const TKey256& key, uint32_t type, uint32_t result, const std::string& text = {},
+            const std::string& data = {}, const std::string& data2 = {}) {
+    TCSDataPacket p;
+    p.dwRequestType = type;
+    p.dwResult = result;
+    SetPacketText(p, text);
+    SetPacketData(p, data);
+    SetPacketData2(p, data2);
+    SendPacket(peer, p, key);
+}
+
+bool ReadPacket(Peer& peer, const TKey256& key, TCSDataPacket& packet) {
+    uint8_t head[8];
+    if (!peer.Read(head, 8)) return false;
+    uint32_t magic, size;
+    std::memcpy(&magic, head, 4);
+    std::memcpy(&size, head + 4, 4);
+    if (magic != kFrameMagic || size < 12 || size > kMaxFrameSize) return false;
+    TMemoryStream body;
+    body.SetSize(size - 8);
+    if (!peer.Read(body.Memory(), size - 8)) return false;
+    body.Seek(0, TSeekOrigin::soBeginning);
+    packet.LoadFromStream(body, key);
+    return true;
+}
+
+// The sign-in answer with the two-factor and password-change rules.
+void AnswerSignIn(Peer& peer, const TKey256& key, uint32_t type, const std::string& json, bool identityOk,
+                  bool& signedIn) {
+    Log(std::to_string(type) + " " + json);
+    if (!identityOk) return Answer(peer, key, type, 4, "Invalid user name or password.");
+    if (Has("code")) {
+        const std::string want = "\"code\":\"" + Arg("code") + "\"";
+        if (json.find(want) == std::string::npos) {
+            if (Has("activate"))
+                return Answer(peer, key, type, srTwoFactorActivate, {}, Arg("png", "PNGDATA"), "JBSWY3DPEHPK3PXP");
+            return Answer(peer, key, type, srTwoFactorCode, "Enter the code from your app.",
+                          Has("no-trust") ? "false" : "true");
+        }
+    }
+    signedIn = true;
+    Answer(peer, key, type, Has("force-change") ? uint32_t(srPasswordChange) : 0u);
+}
+
+void Serve(Peer& peer) {
+    TKey256 key = BuiltinTransportKey();
+    TECDH ecdh;
+    std::string password = Arg("password", "secret");
+    bool signedIn = false;
+    const std::string hostile = Arg("hostile");
+    TestGssAcceptor gss(Arg("gss-keytab"));
+    while (true) {
+        TCSDataPacket p;
+        try {
+            if (!ReadPacket(peer, key, p)) return;
+        } catch (const std::exception& e) {
+            Log(std::string("bad frame ") + e.what());
+            return;
+        }
+        const uint32_t type = p.dwRequestType;
+        if (type == rtKeyExchangeInit) {
+            if (hostile == "refuse-key") {
+                Answer(peer, key, type, 9, "Key exchange refused.");
+                continue;
+            }
+            ecdh.FNID = std::stoi(Arg("curve", "415"));
+            ecdh.Initialize();
+            Answer(peer, key, type, 0, std::to_string(ecdh.FNID), ecdh.GetPublicKey());
+        } else if (type == rtKeyExchange) {
+            ecdh.SetPeerKey(GetPacketData(p));
+            Answer(peer, key, type, 0);  // still under the initial key
+            key = TransportKeyFromSecret(ecdh.GetCommonSecret());
+        } else if (type == rtLogin || type == rtWindowsLogin || type == rtWindowsLoginNext) {
+            if (hostile == "silent") continue;
+            if (hostile == "oversize") {
+                const uint32_t head[3] = {kFrameMagic, 0x7FFFFFF0u, pmEncryptCBC};
+                peer.Write(head, sizeof head);
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+                return;
+            }
+            if (hostile == "stall") {
+                const uint32_t head[3] = {kFrameMagic, 4096, pmEncryptCBC};
+                peer.Write(head, sizeof head);
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+                return;
+            }
+            if (hostile == "garbage") {
+                uint8_t junk[4096];
+                for (int i = 0; i < 64; ++i) {
+                    SecureRandomBytes(junk, sizeof junk);
+                    if (!peer.Write(junk, sizeof junk)) return;
+                }
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+                return;
+            }
+            if (hostile == "undecodable") {
+                uint32_t frame[3 + 16] = {kFrameMagic, 76, pmEncryptCBC};
+                SecureRandomBytes(frame + 3, 64);
+                peer.Write(frame, sizeof frame);
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+                return;
+            }
+            if (type == rtLogin) {
+                const bool ok = GetPacketData(p) == Arg("user", "alice") && GetPacketData2(p) == password;
+                AnswerSignIn(peer, key, type, GetPacketText(p), ok, signedIn);
+            } else if (type == rtWindowsLogin) {
+                std::string out;
+                const bool ok = gss.Step(GetPacketData(p), out);
+                Log("91665 " + GetPacketData2(p) + " " + (ok ? gss.ClientName() : std::string("-")));
+                Answer(peer, key, type, ok ? 0 : 4, ok ? std::string() : "Windows sign-in refused.", out);
+            } else {
+                std::string out;
+                const bool ok = gss.Established() || gss.Step(GetPacketData(p), out);
+                AnswerSignIn(peer, key, type, GetPacketText(p), ok && gss.ClientName() == Arg("gss-user"), signedIn);
+            }
+        } else if (type == rtChangePassword) {
+            const std::string text = GetPacketText(p);
+            const size_t lf = text.find('\n');
+            const std::string oldPw = DecryptString(text.substr(0, lf));
+            const std::string newPw = lf == std::string::npos ? std::string() : DecryptString(text.substr(lf + 1));
+            Log("24601 " + std::string(oldPw == password ? "ok" : "wrong"));
+            if (signedIn && oldPw == password && !newPw.empty()) {
+                password = newPw;
+                Answer(peer, key, type, 0);
+            } else {
+                Answer(peer, key, type, 4, "The old password is wrong.");
+            }
+        } else {
+            // Later requests: echoed back as a success with their parts.
+            Answer(peer, key, type, signedIn ? 0 : 1, GetPacketText(p), GetPacketData(p), GetPacketData2(p));
+        }
+    }
+}
+
+void Discovery(int udp) {
+    const std::string answer = Arg("discovery", R"({"server_version":"16.2.0","use_ssl":true})");
+    while (true) {
+        char buf[64];
+        sockaddr_storage from{};
+        socklen_t len = sizeof from;
+        const ssize_t n = recvfrom(udp, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len);
+        if (n == 3 && std::memcmp(buf, "HLO", 3) == 0 && answer != "none")
+            sendto(udp, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    signal(SIGPIPE, SIG_IGN);
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.rfind("--", 0) != 0) continue;
+        a = a.substr(2);
+        const bool flag = i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0;
+        gArgs[a] = flag ? "1" : argv[++i];
+    }
+    if (Has("transport-key")) SetBuiltinKey("TransportKey", std::string(32, Arg("transport-key")[0]));
+    const int tcp = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int one = 1;
+    setsockopt(tcp, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(std::stoi(Arg("port", "0"))));
+    if (::bind(tcp, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(tcp, 8) != 0) {
+        std::perror("bind");
+        return 1;
+    }
+    socklen_t len = sizeof addr;
+    getsockname(tcp, reinterpret_cast<sockaddr*>(&addr), &len);
+    const int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (::bind(udp, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        std::perror("bind udp");
+        return 1;
+    }
+    std::thread(Discovery, udp).detach();
+
+    SSL_CTX* ctx = nullptr;
+    if (Has("cert")) {
+        ctx = SSL_CTX_new(TLS_server_method());
+        const int version = Has("tls12") ? TLS1_2_VERSION : TLS1_3_VERSION;
+        SSL_CTX_set_min_proto_version(ctx, version);
+        SSL_CTX_set_max_proto_version(ctx, version);
+        if (SSL_CTX_use_certificate_chain_file(ctx, Arg("cert").c_str()) != 1 ||
+            SSL_CTX_use_PrivateKey_file(ctx, Arg("key").c_str(), SSL_FILETYPE_PEM) != 1) {
+            ERR_print_errors_fp(stderr);
+            return 1;
+        }
+    }
+    std::printf("READY %d\n", ntohs(addr.sin_port));
+    std::fflush(stdout);
+    while (true) {
+        const int fd = ::accept4(tcp, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        Peer peer;
+        peer.fd = fd;
+        if (ctx) {
+            peer.ssl = SSL_new(ctx);
+            SSL_set_fd(peer.ssl, fd);
+            if (SSL_accept(peer.ssl) != 1) {
+                Log("tls refused");
+                SSL_free(peer.ssl);
+                ::close(fd);
+                continue;
+            }
+        }
+        try {
+            Serve(peer);
+        } catch (const std::exception& e) {
+            Log(std::string("error ") + e.what());
+        }
+        if (peer.ssl) {
+            SSL_shutdown(peer.ssl);
+            SSL_free(peer.ssl);
+        }
+        ::close(fd);
+    }
+}

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "ServerPeer.h"
+#include "database/crypto/BuiltinKeys.h"
+#include "server/core/ServerClient.h"
+#include "server/core/ServerProtocol.h"
+
+using namespace nv;
+using namespace nvtest;
+
+namespace {
+
+// Records what the client asks and answers as scripted.
+struct FakePrompts : IServerPrompts {
+    std::string Code = "123456";
+    bool Trust = true, AcceptCertificate = false, AnswerCode = true;
+    std::string NewPassword = "changed";
+    int CodeAsked = 0, ActivationAsked = 0, PasswordAsked = 0, CertificateAsked = 0, Failures = 0;
+    bool LastTrustAllowed = true;
+    std::vector<std::string> Warnings, Infos;
+    TCertificateQuestion LastQuestion;
+    std::string LastPng, LastSecret;
+
+    bool AskTwoFactorCode(const std::string&, bool trustAllowed, std::string& code, bool& trust) override {
+        ++CodeAsked;
+        LastTrustAllowed = trustAllowed;
+        code = Code;
+        trust = Trust;
+        return AnswerCode;
+    }
+    bool AskTwoFactorActivation(const std::string& png, const std::string& secret, std::string& code) override {
+        ++ActivationAsked;
+        LastPng = png;
+        LastSecret = secret;
+        code = Code;
+        return true;
+    }
+    bool AskChangeServerPassword(std::string&, std::string& newPassword) override {
+        ++PasswordAsked;
+        newPassword = NewPassword;
+        return true;
+    }
+    bool AskCertificate(const TCertificateQuestion& q) override {
+        ++CertificateAsked;
+        LastQuestion = q;
+        return AcceptCertificate;
+    }
+    void ShowWarning(const std::string& title, const std::string& text) override { Warnings.push_back(title + "|" + text); }
+    void ShowInformation(const std::string& text) override { Infos.push_back(text); }
+    bool ShowConnectionFailure(const std::string&, const std::string& details) override {
+        ++Failures;
+        Warnings.push_back("failure|" + details);
+        return false;
+    }
+};
+
+TWorkstation Workstation() {
+    TWorkstation w;
+    w.MachineID = "0123456789abcdef0123456789abcdef01234567";
+    w.ComputerName = "desk\"01";
+    w.SamUserName = "DESK01\\alice";
+    return w;
+}
+
+TServerSettings FastSettings() {
+    TServerSettings s;
+    s.ResponseTimeoutMs = 1500;
+    s.FrameDeadlineMs = 700;
+    s.ConnectTimeoutMs = 3000;
+    s.DiscoveryTimeoutMs = 300;
+    return s;
+}
+
+class ServerClient : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Pki = new TestPki;
+        setenv("SSL_CERT_FILE", Pki->CaFile.c_str(), 1);
+    }
+    static void TearDownTestSuite() { delete Pki; }
+    static TestPki* Pki;
+
+    std::vector<std::string> Tls(const std::string& cert) const { return {"--cert", cert, "--key", Pki->Key}; }
+};
+TestPki* ServerClient::Pki = nullptr;
+
+}  // namespace
+
+TEST_F(ServerClient, SignInWithCodeAndForcedPasswordChangeOverTls) {
+    auto args = Tls(Pki->Good);
+    args.insert(args.end(), {"--code", "123456", "--force-change"});
+    TestServer server(args);
+    ASSERT_GT(server.Port, 0);
+    FakePrompts prompts;
+    TCertificateTrustStore store;
+    TNVCertChainEngine engine(&store);
+    TServerClient client(FastSettings(), Workstation(), &prompts, &engine);
+
+    ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+    EXPECT_EQ(prompts.CodeAsked, 1);
+    EXPECT_EQ(prompts.CertificateAsked, 0);
+    EXPECT_TRUE(client.UsesTLS());
+    EXPECT_EQ(client.LastServerError(), srPasswordChange);
+    EXPECT_FALSE(SameKey(client.TransportKey(), BuiltinTransportKey())) << "the agreed key replaced the initial one";
+    EXPECT_EQ(client.GetServerLogin(), "alice");
+
+    // The first attempt sends an empty code, the second the typed one with trust.
+    const std::string log = server.Log();
+    EXPECT_NE(log.find(R"(90113 {"token":"0123456789abcdef0123456789abcdef01234567","code":"","trust":"0","description":"desk\"01"})"),
+              std::string::npos) << log;
+    EXPECT_NE(log.find(R"("code":"123456","trust":"-1")"), std::string::npos) << log;
+
+    const TKey256 oldKey = client.ServerInfo().Key;
+    ASSERT_TRUE(client.ChangePassword());
+    EXPECT_EQ(prompts.PasswordAsked, 1);
+    EXPECT_EQ(client.GetServerPassword(), "changed");
+    EXPECT_FALSE(SameKey(client.ServerInfo().Key, oldKey));
+    ASSERT_EQ(prompts.Infos.size(), 1u);
+    EXPECT_EQ(prompts.Infos[0], kTextPasswordChanged);
+    EXPECT_NE(server.Log().find("24601 ok"), std::string::npos);
+
+    // A request after sign-in meets its own answer.
+    TCSDataPacket request;
+    request.dwRequestType = rtServerFiles;
+    SetPacketText(request, "files");
+    ASSERT_TRUE(client.Request(request));
+    EXPECT_EQ(GetPacketText(client.LastPacket()), "files");
+    EXPECT_EQ(client.State(), TServerState::SignedIn);
+    client.DisconnectFromServer();
+    EXPECT_EQ(client.State(), TServerState::Disconnected);
+}
+
+TEST_F(ServerClient, TwoFactorPaths) {
+    {
+        // Trust not allowed: the box is off and the repeat sends "0".
+        auto args = Tls(Pki->Good);
+        args.insert(args.end(), {"--code", "777", "--no-trust"});
+        TestServer server(args);
+        FakePrompts prompts;
+        prompts.Code = "777";
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        EXPECT_TRUE(client.ConnectToServer("127.0.0.1", server.Port, "alice", "secret"));
+        EXPECT_FALSE(prompts.LastTrustAllowed);
+        EXPECT_NE(server.Log().find(R"("code":"777","trust":"0")"), std::string::npos);
+    }
+    {
+        // Activation: the image and the secret reach the dialog; the code follows without trust.
+        auto args = Tls(Pki->Good);
+        args.insert(args.end(), {"--code", "555", "--activate"});
+        TestServer server(args);
+        FakePrompts prompts;
+        prompts.Code = "555";
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_EQ(prompts.ActivationAsked, 1);
+        EXPECT_EQ(prompts.LastPng, "PNGDATA");
+        EXPECT_EQ(prompts.LastSecret, "JBSWY3DPEHPK3PXP");
+        EXPECT_NE(server.Log().find(R"("code":"555","trust":"0")"), std::string::npos);
+    }
+    {
+        // Cancelling the code dialog leaves the attempt failed without a further message.
+        auto args = Tls(Pki->Good);
+        args.insert(args.end(), {"--code", "1"});
+        TestServer server(args);
+        FakePrompts prompts;
+        prompts.AnswerCode = false;
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_EQ(prompts.Failures, 0);
+        EXPECT_EQ(client.State(), TServerState::Disconnected);
+    }
+}
+
+TEST_F(ServerClient, RefusedSignInWarnsOnce) {
+    TestServer server(Tls(Pki->Good));
+    FakePrompts prompts;
+    TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+    EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "wrong"));
+    ASSERT_EQ(prompts.Warnings.size(), 1u);
+    EXPECT_EQ(prompts.Warnings[0], std::string(kTextUnableToLogIn) + "|Invalid user name or password.");
+    EXPECT_EQ(prompts.Failures, 0);
+}
+
+TEST_F(ServerClient, CertificateProblemsAskAndPinTheAcceptedOne) {
+    const struct {
+        const char* name;
+        std::string cert;
+        const char* error;
+    } cases[] = {{"unknown issuer", Pki->SelfSigned, "self-signed certificate"},
+                 {"wrong host", Pki->WrongHost, "hostname mismatch"},
+                 {"expired", Pki->Expired, "certificate has expired"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer server(Tls(c.cert));
+        FakePrompts prompts;
+        const std::string storeFile = TempFolder("trust") + "/trusted.txt";
+        TCertificateTrustStore store(storeFile);
+        TNVCertChainEngine engine(&store);
+        TServerClient client(FastSettings(), Workstation(), &prompts, &engine);
+
+        EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_EQ(prompts.CertificateAsked, 1);
+        EXPECT_NE(prompts.LastQuestion.ErrorText.find(c.error), std::string::npos) << prompts.LastQuestion.ErrorText;
+        EXPECT_EQ(prompts.LastQuestion.Thumbprint.size(), 64u);
+        EXPECT_TRUE(store.Pins().empty());
+        EXPECT_EQ(server.Log().find("90113"), std::string::npos) << "nothing was sent past the refusal";
+
+        prompts.AcceptCertificate = true;
+        EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        ASSERT_EQ(store.Pins().size(), 1u);
+        EXPECT_EQ(store.Pins()[0].Host, "localhost:" + std::to_string(server.Port));
+        client.DisconnectFromServer();  // the test server serves one connection at a time
+
+        // Pinned: a later program run connects without asking; removed: it asks again.
+        TCertificateTrustStore reloaded(storeFile);
+        TNVCertChainEngine engine2(&reloaded);
+        FakePrompts again;
+        TServerClient client2(FastSettings(), Workstation(), &again, &engine2);
+        EXPECT_TRUE(client2.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_EQ(again.CertificateAsked, 0);
+        client2.DisconnectFromServer();
+        ASSERT_TRUE(reloaded.Remove(reloaded.Pins()[0].Host, reloaded.Pins()[0].Thumbprint));
+        EXPECT_FALSE(client2.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_EQ(again.CertificateAsked, 1);
+    }
+}
+
+TEST_F(ServerClient, DiscoveryCannotTurnTlsOffAndOldServersAreRefused) {
+    {
+        TestServer server({"--discovery", R"({"server_version":"16.0.0","use_ssl":false})", "--cert", Pki->Good,
+                           "--key", Pki->Key});
+        FakePrompts prompts;
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_TRUE(client.UsesTLS());
+    }
+    {
+        TestServer server({"--discovery", R"({"server_version":"15.9.9"})", "--cert", Pki->Good, "--key", Pki->Key});
+        FakePrompts prompts;
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        ASSERT_EQ(prompts.Failures, 1);
+        EXPECT_NE(prompts.Warnings.back().find("version 16.0.0 or higher"), std::string::npos);
+    }
+    {
+        // A TLS 1.2 server cannot be reached.
+        auto args = Tls(Pki->Good);
+        args.push_back("--tls12");
+        TestServer server(args);
+        FakePrompts prompts;
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_EQ(prompts.Failures, 1);
+    }
+}
+
+TEST_F(ServerClient, HostileServerIsLeftWithinTheDeadline) {
+    for (const char* behaviour : {"oversize", "garbage", "stall", "undecodable", "silent", "refuse-key"}) {
+        SCOPED_TRACE(behaviour);
+        auto args = Tls(Pki->Good);
+        args.insert(args.end(), {"--hostile", behaviour});
+        TestServer server(args);
+        FakePrompts prompts;
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, std::chrono::milliseconds(3000));
+        EXPECT_EQ(client.State(), TServerState::Disconnected);
+        EXPECT_FALSE(client.LoggedOn());
+    }
+}
+
+TEST_F(ServerClient, ReconnectTriesTheSetNumberOfTimes) {
+    auto settings = FastSettings();
+    settings.ReconnectAttempts = 3;
+    settings.ReconnectIntervalMs = 30000;
+    FakePrompts prompts;
+    TServerClient client(settings, Workstation(), &prompts, nullptr);
+    std::vector<int> waits;
+    client.ReconnectWait = [&](int ms) {
+        waits.push_back(ms);
+        return true;
+    };
+    int port = 0;
+    {
+        TestServer server(Tls(Pki->Good));
+        port = server.Port;
+        ASSERT_TRUE(client.ConnectToServer("localhost", port, "alice", "secret"));
+    }
+    EXPECT_FALSE(client.ReconnectToServer());
+    EXPECT_EQ(waits, (std::vector<int>{30000, 30000, 30000}));
+    EXPECT_EQ(prompts.Failures, 0) << "a reconnect shows no dialogs";
+
+    TestServer again({"--port", std::to_string(port), "--cert", Pki->Good, "--key", Pki->Key});
+    waits.clear();
+    EXPECT_TRUE(client.ReconnectToServer());
+    EXPECT_EQ(waits.size(), 1u);
+}
