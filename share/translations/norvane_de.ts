@@ -2270,6 +2270,22 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Die Ordner sind nicht leer und enthalten %d Elemente. Möchten Sie sie wirklich verschieben?</translation>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>Das Eingeben in andere Fenster und die globalen Tastenkürzel benötigen eine X11-Sitzung. In dieser Sitzung stehen sie nicht zur Verfügung.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - Modus Auto-Vervollständigen</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Einsteigermodus</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Erster Start wird vorbereitet. Bitte warten...</translation>
+        </message>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -2619,6 +2635,14 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Das Hochladen an diese Art von Speicherort ist in dieser Version nicht verfügbar.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Hauptfenster</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Eintrag suchen</translation>
@@ -2874,6 +2898,22 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Zeilenumbruch</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Text</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

@@ -2270,6 +2270,22 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Las carpetas no están vacías y contienen %d elementos. ¿Seguro que desea moverlas?</translation>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>Escribir en otras ventanas y los atajos de teclado globales requieren una sesión X11. No están disponibles en esta sesión.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - modo de autocompletar</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Modo principiante</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Preparando el primer inicio. Espere, por favor...</translation>
+        </message>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -2619,6 +2635,14 @@ Do you really want to create the new entry?</source>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>La subida a este tipo de ubicación no está disponible en esta versión.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Ventana principal</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Buscar entrada</translation>
@@ -2874,6 +2898,22 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Ajuste de línea</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Texto</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

@@ -2270,6 +2270,22 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Les dossiers ne sont pas vides et contiennent %d éléments. Voulez-vous vraiment les déplacer ?</translation>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>La saisie dans d'autres fenêtres et les raccourcis clavier globaux nécessitent une session X11. Ils ne sont pas disponibles dans cette session.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - mode de saisie automatique</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Mode débutant</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Préparation du premier démarrage. Veuillez patienter...</translation>
+        </message>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -2619,6 +2635,14 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>L'envoi vers ce type d'emplacement n'est pas disponible dans cette version.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Fenêtre principale</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Rechercher une entrée</translation>
@@ -2874,6 +2898,22 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Retour à la ligne</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Texte</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

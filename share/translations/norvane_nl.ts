@@ -2270,6 +2270,22 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>De mappen zijn niet leeg en bevatten %d items. Weet u zeker dat u deze wilt verplaatsen?</translation>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>Typen in andere vensters en de globale sneltoetsen vereisen een X11-sessie. Ze zijn in deze sessie niet beschikbaar.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - modus automatisch aanvullen</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Beginnersmodus</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Eerste start wordt voorbereid. Even geduld...</translation>
+        </message>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -2619,6 +2635,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Uploaden naar dit soort locatie is niet beschikbaar in deze versie.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Hoofdvenster</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Afsluiten</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Item zoeken</translation>
@@ -2874,6 +2898,22 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Regelafbreking</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Tekst</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>
