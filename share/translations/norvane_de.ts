@@ -2009,7 +2009,7 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         </message>
         <message id="TfrmPassMain.IDS_751">
             <source>Open &quot;%s&quot; with %s.</source>
-            <translation>"%s" mit %s öffnen.</translation>
+            <translation>&quot;%s&quot; mit %s öffnen.</translation>
         </message>
         <message id="TfrmPassMain.txtDesktopFiles">
             <source>Desktop entries (*.desktop)</source>
@@ -2270,6 +2270,7 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Die Ordner sind nicht leer und enthalten %d Elemente. Möchten Sie sie wirklich verschieben?</translation>
+        </message>
         <message id="TfrmPassMain.IDS_NoX11">
             <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
             <translation>Das Eingeben in andere Fenster und die globalen Tastenkürzel benötigen eine X11-Sitzung. In dieser Sitzung stehen sie nicht zur Verfügung.</translation>
@@ -2286,6 +2287,9 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Preparing for first start. Please wait...</source>
             <translation>Erster Start wird vorbereitet. Bitte warten...</translation>
         </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>Sie verwenden das Programm noch im Einsteigermodus. Möchten Sie in den Expertenmodus wechseln und Zugriff auf weitere Funktionen erhalten?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>

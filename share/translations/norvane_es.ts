@@ -2009,7 +2009,7 @@ Do you really want to create the new entry?</source>
         </message>
         <message id="TfrmPassMain.IDS_751">
             <source>Open &quot;%s&quot; with %s.</source>
-            <translation>Abrir "%s" con %s.</translation>
+            <translation>Abrir &quot;%s&quot; con %s.</translation>
         </message>
         <message id="TfrmPassMain.txtDesktopFiles">
             <source>Desktop entries (*.desktop)</source>
@@ -2270,6 +2270,7 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Las carpetas no están vacías y contienen %d elementos. ¿Seguro que desea moverlas?</translation>
+        </message>
         <message id="TfrmPassMain.IDS_NoX11">
             <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
             <translation>Escribir en otras ventanas y los atajos de teclado globales requieren una sesión X11. No están disponibles en esta sesión.</translation>
@@ -2286,6 +2287,9 @@ Do you really want to create the new entry?</source>
             <source>Preparing for first start. Please wait...</source>
             <translation>Preparando el primer inicio. Espere, por favor...</translation>
         </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>Todavía está usando el programa en el modo principiante. ¿Desea cambiar al modo experto y acceder a funciones adicionales?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>

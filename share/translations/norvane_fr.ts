@@ -2270,6 +2270,7 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Les dossiers ne sont pas vides et contiennent %d éléments. Voulez-vous vraiment les déplacer ?</translation>
+        </message>
         <message id="TfrmPassMain.IDS_NoX11">
             <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
             <translation>La saisie dans d'autres fenêtres et les raccourcis clavier globaux nécessitent une session X11. Ils ne sont pas disponibles dans cette session.</translation>
@@ -2286,6 +2287,9 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Preparing for first start. Please wait...</source>
             <translation>Préparation du premier démarrage. Veuillez patienter...</translation>
         </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>Vous utilisez encore le programme en mode débutant. Voulez-vous passer au mode expert et accéder à des fonctions supplémentaires ?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>

@@ -2009,7 +2009,7 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         </message>
         <message id="TfrmPassMain.IDS_751">
             <source>Open &quot;%s&quot; with %s.</source>
-            <translation>"%s" openen met %s.</translation>
+            <translation>&quot;%s&quot; openen met %s.</translation>
         </message>
         <message id="TfrmPassMain.txtDesktopFiles">
             <source>Desktop entries (*.desktop)</source>
@@ -2270,6 +2270,7 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>De mappen zijn niet leeg en bevatten %d items. Weet u zeker dat u deze wilt verplaatsen?</translation>
+        </message>
         <message id="TfrmPassMain.IDS_NoX11">
             <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
             <translation>Typen in andere vensters en de globale sneltoetsen vereisen een X11-sessie. Ze zijn in deze sessie niet beschikbaar.</translation>
@@ -2286,6 +2287,9 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Preparing for first start. Please wait...</source>
             <translation>Eerste start wordt voorbereid. Even geduld...</translation>
         </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>U gebruikt het programma nog in de beginnersmodus. Wilt u overschakelen naar de expertmodus en toegang krijgen tot extra functies?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
