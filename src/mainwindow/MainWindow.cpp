@@ -44,6 +44,7 @@
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "entries/PasswordToolsServices.h"
+#include "entries/core/AttachmentFiles.h"
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
@@ -403,6 +404,7 @@ void TfrmPassMain::FormCreate() {
     UpdateTitle();
     LoadLocalPolicy();
     ForceDirectories(JoinPath(ConfigFolder, "Temp"));
+    WipeAttachmentTempFolder();  // what an earlier run left when it ended abruptly
     RestoreFormPlacement(this, "Main");
     ApplyVisualStyle(QString::fromStdString(Theme));
     ShowStartFile();
