@@ -187,7 +187,7 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     // An entry whose folder is gone returns to the top level.
     Sub->SubItems[0].SetCollection(&WorkingFile->TrashCan);
     TInfo2Item* s1 = &WorkingFile->TrashCan[WorkingFile->TrashCan.Count() - 1];
-    Sub->Collection()->Delete(Sub->Index());
+    s1->SetSourceID("no longer a folder of this database");
     w.acRestoreAllExecute();
     EXPECT_EQ(s1->Collection(), &WorkingFile->Passwords);
 
