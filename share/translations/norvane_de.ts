@@ -1618,6 +1618,30 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Group by</source>
             <translation>Gruppieren nach</translation>
         </message>
+        <message id="TfrmPassMain.IDS_NewGroup">
+            <source>New Folder</source>
+            <translation>Neuer Ordner</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouDelete">
+            <source>Do you want to delete the selected folder?</source>
+            <translation>Möchten Sie den ausgewählten Ordner löschen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouDelete2">
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <translation>Der Ordner "%s" ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich löschen?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_926">
+            <source>Are you sure you want to delete permanently these %d items?</source>
+            <translation>Möchten Sie diese %d Elemente wirklich endgültig löschen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouMove">
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <translation>Der Ordner "%s" ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich verschieben?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouMove2">
+            <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
+            <translation>Die Ordner sind nicht leer und enthalten %d Elemente. Möchten Sie sie wirklich verschieben?</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
             <translation>Das eingegebene Passwort enthält die Zeichenfolge &quot;%s&quot;, die bei einem Wörterbuchangriff verwendet werden könnte. Es wird empfohlen, keine gebräuchlichen Wörter und deren Kombinationen in Passwörtern zu verwenden.</translation>

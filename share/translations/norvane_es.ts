@@ -1618,6 +1618,30 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Group by</source>
             <translation>Agrupar por</translation>
         </message>
+        <message id="TfrmPassMain.IDS_NewGroup">
+            <source>New Folder</source>
+            <translation>Nueva carpeta</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouDelete">
+            <source>Do you want to delete the selected folder?</source>
+            <translation>¿Desea eliminar la carpeta seleccionada?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouDelete2">
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <translation>La carpeta "%s" no está vacía y contiene %d elementos. ¿Seguro que desea eliminarla?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_926">
+            <source>Are you sure you want to delete permanently these %d items?</source>
+            <translation>¿Seguro que desea eliminar definitivamente estos %d elementos?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouMove">
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <translation>La carpeta "%s" no está vacía y contiene %d elementos. ¿Seguro que desea moverla?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouMove2">
+            <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
+            <translation>Las carpetas no están vacías y contienen %d elementos. ¿Seguro que desea moverlas?</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
             <translation>La contraseña introducida contiene la subcadena &quot;%s&quot;, que podría usarse en un ataque de diccionario. Se recomienda no usar palabras comunes ni sus combinaciones en las contraseñas.</translation>

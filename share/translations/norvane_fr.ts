@@ -1618,6 +1618,30 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>Group by</source>
             <translation>Grouper par</translation>
         </message>
+        <message id="TfrmPassMain.IDS_NewGroup">
+            <source>New Folder</source>
+            <translation>Nouveau dossier</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouDelete">
+            <source>Do you want to delete the selected folder?</source>
+            <translation>Voulez-vous supprimer le dossier sélectionné ?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouDelete2">
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <translation>Le dossier « %s » n'est pas vide et contient %d éléments. Voulez-vous vraiment le supprimer ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_926">
+            <source>Are you sure you want to delete permanently these %d items?</source>
+            <translation>Voulez-vous vraiment supprimer définitivement ces %d éléments ?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouMove">
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <translation>Le dossier « %s » n'est pas vide et contient %d éléments. Voulez-vous vraiment le déplacer ?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouMove2">
+            <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
+            <translation>Les dossiers ne sont pas vides et contiennent %d éléments. Voulez-vous vraiment les déplacer ?</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
             <translation>Le mot de passe saisi contient la chaîne &quot;%s&quot;, qui pourrait servir lors d'une attaque par dictionnaire. Il est recommandé de ne pas utiliser de mots courants ni leurs combinaisons dans les mots de passe.</translation>

@@ -1618,6 +1618,30 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Group by</source>
             <translation>Groeperen op</translation>
         </message>
+        <message id="TfrmPassMain.IDS_NewGroup">
+            <source>New Folder</source>
+            <translation>Nieuwe map</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouDelete">
+            <source>Do you want to delete the selected folder?</source>
+            <translation>Wilt u de geselecteerde map verwijderen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouDelete2">
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <translation>De map "%s" is niet leeg en bevat %d items. Weet u zeker dat u deze wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_926">
+            <source>Are you sure you want to delete permanently these %d items?</source>
+            <translation>Weet u zeker dat u deze %d items definitief wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouMove">
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <translation>De map "%s" is niet leeg en bevat %d items. Weet u zeker dat u deze wilt verplaatsen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtDoYouMove2">
+            <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
+            <translation>De mappen zijn niet leeg en bevatten %d items. Weet u zeker dat u deze wilt verplaatsen?</translation>
+        </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
             <translation>Het ingevoerde wachtwoord bevat de tekenreeks &quot;%s&quot;, die bij een woordenboekaanval gebruikt kan worden. Gebruik liever geen gangbare woorden of combinaties daarvan in wachtwoorden.</translation>

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QCollator>
 #include <QColor>
+#include <QFont>
 
 #include <algorithm>
 #include <numeric>
@@ -516,12 +517,34 @@ QVariant TEntryListModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole:
             if (!node->Item && DefaultStyleActive()) return QBrush(QColor(117, 160, 199));
             return {};
+        case Qt::FontRole:
+            if (node->Item && Marked(node->Item)) {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
+            return {};
         case Qt::ForegroundRole:
+            if (node->Item && FCutPending && Marked(node->Item)) return QBrush(Qt::gray);
             if (!node->Item || !DefaultStyleActive()) return {};
             if (node->Item->GetExpired()) return QBrush(Qt::gray);
             return QBrush(QColor(1, 26, 48));
         default: return {};
     }
+}
+
+void TEntryListModel::SetCutCopyMarks(const std::vector<TInfo2Item*>& items, bool cut) {
+    FMarked.clear();
+    FMarked.insert(items.begin(), items.end());
+    FCutPending = cut && !items.empty();
+    RefreshAll();
+}
+
+void TEntryListModel::ClearCutCopyMarks() {
+    if (FMarked.empty() && !FCutPending) return;
+    FMarked.clear();
+    FCutPending = false;
+    RefreshAll();
 }
 
 QVariant TEntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace nv {
@@ -100,6 +101,12 @@ public:
     void UpdateNodeEntry(const TInfo2Item* item);
     // Repaints every row (after a change of language or of the shown password).
     void RefreshAll();
+    // The rows of a pending cut or copy; a cut draws them dimmed. Entries
+    // marked stay marked across fills until the marks are cleared.
+    void SetCutCopyMarks(const std::vector<TInfo2Item*>& items, bool cut);
+    void ClearCutCopyMarks();
+    bool Marked(const TInfo2Item* item) const { return FMarked.count(item) != 0; }
+    bool CutPending() const { return FCutPending; }
 
     // vtEntriesGetText and vtEntriesGetImageIndex (-1: no image).
     QString CellText(const TEntryNodeData& node, int column) const;
@@ -138,6 +145,8 @@ private:
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
     int FTotal = 0;
     int FHidden = 0;
+    std::unordered_set<const TInfo2Item*> FMarked;
+    bool FCutPending = false;
 };
 
 }  // namespace nv

@@ -195,10 +195,7 @@ TfrmPassMain::~TfrmPassMain() {
 
 void TfrmPassMain::CreateActions() {
     auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
-        if (handler) connect(member, &QAction::triggered, this, handler);
-        addAction(member);
+        NewAction(member, name, handler);
     };
     action(acLock, "acLock", &TfrmPassMain::acLockExecute);
     action(acUnlock, "acUnlock", &TfrmPassMain::acUnlockExecute);
@@ -387,6 +384,7 @@ void TfrmPassMain::FormCreate() {
     CreateSaveCommands();
     CreateBackupCommands();
     CreateAppearance();
+    CreateFolderCommands();
     CreateModeCommands();
     if (dmStorage) {
         dmStorage->InitImageLists();

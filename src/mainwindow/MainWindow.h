@@ -454,6 +454,12 @@ public:
     void UpdateActions();
     // Connects the shared command's handler; from then on its state follows the rules.
     void ConnectCommand(QAction* action, std::function<void()> handler);
+    // A command of the window's action list: made, named and added to the
+    // window; its handler runs only when ActionList1Execute lets it.
+    QAction* NewAction(QAction*& member, const char* name, std::function<void()> handler = {});
+    QAction* NewAction(QAction*& member, const char* name, void (TfrmPassMain::*handler)());
+    // True when the action is not to run: in beginner and custom mode a hidden one does not.
+    bool ActionList1Execute(const QAction* action) const;
     const std::vector<QAction*>& EntryCommands() const { return FEntryCommands; }
     void DisablePendingCommands();
     // The TAN submenus and the custom-field submenu for the selected entry,
@@ -463,6 +469,28 @@ public:
     std::vector<TInfo2Item*> FCopyItems;
     std::vector<TInfo2Item*> FCutItems;
     bool PasteRunning = false;
+    // ---- folder commands, Recycle Bin, cut, copy and paste (MainWindowFolders.cpp) ----
+    void CreateFolderCommands();
+    void acAddGroupExecute();
+    void acRenameGroupExecute();
+    void acGroupPropsExecute();
+    void acDeleteGroupExecute();
+    void acRestoreFromBinExecute();
+    void acRestoreAllExecute();
+    void acEmptyRecyleBinExecute();
+    void acCutExecute();
+    void acCopyExecute();
+    void acPasteExecute();
+    void acSelectAllExecute();
+    // Asks before non-empty folders move; No ends the caller with EAbort.
+    void ConfirmFolderMove(const std::vector<TInfo2Item*>& items);
+    // Forgets the pending cut or copy and its marks.
+    void ClearCutCopyMarks();
+    // The entries of the entry list's selected rows.
+    std::vector<TInfo2Item*> SelectedEntries() const;
+    // The folder-properties dialog (it comes with the entry tools); true on OK.
+    std::function<bool(TInfo2Item& folder)> EditGroupProperties;
+    // ---- end of folder commands ----
     // An auto-complete capture is running.
     bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "gui/Form.h"
+#include "app/SettingsKeys.h"
 #include "base/Log.h"
 #include "database/model/PassFile.h"
 #include "gui/Texts.h"
@@ -163,8 +164,27 @@ void TfrmPassMain::RetranslateEntryActions() {
 }
 
 void TfrmPassMain::ConnectCommand(QAction* action, std::function<void()> handler) {
-    connect(action, &QAction::triggered, this, std::move(handler));
+    connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
+        if (!ActionList1Execute(action)) handler();
+    });
     action->setProperty(kPendingCommand, false);
+}
+
+QAction* TfrmPassMain::NewAction(QAction*& member, const char* name, std::function<void()> handler) {
+    member = new QAction(this);
+    member->setObjectName(QLatin1String(name));
+    if (handler) ConnectCommand(member, std::move(handler));
+    addAction(member);
+    return member;
+}
+
+QAction* TfrmPassMain::NewAction(QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
+    return NewAction(member, name, handler ? std::function<void()>([this, handler] { (this->*handler)(); })
+                                           : std::function<void()>());
+}
+
+bool TfrmPassMain::ActionList1Execute(const QAction* action) const {
+    return (Mode == 1 || Mode == 2) && !action->isVisible();
 }
 
 void TfrmPassMain::DisablePendingCommands() {

@@ -142,8 +142,8 @@ QColor StyleAccentColor(const QString& styleName) {
 
 void TfrmPassMain::CreateAppearance() {
     CreateMainToolbar();
-    connect(acOptions, &QAction::triggered, this, &TfrmPassMain::acOptionsExecute);
-    connect(acHelpContents, &QAction::triggered, this, &TfrmPassMain::acHelpContentsExecute);
+    ConnectCommand(acOptions, [this] { acOptionsExecute(); });
+    ConnectCommand(acHelpContents, [this] { acHelpContentsExecute(); });
     // Before the widgets retranslate, so that what they read is current.
     connect(&TLanguageDispatcher::Instance(), &TLanguageDispatcher::LanguageChanged, this,
             &TfrmPassMain::siLangChangeLanguage);

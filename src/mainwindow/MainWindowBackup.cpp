@@ -74,14 +74,8 @@ std::string BackupFileName(const std::string& backupFolder, const std::string& l
 }
 
 void TfrmPassMain::CreateBackupCommands() {
-    auto action = [this](QAction*& member, const char* name, std::function<void()> handler) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
-        connect(member, &QAction::triggered, this, std::move(handler));
-        addAction(member);
-    };
-    action(acBackup, "acBackup", [this] { acBackupExecute(true); });
-    action(acRemoteBackup, "acRemoteBackup", [this] { acRemoteBackupExecute(); });
+    NewAction(acBackup, "acBackup", [this] { acBackupExecute(true); });
+    NewAction(acRemoteBackup, "acRemoteBackup", [this] { acRemoteBackupExecute(); });
     acBackup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     acBackup->setEnabled(false);
     acRemoteBackup->setEnabled(false);

@@ -109,11 +109,7 @@ Qt::Edges HitTestEdges(int hitTest) {
 
 void TfrmPassMain::CreateViewCommands() {
     auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
-        member->setCheckable(true);
-        connect(member, &QAction::triggered, this, handler);
-        addAction(member);
+        NewAction(member, name, handler)->setCheckable(true);
     };
     action(acShowGroups, "acShowGroups", &TfrmPassMain::acShowGroupsExecute);
     action(acShowDetails, "acShowDetails", &TfrmPassMain::acShowDetailsExecute);

@@ -236,10 +236,7 @@ private:
 
 void TfrmPassMain::CreateOpenControls() {
     auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
-        connect(member, &QAction::triggered, this, handler);
-        addAction(member);
+        NewAction(member, name, handler);
     };
     action(acNewList, "acNewList", &TfrmPassMain::acNewListExecute);
     action(acOpenList, "acOpenList", &TfrmPassMain::acOpenListExecute);

@@ -109,10 +109,7 @@ std::vector<QAction*> TfrmPassMain::ActionList() const {
 
 void TfrmPassMain::CreateModeCommands() {
     auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
-        connect(member, &QAction::triggered, this, handler);
-        addAction(member);
+        NewAction(member, name, handler);
     };
     action(acExpertMode, "acExpertMode", &TfrmPassMain::acExpertModeExecute);
     action(acBeginnerMode, "acBeginnerMode", &TfrmPassMain::acBeginnerModeExecute);

@@ -161,17 +161,14 @@ void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook) {
 
 void TfrmPassMain::CreateSaveCommands() {
     auto command = [this](QAction*& member, const char* name, const char* icon, void (TfrmPassMain::*handler)()) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
-        member->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-        connect(member, &QAction::triggered, this, [this, handler] {
+        NewAction(member, name, [this, handler] {
             try {
                 (this->*handler)();
             } catch (const std::exception& e) {
                 AppExceptionHandler(e);
             }
         });
-        addAction(member);
+        member->setIcon(QIcon::fromTheme(QLatin1String(icon)));
     };
     command(acSaveList, "acSaveList", "document-save", &TfrmPassMain::acSaveListExecute);
     command(acSaveListAs, "acSaveListAs", "document-save-as", &TfrmPassMain::acSaveListAsExecute);

@@ -150,11 +150,8 @@ void TfrmPassMain::CreateQuickSearch() {
     QWidget::setTabOrder(edtSearch, vtEntries);
 
     auto action = [this](QAction*& member, const char* name, QKeyCombination key, void (TfrmPassMain::*handler)()) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
+        NewAction(member, name, handler);
         if (key != QKeyCombination()) member->setShortcut(QKeySequence(key));
-        connect(member, &QAction::triggered, this, handler);
-        addAction(member);
     };
     action(acSearch, "acSearch", Qt::CTRL | Qt::Key_F, &TfrmPassMain::acSearchExecute);
     action(acExitSearch, "acExitSearch", {}, &TfrmPassMain::acExitSearchExecute);

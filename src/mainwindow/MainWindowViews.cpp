@@ -220,10 +220,7 @@ void TfrmPassMain::CreateViews() {
             [this] { vtEntriesChange(); });
 
     auto action = [this](QAction*& member, const char* name, std::function<void()> handler) {
-        member = new QAction(this);
-        member->setObjectName(QLatin1String(name));
-        if (handler) connect(member, &QAction::triggered, this, std::move(handler));
-        addAction(member);
+        NewAction(member, name, std::move(handler));
     };
     action(acUpGroup, "acUpGroup", [this] { acUpGroupExecute(); });
     action(acBackGroup, "acBackGroup", [this] { acBackGroupExecute(); });

@@ -166,6 +166,24 @@ TEST_F(PolicyModes, APushedPolicyForcesItsOptionsAtOnce) {
     EXPECT_TRUE(ProgramLocked);
 }
 
+TEST_F(PolicyModes, AHiddenCommandRunsOnlyInExpertMode) {
+    TfrmPassMain& w = Open();
+    int ran = 0;
+    QAction* about = Action("acAbout");
+    w.ConnectCommand(about, [&ran] { ++ran; });
+    about->setVisible(false);
+    for (int mode : {1, 2, 0}) {
+        Mode = mode;
+        about->setEnabled(true);
+        about->trigger();
+    }
+    EXPECT_EQ(ran, 1);  // expert mode only
+    Mode = 1;
+    about->setVisible(true);
+    about->trigger();
+    EXPECT_EQ(ran, 2);
+}
+
 class CheckAfterOpen : public PolicyModes {
 protected:
     // The open database's local file replaced by one of the size; the events written.

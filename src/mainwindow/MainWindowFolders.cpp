@@ -1,0 +1,393 @@
+// Folder commands, the Recycle Bin, and the window's own cut, copy and paste
+// of entries and folders inside the open database.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTextEdit>
+#include <QTreeView>
+
+#include "base/Exceptions.h"
+#include "base/Log.h"
+#include "database/model/EntryCompare.h"
+#include "database/model/PassFile.h"
+#include "gui/EntryTexts.h"
+#include "gui/Form.h"
+#include "gui/MainWindowServices.h"
+#include "gui/Storage.h"
+#include "gui/TaskDialog.h"
+#include "gui/Texts.h"
+#include "gui/WarningStorage.h"
+#include "mainwindow/EntryListModel.h"
+#include "mainwindow/FolderTreeModel.h"
+#include "mainwindow/MainWindow.h"
+
+namespace nv {
+
+namespace {
+
+const TFormTexts kFolderTexts("TfrmPassMain", {
+    {"IDS_NewGroup", "New Folder"},
+    {"txtDoYouDelete", "Do you want to delete the selected folder?"},
+    {"txtDoYouDelete2", "The folder \"%s\" is not empty and contains %d subitems. Are you sure you want to delete it?"},
+    {"IDS_926", "Are you sure you want to delete permanently these %d items?"},
+    {"txtDoYouMove", "The folder \"%s\" is not empty and contains %d subitems. Are you sure you want to move it?"},
+    {"txtDoYouMove2", "The folders are not empty and contain %d subitems. Are you sure you want to move them?"},
+});
+
+// Access flags of the policy checks.
+constexpr uint32_t kRead = 1, kModify = 2, kDelete = 8;
+
+// Entries and folders below the list, at every depth.
+int CountAll(const TInfo2Items& items) {
+    int n = 0;
+    for (int i = 0; i < items.Count(); ++i) {
+        ++n;
+        if (items[i].IsGroup()) n += CountAll(items[i].SubItems);
+    }
+    return n;
+}
+
+// Entries (not folders) below the list, at every depth.
+int CountEntries(const TInfo2Items& items) {
+    int n = 0;
+    for (int i = 0; i < items.Count(); ++i)
+        n += items[i].IsGroup() ? CountEntries(items[i].SubItems) : 1;
+    return n;
+}
+
+bool Holds(const TInfo2Items& items, const TInfo2Item* item) {
+    for (int i = 0; i < items.Count(); ++i)
+        if (&items[i] == item || (items[i].IsGroup() && Holds(items[i].SubItems, item))) return true;
+    return false;
+}
+
+// Every document entry below the list goes.
+void RemoveDocuments(TInfo2Items& items) {
+    for (int i = items.Count() - 1; i >= 0; --i) {
+        if (items[i].InfoClass() == icDocument)
+            items.Delete(i);
+        else if (items[i].IsGroup())
+            RemoveDocuments(items[i].SubItems);
+    }
+}
+
+// A caption of the tree is open for editing.
+bool Editing(const QTreeView* tree) {
+    for (const QLineEdit* editor : tree->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible()) return true;
+    return false;
+}
+
+bool AskYesNo(const QString& text, QMessageBox::Icon icon) {
+    return MessageDlg(text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+// The policy check, false where it refused (after its message unless silent).
+bool Allowed(TInfo2Item* item, uint32_t flags, uint32_t subFlags = 0, bool silent = false) {
+    if (!dmStorage || !item) return true;
+    try {
+        return dmStorage->CheckItemPolicy(item, flags, subFlags, silent);
+    } catch (const EAbort&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void TfrmPassMain::CreateFolderCommands() {
+    ConnectCommand(acAddGroup, [this] { acAddGroupExecute(); });
+    ConnectCommand(acRenameGroup, [this] { acRenameGroupExecute(); });
+    ConnectCommand(acGroupProps, [this] { acGroupPropsExecute(); });
+    ConnectCommand(acDeleteGroup, [this] { acDeleteGroupExecute(); });
+    ConnectCommand(acRestoreFromBin, [this] { acRestoreFromBinExecute(); });
+    ConnectCommand(acRestoreAll, [this] { acRestoreAllExecute(); });
+    ConnectCommand(acEmptyRecyleBin, [this] { acEmptyRecyleBinExecute(); });
+    ConnectCommand(acCut, [this] { acCutExecute(); });
+    ConnectCommand(acCopy, [this] { acCopyExecute(); });
+    ConnectCommand(acPaste, [this] { acPasteExecute(); });
+    ConnectCommand(acSelectAll, [this] { acSelectAllExecute(); });
+}
+
+void TfrmPassMain::ClearCutCopyMarks() {
+    FCutItems.clear();
+    FCopyItems.clear();
+    if (FEntryModel) FEntryModel->ClearCutCopyMarks();
+}
+
+// ---- folders ---------------------------------------------------------------
+
+void TfrmPassMain::acAddGroupExecute() {
+    if (!WorkingFile) return;
+    const QModelIndex node = SelectedFolderNode();
+    const TFolderNodeData* d = FFolderModel->NodeData(node);
+    if (!d || d->Kind != vkFolder || !d->Items) return;
+    TInfo2Item* owner = d->Owner();
+    if (owner ? !Allowed(owner, kModify) : !WorkingFile->CanInsert) return;
+    if (CurrentFile.Location == flPWDServer) return;  // folders on the server are created through its client
+    TInfo2Items& list = *d->Items;
+    TInfo2Item& folder = list.Add();
+    folder.SetIsGroup(true);
+    folder.SetCDate(Now());
+    folder.ID = MakeUniqueName(list, kFolderTexts("IDS_NewGroup").toStdString());
+    SetItemAuthor(WorkingFile, folder);
+    BuildTree();
+    const QModelIndex created = FindFolderNode(&folder.SubItems);
+    vtFolders->expand(created.parent());
+    SelectFolderNode(created);
+    ShowFolderView(created);
+    vtFolders->edit(created);
+    UpdateStatusCounts();
+    SetModified(true);
+}
+
+void TfrmPassMain::acRenameGroupExecute() {
+    const QModelIndex node = SelectedFolderNode();
+    const TFolderNodeData* d = FFolderModel ? FFolderModel->NodeData(node) : nullptr;
+    if (!d || !d->Owner() || Editing(vtFolders)) return;
+    vtFolders->edit(node);
+}
+
+void TfrmPassMain::acGroupPropsExecute() {
+    const QModelIndex node = SelectedFolderNode();
+    const TFolderNodeData* d = FFolderModel ? FFolderModel->NodeData(node) : nullptr;
+    if (!WorkingFile || !d || d->Kind != vkFolder) return;
+    TInfo2Item* folder = d->Owner();
+    if (!folder) {
+        if (ShowDatabaseProperties && ShowDatabaseProperties(*WorkingFile, CurrentFile, 0) && !CurrentFile.IsReadOnly)
+            SetModified(true);
+        return;
+    }
+    if (!Allowed(folder, kRead | kModify) || !EditGroupProperties || !EditGroupProperties(*folder)) return;
+    UpdateNodeFolder(d->Items);
+    ShowFolderView(node);
+    if (!folder->Category.empty() && WorkingFile->Categories.IndexOf(folder->Category) < 0)
+        WorkingFile->Categories.Add(folder->Category);
+    QCoreApplication::processEvents();
+    SetModified(true);
+}
+
+void TfrmPassMain::acDeleteGroupExecute() {
+    if (!WorkingFile) return;
+    const QModelIndex node = SelectedFolderNode();
+    const TFolderNodeData* d = FFolderModel->NodeData(node);
+    TInfo2Item* folder = d && d->Kind == vkFolder ? d->Owner() : nullptr;
+    if (!folder) return;
+    if (CurrentFile.Location == flPWDServer) return;  // deleted through the server's client, with a reason
+    TModalDialogScope modal;
+    const int entries = CountEntries(folder->SubItems);
+    const bool inBin = folder->GetOriginalCollection() != nullptr || Holds(WorkingFile->TrashCan, folder);
+    if (WorkingFile->RecycleKeepNumber == 0 || inBin) {
+        const QString question = entries == 0 ? kFolderTexts("txtDoYouDelete")
+                                              : FormatText(kFolderTexts("txtDoYouDelete2"),
+                                                           {QString::fromStdString(folder->ID), CountAll(folder->SubItems)});
+        if (!AskYesNo(question, QMessageBox::Warning)) return;
+    }
+    if (!Allowed(folder, kRead | kDelete, kRead | kDelete)) return;
+    ClearCutCopyMarks();
+    SelectFolderNode(node.parent());
+    if (inBin) {
+        folder->Collection()->Delete(folder->Index());
+    } else {
+        folder->SetCollection(&WorkingFile->TrashCan);
+    }
+    WorkingFile->ApplyRecycleBinSettings();
+    BuildTree();
+    SetModified(true);
+}
+
+// ---- Recycle Bin -------------------------------------------------------------
+
+void TfrmPassMain::acRestoreFromBinExecute() {
+    if (!WorkingFile) return;
+    std::vector<TInfo2Item*> items;
+    for (const QModelIndex& row : vtEntries->selectionModel()->selectedRows())
+        if (TInfo2Item* item = FEntryModel->Item(row)) items.push_back(item);
+    vtEntries->setUpdatesEnabled(false);
+    for (TInfo2Item* item : items)
+        if (TInfo2Items* home = item->GetOriginalCollection()) item->SetCollection(home);
+    vtEntries->setUpdatesEnabled(true);
+    // The entries are back in their folders: that change is saved.
+    if (!items.empty()) SetModified(true);
+    BuildTree();
+}
+
+void TfrmPassMain::acRestoreAllExecute() {
+    if (!WorkingFile) return;
+    TInfo2Items& bin = WorkingFile->TrashCan;
+    const bool any = bin.Count() > 0;
+    for (int i = bin.Count() - 1; i >= 0; --i)
+        if (TInfo2Items* home = bin[i].GetOriginalCollection()) bin[i].SetCollection(home);
+    if (any) SetModified(true);
+    BuildTree();
+}
+
+void TfrmPassMain::acEmptyRecyleBinExecute() {
+    if (!WorkingFile || WorkingFile->TrashCan.Count() == 0) return;
+    TInfo2Items& bin = WorkingFile->TrashCan;
+    if (!AskYesNo(FormatText(kFolderTexts("IDS_926"), {bin.Count()}), QMessageBox::Warning)) return;
+    ClearCutCopyMarks();
+    try {
+        for (int i = bin.Count() - 1; i >= 0; --i) bin.Delete(i);
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "recycle bin not emptied");
+    }
+    ShowSelectedFolderAgain();
+    SetModified(true);
+}
+
+// ---- cut, copy and paste ---------------------------------------------------
+
+std::vector<TInfo2Item*> TfrmPassMain::SelectedEntries() const {
+    std::vector<TInfo2Item*> items;
+    for (const QModelIndex& row : vtEntries->selectionModel()->selectedRows())
+        if (TInfo2Item* item = FEntryModel->Item(row)) items.push_back(item);
+    return items;
+}
+
+void TfrmPassMain::acCutExecute() {
+    ClearCutCopyMarks();
+    if (!WorkingFile || (FCurrentViewKind != vkFolder && FCurrentViewKind != vkRecycleBin)) return;
+    TInfo2Items* list = GetSelectedCollection();
+    if (!list) return;
+    if (TInfo2Item* owner = list->GetOwner()) {
+        if (!Allowed(owner, kModify)) return;
+    } else if (!WorkingFile->CanModify || !WorkingFile->CanDelete) {
+        return;
+    }
+    if (vtEntries->hasFocus()) {
+        const std::vector<TInfo2Item*> items = SelectedEntries();
+        for (TInfo2Item* item : items)
+            if (!Allowed(item, kRead | kDelete, kRead | kDelete, true)) return;
+        FCutItems = items;
+        FEntryModel->SetCutCopyMarks(FCutItems, true);
+    } else if (vtFolders->hasFocus()) {
+        const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
+        TInfo2Item* folder = d ? d->Owner() : nullptr;
+        if (!folder || !Allowed(folder, kRead | kDelete, kRead | kDelete)) return;
+        FCutItems = {folder};
+    }
+}
+
+void TfrmPassMain::acCopyExecute() {
+    ClearCutCopyMarks();
+    if (TopBarActive || !WorkingFile) return;
+    if (FCurrentViewKind != vkFolder && FCurrentViewKind != vkRecycleBin && FCurrentViewKind != vkSearchResults) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+        // Selected text of an edit box goes to the system clipboard, as a free text of the entry.
+        std::string text = edit->selectedText().toStdString();
+        if (!text.empty()) CopyItemFieldToClipboard(GetSelectedItem(), kCopyText, text);
+        return;
+    }
+    if (auto* memo = qobject_cast<QTextEdit*>(focus)) {
+        std::string text = memo->textCursor().selectedText().toStdString();
+        if (!text.empty()) CopyItemFieldToClipboard(GetSelectedItem(), kCopyText, text);
+        return;
+    }
+    if (vtEntries->hasFocus()) {
+        const std::vector<TInfo2Item*> items = SelectedEntries();
+        for (TInfo2Item* item : items)
+            if (!Allowed(item, kRead, kRead, true)) return;
+        FCopyItems = items;
+        FEntryModel->SetCutCopyMarks(FCopyItems, false);
+        for (TInfo2Item* item : items) UseItem(item);
+    } else if (vtFolders->hasFocus()) {
+        const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
+        TInfo2Item* folder = d ? d->Owner() : nullptr;
+        if (!folder || !Allowed(folder, kRead, kRead)) return;
+        FCopyItems = {folder};
+    }
+}
+
+void TfrmPassMain::ConfirmFolderMove(const std::vector<TInfo2Item*>& items) {
+    if (dmStorage && dmStorage->WarningStorage->Warnings()[wiMovingFolders].Checked) return;
+    int folders = 0, inside = 0;
+    const TInfo2Item* first = nullptr;
+    for (const TInfo2Item* item : items) {
+        if (!item->IsGroup()) continue;
+        if (!first) first = item;
+        ++folders;
+        inside += CountAll(item->SubItems);
+    }
+    if (inside == 0) return;
+    const QString question =
+        folders == 1 ? FormatText(kFolderTexts("txtDoYouMove"), {QString::fromStdString(first->ID), inside})
+                     : FormatText(kFolderTexts("txtDoYouMove2"), {inside});
+    if (!AskYesNo(question, QMessageBox::Question)) throw EAbort();
+}
+
+void TfrmPassMain::acPasteExecute() {
+    if (TopBarActive || !WorkingFile || Editing(vtFolders)) {
+        ClearCutCopyMarks();
+        return;
+    }
+    if (PasteRunning) return;
+    struct TRunning {
+        TfrmPassMain* W;
+        explicit TRunning(TfrmPassMain* w) : W(w) {
+            W->PasteRunning = true;
+            W->UpdateActions();
+        }
+        ~TRunning() {
+            W->PasteRunning = false;
+            W->ClearCutCopyMarks();  // a paste uses the cut or copy once
+        }
+    } running(this);
+    TInfo2Items* target = GetSelectedCollection();
+    if (!target) return;
+    if (TInfo2Item* owner = target->GetOwner()) {
+        if (!Allowed(owner, kModify)) return;
+    } else if (!WorkingFile->CanInsert) {
+        return;
+    }
+    if (CurrentFile.Location == flPWDServer) return;  // moves and copies go through the server's client
+    // Entries that went away since the cut or copy are left out.
+    const auto alive = [](const TInfo2Item* item) {
+        return Holds(WorkingFile->Passwords, item) || Holds(WorkingFile->TrashCan, item);
+    };
+    bool rebuild = false;
+    try {
+        if (FCopyItems.empty() && !FCutItems.empty()) {
+            ConfirmFolderMove(FCutItems);
+            for (TInfo2Item* item : FCutItems) {
+                if (!alive(item) || !CanMoveItemTo(*item, *target)) continue;
+                item->ID = MakeUniqueName(*target, item->ID);
+                item->SetCollection(target);
+                rebuild |= item->IsGroup();
+            }
+        } else {
+            for (TInfo2Item* source : FCopyItems) {
+                if (!alive(source) || !IsNotAncestorOf(*source, *target) || source->InfoClass() == icDocument) continue;
+                const std::string name = MakeUniqueName(*target, source->ID);
+                TInfo2Item& copy = target->Add();
+                source->AssignTo(copy);
+                SetItemAuthor(WorkingFile, copy);
+                copy.ID = name;
+                RenewFingerPrints(copy);
+                RemoveDocuments(copy.SubItems);
+                rebuild |= copy.IsGroup();
+            }
+        }
+    } catch (const EAbort&) {
+    }
+    if (rebuild)
+        BuildTree();
+    else
+        ShowSelectedFolderAgain();
+    SetModified(true);
+    UpdateStatusCounts();
+}
+
+void TfrmPassMain::acSelectAllExecute() {
+    if (TopBarActive) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+        edit->selectAll();
+        return;
+    }
+    vtEntries->selectAll();
+    vtEntries->setFocus();
+}
+
+}  // namespace nv

@@ -1,0 +1,230 @@
+// The folder commands, the Recycle Bin and the window's own cut, copy and
+// paste on a small tree: A {a1, a2, Sub {s1}, Doc (document)}, B {}, e1.
+#include <QAction>
+#include <QMessageBox>
+#include <QTreeView>
+
+#include "MainWindowTestEnv.h"
+#include "database/model/PassFile.h"
+#include "gui/WarningStorage.h"
+#include "mainwindow/EntryListModel.h"
+
+namespace {
+
+class Folders : public MainWindowTest {
+protected:
+    TfrmPassMain& OpenTree() {
+        TfrmPassMain& w = Open();
+        EXPECT_TRUE(OpenDatabase(w, WriteDatabase("tree.pswd", "pw", 0), QStringLiteral("pw")));
+        TInfo2Items& top = WorkingFile->Passwords;
+        A = &Folder(top, "A");
+        for (const char* name : {"a1", "a2"}) top.Add().ID = name;
+        top[1].SetCollection(&A->SubItems);
+        top[1].SetCollection(&A->SubItems);
+        Sub = &Folder(A->SubItems, "Sub");
+        Sub->SubItems.Add().ID = "s1";
+        TInfo2Item& doc = A->SubItems.Add();
+        doc.ID = "Doc";
+        doc.SetInfoClass(icDocument);
+        B = &Folder(top, "B");
+        top.Add().ID = "e1";
+        w.BuildTree();
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.SetModified(false);
+        return w;
+    }
+    static TInfo2Item& Folder(TInfo2Items& list, const char* name) {
+        TInfo2Item& f = list.Add();
+        f.ID = name;
+        f.SetIsGroup(true);
+        return f;
+    }
+    static std::vector<std::string> Names(const TInfo2Items& list) {
+        std::vector<std::string> names;
+        for (int i = 0; i < list.Count(); ++i) names.push_back(list[i].ID);
+        return names;
+    }
+    // Back to the window after a message box.
+    static void Activate(TfrmPassMain& w) {
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    // The folder shown and its tree node focused (the commands act on the focused view).
+    void FocusFolder(TfrmPassMain& w, TInfo2Items* list) {
+        const QModelIndex node = w.FindFolderNode(list);
+        ASSERT_TRUE(node.isValid());
+        w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        w.ShowFolderView(node);
+        Activate(w);
+        w.vtFolders->setFocus();
+        QApplication::processEvents();
+    }
+    // The entries' rows selected in the shown folder (also below header rows) and the list focused.
+    void FocusEntries(TfrmPassMain& w, std::initializer_list<const char*> names) {
+        w.vtEntries->clearSelection();
+        auto* m = w.vtEntries->model();
+        const auto select = [&](const QModelIndex& row) {
+            const TInfo2Item* item = w.EntryModel()->Item(row);
+            for (const char* name : names)
+                if (item && item->ID == name)
+                    w.vtEntries->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        };
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex top = m->index(r, 0);
+            select(top);
+            for (int c = 0; c < m->rowCount(top); ++c) select(m->index(c, 0, top));
+        }
+        ASSERT_EQ(w.SelectedEntries().size(), names.size());
+        Activate(w);
+        w.vtEntries->setFocus();
+        QApplication::processEvents();
+    }
+    TInfo2Item* A = nullptr;
+    TInfo2Item* Sub = nullptr;
+    TInfo2Item* B = nullptr;
+};
+
+TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
+    TfrmPassMain& w = OpenTree();
+    Storage->WarningStorage->Warnings()[wiMovingFolders].Checked = true;  // no question here
+
+    // A cut folder pasted into its own sub-folder stays where it was.
+    FocusFolder(w, &A->SubItems);
+    w.acCutExecute();
+    FocusFolder(w, &Sub->SubItems);
+    w.acPasteExecute();
+    EXPECT_EQ(A->Collection(), &WorkingFile->Passwords);
+    EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
+
+    // Copied into its own sub-folder: skipped; into B: a copy without documents, with new fingerprints.
+    FocusFolder(w, &A->SubItems);
+    w.acCopyExecute();
+    FocusFolder(w, &Sub->SubItems);
+    w.acPasteExecute();
+    EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
+    FocusFolder(w, &A->SubItems);
+    w.acCopyExecute();
+    FocusFolder(w, &B->SubItems);
+    w.SetModified(false);
+    w.acPasteExecute();
+    ASSERT_EQ(Names(B->SubItems), std::vector<std::string>{"A"});
+    const TInfo2Item& copy = B->SubItems[0];
+    EXPECT_EQ(Names(copy.SubItems), (std::vector<std::string>{"a1", "a2", "Sub"}));
+    EXPECT_NE(copy.FingerPrint(), A->FingerPrint());
+    EXPECT_NE(copy.SubItems[2].SubItems[0].FingerPrint(), Sub->SubItems[0].FingerPrint());
+    EXPECT_EQ(WorkingFile->Passwords.FindByFinger(A->FingerPrint(), true), A);
+    EXPECT_TRUE(w.Modified());
+    // The copy was used once: a second paste finds nothing pending.
+    w.acPasteExecute();
+    EXPECT_EQ(B->SubItems.Count(), 1);
+
+    // A document on its own is not copied; entries pasted beside their namesakes get unique names.
+    FocusFolder(w, &A->SubItems);
+    FocusEntries(w, {"Doc", "a1"});
+    w.acCopyExecute();
+    EXPECT_TRUE(w.EntryModel()->Marked(&A->SubItems[0]));
+    w.acPasteExecute();
+    std::vector<std::string> names = Names(A->SubItems);
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Doc"), 1);
+    EXPECT_FALSE(w.EntryModel()->Marked(&A->SubItems[0]));
+
+    // Cut entries move; the cut marks them dimmed until the paste.
+    FocusEntries(w, {"a2"});
+    w.acCutExecute();
+    EXPECT_TRUE(w.EntryModel()->CutPending());
+    FocusFolder(w, &B->SubItems);
+    w.acPasteExecute();
+    EXPECT_EQ(Names(B->SubItems), (std::vector<std::string>{"A", "a2"}));
+    EXPECT_FALSE(w.EntryModel()->CutPending());
+}
+
+TEST_F(Folders, MovingANonEmptyFolderAsksWithItsCount) {
+    TfrmPassMain& w = OpenTree();
+    for (int i = 0; i < 9; ++i) Sub->SubItems.Add().ID = "x" + std::to_string(i);  // A holds 12 at all depths
+    w.BuildTree();
+    for (bool answer : {false, true}) {
+        FocusFolder(w, &A->SubItems);
+        w.acCutExecute();
+        FocusFolder(w, &B->SubItems);
+        QString text;
+        TDialogScript script;
+        script.Then(Click(answer ? QStringLiteral("Yes") : QStringLiteral("No"), &text));
+        w.acPasteExecute();
+        EXPECT_TRUE(script.Done());
+        EXPECT_NE(text.indexOf(QStringLiteral("\"A\" is not empty and contains 14 subitems")), -1) << text.toStdString();
+        EXPECT_EQ(A->Collection() == &B->SubItems, answer);
+    }
+    // Switched off: no question.
+    Storage->WarningStorage->Warnings()[wiMovingFolders].Checked = true;
+    FocusFolder(w, &A->SubItems);
+    w.acCutExecute();
+    FocusFolder(w, &WorkingFile->Passwords);
+    w.acPasteExecute();
+    EXPECT_EQ(A->Collection(), &WorkingFile->Passwords);
+}
+
+TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
+    TfrmPassMain& w = OpenTree();
+    // With the Recycle Bin on, an empty folder goes there without a question.
+    FocusFolder(w, &B->SubItems);
+    w.acDeleteGroupExecute();
+    EXPECT_EQ(B->Collection(), &WorkingFile->TrashCan);
+    EXPECT_TRUE(w.Modified());
+
+    // Restored, it goes back where it came from; the restore is a change that is saved.
+    const QModelIndex bin = w.FindFolderNodeByKind(vkRecycleBin);
+    w.vtFolders->selectionModel()->setCurrentIndex(bin, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    w.ShowFolderView(bin);
+    FocusEntries(w, {"B"});
+    w.SetModified(false);
+    w.acRestoreFromBinExecute();
+    EXPECT_EQ(B->Collection(), &WorkingFile->Passwords);
+    EXPECT_TRUE(w.Modified());
+
+    // An entry whose folder is gone returns to the top level.
+    Sub->SubItems[0].SetCollection(&WorkingFile->TrashCan);
+    TInfo2Item* s1 = &WorkingFile->TrashCan[WorkingFile->TrashCan.Count() - 1];
+    Sub->Collection()->Delete(Sub->Index());
+    w.acRestoreAllExecute();
+    EXPECT_EQ(s1->Collection(), &WorkingFile->Passwords);
+
+    // Without the Recycle Bin the folder is asked about, then deleted for good.
+    WorkingFile->RecycleKeepNumber = 0;
+    FocusFolder(w, &B->SubItems);
+    QString text;
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("Yes"), &text));
+    w.acDeleteGroupExecute();
+    EXPECT_TRUE(script.Done());
+    EXPECT_NE(text.indexOf(QStringLiteral("Do you want to delete the selected folder?")), -1);
+    EXPECT_EQ(WorkingFile->Passwords.Find("B"), nullptr);
+    EXPECT_EQ(WorkingFile->TrashCan.Find("B"), nullptr);
+
+    // Emptying the bin asks with its count.
+    WorkingFile->Passwords.Find("e1")->SetCollection(&WorkingFile->TrashCan);
+    WorkingFile->Passwords.Find("A")->SetCollection(&WorkingFile->TrashCan);
+    TDialogScript empty;
+    empty.Then(Click(QStringLiteral("Yes"), &text));
+    w.acEmptyRecyleBinExecute();
+    EXPECT_TRUE(empty.Done());
+    EXPECT_NE(text.indexOf(QStringLiteral("delete permanently these 2 items")), -1) << text.toStdString();
+    EXPECT_EQ(WorkingFile->TrashCan.Count(), 0);
+}
+
+TEST_F(Folders, NewFolderGetsAUniqueNameAndOpensForEditing) {
+    TfrmPassMain& w = OpenTree();
+    FocusFolder(w, &A->SubItems);
+    w.acAddGroupExecute();
+    FocusFolder(w, &A->SubItems);  // the new folder was selected
+    w.acAddGroupExecute();
+    const std::vector<std::string> names = Names(A->SubItems);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "New Folder"), 1);
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_TRUE(A->SubItems[5].IsGroup());
+    EXPECT_TRUE(w.Modified());
+}
+
+}  // namespace
