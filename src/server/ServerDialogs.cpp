@@ -325,6 +325,14 @@ bool TfrmServerLogin::TrySignIn(bool& cancelled) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     UpdateOK();
     QApplication::processEvents();
+    // Cancel pressed while the pending messages ran: no attempt starts (it would clear the abort).
+    if (FCancelPending) {
+        QApplication::restoreOverrideCursor();
+        FSigningIn = false;
+        edPassword->SetText(QString());
+        cancelled = true;
+        return true;
+    }
     lblVirtualKeyboard->HideKeyboard();
     std::string password = SignOnMode == 1 ? TakeText(edPassword) : std::string();
     edPassword->SetText(QString());

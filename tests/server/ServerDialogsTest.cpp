@@ -389,3 +389,33 @@ TEST_F(ServerDialogs, LoginForcesThePasswordChangeAndReconnectsAfterALoss) {
     SetServerSession(nullptr);
     SetMainWindow(nullptr);
 }
+
+TEST_F(ServerDialogs, CancelEndsAWaitingAttemptWithoutTheFailureDialog) {
+    auto args = Tls();
+    args.insert(args.end(), {"--hostile", "silent"});
+    TestServer server(args);
+    ServerAddress = "localhost";
+    ServerPort = server.Port;
+    TServerPrompts prompts;
+    auto settings = Fast();
+    settings.ResponseTimeoutMs = 20000;
+    TServerClient client(settings, Desk(), &prompts, nullptr);
+    QString message;
+    TDialogScript script;
+    script
+        .Then(Click("frmServerLogin", "btnOK",
+                    [](QWidget* w) { Find<TPasswordEditXP>(w, "edPassword")->SetText(QStringLiteral("secret")); }))
+        .Then([&client](QWidget* w) {
+            // Pressed while the attempt waits for the server.
+            if (w->objectName() != QLatin1String("frmServerLogin") || !client.Connecting()) return false;
+            EXPECT_FALSE(Find<QPushButton>(w, "btnOK")->isEnabled());
+            Find<QPushButton>(w, "btnCancel")->click();
+            return true;
+        })
+        .CloseMessage(&message);
+    EXPECT_FALSE(ShowServerLoginDialog(client));
+    EXPECT_EQ(script.Answered(), 2u);
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    EXPECT_EQ(client.LastServerResponse(), kTextAborted);
+    EXPECT_FALSE(client.LoggedOn());
+}
