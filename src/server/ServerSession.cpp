@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "app/AppServices.h"
+#include "app/Locations.h"
 #include "app/SettingsKeys.h"
+#include "base/FilePaths.h"
 #include "base/SecureMemory.h"
 #include "gui/DatabaseManagerServices.h"
 #include "gui/MainWindowServices.h"
@@ -59,6 +62,13 @@ QString Translated(const std::string& text) {
 }
 
 TServerSession* g_Session = nullptr;
+std::unique_ptr<TServerSession> g_ProgramSession;
+
+// Warning 9 of the catalogue: "Disconnected from Norvane Enterprise Server.", switched off by the user.
+bool DisconnectNoticeOff() {
+    constexpr int kDisconnectWarning = 9;
+    return AppServices().WarningCount() > kDisconnectWarning && AppServices().WarningChecked(kDisconnectWarning);
+}
 
 class TSessionState : public IDatabaseManager {
 public:
@@ -118,7 +128,9 @@ bool TServerPrompts::ShowConnectionFailure(const std::string& text, const std::s
     dlg.Buttons.push_back({kTexts("IDS_57"), mrOffline});
     dlg.DefaultButton = mrClose;
     dlg.Execute();
-    return dlg.ModalResult == mrOffline;
+    const bool offline = dlg.ModalResult == mrOffline;
+    if (offline && OfflineSwitch) *OfflineSwitch = true;
+    return offline;
 }
 
 void TServerPrompts::ProcessMessages() {
@@ -135,6 +147,9 @@ TServerSettings ServerSettingsFromOptions() {
     s.ConnectTimeoutMs = ConnectTimeout < 1000 ? 10000 : ConnectTimeout;
     s.ReconnectAttempts = ReconnectAttempts;
     s.ReconnectIntervalMs = ReconnectInterval * 1000;
+    // The program's temporary folder when there is one, else the user's.
+    const std::string temp = ConfigFolder.empty() ? std::string() : JoinPath(ConfigFolder, "Temp");
+    if (!temp.empty() && DirectoryExists(temp)) s.TempFolder = temp;
     return s;
 }
 
@@ -156,6 +171,7 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
     if (!FPrompts) {
         auto own = std::make_unique<TServerPrompts>();
         own->Certificates = &FCertificates;
+        own->OfflineSwitch = &OfflineMode;
         FPrompts = std::move(own);
     }
     FClient = std::make_unique<TServerClient>(std::move(settings), std::move(workstation), FPrompts.get(),
@@ -211,7 +227,8 @@ bool TServerSession::LoginToPWDServer(bool silentMode) {
 }
 
 void TServerSession::ConnectionLost() {
-    MainWindow().ShowNotification(FormatText(kTexts("IDS_ServerDisconnect"), {QString::fromStdString(FClient->Host()),
+    if (!DisconnectNoticeOff())
+        MainWindow().ShowNotification(FormatText(kTexts("IDS_ServerDisconnect"), {QString::fromStdString(FClient->Host()),
                                                                               QString::number(FClient->Port())}),
                                   nfInformation, -1, 5000);
     FReconnectTimer->stop();
@@ -227,7 +244,8 @@ void TServerSession::TimerReconnectNVServerTimer() {
         return;
     }
     ++FAttempts;
-    MainWindow().ShowNotification(FormatText(kTexts("IDS_Reconnecting"), {FAttempts}), nfInformation, 0, 5000);
+    if (!DisconnectNoticeOff())
+        MainWindow().ShowNotification(FormatText(kTexts("IDS_Reconnecting"), {FAttempts}), nfInformation, 0, 5000);
     if (FClient->ReconnectAttempt()) {
         MainWindow().ShowNotification(kTexts("IDS_Reconnected"), nfInformation, 0, 5000);
         FAttempts = 0;
@@ -251,6 +269,21 @@ TServerSession* ServerSession() {
 void SetServerSession(TServerSession* session) {
     g_Session = session;
     SetDatabaseManager(session ? &g_State : nullptr);
+}
+
+TServerSession& ProgramServerSession() {
+    if (!g_ProgramSession) {
+        const std::string trustFile = ConfigFolder.empty() ? std::string() : JoinPath(ConfigFolder, "servercerts.txt");
+        g_ProgramSession =
+            std::make_unique<TServerSession>(ServerSettingsFromOptions(), CurrentWorkstation(), trustFile);
+        SetServerSession(g_ProgramSession.get());
+    }
+    return *g_ProgramSession;
+}
+
+void ReleaseProgramServerSession() {
+    if (g_ProgramSession && g_Session == g_ProgramSession.get()) SetServerSession(nullptr);
+    g_ProgramSession.reset();
 }
 
 }  // namespace nv

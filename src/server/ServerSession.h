@@ -30,6 +30,8 @@ public:
 
     // The engine whose last certificate the question's viewer shows.
     TNVCertChainEngine* Certificates = nullptr;
+    // The offline switch that the failure dialog's "Offline Mode" turns on.
+    bool* OfflineSwitch = nullptr;
 };
 
 // The client's settings from the program's options.
@@ -88,5 +90,10 @@ private:
 TServerSession* ServerSession();
 // Installs session (null removes it); the caller keeps ownership.
 void SetServerSession(TServerSession* session);
+// The program's session, made and installed on first use from the options,
+// with the pinned certificates in "servercerts.txt" of the configuration folder.
+TServerSession& ProgramServerSession();
+// Ends it (at program exit, before the application object goes).
+void ReleaseProgramServerSession();
 
 }  // namespace nv

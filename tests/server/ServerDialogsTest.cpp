@@ -193,17 +193,17 @@ TEST_F(ServerDialogs, SignInDialogConnectsAndStoresWhatWasTyped) {
 TEST_F(ServerDialogs, UnreachableServerClosesTheDialogAsCancelled) {
     ServerAddress = "127.0.0.1";
     ServerPort = 1;  // nothing listens there
-    TServerPrompts prompts;
-    TServerClient client(Fast(), Desk(), &prompts, nullptr);
+    TServerSession session(Fast(), Desk(), {});
     QString failure;
     TDialogScript script;
     script
         .Then(Click("frmServerLogin", "btnOK",
                     [](QWidget* w) { Find<TPasswordEditXP>(w, "edPassword")->SetText(QStringLiteral("secret")); }))
-        .Then(Press(QStringLiteral("Close"), &failure));
-    EXPECT_FALSE(ShowServerLoginDialog(client));
+        .Then(Press(QStringLiteral("Offline Mode"), &failure));
+    EXPECT_FALSE(session.LoginToPWDServer(false));
     EXPECT_TRUE(script.Done());
-    EXPECT_TRUE(client.ServerOffline());
+    EXPECT_TRUE(session.Client().ServerOffline());
+    EXPECT_TRUE(session.OfflineMode);
     EXPECT_TRUE(failure.startsWith(QStringLiteral("Could not connect to the Enterprise Server."))) << failure.toStdString();
 }
 
