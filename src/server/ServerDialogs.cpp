@@ -357,7 +357,15 @@ bool TfrmServerLogin::TrySignIn(bool& cancelled) {
 }
 
 void TfrmServerLogin::done(int result) {
-    if (result != Accepted || FSigningIn) {
+    // While an attempt runs, its end closes the dialog; anything but OK stops it.
+    if (FSigningIn) {
+        if (result != Accepted) {
+            if (FClient) FClient->AbortConnection();
+            FCancelPending = true;
+        }
+        return;
+    }
+    if (result != Accepted) {
         TfrmDialogTemplate::done(result);
         return;
     }
@@ -368,11 +376,6 @@ void TfrmServerLogin::done(int result) {
 
 void TfrmServerLogin::reject() {
     if (FClient) FClient->AbortConnection();
-    // A waiting attempt ends first; OK's handling then closes the dialog.
-    if (FSigningIn) {
-        FCancelPending = true;
-        return;
-    }
     TfrmDialogTemplate::reject();
 }
 
