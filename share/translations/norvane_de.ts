@@ -2,127 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
-        <name>TServerPrompts</name>
-        <message id="TServerPrompts.IDS_2">
-            <source>Unable to log in to Norvane Enterprise Server.</source>
-            <translation>Anmeldung am Norvane Enterprise Server nicht möglich.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_7">
-            <source>Unexpected disconnection from server.</source>
-            <translation>Unerwartete Trennung vom Server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_10">
-            <source>Connection timeout.</source>
-            <translation>Zeitüberschreitung der Verbindung.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_11">
-            <source>Operation aborted.</source>
-            <translation>Vorgang abgebrochen.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_26">
-            <source>Not connected to server.</source>
-            <translation>Nicht mit dem Server verbunden.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_33">
-            <source>Password on the server has been successfully changed.</source>
-            <translation>Das Passwort auf dem Server wurde erfolgreich geändert.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_34">
-            <source>Failed to change password on the server.</source>
-            <translation>Das Passwort auf dem Server konnte nicht geändert werden.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_54">
-            <source>Could not connect to the Enterprise Server.</source>
-            <translation>Es konnte keine Verbindung zum Enterprise Server hergestellt werden.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_55">
-            <source>Error code: %d</source>
-            <translation>Fehlercode: %d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_56">
-            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
-            <translation>Bitte stellen Sie sicher, dass Ihre Firewall die Verbindung zum Norvane Enterprise Server zulässt. Client und Server sollten dieselben SSL/TLS-Einstellungen verwenden.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_57">
-            <source>Offline Mode</source>
-            <translation>Offline-Modus</translation>
-        </message>
-        <message id="TServerPrompts.IDS_102">
-            <source>Error generating shared key:</source>
-            <translation>Fehler beim Erzeugen des gemeinsamen Schlüssels:</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Close">
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message id="TServerPrompts.IDS_ServerDisconnect">
-            <source>Disconnected from %s:%s</source>
-            <translation>Verbindung zu %s:%s getrennt</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnecting">
-            <source>Reconnecting to server. Attempt #%d</source>
-            <translation>Erneute Verbindung zum Server. Versuch #%d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnected">
-            <source>Reconnected to server.</source>
-            <translation>Wieder mit dem Server verbunden.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_NotReconnected">
-            <source>Could not reconnect to server.</source>
-            <translation>Die Verbindung zum Server konnte nicht wiederhergestellt werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TVirtualKeyboardLabel</name>
-        <message id="TVirtualKeyboardLabel.IDS_Show">
-            <source>Show virtual keyboard</source>
-            <translation>Bildschirmtastatur anzeigen</translation>
-        </message>
-        <message id="TVirtualKeyboardLabel.IDS_Hide">
-            <source>Hide virtual keyboard</source>
-            <translation>Bildschirmtastatur ausblenden</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaskDialogCertificate</name>
-        <message id="TaskDialogCertificate.IDS_8">
-            <source>Cannot verify the peer certificate.</source>
-            <translation>Das Zertifikat der Gegenstelle kann nicht überprüft werden.</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_9">
-            <source>Do you still want to connect to the Server?</source>
-            <translation>Möchten Sie trotzdem eine Verbindung zum Server herstellen?</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Depth">
-            <source>Depth: %d</source>
-            <translation>Tiefe: %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_VerifyResult">
-            <source>Verify result: %d</source>
-            <translation>Prüfergebnis: %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Thumbprint">
-            <source>Thumbprint: %s</source>
-            <translation>Fingerabdruck: %s</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_View">
-            <source>View Certificate</source>
-            <translation>Zertifikat anzeigen</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Connect">
-            <source>Connect</source>
-            <translation>Verbinden</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Disconnect">
-            <source>Disconnect</source>
-            <translation>Trennen</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Always">
-            <source>Always trust this certificate for this server</source>
-            <translation>Diesem Zertifikat für diesen Server immer vertrauen</translation>
-        </message>
-    </context>
-    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -460,8 +339,8 @@
             <translation>Der Zugriff auf den Eintrag ist deaktiviert.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
-            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter &quot;%s&quot; erforderlich.</translation>
+            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
+            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter "%s" erforderlich.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -816,12 +695,12 @@ Das Programm wartet, bis es wieder angeschlossen ist, bevor es fortfährt...</tr
             <translation>Fehler: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
-            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht geladen werden.</translation>
+            <source>Cannot load the key file "%s".</source>
+            <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
-            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht gespeichert werden.</translation>
+            <source>Cannot save the key file "%s".</source>
+            <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -1116,86 +995,111 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Modus</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address &quot;%s&quot; cannot be opened.</source>
-            <translation>Die Adresse &quot;%s&quot; kann nicht geöffnet werden.</translation>
+            <source>The address "%s" cannot be opened.</source>
+            <translation>Die Adresse "%s" kann nicht geöffnet werden.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>Die Adresse oder ihre Parameter enthalten den Platzhalter &lt;PASS&gt; für das Passwort. Passwörter werden anderen Programmen nicht über deren Befehlszeile übergeben, wo andere Programme sie lesen könnten.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start &quot;%s&quot;.</source>
-            <translation>&quot;%s&quot; kann nicht gestartet werden.</translation>
+            <source>Cannot start "%s".</source>
+            <translation>"%s" kann nicht gestartet werden.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open &quot;%s&quot;.</source>
-            <translation>Es ist kein Programm zum Öffnen von &quot;%s&quot; eingerichtet.</translation>
+            <source>No program is set up to open "%s".</source>
+            <translation>Es ist kein Programm zum Öffnen von "%s" eingerichtet.</translation>
         </message>
     </context>
     <context>
-        <name>TfrmCertificateView</name>
-        <message id="TfrmCertificateView.Caption">
-            <source>Certificate</source>
-            <translation>Zertifikat</translation>
+        <name>TfrmEasyPwdGenerator</name>
+        <message id="TfrmEasyPwdGenerator.Caption">
+            <source>Master Password Generator</source>
+            <translation>Master-Passwort-Generator</translation>
         </message>
-        <message id="TfrmCertificateView.lblSubject">
-            <source>Issued to:</source>
-            <translation>Ausgestellt für:</translation>
+        <message id="TfrmEasyPwdGenerator.tsGenerator">
+            <source>Password Generator</source>
+            <translation>Passwortgenerator</translation>
         </message>
-        <message id="TfrmCertificateView.lblIssuer">
-            <source>Issued by:</source>
-            <translation>Ausgestellt von:</translation>
+        <message id="TfrmEasyPwdGenerator.tsLeets">
+            <source>Leetspeak Conversion Table</source>
+            <translation>Leetspeak-Umwandlungstabelle</translation>
         </message>
-        <message id="TfrmCertificateView.lblValidFrom">
-            <source>Valid from:</source>
-            <translation>Gültig ab:</translation>
+        <message id="TfrmEasyPwdGenerator.lblInfo">
+            <source>The Master Password Generator uses the initial letters of every word in a phrase to build a new string using the Leet Conversion Table.</source>
+            <translation>Der Master-Passwort-Generator bildet aus den Anfangsbuchstaben aller Wörter eines Satzes mit Hilfe der Leet-Umwandlungstabelle eine neue Zeichenfolge.</translation>
         </message>
-        <message id="TfrmCertificateView.lblValidTo">
-            <source>Valid to:</source>
-            <translation>Gültig bis:</translation>
+        <message id="TfrmEasyPwdGenerator.lblPhrase">
+            <source>Please enter below an easy-to-remember phrase of at least 8 words:</source>
+            <translation>Bitte geben Sie unten einen leicht zu merkenden Satz aus mindestens 8 Wörtern ein:</translation>
         </message>
-        <message id="TfrmCertificateView.lblSerialNumber">
-            <source>Serial number:</source>
-            <translation>Seriennummer:</translation>
+        <message id="TfrmEasyPwdGenerator.lblExample">
+            <source>Example: "My dog Max likes to eat 2 big bones every day" gives "MdMlte2bbed".</source>
+            <translation>Beispiel: "My dog Max likes to eat 2 big bones every day" ergibt "MdMlte2bbed".</translation>
         </message>
-        <message id="TfrmCertificateView.lblThumbprint">
-            <source>Thumbprint (SHA-256):</source>
-            <translation>Fingerabdruck (SHA-256):</translation>
+        <message id="TfrmEasyPwdGenerator.lblStyle">
+            <source>Convert phrase using:</source>
+            <translation>Satz umwandeln mit:</translation>
         </message>
-        <message id="TfrmCertificateView.lblChain">
-            <source>Certification path:</source>
-            <translation>Zertifizierungspfad:</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE0">
+            <source>Random case letters and leets (strongest)</source>
+            <translation>Zufällige Groß-/Kleinschreibung und Leets (am stärksten)</translation>
         </message>
-        <message id="TfrmCertificateView.btnClose">
-            <source>Close</source>
-            <translation>Schließen</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE1">
+            <source>Original case letters and Leet 1 symbols</source>
+            <translation>Ursprüngliche Schreibung und Leet-1-Zeichen</translation>
         </message>
-    </context>
-    <context>
-        <name>TfrmChangeServerPass</name>
-        <message id="TfrmChangeServerPass.Caption">
-            <source>Change password on server</source>
-            <translation>Passwort auf dem Server ändern</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE2">
+            <source>Original case letters and Leet 2 symbols</source>
+            <translation>Ursprüngliche Schreibung und Leet-2-Zeichen</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblOldPassword">
-            <source>Old password:</source>
-            <translation>Altes Passwort:</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE3">
+            <source>Original case letters (weakest)</source>
+            <translation>Ursprüngliche Schreibung (am schwächsten)</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblNewPassword">
-            <source>New password:</source>
-            <translation>Neues Passwort:</translation>
+        <message id="TfrmEasyPwdGenerator.btnGenerate">
+            <source>Generate Password</source>
+            <translation>Passwort erzeugen</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Passwort bestätigen:</translation>
+        <message id="TfrmEasyPwdGenerator.lblTemplate">
+            <source>Template used:</source>
+            <translation>Verwendete Vorlage:</translation>
         </message>
-        <message id="TfrmChangeServerPass.btnOK">
+        <message id="TfrmEasyPwdGenerator.lblLegend">
+            <source>Template Legend:</source>
+            <translation>Vorlagenlegende:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblLegendText">
+            <source>O - Original, G - Uppercase letter, k - Lowercase letter, 1 - Leet 1, 2 - Leet 2</source>
+            <translation>O - Original, G - Großbuchstabe, k - Kleinbuchstabe, 1 - Leet 1, 2 - Leet 2</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblQuality">
+            <source>Password quality:</source>
+            <translation>Passwortqualität:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnRestore">
+            <source>Restore Default Leet-1337 Table</source>
+            <translation>Standard-Leet-1337-Tabelle wiederherstellen</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnOK">
             <source>OK</source>
             <translation>OK</translation>
         </message>
-        <message id="TfrmChangeServerPass.btnCancel">
+        <message id="TfrmEasyPwdGenerator.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_0">
+            <source>Letter</source>
+            <translation>Buchstabe</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_1">
+            <source>Leet 1</source>
+            <translation>Leet 1</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_2">
+            <source>Leet 2</source>
+            <translation>Leet 2</translation>
         </message>
     </context>
     <context>
@@ -1229,12 +1133,12 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
-            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht geladen werden.</translation>
+            <source>Cannot load the key file "%s".</source>
+            <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
-            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht gespeichert werden.</translation>
+            <source>Cannot save the key file "%s".</source>
+            <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1386,6 +1290,18 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_749">
+            <source>Shortcut to %s</source>
+            <translation>Verknüpfung mit %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_751">
+            <source>Open "%s" with %s.</source>
+            <translation>"%s" mit %s öffnen.</translation>
+        </message>
+        <message id="TfrmPassMain.txtDesktopFiles">
+            <source>Desktop entries (*.desktop)</source>
+            <translation>Desktop-Einträge (*.desktop)</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Kategorien bearbeiten</translation>
@@ -1559,8 +1475,8 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Anhänge</translation>
         </message>
         <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening &quot;%s&quot;:%s</source>
-            <translation>Fehler beim Öffnen von &quot;%s&quot;:%s</translation>
+            <source>Error opening "%s":%s</source>
+            <translation>Fehler beim Öffnen von "%s":%s</translation>
         </message>
         <message id="TfrmPassMain.strSHigh">
             <source>High</source>
@@ -1627,7 +1543,7 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Möchten Sie den ausgewählten Ordner löschen?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouDelete2">
-            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to delete it?</source>
             <translation>Der Ordner "%s" ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich löschen?</translation>
         </message>
         <message id="TfrmPassMain.IDS_926">
@@ -1635,7 +1551,7 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Möchten Sie diese %d Elemente wirklich endgültig löschen?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove">
-            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to move it?</source>
             <translation>Der Ordner "%s" ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich verschieben?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove2">
@@ -1643,8 +1559,8 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Die Ordner sind nicht leer und enthalten %d Elemente. Möchten Sie sie wirklich verschieben?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
-            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>Das eingegebene Passwort enthält die Zeichenfolge &quot;%s&quot;, die bei einem Wörterbuchangriff verwendet werden könnte. Es wird empfohlen, keine gebräuchlichen Wörter und deren Kombinationen in Passwörtern zu verwenden.</translation>
+            <source>The entered password contains a substring "%s" which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>Das eingegebene Passwort enthält die Zeichenfolge "%s", die bei einem Wörterbuchangriff verwendet werden könnte. Es wird empfohlen, keine gebräuchlichen Wörter und deren Kombinationen in Passwörtern zu verwenden.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1979,8 +1895,8 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Alle Dateien (*.*)|*.*</translation>
         </message>
         <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file &quot;%s&quot;.</source>
-            <translation>Die Datei &quot;%s&quot; kann nicht gespeichert werden.</translation>
+            <source>Cannot save file "%s".</source>
+            <translation>Die Datei "%s" kann nicht gespeichert werden.</translation>
         </message>
         <message id="TfrmPassMain.ID_ExpiredPWD">
             <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
@@ -2067,8 +1983,8 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Datei nicht gefunden.</translation>
         </message>
         <message id="TfrmPassMain.IDS_756">
-            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>Die Datei &quot;%s&quot; wurde entfernt oder ist zurzeit nicht verfügbar. Möchten Sie eine andere Datei auswählen oder den Verweis löschen?</translation>
+            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Die Datei "%s" wurde entfernt oder ist zurzeit nicht verfügbar. Möchten Sie eine andere Datei auswählen oder den Verweis löschen?</translation>
         </message>
         <message id="TfrmPassMain.IDS_753">
             <source>Select</source>
@@ -2446,6 +2362,524 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
+        <name>TfrmPwdQualityDlg</name>
+        <message id="TfrmPwdQualityDlg.Caption">
+            <source>Password Analyzer</source>
+            <translation>Passwortanalyse</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblHeading">
+            <source>Analysis results</source>
+            <translation>Analyseergebnisse</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblAnalyzed">
+            <source>%s has analyzed the current database and estimates the passwords as follows:</source>
+            <translation>%s hat die aktuelle Datenbank analysiert und schätzt die Passwörter wie folgt ein:</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblWait">
+            <source>Please wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnExport">
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL1">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL2">
+            <source>Entropy</source>
+            <translation>Entropie</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL3">
+            <source>Dictionary similarity</source>
+            <translation>Wörterbuchähnlichkeit</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL4">
+            <source>Quality</source>
+            <translation>Qualität</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL5">
+            <source>Time to crack</source>
+            <translation>Zeit zum Knacken</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_BITS">
+            <source>%d bits</source>
+            <translation>%d Bit</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmRandPass</name>
+        <message id="TfrmRandPass.Caption">
+            <source>Password Generator</source>
+            <translation>Passwortgenerator</translation>
+        </message>
+        <message id="TfrmRandPass.tsStandard">
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message id="TfrmRandPass.tsAdvanced">
+            <source>Advanced</source>
+            <translation>Erweitert</translation>
+        </message>
+        <message id="TfrmRandPass.chkLowercase">
+            <source>Lowercase</source>
+            <translation>Kleinbuchstaben</translation>
+        </message>
+        <message id="TfrmRandPass.chkUpperCase">
+            <source>Uppercase</source>
+            <translation>Großbuchstaben</translation>
+        </message>
+        <message id="TfrmRandPass.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Ziffern</translation>
+        </message>
+        <message id="TfrmRandPass.chkSpecialChr">
+            <source>Special</source>
+            <translation>Sonderzeichen</translation>
+        </message>
+        <message id="TfrmRandPass.chkExcludeBad">
+            <source>Exclude characters:</source>
+            <translation>Zeichen ausschließen:</translation>
+        </message>
+        <message id="TfrmRandPass.lblLength">
+            <source>Length:</source>
+            <translation>Länge:</translation>
+        </message>
+        <message id="TfrmRandPass.chkSP">
+            <source>Password policy</source>
+            <translation>Passwortrichtlinie</translation>
+        </message>
+        <message id="TfrmRandPass.lblGenerator">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Bewegen Sie die Maus über diesen Bereich, um Zufallsdaten zu erzeugen:</translation>
+        </message>
+        <message id="TfrmRandPass.edtPassword.Hint">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmRandPass.btnCopyToClipboard">
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message id="TfrmRandPass.btnClear">
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message id="TfrmRandPass.rbUseWeight">
+            <source>Use following character types with relative frequencies:</source>
+            <translation>Folgende Zeichenarten mit relativen Häufigkeiten verwenden:</translation>
+        </message>
+        <message id="TfrmRandPass.rbUseOnly">
+            <source>Use only following characters:</source>
+            <translation>Nur folgende Zeichen verwenden:</translation>
+        </message>
+        <message id="TfrmRandPass.chkLower">
+            <source>Lowercase</source>
+            <translation>Kleinbuchstaben</translation>
+        </message>
+        <message id="TfrmRandPass.chkUpper">
+            <source>Uppercase</source>
+            <translation>Großbuchstaben</translation>
+        </message>
+        <message id="TfrmRandPass.chkNumbers">
+            <source>Numbers</source>
+            <translation>Ziffern</translation>
+        </message>
+        <message id="TfrmRandPass.chkSpecial">
+            <source>Special</source>
+            <translation>Sonderzeichen</translation>
+        </message>
+        <message id="TfrmRandPass.chkAdditional">
+            <source>Custom</source>
+            <translation>Eigene</translation>
+        </message>
+        <message id="TfrmRandPass.chkForceAll">
+            <source>Use at least one character of each type selected above</source>
+            <translation>Mindestens ein Zeichen jeder oben gewählten Art verwenden</translation>
+        </message>
+        <message id="TfrmRandPass.chkNoConsequtive">
+            <source>Exclude consecutive identical characters</source>
+            <translation>Aufeinanderfolgende gleiche Zeichen ausschließen</translation>
+        </message>
+        <message id="TfrmRandPass.chkCheckDictionary">
+            <source>Exclude strings from dictionaries</source>
+            <translation>Zeichenfolgen aus Wörterbüchern ausschließen</translation>
+        </message>
+        <message id="TfrmRandPass.lblLength2">
+            <source>Password length:</source>
+            <translation>Passwortlänge:</translation>
+        </message>
+        <message id="TfrmRandPass.chkExclude2">
+            <source>Exclude characters:</source>
+            <translation>Zeichen ausschließen:</translation>
+        </message>
+        <message id="TfrmRandPass.lblTemplate">
+            <source>Template:</source>
+            <translation>Vorlage:</translation>
+        </message>
+        <message id="TfrmRandPass.btnDeleteTemplate">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmRandPass.btnDeleteTemplate.Hint">
+            <source>Delete selected template</source>
+            <translation>Gewählte Vorlage löschen</translation>
+        </message>
+        <message id="TfrmRandPass.btnSaveTemplate">
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message id="TfrmRandPass.btnSaveTemplate.Hint">
+            <source>Save current settings as template</source>
+            <translation>Aktuelle Einstellungen als Vorlage speichern</translation>
+        </message>
+        <message id="TfrmRandPass.btnCopyToClipboard2">
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message id="TfrmRandPass.btnGenerate">
+            <source>Generate</source>
+            <translation>Erzeugen</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds1">
+            <source>1 round</source>
+            <translation>1 Durchgang</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds5">
+            <source>5 rounds</source>
+            <translation>5 Durchgänge</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds10">
+            <source>10 rounds</source>
+            <translation>10 Durchgänge</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds20">
+            <source>20 rounds</source>
+            <translation>20 Durchgänge</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds50">
+            <source>50 rounds</source>
+            <translation>50 Durchgänge</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds100">
+            <source>100 rounds</source>
+            <translation>100 Durchgänge</translation>
+        </message>
+        <message id="TfrmRandPass.btnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmRandPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_1">
+            <source>No characters defined.</source>
+            <translation>Keine Zeichen festgelegt.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_2">
+            <source>Please define at least two different characters.</source>
+            <translation>Bitte legen Sie mindestens zwei verschiedene Zeichen fest.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_3">
+            <source>Please define more characters.</source>
+            <translation>Bitte legen Sie mehr Zeichen fest.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_4">
+            <source>Please select at least one character group.</source>
+            <translation>Bitte wählen Sie mindestens eine Zeichengruppe.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_5">
+            <source>Are you sure you want to delete the selected template?</source>
+            <translation>Möchten Sie die gewählte Vorlage wirklich löschen?</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_6">
+            <source>Please change the password options.</source>
+            <translation>Bitte ändern Sie die Passwortoptionen.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_9">
+            <source>Show</source>
+            <translation>Zeigen</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_10">
+            <source>Hide</source>
+            <translation>Verbergen</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_12">
+            <source>Could not generate password under the current conditions.</source>
+            <translation>Unter den aktuellen Bedingungen konnte kein Passwort erzeugt werden.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_18">
+            <source>Custom password settings</source>
+            <translation>Eigene Passworteinstellungen</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_19">
+            <source>Default settings for new passwords</source>
+            <translation>Standardeinstellungen für neue Passwörter</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_20">
+            <source>Deduce settings from the current password</source>
+            <translation>Einstellungen aus dem aktuellen Passwort ableiten</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_COPY">
+            <source>Copy to Clipboard</source>
+            <translation>In die Zwischenablage kopieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSaveTemplate</name>
+        <message id="TfrmSaveTemplate.Caption">
+            <source>Save Template</source>
+            <translation>Vorlage speichern</translation>
+        </message>
+        <message id="TfrmSaveTemplate.Label1">
+            <source>Save current settings as template:</source>
+            <translation>Aktuelle Einstellungen als Vorlage speichern:</translation>
+        </message>
+        <message id="TfrmSaveTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSaveTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSuggestPasswords</name>
+        <message id="TfrmSuggestPasswords.Caption">
+            <source>Norvane - Suggest Password</source>
+            <translation>Norvane - Passwort vorschlagen</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL0">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL1">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>Die Anwendung sendet Daten an den Server. Bitte warten...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>Anmeldung am Norvane Enterprise Server nicht möglich.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Unerwartete Trennung vom Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Zeitüberschreitung der Verbindung.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Vorgang abgebrochen.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>Nicht mit dem Server verbunden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>Das Passwort auf dem Server wurde erfolgreich geändert.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>Das Passwort auf dem Server konnte nicht geändert werden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>Es konnte keine Verbindung zum Enterprise Server hergestellt werden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Fehlercode: %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Bitte stellen Sie sicher, dass Ihre Firewall die Verbindung zum Norvane Enterprise Server zulässt. Client und Server sollten dieselben SSL/TLS-Einstellungen verwenden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Offline-Modus</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Fehler beim Erzeugen des gemeinsamen Schlüssels:</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Verbindung zu %s:%s getrennt</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Erneute Verbindung zum Server. Versuch #%d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Wieder mit dem Server verbunden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>Die Verbindung zum Server konnte nicht wiederhergestellt werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>Das Zertifikat der Gegenstelle kann nicht überprüft werden.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>Möchten Sie trotzdem eine Verbindung zum Server herstellen?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Tiefe: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Prüfergebnis: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Fingerabdruck: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Zertifikat anzeigen</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Verbinden</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Trennen</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Diesem Zertifikat für diesen Server immer vertrauen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Zertifikat</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Ausgestellt für:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Ausgestellt von:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Gültig ab:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Gültig bis:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Seriennummer:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Fingerabdruck (SHA-256):</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Zertifizierungspfad:</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Passwort auf dem Server ändern</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Altes Passwort:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Neues Passwort:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Passwort bestätigen:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -2573,17 +3007,6 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <translation>OK</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>Die Anwendung sendet Daten an den Server. Bitte warten...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>

@@ -2,127 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
     <context>
-        <name>TServerPrompts</name>
-        <message id="TServerPrompts.IDS_2">
-            <source>Unable to log in to Norvane Enterprise Server.</source>
-            <translation>No se puede iniciar sesión en Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_7">
-            <source>Unexpected disconnection from server.</source>
-            <translation>Desconexión inesperada del servidor.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_10">
-            <source>Connection timeout.</source>
-            <translation>Tiempo de espera de la conexión agotado.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_11">
-            <source>Operation aborted.</source>
-            <translation>Operación cancelada.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_26">
-            <source>Not connected to server.</source>
-            <translation>No conectado al servidor.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_33">
-            <source>Password on the server has been successfully changed.</source>
-            <translation>La contraseña en el servidor se ha cambiado correctamente.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_34">
-            <source>Failed to change password on the server.</source>
-            <translation>No se pudo cambiar la contraseña en el servidor.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_54">
-            <source>Could not connect to the Enterprise Server.</source>
-            <translation>No se pudo conectar con Enterprise Server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_55">
-            <source>Error code: %d</source>
-            <translation>Código de error: %d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_56">
-            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
-            <translation>Asegúrese de que su cortafuegos permite la conexión con Norvane Enterprise Server. El cliente y el servidor deben usar la misma configuración SSL/TLS.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_57">
-            <source>Offline Mode</source>
-            <translation>Modo sin conexión</translation>
-        </message>
-        <message id="TServerPrompts.IDS_102">
-            <source>Error generating shared key:</source>
-            <translation>Error al generar la clave compartida:</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Close">
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message id="TServerPrompts.IDS_ServerDisconnect">
-            <source>Disconnected from %s:%s</source>
-            <translation>Desconectado de %s:%s</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnecting">
-            <source>Reconnecting to server. Attempt #%d</source>
-            <translation>Reconectando con el servidor. Intento n.º %d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnected">
-            <source>Reconnected to server.</source>
-            <translation>Reconectado con el servidor.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_NotReconnected">
-            <source>Could not reconnect to server.</source>
-            <translation>No se pudo volver a conectar con el servidor.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TVirtualKeyboardLabel</name>
-        <message id="TVirtualKeyboardLabel.IDS_Show">
-            <source>Show virtual keyboard</source>
-            <translation>Mostrar el teclado virtual</translation>
-        </message>
-        <message id="TVirtualKeyboardLabel.IDS_Hide">
-            <source>Hide virtual keyboard</source>
-            <translation>Ocultar el teclado virtual</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaskDialogCertificate</name>
-        <message id="TaskDialogCertificate.IDS_8">
-            <source>Cannot verify the peer certificate.</source>
-            <translation>No se puede verificar el certificado del equipo remoto.</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_9">
-            <source>Do you still want to connect to the Server?</source>
-            <translation>¿Desea conectarse al servidor de todos modos?</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Depth">
-            <source>Depth: %d</source>
-            <translation>Profundidad: %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_VerifyResult">
-            <source>Verify result: %d</source>
-            <translation>Resultado de la verificación: %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Thumbprint">
-            <source>Thumbprint: %s</source>
-            <translation>Huella digital: %s</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_View">
-            <source>View Certificate</source>
-            <translation>Ver certificado</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Connect">
-            <source>Connect</source>
-            <translation>Conectar</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Disconnect">
-            <source>Disconnect</source>
-            <translation>Desconectar</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Always">
-            <source>Always trust this certificate for this server</source>
-            <translation>Confiar siempre en este certificado para este servidor</translation>
-        </message>
-    </context>
-    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -460,8 +339,8 @@
             <translation>El acceso a la entrada está desactivado.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
-            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en &quot;%s&quot;.</translation>
+            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
+            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en "%s".</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -816,12 +695,12 @@ La aplicación esperará a que se vuelva a conectar antes de continuar...</trans
             <translation>Error: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
-            <translation>No se puede cargar el archivo de clave &quot;%s&quot;.</translation>
+            <source>Cannot load the key file "%s".</source>
+            <translation>No se puede cargar el archivo de clave "%s".</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
-            <translation>No se puede guardar el archivo de clave &quot;%s&quot;.</translation>
+            <source>Cannot save the key file "%s".</source>
+            <translation>No se puede guardar el archivo de clave "%s".</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -1116,86 +995,111 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Modo</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address &quot;%s&quot; cannot be opened.</source>
-            <translation>No se puede abrir la dirección &quot;%s&quot;.</translation>
+            <source>The address "%s" cannot be opened.</source>
+            <translation>No se puede abrir la dirección "%s".</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>La dirección o sus parámetros contienen el marcador &lt;PASS&gt; de la contraseña. Las contraseñas no se pasan a otros programas por su línea de comandos, donde otros programas podrían leerlas.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start &quot;%s&quot;.</source>
-            <translation>No se puede iniciar &quot;%s&quot;.</translation>
+            <source>Cannot start "%s".</source>
+            <translation>No se puede iniciar "%s".</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open &quot;%s&quot;.</source>
-            <translation>No hay ningún programa configurado para abrir &quot;%s&quot;.</translation>
+            <source>No program is set up to open "%s".</source>
+            <translation>No hay ningún programa configurado para abrir "%s".</translation>
         </message>
     </context>
     <context>
-        <name>TfrmCertificateView</name>
-        <message id="TfrmCertificateView.Caption">
-            <source>Certificate</source>
-            <translation>Certificado</translation>
+        <name>TfrmEasyPwdGenerator</name>
+        <message id="TfrmEasyPwdGenerator.Caption">
+            <source>Master Password Generator</source>
+            <translation>Generador de contraseña maestra</translation>
         </message>
-        <message id="TfrmCertificateView.lblSubject">
-            <source>Issued to:</source>
-            <translation>Emitido para:</translation>
+        <message id="TfrmEasyPwdGenerator.tsGenerator">
+            <source>Password Generator</source>
+            <translation>Generador de contraseñas</translation>
         </message>
-        <message id="TfrmCertificateView.lblIssuer">
-            <source>Issued by:</source>
-            <translation>Emitido por:</translation>
+        <message id="TfrmEasyPwdGenerator.tsLeets">
+            <source>Leetspeak Conversion Table</source>
+            <translation>Tabla de conversión leetspeak</translation>
         </message>
-        <message id="TfrmCertificateView.lblValidFrom">
-            <source>Valid from:</source>
-            <translation>Válido desde:</translation>
+        <message id="TfrmEasyPwdGenerator.lblInfo">
+            <source>The Master Password Generator uses the initial letters of every word in a phrase to build a new string using the Leet Conversion Table.</source>
+            <translation>El generador de contraseña maestra usa las iniciales de cada palabra de una frase para formar una cadena nueva con la tabla de conversión leet.</translation>
         </message>
-        <message id="TfrmCertificateView.lblValidTo">
-            <source>Valid to:</source>
-            <translation>Válido hasta:</translation>
+        <message id="TfrmEasyPwdGenerator.lblPhrase">
+            <source>Please enter below an easy-to-remember phrase of at least 8 words:</source>
+            <translation>Escriba abajo una frase fácil de recordar de al menos 8 palabras:</translation>
         </message>
-        <message id="TfrmCertificateView.lblSerialNumber">
-            <source>Serial number:</source>
-            <translation>Número de serie:</translation>
+        <message id="TfrmEasyPwdGenerator.lblExample">
+            <source>Example: "My dog Max likes to eat 2 big bones every day" gives "MdMlte2bbed".</source>
+            <translation>Ejemplo: «My dog Max likes to eat 2 big bones every day» da «MdMlte2bbed».</translation>
         </message>
-        <message id="TfrmCertificateView.lblThumbprint">
-            <source>Thumbprint (SHA-256):</source>
-            <translation>Huella digital (SHA-256):</translation>
+        <message id="TfrmEasyPwdGenerator.lblStyle">
+            <source>Convert phrase using:</source>
+            <translation>Convertir la frase con:</translation>
         </message>
-        <message id="TfrmCertificateView.lblChain">
-            <source>Certification path:</source>
-            <translation>Ruta de certificación:</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE0">
+            <source>Random case letters and leets (strongest)</source>
+            <translation>Mayúsculas y minúsculas al azar y leets (la más fuerte)</translation>
         </message>
-        <message id="TfrmCertificateView.btnClose">
-            <source>Close</source>
-            <translation>Cerrar</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE1">
+            <source>Original case letters and Leet 1 symbols</source>
+            <translation>Letras originales y símbolos Leet 1</translation>
         </message>
-    </context>
-    <context>
-        <name>TfrmChangeServerPass</name>
-        <message id="TfrmChangeServerPass.Caption">
-            <source>Change password on server</source>
-            <translation>Cambiar la contraseña en el servidor</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE2">
+            <source>Original case letters and Leet 2 symbols</source>
+            <translation>Letras originales y símbolos Leet 2</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblOldPassword">
-            <source>Old password:</source>
-            <translation>Contraseña anterior:</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE3">
+            <source>Original case letters (weakest)</source>
+            <translation>Letras originales (la más débil)</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblNewPassword">
-            <source>New password:</source>
-            <translation>Contraseña nueva:</translation>
+        <message id="TfrmEasyPwdGenerator.btnGenerate">
+            <source>Generate Password</source>
+            <translation>Generar contraseña</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Confirmar contraseña:</translation>
+        <message id="TfrmEasyPwdGenerator.lblTemplate">
+            <source>Template used:</source>
+            <translation>Plantilla usada:</translation>
         </message>
-        <message id="TfrmChangeServerPass.btnOK">
+        <message id="TfrmEasyPwdGenerator.lblLegend">
+            <source>Template Legend:</source>
+            <translation>Leyenda de la plantilla:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblLegendText">
+            <source>O - Original, G - Uppercase letter, k - Lowercase letter, 1 - Leet 1, 2 - Leet 2</source>
+            <translation>O - Original, G - Mayúscula, k - Minúscula, 1 - Leet 1, 2 - Leet 2</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblQuality">
+            <source>Password quality:</source>
+            <translation>Calidad de la contraseña:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnRestore">
+            <source>Restore Default Leet-1337 Table</source>
+            <translation>Restaurar la tabla Leet-1337 predeterminada</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnOK">
             <source>OK</source>
             <translation>Aceptar</translation>
         </message>
-        <message id="TfrmChangeServerPass.btnCancel">
+        <message id="TfrmEasyPwdGenerator.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_0">
+            <source>Letter</source>
+            <translation>Letra</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_1">
+            <source>Leet 1</source>
+            <translation>Leet 1</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_2">
+            <source>Leet 2</source>
+            <translation>Leet 2</translation>
         </message>
     </context>
     <context>
@@ -1229,12 +1133,12 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
-            <translation>No se puede cargar el archivo de clave &quot;%s&quot;.</translation>
+            <source>Cannot load the key file "%s".</source>
+            <translation>No se puede cargar el archivo de clave "%s".</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
-            <translation>No se puede guardar el archivo de clave &quot;%s&quot;.</translation>
+            <source>Cannot save the key file "%s".</source>
+            <translation>No se puede guardar el archivo de clave "%s".</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1386,6 +1290,18 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_749">
+            <source>Shortcut to %s</source>
+            <translation>Acceso directo a %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_751">
+            <source>Open "%s" with %s.</source>
+            <translation>Abrir "%s" con %s.</translation>
+        </message>
+        <message id="TfrmPassMain.txtDesktopFiles">
+            <source>Desktop entries (*.desktop)</source>
+            <translation>Entradas de escritorio (*.desktop)</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Editar categorías</translation>
@@ -1559,8 +1475,8 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Archivos adjuntos</translation>
         </message>
         <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening &quot;%s&quot;:%s</source>
-            <translation>Error al abrir &quot;%s&quot;:%s</translation>
+            <source>Error opening "%s":%s</source>
+            <translation>Error al abrir "%s":%s</translation>
         </message>
         <message id="TfrmPassMain.strSHigh">
             <source>High</source>
@@ -1627,7 +1543,7 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>¿Desea eliminar la carpeta seleccionada?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouDelete2">
-            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to delete it?</source>
             <translation>La carpeta "%s" no está vacía y contiene %d elementos. ¿Seguro que desea eliminarla?</translation>
         </message>
         <message id="TfrmPassMain.IDS_926">
@@ -1635,7 +1551,7 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>¿Seguro que desea eliminar definitivamente estos %d elementos?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove">
-            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to move it?</source>
             <translation>La carpeta "%s" no está vacía y contiene %d elementos. ¿Seguro que desea moverla?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove2">
@@ -1643,8 +1559,8 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Las carpetas no están vacías y contienen %d elementos. ¿Seguro que desea moverlas?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
-            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>La contraseña introducida contiene la subcadena &quot;%s&quot;, que podría usarse en un ataque de diccionario. Se recomienda no usar palabras comunes ni sus combinaciones en las contraseñas.</translation>
+            <source>The entered password contains a substring "%s" which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>La contraseña introducida contiene la subcadena "%s", que podría usarse en un ataque de diccionario. Se recomienda no usar palabras comunes ni sus combinaciones en las contraseñas.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1979,8 +1895,8 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Todos los archivos (*.*)|*.*</translation>
         </message>
         <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file &quot;%s&quot;.</source>
-            <translation>No se puede guardar el archivo &quot;%s&quot;.</translation>
+            <source>Cannot save file "%s".</source>
+            <translation>No se puede guardar el archivo "%s".</translation>
         </message>
         <message id="TfrmPassMain.ID_ExpiredPWD">
             <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
@@ -2067,8 +1983,8 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Archivo no encontrado.</translation>
         </message>
         <message id="TfrmPassMain.IDS_756">
-            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>El archivo &quot;%s&quot; se ha eliminado o no está disponible en este momento. ¿Desea seleccionar otro archivo o eliminar el vínculo?</translation>
+            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>El archivo "%s" se ha eliminado o no está disponible en este momento. ¿Desea seleccionar otro archivo o eliminar el vínculo?</translation>
         </message>
         <message id="TfrmPassMain.IDS_753">
             <source>Select</source>
@@ -2446,6 +2362,524 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
+        <name>TfrmPwdQualityDlg</name>
+        <message id="TfrmPwdQualityDlg.Caption">
+            <source>Password Analyzer</source>
+            <translation>Analizador de contraseñas</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblHeading">
+            <source>Analysis results</source>
+            <translation>Resultados del análisis</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblAnalyzed">
+            <source>%s has analyzed the current database and estimates the passwords as follows:</source>
+            <translation>%s ha analizado la base de datos actual y valora las contraseñas así:</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblWait">
+            <source>Please wait...</source>
+            <translation>Espere...</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnEdit">
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnExport">
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL1">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL2">
+            <source>Entropy</source>
+            <translation>Entropía</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL3">
+            <source>Dictionary similarity</source>
+            <translation>Similitud con diccionario</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL4">
+            <source>Quality</source>
+            <translation>Calidad</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL5">
+            <source>Time to crack</source>
+            <translation>Tiempo para descifrar</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_BITS">
+            <source>%d bits</source>
+            <translation>%d bits</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmRandPass</name>
+        <message id="TfrmRandPass.Caption">
+            <source>Password Generator</source>
+            <translation>Generador de contraseñas</translation>
+        </message>
+        <message id="TfrmRandPass.tsStandard">
+            <source>Standard</source>
+            <translation>Estándar</translation>
+        </message>
+        <message id="TfrmRandPass.tsAdvanced">
+            <source>Advanced</source>
+            <translation>Avanzado</translation>
+        </message>
+        <message id="TfrmRandPass.chkLowercase">
+            <source>Lowercase</source>
+            <translation>Minúsculas</translation>
+        </message>
+        <message id="TfrmRandPass.chkUpperCase">
+            <source>Uppercase</source>
+            <translation>Mayúsculas</translation>
+        </message>
+        <message id="TfrmRandPass.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Números</translation>
+        </message>
+        <message id="TfrmRandPass.chkSpecialChr">
+            <source>Special</source>
+            <translation>Especiales</translation>
+        </message>
+        <message id="TfrmRandPass.chkExcludeBad">
+            <source>Exclude characters:</source>
+            <translation>Excluir caracteres:</translation>
+        </message>
+        <message id="TfrmRandPass.lblLength">
+            <source>Length:</source>
+            <translation>Longitud:</translation>
+        </message>
+        <message id="TfrmRandPass.chkSP">
+            <source>Password policy</source>
+            <translation>Directiva de contraseñas</translation>
+        </message>
+        <message id="TfrmRandPass.lblGenerator">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Mueva el ratón sobre esta zona para generar datos aleatorios:</translation>
+        </message>
+        <message id="TfrmRandPass.edtPassword.Hint">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmRandPass.btnCopyToClipboard">
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message id="TfrmRandPass.btnClear">
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message id="TfrmRandPass.rbUseWeight">
+            <source>Use following character types with relative frequencies:</source>
+            <translation>Usar los siguientes tipos de caracteres con frecuencias relativas:</translation>
+        </message>
+        <message id="TfrmRandPass.rbUseOnly">
+            <source>Use only following characters:</source>
+            <translation>Usar solo los siguientes caracteres:</translation>
+        </message>
+        <message id="TfrmRandPass.chkLower">
+            <source>Lowercase</source>
+            <translation>Minúsculas</translation>
+        </message>
+        <message id="TfrmRandPass.chkUpper">
+            <source>Uppercase</source>
+            <translation>Mayúsculas</translation>
+        </message>
+        <message id="TfrmRandPass.chkNumbers">
+            <source>Numbers</source>
+            <translation>Números</translation>
+        </message>
+        <message id="TfrmRandPass.chkSpecial">
+            <source>Special</source>
+            <translation>Especiales</translation>
+        </message>
+        <message id="TfrmRandPass.chkAdditional">
+            <source>Custom</source>
+            <translation>Personalizados</translation>
+        </message>
+        <message id="TfrmRandPass.chkForceAll">
+            <source>Use at least one character of each type selected above</source>
+            <translation>Usar al menos un carácter de cada tipo elegido arriba</translation>
+        </message>
+        <message id="TfrmRandPass.chkNoConsequtive">
+            <source>Exclude consecutive identical characters</source>
+            <translation>Excluir caracteres idénticos consecutivos</translation>
+        </message>
+        <message id="TfrmRandPass.chkCheckDictionary">
+            <source>Exclude strings from dictionaries</source>
+            <translation>Excluir cadenas de los diccionarios</translation>
+        </message>
+        <message id="TfrmRandPass.lblLength2">
+            <source>Password length:</source>
+            <translation>Longitud de la contraseña:</translation>
+        </message>
+        <message id="TfrmRandPass.chkExclude2">
+            <source>Exclude characters:</source>
+            <translation>Excluir caracteres:</translation>
+        </message>
+        <message id="TfrmRandPass.lblTemplate">
+            <source>Template:</source>
+            <translation>Plantilla:</translation>
+        </message>
+        <message id="TfrmRandPass.btnDeleteTemplate">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmRandPass.btnDeleteTemplate.Hint">
+            <source>Delete selected template</source>
+            <translation>Eliminar la plantilla elegida</translation>
+        </message>
+        <message id="TfrmRandPass.btnSaveTemplate">
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message id="TfrmRandPass.btnSaveTemplate.Hint">
+            <source>Save current settings as template</source>
+            <translation>Guardar la configuración actual como plantilla</translation>
+        </message>
+        <message id="TfrmRandPass.btnCopyToClipboard2">
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message id="TfrmRandPass.btnGenerate">
+            <source>Generate</source>
+            <translation>Generar</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds1">
+            <source>1 round</source>
+            <translation>1 ronda</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds5">
+            <source>5 rounds</source>
+            <translation>5 rondas</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds10">
+            <source>10 rounds</source>
+            <translation>10 rondas</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds20">
+            <source>20 rounds</source>
+            <translation>20 rondas</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds50">
+            <source>50 rounds</source>
+            <translation>50 rondas</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds100">
+            <source>100 rounds</source>
+            <translation>100 rondas</translation>
+        </message>
+        <message id="TfrmRandPass.btnOk">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmRandPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_1">
+            <source>No characters defined.</source>
+            <translation>No se han definido caracteres.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_2">
+            <source>Please define at least two different characters.</source>
+            <translation>Defina al menos dos caracteres distintos.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_3">
+            <source>Please define more characters.</source>
+            <translation>Defina más caracteres.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_4">
+            <source>Please select at least one character group.</source>
+            <translation>Elija al menos un grupo de caracteres.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_5">
+            <source>Are you sure you want to delete the selected template?</source>
+            <translation>¿Seguro que desea eliminar la plantilla elegida?</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_6">
+            <source>Please change the password options.</source>
+            <translation>Cambie las opciones de la contraseña.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_9">
+            <source>Show</source>
+            <translation>Mostrar</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_10">
+            <source>Hide</source>
+            <translation>Ocultar</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_12">
+            <source>Could not generate password under the current conditions.</source>
+            <translation>No se pudo generar una contraseña en las condiciones actuales.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_18">
+            <source>Custom password settings</source>
+            <translation>Configuración de contraseña personalizada</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_19">
+            <source>Default settings for new passwords</source>
+            <translation>Configuración predeterminada para contraseñas nuevas</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_20">
+            <source>Deduce settings from the current password</source>
+            <translation>Deducir la configuración de la contraseña actual</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_COPY">
+            <source>Copy to Clipboard</source>
+            <translation>Copiar al portapapeles</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSaveTemplate</name>
+        <message id="TfrmSaveTemplate.Caption">
+            <source>Save Template</source>
+            <translation>Guardar plantilla</translation>
+        </message>
+        <message id="TfrmSaveTemplate.Label1">
+            <source>Save current settings as template:</source>
+            <translation>Guardar la configuración actual como plantilla:</translation>
+        </message>
+        <message id="TfrmSaveTemplate.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmSaveTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSuggestPasswords</name>
+        <message id="TfrmSuggestPasswords.Caption">
+            <source>Norvane - Suggest Password</source>
+            <translation>Norvane - Sugerir contraseña</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL0">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL1">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>La aplicación está enviando datos al servidor. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>No se puede iniciar sesión en Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Desconexión inesperada del servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Tiempo de espera de la conexión agotado.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Operación cancelada.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>No conectado al servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>La contraseña en el servidor se ha cambiado correctamente.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>No se pudo cambiar la contraseña en el servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>No se pudo conectar con Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Código de error: %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Asegúrese de que su cortafuegos permite la conexión con Norvane Enterprise Server. El cliente y el servidor deben usar la misma configuración SSL/TLS.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Modo sin conexión</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Error al generar la clave compartida:</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Desconectado de %s:%s</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Reconectando con el servidor. Intento n.º %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Reconectado con el servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>No se pudo volver a conectar con el servidor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar el teclado virtual</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar el teclado virtual</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>No se puede verificar el certificado del equipo remoto.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>¿Desea conectarse al servidor de todos modos?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Profundidad: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Resultado de la verificación: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Huella digital: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Ver certificado</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Conectar</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Desconectar</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Confiar siempre en este certificado para este servidor</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Certificado</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Emitido para:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Emitido por:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Válido desde:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Válido hasta:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Número de serie:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Huella digital (SHA-256):</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Ruta de certificación:</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Cambiar la contraseña en el servidor</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Contraseña anterior:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Contraseña nueva:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Confirmar contraseña:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -2573,17 +3007,6 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <translation>Aceptar</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>La aplicación está enviando datos al servidor. Espere, por favor...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>

@@ -2,127 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
-        <name>TServerPrompts</name>
-        <message id="TServerPrompts.IDS_2">
-            <source>Unable to log in to Norvane Enterprise Server.</source>
-            <translation>Impossible de se connecter à Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_7">
-            <source>Unexpected disconnection from server.</source>
-            <translation>Déconnexion inattendue du serveur.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_10">
-            <source>Connection timeout.</source>
-            <translation>Délai de connexion dépassé.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_11">
-            <source>Operation aborted.</source>
-            <translation>Opération annulée.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_26">
-            <source>Not connected to server.</source>
-            <translation>Non connecté au serveur.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_33">
-            <source>Password on the server has been successfully changed.</source>
-            <translation>Le mot de passe sur le serveur a été modifié avec succès.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_34">
-            <source>Failed to change password on the server.</source>
-            <translation>Échec de la modification du mot de passe sur le serveur.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_54">
-            <source>Could not connect to the Enterprise Server.</source>
-            <translation>Impossible de se connecter au serveur Enterprise.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_55">
-            <source>Error code: %d</source>
-            <translation>Code d'erreur : %d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_56">
-            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
-            <translation>Assurez-vous que votre pare-feu autorise la connexion à Norvane Enterprise Server. Le client et le serveur doivent utiliser les mêmes paramètres SSL/TLS.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_57">
-            <source>Offline Mode</source>
-            <translation>Mode hors ligne</translation>
-        </message>
-        <message id="TServerPrompts.IDS_102">
-            <source>Error generating shared key:</source>
-            <translation>Erreur lors de la génération de la clé partagée :</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Close">
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message id="TServerPrompts.IDS_ServerDisconnect">
-            <source>Disconnected from %s:%s</source>
-            <translation>Déconnecté de %s:%s</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnecting">
-            <source>Reconnecting to server. Attempt #%d</source>
-            <translation>Reconnexion au serveur. Tentative n°%d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnected">
-            <source>Reconnected to server.</source>
-            <translation>Reconnecté au serveur.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_NotReconnected">
-            <source>Could not reconnect to server.</source>
-            <translation>Impossible de se reconnecter au serveur.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TVirtualKeyboardLabel</name>
-        <message id="TVirtualKeyboardLabel.IDS_Show">
-            <source>Show virtual keyboard</source>
-            <translation>Afficher le clavier virtuel</translation>
-        </message>
-        <message id="TVirtualKeyboardLabel.IDS_Hide">
-            <source>Hide virtual keyboard</source>
-            <translation>Masquer le clavier virtuel</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaskDialogCertificate</name>
-        <message id="TaskDialogCertificate.IDS_8">
-            <source>Cannot verify the peer certificate.</source>
-            <translation>Impossible de vérifier le certificat de l'homologue.</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_9">
-            <source>Do you still want to connect to the Server?</source>
-            <translation>Voulez-vous quand même vous connecter au serveur ?</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Depth">
-            <source>Depth: %d</source>
-            <translation>Profondeur : %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_VerifyResult">
-            <source>Verify result: %d</source>
-            <translation>Résultat de la vérification : %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Thumbprint">
-            <source>Thumbprint: %s</source>
-            <translation>Empreinte : %s</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_View">
-            <source>View Certificate</source>
-            <translation>Afficher le certificat</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Connect">
-            <source>Connect</source>
-            <translation>Se connecter</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Disconnect">
-            <source>Disconnect</source>
-            <translation>Se déconnecter</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Always">
-            <source>Always trust this certificate for this server</source>
-            <translation>Toujours faire confiance à ce certificat pour ce serveur</translation>
-        </message>
-    </context>
-    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -460,7 +339,7 @@
             <translation>L'accès à l'entrée est désactivé.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
             <translation>Une connexion active au serveur Norvane « %s » est nécessaire pour accéder à cette entrée.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
@@ -816,11 +695,11 @@ L'application attendra qu'il soit rebranché avant de continuer...</translation>
             <translation>Erreur : %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <source>Cannot load the key file "%s".</source>
             <translation>Impossible de charger le fichier de clé « %s ».</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <source>Cannot save the key file "%s".</source>
             <translation>Impossible d'enregistrer le fichier de clé « %s ».</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
@@ -1116,7 +995,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Mode</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <source>The address "%s" cannot be opened.</source>
             <translation>L'adresse « %s » ne peut pas être ouverte.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
@@ -1124,78 +1003,103 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>L'adresse ou ses paramètres contiennent l'espace réservé &lt;PASS&gt; du mot de passe. Les mots de passe ne sont pas transmis à d'autres programmes par leur ligne de commande, où d'autres programmes pourraient les lire.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start &quot;%s&quot;.</source>
+            <source>Cannot start "%s".</source>
             <translation>Impossible de lancer « %s ».</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open &quot;%s&quot;.</source>
+            <source>No program is set up to open "%s".</source>
             <translation>Aucun programme n'est configuré pour ouvrir « %s ».</translation>
         </message>
     </context>
     <context>
-        <name>TfrmCertificateView</name>
-        <message id="TfrmCertificateView.Caption">
-            <source>Certificate</source>
-            <translation>Certificat</translation>
+        <name>TfrmEasyPwdGenerator</name>
+        <message id="TfrmEasyPwdGenerator.Caption">
+            <source>Master Password Generator</source>
+            <translation>Générateur de mot de passe principal</translation>
         </message>
-        <message id="TfrmCertificateView.lblSubject">
-            <source>Issued to:</source>
-            <translation>Délivré à :</translation>
+        <message id="TfrmEasyPwdGenerator.tsGenerator">
+            <source>Password Generator</source>
+            <translation>Générateur de mots de passe</translation>
         </message>
-        <message id="TfrmCertificateView.lblIssuer">
-            <source>Issued by:</source>
-            <translation>Délivré par :</translation>
+        <message id="TfrmEasyPwdGenerator.tsLeets">
+            <source>Leetspeak Conversion Table</source>
+            <translation>Table de conversion leetspeak</translation>
         </message>
-        <message id="TfrmCertificateView.lblValidFrom">
-            <source>Valid from:</source>
-            <translation>Valide à partir du :</translation>
+        <message id="TfrmEasyPwdGenerator.lblInfo">
+            <source>The Master Password Generator uses the initial letters of every word in a phrase to build a new string using the Leet Conversion Table.</source>
+            <translation>Le générateur de mot de passe principal utilise les initiales de chaque mot d'une phrase pour former une nouvelle chaîne à l'aide de la table de conversion leet.</translation>
         </message>
-        <message id="TfrmCertificateView.lblValidTo">
-            <source>Valid to:</source>
-            <translation>Valide jusqu'au :</translation>
+        <message id="TfrmEasyPwdGenerator.lblPhrase">
+            <source>Please enter below an easy-to-remember phrase of at least 8 words:</source>
+            <translation>Veuillez saisir ci-dessous une phrase facile à retenir d'au moins 8 mots :</translation>
         </message>
-        <message id="TfrmCertificateView.lblSerialNumber">
-            <source>Serial number:</source>
-            <translation>Numéro de série :</translation>
+        <message id="TfrmEasyPwdGenerator.lblExample">
+            <source>Example: "My dog Max likes to eat 2 big bones every day" gives "MdMlte2bbed".</source>
+            <translation>Exemple : « My dog Max likes to eat 2 big bones every day » donne « MdMlte2bbed ».</translation>
         </message>
-        <message id="TfrmCertificateView.lblThumbprint">
-            <source>Thumbprint (SHA-256):</source>
-            <translation>Empreinte (SHA-256) :</translation>
+        <message id="TfrmEasyPwdGenerator.lblStyle">
+            <source>Convert phrase using:</source>
+            <translation>Convertir la phrase avec :</translation>
         </message>
-        <message id="TfrmCertificateView.lblChain">
-            <source>Certification path:</source>
-            <translation>Chemin de certification :</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE0">
+            <source>Random case letters and leets (strongest)</source>
+            <translation>Casse aléatoire et leets (le plus fort)</translation>
         </message>
-        <message id="TfrmCertificateView.btnClose">
-            <source>Close</source>
-            <translation>Fermer</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE1">
+            <source>Original case letters and Leet 1 symbols</source>
+            <translation>Casse d'origine et symboles Leet 1</translation>
         </message>
-    </context>
-    <context>
-        <name>TfrmChangeServerPass</name>
-        <message id="TfrmChangeServerPass.Caption">
-            <source>Change password on server</source>
-            <translation>Changer le mot de passe sur le serveur</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE2">
+            <source>Original case letters and Leet 2 symbols</source>
+            <translation>Casse d'origine et symboles Leet 2</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblOldPassword">
-            <source>Old password:</source>
-            <translation>Ancien mot de passe :</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE3">
+            <source>Original case letters (weakest)</source>
+            <translation>Casse d'origine (le plus faible)</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblNewPassword">
-            <source>New password:</source>
-            <translation>Nouveau mot de passe :</translation>
+        <message id="TfrmEasyPwdGenerator.btnGenerate">
+            <source>Generate Password</source>
+            <translation>Générer le mot de passe</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Confirmer le mot de passe :</translation>
+        <message id="TfrmEasyPwdGenerator.lblTemplate">
+            <source>Template used:</source>
+            <translation>Modèle utilisé :</translation>
         </message>
-        <message id="TfrmChangeServerPass.btnOK">
+        <message id="TfrmEasyPwdGenerator.lblLegend">
+            <source>Template Legend:</source>
+            <translation>Légende du modèle :</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblLegendText">
+            <source>O - Original, G - Uppercase letter, k - Lowercase letter, 1 - Leet 1, 2 - Leet 2</source>
+            <translation>O - Original, G - Majuscule, k - Minuscule, 1 - Leet 1, 2 - Leet 2</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblQuality">
+            <source>Password quality:</source>
+            <translation>Qualité du mot de passe :</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnRestore">
+            <source>Restore Default Leet-1337 Table</source>
+            <translation>Rétablir la table Leet-1337 par défaut</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnOK">
             <source>OK</source>
             <translation>OK</translation>
         </message>
-        <message id="TfrmChangeServerPass.btnCancel">
+        <message id="TfrmEasyPwdGenerator.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_0">
+            <source>Letter</source>
+            <translation>Lettre</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_1">
+            <source>Leet 1</source>
+            <translation>Leet 1</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_2">
+            <source>Leet 2</source>
+            <translation>Leet 2</translation>
         </message>
     </context>
     <context>
@@ -1229,12 +1133,12 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
-            <translation>Impossible de charger le fichier clé &quot;%s&quot;.</translation>
+            <source>Cannot load the key file "%s".</source>
+            <translation>Impossible de charger le fichier clé "%s".</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
-            <translation>Impossible d'enregistrer le fichier clé &quot;%s&quot;.</translation>
+            <source>Cannot save the key file "%s".</source>
+            <translation>Impossible d'enregistrer le fichier clé "%s".</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1386,6 +1290,18 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_749">
+            <source>Shortcut to %s</source>
+            <translation>Raccourci vers %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_751">
+            <source>Open "%s" with %s.</source>
+            <translation>Ouvrir « %s » avec %s.</translation>
+        </message>
+        <message id="TfrmPassMain.txtDesktopFiles">
+            <source>Desktop entries (*.desktop)</source>
+            <translation>Entrées de bureau (*.desktop)</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Modifier les catégories</translation>
@@ -1559,8 +1475,8 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Pièces jointes</translation>
         </message>
         <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening &quot;%s&quot;:%s</source>
-            <translation>Erreur à l'ouverture de &quot;%s&quot; :%s</translation>
+            <source>Error opening "%s":%s</source>
+            <translation>Erreur à l'ouverture de "%s" :%s</translation>
         </message>
         <message id="TfrmPassMain.strSHigh">
             <source>High</source>
@@ -1627,7 +1543,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Voulez-vous supprimer le dossier sélectionné ?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouDelete2">
-            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to delete it?</source>
             <translation>Le dossier « %s » n'est pas vide et contient %d éléments. Voulez-vous vraiment le supprimer ?</translation>
         </message>
         <message id="TfrmPassMain.IDS_926">
@@ -1635,7 +1551,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Voulez-vous vraiment supprimer définitivement ces %d éléments ?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove">
-            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to move it?</source>
             <translation>Le dossier « %s » n'est pas vide et contient %d éléments. Voulez-vous vraiment le déplacer ?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove2">
@@ -1643,8 +1559,8 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Les dossiers ne sont pas vides et contiennent %d éléments. Voulez-vous vraiment les déplacer ?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
-            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>Le mot de passe saisi contient la chaîne &quot;%s&quot;, qui pourrait servir lors d'une attaque par dictionnaire. Il est recommandé de ne pas utiliser de mots courants ni leurs combinaisons dans les mots de passe.</translation>
+            <source>The entered password contains a substring "%s" which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>Le mot de passe saisi contient la chaîne "%s", qui pourrait servir lors d'une attaque par dictionnaire. Il est recommandé de ne pas utiliser de mots courants ni leurs combinaisons dans les mots de passe.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1979,7 +1895,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Tous les fichiers (*.*)|*.*</translation>
         </message>
         <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file &quot;%s&quot;.</source>
+            <source>Cannot save file "%s".</source>
             <translation>Impossible d'enregistrer le fichier « %s ».</translation>
         </message>
         <message id="TfrmPassMain.ID_ExpiredPWD">
@@ -2067,8 +1983,8 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Fichier introuvable.</translation>
         </message>
         <message id="TfrmPassMain.IDS_756">
-            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>Le fichier &quot;%s&quot; a été supprimé ou est actuellement indisponible. Voulez-vous choisir un autre fichier ou supprimer le lien ?</translation>
+            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Le fichier "%s" a été supprimé ou est actuellement indisponible. Voulez-vous choisir un autre fichier ou supprimer le lien ?</translation>
         </message>
         <message id="TfrmPassMain.IDS_753">
             <source>Select</source>
@@ -2446,6 +2362,524 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmPwdQualityDlg</name>
+        <message id="TfrmPwdQualityDlg.Caption">
+            <source>Password Analyzer</source>
+            <translation>Analyseur de mots de passe</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblHeading">
+            <source>Analysis results</source>
+            <translation>Résultats de l'analyse</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblAnalyzed">
+            <source>%s has analyzed the current database and estimates the passwords as follows:</source>
+            <translation>%s a analysé la base de données actuelle et évalue les mots de passe comme suit :</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblWait">
+            <source>Please wait...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnEdit">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnExport">
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL1">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL2">
+            <source>Entropy</source>
+            <translation>Entropie</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL3">
+            <source>Dictionary similarity</source>
+            <translation>Similitude au dictionnaire</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL4">
+            <source>Quality</source>
+            <translation>Qualité</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL5">
+            <source>Time to crack</source>
+            <translation>Temps de cassage</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_BITS">
+            <source>%d bits</source>
+            <translation>%d bits</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmRandPass</name>
+        <message id="TfrmRandPass.Caption">
+            <source>Password Generator</source>
+            <translation>Générateur de mots de passe</translation>
+        </message>
+        <message id="TfrmRandPass.tsStandard">
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message id="TfrmRandPass.tsAdvanced">
+            <source>Advanced</source>
+            <translation>Avancé</translation>
+        </message>
+        <message id="TfrmRandPass.chkLowercase">
+            <source>Lowercase</source>
+            <translation>Minuscules</translation>
+        </message>
+        <message id="TfrmRandPass.chkUpperCase">
+            <source>Uppercase</source>
+            <translation>Majuscules</translation>
+        </message>
+        <message id="TfrmRandPass.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Chiffres</translation>
+        </message>
+        <message id="TfrmRandPass.chkSpecialChr">
+            <source>Special</source>
+            <translation>Spéciaux</translation>
+        </message>
+        <message id="TfrmRandPass.chkExcludeBad">
+            <source>Exclude characters:</source>
+            <translation>Exclure les caractères :</translation>
+        </message>
+        <message id="TfrmRandPass.lblLength">
+            <source>Length:</source>
+            <translation>Longueur :</translation>
+        </message>
+        <message id="TfrmRandPass.chkSP">
+            <source>Password policy</source>
+            <translation>Stratégie de mot de passe</translation>
+        </message>
+        <message id="TfrmRandPass.lblGenerator">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Déplacez la souris sur cette zone pour générer des données aléatoires :</translation>
+        </message>
+        <message id="TfrmRandPass.edtPassword.Hint">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmRandPass.btnCopyToClipboard">
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message id="TfrmRandPass.btnClear">
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message id="TfrmRandPass.rbUseWeight">
+            <source>Use following character types with relative frequencies:</source>
+            <translation>Utiliser les types de caractères suivants avec des fréquences relatives :</translation>
+        </message>
+        <message id="TfrmRandPass.rbUseOnly">
+            <source>Use only following characters:</source>
+            <translation>Utiliser uniquement les caractères suivants :</translation>
+        </message>
+        <message id="TfrmRandPass.chkLower">
+            <source>Lowercase</source>
+            <translation>Minuscules</translation>
+        </message>
+        <message id="TfrmRandPass.chkUpper">
+            <source>Uppercase</source>
+            <translation>Majuscules</translation>
+        </message>
+        <message id="TfrmRandPass.chkNumbers">
+            <source>Numbers</source>
+            <translation>Chiffres</translation>
+        </message>
+        <message id="TfrmRandPass.chkSpecial">
+            <source>Special</source>
+            <translation>Spéciaux</translation>
+        </message>
+        <message id="TfrmRandPass.chkAdditional">
+            <source>Custom</source>
+            <translation>Personnalisés</translation>
+        </message>
+        <message id="TfrmRandPass.chkForceAll">
+            <source>Use at least one character of each type selected above</source>
+            <translation>Utiliser au moins un caractère de chaque type choisi ci-dessus</translation>
+        </message>
+        <message id="TfrmRandPass.chkNoConsequtive">
+            <source>Exclude consecutive identical characters</source>
+            <translation>Exclure les caractères identiques consécutifs</translation>
+        </message>
+        <message id="TfrmRandPass.chkCheckDictionary">
+            <source>Exclude strings from dictionaries</source>
+            <translation>Exclure les chaînes des dictionnaires</translation>
+        </message>
+        <message id="TfrmRandPass.lblLength2">
+            <source>Password length:</source>
+            <translation>Longueur du mot de passe :</translation>
+        </message>
+        <message id="TfrmRandPass.chkExclude2">
+            <source>Exclude characters:</source>
+            <translation>Exclure les caractères :</translation>
+        </message>
+        <message id="TfrmRandPass.lblTemplate">
+            <source>Template:</source>
+            <translation>Modèle :</translation>
+        </message>
+        <message id="TfrmRandPass.btnDeleteTemplate">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmRandPass.btnDeleteTemplate.Hint">
+            <source>Delete selected template</source>
+            <translation>Supprimer le modèle choisi</translation>
+        </message>
+        <message id="TfrmRandPass.btnSaveTemplate">
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message id="TfrmRandPass.btnSaveTemplate.Hint">
+            <source>Save current settings as template</source>
+            <translation>Enregistrer les réglages actuels comme modèle</translation>
+        </message>
+        <message id="TfrmRandPass.btnCopyToClipboard2">
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message id="TfrmRandPass.btnGenerate">
+            <source>Generate</source>
+            <translation>Générer</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds1">
+            <source>1 round</source>
+            <translation>1 passe</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds5">
+            <source>5 rounds</source>
+            <translation>5 passes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds10">
+            <source>10 rounds</source>
+            <translation>10 passes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds20">
+            <source>20 rounds</source>
+            <translation>20 passes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds50">
+            <source>50 rounds</source>
+            <translation>50 passes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds100">
+            <source>100 rounds</source>
+            <translation>100 passes</translation>
+        </message>
+        <message id="TfrmRandPass.btnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmRandPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_1">
+            <source>No characters defined.</source>
+            <translation>Aucun caractère défini.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_2">
+            <source>Please define at least two different characters.</source>
+            <translation>Veuillez définir au moins deux caractères différents.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_3">
+            <source>Please define more characters.</source>
+            <translation>Veuillez définir plus de caractères.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_4">
+            <source>Please select at least one character group.</source>
+            <translation>Veuillez choisir au moins un groupe de caractères.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_5">
+            <source>Are you sure you want to delete the selected template?</source>
+            <translation>Voulez-vous vraiment supprimer le modèle choisi ?</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_6">
+            <source>Please change the password options.</source>
+            <translation>Veuillez modifier les options du mot de passe.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_9">
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_10">
+            <source>Hide</source>
+            <translation>Masquer</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_12">
+            <source>Could not generate password under the current conditions.</source>
+            <translation>Impossible de générer un mot de passe dans les conditions actuelles.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_18">
+            <source>Custom password settings</source>
+            <translation>Réglages de mot de passe personnalisés</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_19">
+            <source>Default settings for new passwords</source>
+            <translation>Réglages par défaut des nouveaux mots de passe</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_20">
+            <source>Deduce settings from the current password</source>
+            <translation>Déduire les réglages du mot de passe actuel</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_COPY">
+            <source>Copy to Clipboard</source>
+            <translation>Copier dans le Presse-papiers</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSaveTemplate</name>
+        <message id="TfrmSaveTemplate.Caption">
+            <source>Save Template</source>
+            <translation>Enregistrer le modèle</translation>
+        </message>
+        <message id="TfrmSaveTemplate.Label1">
+            <source>Save current settings as template:</source>
+            <translation>Enregistrer les réglages actuels comme modèle :</translation>
+        </message>
+        <message id="TfrmSaveTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSaveTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSuggestPasswords</name>
+        <message id="TfrmSuggestPasswords.Caption">
+            <source>Norvane - Suggest Password</source>
+            <translation>Norvane - Suggérer un mot de passe</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL0">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL1">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>L'application envoie des données au serveur. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>Impossible de se connecter à Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Déconnexion inattendue du serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Délai de connexion dépassé.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Opération annulée.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>Non connecté au serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>Le mot de passe sur le serveur a été modifié avec succès.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>Échec de la modification du mot de passe sur le serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>Impossible de se connecter au serveur Enterprise.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Code d'erreur : %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Assurez-vous que votre pare-feu autorise la connexion à Norvane Enterprise Server. Le client et le serveur doivent utiliser les mêmes paramètres SSL/TLS.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Mode hors ligne</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Erreur lors de la génération de la clé partagée :</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Déconnecté de %s:%s</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Reconnexion au serveur. Tentative n°%d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Reconnecté au serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>Impossible de se reconnecter au serveur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>Impossible de vérifier le certificat de l'homologue.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>Voulez-vous quand même vous connecter au serveur ?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Profondeur : %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Résultat de la vérification : %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Empreinte : %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Afficher le certificat</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Se connecter</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Toujours faire confiance à ce certificat pour ce serveur</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Certificat</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Délivré à :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Délivré par :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Valide à partir du :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Valide jusqu'au :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Numéro de série :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Empreinte (SHA-256) :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Chemin de certification :</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Changer le mot de passe sur le serveur</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Ancien mot de passe :</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Nouveau mot de passe :</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Confirmer le mot de passe :</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -2573,17 +3007,6 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <translation>OK</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>L'application envoie des données au serveur. Veuillez patienter...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>

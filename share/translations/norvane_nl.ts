@@ -2,127 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
     <context>
-        <name>TServerPrompts</name>
-        <message id="TServerPrompts.IDS_2">
-            <source>Unable to log in to Norvane Enterprise Server.</source>
-            <translation>Kan niet aanmelden bij Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_7">
-            <source>Unexpected disconnection from server.</source>
-            <translation>Onverwacht verbroken verbinding met de server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_10">
-            <source>Connection timeout.</source>
-            <translation>Time-out van de verbinding.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_11">
-            <source>Operation aborted.</source>
-            <translation>Bewerking afgebroken.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_26">
-            <source>Not connected to server.</source>
-            <translation>Niet verbonden met de server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_33">
-            <source>Password on the server has been successfully changed.</source>
-            <translation>Het wachtwoord op de server is gewijzigd.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_34">
-            <source>Failed to change password on the server.</source>
-            <translation>Het wachtwoord op de server kon niet worden gewijzigd.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_54">
-            <source>Could not connect to the Enterprise Server.</source>
-            <translation>Kan geen verbinding maken met de Enterprise Server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_55">
-            <source>Error code: %d</source>
-            <translation>Foutcode: %d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_56">
-            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
-            <translation>Zorg ervoor dat uw firewall de verbinding met Norvane Enterprise Server toestaat. Client en server moeten dezelfde SSL/TLS-instellingen gebruiken.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_57">
-            <source>Offline Mode</source>
-            <translation>Offlinemodus</translation>
-        </message>
-        <message id="TServerPrompts.IDS_102">
-            <source>Error generating shared key:</source>
-            <translation>Fout bij het maken van de gedeelde sleutel:</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Close">
-            <source>Close</source>
-            <translation>Sluiten</translation>
-        </message>
-        <message id="TServerPrompts.IDS_ServerDisconnect">
-            <source>Disconnected from %s:%s</source>
-            <translation>Verbinding met %s:%s verbroken</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnecting">
-            <source>Reconnecting to server. Attempt #%d</source>
-            <translation>Opnieuw verbinden met de server. Poging #%d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnected">
-            <source>Reconnected to server.</source>
-            <translation>Opnieuw verbonden met de server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_NotReconnected">
-            <source>Could not reconnect to server.</source>
-            <translation>Kan niet opnieuw verbinden met de server.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TVirtualKeyboardLabel</name>
-        <message id="TVirtualKeyboardLabel.IDS_Show">
-            <source>Show virtual keyboard</source>
-            <translation>Virtueel toetsenbord tonen</translation>
-        </message>
-        <message id="TVirtualKeyboardLabel.IDS_Hide">
-            <source>Hide virtual keyboard</source>
-            <translation>Virtueel toetsenbord verbergen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaskDialogCertificate</name>
-        <message id="TaskDialogCertificate.IDS_8">
-            <source>Cannot verify the peer certificate.</source>
-            <translation>Het certificaat van de tegenpartij kan niet worden gecontroleerd.</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_9">
-            <source>Do you still want to connect to the Server?</source>
-            <translation>Wilt u toch verbinding maken met de server?</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Depth">
-            <source>Depth: %d</source>
-            <translation>Diepte: %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_VerifyResult">
-            <source>Verify result: %d</source>
-            <translation>Controleresultaat: %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Thumbprint">
-            <source>Thumbprint: %s</source>
-            <translation>Vingerafdruk: %s</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_View">
-            <source>View Certificate</source>
-            <translation>Certificaat weergeven</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Connect">
-            <source>Connect</source>
-            <translation>Verbinden</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Disconnect">
-            <source>Disconnect</source>
-            <translation>Verbinding verbreken</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Always">
-            <source>Always trust this certificate for this server</source>
-            <translation>Dit certificaat voor deze server altijd vertrouwen</translation>
-        </message>
-    </context>
-    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -460,8 +339,8 @@
             <translation>De toegang tot het item is uitgeschakeld.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
-            <translation>Voor toegang tot dit item is een actieve verbinding met Norvane Server op &quot;%s&quot; vereist.</translation>
+            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
+            <translation>Voor toegang tot dit item is een actieve verbinding met Norvane Server op "%s" vereist.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -816,12 +695,12 @@ Het programma wacht tot het weer is aangesloten voordat het verdergaat...</trans
             <translation>Fout: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
-            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden geladen.</translation>
+            <source>Cannot load the key file "%s".</source>
+            <translation>Het sleutelbestand "%s" kan niet worden geladen.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
-            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden opgeslagen.</translation>
+            <source>Cannot save the key file "%s".</source>
+            <translation>Het sleutelbestand "%s" kan niet worden opgeslagen.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -1116,86 +995,111 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Modus</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address &quot;%s&quot; cannot be opened.</source>
-            <translation>Het adres &quot;%s&quot; kan niet worden geopend.</translation>
+            <source>The address "%s" cannot be opened.</source>
+            <translation>Het adres "%s" kan niet worden geopend.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>Het adres of de parameters ervan bevatten de tijdelijke aanduiding &lt;PASS&gt; voor het wachtwoord. Wachtwoorden worden niet via de opdrachtregel aan andere programma's doorgegeven, waar andere programma's ze zouden kunnen lezen.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start &quot;%s&quot;.</source>
-            <translation>&quot;%s&quot; kan niet worden gestart.</translation>
+            <source>Cannot start "%s".</source>
+            <translation>"%s" kan niet worden gestart.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open &quot;%s&quot;.</source>
-            <translation>Er is geen programma ingesteld om &quot;%s&quot; te openen.</translation>
+            <source>No program is set up to open "%s".</source>
+            <translation>Er is geen programma ingesteld om "%s" te openen.</translation>
         </message>
     </context>
     <context>
-        <name>TfrmCertificateView</name>
-        <message id="TfrmCertificateView.Caption">
-            <source>Certificate</source>
-            <translation>Certificaat</translation>
+        <name>TfrmEasyPwdGenerator</name>
+        <message id="TfrmEasyPwdGenerator.Caption">
+            <source>Master Password Generator</source>
+            <translation>Hoofdwachtwoordgenerator</translation>
         </message>
-        <message id="TfrmCertificateView.lblSubject">
-            <source>Issued to:</source>
-            <translation>Uitgegeven aan:</translation>
+        <message id="TfrmEasyPwdGenerator.tsGenerator">
+            <source>Password Generator</source>
+            <translation>Wachtwoordgenerator</translation>
         </message>
-        <message id="TfrmCertificateView.lblIssuer">
-            <source>Issued by:</source>
-            <translation>Uitgegeven door:</translation>
+        <message id="TfrmEasyPwdGenerator.tsLeets">
+            <source>Leetspeak Conversion Table</source>
+            <translation>Leetspeak-omzettabel</translation>
         </message>
-        <message id="TfrmCertificateView.lblValidFrom">
-            <source>Valid from:</source>
-            <translation>Geldig vanaf:</translation>
+        <message id="TfrmEasyPwdGenerator.lblInfo">
+            <source>The Master Password Generator uses the initial letters of every word in a phrase to build a new string using the Leet Conversion Table.</source>
+            <translation>De hoofdwachtwoordgenerator maakt met de leet-omzettabel een nieuwe tekenreeks uit de beginletters van alle woorden van een zin.</translation>
         </message>
-        <message id="TfrmCertificateView.lblValidTo">
-            <source>Valid to:</source>
-            <translation>Geldig tot:</translation>
+        <message id="TfrmEasyPwdGenerator.lblPhrase">
+            <source>Please enter below an easy-to-remember phrase of at least 8 words:</source>
+            <translation>Voer hieronder een gemakkelijk te onthouden zin van minstens 8 woorden in:</translation>
         </message>
-        <message id="TfrmCertificateView.lblSerialNumber">
-            <source>Serial number:</source>
-            <translation>Serienummer:</translation>
+        <message id="TfrmEasyPwdGenerator.lblExample">
+            <source>Example: "My dog Max likes to eat 2 big bones every day" gives "MdMlte2bbed".</source>
+            <translation>Voorbeeld: "My dog Max likes to eat 2 big bones every day" geeft "MdMlte2bbed".</translation>
         </message>
-        <message id="TfrmCertificateView.lblThumbprint">
-            <source>Thumbprint (SHA-256):</source>
-            <translation>Vingerafdruk (SHA-256):</translation>
+        <message id="TfrmEasyPwdGenerator.lblStyle">
+            <source>Convert phrase using:</source>
+            <translation>Zin omzetten met:</translation>
         </message>
-        <message id="TfrmCertificateView.lblChain">
-            <source>Certification path:</source>
-            <translation>Certificeringspad:</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE0">
+            <source>Random case letters and leets (strongest)</source>
+            <translation>Willekeurige hoofd- en kleine letters en leets (sterkst)</translation>
         </message>
-        <message id="TfrmCertificateView.btnClose">
-            <source>Close</source>
-            <translation>Sluiten</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE1">
+            <source>Original case letters and Leet 1 symbols</source>
+            <translation>Oorspronkelijke letters en Leet 1-tekens</translation>
         </message>
-    </context>
-    <context>
-        <name>TfrmChangeServerPass</name>
-        <message id="TfrmChangeServerPass.Caption">
-            <source>Change password on server</source>
-            <translation>Wachtwoord op de server wijzigen</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE2">
+            <source>Original case letters and Leet 2 symbols</source>
+            <translation>Oorspronkelijke letters en Leet 2-tekens</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblOldPassword">
-            <source>Old password:</source>
-            <translation>Oud wachtwoord:</translation>
+        <message id="TfrmEasyPwdGenerator.IDS_STYLE3">
+            <source>Original case letters (weakest)</source>
+            <translation>Oorspronkelijke letters (zwakst)</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblNewPassword">
-            <source>New password:</source>
-            <translation>Nieuw wachtwoord:</translation>
+        <message id="TfrmEasyPwdGenerator.btnGenerate">
+            <source>Generate Password</source>
+            <translation>Wachtwoord maken</translation>
         </message>
-        <message id="TfrmChangeServerPass.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Wachtwoord bevestigen:</translation>
+        <message id="TfrmEasyPwdGenerator.lblTemplate">
+            <source>Template used:</source>
+            <translation>Gebruikt sjabloon:</translation>
         </message>
-        <message id="TfrmChangeServerPass.btnOK">
+        <message id="TfrmEasyPwdGenerator.lblLegend">
+            <source>Template Legend:</source>
+            <translation>Legenda van het sjabloon:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblLegendText">
+            <source>O - Original, G - Uppercase letter, k - Lowercase letter, 1 - Leet 1, 2 - Leet 2</source>
+            <translation>O - Origineel, G - Hoofdletter, k - Kleine letter, 1 - Leet 1, 2 - Leet 2</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.lblQuality">
+            <source>Password quality:</source>
+            <translation>Wachtwoordkwaliteit:</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnRestore">
+            <source>Restore Default Leet-1337 Table</source>
+            <translation>Standaard Leet-1337-tabel herstellen</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.btnOK">
             <source>OK</source>
             <translation>OK</translation>
         </message>
-        <message id="TfrmChangeServerPass.btnCancel">
+        <message id="TfrmEasyPwdGenerator.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_0">
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_1">
+            <source>Leet 1</source>
+            <translation>Leet 1</translation>
+        </message>
+        <message id="TfrmEasyPwdGenerator.IDS_2">
+            <source>Leet 2</source>
+            <translation>Leet 2</translation>
         </message>
     </context>
     <context>
@@ -1229,12 +1133,12 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file &quot;%s&quot;.</source>
-            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden geladen.</translation>
+            <source>Cannot load the key file "%s".</source>
+            <translation>Het sleutelbestand "%s" kan niet worden geladen.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file &quot;%s&quot;.</source>
-            <translation>Het sleutelbestand &quot;%s&quot; kan niet worden opgeslagen.</translation>
+            <source>Cannot save the key file "%s".</source>
+            <translation>Het sleutelbestand "%s" kan niet worden opgeslagen.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1386,6 +1290,18 @@ Sla uw database op om deze instellingen te behouden.</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_749">
+            <source>Shortcut to %s</source>
+            <translation>Snelkoppeling naar %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_751">
+            <source>Open "%s" with %s.</source>
+            <translation>"%s" openen met %s.</translation>
+        </message>
+        <message id="TfrmPassMain.txtDesktopFiles">
+            <source>Desktop entries (*.desktop)</source>
+            <translation>Bureaubladitems (*.desktop)</translation>
+        </message>
         <message id="TfrmPassMain.IDS_886">
             <source>Edit Categories</source>
             <translation>Categorieën bewerken</translation>
@@ -1559,8 +1475,8 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Bijlagen</translation>
         </message>
         <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening &quot;%s&quot;:%s</source>
-            <translation>Fout bij het openen van &quot;%s&quot;:%s</translation>
+            <source>Error opening "%s":%s</source>
+            <translation>Fout bij het openen van "%s":%s</translation>
         </message>
         <message id="TfrmPassMain.strSHigh">
             <source>High</source>
@@ -1627,7 +1543,7 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Wilt u de geselecteerde map verwijderen?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouDelete2">
-            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to delete it?</source>
             <translation>De map "%s" is niet leeg en bevat %d items. Weet u zeker dat u deze wilt verwijderen?</translation>
         </message>
         <message id="TfrmPassMain.IDS_926">
@@ -1635,7 +1551,7 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Weet u zeker dat u deze %d items definitief wilt verwijderen?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove">
-            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to move it?</source>
             <translation>De map "%s" is niet leeg en bevat %d items. Weet u zeker dat u deze wilt verplaatsen?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove2">
@@ -1643,8 +1559,8 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>De mappen zijn niet leeg en bevatten %d items. Weet u zeker dat u deze wilt verplaatsen?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
-            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>Het ingevoerde wachtwoord bevat de tekenreeks &quot;%s&quot;, die bij een woordenboekaanval gebruikt kan worden. Gebruik liever geen gangbare woorden of combinaties daarvan in wachtwoorden.</translation>
+            <source>The entered password contains a substring "%s" which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>Het ingevoerde wachtwoord bevat de tekenreeks "%s", die bij een woordenboekaanval gebruikt kan worden. Gebruik liever geen gangbare woorden of combinaties daarvan in wachtwoorden.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1979,8 +1895,8 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Alle bestanden (*.*)|*.*</translation>
         </message>
         <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file &quot;%s&quot;.</source>
-            <translation>Kan bestand &quot;%s&quot; niet opslaan.</translation>
+            <source>Cannot save file "%s".</source>
+            <translation>Kan bestand "%s" niet opslaan.</translation>
         </message>
         <message id="TfrmPassMain.ID_ExpiredPWD">
             <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
@@ -2067,8 +1983,8 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <translation>Bestand niet gevonden.</translation>
         </message>
         <message id="TfrmPassMain.IDS_756">
-            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>Het bestand &quot;%s&quot; is verwijderd of momenteel niet beschikbaar. Wilt u een ander bestand kiezen of de koppeling verwijderen?</translation>
+            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Het bestand "%s" is verwijderd of momenteel niet beschikbaar. Wilt u een ander bestand kiezen of de koppeling verwijderen?</translation>
         </message>
         <message id="TfrmPassMain.IDS_753">
             <source>Select</source>
@@ -2446,6 +2362,524 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         </message>
     </context>
     <context>
+        <name>TfrmPwdQualityDlg</name>
+        <message id="TfrmPwdQualityDlg.Caption">
+            <source>Password Analyzer</source>
+            <translation>Wachtwoordanalyse</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblHeading">
+            <source>Analysis results</source>
+            <translation>Analyseresultaten</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblAnalyzed">
+            <source>%s has analyzed the current database and estimates the passwords as follows:</source>
+            <translation>%s heeft de huidige database geanalyseerd en schat de wachtwoorden als volgt in:</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.lblWait">
+            <source>Please wait...</source>
+            <translation>Even geduld...</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnEdit">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnExport">
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.btnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL1">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL2">
+            <source>Entropy</source>
+            <translation>Entropie</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL3">
+            <source>Dictionary similarity</source>
+            <translation>Woordenboekovereenkomst</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL4">
+            <source>Quality</source>
+            <translation>Kwaliteit</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_COL5">
+            <source>Time to crack</source>
+            <translation>Kraaktijd</translation>
+        </message>
+        <message id="TfrmPwdQualityDlg.IDS_BITS">
+            <source>%d bits</source>
+            <translation>%d bits</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmRandPass</name>
+        <message id="TfrmRandPass.Caption">
+            <source>Password Generator</source>
+            <translation>Wachtwoordgenerator</translation>
+        </message>
+        <message id="TfrmRandPass.tsStandard">
+            <source>Standard</source>
+            <translation>Standaard</translation>
+        </message>
+        <message id="TfrmRandPass.tsAdvanced">
+            <source>Advanced</source>
+            <translation>Geavanceerd</translation>
+        </message>
+        <message id="TfrmRandPass.chkLowercase">
+            <source>Lowercase</source>
+            <translation>Kleine letters</translation>
+        </message>
+        <message id="TfrmRandPass.chkUpperCase">
+            <source>Uppercase</source>
+            <translation>Hoofdletters</translation>
+        </message>
+        <message id="TfrmRandPass.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Cijfers</translation>
+        </message>
+        <message id="TfrmRandPass.chkSpecialChr">
+            <source>Special</source>
+            <translation>Speciaal</translation>
+        </message>
+        <message id="TfrmRandPass.chkExcludeBad">
+            <source>Exclude characters:</source>
+            <translation>Tekens uitsluiten:</translation>
+        </message>
+        <message id="TfrmRandPass.lblLength">
+            <source>Length:</source>
+            <translation>Lengte:</translation>
+        </message>
+        <message id="TfrmRandPass.chkSP">
+            <source>Password policy</source>
+            <translation>Wachtwoordbeleid</translation>
+        </message>
+        <message id="TfrmRandPass.lblGenerator">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Beweeg de muis over dit gebied om willekeurige gegevens te maken:</translation>
+        </message>
+        <message id="TfrmRandPass.edtPassword.Hint">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmRandPass.btnCopyToClipboard">
+            <source>Copy</source>
+            <translation>Kopiëren</translation>
+        </message>
+        <message id="TfrmRandPass.btnClear">
+            <source>Clear</source>
+            <translation>Wissen</translation>
+        </message>
+        <message id="TfrmRandPass.rbUseWeight">
+            <source>Use following character types with relative frequencies:</source>
+            <translation>De volgende tekensoorten met relatieve frequenties gebruiken:</translation>
+        </message>
+        <message id="TfrmRandPass.rbUseOnly">
+            <source>Use only following characters:</source>
+            <translation>Alleen de volgende tekens gebruiken:</translation>
+        </message>
+        <message id="TfrmRandPass.chkLower">
+            <source>Lowercase</source>
+            <translation>Kleine letters</translation>
+        </message>
+        <message id="TfrmRandPass.chkUpper">
+            <source>Uppercase</source>
+            <translation>Hoofdletters</translation>
+        </message>
+        <message id="TfrmRandPass.chkNumbers">
+            <source>Numbers</source>
+            <translation>Cijfers</translation>
+        </message>
+        <message id="TfrmRandPass.chkSpecial">
+            <source>Special</source>
+            <translation>Speciaal</translation>
+        </message>
+        <message id="TfrmRandPass.chkAdditional">
+            <source>Custom</source>
+            <translation>Eigen</translation>
+        </message>
+        <message id="TfrmRandPass.chkForceAll">
+            <source>Use at least one character of each type selected above</source>
+            <translation>Minstens één teken van elke hierboven gekozen soort gebruiken</translation>
+        </message>
+        <message id="TfrmRandPass.chkNoConsequtive">
+            <source>Exclude consecutive identical characters</source>
+            <translation>Opeenvolgende gelijke tekens uitsluiten</translation>
+        </message>
+        <message id="TfrmRandPass.chkCheckDictionary">
+            <source>Exclude strings from dictionaries</source>
+            <translation>Tekenreeksen uit woordenboeken uitsluiten</translation>
+        </message>
+        <message id="TfrmRandPass.lblLength2">
+            <source>Password length:</source>
+            <translation>Wachtwoordlengte:</translation>
+        </message>
+        <message id="TfrmRandPass.chkExclude2">
+            <source>Exclude characters:</source>
+            <translation>Tekens uitsluiten:</translation>
+        </message>
+        <message id="TfrmRandPass.lblTemplate">
+            <source>Template:</source>
+            <translation>Sjabloon:</translation>
+        </message>
+        <message id="TfrmRandPass.btnDeleteTemplate">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmRandPass.btnDeleteTemplate.Hint">
+            <source>Delete selected template</source>
+            <translation>Gekozen sjabloon verwijderen</translation>
+        </message>
+        <message id="TfrmRandPass.btnSaveTemplate">
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message id="TfrmRandPass.btnSaveTemplate.Hint">
+            <source>Save current settings as template</source>
+            <translation>Huidige instellingen als sjabloon opslaan</translation>
+        </message>
+        <message id="TfrmRandPass.btnCopyToClipboard2">
+            <source>Copy</source>
+            <translation>Kopiëren</translation>
+        </message>
+        <message id="TfrmRandPass.btnGenerate">
+            <source>Generate</source>
+            <translation>Maken</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds1">
+            <source>1 round</source>
+            <translation>1 ronde</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds5">
+            <source>5 rounds</source>
+            <translation>5 rondes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds10">
+            <source>10 rounds</source>
+            <translation>10 rondes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds20">
+            <source>20 rounds</source>
+            <translation>20 rondes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds50">
+            <source>50 rounds</source>
+            <translation>50 rondes</translation>
+        </message>
+        <message id="TfrmRandPass.mnuRounds100">
+            <source>100 rounds</source>
+            <translation>100 rondes</translation>
+        </message>
+        <message id="TfrmRandPass.btnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmRandPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_1">
+            <source>No characters defined.</source>
+            <translation>Geen tekens opgegeven.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_2">
+            <source>Please define at least two different characters.</source>
+            <translation>Geef minstens twee verschillende tekens op.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_3">
+            <source>Please define more characters.</source>
+            <translation>Geef meer tekens op.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_4">
+            <source>Please select at least one character group.</source>
+            <translation>Kies minstens één tekengroep.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_5">
+            <source>Are you sure you want to delete the selected template?</source>
+            <translation>Weet u zeker dat u het gekozen sjabloon wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_6">
+            <source>Please change the password options.</source>
+            <translation>Wijzig de wachtwoordopties.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_9">
+            <source>Show</source>
+            <translation>Tonen</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_10">
+            <source>Hide</source>
+            <translation>Verbergen</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_12">
+            <source>Could not generate password under the current conditions.</source>
+            <translation>Onder de huidige voorwaarden kon geen wachtwoord worden gemaakt.</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_18">
+            <source>Custom password settings</source>
+            <translation>Eigen wachtwoordinstellingen</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_19">
+            <source>Default settings for new passwords</source>
+            <translation>Standaardinstellingen voor nieuwe wachtwoorden</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_20">
+            <source>Deduce settings from the current password</source>
+            <translation>Instellingen afleiden uit het huidige wachtwoord</translation>
+        </message>
+        <message id="TfrmRandPass.IDS_COPY">
+            <source>Copy to Clipboard</source>
+            <translation>Naar klembord kopiëren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSaveTemplate</name>
+        <message id="TfrmSaveTemplate.Caption">
+            <source>Save Template</source>
+            <translation>Sjabloon opslaan</translation>
+        </message>
+        <message id="TfrmSaveTemplate.Label1">
+            <source>Save current settings as template:</source>
+            <translation>Huidige instellingen als sjabloon opslaan:</translation>
+        </message>
+        <message id="TfrmSaveTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSaveTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSuggestPasswords</name>
+        <message id="TfrmSuggestPasswords.Caption">
+            <source>Norvane - Suggest Password</source>
+            <translation>Norvane - Wachtwoord voorstellen</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL0">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL1">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>De toepassing verzendt gegevens naar de server. Even geduld...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>Kan niet aanmelden bij Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Onverwacht verbroken verbinding met de server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Time-out van de verbinding.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Bewerking afgebroken.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>Niet verbonden met de server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>Het wachtwoord op de server is gewijzigd.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>Het wachtwoord op de server kon niet worden gewijzigd.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>Kan geen verbinding maken met de Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Foutcode: %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Zorg ervoor dat uw firewall de verbinding met Norvane Enterprise Server toestaat. Client en server moeten dezelfde SSL/TLS-instellingen gebruiken.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Offlinemodus</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Fout bij het maken van de gedeelde sleutel:</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Verbinding met %s:%s verbroken</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Opnieuw verbinden met de server. Poging #%d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Opnieuw verbonden met de server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>Kan niet opnieuw verbinden met de server.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>Het certificaat van de tegenpartij kan niet worden gecontroleerd.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>Wilt u toch verbinding maken met de server?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Diepte: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Controleresultaat: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Vingerafdruk: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Certificaat weergeven</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Verbinden</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Verbinding verbreken</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Dit certificaat voor deze server altijd vertrouwen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Certificaat</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Uitgegeven aan:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Uitgegeven door:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Geldig vanaf:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Geldig tot:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Serienummer:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Vingerafdruk (SHA-256):</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Certificeringspad:</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Wachtwoord op de server wijzigen</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Oud wachtwoord:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Nieuw wachtwoord:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Wachtwoord bevestigen:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -2573,17 +3007,6 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
             <translation>OK</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>De toepassing verzendt gegevens naar de server. Even geduld...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
         </message>

@@ -5,39 +5,50 @@
 #include <QPainter>
 
 #include <cstdint>
-#include <string_view>
 
+#include "base/CodePage.h"
 #include "base/Random.h"
 
 namespace nv {
 
 namespace {
 
-// Characters that are easily taken for one another.
-constexpr char16_t kLookAlikes[] = u"Il1|O0o`'";
-
-// A uniform index below n from the cryptographic source.
-int SecureIndex(int n) {
-    if (n <= 1) return 0;
-    const uint32_t limit = UINT32_MAX - UINT32_MAX % static_cast<uint32_t>(n);
+// A uniform value in lo..hi from the cryptographic source.
+uint32_t SecureUniform(uint32_t lo, uint32_t hi) {
+    const uint32_t n = hi - lo + 1;
+    const uint32_t limit = UINT32_MAX - UINT32_MAX % n;
     uint32_t v = 0;
     do SecureRandomBytes(&v, sizeof v);
     while (v >= limit);
-    return static_cast<int>(v % static_cast<uint32_t>(n));
+    return lo + v % n;
 }
+
+bool IsAsciiSymbol(unsigned c) {
+    return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
+}
+
+// The picture's cells show their codes as Windows-1252 characters.
+QString Glyph(uint8_t code) {
+    static const std::array<QString, 256> glyphs = [] {
+        std::array<QString, 256> g;
+        for (int c = 0; c < 256; ++c) {
+            const QString s = QString::fromStdString(AnsiToUtf8(std::string(1, static_cast<char>(c))));
+            g[static_cast<size_t>(c)] = !s.isEmpty() && s.at(0).isPrint() ? s : QString();
+        }
+        return g;
+    }();
+    return glyphs[code];
+}
+
+constexpr QRgb kLime = 0xFF00FF00;
+constexpr QRgb kGreen = 0xFF008000;
 
 }  // namespace
 
-unsigned CharClassOf(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= 'A' && u <= 'Z') return TMatrixBox::ccUpper;
-    if (u >= 'a' && u <= 'z') return TMatrixBox::ccLower;
-    if (u >= '0' && u <= '9') return TMatrixBox::ccDigits;
-    if (u >= 33 && u <= 126) return TMatrixBox::ccSymbols;
-    return 0;
-}
-
-TMatrixBox::TMatrixBox(QWidget* owner) : QWidget(owner) {
+TMatrixBox::TMatrixBox(QWidget* owner)
+    : QWidget(owner),
+      FCharTypes(CharTypeBit(ctLowerCase) | CharTypeBit(ctUpperCase) | CharTypeBit(ctSpecials) |
+                 CharTypeBit(ctNumbers) | CharTypeBit(ctExcludeBad)) {
     setObjectName(QStringLiteral("MatrixGenerator"));
     setMinimumSize(540, 256);
     setMouseTracking(true);
@@ -45,76 +56,133 @@ TMatrixBox::TMatrixBox(QWidget* owner) : QWidget(owner) {
     QFont f(QStringLiteral("Lucida Console"), 10, QFont::Bold);
     f.setStyleHint(QFont::Monospace);
     setFont(f);
-    FAnimation.setInterval(50);
-    connect(&FAnimation, &QTimer::timeout, this, &TMatrixBox::Animate);
+    for (char c : {'"', '\'', ',', '0', '1', 'I', 'O', '`', 'l', '|'}) FBadChars[static_cast<uint8_t>(c)] = true;
+    FTimer.setInterval(50);
+    connect(&FTimer, &QTimer::timeout, this, &TMatrixBox::Tick);
 }
 
-QString TMatrixBox::Candidates(unsigned classes) const {
-    QString s;
-    for (char16_t u = 33; u <= 126; ++u) {
-        const QChar c(u);
-        if (!(CharClassOf(c) & classes)) continue;
-        if (std::u16string_view(kLookAlikes).find(u) != std::u16string_view::npos) continue;
-        s.append(c);
+TMatrixBox::~TMatrixBox() { Stop(); }
+
+TCustomCharSet TMatrixBox::TypeSet(TCharType type) const {
+    TCustomCharSet set{};
+    for (unsigned c = 0; c < 256; ++c) {
+        switch (type) {
+            case ctLowerCase: set[c] = c >= 'a' && c <= 'z'; break;
+            case ctUpperCase: set[c] = c >= 'A' && c <= 'Z'; break;
+            case ctSpecials: set[c] = IsAsciiSymbol(c); break;
+            case ctNumbers: set[c] = c >= '0' && c <= '9'; break;
+            case ctCustomChars: set[c] = FCustomChars[c]; break;
+            default: break;
+        }
     }
-    return s;
+    return set;
 }
 
-QChar TMatrixBox::GetRandomChar(bool forceNewClass) {
-    unsigned classes = FClasses;
-    if (forceNewClass && (classes & ~FUsedClasses)) classes &= ~FUsedClasses;
-    const QString chars = Candidates(classes);
-    return chars.isEmpty() ? QChar(u'?') : chars.at(SecureIndex(static_cast<int>(chars.size())));
+QChar TMatrixBox::GetRandomChar(bool AForceNotUsed) {
+    const TCharTypes kinds = FCharTypes & ~CharTypeBit(ctExcludeBad);
+    TCustomCharSet allowed{};
+    bool any = false;
+    for (TCharType t : {ctLowerCase, ctUpperCase, ctSpecials, ctNumbers, ctCustomChars}) {
+        if (!(kinds & CharTypeBit(t))) continue;
+        const TCustomCharSet s = TypeSet(t);
+        for (unsigned c = 0; c < 256; ++c) allowed[c] = allowed[c] || s[c];
+    }
+    if (FCharTypes & CharTypeBit(ctExcludeBad))
+        for (unsigned c = 0; c < 256; ++c)
+            if (FBadChars[c]) allowed[c] = false;
+    const bool custom = FCharTypes & CharTypeBit(ctCustomChars);
+    // Only codes the draw can reach count.
+    for (unsigned c = 33; c <= (custom ? 255u : 126u); ++c) any = any || allowed[c];
+    if (!any) {
+        Stop();
+        return QChar(0);
+    }
+    const TCharTypes notUsed = kinds & ~FUsedTypes;
+    TCustomCharSet fresh{};
+    bool anyFresh = false;
+    if (AForceNotUsed && notUsed) {
+        for (TCharType t : {ctLowerCase, ctUpperCase, ctSpecials, ctNumbers, ctCustomChars}) {
+            if (!(notUsed & CharTypeBit(t))) continue;
+            const TCustomCharSet s = TypeSet(t);
+            for (unsigned c = 33; c <= (custom ? 255u : 126u); ++c)
+                if (s[c] && allowed[c]) fresh[c] = anyFresh = true;
+        }
+    }
+    unsigned code = 0;
+    do code = 33 + SecureUniform(0, custom ? 222 : 93);
+    while (!allowed[code] || (anyFresh && !fresh[code]));
+    if (!FStarted) Start();
+    return QChar(static_cast<char16_t>(code));
 }
 
-void TMatrixBox::AddUsedChar(QChar c) {
-    if (!FUsedChars.contains(c)) FUsedChars.append(c);
-    FUsedClasses |= CharClassOf(c);
-    update();
+void TMatrixBox::AddUsedChar(QChar AChar) {
+    const unsigned code = AChar.unicode();
+    FUsedChars[code % 256] = true;
+    if (code <= 255)
+        for (TCharType t : {ctLowerCase, ctUpperCase, ctSpecials, ctNumbers, ctCustomChars})
+            if (TypeSet(t)[code]) FUsedTypes |= CharTypeBit(t);
 }
 
 void TMatrixBox::Start() {
-    FUsedChars.clear();
-    FUsedClasses = 0;
+    FUsedChars.fill(false);
+    FUsedTypes = 0;
     UpdateGenerator();
-    FAnimation.start();
+    if (!FStarted) {
+        FTimer.start();
+        FStarted = true;
+    }
+}
+
+void TMatrixBox::Stop() {
+    if (FStarted) FTimer.stop();
+    FStarted = false;
+}
+
+void TMatrixBox::DrawCell(int column, int row) {
+    const uint8_t code = FCells[static_cast<size_t>(row * XN + column)];
+    QPainter p(&FBitmap);
+    p.setFont(font());
+    p.fillRect(column * FCX, row * FCY, FCX, FCY, Qt::black);
+    p.setPen(QColor::fromRgb(FUsedChars[code] ? kLime : kGreen));
+    p.drawText(QRect(column * FCX, row * FCY, FCX, FCY), Qt::AlignLeft | Qt::AlignTop, Glyph(code));
 }
 
 void TMatrixBox::UpdateGenerator() {
+    const int w = std::max(1, width()), h = std::max(1, height());
+    FBitmap = QImage(w, h, QImage::Format_RGB888);
+    FBitmap.fill(Qt::black);
     const QFontMetrics fm(font());
-    const int cellW = fm.horizontalAdvance(u'W') + 4;
-    const int cellH = fm.height() + 2;
-    FColumns = std::max(1, width() / cellW);
-    FRows = std::max(1, height() / cellH);
-    const QString chars = Candidates(FClasses);
-    FCells.resize(static_cast<size_t>(FColumns * FRows));
-    for (QChar& c : FCells) c = chars.at(Random(static_cast<int32_t>(chars.size())));
+    FCX = fm.horizontalAdvance(u'W') + 8;
+    FCY = fm.height() + 4;
+    XN = w / FCX;
+    YN = h / FCY;
+    FCells.assign(static_cast<size_t>(XN * YN), 0);
+    for (uint8_t& c : FCells) c = static_cast<uint8_t>(SecureUniform(33, 182));
+    for (int r = 0; r < YN; ++r)
+        for (int c = 0; c < XN; ++c) DrawCell(c, r);
     update();
 }
 
-void TMatrixBox::Animate() {
-    // The picture only: a few cells change each step.
-    if (FCells.empty()) return;
-    const QString chars = Candidates(FClasses);
-    for (int i = 0; i < 8; ++i)
-        FCells[static_cast<size_t>(Random(static_cast<int32_t>(FCells.size())))] =
-            chars.at(Random(static_cast<int32_t>(chars.size())));
+void TMatrixBox::Tick() {
+    if (XN <= 0 || YN <= 0) return;
+    // One row down: the cells and the picture move with one block copy each.
+    std::copy_backward(FCells.begin(), FCells.end() - XN, FCells.end());
+    {
+        QPainter p(&FBitmap);
+        const QImage above = FBitmap.copy(0, 0, FBitmap.width(), FBitmap.height() - FCY);
+        p.drawImage(0, FCY, above);
+    }
+    for (int c = 0; c < XN; ++c) {
+        FCells[static_cast<size_t>(c)] = static_cast<uint8_t>(SecureUniform(33, 182));
+        DrawCell(c, 0);
+    }
     update();
 }
 
 void TMatrixBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    if (FCells.empty()) return;
-    const int cellW = width() / FColumns;
-    const int cellH = height() / FRows;
-    for (int r = 0; r < FRows; ++r) {
-        for (int c = 0; c < FColumns; ++c) {
-            const QChar ch = FCells[static_cast<size_t>(r * FColumns + c)];
-            p.setPen(FUsedChars.contains(ch) ? QColor(255, 255, 255) : QColor(0, 190, 0));
-            p.drawText(QRect(c * cellW, r * cellH, cellW, cellH), Qt::AlignCenter, QString(ch));
-        }
-    }
+    p.drawImage(QRect(0, 0, width(), height()), FBitmap);
 }
 
 void TMatrixBox::mouseMoveEvent(QMouseEvent* event) {

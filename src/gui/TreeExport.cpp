@@ -29,14 +29,17 @@ std::string Utf8(const QVariant& value) {
     return value.toString().toStdString();
 }
 
-void AppendRows(const QAbstractItemModel& model, const QModelIndex& parent, int columns, std::string& out) {
+void AppendRows(const QAbstractItemModel& model, const QModelIndex& parent, int columns, bool guard,
+                std::string& out) {
     const int rows = model.rowCount(parent);
     for (int row = 0; row < rows; ++row) {
         std::vector<std::string> fields;
-        for (int column = 1; column < columns; ++column)
-            fields.push_back(Utf8(model.data(model.index(row, column, parent), Qt::DisplayRole)));
+        for (int column = 1; column < columns; ++column) {
+            std::string cell = Utf8(model.data(model.index(row, column, parent), Qt::DisplayRole));
+            fields.push_back(guard ? FormulaSafe(std::move(cell)) : std::move(cell));
+        }
         out += DelimitedText(fields) + "\r\n";
-        AppendRows(model, model.index(row, 0, parent), columns, out);
+        AppendRows(model, model.index(row, 0, parent), columns, guard, out);
     }
 }
 
@@ -65,7 +68,12 @@ std::string DelimitedText(const std::vector<std::string>& fields) {
     return out;
 }
 
-void ExportTreeToCSV(QTreeView* tree, const std::string& fileName) {
+std::string FormulaSafe(std::string cell) {
+    if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@')) cell.insert(0, 1, '\'');
+    return cell;
+}
+
+void ExportTreeToCSV(QTreeView* tree, const std::string& fileName, bool guardFormulas) {
     const QAbstractItemModel* model = tree ? tree->model() : nullptr;
     if (!model) throw Exception("OnGetText not assigned.");
     std::string out;
@@ -76,7 +84,7 @@ void ExportTreeToCSV(QTreeView* tree, const std::string& fileName) {
         for (int column = 1; column < columns; ++column)
             header.push_back(Utf8(model->headerData(column, Qt::Horizontal, Qt::DisplayRole)));
         out = DelimitedText(header) + "\r\n";
-        AppendRows(*model, QModelIndex(), columns, out);
+        AppendRows(*model, QModelIndex(), columns, guardFormulas, out);
     }
     SaveFileAtomically(fileName, out);
 }

@@ -13,7 +13,12 @@ namespace nv {
 // per row of the tree in tree order, expanded or not, with the texts of those
 // columns. Raises "OnGetText not assigned." for a tree without a model; file
 // errors reach the caller. The file is replaced only once it is complete.
-void ExportTreeToCSV(QTreeView* tree, const std::string& fileName);
+// With guardFormulas a cell that starts with "=", "+", "-" or "@" gets a
+// leading apostrophe, so that a spreadsheet shows it instead of running it.
+void ExportTreeToCSV(QTreeView* tree, const std::string& fileName, bool guardFormulas = false);
+
+// The cell with a leading apostrophe when it starts with = + - or @.
+std::string FormulaSafe(std::string cell);
 
 // The fields joined by ";", each holding a blank, a control character, a
 // double quote or ";" quoted with its quotes doubled; a single empty field is "".

@@ -43,6 +43,7 @@
 #include "database/model/PassFile.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
+#include "entries/PasswordToolsServices.h"
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
@@ -370,6 +371,7 @@ void TfrmPassMain::RetranslateUi() {
 void TfrmPassMain::FormCreate() {
     setObjectName(QStringLiteral("frmPassMain"));
     ScreenScale = logicalDpiX() / 96.0;
+    InstallPasswordTools();
     CreateActions();
     CreateEntryActions();
     CreateControls();
@@ -385,6 +387,7 @@ void TfrmPassMain::FormCreate() {
     CreateBackupCommands();
     CreateAppearance();
     CreateFolderCommands();
+    CreateUseCommands();
     CreateModeCommands();
     if (dmStorage) {
         dmStorage->InitImageLists();

@@ -491,6 +491,18 @@ public:
     // The folder-properties dialog (it comes with the entry tools); true on OK.
     std::function<bool(TInfo2Item& folder)> EditGroupProperties;
     // ---- end of folder commands ----
+    // ---- using entries: favourites, TANs, desktop links (MainWindowUse.cpp) ----
+    void CreateUseCommands();
+    void acAddToFavoritesExecute();
+    void acRemoveFromFavoritesExecute();
+    void acFavoritesMoveUpExecute();
+    void acFavoritesMoveDownExecute();
+    // The first selected favourite changes places with its neighbour in the list (step -1 or 1).
+    void MoveFavorite(int step);
+    void acMarkTANasUsedExecute();
+    // A desktop entry that starts the program on the open database and the entry.
+    void acCreateShellLinkExecute();
+    // ---- end of using entries ----
     // An auto-complete capture is running.
     bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----

@@ -186,6 +186,11 @@ std::string TXMLCfgFile::ReadString(std::string_view section, std::string_view k
     return text.empty() ? std::string(def) : text;
 }
 
+bool TXMLCfgFile::KeyExists(std::string_view section, std::string_view key) const {
+    xmlNode* root = FXMLDoc ? xmlDocGetRootElement(FXMLDoc) : nullptr;
+    return FindElement(FindElement(root, EncodeName(section)), EncodeName(key)) != nullptr;
+}
+
 int TXMLCfgFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
     return StrToIntDef(ReadString(section, key, IntToStr(def)), def);
 }

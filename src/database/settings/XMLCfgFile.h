@@ -34,6 +34,9 @@ public:
     void Clear();
 
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+    // Whether the key is stored, also with an empty value (which the reads
+    // answer with their default).
+    bool KeyExists(std::string_view section, std::string_view key) const;
     int ReadInteger(std::string_view section, std::string_view key, int def) const;
     bool ReadBool(std::string_view section, std::string_view key, bool def) const;
     double ReadFloat(std::string_view section, std::string_view key, double def) const;

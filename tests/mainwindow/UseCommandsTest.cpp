@@ -1,0 +1,116 @@
+// Commands that use entries: the Favorites list, the active TAN and desktop links.
+#include <QAction>
+#include <QFileDialog>
+#include <QTimer>
+#include <QTreeView>
+
+#include "MainWindowTestEnv.h"
+#include "TestSupport.h"
+#include "database/model/PassFile.h"
+#include "database/model/TANItems.h"
+#include "mainwindow/EntryListModel.h"
+#include "platform_desktop/linux/UnixSingleInstance.h"
+
+namespace {
+
+class UseCommands : public MainWindowTest {
+protected:
+    TfrmPassMain& OpenThree() {
+        TfrmPassMain& w = Open();
+        EXPECT_TRUE(OpenDatabase(w, WriteDatabase("use.pswd", "pw", 3), QStringLiteral("pw")));
+        TInfo2Item& folder = WorkingFile->Passwords.Add();
+        folder.ID = "Folder";
+        folder.SetIsGroup(true);
+        w.BuildTree();
+        w.SetModified(false);
+        return w;
+    }
+    TInfo2Item& Entry(int i) { return WorkingFile->Passwords[i]; }
+    void Select(TfrmPassMain& w, std::initializer_list<int> entries) {
+        w.vtEntries->clearSelection();
+        for (int i : entries) {
+            const QModelIndex row = w.EntryModel()->FindEntryNode(&Entry(i));
+            ASSERT_TRUE(row.isValid()) << i;
+            w.vtEntries->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    void ShowFavorites(TfrmPassMain& w) {
+        const QModelIndex node = w.FindFolderNodeByKind(vkFavorites);
+        w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        w.ShowFolderView(node);
+    }
+    std::vector<std::string> Favorites() {
+        std::vector<std::string> fps;
+        for (int i = 0; i < WorkingFile->Favorites.Count(); ++i) fps.push_back(WorkingFile->Favorites[i]);
+        return fps;
+    }
+};
+
+TEST_F(UseCommands, FavoritesOnceWithoutFoldersAndReorderingIsSaved) {
+    TfrmPassMain& w = OpenThree();
+    Select(w, {0, 2, 3});  // the folder is left out
+    w.acAddToFavoritesExecute();
+    Select(w, {2});
+    w.acAddToFavoritesExecute();
+    EXPECT_EQ(Favorites(), (std::vector<std::string>{Entry(0).FingerPrint(), Entry(2).FingerPrint()}));
+    EXPECT_TRUE(w.Modified());
+
+    ShowFavorites(w);
+    Select(w, {2});
+    w.SetModified(false);
+    w.acFavoritesMoveUpExecute();
+    EXPECT_EQ(Favorites(), (std::vector<std::string>{Entry(2).FingerPrint(), Entry(0).FingerPrint()}));
+    EXPECT_TRUE(w.Modified());
+    EXPECT_EQ(w.GetSelectedItem(), &Entry(2));
+    w.acFavoritesMoveUpExecute();  // already first
+    EXPECT_EQ(Favorites().front(), Entry(2).FingerPrint());
+
+    Select(w, {2});
+    w.acRemoveFromFavoritesExecute();
+    EXPECT_EQ(Favorites(), std::vector<std::string>{Entry(0).FingerPrint()});
+}
+
+TEST_F(UseCommands, MarkingTheLastFreeTANLeavesNoneActive) {
+    TfrmPassMain& w = OpenThree();
+    TTANItems& tans = Entry(1).EditTANs();
+    tans.Add().Used = Now() - 1;
+    tans.Add();
+    Select(w, {1});
+    w.UpdateMenuItems();
+    ASSERT_TRUE(w.acMarkTANasUsed->isEnabled());
+    w.acMarkTANasUsedExecute();
+    EXPECT_EQ(Entry(1).TANs().ActiveTAN(), nullptr);
+    EXPECT_GE(tans[1].Used, 1.0);
+    EXPECT_TRUE(w.Modified());
+    w.UpdateMenuItems();
+    EXPECT_FALSE(w.acCopyTAN->isEnabled());
+    EXPECT_FALSE(w.acMarkTANasUsed->isEnabled());
+}
+
+TEST_F(UseCommands, DesktopLinkStartsTheProgramOnTheDatabaseAndTheEntry) {
+    TfrmPassMain& w = OpenThree();
+    Entry(0).SetURL("https://bank.example/");
+    Entry(0).ID = "Bank $HOME";
+    Select(w, {0});
+    const std::string link = Dir / "bank.desktop";
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(dialog->objectName(), QStringLiteral("ShellLinkDialog"));
+            dialog->selectFile(QString::fromStdString(link));
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    answer.start();
+    w.acCreateShellLinkExecute();
+    const std::string text = nv::test::ReadFileText(link);
+    EXPECT_NE(text.find("Exec=\"" + SelfExePath() + "\" \"" + CurrentFile.DisplayFileName + "\" \"-entry:" +
+                        Entry(0).FingerPrint() + "\""),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Name=Bank $HOME\n"), std::string::npos);
+    EXPECT_NE(text.find("Comment=Open \"https://bank.example/\" with Norvane 16."), std::string::npos);
+}
+
+}  // namespace
