@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>Anmeldung am Norvane Enterprise Server nicht möglich.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Unerwartete Trennung vom Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Zeitüberschreitung der Verbindung.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Vorgang abgebrochen.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>Nicht mit dem Server verbunden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>Das Passwort auf dem Server wurde erfolgreich geändert.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>Das Passwort auf dem Server konnte nicht geändert werden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>Es konnte keine Verbindung zum Enterprise Server hergestellt werden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Fehlercode: %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Bitte stellen Sie sicher, dass Ihre Firewall die Verbindung zum Norvane Enterprise Server zulässt. Client und Server sollten dieselben SSL/TLS-Einstellungen verwenden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Offline-Modus</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Fehler beim Erzeugen des gemeinsamen Schlüssels:</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Verbindung zu %s:%s getrennt</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Erneute Verbindung zum Server. Versuch #%d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Wieder mit dem Server verbunden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>Die Verbindung zum Server konnte nicht wiederhergestellt werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>Das Zertifikat der Gegenstelle kann nicht überprüft werden.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>Möchten Sie trotzdem eine Verbindung zum Server herstellen?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Tiefe: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Prüfergebnis: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Fingerabdruck: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Zertifikat anzeigen</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Verbinden</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Trennen</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Diesem Zertifikat für diesen Server immer vertrauen</translation>
+        </message>
+    </context>
+    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -339,8 +460,8 @@
             <translation>Der Zugriff auf den Eintrag ist deaktiviert.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
-            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter "%s" erforderlich.</translation>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Für den Zugriff auf diesen Eintrag ist eine aktive Verbindung zum Norvane Server unter &quot;%s&quot; erforderlich.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -695,12 +816,12 @@ Das Programm wartet, bis es wieder angeschlossen ist, bevor es fortfährt...</tr
             <translation>Fehler: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht geladen werden.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht gespeichert werden.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -995,20 +1116,86 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Modus</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
-            <translation>Die Adresse "%s" kann nicht geöffnet werden.</translation>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>Die Adresse &quot;%s&quot; kann nicht geöffnet werden.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>Die Adresse oder ihre Parameter enthalten den Platzhalter &lt;PASS&gt; für das Passwort. Passwörter werden anderen Programmen nicht über deren Befehlszeile übergeben, wo andere Programme sie lesen könnten.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
-            <translation>"%s" kann nicht gestartet werden.</translation>
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>&quot;%s&quot; kann nicht gestartet werden.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
-            <translation>Es ist kein Programm zum Öffnen von "%s" eingerichtet.</translation>
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>Es ist kein Programm zum Öffnen von &quot;%s&quot; eingerichtet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Zertifikat</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Ausgestellt für:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Ausgestellt von:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Gültig ab:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Gültig bis:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Seriennummer:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Fingerabdruck (SHA-256):</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Zertifizierungspfad:</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Passwort auf dem Server ändern</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Altes Passwort:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Neues Passwort:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Passwort bestätigen:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -1034,8 +1221,8 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Bitte geben Sie unten einen leicht zu merkenden Satz aus mindestens 8 Wörtern ein:</translation>
         </message>
         <message id="TfrmEasyPwdGenerator.lblExample">
-            <source>Example: "My dog Max likes to eat 2 big bones every day" gives "MdMlte2bbed".</source>
-            <translation>Beispiel: "My dog Max likes to eat 2 big bones every day" ergibt "MdMlte2bbed".</translation>
+            <source>Example: &quot;My dog Max likes to eat 2 big bones every day&quot; gives &quot;MdMlte2bbed&quot;.</source>
+            <translation>Beispiel: &quot;My dog Max likes to eat 2 big bones every day&quot; ergibt &quot;MdMlte2bbed&quot;.</translation>
         </message>
         <message id="TfrmEasyPwdGenerator.lblStyle">
             <source>Convert phrase using:</source>
@@ -1133,12 +1320,12 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht geladen werden.</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht geladen werden.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Die Schlüsseldatei "%s" kann nicht gespeichert werden.</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Die Schlüsseldatei &quot;%s&quot; kann nicht gespeichert werden.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1295,8 +1482,8 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Verknüpfung mit %s</translation>
         </message>
         <message id="TfrmPassMain.IDS_751">
-            <source>Open "%s" with %s.</source>
-            <translation>"%s" mit %s öffnen.</translation>
+            <source>Open &quot;%s&quot; with %s.</source>
+            <translation>&quot;%s&quot; mit %s öffnen.</translation>
         </message>
         <message id="TfrmPassMain.txtDesktopFiles">
             <source>Desktop entries (*.desktop)</source>
@@ -1475,8 +1662,8 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Anhänge</translation>
         </message>
         <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening "%s":%s</source>
-            <translation>Fehler beim Öffnen von "%s":%s</translation>
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Fehler beim Öffnen von &quot;%s&quot;:%s</translation>
         </message>
         <message id="TfrmPassMain.strSHigh">
             <source>High</source>
@@ -1543,24 +1730,24 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Möchten Sie den ausgewählten Ordner löschen?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouDelete2">
-            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to delete it?</source>
-            <translation>Der Ordner "%s" ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich löschen?</translation>
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <translation>Der Ordner &quot;%s&quot; ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich löschen?</translation>
         </message>
         <message id="TfrmPassMain.IDS_926">
             <source>Are you sure you want to delete permanently these %d items?</source>
             <translation>Möchten Sie diese %d Elemente wirklich endgültig löschen?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove">
-            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to move it?</source>
-            <translation>Der Ordner "%s" ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich verschieben?</translation>
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <translation>Der Ordner &quot;%s&quot; ist nicht leer und enthält %d Elemente. Möchten Sie ihn wirklich verschieben?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Die Ordner sind nicht leer und enthalten %d Elemente. Möchten Sie sie wirklich verschieben?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
-            <source>The entered password contains a substring "%s" which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>Das eingegebene Passwort enthält die Zeichenfolge "%s", die bei einem Wörterbuchangriff verwendet werden könnte. Es wird empfohlen, keine gebräuchlichen Wörter und deren Kombinationen in Passwörtern zu verwenden.</translation>
+            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>Das eingegebene Passwort enthält die Zeichenfolge &quot;%s&quot;, die bei einem Wörterbuchangriff verwendet werden könnte. Es wird empfohlen, keine gebräuchlichen Wörter und deren Kombinationen in Passwörtern zu verwenden.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1895,8 +2082,8 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Alle Dateien (*.*)|*.*</translation>
         </message>
         <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file "%s".</source>
-            <translation>Die Datei "%s" kann nicht gespeichert werden.</translation>
+            <source>Cannot save file &quot;%s&quot;.</source>
+            <translation>Die Datei &quot;%s&quot; kann nicht gespeichert werden.</translation>
         </message>
         <message id="TfrmPassMain.ID_ExpiredPWD">
             <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
@@ -1983,8 +2170,8 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <translation>Datei nicht gefunden.</translation>
         </message>
         <message id="TfrmPassMain.IDS_756">
-            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>Die Datei "%s" wurde entfernt oder ist zurzeit nicht verfügbar. Möchten Sie eine andere Datei auswählen oder den Verweis löschen?</translation>
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Die Datei &quot;%s&quot; wurde entfernt oder ist zurzeit nicht verfügbar. Möchten Sie eine andere Datei auswählen oder den Verweis löschen?</translation>
         </message>
         <message id="TfrmPassMain.IDS_753">
             <source>Select</source>
@@ -2659,227 +2846,6 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
-        <name>TfrmSuggestPasswords</name>
-        <message id="TfrmSuggestPasswords.Caption">
-            <source>Norvane - Suggest Password</source>
-            <translation>Norvane - Passwort vorschlagen</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.IDS_COL0">
-            <source>Description</source>
-            <translation>Beschreibung</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.IDS_COL1">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>Die Anwendung sendet Daten an den Server. Bitte warten...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TServerPrompts</name>
-        <message id="TServerPrompts.IDS_2">
-            <source>Unable to log in to Norvane Enterprise Server.</source>
-            <translation>Anmeldung am Norvane Enterprise Server nicht möglich.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_7">
-            <source>Unexpected disconnection from server.</source>
-            <translation>Unerwartete Trennung vom Server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_10">
-            <source>Connection timeout.</source>
-            <translation>Zeitüberschreitung der Verbindung.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_11">
-            <source>Operation aborted.</source>
-            <translation>Vorgang abgebrochen.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_26">
-            <source>Not connected to server.</source>
-            <translation>Nicht mit dem Server verbunden.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_33">
-            <source>Password on the server has been successfully changed.</source>
-            <translation>Das Passwort auf dem Server wurde erfolgreich geändert.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_34">
-            <source>Failed to change password on the server.</source>
-            <translation>Das Passwort auf dem Server konnte nicht geändert werden.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_54">
-            <source>Could not connect to the Enterprise Server.</source>
-            <translation>Es konnte keine Verbindung zum Enterprise Server hergestellt werden.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_55">
-            <source>Error code: %d</source>
-            <translation>Fehlercode: %d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_56">
-            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
-            <translation>Bitte stellen Sie sicher, dass Ihre Firewall die Verbindung zum Norvane Enterprise Server zulässt. Client und Server sollten dieselben SSL/TLS-Einstellungen verwenden.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_57">
-            <source>Offline Mode</source>
-            <translation>Offline-Modus</translation>
-        </message>
-        <message id="TServerPrompts.IDS_102">
-            <source>Error generating shared key:</source>
-            <translation>Fehler beim Erzeugen des gemeinsamen Schlüssels:</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Close">
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message id="TServerPrompts.IDS_ServerDisconnect">
-            <source>Disconnected from %s:%s</source>
-            <translation>Verbindung zu %s:%s getrennt</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnecting">
-            <source>Reconnecting to server. Attempt #%d</source>
-            <translation>Erneute Verbindung zum Server. Versuch #%d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnected">
-            <source>Reconnected to server.</source>
-            <translation>Wieder mit dem Server verbunden.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_NotReconnected">
-            <source>Could not reconnect to server.</source>
-            <translation>Die Verbindung zum Server konnte nicht wiederhergestellt werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TVirtualKeyboardLabel</name>
-        <message id="TVirtualKeyboardLabel.IDS_Show">
-            <source>Show virtual keyboard</source>
-            <translation>Bildschirmtastatur anzeigen</translation>
-        </message>
-        <message id="TVirtualKeyboardLabel.IDS_Hide">
-            <source>Hide virtual keyboard</source>
-            <translation>Bildschirmtastatur ausblenden</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaskDialogCertificate</name>
-        <message id="TaskDialogCertificate.IDS_8">
-            <source>Cannot verify the peer certificate.</source>
-            <translation>Das Zertifikat der Gegenstelle kann nicht überprüft werden.</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_9">
-            <source>Do you still want to connect to the Server?</source>
-            <translation>Möchten Sie trotzdem eine Verbindung zum Server herstellen?</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Depth">
-            <source>Depth: %d</source>
-            <translation>Tiefe: %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_VerifyResult">
-            <source>Verify result: %d</source>
-            <translation>Prüfergebnis: %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Thumbprint">
-            <source>Thumbprint: %s</source>
-            <translation>Fingerabdruck: %s</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_View">
-            <source>View Certificate</source>
-            <translation>Zertifikat anzeigen</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Connect">
-            <source>Connect</source>
-            <translation>Verbinden</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Disconnect">
-            <source>Disconnect</source>
-            <translation>Trennen</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Always">
-            <source>Always trust this certificate for this server</source>
-            <translation>Diesem Zertifikat für diesen Server immer vertrauen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmCertificateView</name>
-        <message id="TfrmCertificateView.Caption">
-            <source>Certificate</source>
-            <translation>Zertifikat</translation>
-        </message>
-        <message id="TfrmCertificateView.lblSubject">
-            <source>Issued to:</source>
-            <translation>Ausgestellt für:</translation>
-        </message>
-        <message id="TfrmCertificateView.lblIssuer">
-            <source>Issued by:</source>
-            <translation>Ausgestellt von:</translation>
-        </message>
-        <message id="TfrmCertificateView.lblValidFrom">
-            <source>Valid from:</source>
-            <translation>Gültig ab:</translation>
-        </message>
-        <message id="TfrmCertificateView.lblValidTo">
-            <source>Valid to:</source>
-            <translation>Gültig bis:</translation>
-        </message>
-        <message id="TfrmCertificateView.lblSerialNumber">
-            <source>Serial number:</source>
-            <translation>Seriennummer:</translation>
-        </message>
-        <message id="TfrmCertificateView.lblThumbprint">
-            <source>Thumbprint (SHA-256):</source>
-            <translation>Fingerabdruck (SHA-256):</translation>
-        </message>
-        <message id="TfrmCertificateView.lblChain">
-            <source>Certification path:</source>
-            <translation>Zertifizierungspfad:</translation>
-        </message>
-        <message id="TfrmCertificateView.btnClose">
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmChangeServerPass</name>
-        <message id="TfrmChangeServerPass.Caption">
-            <source>Change password on server</source>
-            <translation>Passwort auf dem Server ändern</translation>
-        </message>
-        <message id="TfrmChangeServerPass.lblOldPassword">
-            <source>Old password:</source>
-            <translation>Altes Passwort:</translation>
-        </message>
-        <message id="TfrmChangeServerPass.lblNewPassword">
-            <source>New password:</source>
-            <translation>Neues Passwort:</translation>
-        </message>
-        <message id="TfrmChangeServerPass.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Passwort bestätigen:</translation>
-        </message>
-        <message id="TfrmChangeServerPass.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmChangeServerPass.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -2926,6 +2892,29 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <translation>OK</translation>
         </message>
         <message id="TfrmServerLogin.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSuggestPasswords</name>
+        <message id="TfrmSuggestPasswords.Caption">
+            <source>Norvane - Suggest Password</source>
+            <translation>Norvane - Passwort vorschlagen</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL0">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL1">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
@@ -3007,6 +2996,17 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <translation>OK</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>Die Anwendung sendet Daten an den Server. Bitte warten...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>

@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
     <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>No se puede iniciar sesión en Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Desconexión inesperada del servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Tiempo de espera de la conexión agotado.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Operación cancelada.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>No conectado al servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>La contraseña en el servidor se ha cambiado correctamente.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>No se pudo cambiar la contraseña en el servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>No se pudo conectar con Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Código de error: %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Asegúrese de que su cortafuegos permite la conexión con Norvane Enterprise Server. El cliente y el servidor deben usar la misma configuración SSL/TLS.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Modo sin conexión</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Error al generar la clave compartida:</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Desconectado de %s:%s</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Reconectando con el servidor. Intento n.º %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Reconectado con el servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>No se pudo volver a conectar con el servidor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar el teclado virtual</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar el teclado virtual</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>No se puede verificar el certificado del equipo remoto.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>¿Desea conectarse al servidor de todos modos?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Profundidad: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Resultado de la verificación: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Huella digital: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Ver certificado</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Conectar</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Desconectar</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Confiar siempre en este certificado para este servidor</translation>
+        </message>
+    </context>
+    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -339,8 +460,8 @@
             <translation>El acceso a la entrada está desactivado.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
-            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en "%s".</translation>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
+            <translation>Para acceder a esta entrada se necesita una conexión activa con Norvane Server en &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
             <source>Agree</source>
@@ -695,12 +816,12 @@ La aplicación esperará a que se vuelva a conectar antes de continuar...</trans
             <translation>Error: %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>No se puede cargar el archivo de clave "%s".</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>No se puede cargar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>No se puede guardar el archivo de clave "%s".</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>No se puede guardar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
             <source>Description must not contain the password!</source>
@@ -995,20 +1116,86 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Modo</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
-            <translation>No se puede abrir la dirección "%s".</translation>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
+            <translation>No se puede abrir la dirección &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
             <source>The address or its parameters hold the password placeholder &lt;PASS&gt;. Passwords are not handed to other programs on their command line, where other programs could read them.</source>
             <translation>La dirección o sus parámetros contienen el marcador &lt;PASS&gt; de la contraseña. Las contraseñas no se pasan a otros programas por su línea de comandos, donde otros programas podrían leerlas.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
-            <translation>No se puede iniciar "%s".</translation>
+            <source>Cannot start &quot;%s&quot;.</source>
+            <translation>No se puede iniciar &quot;%s&quot;.</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
-            <translation>No hay ningún programa configurado para abrir "%s".</translation>
+            <source>No program is set up to open &quot;%s&quot;.</source>
+            <translation>No hay ningún programa configurado para abrir &quot;%s&quot;.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Certificado</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Emitido para:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Emitido por:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Válido desde:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Válido hasta:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Número de serie:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Huella digital (SHA-256):</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Ruta de certificación:</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Cambiar la contraseña en el servidor</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Contraseña anterior:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Contraseña nueva:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Confirmar contraseña:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>
@@ -1034,7 +1221,7 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Escriba abajo una frase fácil de recordar de al menos 8 palabras:</translation>
         </message>
         <message id="TfrmEasyPwdGenerator.lblExample">
-            <source>Example: "My dog Max likes to eat 2 big bones every day" gives "MdMlte2bbed".</source>
+            <source>Example: &quot;My dog Max likes to eat 2 big bones every day&quot; gives &quot;MdMlte2bbed&quot;.</source>
             <translation>Ejemplo: «My dog Max likes to eat 2 big bones every day» da «MdMlte2bbed».</translation>
         </message>
         <message id="TfrmEasyPwdGenerator.lblStyle">
@@ -1133,12 +1320,12 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>No se puede cargar el archivo de clave "%s".</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>No se puede cargar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>No se puede guardar el archivo de clave "%s".</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>No se puede guardar el archivo de clave &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1295,8 +1482,8 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Acceso directo a %s</translation>
         </message>
         <message id="TfrmPassMain.IDS_751">
-            <source>Open "%s" with %s.</source>
-            <translation>Abrir "%s" con %s.</translation>
+            <source>Open &quot;%s&quot; with %s.</source>
+            <translation>Abrir &quot;%s&quot; con %s.</translation>
         </message>
         <message id="TfrmPassMain.txtDesktopFiles">
             <source>Desktop entries (*.desktop)</source>
@@ -1475,8 +1662,8 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Archivos adjuntos</translation>
         </message>
         <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening "%s":%s</source>
-            <translation>Error al abrir "%s":%s</translation>
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Error al abrir &quot;%s&quot;:%s</translation>
         </message>
         <message id="TfrmPassMain.strSHigh">
             <source>High</source>
@@ -1543,24 +1730,24 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>¿Desea eliminar la carpeta seleccionada?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouDelete2">
-            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to delete it?</source>
-            <translation>La carpeta "%s" no está vacía y contiene %d elementos. ¿Seguro que desea eliminarla?</translation>
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <translation>La carpeta &quot;%s&quot; no está vacía y contiene %d elementos. ¿Seguro que desea eliminarla?</translation>
         </message>
         <message id="TfrmPassMain.IDS_926">
             <source>Are you sure you want to delete permanently these %d items?</source>
             <translation>¿Seguro que desea eliminar definitivamente estos %d elementos?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove">
-            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to move it?</source>
-            <translation>La carpeta "%s" no está vacía y contiene %d elementos. ¿Seguro que desea moverla?</translation>
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <translation>La carpeta &quot;%s&quot; no está vacía y contiene %d elementos. ¿Seguro que desea moverla?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Las carpetas no están vacías y contienen %d elementos. ¿Seguro que desea moverlas?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
-            <source>The entered password contains a substring "%s" which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>La contraseña introducida contiene la subcadena "%s", que podría usarse en un ataque de diccionario. Se recomienda no usar palabras comunes ni sus combinaciones en las contraseñas.</translation>
+            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>La contraseña introducida contiene la subcadena &quot;%s&quot;, que podría usarse en un ataque de diccionario. Se recomienda no usar palabras comunes ni sus combinaciones en las contraseñas.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1895,8 +2082,8 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Todos los archivos (*.*)|*.*</translation>
         </message>
         <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file "%s".</source>
-            <translation>No se puede guardar el archivo "%s".</translation>
+            <source>Cannot save file &quot;%s&quot;.</source>
+            <translation>No se puede guardar el archivo &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmPassMain.ID_ExpiredPWD">
             <source>%d of your entries have expired or will expire soon. Click here to review them.</source>
@@ -1983,8 +2170,8 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <translation>Archivo no encontrado.</translation>
         </message>
         <message id="TfrmPassMain.IDS_756">
-            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>El archivo "%s" se ha eliminado o no está disponible en este momento. ¿Desea seleccionar otro archivo o eliminar el vínculo?</translation>
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>El archivo &quot;%s&quot; se ha eliminado o no está disponible en este momento. ¿Desea seleccionar otro archivo o eliminar el vínculo?</translation>
         </message>
         <message id="TfrmPassMain.IDS_753">
             <source>Select</source>
@@ -2659,227 +2846,6 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
-        <name>TfrmSuggestPasswords</name>
-        <message id="TfrmSuggestPasswords.Caption">
-            <source>Norvane - Suggest Password</source>
-            <translation>Norvane - Sugerir contraseña</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.IDS_COL0">
-            <source>Description</source>
-            <translation>Descripción</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.IDS_COL1">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>La aplicación está enviando datos al servidor. Espere, por favor...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TServerPrompts</name>
-        <message id="TServerPrompts.IDS_2">
-            <source>Unable to log in to Norvane Enterprise Server.</source>
-            <translation>No se puede iniciar sesión en Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_7">
-            <source>Unexpected disconnection from server.</source>
-            <translation>Desconexión inesperada del servidor.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_10">
-            <source>Connection timeout.</source>
-            <translation>Tiempo de espera de la conexión agotado.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_11">
-            <source>Operation aborted.</source>
-            <translation>Operación cancelada.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_26">
-            <source>Not connected to server.</source>
-            <translation>No conectado al servidor.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_33">
-            <source>Password on the server has been successfully changed.</source>
-            <translation>La contraseña en el servidor se ha cambiado correctamente.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_34">
-            <source>Failed to change password on the server.</source>
-            <translation>No se pudo cambiar la contraseña en el servidor.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_54">
-            <source>Could not connect to the Enterprise Server.</source>
-            <translation>No se pudo conectar con Enterprise Server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_55">
-            <source>Error code: %d</source>
-            <translation>Código de error: %d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_56">
-            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
-            <translation>Asegúrese de que su cortafuegos permite la conexión con Norvane Enterprise Server. El cliente y el servidor deben usar la misma configuración SSL/TLS.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_57">
-            <source>Offline Mode</source>
-            <translation>Modo sin conexión</translation>
-        </message>
-        <message id="TServerPrompts.IDS_102">
-            <source>Error generating shared key:</source>
-            <translation>Error al generar la clave compartida:</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Close">
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message id="TServerPrompts.IDS_ServerDisconnect">
-            <source>Disconnected from %s:%s</source>
-            <translation>Desconectado de %s:%s</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnecting">
-            <source>Reconnecting to server. Attempt #%d</source>
-            <translation>Reconectando con el servidor. Intento n.º %d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnected">
-            <source>Reconnected to server.</source>
-            <translation>Reconectado con el servidor.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_NotReconnected">
-            <source>Could not reconnect to server.</source>
-            <translation>No se pudo volver a conectar con el servidor.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TVirtualKeyboardLabel</name>
-        <message id="TVirtualKeyboardLabel.IDS_Show">
-            <source>Show virtual keyboard</source>
-            <translation>Mostrar el teclado virtual</translation>
-        </message>
-        <message id="TVirtualKeyboardLabel.IDS_Hide">
-            <source>Hide virtual keyboard</source>
-            <translation>Ocultar el teclado virtual</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaskDialogCertificate</name>
-        <message id="TaskDialogCertificate.IDS_8">
-            <source>Cannot verify the peer certificate.</source>
-            <translation>No se puede verificar el certificado del equipo remoto.</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_9">
-            <source>Do you still want to connect to the Server?</source>
-            <translation>¿Desea conectarse al servidor de todos modos?</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Depth">
-            <source>Depth: %d</source>
-            <translation>Profundidad: %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_VerifyResult">
-            <source>Verify result: %d</source>
-            <translation>Resultado de la verificación: %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Thumbprint">
-            <source>Thumbprint: %s</source>
-            <translation>Huella digital: %s</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_View">
-            <source>View Certificate</source>
-            <translation>Ver certificado</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Connect">
-            <source>Connect</source>
-            <translation>Conectar</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Disconnect">
-            <source>Disconnect</source>
-            <translation>Desconectar</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Always">
-            <source>Always trust this certificate for this server</source>
-            <translation>Confiar siempre en este certificado para este servidor</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmCertificateView</name>
-        <message id="TfrmCertificateView.Caption">
-            <source>Certificate</source>
-            <translation>Certificado</translation>
-        </message>
-        <message id="TfrmCertificateView.lblSubject">
-            <source>Issued to:</source>
-            <translation>Emitido para:</translation>
-        </message>
-        <message id="TfrmCertificateView.lblIssuer">
-            <source>Issued by:</source>
-            <translation>Emitido por:</translation>
-        </message>
-        <message id="TfrmCertificateView.lblValidFrom">
-            <source>Valid from:</source>
-            <translation>Válido desde:</translation>
-        </message>
-        <message id="TfrmCertificateView.lblValidTo">
-            <source>Valid to:</source>
-            <translation>Válido hasta:</translation>
-        </message>
-        <message id="TfrmCertificateView.lblSerialNumber">
-            <source>Serial number:</source>
-            <translation>Número de serie:</translation>
-        </message>
-        <message id="TfrmCertificateView.lblThumbprint">
-            <source>Thumbprint (SHA-256):</source>
-            <translation>Huella digital (SHA-256):</translation>
-        </message>
-        <message id="TfrmCertificateView.lblChain">
-            <source>Certification path:</source>
-            <translation>Ruta de certificación:</translation>
-        </message>
-        <message id="TfrmCertificateView.btnClose">
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmChangeServerPass</name>
-        <message id="TfrmChangeServerPass.Caption">
-            <source>Change password on server</source>
-            <translation>Cambiar la contraseña en el servidor</translation>
-        </message>
-        <message id="TfrmChangeServerPass.lblOldPassword">
-            <source>Old password:</source>
-            <translation>Contraseña anterior:</translation>
-        </message>
-        <message id="TfrmChangeServerPass.lblNewPassword">
-            <source>New password:</source>
-            <translation>Contraseña nueva:</translation>
-        </message>
-        <message id="TfrmChangeServerPass.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Confirmar contraseña:</translation>
-        </message>
-        <message id="TfrmChangeServerPass.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmChangeServerPass.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -2926,6 +2892,29 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <translation>Aceptar</translation>
         </message>
         <message id="TfrmServerLogin.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSuggestPasswords</name>
+        <message id="TfrmSuggestPasswords.Caption">
+            <source>Norvane - Suggest Password</source>
+            <translation>Norvane - Sugerir contraseña</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL0">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL1">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
@@ -3007,6 +2996,17 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <translation>Aceptar</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>La aplicación está enviando datos al servidor. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>

@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>Impossible de se connecter à Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Déconnexion inattendue du serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Délai de connexion dépassé.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Opération annulée.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>Non connecté au serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>Le mot de passe sur le serveur a été modifié avec succès.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>Échec de la modification du mot de passe sur le serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>Impossible de se connecter au serveur Enterprise.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Code d'erreur : %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Assurez-vous que votre pare-feu autorise la connexion à Norvane Enterprise Server. Le client et le serveur doivent utiliser les mêmes paramètres SSL/TLS.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Mode hors ligne</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Erreur lors de la génération de la clé partagée :</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Déconnecté de %s:%s</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Reconnexion au serveur. Tentative n°%d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Reconnecté au serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>Impossible de se reconnecter au serveur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>Impossible de vérifier le certificat de l'homologue.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>Voulez-vous quand même vous connecter au serveur ?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Profondeur : %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Résultat de la vérification : %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Empreinte : %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Afficher le certificat</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Se connecter</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Toujours faire confiance à ce certificat pour ce serveur</translation>
+        </message>
+    </context>
+    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -339,7 +460,7 @@
             <translation>L'accès à l'entrée est désactivé.</translation>
         </message>
         <message id="TdmStorage.IDS_95">
-            <source>An active connection to Norvane Server at "%s" is required to access this entry.</source>
+            <source>An active connection to Norvane Server at &quot;%s&quot; is required to access this entry.</source>
             <translation>Une connexion active au serveur Norvane « %s » est nécessaire pour accéder à cette entrée.</translation>
         </message>
         <message id="TdmStorage.IDS_96">
@@ -695,11 +816,11 @@ L'application attendra qu'il soit rebranché avant de continuer...</translation>
             <translation>Erreur : %s</translation>
         </message>
         <message id="TdmStorage.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
             <translation>Impossible de charger le fichier de clé « %s ».</translation>
         </message>
         <message id="TdmStorage.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
             <translation>Impossible d'enregistrer le fichier de clé « %s ».</translation>
         </message>
         <message id="TdmStorage.txtPassInComment">
@@ -995,7 +1116,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Mode</translation>
         </message>
         <message id="TdmStorage.txtAddressIsOption">
-            <source>The address "%s" cannot be opened.</source>
+            <source>The address &quot;%s&quot; cannot be opened.</source>
             <translation>L'adresse « %s » ne peut pas être ouverte.</translation>
         </message>
         <message id="TdmStorage.txtNoPasswordOnCommandLine">
@@ -1003,12 +1124,78 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>L'adresse ou ses paramètres contiennent l'espace réservé &lt;PASS&gt; du mot de passe. Les mots de passe ne sont pas transmis à d'autres programmes par leur ligne de commande, où d'autres programmes pourraient les lire.</translation>
         </message>
         <message id="TdmStorage.txtCannotStart">
-            <source>Cannot start "%s".</source>
+            <source>Cannot start &quot;%s&quot;.</source>
             <translation>Impossible de lancer « %s ».</translation>
         </message>
         <message id="TdmStorage.txtCannotOpen">
-            <source>No program is set up to open "%s".</source>
+            <source>No program is set up to open &quot;%s&quot;.</source>
             <translation>Aucun programme n'est configuré pour ouvrir « %s ».</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Certificat</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Délivré à :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Délivré par :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Valide à partir du :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Valide jusqu'au :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Numéro de série :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Empreinte (SHA-256) :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Chemin de certification :</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Changer le mot de passe sur le serveur</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Ancien mot de passe :</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Nouveau mot de passe :</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Confirmer le mot de passe :</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>
@@ -1034,7 +1221,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Veuillez saisir ci-dessous une phrase facile à retenir d'au moins 8 mots :</translation>
         </message>
         <message id="TfrmEasyPwdGenerator.lblExample">
-            <source>Example: "My dog Max likes to eat 2 big bones every day" gives "MdMlte2bbed".</source>
+            <source>Example: &quot;My dog Max likes to eat 2 big bones every day&quot; gives &quot;MdMlte2bbed&quot;.</source>
             <translation>Exemple : « My dog Max likes to eat 2 big bones every day » donne « MdMlte2bbed ».</translation>
         </message>
         <message id="TfrmEasyPwdGenerator.lblStyle">
@@ -1133,12 +1320,12 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorOpeningFile">
-            <source>Cannot load the key file "%s".</source>
-            <translation>Impossible de charger le fichier clé "%s".</translation>
+            <source>Cannot load the key file &quot;%s&quot;.</source>
+            <translation>Impossible de charger le fichier clé &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtErrorSavingFile">
-            <source>Cannot save the key file "%s".</source>
-            <translation>Impossible d'enregistrer le fichier clé "%s".</translation>
+            <source>Cannot save the key file &quot;%s&quot;.</source>
+            <translation>Impossible d'enregistrer le fichier clé &quot;%s&quot;.</translation>
         </message>
         <message id="TfrmExtKeyGenerator.txtError">
             <source>Error: %s</source>
@@ -1295,7 +1482,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Raccourci vers %s</translation>
         </message>
         <message id="TfrmPassMain.IDS_751">
-            <source>Open "%s" with %s.</source>
+            <source>Open &quot;%s&quot; with %s.</source>
             <translation>Ouvrir « %s » avec %s.</translation>
         </message>
         <message id="TfrmPassMain.txtDesktopFiles">
@@ -1475,8 +1662,8 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Pièces jointes</translation>
         </message>
         <message id="TfrmPassMain.strSErrorOpening">
-            <source>Error opening "%s":%s</source>
-            <translation>Erreur à l'ouverture de "%s" :%s</translation>
+            <source>Error opening &quot;%s&quot;:%s</source>
+            <translation>Erreur à l'ouverture de &quot;%s&quot; :%s</translation>
         </message>
         <message id="TfrmPassMain.strSHigh">
             <source>High</source>
@@ -1543,7 +1730,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Voulez-vous supprimer le dossier sélectionné ?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouDelete2">
-            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to delete it?</source>
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to delete it?</source>
             <translation>Le dossier « %s » n'est pas vide et contient %d éléments. Voulez-vous vraiment le supprimer ?</translation>
         </message>
         <message id="TfrmPassMain.IDS_926">
@@ -1551,7 +1738,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Voulez-vous vraiment supprimer définitivement ces %d éléments ?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove">
-            <source>The folder "%s" is not empty and contains %d subitems. Are you sure you want to move it?</source>
+            <source>The folder &quot;%s&quot; is not empty and contains %d subitems. Are you sure you want to move it?</source>
             <translation>Le dossier « %s » n'est pas vide et contient %d éléments. Voulez-vous vraiment le déplacer ?</translation>
         </message>
         <message id="TfrmPassMain.txtDoYouMove2">
@@ -1559,8 +1746,8 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Les dossiers ne sont pas vides et contiennent %d éléments. Voulez-vous vraiment les déplacer ?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
-            <source>The entered password contains a substring "%s" which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
-            <translation>Le mot de passe saisi contient la chaîne "%s", qui pourrait servir lors d'une attaque par dictionnaire. Il est recommandé de ne pas utiliser de mots courants ni leurs combinaisons dans les mots de passe.</translation>
+            <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
+            <translation>Le mot de passe saisi contient la chaîne &quot;%s&quot;, qui pourrait servir lors d'une attaque par dictionnaire. Il est recommandé de ne pas utiliser de mots courants ni leurs combinaisons dans les mots de passe.</translation>
         </message>
         <message id="TfrmPassMain.POL_NotComply">
             <source>The password does not comply with the Password Policy. </source>
@@ -1895,7 +2082,7 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Tous les fichiers (*.*)|*.*</translation>
         </message>
         <message id="TfrmPassMain.IDS_CannotSave">
-            <source>Cannot save file "%s".</source>
+            <source>Cannot save file &quot;%s&quot;.</source>
             <translation>Impossible d'enregistrer le fichier « %s ».</translation>
         </message>
         <message id="TfrmPassMain.ID_ExpiredPWD">
@@ -1983,8 +2170,8 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <translation>Fichier introuvable.</translation>
         </message>
         <message id="TfrmPassMain.IDS_756">
-            <source>The file "%s" was removed or currently unavailable. Do you want to select another file or delete the link?</source>
-            <translation>Le fichier "%s" a été supprimé ou est actuellement indisponible. Voulez-vous choisir un autre fichier ou supprimer le lien ?</translation>
+            <source>The file &quot;%s&quot; was removed or currently unavailable. Do you want to select another file or delete the link?</source>
+            <translation>Le fichier &quot;%s&quot; a été supprimé ou est actuellement indisponible. Voulez-vous choisir un autre fichier ou supprimer le lien ?</translation>
         </message>
         <message id="TfrmPassMain.IDS_753">
             <source>Select</source>
@@ -2659,227 +2846,6 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
-        <name>TfrmSuggestPasswords</name>
-        <message id="TfrmSuggestPasswords.Caption">
-            <source>Norvane - Suggest Password</source>
-            <translation>Norvane - Suggérer un mot de passe</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.IDS_COL0">
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.IDS_COL1">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmSuggestPasswords.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>L'application envoie des données au serveur. Veuillez patienter...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>TServerPrompts</name>
-        <message id="TServerPrompts.IDS_2">
-            <source>Unable to log in to Norvane Enterprise Server.</source>
-            <translation>Impossible de se connecter à Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_7">
-            <source>Unexpected disconnection from server.</source>
-            <translation>Déconnexion inattendue du serveur.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_10">
-            <source>Connection timeout.</source>
-            <translation>Délai de connexion dépassé.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_11">
-            <source>Operation aborted.</source>
-            <translation>Opération annulée.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_26">
-            <source>Not connected to server.</source>
-            <translation>Non connecté au serveur.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_33">
-            <source>Password on the server has been successfully changed.</source>
-            <translation>Le mot de passe sur le serveur a été modifié avec succès.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_34">
-            <source>Failed to change password on the server.</source>
-            <translation>Échec de la modification du mot de passe sur le serveur.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_54">
-            <source>Could not connect to the Enterprise Server.</source>
-            <translation>Impossible de se connecter au serveur Enterprise.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_55">
-            <source>Error code: %d</source>
-            <translation>Code d'erreur : %d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_56">
-            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
-            <translation>Assurez-vous que votre pare-feu autorise la connexion à Norvane Enterprise Server. Le client et le serveur doivent utiliser les mêmes paramètres SSL/TLS.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_57">
-            <source>Offline Mode</source>
-            <translation>Mode hors ligne</translation>
-        </message>
-        <message id="TServerPrompts.IDS_102">
-            <source>Error generating shared key:</source>
-            <translation>Erreur lors de la génération de la clé partagée :</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Close">
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message id="TServerPrompts.IDS_ServerDisconnect">
-            <source>Disconnected from %s:%s</source>
-            <translation>Déconnecté de %s:%s</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnecting">
-            <source>Reconnecting to server. Attempt #%d</source>
-            <translation>Reconnexion au serveur. Tentative n°%d</translation>
-        </message>
-        <message id="TServerPrompts.IDS_Reconnected">
-            <source>Reconnected to server.</source>
-            <translation>Reconnecté au serveur.</translation>
-        </message>
-        <message id="TServerPrompts.IDS_NotReconnected">
-            <source>Could not reconnect to server.</source>
-            <translation>Impossible de se reconnecter au serveur.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TVirtualKeyboardLabel</name>
-        <message id="TVirtualKeyboardLabel.IDS_Show">
-            <source>Show virtual keyboard</source>
-            <translation>Afficher le clavier virtuel</translation>
-        </message>
-        <message id="TVirtualKeyboardLabel.IDS_Hide">
-            <source>Hide virtual keyboard</source>
-            <translation>Masquer le clavier virtuel</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaskDialogCertificate</name>
-        <message id="TaskDialogCertificate.IDS_8">
-            <source>Cannot verify the peer certificate.</source>
-            <translation>Impossible de vérifier le certificat de l'homologue.</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_9">
-            <source>Do you still want to connect to the Server?</source>
-            <translation>Voulez-vous quand même vous connecter au serveur ?</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Depth">
-            <source>Depth: %d</source>
-            <translation>Profondeur : %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_VerifyResult">
-            <source>Verify result: %d</source>
-            <translation>Résultat de la vérification : %d</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Thumbprint">
-            <source>Thumbprint: %s</source>
-            <translation>Empreinte : %s</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_View">
-            <source>View Certificate</source>
-            <translation>Afficher le certificat</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Connect">
-            <source>Connect</source>
-            <translation>Se connecter</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Disconnect">
-            <source>Disconnect</source>
-            <translation>Se déconnecter</translation>
-        </message>
-        <message id="TaskDialogCertificate.IDS_Always">
-            <source>Always trust this certificate for this server</source>
-            <translation>Toujours faire confiance à ce certificat pour ce serveur</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmCertificateView</name>
-        <message id="TfrmCertificateView.Caption">
-            <source>Certificate</source>
-            <translation>Certificat</translation>
-        </message>
-        <message id="TfrmCertificateView.lblSubject">
-            <source>Issued to:</source>
-            <translation>Délivré à :</translation>
-        </message>
-        <message id="TfrmCertificateView.lblIssuer">
-            <source>Issued by:</source>
-            <translation>Délivré par :</translation>
-        </message>
-        <message id="TfrmCertificateView.lblValidFrom">
-            <source>Valid from:</source>
-            <translation>Valide à partir du :</translation>
-        </message>
-        <message id="TfrmCertificateView.lblValidTo">
-            <source>Valid to:</source>
-            <translation>Valide jusqu'au :</translation>
-        </message>
-        <message id="TfrmCertificateView.lblSerialNumber">
-            <source>Serial number:</source>
-            <translation>Numéro de série :</translation>
-        </message>
-        <message id="TfrmCertificateView.lblThumbprint">
-            <source>Thumbprint (SHA-256):</source>
-            <translation>Empreinte (SHA-256) :</translation>
-        </message>
-        <message id="TfrmCertificateView.lblChain">
-            <source>Certification path:</source>
-            <translation>Chemin de certification :</translation>
-        </message>
-        <message id="TfrmCertificateView.btnClose">
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmChangeServerPass</name>
-        <message id="TfrmChangeServerPass.Caption">
-            <source>Change password on server</source>
-            <translation>Changer le mot de passe sur le serveur</translation>
-        </message>
-        <message id="TfrmChangeServerPass.lblOldPassword">
-            <source>Old password:</source>
-            <translation>Ancien mot de passe :</translation>
-        </message>
-        <message id="TfrmChangeServerPass.lblNewPassword">
-            <source>New password:</source>
-            <translation>Nouveau mot de passe :</translation>
-        </message>
-        <message id="TfrmChangeServerPass.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Confirmer le mot de passe :</translation>
-        </message>
-        <message id="TfrmChangeServerPass.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmChangeServerPass.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -2926,6 +2892,29 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <translation>OK</translation>
         </message>
         <message id="TfrmServerLogin.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSuggestPasswords</name>
+        <message id="TfrmSuggestPasswords.Caption">
+            <source>Norvane - Suggest Password</source>
+            <translation>Norvane - Suggérer un mot de passe</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL0">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.IDS_COL1">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSuggestPasswords.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
@@ -3007,6 +2996,17 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <translation>OK</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>L'application envoie des données au serveur. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
