@@ -1476,6 +1476,719 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmNewModPasswd</name>
+        <message id="TfrmNewModPasswd.Caption">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtModPassword">
+            <source>Properties of %s</source>
+            <translation>Eigenschaften von %s</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Schreibgeschützt]</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtNewPassword">
+            <source>New entry</source>
+            <translation>Neuer Eintrag</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ids_Warning">
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_0">
+            <source>Please enter description for the entry.</source>
+            <translation>Bitte geben Sie eine Beschreibung für den Eintrag ein.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_111">
+            <source>Please enter a text.</source>
+            <translation>Bitte geben Sie einen Text ein.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_82">
+            <source>Another entry with the same URL and user name already exists in the database. 
+Do you really want to create the new entry?</source>
+            <translation>Ein anderer Eintrag mit derselben URL und demselben Benutzernamen ist bereits in der Datenbank vorhanden. 
+Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_107">
+            <source>Could not create the entry on server. Please refresh the view or reconnect to server.</source>
+            <translation>Der Eintrag konnte auf dem Server nicht angelegt werden. Bitte aktualisieren Sie die Ansicht oder verbinden Sie sich erneut mit dem Server.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_102">
+            <source>The entry has been modified. Are you sure you want to discard the changes?</source>
+            <translation>Der Eintrag wurde geändert. Möchten Sie die Änderungen wirklich verwerfen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fehler beim Sperren des Eintrags.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_22">
+            <source>&lt;Default Browser&gt;</source>
+            <translation>&lt;Standardbrowser&gt;</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_86">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_87">
+            <source>User</source>
+            <translation>Benutzer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_88">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_89">
+            <source>Default URL/File</source>
+            <translation>Standard-URL/Datei</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_105">
+            <source>Computer:</source>
+            <translation>Computer:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_117">
+            <source>Command line</source>
+            <translation>Befehlszeile</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_95">
+            <source>Expires</source>
+            <translation>Läuft ab</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_96">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_103">
+            <source>Expires on</source>
+            <translation>Läuft ab am</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_90">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_108">
+            <source>Content</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_109">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_134">
+            <source>Key file</source>
+            <translation>Schlüsseldatei</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_135">
+            <source>Key password</source>
+            <translation>Schlüsselpasswort</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_11">
+            <source>Never</source>
+            <translation>Nie</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_85">
+            <source>Extend</source>
+            <translation>Verlängern</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_116">
+            <source>Change icon</source>
+            <translation>Symbol ändern</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_118">
+            <source>Generate</source>
+            <translation>Generieren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_119">
+            <source>Open in browser</source>
+            <translation>Im Browser öffnen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_39">
+            <source>%d differences</source>
+            <translation>%d Unterschiede</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_123">
+            <source>N/A</source>
+            <translation>k. A.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_100">
+            <source>%d characters</source>
+            <translation>%d Zeichen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSImportance">
+            <source>Importance:</source>
+            <translation>Wichtigkeit:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSHigh">
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSMedium">
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSLow">
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSUsername">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Day1">
+            <source>1 day</source>
+            <translation>1 Tag</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Day5">
+            <source>5 days</source>
+            <translation>5 Tage</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Week1">
+            <source>1 week</source>
+            <translation>1 Woche</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Week2">
+            <source>2 weeks</source>
+            <translation>2 Wochen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month1">
+            <source>1 month</source>
+            <translation>1 Monat</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month3">
+            <source>3 months</source>
+            <translation>3 Monate</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month6">
+            <source>6 months</source>
+            <translation>6 Monate</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Year1">
+            <source>1 year</source>
+            <translation>1 Jahr</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsGeneral">
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsAdditional">
+            <source>Additional</source>
+            <translation>Zusätzlich</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsURLs">
+            <source>URLs</source>
+            <translation>URLs</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsFields">
+            <source>Custom fields</source>
+            <translation>Benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsTANs">
+            <source>TANs</source>
+            <translation>TANs</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsAttachments">
+            <source>Attachments</source>
+            <translation>Anhänge</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsEncryptedFile">
+            <source>Files</source>
+            <translation>Dateien</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsHistory">
+            <source>History</source>
+            <translation>Verlauf</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsConditional">
+            <source>Conditional access</source>
+            <translation>Bedingter Zugriff</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblVKbd">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkSecondEye">
+            <source>Use a second password</source>
+            <translation>Ein zweites Passwort verwenden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnSecondEye">
+            <source>Change second password</source>
+            <translation>Zweites Passwort ändern</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblParamStr">
+            <source>Command line parameters:</source>
+            <translation>Befehlszeilenparameter:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ckbAutoComplete">
+            <source>Auto-complete sequence:</source>
+            <translation>Auto-Vervollständigen-Sequenz:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnCompose">
+            <source>Compose</source>
+            <translation>Zusammenstellen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblACM">
+            <source>Auto-complete method:</source>
+            <translation>Auto-Vervollständigen-Methode:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.Label4">
+            <source>Browser:</source>
+            <translation>Browser:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkDoAddon">
+            <source>Use entry with browser add-ons</source>
+            <translation>Eintrag mit Browser-Add-ons verwenden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkSafeMode">
+            <source>Protected sign-on in the embedded browser</source>
+            <translation>Geschützte Anmeldung im eingebetteten Browser</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkMarkAsSafe">
+            <source>No password policies for this entry</source>
+            <translation>Keine Passwortrichtlinien für diesen Eintrag</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnWebFormData">
+            <source>Web form data...</source>
+            <translation>Webformulardaten...</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblSecret">
+            <source>2FA Secret:</source>
+            <translation>2FA-Geheimnis:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblTOTP">
+            <source>TOTP:</source>
+            <translation>TOTP:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM0">
+            <source>Use global settings</source>
+            <translation>Globale Einstellungen verwenden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM1">
+            <source>Clipboard I - Paste with Shift+Ins</source>
+            <translation>Zwischenablage I - Einfügen mit Umsch+Einfg</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM2">
+            <source>Clipboard II - Paste with Ctrl+V</source>
+            <translation>Zwischenablage II - Einfügen mit Strg+V</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM3">
+            <source>Keyboard input simulation</source>
+            <translation>Simulation von Tastatureingaben</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM4">
+            <source>Multi-Channel Obfuscation</source>
+            <translation>Mehrkanal-Verschleierung</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM5">
+            <source>Windows Messaging I</source>
+            <translation>Windows Messaging I</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_112">
+            <source>Warning: old key will be replaced!</source>
+            <translation>Warnung: Der alte Schlüssel wird ersetzt!</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_113">
+            <source>Enter a new key for 2-Factor Authentication:</source>
+            <translation>Geben Sie einen neuen Schlüssel für die Zwei-Faktor-Authentifizierung ein:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_97">
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_98">
+            <source>Remove Second Password</source>
+            <translation>Zweites Passwort entfernen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_99">
+            <source>The Second Password is used to prevent uncontrolled access to sensitive information of this Entry. If you remove your Second Password, this Entry will be accessible in normal mode.</source>
+            <translation>Das zweite Passwort schützt die vertraulichen Daten dieses Eintrags vor unkontrolliertem Zugriff. Wenn Sie es entfernen, ist dieser Eintrag im normalen Modus zugänglich.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblAssociatedURLs">
+            <source>Associate the entry with following URLs and Templates:</source>
+            <translation>Den Eintrag mit folgenden URLs und Vorlagen verknüpfen:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddURL">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteURL">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acClearURLs">
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colName">
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colValue">
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddField">
+            <source>Add field</source>
+            <translation>Feld hinzufügen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEDitField">
+            <source>Edit field</source>
+            <translation>Feld bearbeiten</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteField">
+            <source>Delete field</source>
+            <translation>Feld löschen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acFieldUp">
+            <source>Move up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acFieldDown">
+            <source>Move down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnMask">
+            <source>Mask values</source>
+            <translation>Werte maskieren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_8">
+            <source>New field</source>
+            <translation>Neues Feld</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_4">
+            <source>This will delete the selected custom field (%s). Continue?</source>
+            <translation>Das ausgewählte benutzerdefinierte Feld (%s) wird gelöscht. Fortfahren?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colNo">
+            <source>No:</source>
+            <translation>Nr.:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colUsedOn">
+            <source>Used On</source>
+            <translation>Verwendet am</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colAmount">
+            <source>Amount</source>
+            <translation>Betrag</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colCCode">
+            <source>Confirmation Code</source>
+            <translation>Bestätigungscode</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colComment">
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddTAN">
+            <source>Add TAN</source>
+            <translation>TAN hinzufügen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEditTAN">
+            <source>Edit TAN</source>
+            <translation>TAN bearbeiten</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteTAN">
+            <source>Delete TAN</source>
+            <translation>TAN löschen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acMarkAsUsed">
+            <source>Mark TAN as used</source>
+            <translation>TAN als verwendet markieren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acMarkAsUnused">
+            <source>Mark TAN as unused</source>
+            <translation>TAN als unverwendet markieren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acImportTANs">
+            <source>Import TANs</source>
+            <translation>TANs importieren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acExportTANs">
+            <source>Export TANs</source>
+            <translation>TANs exportieren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_17">
+            <source>Are you sure you want to delete the selected TAN(s)</source>
+            <translation>Möchten Sie die ausgewählten TANs wirklich löschen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_40">
+            <source>List too long</source>
+            <translation>Liste zu lang</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_41">
+            <source>Line too long</source>
+            <translation>Zeile zu lang</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterCSV">
+            <source>CSV files (*.csv)</source>
+            <translation>CSV-Dateien (*.csv)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterTXT">
+            <source>TAN lists (*.txt)</source>
+            <translation>TAN-Listen (*.txt)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterXML">
+            <source>XML files (*.xml)</source>
+            <translation>XML-Dateien (*.xml)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterAll">
+            <source>All files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colPath">
+            <source>Path on Disk</source>
+            <translation>Pfad auf dem Datenträger</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colModified">
+            <source>Last modified</source>
+            <translation>Zuletzt geändert</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colSize">
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddEntry">
+            <source>Add attachment</source>
+            <translation>Anhang hinzufügen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteEntry">
+            <source>Delete attachment</source>
+            <translation>Anhang löschen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEraseFile">
+            <source>Delete from Disk</source>
+            <translation>Vom Datenträger löschen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acSaveToFile">
+            <source>Extract to Disk</source>
+            <translation>Auf Datenträger extrahieren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acOpenEntry">
+            <source>Open with default program</source>
+            <translation>Mit Standardprogramm öffnen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acOpenInternal">
+            <source>Open with Internal Viewer</source>
+            <translation>Mit internem Betrachter öffnen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileAdd">
+            <source>Add file</source>
+            <translation>Datei hinzufügen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileDelete">
+            <source>Delete file</source>
+            <translation>Datei entfernen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileDecrypt">
+            <source>Decrypt file</source>
+            <translation>Datei entschlüsseln</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterEncrypted">
+            <source>Encrypted Files (*.pwde *.pwdz)</source>
+            <translation>Verschlüsselte Dateien (*.pwde *.pwdz)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterSelfDecrypting">
+            <source>Self-Decrypting Files (*.exe)</source>
+            <translation>Selbstentschlüsselnde Dateien (*.exe)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_9">
+            <source>Attachments not supported on the Server anymore!Please replace them with the new entry type &quot;Document&quot;.</source>
+            <translation>Anhänge werden auf dem Server nicht mehr unterstützt! Bitte ersetzen Sie sie durch den neuen Eintragstyp &quot;Dokument&quot;.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_23">
+            <source>Attachments are deprecated and cannot exceed 250 KB in size. Please use instead of attachments the new entry type &quot;Document&quot;.</source>
+            <translation>Anhänge sind veraltet und dürfen höchstens 250 KB groß sein. Bitte verwenden Sie statt Anhängen den neuen Eintragstyp &quot;Dokument&quot;.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_16">
+            <source>Error loading attachment.</source>
+            <translation>Fehler beim Laden des Anhangs.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_18">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_19">
+            <source>Do not delete</source>
+            <translation>Nicht löschen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_21">
+            <source>Are you sure you want to delete the selected entry?</source>
+            <translation>Möchten Sie den ausgewählten Eintrag wirklich löschen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_24">
+            <source>Attachment &quot;%s&quot; will be deleted.</source>
+            <translation>Der Anhang &quot;%s&quot; wird gelöscht.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_25">
+            <source>Are you sure you want to delete the selected entries?</source>
+            <translation>Möchten Sie die ausgewählten Einträge wirklich löschen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_26">
+            <source>%d attachments will be deleted.</source>
+            <translation>%d Anhänge werden gelöscht.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_29">
+            <source>Are you sure you want to delete the selected file(s) from disk?</source>
+            <translation>Möchten Sie die ausgewählten Dateien wirklich vom Datenträger löschen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_30">
+            <source>File &quot;%s&quot; will be deleted.</source>
+            <translation>Die Datei &quot;%s&quot; wird gelöscht.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_31">
+            <source>%d files will be deleted.</source>
+            <translation>%d Dateien werden gelöscht.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_32">
+            <source>Erase from disk securely</source>
+            <translation>Sicher vom Datenträger löschen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_33">
+            <source>Error deleting file from disk.</source>
+            <translation>Fehler beim Löschen der Datei vom Datenträger.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_34">
+            <source>%d files have been deleted from disk.</source>
+            <translation>%d Dateien wurden vom Datenträger gelöscht.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_80">
+            <source>Note: This attachment is too big.Please use the new type &quot;Document&quot; to store this file.</source>
+            <translation>Hinweis: Dieser Anhang ist zu groß. Bitte verwenden Sie den neuen Typ &quot;Dokument&quot;, um diese Datei zu speichern.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_SelectFolder">
+            <source>Select folder to save attachments to:</source>
+            <translation>Ordner zum Speichern der Anhänge wählen:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_35">
+            <source>Do you want to replace the existing file &quot;%s&quot;?</source>
+            <translation>Möchten Sie die vorhandene Datei &quot;%s&quot; ersetzen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_36">
+            <source>Error saving attachment.</source>
+            <translation>Fehler beim Speichern des Anhangs.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_37">
+            <source>%d attachments have been saved on disk.</source>
+            <translation>%d Anhänge wurden auf dem Datenträger gespeichert.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_48a">
+            <source>Note that the extracted file(s) will remain on the disk in unprotected form!</source>
+            <translation>Beachten Sie, dass die extrahierten Dateien ungeschützt auf dem Datenträger verbleiben!</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_38">
+            <source>Open containing folder</source>
+            <translation>Enthaltenden Ordner öffnen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_54">
+            <source>Error opening the attached file.</source>
+            <translation>Fehler beim Öffnen der angehängten Datei.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_10a">
+            <source>Could not find an icon to download.</source>
+            <translation>Es wurde kein Symbol zum Herunterladen gefunden.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colVersion">
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colChanges">
+            <source>Changes</source>
+            <translation>Änderungen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colAuthor">
+            <source>Author</source>
+            <translation>Autor</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblKeepHistory">
+            <source>History:</source>
+            <translation>Verlauf:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory0">
+            <source>Do not keep history</source>
+            <translation>Keinen Verlauf führen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory1">
+            <source>Keep changes history</source>
+            <translation>Änderungsverlauf führen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory2">
+            <source>Use global settings</source>
+            <translation>Globale Einstellungen verwenden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteVersion">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acRestoreVersion">
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acCompare">
+            <source>View Differences</source>
+            <translation>Unterschiede anzeigen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>Möchten Sie die ausgewählten Elemente löschen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acSelectIcon">
+            <source>Select Icon...</source>
+            <translation>Symbol auswählen...</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acLoadIconURL">
+            <source>Load from URL</source>
+            <translation>Von URL laden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acResetIcon">
+            <source>Reset Icon</source>
+            <translation>Symbol zurücksetzen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkShowWarning">
+            <source>Show the warning message on access</source>
+            <translation>Warnmeldung beim Zugriff anzeigen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblWarningLevel">
+            <source>Warning level:</source>
+            <translation>Warnstufe:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel1">
+            <source>Informational (popup notification )</source>
+            <translation>Informativ (Popup-Benachrichtigung )</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel3">
+            <source>Major (modal message box)</source>
+            <translation>Wichtig (modales Meldungsfenster)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel4">
+            <source>Critical (modal dialog box with the verification text):</source>
+            <translation>Kritisch (modales Dialogfeld mit dem Bestätigungstext):</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkServerRqrd">
+            <source>Allow access only while connected to the server</source>
+            <translation>Zugriff nur bei Verbindung mit dem Server erlauben</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -1744,6 +2457,26 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Die Ordner sind nicht leer und enthalten %d Elemente. Möchten Sie sie wirklich verschieben?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>Das Eingeben in andere Fenster und die globalen Tastenkürzel benötigen eine X11-Sitzung. In dieser Sitzung stehen sie nicht zur Verfügung.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - Modus Auto-Vervollständigen</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Einsteigermodus</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Erster Start wird vorbereitet. Bitte warten...</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>Sie verwenden das Programm noch im Einsteigermodus. Möchten Sie in den Expertenmodus wechseln und Zugriff auf weitere Funktionen erhalten?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -2093,6 +2826,14 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Das Hochladen an diese Art von Speicherort ist in dieser Version nicht verfügbar.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Hauptfenster</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Eintrag suchen</translation>
@@ -2348,6 +3089,22 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Zeilenumbruch</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Text</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

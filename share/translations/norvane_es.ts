@@ -1476,6 +1476,719 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmNewModPasswd</name>
+        <message id="TfrmNewModPasswd.Caption">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtModPassword">
+            <source>Properties of %s</source>
+            <translation>Propiedades de %s</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Solo lectura]</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtNewPassword">
+            <source>New entry</source>
+            <translation>Nueva entrada</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ids_Warning">
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_0">
+            <source>Please enter description for the entry.</source>
+            <translation>Introduzca una descripción para la entrada.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_111">
+            <source>Please enter a text.</source>
+            <translation>Introduzca un texto.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_82">
+            <source>Another entry with the same URL and user name already exists in the database. 
+Do you really want to create the new entry?</source>
+            <translation>Ya existe en la base de datos otra entrada con la misma URL y el mismo nombre de usuario. 
+¿Desea realmente crear la nueva entrada?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_107">
+            <source>Could not create the entry on server. Please refresh the view or reconnect to server.</source>
+            <translation>No se pudo crear la entrada en el servidor. Actualice la vista o vuelva a conectarse al servidor.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_102">
+            <source>The entry has been modified. Are you sure you want to discard the changes?</source>
+            <translation>La entrada se ha modificado. ¿Seguro que desea descartar los cambios?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Error al bloquear el elemento.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_22">
+            <source>&lt;Default Browser&gt;</source>
+            <translation>&lt;Navegador predeterminado&gt;</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar teclado virtual</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar teclado virtual</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_86">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_87">
+            <source>User</source>
+            <translation>Usuario</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_88">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_89">
+            <source>Default URL/File</source>
+            <translation>URL/archivo predeterminado</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_105">
+            <source>Computer:</source>
+            <translation>Equipo:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_117">
+            <source>Command line</source>
+            <translation>Línea de comandos</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_95">
+            <source>Expires</source>
+            <translation>Caduca</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_96">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_103">
+            <source>Expires on</source>
+            <translation>Caduca el</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_90">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_108">
+            <source>Content</source>
+            <translation>Contenido</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_109">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_134">
+            <source>Key file</source>
+            <translation>Archivo de clave</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_135">
+            <source>Key password</source>
+            <translation>Contraseña de la clave</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_11">
+            <source>Never</source>
+            <translation>Nunca</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_85">
+            <source>Extend</source>
+            <translation>Ampliar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_116">
+            <source>Change icon</source>
+            <translation>Cambiar icono</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_118">
+            <source>Generate</source>
+            <translation>Generar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_119">
+            <source>Open in browser</source>
+            <translation>Abrir en el navegador</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_39">
+            <source>%d differences</source>
+            <translation>%d diferencias</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_123">
+            <source>N/A</source>
+            <translation>N/D</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_100">
+            <source>%d characters</source>
+            <translation>%d caracteres</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSCategory">
+            <source>Category:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSImportance">
+            <source>Importance:</source>
+            <translation>Importancia:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSHigh">
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSMedium">
+            <source>Medium</source>
+            <translation>Media</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSLow">
+            <source>Low</source>
+            <translation>Baja</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSUsername">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Day1">
+            <source>1 day</source>
+            <translation>1 día</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Day5">
+            <source>5 days</source>
+            <translation>5 días</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Week1">
+            <source>1 week</source>
+            <translation>1 semana</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Week2">
+            <source>2 weeks</source>
+            <translation>2 semanas</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month1">
+            <source>1 month</source>
+            <translation>1 mes</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month3">
+            <source>3 months</source>
+            <translation>3 meses</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month6">
+            <source>6 months</source>
+            <translation>6 meses</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Year1">
+            <source>1 year</source>
+            <translation>1 año</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsGeneral">
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsAdditional">
+            <source>Additional</source>
+            <translation>Adicional</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsURLs">
+            <source>URLs</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsFields">
+            <source>Custom fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsTANs">
+            <source>TANs</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsAttachments">
+            <source>Attachments</source>
+            <translation>Adjuntos</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsEncryptedFile">
+            <source>Files</source>
+            <translation>Archivos</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsHistory">
+            <source>History</source>
+            <translation>Historial</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsConditional">
+            <source>Conditional access</source>
+            <translation>Acceso condicional</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblVKbd">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar teclado virtual</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkSecondEye">
+            <source>Use a second password</source>
+            <translation>Usar una segunda contraseña</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnSecondEye">
+            <source>Change second password</source>
+            <translation>Cambiar la segunda contraseña</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblParamStr">
+            <source>Command line parameters:</source>
+            <translation>Parámetros de línea de comandos:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ckbAutoComplete">
+            <source>Auto-complete sequence:</source>
+            <translation>Secuencia de autocompletado:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnCompose">
+            <source>Compose</source>
+            <translation>Componer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblACM">
+            <source>Auto-complete method:</source>
+            <translation>Método de autocompletado:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.Label4">
+            <source>Browser:</source>
+            <translation>Navegador:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkDoAddon">
+            <source>Use entry with browser add-ons</source>
+            <translation>Usar la entrada con los complementos del navegador</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkSafeMode">
+            <source>Protected sign-on in the embedded browser</source>
+            <translation>Inicio de sesión protegido en el navegador integrado</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkMarkAsSafe">
+            <source>No password policies for this entry</source>
+            <translation>Sin directivas de contraseña para esta entrada</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnWebFormData">
+            <source>Web form data...</source>
+            <translation>Datos del formulario web...</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblSecret">
+            <source>2FA Secret:</source>
+            <translation>Secreto 2FA:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblTOTP">
+            <source>TOTP:</source>
+            <translation>TOTP:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM0">
+            <source>Use global settings</source>
+            <translation>Usar la configuración global</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM1">
+            <source>Clipboard I - Paste with Shift+Ins</source>
+            <translation>Portapapeles I - Pegar con Mayús+Insert</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM2">
+            <source>Clipboard II - Paste with Ctrl+V</source>
+            <translation>Portapapeles II - Pegar con Ctrl+V</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM3">
+            <source>Keyboard input simulation</source>
+            <translation>Simulación de entrada de teclado</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM4">
+            <source>Multi-Channel Obfuscation</source>
+            <translation>Ofuscación multicanal</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM5">
+            <source>Windows Messaging I</source>
+            <translation>Windows Messaging I</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_112">
+            <source>Warning: old key will be replaced!</source>
+            <translation>Advertencia: ¡se sustituirá la clave anterior!</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_113">
+            <source>Enter a new key for 2-Factor Authentication:</source>
+            <translation>Introduzca una nueva clave para la autenticación de dos factores:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_97">
+            <source>Remove</source>
+            <translation>Quitar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_98">
+            <source>Remove Second Password</source>
+            <translation>Quitar la segunda contraseña</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_99">
+            <source>The Second Password is used to prevent uncontrolled access to sensitive information of this Entry. If you remove your Second Password, this Entry will be accessible in normal mode.</source>
+            <translation>La segunda contraseña impide el acceso no controlado a la información confidencial de esta entrada. Si la quita, esta entrada será accesible en modo normal.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblAssociatedURLs">
+            <source>Associate the entry with following URLs and Templates:</source>
+            <translation>Asociar la entrada con las siguientes URL y plantillas:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddURL">
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteURL">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acClearURLs">
+            <source>Clear</source>
+            <translation>Vaciar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colName">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colValue">
+            <source>Value</source>
+            <translation>Valor</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddField">
+            <source>Add field</source>
+            <translation>Añadir campo</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEDitField">
+            <source>Edit field</source>
+            <translation>Editar campo</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteField">
+            <source>Delete field</source>
+            <translation>Eliminar campo</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acFieldUp">
+            <source>Move up</source>
+            <translation>Subir</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acFieldDown">
+            <source>Move down</source>
+            <translation>Bajar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnMask">
+            <source>Mask values</source>
+            <translation>Ocultar valores</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_8">
+            <source>New field</source>
+            <translation>Nuevo campo</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_4">
+            <source>This will delete the selected custom field (%s). Continue?</source>
+            <translation>Se eliminará el campo personalizado seleccionado (%s). ¿Continuar?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colNo">
+            <source>No:</source>
+            <translation>N.º:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colUsedOn">
+            <source>Used On</source>
+            <translation>Usado el</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colAmount">
+            <source>Amount</source>
+            <translation>Importe</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colCCode">
+            <source>Confirmation Code</source>
+            <translation>Código de confirmación</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colComment">
+            <source>Comment</source>
+            <translation>Comentario</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddTAN">
+            <source>Add TAN</source>
+            <translation>Añadir TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEditTAN">
+            <source>Edit TAN</source>
+            <translation>Editar TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteTAN">
+            <source>Delete TAN</source>
+            <translation>Eliminar TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acMarkAsUsed">
+            <source>Mark TAN as used</source>
+            <translation>Marcar TAN como usado</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acMarkAsUnused">
+            <source>Mark TAN as unused</source>
+            <translation>Marcar TAN como no usado</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acImportTANs">
+            <source>Import TANs</source>
+            <translation>Importar TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acExportTANs">
+            <source>Export TANs</source>
+            <translation>Exportar TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_17">
+            <source>Are you sure you want to delete the selected TAN(s)</source>
+            <translation>¿Seguro que desea eliminar los TAN seleccionados</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_40">
+            <source>List too long</source>
+            <translation>Lista demasiado larga</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_41">
+            <source>Line too long</source>
+            <translation>Línea demasiado larga</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterCSV">
+            <source>CSV files (*.csv)</source>
+            <translation>Archivos CSV (*.csv)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterTXT">
+            <source>TAN lists (*.txt)</source>
+            <translation>Listas de TAN (*.txt)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterXML">
+            <source>XML files (*.xml)</source>
+            <translation>Archivos XML (*.xml)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterAll">
+            <source>All files (*)</source>
+            <translation>Todos los archivos (*)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colPath">
+            <source>Path on Disk</source>
+            <translation>Ruta en el disco</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colModified">
+            <source>Last modified</source>
+            <translation>Última modificación</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colSize">
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddEntry">
+            <source>Add attachment</source>
+            <translation>Añadir adjunto</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteEntry">
+            <source>Delete attachment</source>
+            <translation>Eliminar adjunto</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEraseFile">
+            <source>Delete from Disk</source>
+            <translation>Eliminar del disco</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acSaveToFile">
+            <source>Extract to Disk</source>
+            <translation>Extraer al disco</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acOpenEntry">
+            <source>Open with default program</source>
+            <translation>Abrir con el programa predeterminado</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acOpenInternal">
+            <source>Open with Internal Viewer</source>
+            <translation>Abrir con el visor interno</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileAdd">
+            <source>Add file</source>
+            <translation>Añadir archivo</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileDelete">
+            <source>Delete file</source>
+            <translation>Quitar archivo</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileDecrypt">
+            <source>Decrypt file</source>
+            <translation>Descifrar archivo</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterEncrypted">
+            <source>Encrypted Files (*.pwde *.pwdz)</source>
+            <translation>Archivos cifrados (*.pwde *.pwdz)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterSelfDecrypting">
+            <source>Self-Decrypting Files (*.exe)</source>
+            <translation>Archivos autodescifrables (*.exe)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_9">
+            <source>Attachments not supported on the Server anymore!Please replace them with the new entry type &quot;Document&quot;.</source>
+            <translation>¡Los adjuntos ya no se admiten en el servidor! Sustitúyalos por el nuevo tipo de entrada &quot;Documento&quot;.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_23">
+            <source>Attachments are deprecated and cannot exceed 250 KB in size. Please use instead of attachments the new entry type &quot;Document&quot;.</source>
+            <translation>Los adjuntos están obsoletos y no pueden superar 250 KB. Utilice en su lugar el nuevo tipo de entrada &quot;Documento&quot;.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_16">
+            <source>Error loading attachment.</source>
+            <translation>Error al cargar el adjunto.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_18">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_19">
+            <source>Do not delete</source>
+            <translation>No eliminar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_21">
+            <source>Are you sure you want to delete the selected entry?</source>
+            <translation>¿Seguro que desea eliminar el elemento seleccionado?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_24">
+            <source>Attachment &quot;%s&quot; will be deleted.</source>
+            <translation>Se eliminará el adjunto &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_25">
+            <source>Are you sure you want to delete the selected entries?</source>
+            <translation>¿Seguro que desea eliminar los elementos seleccionados?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_26">
+            <source>%d attachments will be deleted.</source>
+            <translation>Se eliminarán %d adjuntos.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_29">
+            <source>Are you sure you want to delete the selected file(s) from disk?</source>
+            <translation>¿Seguro que desea eliminar del disco los archivos seleccionados?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_30">
+            <source>File &quot;%s&quot; will be deleted.</source>
+            <translation>Se eliminará el archivo &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_31">
+            <source>%d files will be deleted.</source>
+            <translation>Se eliminarán %d archivos.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_32">
+            <source>Erase from disk securely</source>
+            <translation>Borrar del disco de forma segura</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_33">
+            <source>Error deleting file from disk.</source>
+            <translation>Error al eliminar el archivo del disco.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_34">
+            <source>%d files have been deleted from disk.</source>
+            <translation>Se han eliminado %d archivos del disco.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_80">
+            <source>Note: This attachment is too big.Please use the new type &quot;Document&quot; to store this file.</source>
+            <translation>Nota: este adjunto es demasiado grande. Utilice el nuevo tipo &quot;Documento&quot; para guardar este archivo.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_SelectFolder">
+            <source>Select folder to save attachments to:</source>
+            <translation>Seleccione la carpeta donde guardar los adjuntos:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_35">
+            <source>Do you want to replace the existing file &quot;%s&quot;?</source>
+            <translation>¿Desea sustituir el archivo existente &quot;%s&quot;?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_36">
+            <source>Error saving attachment.</source>
+            <translation>Error al guardar el adjunto.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_37">
+            <source>%d attachments have been saved on disk.</source>
+            <translation>Se han guardado %d adjuntos en el disco.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_48a">
+            <source>Note that the extracted file(s) will remain on the disk in unprotected form!</source>
+            <translation>¡Tenga en cuenta que los archivos extraídos permanecerán en el disco sin protección!</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_38">
+            <source>Open containing folder</source>
+            <translation>Abrir la carpeta contenedora</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_54">
+            <source>Error opening the attached file.</source>
+            <translation>Error al abrir el archivo adjunto.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_10a">
+            <source>Could not find an icon to download.</source>
+            <translation>No se encontró ningún icono para descargar.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colVersion">
+            <source>Version</source>
+            <translation>Versión</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colChanges">
+            <source>Changes</source>
+            <translation>Cambios</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colAuthor">
+            <source>Author</source>
+            <translation>Autor</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblKeepHistory">
+            <source>History:</source>
+            <translation>Historial:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory0">
+            <source>Do not keep history</source>
+            <translation>No guardar historial</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory1">
+            <source>Keep changes history</source>
+            <translation>Guardar historial de cambios</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory2">
+            <source>Use global settings</source>
+            <translation>Usar la configuración global</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteVersion">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acRestoreVersion">
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acCompare">
+            <source>View Differences</source>
+            <translation>Ver diferencias</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>¿Desea eliminar los elementos seleccionados?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acSelectIcon">
+            <source>Select Icon...</source>
+            <translation>Seleccionar icono...</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acLoadIconURL">
+            <source>Load from URL</source>
+            <translation>Cargar desde URL</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acResetIcon">
+            <source>Reset Icon</source>
+            <translation>Restablecer icono</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkShowWarning">
+            <source>Show the warning message on access</source>
+            <translation>Mostrar el mensaje de advertencia al acceder</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblWarningLevel">
+            <source>Warning level:</source>
+            <translation>Nivel de advertencia:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel1">
+            <source>Informational (popup notification )</source>
+            <translation>Informativo (notificación emergente )</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel3">
+            <source>Major (modal message box)</source>
+            <translation>Importante (cuadro de mensaje modal)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel4">
+            <source>Critical (modal dialog box with the verification text):</source>
+            <translation>Crítico (cuadro de diálogo modal con el texto de verificación):</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkServerRqrd">
+            <source>Allow access only while connected to the server</source>
+            <translation>Permitir el acceso solo con conexión al servidor</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -1744,6 +2457,26 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Las carpetas no están vacías y contienen %d elementos. ¿Seguro que desea moverlas?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>Escribir en otras ventanas y los atajos de teclado globales requieren una sesión X11. No están disponibles en esta sesión.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - modo de autocompletar</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Modo principiante</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Preparando el primer inicio. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>Todavía está usando el programa en el modo principiante. ¿Desea cambiar al modo experto y acceder a funciones adicionales?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -2093,6 +2826,14 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>La subida a este tipo de ubicación no está disponible en esta versión.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Ventana principal</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Buscar entrada</translation>
@@ -2348,6 +3089,22 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Ajuste de línea</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Texto</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

@@ -1476,6 +1476,719 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmNewModPasswd</name>
+        <message id="TfrmNewModPasswd.Caption">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtModPassword">
+            <source>Properties of %s</source>
+            <translation>Propriétés de %s</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Lecture seule]</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtNewPassword">
+            <source>New entry</source>
+            <translation>Nouvelle entrée</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ids_Warning">
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_0">
+            <source>Please enter description for the entry.</source>
+            <translation>Veuillez saisir une description pour l'entrée.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_111">
+            <source>Please enter a text.</source>
+            <translation>Veuillez saisir un texte.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_82">
+            <source>Another entry with the same URL and user name already exists in the database. 
+Do you really want to create the new entry?</source>
+            <translation>Une autre entrée avec la même URL et le même nom d'utilisateur existe déjà dans la base de données. 
+Voulez-vous vraiment créer la nouvelle entrée ?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_107">
+            <source>Could not create the entry on server. Please refresh the view or reconnect to server.</source>
+            <translation>Impossible de créer l'entrée sur le serveur. Veuillez actualiser l'affichage ou vous reconnecter au serveur.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_102">
+            <source>The entry has been modified. Are you sure you want to discard the changes?</source>
+            <translation>L'entrée a été modifiée. Voulez-vous vraiment abandonner les modifications ?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Erreur lors du verrouillage de l'élément.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_22">
+            <source>&lt;Default Browser&gt;</source>
+            <translation>&lt;Navigateur par défaut&gt;</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_86">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_87">
+            <source>User</source>
+            <translation>Utilisateur</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_88">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_89">
+            <source>Default URL/File</source>
+            <translation>URL/fichier par défaut</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_105">
+            <source>Computer:</source>
+            <translation>Ordinateur :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_117">
+            <source>Command line</source>
+            <translation>Ligne de commande</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_95">
+            <source>Expires</source>
+            <translation>Expire</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_96">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_103">
+            <source>Expires on</source>
+            <translation>Expire le</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_90">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_108">
+            <source>Content</source>
+            <translation>Contenu</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_109">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_134">
+            <source>Key file</source>
+            <translation>Fichier de clé</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_135">
+            <source>Key password</source>
+            <translation>Mot de passe de la clé</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_11">
+            <source>Never</source>
+            <translation>Jamais</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_85">
+            <source>Extend</source>
+            <translation>Prolonger</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_116">
+            <source>Change icon</source>
+            <translation>Changer l'icône</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_118">
+            <source>Generate</source>
+            <translation>Générer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_119">
+            <source>Open in browser</source>
+            <translation>Ouvrir dans le navigateur</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_39">
+            <source>%d differences</source>
+            <translation>%d différences</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_123">
+            <source>N/A</source>
+            <translation>N/D</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_100">
+            <source>%d characters</source>
+            <translation>%d caractères</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSImportance">
+            <source>Importance:</source>
+            <translation>Importance :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSHigh">
+            <source>High</source>
+            <translation>Haute</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSMedium">
+            <source>Medium</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSLow">
+            <source>Low</source>
+            <translation>Basse</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSUsername">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Day1">
+            <source>1 day</source>
+            <translation>1 jour</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Day5">
+            <source>5 days</source>
+            <translation>5 jours</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Week1">
+            <source>1 week</source>
+            <translation>1 semaine</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Week2">
+            <source>2 weeks</source>
+            <translation>2 semaines</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month1">
+            <source>1 month</source>
+            <translation>1 mois</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month3">
+            <source>3 months</source>
+            <translation>3 mois</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month6">
+            <source>6 months</source>
+            <translation>6 mois</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Year1">
+            <source>1 year</source>
+            <translation>1 an</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsGeneral">
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsAdditional">
+            <source>Additional</source>
+            <translation>Supplémentaire</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsURLs">
+            <source>URLs</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsFields">
+            <source>Custom fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsTANs">
+            <source>TANs</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsAttachments">
+            <source>Attachments</source>
+            <translation>Pièces jointes</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsEncryptedFile">
+            <source>Files</source>
+            <translation>Fichiers</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsHistory">
+            <source>History</source>
+            <translation>Historique</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsConditional">
+            <source>Conditional access</source>
+            <translation>Accès conditionnel</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblVKbd">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkSecondEye">
+            <source>Use a second password</source>
+            <translation>Utiliser un second mot de passe</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnSecondEye">
+            <source>Change second password</source>
+            <translation>Changer le second mot de passe</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblParamStr">
+            <source>Command line parameters:</source>
+            <translation>Paramètres de ligne de commande :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ckbAutoComplete">
+            <source>Auto-complete sequence:</source>
+            <translation>Séquence de saisie automatique :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnCompose">
+            <source>Compose</source>
+            <translation>Composer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblACM">
+            <source>Auto-complete method:</source>
+            <translation>Méthode de saisie automatique :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.Label4">
+            <source>Browser:</source>
+            <translation>Navigateur :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkDoAddon">
+            <source>Use entry with browser add-ons</source>
+            <translation>Utiliser l'entrée avec les modules du navigateur</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkSafeMode">
+            <source>Protected sign-on in the embedded browser</source>
+            <translation>Connexion protégée dans le navigateur intégré</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkMarkAsSafe">
+            <source>No password policies for this entry</source>
+            <translation>Aucune règle de mot de passe pour cette entrée</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnWebFormData">
+            <source>Web form data...</source>
+            <translation>Données du formulaire web...</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblSecret">
+            <source>2FA Secret:</source>
+            <translation>Secret 2FA :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblTOTP">
+            <source>TOTP:</source>
+            <translation>TOTP :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM0">
+            <source>Use global settings</source>
+            <translation>Utiliser les paramètres globaux</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM1">
+            <source>Clipboard I - Paste with Shift+Ins</source>
+            <translation>Presse-papiers I - Coller avec Maj+Inser</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM2">
+            <source>Clipboard II - Paste with Ctrl+V</source>
+            <translation>Presse-papiers II - Coller avec Ctrl+V</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM3">
+            <source>Keyboard input simulation</source>
+            <translation>Simulation de saisie au clavier</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM4">
+            <source>Multi-Channel Obfuscation</source>
+            <translation>Brouillage multicanal</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM5">
+            <source>Windows Messaging I</source>
+            <translation>Windows Messaging I</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_112">
+            <source>Warning: old key will be replaced!</source>
+            <translation>Attention : l'ancienne clé sera remplacée !</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_113">
+            <source>Enter a new key for 2-Factor Authentication:</source>
+            <translation>Saisissez une nouvelle clé pour l'authentification à deux facteurs :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_97">
+            <source>Remove</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_98">
+            <source>Remove Second Password</source>
+            <translation>Supprimer le second mot de passe</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_99">
+            <source>The Second Password is used to prevent uncontrolled access to sensitive information of this Entry. If you remove your Second Password, this Entry will be accessible in normal mode.</source>
+            <translation>Le second mot de passe empêche l'accès incontrôlé aux informations sensibles de cette entrée. Si vous le supprimez, cette entrée sera accessible en mode normal.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblAssociatedURLs">
+            <source>Associate the entry with following URLs and Templates:</source>
+            <translation>Associer l'entrée aux URL et modèles suivants :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddURL">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteURL">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acClearURLs">
+            <source>Clear</source>
+            <translation>Vider</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colValue">
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddField">
+            <source>Add field</source>
+            <translation>Ajouter un champ</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEDitField">
+            <source>Edit field</source>
+            <translation>Modifier le champ</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteField">
+            <source>Delete field</source>
+            <translation>Supprimer le champ</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acFieldUp">
+            <source>Move up</source>
+            <translation>Monter</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acFieldDown">
+            <source>Move down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnMask">
+            <source>Mask values</source>
+            <translation>Masquer les valeurs</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_8">
+            <source>New field</source>
+            <translation>Nouveau champ</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_4">
+            <source>This will delete the selected custom field (%s). Continue?</source>
+            <translation>Le champ personnalisé sélectionné (%s) sera supprimé. Continuer ?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colNo">
+            <source>No:</source>
+            <translation>N° :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colUsedOn">
+            <source>Used On</source>
+            <translation>Utilisé le</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colAmount">
+            <source>Amount</source>
+            <translation>Montant</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colCCode">
+            <source>Confirmation Code</source>
+            <translation>Code de confirmation</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colComment">
+            <source>Comment</source>
+            <translation>Commentaire</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddTAN">
+            <source>Add TAN</source>
+            <translation>Ajouter un TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEditTAN">
+            <source>Edit TAN</source>
+            <translation>Modifier le TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteTAN">
+            <source>Delete TAN</source>
+            <translation>Supprimer le TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acMarkAsUsed">
+            <source>Mark TAN as used</source>
+            <translation>Marquer le TAN comme utilisé</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acMarkAsUnused">
+            <source>Mark TAN as unused</source>
+            <translation>Marquer le TAN comme non utilisé</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acImportTANs">
+            <source>Import TANs</source>
+            <translation>Importer des TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acExportTANs">
+            <source>Export TANs</source>
+            <translation>Exporter les TAN</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_17">
+            <source>Are you sure you want to delete the selected TAN(s)</source>
+            <translation>Voulez-vous vraiment supprimer le(s) TAN sélectionné(s)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_40">
+            <source>List too long</source>
+            <translation>Liste trop longue</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_41">
+            <source>Line too long</source>
+            <translation>Ligne trop longue</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterCSV">
+            <source>CSV files (*.csv)</source>
+            <translation>Fichiers CSV (*.csv)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterTXT">
+            <source>TAN lists (*.txt)</source>
+            <translation>Listes de TAN (*.txt)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterXML">
+            <source>XML files (*.xml)</source>
+            <translation>Fichiers XML (*.xml)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterAll">
+            <source>All files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colPath">
+            <source>Path on Disk</source>
+            <translation>Chemin sur le disque</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colModified">
+            <source>Last modified</source>
+            <translation>Dernière modification</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colSize">
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddEntry">
+            <source>Add attachment</source>
+            <translation>Ajouter une pièce jointe</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteEntry">
+            <source>Delete attachment</source>
+            <translation>Supprimer la pièce jointe</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEraseFile">
+            <source>Delete from Disk</source>
+            <translation>Supprimer du disque</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acSaveToFile">
+            <source>Extract to Disk</source>
+            <translation>Extraire sur le disque</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acOpenEntry">
+            <source>Open with default program</source>
+            <translation>Ouvrir avec le programme par défaut</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acOpenInternal">
+            <source>Open with Internal Viewer</source>
+            <translation>Ouvrir avec la visionneuse interne</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileAdd">
+            <source>Add file</source>
+            <translation>Ajouter un fichier</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileDelete">
+            <source>Delete file</source>
+            <translation>Retirer le fichier</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileDecrypt">
+            <source>Decrypt file</source>
+            <translation>Déchiffrer le fichier</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterEncrypted">
+            <source>Encrypted Files (*.pwde *.pwdz)</source>
+            <translation>Fichiers chiffrés (*.pwde *.pwdz)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterSelfDecrypting">
+            <source>Self-Decrypting Files (*.exe)</source>
+            <translation>Fichiers auto-déchiffrables (*.exe)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_9">
+            <source>Attachments not supported on the Server anymore!Please replace them with the new entry type &quot;Document&quot;.</source>
+            <translation>Les pièces jointes ne sont plus prises en charge sur le serveur ! Veuillez les remplacer par le nouveau type d'entrée « Document ».</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_23">
+            <source>Attachments are deprecated and cannot exceed 250 KB in size. Please use instead of attachments the new entry type &quot;Document&quot;.</source>
+            <translation>Les pièces jointes sont obsolètes et ne peuvent pas dépasser 250 Ko. Veuillez utiliser à la place le nouveau type d'entrée « Document ».</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_16">
+            <source>Error loading attachment.</source>
+            <translation>Erreur lors du chargement de la pièce jointe.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_18">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_19">
+            <source>Do not delete</source>
+            <translation>Ne pas supprimer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_21">
+            <source>Are you sure you want to delete the selected entry?</source>
+            <translation>Voulez-vous vraiment supprimer l'élément sélectionné ?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_24">
+            <source>Attachment &quot;%s&quot; will be deleted.</source>
+            <translation>La pièce jointe « %s » sera supprimée.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_25">
+            <source>Are you sure you want to delete the selected entries?</source>
+            <translation>Voulez-vous vraiment supprimer les éléments sélectionnés ?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_26">
+            <source>%d attachments will be deleted.</source>
+            <translation>%d pièces jointes seront supprimées.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_29">
+            <source>Are you sure you want to delete the selected file(s) from disk?</source>
+            <translation>Voulez-vous vraiment supprimer le(s) fichier(s) sélectionné(s) du disque ?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_30">
+            <source>File &quot;%s&quot; will be deleted.</source>
+            <translation>Le fichier « %s » sera supprimé.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_31">
+            <source>%d files will be deleted.</source>
+            <translation>%d fichiers seront supprimés.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_32">
+            <source>Erase from disk securely</source>
+            <translation>Effacer du disque de manière sécurisée</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_33">
+            <source>Error deleting file from disk.</source>
+            <translation>Erreur lors de la suppression du fichier du disque.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_34">
+            <source>%d files have been deleted from disk.</source>
+            <translation>%d fichiers ont été supprimés du disque.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_80">
+            <source>Note: This attachment is too big.Please use the new type &quot;Document&quot; to store this file.</source>
+            <translation>Remarque : cette pièce jointe est trop volumineuse. Veuillez utiliser le nouveau type « Document » pour stocker ce fichier.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_SelectFolder">
+            <source>Select folder to save attachments to:</source>
+            <translation>Choisissez le dossier où enregistrer les pièces jointes :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_35">
+            <source>Do you want to replace the existing file &quot;%s&quot;?</source>
+            <translation>Voulez-vous remplacer le fichier existant « %s » ?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_36">
+            <source>Error saving attachment.</source>
+            <translation>Erreur lors de l'enregistrement de la pièce jointe.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_37">
+            <source>%d attachments have been saved on disk.</source>
+            <translation>%d pièces jointes ont été enregistrées sur le disque.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_48a">
+            <source>Note that the extracted file(s) will remain on the disk in unprotected form!</source>
+            <translation>Notez que les fichiers extraits resteront sur le disque sous forme non protégée !</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_38">
+            <source>Open containing folder</source>
+            <translation>Ouvrir le dossier</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_54">
+            <source>Error opening the attached file.</source>
+            <translation>Erreur lors de l'ouverture du fichier joint.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_10a">
+            <source>Could not find an icon to download.</source>
+            <translation>Impossible de trouver une icône à télécharger.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colVersion">
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colChanges">
+            <source>Changes</source>
+            <translation>Modifications</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colAuthor">
+            <source>Author</source>
+            <translation>Auteur</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblKeepHistory">
+            <source>History:</source>
+            <translation>Historique :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory0">
+            <source>Do not keep history</source>
+            <translation>Ne pas conserver d'historique</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory1">
+            <source>Keep changes history</source>
+            <translation>Conserver l'historique des modifications</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory2">
+            <source>Use global settings</source>
+            <translation>Utiliser les paramètres globaux</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteVersion">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acRestoreVersion">
+            <source>Restore</source>
+            <translation>Restaurer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acCompare">
+            <source>View Differences</source>
+            <translation>Afficher les différences</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>Voulez-vous supprimer le(s) élément(s) sélectionné(s) ?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acSelectIcon">
+            <source>Select Icon...</source>
+            <translation>Choisir une icône...</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acLoadIconURL">
+            <source>Load from URL</source>
+            <translation>Charger depuis l'URL</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acResetIcon">
+            <source>Reset Icon</source>
+            <translation>Réinitialiser l'icône</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkShowWarning">
+            <source>Show the warning message on access</source>
+            <translation>Afficher le message d'avertissement lors de l'accès</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblWarningLevel">
+            <source>Warning level:</source>
+            <translation>Niveau d'avertissement :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel1">
+            <source>Informational (popup notification )</source>
+            <translation>Informatif (notification contextuelle )</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel3">
+            <source>Major (modal message box)</source>
+            <translation>Majeur (boîte de message modale)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel4">
+            <source>Critical (modal dialog box with the verification text):</source>
+            <translation>Critique (boîte de dialogue modale avec le texte de vérification) :</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkServerRqrd">
+            <source>Allow access only while connected to the server</source>
+            <translation>Autoriser l'accès uniquement lorsque connecté au serveur</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -1744,6 +2457,26 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>Les dossiers ne sont pas vides et contiennent %d éléments. Voulez-vous vraiment les déplacer ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>La saisie dans d'autres fenêtres et les raccourcis clavier globaux nécessitent une session X11. Ils ne sont pas disponibles dans cette session.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - mode de saisie automatique</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Mode débutant</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Préparation du premier démarrage. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>Vous utilisez encore le programme en mode débutant. Voulez-vous passer au mode expert et accéder à des fonctions supplémentaires ?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -2093,6 +2826,14 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>L'envoi vers ce type d'emplacement n'est pas disponible dans cette version.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Fenêtre principale</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Rechercher une entrée</translation>
@@ -2348,6 +3089,22 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Retour à la ligne</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Texte</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

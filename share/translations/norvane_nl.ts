@@ -1476,6 +1476,719 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmNewModPasswd</name>
+        <message id="TfrmNewModPasswd.Caption">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtModPassword">
+            <source>Properties of %s</source>
+            <translation>Eigenschappen van %s</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Alleen-lezen]</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtNewPassword">
+            <source>New entry</source>
+            <translation>Nieuw item</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ids_Warning">
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_0">
+            <source>Please enter description for the entry.</source>
+            <translation>Voer een beschrijving voor het item in.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_111">
+            <source>Please enter a text.</source>
+            <translation>Voer een tekst in.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_82">
+            <source>Another entry with the same URL and user name already exists in the database. 
+Do you really want to create the new entry?</source>
+            <translation>Er bestaat al een ander item met dezelfde URL en gebruikersnaam in de database. 
+Wilt u het nieuwe item echt aanmaken?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_107">
+            <source>Could not create the entry on server. Please refresh the view or reconnect to server.</source>
+            <translation>Het item kon niet op de server worden aangemaakt. Vernieuw de weergave of maak opnieuw verbinding met de server.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_102">
+            <source>The entry has been modified. Are you sure you want to discard the changes?</source>
+            <translation>Het item is gewijzigd. Weet u zeker dat u de wijzigingen wilt verwerpen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fout bij het vergrendelen van het item.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_22">
+            <source>&lt;Default Browser&gt;</source>
+            <translation>&lt;Standaardbrowser&gt;</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_86">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_87">
+            <source>User</source>
+            <translation>Gebruiker</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_88">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_89">
+            <source>Default URL/File</source>
+            <translation>Standaard-URL/bestand</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_105">
+            <source>Computer:</source>
+            <translation>Computer:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_117">
+            <source>Command line</source>
+            <translation>Opdrachtregel</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_95">
+            <source>Expires</source>
+            <translation>Verloopt</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_96">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_103">
+            <source>Expires on</source>
+            <translation>Verloopt op</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_90">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_108">
+            <source>Content</source>
+            <translation>Inhoud</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_109">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_134">
+            <source>Key file</source>
+            <translation>Sleutelbestand</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_135">
+            <source>Key password</source>
+            <translation>Sleutelwachtwoord</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_11">
+            <source>Never</source>
+            <translation>Nooit</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_85">
+            <source>Extend</source>
+            <translation>Verlengen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_116">
+            <source>Change icon</source>
+            <translation>Pictogram wijzigen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_118">
+            <source>Generate</source>
+            <translation>Genereren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_119">
+            <source>Open in browser</source>
+            <translation>Openen in browser</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_39">
+            <source>%d differences</source>
+            <translation>%d verschillen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_123">
+            <source>N/A</source>
+            <translation>n.v.t.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_100">
+            <source>%d characters</source>
+            <translation>%d tekens</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSCategory">
+            <source>Category:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSImportance">
+            <source>Importance:</source>
+            <translation>Belang:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSHigh">
+            <source>High</source>
+            <translation>Hoog</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSMedium">
+            <source>Medium</source>
+            <translation>Gemiddeld</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSLow">
+            <source>Low</source>
+            <translation>Laag</translation>
+        </message>
+        <message id="TfrmNewModPasswd.strSUsername">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Day1">
+            <source>1 day</source>
+            <translation>1 dag</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Day5">
+            <source>5 days</source>
+            <translation>5 dagen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Week1">
+            <source>1 week</source>
+            <translation>1 week</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Week2">
+            <source>2 weeks</source>
+            <translation>2 weken</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month1">
+            <source>1 month</source>
+            <translation>1 maand</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month3">
+            <source>3 months</source>
+            <translation>3 maanden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Month6">
+            <source>6 months</source>
+            <translation>6 maanden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_Year1">
+            <source>1 year</source>
+            <translation>1 jaar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsGeneral">
+            <source>General</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsAdditional">
+            <source>Additional</source>
+            <translation>Aanvullend</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsURLs">
+            <source>URLs</source>
+            <translation>URL's</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsFields">
+            <source>Custom fields</source>
+            <translation>Aangepaste velden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsTANs">
+            <source>TANs</source>
+            <translation>TAN's</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsAttachments">
+            <source>Attachments</source>
+            <translation>Bijlagen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsEncryptedFile">
+            <source>Files</source>
+            <translation>Bestanden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsHistory">
+            <source>History</source>
+            <translation>Geschiedenis</translation>
+        </message>
+        <message id="TfrmNewModPasswd.tsConditional">
+            <source>Conditional access</source>
+            <translation>Voorwaardelijke toegang</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblVKbd">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkSecondEye">
+            <source>Use a second password</source>
+            <translation>Een tweede wachtwoord gebruiken</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnSecondEye">
+            <source>Change second password</source>
+            <translation>Tweede wachtwoord wijzigen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblParamStr">
+            <source>Command line parameters:</source>
+            <translation>Opdrachtregelparameters:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ckbAutoComplete">
+            <source>Auto-complete sequence:</source>
+            <translation>Automatisch-aanvullen-reeks:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnCompose">
+            <source>Compose</source>
+            <translation>Samenstellen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblACM">
+            <source>Auto-complete method:</source>
+            <translation>Methode voor automatisch aanvullen:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.Label4">
+            <source>Browser:</source>
+            <translation>Browser:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkDoAddon">
+            <source>Use entry with browser add-ons</source>
+            <translation>Item gebruiken met browser-add-ons</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkSafeMode">
+            <source>Protected sign-on in the embedded browser</source>
+            <translation>Beveiligde aanmelding in de ingebouwde browser</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkMarkAsSafe">
+            <source>No password policies for this entry</source>
+            <translation>Geen wachtwoordbeleid voor dit item</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnWebFormData">
+            <source>Web form data...</source>
+            <translation>Webformuliergegevens...</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblSecret">
+            <source>2FA Secret:</source>
+            <translation>2FA-geheim:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblTOTP">
+            <source>TOTP:</source>
+            <translation>TOTP:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM0">
+            <source>Use global settings</source>
+            <translation>Algemene instellingen gebruiken</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM1">
+            <source>Clipboard I - Paste with Shift+Ins</source>
+            <translation>Klembord I - Plakken met Shift+Ins</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM2">
+            <source>Clipboard II - Paste with Ctrl+V</source>
+            <translation>Klembord II - Plakken met Ctrl+V</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM3">
+            <source>Keyboard input simulation</source>
+            <translation>Simulatie van toetsenbordinvoer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM4">
+            <source>Multi-Channel Obfuscation</source>
+            <translation>Versluiering via meerdere kanalen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.ACM5">
+            <source>Windows Messaging I</source>
+            <translation>Windows Messaging I</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_112">
+            <source>Warning: old key will be replaced!</source>
+            <translation>Waarschuwing: de oude sleutel wordt vervangen!</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_113">
+            <source>Enter a new key for 2-Factor Authentication:</source>
+            <translation>Voer een nieuwe sleutel in voor tweefactorauthenticatie:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_97">
+            <source>Remove</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_98">
+            <source>Remove Second Password</source>
+            <translation>Tweede wachtwoord verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_99">
+            <source>The Second Password is used to prevent uncontrolled access to sensitive information of this Entry. If you remove your Second Password, this Entry will be accessible in normal mode.</source>
+            <translation>Het tweede wachtwoord voorkomt ongecontroleerde toegang tot gevoelige gegevens van dit item. Als u het verwijdert, is dit item in de normale modus toegankelijk.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblAssociatedURLs">
+            <source>Associate the entry with following URLs and Templates:</source>
+            <translation>Het item koppelen aan de volgende URL's en sjablonen:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddURL">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteURL">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acClearURLs">
+            <source>Clear</source>
+            <translation>Wissen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colName">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colValue">
+            <source>Value</source>
+            <translation>Waarde</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddField">
+            <source>Add field</source>
+            <translation>Veld toevoegen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEDitField">
+            <source>Edit field</source>
+            <translation>Veld bewerken</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteField">
+            <source>Delete field</source>
+            <translation>Veld verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acFieldUp">
+            <source>Move up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acFieldDown">
+            <source>Move down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message id="TfrmNewModPasswd.btnMask">
+            <source>Mask values</source>
+            <translation>Waarden maskeren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_8">
+            <source>New field</source>
+            <translation>Nieuw veld</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_4">
+            <source>This will delete the selected custom field (%s). Continue?</source>
+            <translation>Het geselecteerde aangepaste veld (%s) wordt verwijderd. Doorgaan?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colNo">
+            <source>No:</source>
+            <translation>Nr.:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colUsedOn">
+            <source>Used On</source>
+            <translation>Gebruikt op</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colAmount">
+            <source>Amount</source>
+            <translation>Bedrag</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colCCode">
+            <source>Confirmation Code</source>
+            <translation>Bevestigingscode</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colComment">
+            <source>Comment</source>
+            <translation>Opmerking</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddTAN">
+            <source>Add TAN</source>
+            <translation>TAN toevoegen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEditTAN">
+            <source>Edit TAN</source>
+            <translation>TAN bewerken</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteTAN">
+            <source>Delete TAN</source>
+            <translation>TAN verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acMarkAsUsed">
+            <source>Mark TAN as used</source>
+            <translation>TAN als gebruikt markeren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acMarkAsUnused">
+            <source>Mark TAN as unused</source>
+            <translation>TAN als ongebruikt markeren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acImportTANs">
+            <source>Import TANs</source>
+            <translation>TAN's importeren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acExportTANs">
+            <source>Export TANs</source>
+            <translation>TAN's exporteren</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_17">
+            <source>Are you sure you want to delete the selected TAN(s)</source>
+            <translation>Weet u zeker dat u de geselecteerde TAN('s) wilt verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_40">
+            <source>List too long</source>
+            <translation>Lijst te lang</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_41">
+            <source>Line too long</source>
+            <translation>Regel te lang</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterCSV">
+            <source>CSV files (*.csv)</source>
+            <translation>CSV-bestanden (*.csv)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterTXT">
+            <source>TAN lists (*.txt)</source>
+            <translation>TAN-lijsten (*.txt)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterXML">
+            <source>XML files (*.xml)</source>
+            <translation>XML-bestanden (*.xml)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterAll">
+            <source>All files (*)</source>
+            <translation>Alle bestanden (*)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colPath">
+            <source>Path on Disk</source>
+            <translation>Pad op schijf</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colModified">
+            <source>Last modified</source>
+            <translation>Laatst gewijzigd</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colSize">
+            <source>Size</source>
+            <translation>Grootte</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acAddEntry">
+            <source>Add attachment</source>
+            <translation>Bijlage toevoegen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteEntry">
+            <source>Delete attachment</source>
+            <translation>Bijlage verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEraseFile">
+            <source>Delete from Disk</source>
+            <translation>Van schijf verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acSaveToFile">
+            <source>Extract to Disk</source>
+            <translation>Uitpakken naar schijf</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acOpenEntry">
+            <source>Open with default program</source>
+            <translation>Openen met standaardprogramma</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acOpenInternal">
+            <source>Open with Internal Viewer</source>
+            <translation>Openen met interne viewer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileAdd">
+            <source>Add file</source>
+            <translation>Bestand toevoegen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileDelete">
+            <source>Delete file</source>
+            <translation>Bestand verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acEncFileDecrypt">
+            <source>Decrypt file</source>
+            <translation>Bestand ontsleutelen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterEncrypted">
+            <source>Encrypted Files (*.pwde *.pwdz)</source>
+            <translation>Versleutelde bestanden (*.pwde *.pwdz)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.FilterSelfDecrypting">
+            <source>Self-Decrypting Files (*.exe)</source>
+            <translation>Zelfontsleutelende bestanden (*.exe)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_9">
+            <source>Attachments not supported on the Server anymore!Please replace them with the new entry type &quot;Document&quot;.</source>
+            <translation>Bijlagen worden niet meer ondersteund op de server! Vervang ze door het nieuwe itemtype &quot;Document&quot;.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_23">
+            <source>Attachments are deprecated and cannot exceed 250 KB in size. Please use instead of attachments the new entry type &quot;Document&quot;.</source>
+            <translation>Bijlagen zijn verouderd en mogen niet groter zijn dan 250 KB. Gebruik in plaats daarvan het nieuwe itemtype &quot;Document&quot;.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_16">
+            <source>Error loading attachment.</source>
+            <translation>Fout bij het laden van de bijlage.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_18">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_19">
+            <source>Do not delete</source>
+            <translation>Niet verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_21">
+            <source>Are you sure you want to delete the selected entry?</source>
+            <translation>Weet u zeker dat u het geselecteerde item wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_24">
+            <source>Attachment &quot;%s&quot; will be deleted.</source>
+            <translation>Bijlage &quot;%s&quot; wordt verwijderd.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_25">
+            <source>Are you sure you want to delete the selected entries?</source>
+            <translation>Weet u zeker dat u de geselecteerde items wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_26">
+            <source>%d attachments will be deleted.</source>
+            <translation>%d bijlagen worden verwijderd.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_29">
+            <source>Are you sure you want to delete the selected file(s) from disk?</source>
+            <translation>Weet u zeker dat u de geselecteerde bestanden van de schijf wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_30">
+            <source>File &quot;%s&quot; will be deleted.</source>
+            <translation>Bestand &quot;%s&quot; wordt verwijderd.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_31">
+            <source>%d files will be deleted.</source>
+            <translation>%d bestanden worden verwijderd.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_32">
+            <source>Erase from disk securely</source>
+            <translation>Veilig van schijf wissen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_33">
+            <source>Error deleting file from disk.</source>
+            <translation>Fout bij het verwijderen van het bestand van de schijf.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_34">
+            <source>%d files have been deleted from disk.</source>
+            <translation>%d bestanden zijn van de schijf verwijderd.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_80">
+            <source>Note: This attachment is too big.Please use the new type &quot;Document&quot; to store this file.</source>
+            <translation>Let op: deze bijlage is te groot. Gebruik het nieuwe type &quot;Document&quot; om dit bestand op te slaan.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_SelectFolder">
+            <source>Select folder to save attachments to:</source>
+            <translation>Kies de map waarin de bijlagen worden opgeslagen:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_35">
+            <source>Do you want to replace the existing file &quot;%s&quot;?</source>
+            <translation>Wilt u het bestaande bestand &quot;%s&quot; vervangen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_36">
+            <source>Error saving attachment.</source>
+            <translation>Fout bij het opslaan van de bijlage.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_37">
+            <source>%d attachments have been saved on disk.</source>
+            <translation>%d bijlagen zijn op de schijf opgeslagen.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_48a">
+            <source>Note that the extracted file(s) will remain on the disk in unprotected form!</source>
+            <translation>Let op: de uitgepakte bestanden blijven onbeveiligd op de schijf staan!</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_38">
+            <source>Open containing folder</source>
+            <translation>Map openen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_54">
+            <source>Error opening the attached file.</source>
+            <translation>Fout bij het openen van het bijgevoegde bestand.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_10a">
+            <source>Could not find an icon to download.</source>
+            <translation>Er is geen pictogram gevonden om te downloaden.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colVersion">
+            <source>Version</source>
+            <translation>Versie</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colChanges">
+            <source>Changes</source>
+            <translation>Wijzigingen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.colAuthor">
+            <source>Author</source>
+            <translation>Auteur</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblKeepHistory">
+            <source>History:</source>
+            <translation>Geschiedenis:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory0">
+            <source>Do not keep history</source>
+            <translation>Geen geschiedenis bijhouden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory1">
+            <source>Keep changes history</source>
+            <translation>Wijzigingsgeschiedenis bijhouden</translation>
+        </message>
+        <message id="TfrmNewModPasswd.KeepHistory2">
+            <source>Use global settings</source>
+            <translation>Algemene instellingen gebruiken</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acDeleteVersion">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acRestoreVersion">
+            <source>Restore</source>
+            <translation>Herstellen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acCompare">
+            <source>View Differences</source>
+            <translation>Verschillen bekijken</translation>
+        </message>
+        <message id="TfrmNewModPasswd.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>Wilt u de geselecteerde item(s) verwijderen?</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acSelectIcon">
+            <source>Select Icon...</source>
+            <translation>Pictogram kiezen...</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acLoadIconURL">
+            <source>Load from URL</source>
+            <translation>Laden vanaf URL</translation>
+        </message>
+        <message id="TfrmNewModPasswd.acResetIcon">
+            <source>Reset Icon</source>
+            <translation>Pictogram herstellen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkShowWarning">
+            <source>Show the warning message on access</source>
+            <translation>Waarschuwing tonen bij toegang</translation>
+        </message>
+        <message id="TfrmNewModPasswd.lblWarningLevel">
+            <source>Warning level:</source>
+            <translation>Waarschuwingsniveau:</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel1">
+            <source>Informational (popup notification )</source>
+            <translation>Informatief (pop-upmelding )</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel3">
+            <source>Major (modal message box)</source>
+            <translation>Belangrijk (modaal berichtvenster)</translation>
+        </message>
+        <message id="TfrmNewModPasswd.rbWarningLevel4">
+            <source>Critical (modal dialog box with the verification text):</source>
+            <translation>Kritiek (modaal dialoogvenster met de verificatietekst):</translation>
+        </message>
+        <message id="TfrmNewModPasswd.chkServerRqrd">
+            <source>Allow access only while connected to the server</source>
+            <translation>Toegang alleen toestaan met verbinding met de server</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -1744,6 +2457,26 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmPassMain.txtDoYouMove2">
             <source>The folders are not empty and contain %d subitems. Are you sure you want to move them?</source>
             <translation>De mappen zijn niet leeg en bevatten %d items. Weet u zeker dat u deze wilt verplaatsen?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_NoX11">
+            <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
+            <translation>Typen in andere vensters en de globale sneltoetsen vereisen een X11-sessie. Ze zijn in deze sessie niet beschikbaar.</translation>
+        </message>
+        <message id="TfrmPassMain.frmAutoCompleteMode">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - modus automatisch aanvullen</translation>
+        </message>
+        <message id="TfrmPassMain.ID_BeginnerMode">
+            <source>Beginner Mode</source>
+            <translation>Beginnersmodus</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_773">
+            <source>Preparing for first start. Please wait...</source>
+            <translation>Eerste start wordt voorbereid. Even geduld...</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_286">
+            <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
+            <translation>U gebruikt het programma nog in de beginnersmodus. Wilt u overschakelen naar de expertmodus en toegang krijgen tot extra functies?</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -2093,6 +2826,14 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Uploaden naar dit soort locatie is niet beschikbaar in deze versie.</translation>
         </message>
+        <message id="TfrmPassMain.btnRestoreMainWindow">
+            <source>Main Window</source>
+            <translation>Hoofdvenster</translation>
+        </message>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Afsluiten</translation>
+        </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
             <translation>Item zoeken</translation>
@@ -2348,6 +3089,22 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmPassMain.acWordwrapComments">
             <source>Word wrap</source>
             <translation>Regelafbreking</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipTOTP">
+            <source>TOTP</source>
+            <translation>TOTP</translation>
+        </message>
+        <message id="TfrmPassMain.strsClipText">
+            <source>Text</source>
+            <translation>Tekst</translation>
         </message>
         <message id="TfrmPassMain.vtEntries.Column1">
             <source>!</source>

@@ -44,6 +44,7 @@
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "entries/PasswordToolsServices.h"
+#include "entries/core/AttachmentFiles.h"
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
@@ -54,6 +55,10 @@
 #include "gui/WindowPlacement.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
+#include "platform_desktop/HotkeyService.h"
+#include "platform_desktop/InputService.h"
+#include "platform_desktop/PointerCapture.h"
+#include "platform_desktop/WindowService.h"
 #include "platform_desktop/MachineIdentity.h"
 #include "platform_desktop/linux/UnixSingleInstance.h"
 
@@ -366,6 +371,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateViewCommands();
     RetranslateAppearance();
     RetranslateModeCommands();
+    RetranslateTray();
 }
 
 void TfrmPassMain::FormCreate() {
@@ -389,6 +395,7 @@ void TfrmPassMain::FormCreate() {
     CreateFolderCommands();
     CreateUseCommands();
     CreateModeCommands();
+    CreateTray();
     if (dmStorage) {
         dmStorage->InitImageLists();
         dmStorage->LoadImageLists();
@@ -397,12 +404,13 @@ void TfrmPassMain::FormCreate() {
     UpdateTitle();
     LoadLocalPolicy();
     ForceDirectories(JoinPath(ConfigFolder, "Temp"));
+    WipeAttachmentTempFolder();  // what an earlier run left when it ended abruptly
     RestoreFormPlacement(this, "Main");
     ApplyVisualStyle(QString::fromStdString(Theme));
     ShowStartFile();
     FClientVersion = QString::fromStdString(GetProgramVersionText());
     LoadSettingsContainer();
-    // The first-run migration of an older version's settings comes with its own part.
+    MigratePreviousVersion();
     RetranslateUi();
     CurrentFile = TCurFile{};
     acUpdateManager->setEnabled(FileExists(JoinPath(GetProgramFolder(), "nvUpdater")));
@@ -636,7 +644,9 @@ void TfrmPassMain::WMDeferredStart() {
         const std::string folder = GetProgramFolder();
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) a->setVisible(false);
-        // The update check and the start prompts follow here with their parts.
+        StartBackgroundUpdateCheck();
+        // The survey and rating prompts come between these with their part.
+        OfferExpertMode();
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         AppExceptionHandler(e);
@@ -784,6 +794,8 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
         LogProgramEvent(QStringLiteral("copydata ignored"));
         return false;
     }
+    // The socket refuses longer texts already; the copy-data block holds no more either.
+    if (static_cast<size_t>(text.size()) > MaxHandOverUnits) return false;
     TModalDialogScope modal;
     try {
         QString line2;
@@ -799,6 +811,8 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
         const std::string database = line1.toStdString();
         // Paths differ by letter case on this system, so the comparison keeps it.
         if (database != CurrentFile.DisplayFileName) {
+            if (!CanContinueOnSave()) return true;
+            ReleaseRemoteDatabase();
             const bool wasLocked = ProgramLocked;
             CurrentFile = TCurFile{};
             CurrentFile.DisplayFileName = database;
@@ -810,10 +824,18 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
                 // The handed database replaces the locked one without unlocking it.
                 ProgramLocked = false;
                 FLockedFile = TCurFile{};
+                UpdateTrayIcon();
             }
         }
-        // The entry of "-entry:" is shown once databases can be opened.
         FStartArgument = line2.toStdString();
+        if (WorkingFile && !line2.isEmpty()) {
+            const std::string finger = Trim(StringReplace(FStartArgument, "-entry:", "", rfReplaceAll | rfIgnoreCase));
+            if (TInfo2Item* entry = WorkingFile->Passwords.FindByFinger(finger, true)) {
+                DoLocateInfoItem(entry);
+                QString error;
+                if (dmStorage && !entry->URL().empty()) dmStorage->OpenURLInBrowser(*entry, std::string(), error);
+            }
+        }
         ShowStartFile();
         acRestoreExecute();
         PostMessage(WM_REFRESH_STATE);
@@ -860,21 +882,6 @@ void TfrmPassMain::acRestoreExecute() {
 void TfrmPassMain::acExitExecute() {
     FTag = kCloseForGood;
     close();
-}
-
-void TfrmPassMain::ShowNotification(const QString& text, int flags, int, int timeoutMs) {
-    const qsizetype eol = text.indexOf(QLatin1Char('\n'));
-    const QString summary = eol < 0 ? text : text.left(eol);
-    const QString body = eol < 0 ? QString() : text.mid(eol + 1);
-    LogProgramEvent(QStringLiteral("notification ") + summary);
-    QDBusMessage notify = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    notify << QGuiApplication::applicationDisplayName() << 0u
-           << (flags == nfWarning ? QStringLiteral("dialog-warning") : QStringLiteral("dialog-information")) << summary
-           << body << QStringList() << QVariantMap() << timeoutMs;
-    // Without a notification service the answer is an error, which nobody waits for.
-    QDBusConnection::sessionBus().send(notify);
 }
 
 std::string TfrmPassMain::CurrentDisplayFileName() const {
@@ -969,7 +976,8 @@ bool TfrmPassMain::FormCloseQuery() {
     // database open, which the database parts bring.
     try {
         SaveSettings();
-        // The clipboard is cleared here once it is used.
+        ClearOwnClipboard();
+        HideNotifications();
         ReleaseRemoteDatabase();
         ClearUI();
         CurrentFile = TCurFile{};
@@ -994,6 +1002,8 @@ void TfrmPassMain::closeEvent(QCloseEvent* event) {
 void TfrmPassMain::FormDestroy() {
     qApp->removeEventFilter(this);
     StopFrameEvents();
+    ClearOwnClipboard();
+    UnregisterHotkeys();
     try {
         SaveSettingsContainer();
         SaveFormPlacement(this, "Main");

@@ -11,7 +11,9 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "base/StringList.h"
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
+#include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
@@ -36,6 +39,7 @@ class QMenuBar;
 class QMessageBox;
 class QSplitter;
 class QScrollArea;
+class QSystemTrayIcon;
 class QTextEdit;
 class QTimer;
 class QMouseEvent;
@@ -55,6 +59,12 @@ class TTaskDialog;
 // The application's title.
 constexpr const char* kAppTitle = "Norvane 16";
 class TfrmOpenPasswordFile;
+class IHotkeyService;
+class IInputService;
+class IPointerCapture;
+class IWindowService;
+struct TScreenPoint;
+using TWindowId = uint64_t;  // as in platform_desktop/DesktopTypes.h
 
 // The open database (the shared forms' CurrentPassFile); null while none is open.
 extern TPassFile*& WorkingFile;
@@ -140,6 +150,20 @@ struct TMainWindowPlatform {
 // Empty members (the default) stand for the desktop's own services.
 void SetMainWindowPlatform(TMainWindowPlatform platform);
 const TMainWindowPlatform& MainWindowPlatform();
+
+// The services that type into other windows, pick them and catch hotkeys,
+// and the wait between typed steps; tests put their own in. Empty members
+// stand for the desktop's own, which exist only in an X11 session.
+struct TTypingPlatform {
+    std::function<std::unique_ptr<IInputService>()> Input;
+    std::function<std::unique_ptr<IWindowService>()> Windows;
+    std::function<std::unique_ptr<IHotkeyService>()> Hotkeys;
+    std::function<std::unique_ptr<IPointerCapture>()> PointerCapture;
+    std::function<void(int ms)> Sleep;
+};
+void SetTypingPlatform(TTypingPlatform platform);
+// The small window that shows the auto-complete mode (not shown yet; it frees itself when closed).
+QWidget* CreateAutoCompleteModeWindow(const QString& entryName);
 
 class TfrmPassMain : public QMainWindow, public IMainWindow {
     Q_OBJECT
@@ -535,12 +559,6 @@ public:
     void UseItem(TInfo2Item* AItem);
     // Kinds of CopyItemFieldToClipboard: free text, and a day number copied as a date.
     enum : int { kCopyText = 0, kCopyDate = 5 };
-    // Puts the non-empty text on the clipboard (marked secret for clipboard
-    // histories) and wipes the caller's copy; a date that is no day number copies nothing.
-    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText);
-    // The clipboard the window copies to; the desktop's unless a test puts another in.
-    IClipboardService* Clipboard();
-    void SetClipboardService(std::unique_ptr<IClipboardService> service);
     // Row kinds of AddDetailRow.
     static constexpr int dkInfo = 0, dkText = 1, dkSecret = 2, dkLink = 3, dkLogin = 4, dkComment = 7,
                          dkCardNumber = 16, dkIBAN = 17, dkTOTP = 18;
@@ -560,6 +578,129 @@ public:
     // Called with the entry when btnFavorite is clicked (its Tag: 0 add, 1 remove).
     std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
+
+    // ---- clipboard copying and clearing (MainWindowClipboard.cpp) ----
+    // The other kinds of CopyItemFieldToClipboard: the entry's user name,
+    // password, address and active TAN, and a one-time code.
+    enum : int { kCopyUser = 1, kCopyPass = 2, kCopyURL = 3, kCopyTAN = 4, kCopyTOTP = 6 };
+    // Copies the kind's value (AText for the kinds without one in the entry)
+    // after the policy, right and rapid-use checks, tells the user and arms
+    // the clearing; AText is wiped. Every refusal has shown its message.
+    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText);
+    // Empties the clipboard only while it still holds the program's last copy.
+    void ClearOwnClipboard();
+    // The stand-in of the clipboard-viewer chain: while joined, changes of the
+    // clipboard are kept from other programs' histories.
+    void JoinClipboardChain();
+    void LeaveClipboardChain();
+    bool InClipboardChain() const { return FInClipboardChain; }
+    // Whether the text is the program's last copy; only a keyed digest of it is kept.
+    bool IsLastCopiedText(std::string_view text) const;
+    bool HasLastCopiedText() const { return !FLastCopiedDigest.empty(); }
+    void acCopyUserToClipExecute();
+    void acCopyPassToClipExecute();
+    void acCopyURLToClipExecute();
+    // The rapid-use guard: a different entry (or none) within 4 s of the last
+    // use needs the user's permission. Marks the use when it may go on.
+    bool RapidUseAllowed(TInfo2Item* AItem);
+    void MarkUsed(TInfo2Item* AItem);
+    // The top bar's permission prompt; without one the use is allowed.
+    std::function<bool(TInfo2Item* AItem)> AskAccessPermission;
+    // The clipboard the window copies to; the desktop's unless a test puts another in.
+    IClipboardService* Clipboard();
+    void SetClipboardService(std::unique_ptr<IClipboardService> service);
+    // ---- end of clipboard ----
+
+    // ---- typing and auto-complete (MainWindowTyping.cpp) ----
+    // Runs a delay, clear or key step; false for a text step.
+    bool ExecuteSequenceCommand(const TSequenceStep& step);
+    // Types into the focused window by the entry's method (DefaultACM without one).
+    void TypeIntoWindow(TInfo2Item* AItem, std::string_view text);
+    // Clicks into the window at the point and types there.
+    void TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text);
+    // Plays the entry's sequence (DefaultSequence when it has none) at the point.
+    void RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point);
+    // The next click picks the window that the selected entry's sequence is typed into.
+    void acAutoCompletionExecute();
+    // A click while the mode runs: outside the mode window it types there, inside it only cancels.
+    void WMLButtonDown(TScreenPoint point);
+    // The capture is gone: the mode ends and the window comes back.
+    void WMCaptureChanged();
+    bool AutoCompleteModeActive() const { return FAutoCompleteModeActive; }
+    TWindowId TargetWindow() const { return FTargetWindow; }
+    // Typing needs an X11 session: false without one, said once a run.
+    bool CheckTypingAvailable();
+    IInputService* Input();
+    IWindowService* Windows();
+    IPointerCapture* PointerCapture();
+    // The wait between typed steps (the platform's, unless a test puts its own in).
+    void TypingSleep(int ms);
+    // The auto-complete mode window, while the mode runs.
+    QPointer<QWidget> frmAutoCompleteMode;
+    // Dragging the small tool bar's user-name, password or address button onto
+    // another program's window types that value there; a plain click copies it.
+    bool ToolButtonMouseDown(QToolButton* button, QMouseEvent* event);
+    bool ToolButtonMouseMove(QToolButton* button, QMouseEvent* event);
+    bool ToolButtonMouseUp(QToolButton* button, QMouseEvent* event);
+    QToolButton* tbSmall2 = nullptr;
+    QToolButton* tbSmall3 = nullptr;
+    QToolButton* tbSmall6 = nullptr;
+    // ---- end of typing ----
+
+    // ---- hotkeys (MainWindowHotkeys.cpp) ----
+    enum : int { kHotkeyShow = 214, kHotkeyTopBar = 215, kHotkeyUser = 216, kHotkeyPass = 217, kHotkeyAuto = 218 };
+    // Registers the five settings' shortcuts that are not 0; a combination
+    // another program holds is left out silently.
+    void RegisterHotkeys();
+    void UnregisterHotkeys();
+    void WMHotKey(int id);
+    // Types after Ctrl is let go (up to a second); nothing while it stays down.
+    void WMTypeHotkey(int id);
+    IHotkeyService* Hotkeys();
+    // ---- end of hotkeys ----
+
+    // ---- tray icon, notifications and the top-bar switch (MainWindowTray.cpp) ----
+    // The icon follows the lock state: "TRAY_LOCKED_XP" while locked, else "TRAY_NORMAL_XP".
+    void UpdateTrayIcon();
+    QString TrayIconState() const { return FTrayIconState; }
+    void HideNotifications();
+    void TrayIconMouseUp(Qt::MouseButton button);
+    void TrayIconBalloonClick();
+    void pmTrayIconPopup();
+    void pmiCloseClick();
+    void btnRestoreMainWindowClick();
+    void acTopBarExecute();
+    void TopBarMode(TInfo2Item* AItem);
+    void NormalMode(TInfo2Item* AItem);
+    // The top bar's unit makes the bar; without it (or when it fails) top-bar mode cannot start.
+    std::function<QWidget*()> CreateTopBar;
+    QPointer<QWidget> frmTopBar;
+    bool TopBarRecreatePending = false;
+    // What a click on the current balloon does (the tray icon's Tag).
+    int TrayTag = 0;
+    QSystemTrayIcon* TrayIcon = nullptr;
+    QMenu* pmTrayIcon = nullptr;
+    QAction* btnLock = nullptr;
+    QAction* btnUnlock = nullptr;
+    QAction* btnMinimize = nullptr;
+    QAction* btnRestore = nullptr;
+    QAction* btnRestoreMainWindow = nullptr;
+    QAction* pmiClose = nullptr;
+    // ---- end of tray ----
+
+    // ---- update check, start prompts and first-run migration (MainWindowStart.cpp) ----
+    // The updater beside the program, without arguments; nothing when it is not there.
+    void acUpdateManagerExecute();
+    // The updater with "/bg" when an automatic check is due.
+    void StartBackgroundUpdateCheck();
+    // At the 30th start in beginner mode: the question whether to switch to the expert mode.
+    void OfferExpertMode();
+    static std::string UpdaterPath();
+    // On the first start after installation (no settings file, not portable,
+    // the key store's FirstRun, then cleared): what the previous version left
+    // in the vendor folder.
+    void MigratePreviousVersion();
+    // ---- end of start ----
 
     // ---- quick search (MainWindowSearch.cpp) ----
     // The search box of the main tool bar, its right button (search glyph
@@ -643,8 +784,6 @@ public:
     void SetImageListColorDepth() {}
     // One blank before and after the trimmed caption of every menu-bar button.
     void PadMenuButtonCaptions();
-    // Releases the global hotkeys once they are registered (none yet).
-    void UnregisterHotkeys() {}
     // Without the system frame, pnlMenu moves the window and the form's
     // Padding (kFramePadding) resizes it; with it (the default) both leave it to the frame.
     void SetFrameless(bool frameless);
@@ -901,22 +1040,22 @@ private:
     bool Terminating() const;
 
     // Handlers of the message table that later parts of the window fill.
-    void WMAutoCompletion() {}
+    void WMAutoCompletion() { acAutoCompletionExecute(); }
     void WMEntryChanged(qintptr, qintptr) {}
     void WMEntriesAdded(qintptr, qintptr) {}
     void WMEntryDblClick(qintptr);
     void WMChooseFormEntry(qintptr, qintptr) {}
     void WMFormPosted(qintptr, qintptr) {}
     void WMRefreshState();
-    void WMHotkeyTyping(qintptr) {}
+    void WMHotkeyTyping(qintptr id) { WMTypeHotkey(static_cast<int>(id)); }
     void WMOpenList() { acOpenListExecute(); }
     void WMConnectionRefused(qintptr) {}
     // The timers' handlers, filled by the parts that start the timers.
-    void ClipboardTimerTimer() {}
-    void StartACTimer() {}
+    void ClipboardTimerTimer();
+    void StartACTimer();
     void TimerInsertDataTimer() {}
     void TimerSearchTimer();
-    void TopBarTimerTimer() {}
+    void TopBarTimerTimer();
     void DragDetectTimerTimer() {}
     void TimerNotifyTimer() {}
     void TimerTOTPTimer();
@@ -1054,11 +1193,53 @@ private:
     bool FMenuPressed = false;
     // ---- end of view options ----
 
+    // ---- clipboard, typing, hotkeys and tray (MainWindowClipboard/Typing/Hotkeys/Tray.cpp) ----
+    void CreateTray();
+    void StartUpdater(const QStringList& arguments);
+    void RetranslateTray();
+    std::string FLastCopiedDigest;  // keyed digest of LastCopiedText; empty when none
+    void RememberCopiedText(std::string_view text);
+    std::string FLastUsedFingerPrint;
+    bool FLastUsedSet = false;  // LastUsedItem was set (to an entry or to none)
+    qint64 FLastUsedTick = 0;
+    qint64 FClipboardDeadline = 0;
+    bool FInClipboardChain = false;
+    bool FAutoCompleteModeActive = false;
+    bool FSuggestModeActive = false;
+    TWindowId FTargetWindow = 0;
+    TInfo2Item* FAutoCompleteItem = nullptr;  // AutoCompleteItem, while the mode runs
+    bool FPlatformMade = false;
+    void MakeTypingPlatform();
+    void CreateToolButtonDrag();
+    bool FDragStarted = false;
+    bool FDragging = false;
+    qint64 FDragStartTick = 0;
+    QRect FDragRect;
+    QPointer<QWidget> FDragImage;
+    std::unique_ptr<IInputService> FInput;
+    std::unique_ptr<IWindowService> FWindows;
+    std::unique_ptr<IHotkeyService> FHotkeys;
+    std::unique_ptr<IPointerCapture> FPointerCapture;
+    QString FTrayIconState;
+    std::vector<uint32_t> FNotificationIds;
+    // ---- end of clipboard, typing, hotkeys and tray ----
+
     // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
     void CreateMainToolbar();
     QMetaObject::Connection FScreenDpiConnection;
     // ---- end of appearance ----
 };
+
+// An automatic update check is due: not switched off, not portable, and the
+// interval (days) passed since the last check (day numbers).
+bool UpdateCheckDue(int updateMode, bool portable, int today, int lastCheck, int interval);
+
+// Takes over the newest previous version's configuration found in the
+// vendor folder ("Norvane 15" down to "Norvane 3"): its settings, its files
+// beside the settings file, its databases as ".pswe" copies in the database
+// folder and the recent-files list; no file that exists is overwritten.
+// False when there is no previous version.
+bool MigratePreviousVersionFrom(const std::string& vendorFolder);
 
 // The form's Padding without the system frame: the resizing border.
 inline constexpr int kFramePadding = 2;

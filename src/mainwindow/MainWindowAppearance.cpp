@@ -427,7 +427,8 @@ void TfrmPassMain::acOptionsExecute() {
     // 3
     ArrangeToolbars();
     ApplyPanelVisibility();
-    // 4: clearing the clipboard comes with the clipboard commands.
+    // 4
+    if (ClipDel > 0) ClearOwnClipboard();
     // 5
     if (!TLanguageDispatcher::Instance().SetActiveLanguage(Language))
         TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);
@@ -438,7 +439,8 @@ void TfrmPassMain::acOptionsExecute() {
         if (!selectedFingerPrint.empty())
             if (TInfo2Item* item = WorkingFile->FindItem(selectedFingerPrint)) LocateInfoItem(item);
     }
-    // 8: the hotkeys, the interface mode and the auto-lock timer come with their parts.
+    // 8: the interface mode and the auto-lock timer come with their parts.
+    RegisterHotkeys();
     PostMessage(WM_REFRESH_STATE);
     SaveSettings();
     UpdateSortActions();

@@ -841,29 +841,4 @@ void TfrmPassMain::UseItem(TInfo2Item* AItem) {
     AItem->LastAccessed = Now();
 }
 
-IClipboardService* TfrmPassMain::Clipboard() {
-    if (!FClipboard) FClipboard = CreateClipboardService();
-    return FClipboard.get();
-}
-
-void TfrmPassMain::SetClipboardService(std::unique_ptr<IClipboardService> service) {
-    FClipboard = std::move(service);
-}
-
-void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
-    if (AKind == kCopyDate) {
-        TDateTime day = 0;
-        const bool isDate = FieldDate(AText, day);
-        WipeString(AText);
-        if (!isDate) return;
-        AText = FormatDateTime(ShortDateFormat, day);
-    }
-    if (Trim(AText).empty()) return;
-    if (WorkingFile && AItem) UseItem(AItem);
-    IClipboardService* clipboard = Clipboard();
-    clipboard->SuspendClipboardHistory(true);
-    clipboard->SetText(AText);
-    WipeString(AText);
-}
-
 }  // namespace nv

@@ -63,7 +63,8 @@ void TfrmPassMain::acLockExecute() {
     }
     // Without a database the program is only hidden.
     ProgramLocked = !FLockedFile.DisplayFileName.empty();
-    // The tray icon shows the locked state once the tray exists; the top bar goes with it.
+    UpdateTrayIcon();
+    ClearOwnClipboard();
     ClosePasswordFile();
     LogProgramEvent(ProgramLocked ? QStringLiteral("lock") : QStringLiteral("hide"));
     ShowStartFile();
@@ -103,6 +104,7 @@ void TfrmPassMain::acUnlockExecute() {
     }
     ProgramLocked = false;
     WipeRecord(FLockedFile);
+    UpdateTrayIcon();
     LogProgramEvent(QStringLiteral("unlock"));
     ShowStartFile();
     acRestoreExecute();

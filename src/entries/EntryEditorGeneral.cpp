@@ -1,0 +1,731 @@
+// The entry editor's general page: one row per value in the order of the
+// entry type, each row knowing how it stores back; the strength display
+// under the password and the one-time-password display.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "base/DateTime.h"
+#include "base/StrUtils.h"
+#include "database/crypto/OTPAuth.h"
+#include "database/model/Globals.h"
+#include "database/model/Info2Item.h"
+#include "database/model/PassFile.h"
+#include "entries/EntryEditor.h"
+#include "entries/EntryEditorPrivate.h"
+#include "entries/EntryEditorServices.h"
+#include "entries/QualityBar.h"
+#include "entries/RtfReader.h"
+#include "gui/EntryTexts.h"
+#include "gui/MainWindowServices.h"
+#include "gui/PasswordEditXP.h"
+#include "gui/Storage.h"
+#include "gui/SvgImages.h"
+#include "gui/Texts.h"
+
+namespace nv {
+
+namespace {
+
+constexpr int kImageFileButton = 25;
+constexpr int kImageOpenURL = 38;
+constexpr int kImageGenerate = 48;
+constexpr double kNoExpiry = 2147483647.0;
+
+QFont FixedFont() {
+    return QFont(QStringLiteral("Courier New"), 10);
+}
+
+bool InDateRange(double value) {
+    return value > 1 && value < kNoExpiry;
+}
+
+QDate DateOrToday(double value) {
+    return InDateRange(value) ? ToQDate(value) : QDate::currentDate();
+}
+
+// A day number stored as decimal text; today when the text is no number.
+QDate DayNumberOrToday(const std::string& text) {
+    int day = 0;
+    return TryStrToInt(Trim(text), day) && day > 1 ? ToQDate(day) : QDate::currentDate();
+}
+
+// The picked day with the time of day the value had, so an untouched row stores what it showed.
+double PickedDate(const QDateEdit* picker, double original) {
+    const double time = InDateRange(original) ? original - std::floor(original) : 0;
+    return FromQDate(picker->date()) + time;
+}
+
+int IndexOrZero(const std::string& text) {
+    int index = 0;
+    return TryStrToInt(Trim(text), index) ? index : 0;
+}
+
+QString Str(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string Std(const QString& s) {
+    return s.toStdString();
+}
+
+}  // namespace
+
+QWidget* TfrmNewModPasswd::AddGeneralRow(const QString& caption, int kind, const char* name) {
+    const double s = devicePixelRatioF() > 0 ? 1.0 : 1.0;  // layouts scale with the platform
+    auto* panel = new QWidget(FRowsHost);
+    panel->setObjectName(QStringLiteral("pnl") + QLatin1String(name));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(8, kind == 8 ? 12 : 0, 8, 0);
+    row->setSpacing(0);
+    auto* label = new QLabel(panel);
+    label->setObjectName(QStringLiteral("lbl") + QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption.endsWith(QLatin1Char(':')) ? caption : caption + QLatin1Char(':'));
+    label->setContentsMargins(4, 4, 4, 4);
+    label->setFixedWidth(128);
+    const bool tall = kind == 7 || kind == 14;
+    row->addWidget(label, 0, tall ? Qt::AlignTop : Qt::AlignVCenter);
+    if (tall) label->setContentsMargins(4, qRound(12 * s), 4, 4);
+    FRowLabels.push_back(label);
+    FWidestLabel = std::max(FWidestLabel, label->fontMetrics().horizontalAdvance(label->text()));
+
+    QWidget* control = nullptr;
+    const auto addButton = [&](int image, const QString& hint, const char* buttonName) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(QLatin1String(buttonName));
+        button->setIcon(SmallImage(image));
+        button->setToolTip(hint);
+        button->setFixedSize(26, 26);
+        row->addWidget(button);
+        return button;
+    };
+    switch (kind) {
+        case 2:
+        case 11: {
+            auto* edit = new TPasswordEditXP(panel);
+            const bool masked = !(CurrentPassFile && CurrentPassFile->LastShowEditPass);
+            edit->SetPasswordCharXP(masked ? QChar(u'*') : QChar(0));
+            auto* eye = new QToolButton(edit);
+            eye->setObjectName(QStringLiteral("RightButton"));
+            eye->setCursor(Qt::ArrowCursor);
+            edit->AddInnerControl(eye, Qt::AlignRight);
+            connect(eye, &QToolButton::clicked, this, [this, edit] { HidePasswordClick(edit); });
+            if (dmStorage) dmStorage->UpdateEyeIcon(edit);
+            control = edit;
+            row->addWidget(edit, 1);
+            if (kind == 11) {
+                QToolButton* gen = addButton(kImageGenerate, EditorText("IDS_118"), "btnGenerate");
+                connect(gen, &QToolButton::clicked, this, [this, edit] { PassGenClick(edit); });
+            }
+            break;
+        }
+        case 3:
+        case 13: {
+            auto* edit = new QLineEdit(panel);
+            QAction* file = edit->addAction(SmallImage(kImageFileButton), QLineEdit::TrailingPosition);
+            file->setObjectName(QStringLiteral("FileButton"));
+            connect(file, &QAction::triggered, this, [this, edit] { OpenFileClick(edit); });
+            control = edit;
+            row->addWidget(edit, 1);
+            QToolButton* open = addButton(kImageOpenURL, EditorText("IDS_119"), "btnOpenURL");
+            connect(open, &QToolButton::clicked, this, [this, edit] { OpenURLClick(edit); });
+            break;
+        }
+        case 5:
+        case 6:
+        case 12:
+        case 15: {
+            if (kind == 12 || kind == 15) {
+                auto* check = new QCheckBox(panel);
+                check->setObjectName(QStringLiteral("chk") + QLatin1String(name + 2));
+                row->addWidget(check);
+                FRowControls[std::string(name) + "Check"] = check;
+            }
+            auto* picker = new QDateEdit(panel);
+            picker->setCalendarPopup(true);
+            picker->setDisplayFormat(kind == 6 ? QStringLiteral("MM/yyyy") : QLocale().dateFormat(QLocale::ShortFormat));
+            picker->setMinimumWidth(140);
+            control = picker;
+            row->addWidget(picker);
+            if (kind == 12) {
+                auto* extend = new QToolButton(panel);
+                extend->setObjectName(QStringLiteral("btnExtend"));
+                extend->setText(EditorText("IDS_85"));
+                extend->setMinimumWidth(100);
+                extend->setFocusPolicy(Qt::NoFocus);
+                extend->setPopupMode(QToolButton::MenuButtonPopup);
+                extend->setMenu(popExtendExpiry);
+                popExtendExpiry->clear();
+                const struct {
+                    const char* Id;
+                    int Days, Months;
+                } steps[] = {{"IDS_Day1", 1, 0},    {"IDS_Day5", 5, 0},    {"IDS_Week1", 7, 0},
+                             {"IDS_Week2", 14, 0},  {"IDS_Month1", 0, 1},  {"IDS_Month3", 0, 3},
+                             {"IDS_Month6", 0, 6},  {"IDS_Year1", 0, 12}};
+                for (const auto& step : steps) {
+                    QAction* a = popExtendExpiry->addAction(EditorText(step.Id));
+                    const int days = step.Days, months = step.Months;
+                    connect(a, &QAction::triggered, this, [this, picker, days, months] {
+                        QDate from = std::max(picker->date(), QDate::currentDate());
+                        picker->setDate(months ? from.addMonths(months) : from.addDays(days));
+                        if (auto* check = Row<QCheckBox>("dtExpiresOnCheck")) check->setChecked(true);
+                    });
+                }
+                connect(extend, &QToolButton::clicked, this, [this] {
+                    if (!popExtendExpiry->actions().isEmpty()) popExtendExpiry->actions().value(6)->trigger();
+                });
+                row->addSpacing(8);
+                row->addWidget(extend);
+            }
+            row->addStretch(1);
+            break;
+        }
+        case 7: {
+            auto* memo = new QPlainTextEdit(panel);
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            control = memo;
+            row->addWidget(memo, 1);
+            panel->setMinimumHeight(qRound(120 * s));
+            break;
+        }
+        case 14: {
+            auto* rich = new QTextEdit(panel);
+            rich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            rich->setLineWrapMode(QTextEdit::WidgetWidth);
+            control = rich;
+            row->addWidget(rich, 1);
+            // Half the screen's work area, and the rest of the page.
+            const int half = screen() ? screen()->availableGeometry().height() / 2 : 0;
+            panel->setMinimumHeight(std::max(qRound(180 * s), half));
+            break;
+        }
+        case 8: {
+            auto* edit = new QLineEdit(panel);
+            control = edit;
+            row->addWidget(edit, 1);
+            imgEntryIcon = new QLabel(panel);
+            imgEntryIcon->setObjectName(QStringLiteral("imgEntryIcon"));
+            imgEntryIcon->setFixedSize(32, 32);
+            imgEntryIcon->setCursor(Qt::PointingHandCursor);
+            imgEntryIcon->setToolTip(EditorText("IDS_116"));
+            imgEntryIcon->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(imgEntryIcon, &QWidget::customContextMenuRequested, this,
+                    [this](const QPoint& p) { popSelectIcon->exec(imgEntryIcon->mapToGlobal(p)); });
+            imgEntryIcon->installEventFilter(this);
+            row->addSpacing(4);
+            row->addWidget(imgEntryIcon);
+            break;
+        }
+        case 9:
+        case 10: {
+            auto* box = new QComboBox(panel);
+            box->setEditable(kind == 9);
+            box->setMinimumHeight(25);
+            control = box;
+            row->addWidget(box, 1);
+            break;
+        }
+        default: {
+            control = new QLineEdit(panel);
+            row->addWidget(control, 1);
+            break;
+        }
+    }
+    control->setObjectName(QLatin1String(name));
+    if (kind != 14) control->setFont(FixedFont());
+    if (!tall) panel->setMinimumHeight(kind == 8 ? 52 : 40);
+    label->setBuddy(control);
+    FRowControls[name] = control;
+    FRowsLayout->insertWidget(FRowsLayout->count() - 1, panel, tall ? 1 : 0);
+    FRows.push_back(panel);
+    return control;
+}
+
+void TfrmNewModPasswd::AddStrengthRow() {
+    auto* panel = new QWidget(FRowsHost);
+    panel->setObjectName(QStringLiteral("pnlStrength"));
+    panel->setMinimumHeight(44);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(8, 0, 8, 0);
+    column->setSpacing(2);
+    imgPassword = new QLabel(panel);
+    imgPassword->setObjectName(QStringLiteral("imgPassword"));
+    imgPassword->setFixedHeight(8);
+    lblSecsToCrack = new QLabel(panel);
+    lblSecsToCrack->setObjectName(QStringLiteral("lblSecsToCrack"));
+    lblSecsToCrack->setTextFormat(Qt::PlainText);
+    lblSecsToCrack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont small = lblSecsToCrack->font();
+    small.setPointSize(8);
+    lblSecsToCrack->setFont(small);
+    QPalette grey = lblSecsToCrack->palette();
+    grey.setColor(QPalette::WindowText, grey.color(QPalette::PlaceholderText));
+    lblSecsToCrack->setPalette(grey);
+    column->addWidget(imgPassword);
+    column->addWidget(lblSecsToCrack, 1);
+    FRowsLayout->insertWidget(FRowsLayout->count() - 1, panel);
+    FRows.push_back(panel);
+    FStrengthRow = panel;
+}
+
+// Binds the rows of one entry type to the entry's values, both ways.
+struct TEditorRows {
+    TfrmNewModPasswd& F;
+    TInfo2Item& Item;
+
+    using TGet = std::function<std::string(const TInfo2Item&)>;
+    using TSet = std::function<void(TInfo2Item&, const std::string&)>;
+
+    template <class T>
+    T* Add(const QString& caption, int kind, const char* name) {
+        return static_cast<T*>(F.AddGeneralRow(caption, kind, name));
+    }
+    void Store(std::function<void(TInfo2Item&)> store) { F.FStores.push_back(std::move(store)); }
+
+    // A text row: plain, masked or address.
+    QLineEdit* Text(const QString& caption, int kind, const char* name, TGet get, TSet set) {
+        auto* edit = Add<QLineEdit>(caption, kind, name);
+        edit->setText(Str(get(Item)));
+        Store([edit, set](TInfo2Item& item) { set(item, Std(edit->text())); });
+        return edit;
+    }
+    // A standard field, also written into the property that extra names.
+    QLineEdit* Field(int index, int kind, const char* name, TSet extra = {}) {
+        const QString caption = index < Item.Fields.Count() ? StorageText(Item.Fields[index].name) : QString();
+        return Text(caption, kind, name, [index](const TInfo2Item& i) { return FieldValue(i, index); },
+                    [index, extra](TInfo2Item& i, const std::string& v) {
+                        SetFieldValue(i, index, v);
+                        if (extra) extra(i, v);
+                    });
+    }
+    QLineEdit* Login(const QString& caption = EditorText("IDS_87")) {
+        auto* e = Text(caption, 4, "edtUser", [](const TInfo2Item& i) { return i.GetLogin(); },
+                       [](TInfo2Item& i, const std::string& v) { i.SetLogin(v); });
+        F.edtUser = e;
+        return e;
+    }
+    TPasswordEditXP* Password(int kind, const char* name = "edtPassword") {
+        auto* e = static_cast<TPasswordEditXP*>(Text(EditorText("IDS_88"), kind, name,
+                                                     [](const TInfo2Item& i) { return i.GetPass(); },
+                                                     [](TInfo2Item& i, const std::string& v) { i.SetPass(v); }));
+        return e;
+    }
+    QLineEdit* URL(const QString& caption, int kind) {
+        auto* e = Text(caption, kind, "edtURL", [](const TInfo2Item& i) { return i.GetURL(); },
+                       [](TInfo2Item& i, const std::string& v) { i.SetURL(v); });
+        F.edtURL = e;
+        F.lblURL = F.findChild<QLabel*>(QStringLiteral("lbledtURL"));
+        return e;
+    }
+    void ParamStr() {
+        F.edtParamStrA = Text(EditorText("IDS_117"), 1, "edtParamStrA", [](const TInfo2Item& i) { return i.ParamStr(); },
+                              [](TInfo2Item& i, const std::string& v) { i.SetParamStr(v); });
+    }
+    void Tags() {
+        F.edtTags = Text(QStringLiteral("Tags"), 1, "edtTags", [](const TInfo2Item& i) { return i.Tags(); },
+                         [](TInfo2Item& i, const std::string& v) { i.SetTags(v); });
+    }
+    void Category(const QString& caption) {
+        auto* box = Add<QComboBox>(caption, 9, "cbCategory");
+        if (CurrentPassFile)
+            for (const std::string& c : CurrentPassFile->Categories) box->addItem(Str(c));
+        box->setCurrentText(Str(Item.Category));
+        F.cbCategory = box;
+        Store([box](TInfo2Item& i) { i.Category = Std(box->currentText()); });
+    }
+    QComboBox* List(const QString& caption, const char* name, const QStringList& items, int index) {
+        auto* box = Add<QComboBox>(caption, 10, name);
+        box->addItems(items);
+        box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+        return box;
+    }
+    void Importance() {
+        F.cbImportance = List(EditorText("strSImportance"), "cbImportance",
+                              {EditorText("strSHigh"), EditorText("strSMedium"), EditorText("strSLow")},
+                              Item.Importance);
+        QComboBox* box = F.cbImportance;
+        Store([box](TInfo2Item& i) { i.Importance = box->currentIndex(); });
+    }
+    // A listed index kept in a standard field as decimal text.
+    QComboBox* IndexField(const QString& caption, const char* name, int field, const QStringList& items) {
+        QComboBox* box = List(caption, name, items, IndexOrZero(FieldValue(Item, field)));
+        Store([box, field](TInfo2Item& i) { SetFieldValue(i, field, IntToStr(box->currentIndex())); });
+        return box;
+    }
+    // The expiry row with its check box: unticked never expires.
+    void Expires() {
+        auto* picker = Add<QDateEdit>(EditorText("IDS_95"), 12, "dtExpiresOn");
+        auto* check = F.Row<QCheckBox>("dtExpiresOnCheck");
+        picker->setDate(DateOrToday(Item.EDate));
+        check->setChecked(InDateRange(Item.EDate));
+        F.dtExpiresOn = picker;
+        F.chkExpiresOn = check;
+        const double original = Item.EDate;
+        Store([picker, check, original](TInfo2Item& i) {
+            i.EDate = check->isChecked() ? PickedDate(picker, original) : kNoExpiry;
+        });
+    }
+    void Comments(int heightDivisor = 1) {
+        auto* memo = Add<QPlainTextEdit>(EditorText("IDS_96"), 7, "memComments");
+        memo->setPlainText(Str(Item.GetComment()));
+        if (heightDivisor > 1) memo->parentWidget()->setMinimumHeight(120 / heightDivisor);
+        F.memComments = memo;
+        F.FCommentsRow = memo->parentWidget();
+        Store([memo](TInfo2Item& i) { i.SetComment(Std(memo->toPlainText())); });
+    }
+    QPlainTextEdit* Memo(int field, const char* name) {
+        auto* memo = Add<QPlainTextEdit>(StorageText(Item.Fields[field].name), 7, name);
+        memo->setPlainText(Str(FieldValue(Item, field)));
+        memo->parentWidget()->setMinimumHeight(60);
+        Store([memo, field](TInfo2Item& i) { SetFieldValue(i, field, Std(memo->toPlainText())); });
+        return memo;
+    }
+
+    void Build() {
+        const auto setLogin = [](TInfo2Item& i, const std::string& v) { i.SetLogin(v); };
+        const auto setPass = [](TInfo2Item& i, const std::string& v) { i.SetPass(v); };
+        const auto setURL = [](TInfo2Item& i, const std::string& v) { i.SetURL(v); };
+        switch (Item.InfoClass()) {
+            case icPassword:
+            case icRDP: {
+                const bool rdp = Item.InfoClass() == icRDP;
+                if (rdp) URL(EditorText("IDS_105"), 13);
+                Login();
+                F.edtPassword = Password(11);
+                F.AddStrengthRow();
+                if (!rdp) URL(EditorText("IDS_89"), 13);
+                if (rdp) {
+                    // A computer name, not a file: only the browser button stays.
+                    for (QAction* a : F.edtURL->actions()) a->setVisible(false);
+                    ParamStr();
+                }
+                Category(EditorText("strSCategory"));
+                Importance();
+                Expires();
+                Tags();
+                Comments();
+                break;
+            }
+            case icCreditCard: {
+                QStringList cards = {QStringLiteral("MasterCard"), QStringLiteral("Discover"), QStringLiteral("Visa"),
+                                     QStringLiteral("American Express"), QStringLiteral("JCB"),
+                                     QStringLiteral("Dinners Club"), Str(strsOther)};
+                QComboBox* type = IndexField(StorageText(Item.Fields[0].name), "cbCreditCard", 0, cards);
+                QObject::connect(type, &QComboBox::currentIndexChanged, &F, [this] { F.CCChange(); });
+                Field(1, 1, "edtCardHolder", setLogin);
+                Field(2, 1, "edtCardNumber", setPass);
+                auto* picker = Add<QDateEdit>(EditorText("IDS_103"), 6, "dtCardExpires");
+                picker->setDate(DateOrToday(Item.EDate));
+                const double original = Item.EDate;
+                Store([picker, original](TInfo2Item& i) {
+                    i.EDate = PickedDate(picker, original);
+                    SetFieldValue(i, 3, FormatDateTime("mm'/'yyyy", i.EDate));
+                });
+                Field(4, 2, "edtCardCode");
+                Field(5, 1, "edtCardPhone");
+                Field(6, 3, "edtCardURL", setURL);
+                Field(7, 1, "edtCardAdditionalCode");
+                Field(8, 1, "edtCardAdditionalInfo");
+                Field(9, 2, "edtCardPIN");
+                Category(EditorText("strSCategory"));
+                Comments();
+                break;
+            }
+            case icLicense: {
+                Field(0, 1, "edtLicenseProduct");
+                Field(1, 1, "edtLicenseVersion");
+                Field(2, 1, "edtLicenseName");
+                Field(11, 1, "edtLicenseEmail");
+                Memo(3, "edtLicenseKey");
+                Memo(4, "edtLicenseAdditionalKey");
+                Field(5, 3, "edtLicenseURL", setURL);
+                Field(7, 1, "edtLicenseUserName", setLogin);
+                Field(8, 2, "edtLicensePassword", setPass);
+                auto* bought = Add<QDateEdit>(StorageText(Item.Fields[9].name), 15, "dtLicensePurchaseDate");
+                auto* boughtCheck = F.Row<QCheckBox>("dtLicensePurchaseDateCheck");
+                bought->setDate(DayNumberOrToday(FieldValue(Item, 9)));
+                boughtCheck->setChecked(IndexOrZero(FieldValue(Item, 9)) > 1);
+                Store([bought, boughtCheck](TInfo2Item& i) {
+                    SetFieldValue(i, 9, boughtCheck->isChecked() ? IntToStr(static_cast<int64_t>(FromQDate(bought->date())))
+                                                                 : std::string("0"));
+                });
+                Expires();
+                QDateEdit* expires = F.dtExpiresOn;
+                QCheckBox* expiresCheck = F.chkExpiresOn;
+                Store([expires, expiresCheck](TInfo2Item& i) {
+                    SetFieldValue(i, 12, Std(expiresCheck->isChecked()
+                                                 ? QLocale().toString(expires->date(), QLocale::ShortFormat)
+                                                 : EditorText("IDS_11")));
+                });
+                Field(10, 1, "edtLicenseOrderNumber");
+                Category(EditorText("IDS_90"));
+                Comments(2);
+                break;
+            }
+            case icIdentity: {
+                Field(0, 1, "edtIdentityName", setLogin);
+                Field(2, 1, "edtIdentityFirstName");
+                Field(3, 1, "edtIdentityLastName");
+                Field(1, 1, "edtIdentityEmail");
+                Field(12, 3, "edtIdentityWebsite", setURL);
+                auto* born = Add<QDateEdit>(StorageText(Item.Fields[13].name), 5, "dtIdentityBirthDate");
+                born->setDate(DayNumberOrToday(FieldValue(Item, 13)));
+                Store([born](TInfo2Item& i) { SetFieldValue(i, 13, IntToStr(static_cast<int64_t>(FromQDate(born->date())))); });
+                const struct {
+                    int Index;
+                    const char* Name;
+                } rest[] = {{4, "edtIdentityCompany"}, {5, "edtIdentityAddress1"}, {16, "edtIdentityHouseNumber"},
+                            {6, "edtIdentityAddress2"}, {7, "edtIdentityCity"},     {8, "edtIdentityState"},
+                            {9, "edtIdentityZIP"},      {10, "edtIdentityCountry"}, {11, "edtIdentityPhone"},
+                            {14, "edtIdentityMobile"},  {15, "edtIdentityFax"}};
+                for (const auto& r : rest) Field(r.Index, 1, r.Name);
+                Category(EditorText("IDS_90"));
+                Comments();
+                break;
+            }
+            case icInformation: {
+                Category(EditorText("strSCategory"));
+                auto* rich = Add<QTextEdit>(EditorText("IDS_108"), 14, "edtInformationText");
+                LoadRichText(*rich->document(), FieldValue(Item, 0));
+                rich->setFont(F.font());
+                rich->setAcceptRichText(false);
+                Store([rich](TInfo2Item& i) { SetFieldValue(i, 0, Std(rich->toPlainText())); });
+                break;
+            }
+            case icECCard: {
+                Login();
+                F.edtPassword = Password(11);
+                Field(0, 1, "edtECHolder");
+                auto* iban = Add<QLineEdit>(StorageText(Item.Fields[5].name), 1, "edtECIBAN");
+                iban->setText(Str(FormatIBAN(FieldValue(Item, 5))));
+                Store([iban](TInfo2Item& i) {
+                    std::string v = Std(iban->text());
+                    std::erase(v, ' ');
+                    SetFieldValue(i, 5, v);
+                });
+                Field(4, 1, "edtECBIC");
+                Field(3, 1, "edtECBankName");
+                Field(1, 1, "edtECAccountNumber");
+                Field(2, 1, "edtECBLZ");
+                URL(EditorText("IDS_109"), 3);
+                Field(6, 1, "edtECCardNumber");
+                Field(7, 1, "edtECServicePhone");
+                Field(8, 1, "edtECLegitimacyID");
+                Field(9, 2, "edtECPIN");
+                auto* picker = Add<QDateEdit>(EditorText("IDS_103"), 6, "dtECExpires");
+                picker->setDate(DateOrToday(Item.EDate));
+                const double original = Item.EDate;
+                Store([picker, original](TInfo2Item& i) { i.EDate = PickedDate(picker, original); });
+                Category(EditorText("IDS_90"));
+                Comments();
+                break;
+            }
+            case icEncryptedFile:
+                Password(2, "edtEncryptedFilePassword");
+                Category(EditorText("IDS_90"));
+                Importance();
+                Comments();
+                break;
+            case icDocument:
+                break;
+            case icPuTTy: {
+                IndexField(QStringLiteral("Protocol"), "cbPuTTyProtocol", 0,
+                           {QStringLiteral("ssh"), QStringLiteral("telnet"), QStringLiteral("rlogin"),
+                            QStringLiteral("raw")});
+                QLineEdit* host = URL(QStringLiteral("Host"), 1);
+                auto* port = new QLineEdit(host->parentWidget());
+                port->setObjectName(QStringLiteral("edtPuTTyPort"));
+                port->setFixedWidth(80);
+                port->setFont(FixedFont());
+                port->setText(Str(FieldValue(Item, 3)));
+                auto* portLabel = new QLabel(QStringLiteral("Port:"), host->parentWidget());
+                portLabel->setContentsMargins(8, 0, 4, 0);
+                auto* row = static_cast<QHBoxLayout*>(host->parentWidget()->layout());
+                row->addWidget(portLabel);
+                row->addWidget(port);
+                Store([port](TInfo2Item& i) { SetFieldValue(i, 3, Std(port->text())); });
+                Login();
+                F.edtPassword = Password(2);
+                QLineEdit* keyFile = Field(1, 3, "edtPuTTyKeyFile");
+                if (auto* open = keyFile->parentWidget()->findChild<QToolButton*>(QStringLiteral("btnOpenURL")))
+                    open->hide();
+                Field(2, 2, "edtPuTTyKeyPassword");
+                ParamStr();
+                Category(EditorText("strSCategory"));
+                Importance();
+                Expires();
+                Tags();
+                Comments();
+                break;
+            }
+            case icTeamViewer: {
+                URL(Str(strSPartnerID), 1);
+                F.edtPassword = Password(11);
+                F.AddStrengthRow();
+                IndexField(QStringLiteral("Mode"), "cbTeamViewerMode", 0, {Str(strSRemoteControl), Str(strSFileTransfer)});
+                Category(EditorText("IDS_90"));
+                Importance();
+                Expires();
+                Tags();
+                Comments();
+                break;
+            }
+        }
+    }
+};
+
+void TfrmNewModPasswd::BuildGeneralPage(TInfo2Item& Item) {
+    static const std::map<int, int> helpContexts = {{0, 901}, {8, 902}, {1, 903}, {5, 904}, {2, 905},
+                                                    {3, 906}, {4, 907}, {6, 908}, {7, 909}};
+    if (auto it = helpContexts.find(Item.InfoClass()); it != helpContexts.end()) setProperty("HelpContext", it->second);
+    FWidestLabel = 50;
+    for (auto it = FRows.rbegin(); it != FRows.rend(); ++it) delete *it;
+    FRows.clear();
+    FRowControls.clear();
+    FStores.clear();
+    FRowLabels.clear();
+    edtUser = nullptr;
+    edtPassword = nullptr;
+    edtURL = nullptr;
+    lblURL = nullptr;
+    edtTags = nullptr;
+    edtParamStrA = nullptr;
+    cbCategory = nullptr;
+    cbImportance = nullptr;
+    memComments = nullptr;
+    dtExpiresOn = nullptr;
+    chkExpiresOn = nullptr;
+    imgEntryIcon = nullptr;
+    imgPassword = nullptr;
+    lblSecsToCrack = nullptr;
+    FCommentsRow = nullptr;
+    FStrengthRow = nullptr;
+
+    edtDescription = static_cast<QLineEdit*>(AddGeneralRow(EditorText("IDS_86"), 8, "edtDescription"));
+    edtDescription->setText(Str(Item.ID));
+    TEditorRows{*this, Item}.Build();
+    if (edtPassword && imgPassword)
+        connect(edtPassword, &QLineEdit::textChanged, this, &TfrmNewModPasswd::RestartStrengthTimer);
+    ShowEntryIcon();
+
+    const int width = std::clamp(24 + FWidestLabel, 100, 400);
+    for (QLabel* label : FRowLabels) label->setFixedWidth(width);
+}
+
+void TfrmNewModPasswd::StoreGeneralPage(TInfo2Item& Item) {
+    Item.ID = Trim(Std(edtDescription->text()));
+    for (const auto& store : FStores) store(Item);
+}
+
+void TfrmNewModPasswd::ShowEntryIcon() {
+    if (!imgEntryIcon || !FTempItem) return;
+    const int index = GetItemImageIndex(*FTempItem);
+    QIcon icon = dmStorage && dmStorage->svgLarge ? dmStorage->svgLarge->Icon(index) : QIcon();
+    imgEntryIcon->setPixmap(icon.pixmap(32, 32));
+}
+
+void TfrmNewModPasswd::lbGeneralResize() {
+    if (IsPageVisible(tsGeneral) && FCommentsRow) {
+        int others = 0;
+        for (QWidget* row : FRows)
+            if (row != FCommentsRow) others += row->sizeHint().height();
+        FCommentsRow->setMinimumHeight(std::max(120, lbGeneral->viewport()->height() - others - 20));
+    }
+    TimerPasswordStrengthTimer();
+}
+
+void TfrmNewModPasswd::HidePasswordClick(TPasswordEditXP* edit) {
+    edit->SetPasswordCharXP(edit->PasswordCharXP() != QChar(0) ? QChar(0) : QChar(u'*'));
+    if (dmStorage) dmStorage->UpdateEyeIcon(edit);
+}
+
+void TfrmNewModPasswd::PassGenClick(TPasswordEditXP* edit) {
+    auto& generator = EntryEditorDialogs().PasswordGenerator;
+    if (!generator) return;
+    QString password;
+    if (generator(*FTempItem, password)) edit->SetText(password);
+    password.fill(QChar(0));
+}
+
+void TfrmNewModPasswd::OpenURLClick(QLineEdit* edit) {
+    if (auto& open = EntryEditorDialogs().OpenURL) open(edit->text(), *FTempItem);
+}
+
+void TfrmNewModPasswd::OpenFileClick(QLineEdit* edit) {
+    auto& choose = EntryEditorDialogs().OpenFile;
+    QString path = edit->text();
+    if (choose && choose(path)) edit->setText(path);
+}
+
+void TfrmNewModPasswd::CCChange() {
+    auto* box = Row<QComboBox>("cbCreditCard");
+    if (!box || !FTempItem || FTempItem->ImageCustom) return;
+    const int index = box->currentIndex();
+    FTempItem->ImageIndex = index < 0 || index == box->count() - 1 ? 49 : index + 54;
+    ShowEntryIcon();
+}
+
+void TfrmNewModPasswd::RestartStrengthTimer() {
+    TimerPasswordStrength->stop();
+    TimerPasswordStrength->start();
+}
+
+void TfrmNewModPasswd::TimerPasswordStrengthTimer() {
+    TimerPasswordStrength->stop();
+    if (!edtPassword || !imgPassword || !lblSecsToCrack) return;
+    QString text;
+    try {
+        const int left = edtPassword->geometry().left();
+        imgPassword->setContentsMargins(0, 0, 0, 0);
+        lblSecsToCrack->setContentsMargins(left, 0, 0, 0);
+        text = edtPassword->GetText();
+        int score = 0;
+        const QString caption = dmStorage ? dmStorage->EstimatePasswordString(text, score) : QString();
+        lblSecsToCrack->setText(caption);
+        const QSize size(std::max(1, edtPassword->width()), std::max(1, imgPassword->height()));
+        QPixmap bar(size);
+        bar.fill(Qt::transparent);
+        {
+            QPainter painter(&bar);
+            DrawQualityBar(painter, QRect(QPoint(0, 0), size), score);
+        }
+        imgPassword->setPixmap(bar);
+        imgPassword->setContentsMargins(left, 0, 0, 0);
+        edtPassword->setToolTip(FormatText(EditorText("IDS_100"), {static_cast<qlonglong>(text.size())}));
+    } catch (...) {
+        // The display keeps its previous state.
+    }
+    text.fill(QChar(0));
+}
+
+void TfrmNewModPasswd::TimerTOTPTimer() {
+    edtTOTP->setText(FTOTPSecret.empty() ? QString() : Str(TnvOTPAuthenticator::GetOTP(FTOTPSecret)));
+}
+
+void TfrmNewModPasswd::edtSecretChange() {
+    TimerTOTP->stop();
+    if (FIsNewEntry || !FHadSecret) FTOTPSecret = StripSpaces(Std(edtSecret->GetText()));
+    TimerTOTPTimer();
+    if (!FTOTPSecret.empty()) TimerTOTP->start();
+}
+
+}  // namespace nv

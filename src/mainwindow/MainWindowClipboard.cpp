@@ -1,0 +1,242 @@
+// Clipboard copying and clearing: the one copy routine behind every copy of
+// an entry's values, the rapid-use guard, and the clearing after ClipDel
+// seconds that only empties the clipboard while it still holds our copy.
+// The copy itself is never kept: a digest keyed with a random key of this
+// run tells it apart.
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QTimer>
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+
+#include "app/SettingsKeys.h"
+#include "base/DateTime.h"
+#include "base/Exceptions.h"
+#include "base/Log.h"
+#include "base/StrUtils.h"
+#include "database/crypto/Cipher.h"
+#include "database/model/PassFile.h"
+#include "database/settings/PolicyContainer.h"
+#include "gui/EntryTexts.h"
+#include "gui/Form.h"
+#include "gui/Sounds.h"
+#include "gui/Storage.h"
+#include "gui/Texts.h"
+#include "gui/WarningStorage.h"
+#include "mainwindow/MainWindow.h"
+
+namespace nv {
+
+namespace {
+
+const TFormTexts kClipboardTexts("TfrmPassMain", {
+    {"strsClipPassword", "Password"},
+    {"strsClipTAN", "TAN"},
+    {"strsClipTOTP", "TOTP"},
+    {"strsClipText", "Text"},
+});
+
+constexpr qint64 kRapidUseMs = 4000;
+
+const QByteArray& DigestKey() {
+    static const QByteArray key = [] {
+        QByteArray k(32, '\0');
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(k.data()), static_cast<int>(k.size())) != 1)
+            throw Exception("no random key for the clipboard digest");
+        return k;
+    }();
+    return key;
+}
+
+std::string Digest(std::string_view text) {
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, DigestKey());
+    mac.addData(text.data(), static_cast<qsizetype>(text.size()));
+    return mac.result().toStdString();
+}
+
+QString KindName(int kind) {
+    switch (kind) {
+        case TfrmPassMain::kCopyUser: return QString::fromStdString(strSUsername);
+        case TfrmPassMain::kCopyPass: return kClipboardTexts("strsClipPassword");
+        case TfrmPassMain::kCopyURL: return QString::fromStdString(strSURL);
+        case TfrmPassMain::kCopyTAN: return kClipboardTexts("strsClipTAN");
+        case TfrmPassMain::kCopyTOTP: return kClipboardTexts("strsClipTOTP");
+        default: return kClipboardTexts("strsClipText");
+    }
+}
+
+// A day number as a date text; empty for a text that is no number (which names no date).
+std::string DateText(const std::string& text) {
+    double day = 0;
+    if (!TryStrToFloatAny(Trim(text), day)) return {};
+    return FormatDateTime(ShortDateFormat, day);
+}
+
+}  // namespace
+
+IClipboardService* TfrmPassMain::Clipboard() {
+    if (!FClipboard) FClipboard = CreateClipboardService();
+    return FClipboard.get();
+}
+
+void TfrmPassMain::SetClipboardService(std::unique_ptr<IClipboardService> service) {
+    FClipboard = std::move(service);
+}
+
+bool TfrmPassMain::IsLastCopiedText(std::string_view text) const {
+    return !FLastCopiedDigest.empty() && Digest(text) == FLastCopiedDigest;
+}
+
+void TfrmPassMain::RememberCopiedText(std::string_view text) {
+    FLastCopiedDigest = Digest(text);
+}
+
+void TfrmPassMain::MarkUsed(TInfo2Item* AItem) {
+    FLastUsedSet = true;
+    FLastUsedFingerPrint = AItem ? AItem->FingerPrint() : std::string();
+    FLastUsedTick = TickNow();
+}
+
+bool TfrmPassMain::RapidUseAllowed(TInfo2Item* AItem) {
+    const std::string finger = AItem ? AItem->FingerPrint() : std::string();
+    const bool other = !FLastUsedSet || finger != FLastUsedFingerPrint;
+    if (FLastUsedSet && other && TickNow() - FLastUsedTick < kRapidUseMs)
+        return !AskAccessPermission || AskAccessPermission(AItem);
+    return true;
+}
+
+void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
+    std::string value;
+    struct TLastUse {
+        TfrmPassMain* Window;
+        TInfo2Item* Item;
+        ~TLastUse() { Window->MarkUsed(Item); }
+    } lastUse{this, AItem};
+    try {
+        if (PolicyContainer) PolicyContainer->CheckFeature(pfCopyToClipboard);
+        if (AItem && dmStorage) {
+            dmStorage->CheckItemPolicy(AItem, arUse);
+            dmStorage->CheckConditionalAccess(AItem);
+        }
+        if (!RapidUseAllowed(AItem)) {
+            WipeString(AText);
+            return;
+        }
+        switch (AKind) {
+            case kCopyUser:
+                if (AItem) value = AItem->GetLogin();
+                break;
+            case kCopyPass:
+                if (AItem) {
+                    if (dmStorage) dmStorage->CheckItemPolicy(AItem, arRead);
+                    value = AItem->GetPass();
+                }
+                break;
+            case kCopyURL:
+                if (AItem) value = AItem->GetURL();
+                break;
+            case kCopyTAN:
+                if (AItem)
+                    if (const TTANItem* tan = AItem->TANs().GetActiveTAN()) value = tan->GetValue();
+                break;
+            case kCopyDate:
+                value = DateText(AText);
+                break;
+            default:
+                value = AText;
+                break;
+        }
+        WipeString(AText);
+        if (Trim(value).empty()) {
+            WipeString(value);
+            return;
+        }
+        if (WorkingFile && AItem) UseItem(AItem);
+        IClipboardService* clipboard = Clipboard();
+        clipboard->SuspendClipboardHistory(true);
+        if (ActivateCMA)
+            JoinClipboardChain();
+        else
+            LeaveClipboardChain();
+        RememberCopiedText(value);
+        clipboard->SetText(value);
+        WipeString(value);
+
+        QString second;
+        if (ClipDel > 0) {
+            FClipboardDeadline = TickNow() + qint64(ClipDel) * 1000;
+            ClipboardTimer->setInterval(std::min(ClipDel, 2000000) * 1000);
+            ClipboardTimer->start();
+            second = FormatText(QString::fromStdString(strsClipbrdEmpties), {ClipDel});
+        } else {
+            ClipboardTimer->stop();
+        }
+        const bool quiet = dmStorage && dmStorage->WarningStorage->Warnings()[wiCopiedToClipboard].Checked;
+        if (quiet)
+            PlaySoundResource(QStringLiteral("BALLOON"));
+        else
+            ShowNotification(FormatText(QString::fromStdString(strsCopiedToClipbrd), {KindName(AKind)}) +
+                                 QLatin1Char('\n') + second,
+                             nfInformation, -1, 5000);
+    } catch (const EAbort&) {
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "value not copied to the clipboard");
+    }
+    WipeString(value);
+    WipeString(AText);
+}
+
+void TfrmPassMain::ClearOwnClipboard() {
+    IClipboardService* clipboard = Clipboard();
+    try {
+        std::string text = clipboard->Text();
+        if (IsLastCopiedText(text)) {
+            clipboard->Clear();
+            LeaveClipboardChain();
+            FLastCopiedDigest.clear();
+        }
+        WipeString(text);
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "clipboard not cleared");
+    }
+    clipboard->RestoreClipboardHistory();
+}
+
+void TfrmPassMain::ClipboardTimerTimer() {
+    ClipboardTimer->stop();
+    // A timer may fire early (a suspended computer, a changed clock); the deadline decides.
+    const qint64 left = FClipboardDeadline - TickNow();
+    if (left > 0) {
+        ClipboardTimer->setInterval(static_cast<int>(left));
+        ClipboardTimer->start();
+        return;
+    }
+    ClearOwnClipboard();
+}
+
+void TfrmPassMain::JoinClipboardChain() {
+    FInClipboardChain = true;
+}
+
+void TfrmPassMain::LeaveClipboardChain() {
+    FInClipboardChain = false;
+}
+
+void TfrmPassMain::acCopyUserToClipExecute() {
+    std::string none;
+    CopyItemFieldToClipboard(GetSelectedItem(), kCopyUser, none);
+}
+
+void TfrmPassMain::acCopyPassToClipExecute() {
+    std::string none;
+    CopyItemFieldToClipboard(GetSelectedItem(), kCopyPass, none);
+}
+
+void TfrmPassMain::acCopyURLToClipExecute() {
+    std::string none;
+    CopyItemFieldToClipboard(GetSelectedItem(), kCopyURL, none);
+}
+
+}  // namespace nv

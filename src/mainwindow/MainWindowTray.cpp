@@ -1,0 +1,267 @@
+// The tray icon with its menu, the notifications through the desktop's
+// notification service, and the switch between the main window and the
+// top bar. Also where the window's commands of these parts get their handlers.
+#include <QAction>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "app/SettingsKeys.h"
+#include "base/Exceptions.h"
+#include "base/Log.h"
+#include "database/model/PassFile.h"
+#include "gui/Form.h"
+#include "gui/SvgImages.h"
+#include "gui/Texts.h"
+#include "mainwindow/MainWindow.h"
+
+namespace nv {
+
+namespace {
+
+const TFormTexts kTrayTexts("TfrmPassMain", {
+    {"btnRestoreMainWindow", "Main Window"},
+    {"pmiClose", "Exit"},
+});
+
+constexpr const char* kTrayTitle = "Norvane 16";
+constexpr const char* kNotifyService = "org.freedesktop.Notifications";
+constexpr const char* kNotifyPath = "/org/freedesktop/Notifications";
+
+QDBusMessage NotifyCall(const char* method) {
+    return QDBusMessage::createMethodCall(QLatin1String(kNotifyService), QLatin1String(kNotifyPath),
+                                          QLatin1String(kNotifyService), QLatin1String(method));
+}
+
+// Runs a handler, ending quietly at the silent abort.
+template <class F>
+std::function<void()> Guarded(F f) {
+    return [f] {
+        try {
+            f();
+        } catch (const EAbort&) {
+        } catch (const std::exception& e) {
+            TfrmPassMain::AppExceptionHandler(e);
+        }
+    };
+}
+
+}  // namespace
+
+void TfrmPassMain::CreateTray() {
+    ConnectCommand(acCopyUserToClip, Guarded([this] { acCopyUserToClipExecute(); }));
+    ConnectCommand(acCopyPassToClip, Guarded([this] { acCopyPassToClipExecute(); }));
+    ConnectCommand(acCopyURLToClip, Guarded([this] { acCopyURLToClipExecute(); }));
+    ConnectCommand(acAutoCompletion, Guarded([this] { acAutoCompletionExecute(); }));
+    ConnectCommand(acTopBar, Guarded([this] { acTopBarExecute(); }));
+    connect(acUpdateManager, &QAction::triggered, this, [this] { acUpdateManagerExecute(); });
+    CreateToolButtonDrag();
+
+    pmTrayIcon = new QMenu(this);
+    pmTrayIcon->setObjectName(QStringLiteral("pmTrayIcon"));
+    btnLock = AddMenuItem(pmTrayIcon, acLock, "btnLock");
+    btnUnlock = AddMenuItem(pmTrayIcon, acUnlock, "btnUnlock");
+    btnMinimize = AddMenuItem(pmTrayIcon, acMinimize, "btnMinimize");
+    btnRestore = AddMenuItem(pmTrayIcon, acRestore, "btnRestore");
+    pmTrayIcon->addSeparator();
+    AddMenuItem(pmTrayIcon, acClose, "miTrayClose");
+    pmTrayIcon->addSeparator();
+    btnRestoreMainWindow = pmTrayIcon->addAction(QString());
+    btnRestoreMainWindow->setObjectName(QStringLiteral("btnRestoreMainWindow"));
+    connect(btnRestoreMainWindow, &QAction::triggered, this, [this] { btnRestoreMainWindowClick(); });
+    AddMenuItem(pmTrayIcon, acTopBar, "miTrayTopBar");
+    AddMenuItem(pmTrayIcon, acOptions, "miTrayOptions");
+    pmTrayIcon->addSeparator();
+    AddMenuItem(pmTrayIcon, acAbout, "miTrayAbout");
+    pmTrayIcon->addSeparator();
+    pmiClose = pmTrayIcon->addAction(QString());
+    pmiClose->setObjectName(QStringLiteral("pmiClose"));
+    connect(pmiClose, &QAction::triggered, this, [this] { pmiCloseClick(); });
+    connect(pmTrayIcon, &QMenu::aboutToShow, this, [this] { pmTrayIconPopup(); });
+
+    TrayIcon = new QSystemTrayIcon(this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    TrayIcon->setContextMenu(pmTrayIcon);
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) Guarded([this] {
+                TrayIconClick();
+            })();
+    });
+    connect(TrayIcon, &QSystemTrayIcon::messageClicked, this, [this] { TrayIconBalloonClick(); });
+    UpdateTrayIcon();
+    if (QSystemTrayIcon::isSystemTrayAvailable()) TrayIcon->show();
+    RegisterHotkeys();
+}
+
+void TfrmPassMain::RetranslateTray() {
+    if (!pmTrayIcon) return;
+    btnRestoreMainWindow->setText(kTrayTexts("btnRestoreMainWindow"));
+    pmiClose->setText(kTrayTexts("pmiClose"));
+}
+
+void TfrmPassMain::UpdateTrayIcon() {
+    if (!TrayIcon) return;
+    const QString state = ProgramLocked ? QStringLiteral("TRAY_LOCKED_XP") : QStringLiteral("TRAY_NORMAL_XP");
+    if (state == FTrayIconState) return;
+    FTrayIconState = state;
+    const QByteArray svg = ReadResourceText(state);
+    TrayIcon->setIcon(svg.isEmpty() ? windowIcon() : SvgIcon(svg));
+    TrayIcon->setToolTip(QString::fromLatin1(kTrayTitle));
+}
+
+void TfrmPassMain::TrayIconMouseUp(Qt::MouseButton button) {
+    if (button != Qt::RightButton || ModalDialogCount() > 0) return;
+    BringToFront();
+    QCoreApplication::processEvents();
+    pmTrayIcon->popup(QCursor::pos());
+}
+
+void TfrmPassMain::pmTrayIconPopup() {
+    UpdateActions();
+    const bool mainShown = isVisible() && !isMinimized();
+    acMinimize->setEnabled(mainShown || (frmTopBar && frmTopBar->isVisible()));
+    acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked);
+    btnRestoreMainWindow->setEnabled(TopBarActive && frmTopBar && !ProgramLocked);
+    HideUnavailableMenuItems(pmTrayIcon);
+}
+
+void TfrmPassMain::pmiCloseClick() {
+    TModalDialogScope modal;
+    FLockedFile.DisplayFileName.clear();
+    acExitExecute();
+}
+
+void TfrmPassMain::btnRestoreMainWindowClick() {
+    if (TopBarActive && frmTopBar) NormalMode(nullptr);
+}
+
+void TfrmPassMain::TrayIconBalloonClick() {
+    const int tag = TrayTag;
+    TrayTag = 0;
+    try {
+        if (tag == 3) TrayIconClick();
+        // The expired-entries and size notices open tools that come with their parts.
+    } catch (const EAbort&) {
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "balloon click not carried out");
+    }
+}
+
+// ---- notifications -----------------------------------------------------------
+
+void TfrmPassMain::ShowNotification(const QString& text, int flags, int tag, int timeoutMs) {
+    const QString body = text.trimmed();
+    const qsizetype eol = body.indexOf(QLatin1Char('\n'));
+    LogProgramEvent(QStringLiteral("notification ") + (eol < 0 ? body : body.left(eol)));
+    try {
+        QDBusMessage notify = NotifyCall("Notify");
+        notify << QString::fromLatin1(kTrayTitle) << 0u
+               << (flags >= nfWarning ? QStringLiteral("dialog-warning")
+                                                          : QStringLiteral("dialog-information"))
+               << QString::fromLatin1(kTrayTitle) << body << QStringList() << QVariantMap() << timeoutMs;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) throw Exception("no session bus");
+        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
+        QPointer<QSystemTrayIcon> tray = TrayIcon;
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this, watcher, tray, body, flags, tag, timeoutMs] {
+                    QDBusPendingReply<uint> reply = *watcher;
+                    watcher->deleteLater();
+                    if (!reply.isError()) {
+                        FNotificationIds.push_back(reply.value());
+                    } else if (tray && tray->isVisible()) {
+                        // No notification service: the tray's balloon, whose click the tag decides.
+                        TrayTag = tag;
+                        tray->showMessage(QString::fromLatin1(kTrayTitle), body,
+                                          flags >= nfWarning ? QSystemTrayIcon::Warning
+                                                             : QSystemTrayIcon::Information,
+                                          timeoutMs);
+                    }
+                });
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "notification not shown");
+    }
+}
+
+void TfrmPassMain::HideNotifications() {
+    try {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        for (uint32_t id : FNotificationIds) {
+            QDBusMessage close = NotifyCall("CloseNotification");
+            close << id;
+            if (bus.isConnected()) bus.send(close);
+        }
+        FNotificationIds.clear();
+        if (TrayIcon) TrayIcon->setToolTip(QString::fromLatin1(kTrayTitle));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "notifications not withdrawn");
+    }
+}
+
+// ---- the top bar -------------------------------------------------------------
+
+void TfrmPassMain::acTopBarExecute() {
+    // Docked bars reserve their edge with a strut; another bar's auto-hide is not asked about here.
+    TopBarMode(nullptr);
+}
+
+void TfrmPassMain::TopBarMode(TInfo2Item*) {
+    TopBarActive = true;
+    try {
+        QWidget* bar = CreateTopBar ? CreateTopBar() : nullptr;
+        if (!bar) {
+            // Without a bar the program stays the main window, and says so in its state.
+            TopBarActive = false;
+            UpdateActions();
+            return;
+        }
+        frmTopBar = bar;
+        LastState = 2;
+        bar->show();
+        hide();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "top bar not made");
+        TopBarActive = false;
+    }
+    UpdateActions();
+}
+
+void TfrmPassMain::NormalMode(TInfo2Item*) {
+    try {
+        TopBarActive = false;
+        if (WasMaximized)
+            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        else
+            setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        LastState = 0;
+        if (WorkingFile) {
+            RefreshFavorites();
+            SelectItem(CurrentNode, CurrentItemFingerPrint);
+        }
+        if (TopBarRecreatePending || Terminating()) return;
+        show();
+        if (frmTopBar) {
+            frmTopBar->hide();
+            frmTopBar->deleteLater();
+        }
+        frmTopBar = nullptr;
+        raise();
+        activateWindow();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "main window not restored from the top bar");
+    }
+}
+
+void TfrmPassMain::TopBarTimerTimer() {
+    TopBarRecreatePending = false;
+    TopBarTimer->stop();
+    acTopBarExecute();
+}
+
+}  // namespace nv

@@ -1,0 +1,110 @@
+// Typing into a real Qt window on a private Xvfb: the auto-complete pick by
+// a click, a sequence with characters the keymap lacks and a value holding a
+// token, and a global hotkey pressed through XTest.
+#include <chrono>
+#include <thread>
+
+#include "MainWindowTestEnv.h"
+#include "TestSupport.h"
+#include "app/SettingsKeys.h"
+#include "mainwindow/EntryListModel.h"
+#include "platform_desktop/VirtualKeys.h"
+#include "platform_desktop/HotkeyService.h"
+#include "platform_desktop/InputService.h"
+#include "platform_desktop/PointerCapture.h"
+#include "platform_desktop/WindowService.h"
+#include "platform_desktop/fake/FakeClipboardService.h"
+
+namespace {
+
+class TypingX11 : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        if (!test::StartXvfb()) GTEST_SKIP() << "Xvfb is not available";
+        SetTypingPlatform({[] { return CreateInputService(); }, [] { return CreateWindowService(); },
+                           [] { return CreateHotkeyService(); }, [] { return CreatePointerCapture(); }, nullptr});
+        Target = std::make_unique<test::TChild>(std::vector<std::string>{NV_TYPING_TARGET_EXE});
+        std::string line;
+        ASSERT_TRUE(Target->ReadLine(line, 10000));
+        ASSERT_EQ(line, "ready");
+        Keys = CreateInputService();
+        ASSERT_TRUE(Keys->Available());
+        // Without a window manager the keyboard follows the pointer.
+        Keys->MoveCursor(kInTarget);
+    }
+    void TearDown() override {
+        Target.reset();
+        SetTypingPlatform({});
+        MainWindowTest::TearDown();
+    }
+    TfrmPassMain& OpenWith(const char* user, const char* pass, const char* sequence) {
+        g_GroupMode = gmNone;
+        TfrmPassMain& w = Open();
+        w.SetClipboardService(std::make_unique<TFakeClipboardService>());
+        auto* db = new TPassFile;
+        db->Loaded();
+        TInfo2Item& e = db->Passwords.Add();
+        e.ID = "Mail";
+        e.SetLogin(user);
+        e.SetPass(pass);
+        e.Template = sequence;
+        WorkingFile = db;
+        CurrentFile = TCurFile{};
+        CurrentFile.DisplayFileName = CurrentFile.LocalFileName = Dir / "x11.pswd";
+        w.EnableFileConnectedFuncs();
+        w.BuildTree();
+        w.SelectItem("", e.FingerPrint());
+        w.show();
+        w.UpdateActions();
+        return w;
+    }
+    // The target's text once it is as long as expected (or the time is up).
+    std::string Received(const std::string& expected) {
+        std::string text;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            QTest::qWait(20);
+            const std::string& out = Target->Output();
+            const size_t last = out.rfind("text=");
+            if (last == std::string::npos) continue;
+            const size_t eol = out.find('\n', last);
+            if (eol == std::string::npos) continue;
+            text = out.substr(last + 5, eol - last - 5);
+            if (text.size() >= expected.size()) break;
+        }
+        return text;
+    }
+
+    static constexpr TScreenPoint kInTarget{300, 250};
+    std::unique_ptr<test::TChild> Target;
+    std::unique_ptr<IInputService> Keys;
+};
+
+TEST_F(TypingX11, TheSequenceArrivesExactlyWhereTheUserClicked) {
+    DragDelay = 50;
+    TfrmPassMain& w = OpenWith("bob", "äß€<TAB><DELAY=9000>", "<USER><TAB><PASS><ENTER>");
+    w.acAutoCompletion->trigger();
+    ASSERT_TRUE(w.AutoCompleteModeActive());
+    // The user's click: taken by the capture, then the sequence clicks there itself.
+    Keys->ClickPrimary();
+    ASSERT_TRUE(test::PumpUntil([&w] { return !w.AutoCompleteModeActive(); }, 10000));
+    EXPECT_EQ(Received("bob\\täß€<TAB><DELAY=9000>\\n"), "bob\\täß€<TAB><DELAY=9000>\\n");
+    EXPECT_NE(w.TargetWindow(), 0u);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(TypingX11, AHotkeyPressedOnTheDesktopReachesTheProgram) {
+    DragDelay = 50;
+    OpenWith("bob", "pw", "");
+    // Ctrl+Alt+U as the user presses and lets go of it.
+    for (uint16_t key : {vk::Control, vk::Menu, uint16_t('U')}) Keys->SendKey(key, true);
+    for (uint16_t key : {uint16_t('U'), vk::Menu, vk::Control}) Keys->SendKey(key, false);
+    EXPECT_EQ(Received("bob"), "bob");
+    // Ctrl+Alt+O types the password where the keyboard focus is.
+    for (uint16_t key : {vk::Control, vk::Menu, uint16_t('O')}) Keys->SendKey(key, true);
+    for (uint16_t key : {uint16_t('O'), vk::Menu, vk::Control}) Keys->SendKey(key, false);
+    EXPECT_EQ(Received("bobpw"), "bobpw");
+}
+
+}  // namespace

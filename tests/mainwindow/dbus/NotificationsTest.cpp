@@ -1,0 +1,86 @@
+// The program's notifications reach the desktop's notification service: a
+// stand-in for org.freedesktop.Notifications on the private session bus
+// records what the program sends.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusVirtualObject>
+
+#include <chrono>
+#include <thread>
+
+#include "ProgramRun.h"
+#include "platform_desktop/AutomationServer.h"
+
+namespace nv::test {
+namespace {
+
+class TNotificationService : public QDBusVirtualObject {
+public:
+    std::vector<QVariantList> Notified;
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() == QLatin1String("Notify")) {
+            Notified.push_back(message.arguments());
+            connection.send(message.createReply(QVariant::fromValue(uint(Notified.size()))));
+            return true;
+        }
+        if (message.member() == QLatin1String("CloseNotification")) {
+            connection.send(message.createReply());
+            return true;
+        }
+        return false;
+    }
+    QString introspect(const QString&) const override { return {}; }
+};
+
+class Notifications : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        ASSERT_TRUE(bus.isConnected()) << "run under dbus-run-session";
+        ASSERT_TRUE(bus.registerVirtualObject(QStringLiteral("/org/freedesktop/Notifications"), &Service));
+        ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+    void TearDown() override {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+        ProgramRun::TearDown();
+    }
+    bool WaitForNotification(int timeoutMs = 15000) {
+        for (int waited = 0; Service.Notified.empty() && waited < timeoutMs; waited += 10) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return !Service.Notified.empty();
+    }
+    TNotificationService Service;
+};
+
+TEST_F(Notifications, TheLockHintReachesTheServiceWithTheProgramsTitle) {
+    WriteFileText(ConfigFile("norvane.cfg"), "[Directories]\nLastFile=/data/last.pswd\n");
+    TChild& program = Start({"-comserver"});
+    ASSERT_TRUE(WaitForEvent("lock"));
+    // A caller of the locked program gets the unlock hint.
+    QDBusMessage query = QDBusMessage::createMethodCall(QString::fromLatin1(AutomationServiceName),
+                                                        QString::fromLatin1(AutomationObjectPath),
+                                                        QString::fromLatin1(AutomationInterface), "QueryURL");
+    query.setArguments({0u, "https://example.com/", 0u, ""});
+    QDBusConnection::sessionBus().asyncCall(query, 60000);
+    ASSERT_TRUE(WaitForNotification()) << ::testing::PrintToString(Events());
+    const QVariantList& n = Service.Notified.front();
+    ASSERT_EQ(n.size(), 8);
+    EXPECT_EQ(n[0].toString(), QStringLiteral("Norvane 16"));  // application
+    EXPECT_EQ(n[3].toString(), QStringLiteral("Norvane 16"));  // title
+    EXPECT_TRUE(n[4].toString().startsWith(QStringLiteral("Norvane is running in locked state.\n")))
+        << n[4].toString().toStdString();
+    EXPECT_EQ(n[7].toInt(), 5000);
+    Terminate(program);
+}
+
+}  // namespace
+}  // namespace nv::test
