@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>Anmeldung am Norvane Enterprise Server nicht möglich.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Unerwartete Trennung vom Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Zeitüberschreitung der Verbindung.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Vorgang abgebrochen.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>Nicht mit dem Server verbunden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>Das Passwort auf dem Server wurde erfolgreich geändert.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>Das Passwort auf dem Server konnte nicht geändert werden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>Es konnte keine Verbindung zum Enterprise Server hergestellt werden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Fehlercode: %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Bitte stellen Sie sicher, dass Ihre Firewall die Verbindung zum Norvane Enterprise Server zulässt. Client und Server sollten dieselben SSL/TLS-Einstellungen verwenden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Offline-Modus</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Fehler beim Erzeugen des gemeinsamen Schlüssels:</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Verbindung zu %s:%s getrennt</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Erneute Verbindung zum Server. Versuch #%d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Wieder mit dem Server verbunden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>Die Verbindung zum Server konnte nicht wiederhergestellt werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>Das Zertifikat der Gegenstelle kann nicht überprüft werden.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>Möchten Sie trotzdem eine Verbindung zum Server herstellen?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Tiefe: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Prüfergebnis: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Fingerabdruck: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Zertifikat anzeigen</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Verbinden</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Trennen</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Diesem Zertifikat für diesen Server immer vertrauen</translation>
+        </message>
+    </context>
+    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -1009,6 +1130,72 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TdmStorage.txtCannotOpen">
             <source>No program is set up to open &quot;%s&quot;.</source>
             <translation>Es ist kein Programm zum Öffnen von &quot;%s&quot; eingerichtet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Zertifikat</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Ausgestellt für:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Ausgestellt von:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Gültig ab:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Gültig bis:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Seriennummer:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Fingerabdruck (SHA-256):</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Zertifizierungspfad:</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Passwort auf dem Server ändern</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Altes Passwort:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Neues Passwort:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Passwort bestätigen:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -3416,6 +3603,57 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
+        <name>TfrmServerLogin</name>
+        <message id="TfrmServerLogin.Caption">
+            <source>Norvane Enterprise Server Login</source>
+            <translation>Anmeldung am Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmServerLogin.edServer.TextHint">
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message id="TfrmServerLogin.lblColon">
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message id="TfrmServerLogin.edPort.TextHint">
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Windows">
+            <source>Integrated Windows Authentication</source>
+            <translation>Integrierte Windows-Authentifizierung</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Standard">
+            <source>Standard Authentication</source>
+            <translation>Standard-Authentifizierung</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Azure">
+            <source>Azure AD Authentication</source>
+            <translation>Azure AD-Authentifizierung</translation>
+        </message>
+        <message id="TfrmServerLogin.edLogin.TextHint">
+            <source>Username</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmServerLogin.btnClearUserName.Hint">
+            <source>Clear user</source>
+            <translation>Benutzer entfernen</translation>
+        </message>
+        <message id="TfrmServerLogin.edPassword.TextHint">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmServerLogin.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmServerLogin.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -3434,6 +3672,87 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <translation>OK</translation>
         </message>
         <message id="TfrmSuggestPasswords.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTrustedCertificates</name>
+        <message id="TfrmTrustedCertificates.Caption">
+            <source>Trusted server certificates</source>
+            <translation>Vertrauenswürdige Serverzertifikate</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.lblCertificates">
+            <source>Certificates you chose to trust:</source>
+            <translation>Zertifikate, denen Sie vertrauen:</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.btnRemove">
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTwoFactorActivate</name>
+        <message id="TfrmTwoFactorActivate.Caption">
+            <source>Norvane Enterprise Server</source>
+            <translation>Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblTitle">
+            <source>Activate 2-Factor Authentication (2FA)</source>
+            <translation>Zwei-Faktor-Authentifizierung (2FA) aktivieren</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblScan">
+            <source>Norvane Enterprise Server requires 2-factor authentication to access your account. To enable the feature, open your authenticator app and scan the QR code:</source>
+            <translation>Norvane Enterprise Server verlangt für den Zugriff auf Ihr Konto eine Zwei-Faktor-Authentifizierung. Um sie einzurichten, öffnen Sie Ihre Authenticator-App und scannen Sie den QR-Code:</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblManual">
+            <source>If you cannot use the QR scanner, enter the secret key manually:</source>
+            <translation>Wenn Sie den QR-Scanner nicht verwenden können, geben Sie den geheimen Schlüssel manuell ein:</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblConfirm">
+            <source>To confirm activation, enter the 6-digit code from the app:</source>
+            <translation>Geben Sie zur Bestätigung den 6-stelligen Code aus der App ein:</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTwoFactorCode</name>
+        <message id="TfrmTwoFactorCode.Caption">
+            <source>Norvane Enterprise Server</source>
+            <translation>Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblTitle">
+            <source>2-Factor Authentication (2FA)</source>
+            <translation>Zwei-Faktor-Authentifizierung (2FA)</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblCode">
+            <source>Authentication code:</source>
+            <translation>Authentifizierungscode:</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.chkTrustThisDevice">
+            <source>Trust this computer</source>
+            <translation>Diesem Computer vertrauen</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblContact">
+            <source>If you cannot receive the code mentioned above, please contact your administrator of Norvane Enterprise Server.</source>
+            <translation>Wenn Sie den oben genannten Code nicht erhalten können, wenden Sie sich bitte an den Administrator des Norvane Enterprise Servers.</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>

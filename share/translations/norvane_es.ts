@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
     <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>No se puede iniciar sesión en Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Desconexión inesperada del servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Tiempo de espera de la conexión agotado.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Operación cancelada.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>No conectado al servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>La contraseña en el servidor se ha cambiado correctamente.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>No se pudo cambiar la contraseña en el servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>No se pudo conectar con Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Código de error: %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Asegúrese de que su cortafuegos permite la conexión con Norvane Enterprise Server. El cliente y el servidor deben usar la misma configuración SSL/TLS.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Modo sin conexión</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Error al generar la clave compartida:</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Desconectado de %s:%s</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Reconectando con el servidor. Intento n.º %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Reconectado con el servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>No se pudo volver a conectar con el servidor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar el teclado virtual</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar el teclado virtual</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>No se puede verificar el certificado del equipo remoto.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>¿Desea conectarse al servidor de todos modos?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Profundidad: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Resultado de la verificación: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Huella digital: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Ver certificado</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Conectar</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Desconectar</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Confiar siempre en este certificado para este servidor</translation>
+        </message>
+    </context>
+    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -1009,6 +1130,72 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TdmStorage.txtCannotOpen">
             <source>No program is set up to open &quot;%s&quot;.</source>
             <translation>No hay ningún programa configurado para abrir &quot;%s&quot;.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Certificado</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Emitido para:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Emitido por:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Válido desde:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Válido hasta:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Número de serie:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Huella digital (SHA-256):</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Ruta de certificación:</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Cambiar la contraseña en el servidor</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Contraseña anterior:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Contraseña nueva:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Confirmar contraseña:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>
@@ -3416,6 +3603,57 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
+        <name>TfrmServerLogin</name>
+        <message id="TfrmServerLogin.Caption">
+            <source>Norvane Enterprise Server Login</source>
+            <translation>Inicio de sesión en Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmServerLogin.edServer.TextHint">
+            <source>Address</source>
+            <translation>Dirección</translation>
+        </message>
+        <message id="TfrmServerLogin.lblColon">
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message id="TfrmServerLogin.edPort.TextHint">
+            <source>Port</source>
+            <translation>Puerto</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Windows">
+            <source>Integrated Windows Authentication</source>
+            <translation>Autenticación integrada de Windows</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Standard">
+            <source>Standard Authentication</source>
+            <translation>Autenticación estándar</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Azure">
+            <source>Azure AD Authentication</source>
+            <translation>Autenticación de Azure AD</translation>
+        </message>
+        <message id="TfrmServerLogin.edLogin.TextHint">
+            <source>Username</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmServerLogin.btnClearUserName.Hint">
+            <source>Clear user</source>
+            <translation>Borrar usuario</translation>
+        </message>
+        <message id="TfrmServerLogin.edPassword.TextHint">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmServerLogin.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmServerLogin.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -3434,6 +3672,87 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <translation>Aceptar</translation>
         </message>
         <message id="TfrmSuggestPasswords.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTrustedCertificates</name>
+        <message id="TfrmTrustedCertificates.Caption">
+            <source>Trusted server certificates</source>
+            <translation>Certificados de servidor de confianza</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.lblCertificates">
+            <source>Certificates you chose to trust:</source>
+            <translation>Certificados en los que confía:</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.btnRemove">
+            <source>Remove</source>
+            <translation>Quitar</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTwoFactorActivate</name>
+        <message id="TfrmTwoFactorActivate.Caption">
+            <source>Norvane Enterprise Server</source>
+            <translation>Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblTitle">
+            <source>Activate 2-Factor Authentication (2FA)</source>
+            <translation>Activar la autenticación de dos factores (2FA)</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblScan">
+            <source>Norvane Enterprise Server requires 2-factor authentication to access your account. To enable the feature, open your authenticator app and scan the QR code:</source>
+            <translation>Norvane Enterprise Server requiere la autenticación de dos factores para acceder a su cuenta. Para activarla, abra su aplicación de autenticación y escanee el código QR:</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblManual">
+            <source>If you cannot use the QR scanner, enter the secret key manually:</source>
+            <translation>Si no puede usar el lector QR, introduzca la clave secreta manualmente:</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblConfirm">
+            <source>To confirm activation, enter the 6-digit code from the app:</source>
+            <translation>Para confirmar la activación, introduzca el código de 6 dígitos de la aplicación:</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTwoFactorCode</name>
+        <message id="TfrmTwoFactorCode.Caption">
+            <source>Norvane Enterprise Server</source>
+            <translation>Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblTitle">
+            <source>2-Factor Authentication (2FA)</source>
+            <translation>Autenticación de dos factores (2FA)</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblCode">
+            <source>Authentication code:</source>
+            <translation>Código de autenticación:</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.chkTrustThisDevice">
+            <source>Trust this computer</source>
+            <translation>Confiar en este equipo</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblContact">
+            <source>If you cannot receive the code mentioned above, please contact your administrator of Norvane Enterprise Server.</source>
+            <translation>Si no puede recibir el código mencionado arriba, póngase en contacto con el administrador de Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>

@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>Impossible de se connecter à Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Déconnexion inattendue du serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Délai de connexion dépassé.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Opération annulée.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>Non connecté au serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>Le mot de passe sur le serveur a été modifié avec succès.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>Échec de la modification du mot de passe sur le serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>Impossible de se connecter au serveur Enterprise.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Code d'erreur : %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Assurez-vous que votre pare-feu autorise la connexion à Norvane Enterprise Server. Le client et le serveur doivent utiliser les mêmes paramètres SSL/TLS.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Mode hors ligne</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Erreur lors de la génération de la clé partagée :</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Déconnecté de %s:%s</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Reconnexion au serveur. Tentative n°%d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Reconnecté au serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>Impossible de se reconnecter au serveur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>Impossible de vérifier le certificat de l'homologue.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>Voulez-vous quand même vous connecter au serveur ?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Profondeur : %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Résultat de la vérification : %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Empreinte : %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Afficher le certificat</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Se connecter</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Toujours faire confiance à ce certificat pour ce serveur</translation>
+        </message>
+    </context>
+    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -1009,6 +1130,72 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TdmStorage.txtCannotOpen">
             <source>No program is set up to open &quot;%s&quot;.</source>
             <translation>Aucun programme n'est configuré pour ouvrir « %s ».</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Certificat</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Délivré à :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Délivré par :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Valide à partir du :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Valide jusqu'au :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Numéro de série :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Empreinte (SHA-256) :</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Chemin de certification :</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Changer le mot de passe sur le serveur</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Ancien mot de passe :</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Nouveau mot de passe :</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Confirmer le mot de passe :</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>
@@ -3416,6 +3603,57 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmServerLogin</name>
+        <message id="TfrmServerLogin.Caption">
+            <source>Norvane Enterprise Server Login</source>
+            <translation>Connexion à Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmServerLogin.edServer.TextHint">
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message id="TfrmServerLogin.lblColon">
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message id="TfrmServerLogin.edPort.TextHint">
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Windows">
+            <source>Integrated Windows Authentication</source>
+            <translation>Authentification Windows intégrée</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Standard">
+            <source>Standard Authentication</source>
+            <translation>Authentification standard</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Azure">
+            <source>Azure AD Authentication</source>
+            <translation>Authentification Azure AD</translation>
+        </message>
+        <message id="TfrmServerLogin.edLogin.TextHint">
+            <source>Username</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmServerLogin.btnClearUserName.Hint">
+            <source>Clear user</source>
+            <translation>Effacer l'utilisateur</translation>
+        </message>
+        <message id="TfrmServerLogin.edPassword.TextHint">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmServerLogin.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmServerLogin.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -3434,6 +3672,87 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <translation>OK</translation>
         </message>
         <message id="TfrmSuggestPasswords.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTrustedCertificates</name>
+        <message id="TfrmTrustedCertificates.Caption">
+            <source>Trusted server certificates</source>
+            <translation>Certificats de serveur approuvés</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.lblCertificates">
+            <source>Certificates you chose to trust:</source>
+            <translation>Certificats auxquels vous faites confiance :</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.btnRemove">
+            <source>Remove</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.btnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTwoFactorActivate</name>
+        <message id="TfrmTwoFactorActivate.Caption">
+            <source>Norvane Enterprise Server</source>
+            <translation>Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblTitle">
+            <source>Activate 2-Factor Authentication (2FA)</source>
+            <translation>Activer l'authentification à deux facteurs (2FA)</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblScan">
+            <source>Norvane Enterprise Server requires 2-factor authentication to access your account. To enable the feature, open your authenticator app and scan the QR code:</source>
+            <translation>Norvane Enterprise Server exige une authentification à deux facteurs pour accéder à votre compte. Pour activer cette fonction, ouvrez votre application d'authentification et scannez le code QR :</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblManual">
+            <source>If you cannot use the QR scanner, enter the secret key manually:</source>
+            <translation>Si vous ne pouvez pas utiliser le lecteur QR, saisissez la clé secrète manuellement :</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblConfirm">
+            <source>To confirm activation, enter the 6-digit code from the app:</source>
+            <translation>Pour confirmer l'activation, saisissez le code à 6 chiffres de l'application :</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTwoFactorCode</name>
+        <message id="TfrmTwoFactorCode.Caption">
+            <source>Norvane Enterprise Server</source>
+            <translation>Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblTitle">
+            <source>2-Factor Authentication (2FA)</source>
+            <translation>Authentification à deux facteurs (2FA)</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblCode">
+            <source>Authentication code:</source>
+            <translation>Code d'authentification :</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.chkTrustThisDevice">
+            <source>Trust this computer</source>
+            <translation>Faire confiance à cet ordinateur</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblContact">
+            <source>If you cannot receive the code mentioned above, please contact your administrator of Norvane Enterprise Server.</source>
+            <translation>Si vous ne pouvez pas recevoir le code mentionné ci-dessus, veuillez contacter l'administrateur de Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>

@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
     <context>
+        <name>TServerPrompts</name>
+        <message id="TServerPrompts.IDS_2">
+            <source>Unable to log in to Norvane Enterprise Server.</source>
+            <translation>Kan niet aanmelden bij Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_7">
+            <source>Unexpected disconnection from server.</source>
+            <translation>Onverwacht verbroken verbinding met de server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_10">
+            <source>Connection timeout.</source>
+            <translation>Time-out van de verbinding.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_11">
+            <source>Operation aborted.</source>
+            <translation>Bewerking afgebroken.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_26">
+            <source>Not connected to server.</source>
+            <translation>Niet verbonden met de server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_33">
+            <source>Password on the server has been successfully changed.</source>
+            <translation>Het wachtwoord op de server is gewijzigd.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_34">
+            <source>Failed to change password on the server.</source>
+            <translation>Het wachtwoord op de server kon niet worden gewijzigd.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_54">
+            <source>Could not connect to the Enterprise Server.</source>
+            <translation>Kan geen verbinding maken met de Enterprise Server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_55">
+            <source>Error code: %d</source>
+            <translation>Foutcode: %d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_56">
+            <source>Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and server should use the same SSL/TLS settings.</source>
+            <translation>Zorg ervoor dat uw firewall de verbinding met Norvane Enterprise Server toestaat. Client en server moeten dezelfde SSL/TLS-instellingen gebruiken.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_57">
+            <source>Offline Mode</source>
+            <translation>Offlinemodus</translation>
+        </message>
+        <message id="TServerPrompts.IDS_102">
+            <source>Error generating shared key:</source>
+            <translation>Fout bij het maken van de gedeelde sleutel:</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Close">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerDisconnect">
+            <source>Disconnected from %s:%s</source>
+            <translation>Verbinding met %s:%s verbroken</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnecting">
+            <source>Reconnecting to server. Attempt #%d</source>
+            <translation>Opnieuw verbinden met de server. Poging #%d</translation>
+        </message>
+        <message id="TServerPrompts.IDS_Reconnected">
+            <source>Reconnected to server.</source>
+            <translation>Opnieuw verbonden met de server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NotReconnected">
+            <source>Could not reconnect to server.</source>
+            <translation>Kan niet opnieuw verbinden met de server.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TVirtualKeyboardLabel</name>
+        <message id="TVirtualKeyboardLabel.IDS_Show">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+        <message id="TVirtualKeyboardLabel.IDS_Hide">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TaskDialogCertificate</name>
+        <message id="TaskDialogCertificate.IDS_8">
+            <source>Cannot verify the peer certificate.</source>
+            <translation>Het certificaat van de tegenpartij kan niet worden gecontroleerd.</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_9">
+            <source>Do you still want to connect to the Server?</source>
+            <translation>Wilt u toch verbinding maken met de server?</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Depth">
+            <source>Depth: %d</source>
+            <translation>Diepte: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_VerifyResult">
+            <source>Verify result: %d</source>
+            <translation>Controleresultaat: %d</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Thumbprint">
+            <source>Thumbprint: %s</source>
+            <translation>Vingerafdruk: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_View">
+            <source>View Certificate</source>
+            <translation>Certificaat weergeven</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Connect">
+            <source>Connect</source>
+            <translation>Verbinden</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Disconnect">
+            <source>Disconnect</source>
+            <translation>Verbinding verbreken</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_Always">
+            <source>Always trust this certificate for this server</source>
+            <translation>Dit certificaat voor deze server altijd vertrouwen</translation>
+        </message>
+    </context>
+    <context>
         <name>TdmMenus</name>
         <message id="TdmMenus.strSmkcAlt">
             <source>Alt+</source>
@@ -1009,6 +1130,72 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TdmStorage.txtCannotOpen">
             <source>No program is set up to open &quot;%s&quot;.</source>
             <translation>Er is geen programma ingesteld om &quot;%s&quot; te openen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCertificateView</name>
+        <message id="TfrmCertificateView.Caption">
+            <source>Certificate</source>
+            <translation>Certificaat</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSubject">
+            <source>Issued to:</source>
+            <translation>Uitgegeven aan:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblIssuer">
+            <source>Issued by:</source>
+            <translation>Uitgegeven door:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidFrom">
+            <source>Valid from:</source>
+            <translation>Geldig vanaf:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblValidTo">
+            <source>Valid to:</source>
+            <translation>Geldig tot:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblSerialNumber">
+            <source>Serial number:</source>
+            <translation>Serienummer:</translation>
+        </message>
+        <message id="TfrmCertificateView.lblThumbprint">
+            <source>Thumbprint (SHA-256):</source>
+            <translation>Vingerafdruk (SHA-256):</translation>
+        </message>
+        <message id="TfrmCertificateView.lblChain">
+            <source>Certification path:</source>
+            <translation>Certificeringspad:</translation>
+        </message>
+        <message id="TfrmCertificateView.btnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangeServerPass</name>
+        <message id="TfrmChangeServerPass.Caption">
+            <source>Change password on server</source>
+            <translation>Wachtwoord op de server wijzigen</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblOldPassword">
+            <source>Old password:</source>
+            <translation>Oud wachtwoord:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblNewPassword">
+            <source>New password:</source>
+            <translation>Nieuw wachtwoord:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Wachtwoord bevestigen:</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmChangeServerPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
         </message>
     </context>
     <context>
@@ -3416,6 +3603,57 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         </message>
     </context>
     <context>
+        <name>TfrmServerLogin</name>
+        <message id="TfrmServerLogin.Caption">
+            <source>Norvane Enterprise Server Login</source>
+            <translation>Aanmelden bij Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmServerLogin.edServer.TextHint">
+            <source>Address</source>
+            <translation>Adres</translation>
+        </message>
+        <message id="TfrmServerLogin.lblColon">
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+        <message id="TfrmServerLogin.edPort.TextHint">
+            <source>Port</source>
+            <translation>Poort</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Windows">
+            <source>Integrated Windows Authentication</source>
+            <translation>Geïntegreerde Windows-verificatie</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Standard">
+            <source>Standard Authentication</source>
+            <translation>Standaardverificatie</translation>
+        </message>
+        <message id="TfrmServerLogin.IDS_Azure">
+            <source>Azure AD Authentication</source>
+            <translation>Azure AD-verificatie</translation>
+        </message>
+        <message id="TfrmServerLogin.edLogin.TextHint">
+            <source>Username</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmServerLogin.btnClearUserName.Hint">
+            <source>Clear user</source>
+            <translation>Gebruiker wissen</translation>
+        </message>
+        <message id="TfrmServerLogin.edPassword.TextHint">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmServerLogin.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmServerLogin.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -3434,6 +3672,87 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
             <translation>OK</translation>
         </message>
         <message id="TfrmSuggestPasswords.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTrustedCertificates</name>
+        <message id="TfrmTrustedCertificates.Caption">
+            <source>Trusted server certificates</source>
+            <translation>Vertrouwde servercertificaten</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.lblCertificates">
+            <source>Certificates you chose to trust:</source>
+            <translation>Certificaten die u vertrouwt:</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.btnRemove">
+            <source>Remove</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmTrustedCertificates.btnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTwoFactorActivate</name>
+        <message id="TfrmTwoFactorActivate.Caption">
+            <source>Norvane Enterprise Server</source>
+            <translation>Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblTitle">
+            <source>Activate 2-Factor Authentication (2FA)</source>
+            <translation>Tweestapsverificatie (2FA) activeren</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblScan">
+            <source>Norvane Enterprise Server requires 2-factor authentication to access your account. To enable the feature, open your authenticator app and scan the QR code:</source>
+            <translation>Norvane Enterprise Server vereist tweestapsverificatie voor toegang tot uw account. Open uw authenticator-app en scan de QR-code om deze functie in te schakelen:</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblManual">
+            <source>If you cannot use the QR scanner, enter the secret key manually:</source>
+            <translation>Als u de QR-scanner niet kunt gebruiken, voer de geheime sleutel dan handmatig in:</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.lblConfirm">
+            <source>To confirm activation, enter the 6-digit code from the app:</source>
+            <translation>Voer ter bevestiging de 6-cijferige code uit de app in:</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTwoFactorActivate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTwoFactorCode</name>
+        <message id="TfrmTwoFactorCode.Caption">
+            <source>Norvane Enterprise Server</source>
+            <translation>Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblTitle">
+            <source>2-Factor Authentication (2FA)</source>
+            <translation>Tweestapsverificatie (2FA)</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblCode">
+            <source>Authentication code:</source>
+            <translation>Verificatiecode:</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.chkTrustThisDevice">
+            <source>Trust this computer</source>
+            <translation>Deze computer vertrouwen</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.lblContact">
+            <source>If you cannot receive the code mentioned above, please contact your administrator of Norvane Enterprise Server.</source>
+            <translation>Als u de bovengenoemde code niet kunt ontvangen, neem dan contact op met de beheerder van Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
         </message>

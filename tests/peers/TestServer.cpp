@@ -211,8 +211,12 @@ void Serve(Peer& peer) {
                 Answer(peer, key, type, 4, "The old password is wrong.");
             }
         } else {
-            // Later requests: echoed back as a success with their parts.
-            Answer(peer, key, type, signedIn ? 0 : 1, GetPacketText(p), GetPacketData(p), GetPacketData2(p));
+            // Later requests: echoed back as a success with their parts (a large
+            // data part only by its size).
+            Log("request " + std::to_string(type) + " " + std::to_string(p.PayloadSize()));
+            const bool large = p.PayloadSize() > kCompressAbove;
+            Answer(peer, key, type, signedIn ? 0 : 1, GetPacketText(p),
+                   large ? std::to_string(p.dwDataSize()) : GetPacketData(p), GetPacketData2(p));
         }
     }
 }

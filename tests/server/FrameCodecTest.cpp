@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 
 #include "base/Exceptions.h"
 #include "server/core/Connection.h"
@@ -206,6 +209,42 @@ TEST(ServerFrame, SenderChoices) {
     TCSDataPacket p;
     SetPacketText(p, "");
     EXPECT_EQ(p.dwTextSize(), 0u);
+}
+
+TEST(ServerFrame, LargeFramesAreBuiltInAPrivateFileThatIsAlreadyGone) {
+    char tmpl[] = "/tmp/nv-frames-XXXXXX";
+    const std::string folder = mkdtemp(tmpl);
+    for (size_t size : {size_t(0x4000000), size_t(0x4000001)}) {
+        TCSDataPacket p;
+        p.dwRequestType = 90369;
+        p.Data.assign(size, 'x');
+        SetPacketText(p, "big.pswx");
+        auto stream = NewFrameStream(p, folder);
+        auto* file = dynamic_cast<TFileStream*>(stream.get());
+        EXPECT_EQ(file != nullptr, size > 0x4000000) << size;
+        if (!file) continue;
+        struct stat st {};
+        ASSERT_EQ(fstat(file->Handle(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(st.st_nlink, 0u) << "unlinked while still open";
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+
+        // The frame in the file reads back whole.
+        p.SaveToStream(*stream, TestKey(), pmEncryptCBC);
+        stream->Seek(8, TSeekOrigin::soBeginning);
+        TCSDataPacket back;
+        back.LoadFromStream(*stream, TestKey());
+        EXPECT_EQ(back.dwRequestType, 90369u);
+        EXPECT_EQ(back.Data.size(), size);
+        EXPECT_EQ(GetPacketText(back), "big.pswx");
+    }
+    EXPECT_THROW(NewFrameStream([] {
+                     TCSDataPacket p;
+                     p.Data.resize(0x4000001);
+                     return p;
+                 }(), folder + "/missing"),
+                 EFCreateError);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ServerFrame, FrameSizeLimits) {

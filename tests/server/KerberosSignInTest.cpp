@@ -81,7 +81,7 @@ struct Prompts : IServerPrompts {
     bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
     bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
     bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
-    bool AskCertificate(const TCertificateQuestion&) override { return false; }
+    TCertificateAnswer AskCertificate(const TCertificateQuestion&) override { return TCertificateAnswer::Refuse; }
     void ShowWarning(const std::string& t, const std::string& x) override { Warnings.push_back(t + "|" + x); }
     void ShowInformation(const std::string&) override {}
     bool ShowConnectionFailure(const std::string&, const std::string& d) override {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "ServerPeer.h"
 #include "database/crypto/BuiltinKeys.h"
@@ -15,7 +16,8 @@ namespace {
 // Records what the client asks and answers as scripted.
 struct FakePrompts : IServerPrompts {
     std::string Code = "123456";
-    bool Trust = true, AcceptCertificate = false, AnswerCode = true;
+    bool Trust = true, AnswerCode = true;
+    TCertificateAnswer CertificateAnswer = TCertificateAnswer::Refuse;
     std::string NewPassword = "changed";
     int CodeAsked = 0, ActivationAsked = 0, PasswordAsked = 0, CertificateAsked = 0, Failures = 0;
     bool LastTrustAllowed = true;
@@ -42,10 +44,10 @@ struct FakePrompts : IServerPrompts {
         newPassword = NewPassword;
         return true;
     }
-    bool AskCertificate(const TCertificateQuestion& q) override {
+    TCertificateAnswer AskCertificate(const TCertificateQuestion& q) override {
         ++CertificateAsked;
         LastQuestion = q;
-        return AcceptCertificate;
+        return CertificateAnswer;
     }
     void ShowWarning(const std::string& title, const std::string& text) override { Warnings.push_back(title + "|" + text); }
     void ShowInformation(const std::string& text) override { Infos.push_back(text); }
@@ -207,11 +209,23 @@ TEST_F(ServerClient, CertificateProblemsAskAndPinTheAcceptedOne) {
         EXPECT_TRUE(store.Pins().empty());
         EXPECT_EQ(server.Log().find("90113"), std::string::npos) << "nothing was sent past the refusal";
 
-        prompts.AcceptCertificate = true;
+        // This time only: accepted while the engine lives, nothing written.
+        prompts.CertificateAnswer = TCertificateAnswer::ConnectOnce;
         EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        client.DisconnectFromServer();
+        EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_EQ(prompts.CertificateAsked, 2);
+        EXPECT_TRUE(store.Pins().empty());
+        client.DisconnectFromServer();
+
+        prompts.CertificateAnswer = TCertificateAnswer::TrustAlways;
+        TNVCertChainEngine fresh(&store);
+        TServerClient client1(FastSettings(), Workstation(), &prompts, &fresh);
+        EXPECT_TRUE(client1.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_EQ(prompts.CertificateAsked, 3) << "a session acceptance does not outlive its engine";
         ASSERT_EQ(store.Pins().size(), 1u);
         EXPECT_EQ(store.Pins()[0].Host, "localhost:" + std::to_string(server.Port));
-        client.DisconnectFromServer();  // the test server serves one connection at a time
+        client1.DisconnectFromServer();  // the test server serves one connection at a time
 
         // Pinned: a later program run connects without asking; removed: it asks again.
         TCertificateTrustStore reloaded(storeFile);
@@ -298,4 +312,35 @@ TEST_F(ServerClient, ReconnectTriesTheSetNumberOfTimes) {
     waits.clear();
     EXPECT_TRUE(client.ReconnectToServer());
     EXPECT_EQ(waits.size(), 1u);
+}
+
+TEST_F(ServerClient, JournalRequestsAreMarkedAndLargeFramesLeaveNoFile) {
+    TestServer server(Tls(Pki->Good));
+    FakePrompts prompts;
+    auto settings = FastSettings();
+    settings.TempFolder = TempFolder("frames");
+    settings.ResponseTimeoutMs = 30000;
+    TServerClient client(settings, Workstation(), &prompts, nullptr);
+    ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+
+    client.SetSendingOffline(true);
+    TCSDataPacket update;
+    update.dwRequestType = 90369;
+    SetPacketText(update, "team.pswx");
+    ASSERT_TRUE(client.Request(update));
+    EXPECT_EQ(client.LastServerCmd(), 0x10016101u);
+    EXPECT_EQ(client.CurrentFileName(), "team.pswx");
+    client.SetSendingOffline(false);
+
+    TCSDataPacket big;
+    big.dwRequestType = 90369;
+    SetPacketText(big, "team.pswx");
+    big.Data.assign(0x4000001, 'x');
+    ASSERT_TRUE(client.Request(big));
+    EXPECT_EQ(GetPacketData(client.LastPacket()), std::to_string(0x4000001));
+    EXPECT_TRUE(std::filesystem::is_empty(settings.TempFolder));
+
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("request 268525825 0\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("request 90369 67108865"), std::string::npos) << log;
 }

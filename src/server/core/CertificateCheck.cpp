@@ -141,7 +141,10 @@ bool TNVCertChainEngine::VerifyCert(x509_st* cert, stack_st_X509* untrusted, con
     }
     ERR_clear_error();
     if (ok) return true;
-    return FTrustStore && FTrustStore->IsTrusted(hostPort, CertificateThumbprint(cert));
+    const std::string thumbprint = CertificateThumbprint(cert);
+    for (const auto& pin : FSessionPins)
+        if (pin.Host == hostPort && SameText(pin.Thumbprint, thumbprint)) return true;
+    return FTrustStore && FTrustStore->IsTrusted(hostPort, thumbprint);
 }
 
 bool TNVCertChainEngine::LastVerified(TCertificateInfo& info) const {

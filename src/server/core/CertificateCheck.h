@@ -57,9 +57,13 @@ public:
     std::string LastThumbprint() const;
     std::string LastSubject() const;
     TCertificateTrustStore* TrustStore() const { return FTrustStore; }
+    // Accepts exactly this certificate for hostPort until the engine goes
+    // (the user's "connect this time"), without writing the trust store.
+    void TrustForSession(const TPinnedCertificate& pin) { FSessionPins.push_back(pin); }
 
 private:
     TCertificateTrustStore* FTrustStore;
+    std::vector<TPinnedCertificate> FSessionPins;
     x509_st* FCurrent = nullptr;
     std::vector<std::string> FChainSubjects;
 };

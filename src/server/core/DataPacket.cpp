@@ -1,10 +1,14 @@
 #include "server/core/DataPacket.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "app/Utilities.h"
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
 
@@ -219,6 +223,20 @@ uint32_t ClientSendMode(const TCSDataPacket& packet) {
 
 bool StagesInTempFile(const TCSDataPacket& packet) {
     return packet.PayloadSize() > kStageInFileAbove;
+}
+
+std::unique_ptr<TStream> NewFrameStream(const TCSDataPacket& packet, const std::string& folder) {
+    if (!StagesInTempFile(packet)) return std::make_unique<TMemoryStream>();
+    const std::string name = CreateTempFileNameIn(folder.empty() ? GetSystemTempPath() : folder);
+    if (name.empty()) throw EFCreateError("Cannot create a temporary file for the frame.");
+    const int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    ::unlink(name.c_str());
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0) {
+        if (fd >= 0) ::close(fd);
+        throw EFCreateError("Cannot create a temporary file for the frame.");
+    }
+    return std::make_unique<TFileStream>(name, fd);
 }
 
 void CheckFrameSize(uint64_t frameSize) {

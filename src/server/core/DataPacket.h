@@ -3,6 +3,7 @@
 // parts, compressed and encrypted with the transport key as the flags say.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,11 @@ struct TCSDataPacket {
 uint32_t ClientSendMode(const TCSDataPacket& packet);
 // Whether a client frame is built in a temporary file rather than memory.
 bool StagesInTempFile(const TCSDataPacket& packet);
+// The stream a client frame is built in: memory, or above kStageInFileAbove a
+// private file (mode 0600) in folder (the user's temporary folder when empty),
+// unlinked as soon as it is open so that nothing is left behind, whatever
+// happens to the send. Raises EFCreateError when no file can be made.
+std::unique_ptr<TStream> NewFrameStream(const TCSDataPacket& packet, const std::string& folder);
 // Raises "dw = %d" for a frame size the client does not read.
 void CheckFrameSize(uint64_t frameSize);
 

@@ -175,8 +175,12 @@ bool TServerClient::VerifyPeer(const std::string& server, uint16_t port) {
     q.VerifyResult = result;
     q.Thumbprint = engine.LastThumbprint();
     q.Subject = engine.LastSubject();
-    if (!FPrompts->AskCertificate(q)) return false;
-    if (engine.TrustStore()) engine.TrustStore()->Add({hostPort, q.Thumbprint, q.Subject});
+    const TCertificateAnswer answer = FPrompts->AskCertificate(q);
+    if (answer == TCertificateAnswer::Refuse) return false;
+    if (answer == TCertificateAnswer::TrustAlways && engine.TrustStore())
+        engine.TrustStore()->Add({hostPort, q.Thumbprint, q.Subject});
+    else
+        engine.TrustForSession({hostPort, q.Thumbprint, q.Subject});
     return true;
 }
 
@@ -250,14 +254,16 @@ bool TServerClient::SendDataPacket(TCSDataPacket& packet) {
         FLastServerResponse = kTextNotConnected;
         return false;
     }
+    if (FSendingOffline) packet.dwRequestType |= kOfflineRequestBit;
     FServerResult = false;
     FLastServerResponse.clear();
+    FCurrentFileName = GetPacketText(packet);
     try {
-        TMemoryStream frame;
-        packet.SaveToStream(frame, FTransportKey, ClientSendMode(packet));
+        const std::unique_ptr<TStream> frame = NewFrameStream(packet, FSettings.TempFolder);
+        packet.SaveToStream(*frame, FTransportKey, ClientSendMode(packet));
         packet.Finalize();
         FWaitingServerResponse = true;
-        FConnection->Send(frame);
+        FConnection->Send(*frame);
     } catch (const std::exception& e) {
         packet.Finalize();
         FLastServerResponse = e.what();
@@ -271,8 +277,19 @@ bool TServerClient::WaitServerResponse(uint32_t command) {
     const auto done = [&] {
         if (FWaitingServerResponse) return false;
         if (command == 0) return true;
-        return FLastServerCmd == command || (IsSignInAnswer(command) && IsSignInAnswer(FLastServerCmd));
+        // A posted journal request may be answered with or without its mark.
+        if ((FLastServerCmd & ~kOfflineRequestBit) == (command & ~kOfflineRequestBit)) return true;
+        return IsSignInAnswer(command) && IsSignInAnswer(FLastServerCmd);
     };
+    const bool outer = !FInWait;
+    FInWait = true;
+    struct TLeave {
+        bool& Flag;
+        bool Outer;
+        ~TLeave() {
+            if (Outer) Flag = false;
+        }
+    } leave{FInWait, outer};
     while (!done()) {
         if (FPrompts) FPrompts->ProcessMessages();
         if (FAbortConnection) {
@@ -289,31 +306,52 @@ bool TServerClient::WaitServerResponse(uint32_t command) {
         }
         TSecureBytes frame;
         const auto got = FConnection->WaitFrame(frame, 100);
-        if (got == TServerConnection::TWait::Closed) {
-            nvWarning(lcServer) << "connection lost: " << FConnection->CloseReason();
-            Disconnect();
-            DoDisconnect();
+        if (got == TServerConnection::TWait::Timeout) continue;
+        if (!TakeFrame(got, frame)) {
             FLastServerResponse = kTextDisconnected;
             return false;
         }
-        if (got != TServerConnection::TWait::Frame) continue;
-        TCSDataPacket packet;
-        try {
-            TMemoryStream stream;
-            stream.WriteBuffer(frame.data(), static_cast<int64_t>(frame.size()));
-            stream.Seek(0, TSeekOrigin::soBeginning);
-            packet.LoadFromStream(stream, FTransportKey);
-        } catch (const std::exception& e) {
-            // A frame that does not decode leaves the stream out of step: give the connection up.
-            nvWarning(lcServer) << "undecodable frame: " << e.what();
-            Disconnect();
-            DoDisconnect();
-            FLastServerResponse = kTextDisconnected;
-            return false;
-        }
-        ProcessDataPacket(packet);
     }
     return true;
+}
+
+bool TServerClient::TakeFrame(TServerConnection::TWait got, TSecureBytes& frame) {
+    if (got == TServerConnection::TWait::Closed) {
+        nvWarning(lcServer) << "connection lost: " << FConnection->CloseReason();
+        ConnectionLost();
+        return false;
+    }
+    TCSDataPacket packet;
+    try {
+        TMemoryStream stream;
+        stream.WriteBuffer(frame.data(), static_cast<int64_t>(frame.size()));
+        stream.Seek(0, TSeekOrigin::soBeginning);
+        packet.LoadFromStream(stream, FTransportKey);
+    } catch (const std::exception& e) {
+        // A frame that does not decode leaves the stream out of step: give the connection up.
+        nvWarning(lcServer) << "undecodable frame: " << e.what();
+        ConnectionLost();
+        return false;
+    }
+    ProcessDataPacket(packet);
+    return true;
+}
+
+void TServerClient::ConnectionLost() {
+    const bool wasSignedIn = FLoggedOn;
+    Disconnect();
+    DoDisconnect();
+    if (wasSignedIn && !FConnecting && OnConnectionLost) OnConnectionLost();
+}
+
+void TServerClient::ProcessIncoming() {
+    // A waiting request and a running attempt read the connection themselves.
+    if (FInWait || FConnecting) return;
+    while (FConnection) {
+        TSecureBytes frame;
+        const auto got = FConnection->WaitFrame(frame, 0);
+        if (got == TServerConnection::TWait::Timeout || !TakeFrame(got, frame)) return;
+    }
 }
 
 bool TServerClient::Request(TCSDataPacket& packet) {
@@ -453,14 +491,20 @@ bool TServerClient::ChangePasswordVoluntary() {
 
 bool TServerClient::ReconnectToServer() {
     if (FServer.empty()) return false;
-    FAutoReconnecting = true;
     bool ok = false;
     for (int i = 0; i < FSettings.ReconnectAttempts && !ok; ++i) {
         if (ReconnectWait && !ReconnectWait(FSettings.ReconnectIntervalMs)) break;
-        std::string password = GetServerPassword();
-        ok = Attempt(FServer, FPort, GetServerLogin(), password, {}, false);
-        WipeString(password);
+        ok = ReconnectAttempt();
     }
+    return ok;
+}
+
+bool TServerClient::ReconnectAttempt() {
+    if (FServer.empty()) return false;
+    FAutoReconnecting = true;
+    std::string password = GetServerPassword();
+    const bool ok = Attempt(FServer, FPort, GetServerLogin(), password, {}, false);
+    WipeString(password);
     FAutoReconnecting = false;
     return ok;
 }

@@ -32,6 +32,8 @@ struct TServerSettings {
     int FrameDeadlineMs = 30000;
     int ReconnectAttempts = 3;
     int ReconnectIntervalMs = 30000;
+    // Where frames above kStageInFileAbove are built; empty: the user's temporary folder.
+    std::string TempFolder;
 };
 
 // Who this workstation is, filled by the desktop layer.
@@ -59,6 +61,9 @@ public:
     virtual void SetServerContext(const std::string& token) = 0;
 };
 
+// What the user chose for a certificate that failed the check.
+enum class TCertificateAnswer { Refuse, ConnectOnce, TrustAlways };
+
 class IServerPrompts {
 public:
     virtual ~IServerPrompts() = default;
@@ -66,8 +71,9 @@ public:
     virtual bool AskTwoFactorActivation(const std::string& png, const std::string& secret, std::string& code) = 0;
     // oldPassword empty: the user types it; otherwise only the new one.
     virtual bool AskChangeServerPassword(std::string& oldPassword, std::string& newPassword) = 0;
-    // True to connect anyway; the certificate is then pinned to the host.
-    virtual bool AskCertificate(const TCertificateQuestion& question) = 0;
+    // Whether to connect anyway: this time only (the certificate is accepted
+    // while the program runs) or always (pinned to the host in the trust store).
+    virtual TCertificateAnswer AskCertificate(const TCertificateQuestion& question) = 0;
     virtual void ShowWarning(const std::string& title, const std::string& text) = 0;
     virtual void ShowInformation(const std::string& text) = 0;
     // The connection-failure notice; true when the user chose offline mode.
@@ -95,10 +101,17 @@ public:
     // Signs in again with the remembered credentials, without dialogs, up to
     // ReconnectAttempts times ReconnectIntervalMs apart.
     bool ReconnectToServer();
+    // One such attempt, without waiting; the reconnect timer's step.
+    bool ReconnectAttempt();
+    // Handles what arrived while no request waits: pushed packets (OnPacket)
+    // and a lost connection (OnConnectionLost). Never blocks; the main
+    // thread's poll calls it.
+    void ProcessIncoming();
     void DisconnectFromServer();
     void AbortConnection() { FAbortConnection = true; }
 
-    // Encodes, consumes and writes a packet; false with LastServerResponse on failure.
+    // Encodes, consumes and writes a packet; false with LastServerResponse on
+    // failure. While the offline journal is posted its type carries kOfflineRequestBit.
     bool SendDataPacket(TCSDataPacket& packet);
     // Waits for the answer of type command (0: any packet).
     bool WaitServerResponse(uint32_t command);
@@ -120,6 +133,17 @@ public:
     const TKey256& TransportKey() const { return FTransportKey; }
     bool UsesTLS() const { return FUsesTLS; }
     TServerSettings& Settings() { return FSettings; }
+    const TWorkstation& Workstation() const { return FWorkstation; }
+    // Host and port of the last attempt (empty before any).
+    const std::string& Host() const { return FServer; }
+    uint16_t Port() const { return FPort; }
+    bool Connecting() const { return FConnecting; }
+    TNVCertChainEngine* Certificates() const { return FCertificates; }
+    // Set while the offline journal is posted back to the server.
+    void SetSendingOffline(bool sending) { FSendingOffline = sending; }
+    bool SendingOffline() const { return FSendingOffline; }
+    // The text part of the last request sent (the database it concerns).
+    const std::string& CurrentFileName() const { return FCurrentFileName; }
 
     // Builds the Windows sign-in's authenticator (by default GSSAPI for the
     // server's service principal); none means that mode fails.
@@ -130,6 +154,8 @@ public:
     std::function<void(const TCSDataPacket&)> OnPacket;
     // After every connect, disconnect and reconnect.
     std::function<void()> OnStateChanged;
+    // The connection of a signed-in client closed without being asked to.
+    std::function<void()> OnConnectionLost;
 
     // The sign-in JSON of an attempt.
     static std::string SignInJson(const TWorkstation& workstation, const std::string& code, bool trust);
@@ -142,6 +168,9 @@ private:
     void AgreeKey();
     void SignIn(const std::string& user, const std::string& password, const std::string& code, bool trust);
     void ProcessDataPacket(TCSDataPacket& packet);
+    // One received frame decoded and handled; false when the connection was given up.
+    bool TakeFrame(TServerConnection::TWait got, TSecureBytes& frame);
+    void ConnectionLost();
     void Disconnect();
     void DoDisconnect();
     bool SendPasswordChange(const std::string& oldPassword, const std::string& newPassword, bool wait);
@@ -159,12 +188,12 @@ private:
 
     bool FLoggedOn = false, FConnecting = false, FAbortConnection = false, FAutoReconnecting = false;
     bool FWaitingServerResponse = false, FServerResult = false, FServerOffline = false, FUsesTLS = false;
-    bool FTrustAllowed = true, FKeyAgreed = false, FKeyError = false;
+    bool FTrustAllowed = true, FKeyAgreed = false, FKeyError = false, FSendingOffline = false, FInWait = false;
     uint32_t FLastServerCmd = 0, FLastServerError = 0;
     std::string FLastServerResponse, FKeyErrorText;
     std::string FServerLogin, FServerPassword, FServerPasswordNew;  // EncryptString texts
     std::string FTwoFactorResponse, FLastServerData;
-    std::string FServer;
+    std::string FServer, FCurrentFileName;
     uint16_t FPort = 0;
 };
 

@@ -1,0 +1,289 @@
+#include "server/ServerSession.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include "app/AppServices.h"
+#include "app/Locations.h"
+#include "app/SettingsKeys.h"
+#include "base/FilePaths.h"
+#include "base/SecureMemory.h"
+#include "gui/DatabaseManagerServices.h"
+#include "gui/MainWindowServices.h"
+#include "gui/TaskDialog.h"
+#include "gui/Texts.h"
+#include "platform_desktop/MachineIdentity.h"
+#include "server/ServerDialogs.h"
+#include "server/core/ServerProtocol.h"
+
+namespace nv {
+
+namespace {
+
+// The client's own texts arrive in English; they are looked up here by that text.
+const TFormTexts kTexts(
+    "TServerPrompts",
+    {
+        {"IDS_2", "Unable to log in to Norvane Enterprise Server."},
+        {"IDS_7", "Unexpected disconnection from server."},
+        {"IDS_10", "Connection timeout."},
+        {"IDS_11", "Operation aborted."},
+        {"IDS_26", "Not connected to server."},
+        {"IDS_33", "Password on the server has been successfully changed."},
+        {"IDS_34", "Failed to change password on the server."},
+        {"IDS_54", "Could not connect to the Enterprise Server."},
+        {"IDS_55", "Error code: %d"},
+        {"IDS_56",
+         "Please make sure that your firewall allows the connection to Norvane Enterprise Server. Both the client and "
+         "server should use the same SSL/TLS settings."},
+        {"IDS_57", "Offline Mode"},
+        {"IDS_102", "Error generating shared key:"},
+        {"IDS_Close", "Close"},
+        {"IDS_ServerDisconnect", "Disconnected from %s:%s"},
+        {"IDS_Reconnecting", "Reconnecting to server. Attempt #%d"},
+        {"IDS_Reconnected", "Reconnected to server."},
+        {"IDS_NotReconnected", "Could not reconnect to server."},
+    });
+
+// Each line that is one of the client's texts, in the active language.
+QString Translated(const std::string& text) {
+    QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        const std::string english = line.toStdString();
+        for (const TTextDef& d : kTexts.Texts())
+            if (english == d.English) {
+                line = kTexts(d.Id);
+                break;
+            }
+        if (line.startsWith(QLatin1String("Error code: ")))
+            line = FormatText(kTexts("IDS_55"), {line.mid(12).toInt()});
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+TServerSession* g_Session = nullptr;
+std::unique_ptr<TServerSession> g_ProgramSession;
+
+// Warning 9 of the catalogue: "Disconnected from Norvane Enterprise Server.", switched off by the user.
+bool DisconnectNoticeOff() {
+    constexpr int kDisconnectWarning = 9;
+    return AppServices().WarningCount() > kDisconnectWarning && AppServices().WarningChecked(kDisconnectWarning);
+}
+
+class TSessionState : public IDatabaseManager {
+public:
+    bool ServerConnected() const override { return g_Session && g_Session->Client().LoggedOn(); }
+    std::string ServerHost() const override { return g_Session ? g_Session->Client().Host() : std::string(); }
+};
+TSessionState g_State;
+
+}  // namespace
+
+// ---------------------------------------------------------------- prompts
+
+bool TServerPrompts::AskTwoFactorCode(const std::string& prompt, bool trustAllowed, std::string& code, bool& trust) {
+    return nv::AskTwoFactorCode(prompt, trustAllowed, code, trust);
+}
+
+bool TServerPrompts::AskTwoFactorActivation(const std::string& png, const std::string& secret, std::string& code) {
+    return nv::AskTwoFactorActivation(png, secret, code);
+}
+
+bool TServerPrompts::AskChangeServerPassword(std::string& oldPassword, std::string& newPassword) {
+    return nv::AskChangeServerPassword(oldPassword, newPassword);
+}
+
+TCertificateAnswer TServerPrompts::AskCertificate(const TCertificateQuestion& question) {
+    TCertificateInfo info;
+    const bool have = Certificates && Certificates->LastVerified(info);
+    return TaskDialogCertificate(question, have ? &info : nullptr);
+}
+
+void TServerPrompts::ShowWarning(const std::string& title, const std::string& text) {
+    TTaskDialog dlg;
+    dlg.Caption = ApplicationTitle();
+    dlg.MainIcon = TTaskDialog::tdiWarning;
+    dlg.Title = Translated(title);
+    // The title's own text leads the message: it is not said twice.
+    QString body = Translated(text);
+    if (body.startsWith(dlg.Title)) body = body.mid(dlg.Title.size()).trimmed();
+    dlg.Text = body;
+    dlg.CommonButtons = TTaskDialog::tcbOk;
+    dlg.Execute();
+}
+
+void TServerPrompts::ShowInformation(const std::string& text) {
+    MessageDlg(Translated(text), QMessageBox::Information);
+}
+
+bool TServerPrompts::ShowConnectionFailure(const std::string& text, const std::string& details) {
+    enum { mrOffline = 100 };
+    TTaskDialog dlg;
+    dlg.Caption = ApplicationTitle();
+    dlg.MainIcon = TTaskDialog::tdiWarning;
+    dlg.Title = kTexts("IDS_54");
+    dlg.Text = Translated(text);
+    if (!details.empty()) dlg.Text += QStringLiteral("\n\n") + Translated(details);
+    dlg.Buttons.push_back({kTexts("IDS_Close"), mrClose});
+    dlg.Buttons.push_back({kTexts("IDS_57"), mrOffline});
+    dlg.DefaultButton = mrClose;
+    dlg.Execute();
+    const bool offline = dlg.ModalResult == mrOffline;
+    if (offline && OfflineSwitch) *OfflineSwitch = true;
+    return offline;
+}
+
+void TServerPrompts::ProcessMessages() {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// ---------------------------------------------------------------- settings
+
+TServerSettings ServerSettingsFromOptions() {
+    TServerSettings s;
+    s.SignOnMode = SignOnMode >= 0 && SignOnMode <= 2 ? SignOnMode : 1;
+    s.UseSSL = UseSSL;
+    s.ServerIPV = ServerIPV;
+    s.ConnectTimeoutMs = ConnectTimeout < 1000 ? 10000 : ConnectTimeout;
+    s.ReconnectAttempts = ReconnectAttempts;
+    s.ReconnectIntervalMs = ReconnectInterval * 1000;
+    // The program's temporary folder when there is one, else the user's.
+    const std::string temp = ConfigFolder.empty() ? std::string() : JoinPath(ConfigFolder, "Temp");
+    if (!temp.empty() && DirectoryExists(temp)) s.TempFolder = temp;
+    return s;
+}
+
+TWorkstation CurrentWorkstation() {
+    TWorkstation w;
+    w.MachineID = GetMachineID();
+    w.SamUserName = GetSamUserName();
+    const size_t slash = w.SamUserName.find('\\');
+    w.ComputerName = slash == std::string::npos ? w.SamUserName : w.SamUserName.substr(0, slash);
+    w.UserSidKey = GetUserSidKey();
+    return w;
+}
+
+// ---------------------------------------------------------------- session
+
+TServerSession::TServerSession(TServerSettings settings, TWorkstation workstation, const std::string& trustFile,
+                               std::unique_ptr<IServerPrompts> prompts)
+    : FTrustStore(trustFile), FCertificates(&FTrustStore), FPrompts(std::move(prompts)) {
+    if (!FPrompts) {
+        auto own = std::make_unique<TServerPrompts>();
+        own->Certificates = &FCertificates;
+        own->OfflineSwitch = &OfflineMode;
+        FPrompts = std::move(own);
+    }
+    FClient = std::make_unique<TServerClient>(std::move(settings), std::move(workstation), FPrompts.get(),
+                                              &FCertificates);
+    FClient->OnConnectionLost = [this] { ConnectionLost(); };
+    FPollTimer = new QTimer(this);
+    FPollTimer->setObjectName(QStringLiteral("TimerPollNVServer"));
+    FPollTimer->setInterval(50);
+    connect(FPollTimer, &QTimer::timeout, this, &TServerSession::Poll);
+    FPollTimer->start();
+    FReconnectTimer = new QTimer(this);
+    FReconnectTimer->setObjectName(QStringLiteral("TimerReconnectNVServer"));
+    FReconnectTimer->setSingleShot(true);
+    connect(FReconnectTimer, &QTimer::timeout, this, &TServerSession::TimerReconnectNVServerTimer);
+    ShowLoginDialog = [](TServerClient& client) { return ShowServerLoginDialog(client); };
+}
+
+TServerSession::~TServerSession() {
+    if (g_Session == this) SetServerSession(nullptr);
+    FClient->OnConnectionLost = nullptr;
+    FClient->DisconnectFromServer();
+}
+
+void TServerSession::Poll() {
+    FClient->ProcessIncoming();
+}
+
+bool TServerSession::LoginToPWDServer(bool silentMode) {
+    TServerClient& c = *FClient;
+    c.Settings().SignOnMode = SignOnMode >= 0 && SignOnMode <= 2 ? SignOnMode : 1;
+    bool ok = false;
+    const bool haveServer = !ServerAddress.empty() && ServerPort > 0 && ServerPort <= 65535;
+    if (silentMode && (SignOnMode == 0 || SignOnMode == 2) && haveServer) {
+        ok = c.ConnectToServer(ServerAddress, static_cast<uint16_t>(ServerPort), ServerLogin, {}, {});
+    } else if (silentMode && OfflineMode && haveServer && !c.GetServerLogin().empty()) {
+        std::string password = c.GetServerPassword();
+        if (!password.empty())
+            ok = c.ConnectToServer(ServerAddress, static_cast<uint16_t>(ServerPort), ServerLogin, password);
+        WipeString(password);
+    }
+    if (!ok && ShowLoginDialog) ok = ShowLoginDialog(c) && c.LoggedOn();
+    if (!ok) return false;
+    if (c.LastServerError() == srPasswordChange && !c.ChangePassword()) {
+        c.DisconnectFromServer();
+        return false;
+    }
+    OfflineMode = false;
+    FAttempts = 0;
+    TCSDataPacket files;
+    files.dwRequestType = rtServerFiles;
+    c.Request(files);
+    return c.LoggedOn();
+}
+
+void TServerSession::ConnectionLost() {
+    if (!DisconnectNoticeOff())
+        MainWindow().ShowNotification(FormatText(kTexts("IDS_ServerDisconnect"), {QString::fromStdString(FClient->Host()),
+                                                                              QString::number(FClient->Port())}),
+                                  nfInformation, -1, 5000);
+    FReconnectTimer->stop();
+    if (!ReconnectAuto) return;
+    FReconnectTimer->start(ReconnectInterval * 1000);
+}
+
+void TServerSession::TimerReconnectNVServerTimer() {
+    FReconnectTimer->stop();
+    const bool databaseOpen = ServerDatabaseOpen ? ServerDatabaseOpen() : !FClient->Host().empty();
+    if (!databaseOpen || FClient->LoggedOn()) {
+        FAttempts = 0;
+        return;
+    }
+    ++FAttempts;
+    if (!DisconnectNoticeOff())
+        MainWindow().ShowNotification(FormatText(kTexts("IDS_Reconnecting"), {FAttempts}), nfInformation, 0, 5000);
+    if (FClient->ReconnectAttempt()) {
+        MainWindow().ShowNotification(kTexts("IDS_Reconnected"), nfInformation, 0, 5000);
+        FAttempts = 0;
+        TCSDataPacket files;
+        files.dwRequestType = rtServerFiles;
+        FClient->Request(files);
+        return;
+    }
+    if (FAttempts < ReconnectAttempts) {
+        FReconnectTimer->start(ReconnectInterval * 1000);
+        return;
+    }
+    MainWindow().ShowNotification(kTexts("IDS_NotReconnected"), nfWarning, 0, 5000);
+    FAttempts = 0;
+}
+
+TServerSession* ServerSession() {
+    return g_Session;
+}
+
+void SetServerSession(TServerSession* session) {
+    g_Session = session;
+    SetDatabaseManager(session ? &g_State : nullptr);
+}
+
+TServerSession& ProgramServerSession() {
+    if (!g_ProgramSession) {
+        const std::string trustFile = ConfigFolder.empty() ? std::string() : JoinPath(ConfigFolder, "servercerts.txt");
+        g_ProgramSession =
+            std::make_unique<TServerSession>(ServerSettingsFromOptions(), CurrentWorkstation(), trustFile);
+        SetServerSession(g_ProgramSession.get());
+    }
+    return *g_ProgramSession;
+}
+
+void ReleaseProgramServerSession() {
+    if (g_ProgramSession && g_Session == g_ProgramSession.get()) SetServerSession(nullptr);
+    g_ProgramSession.reset();
+}
+
+}  // namespace nv

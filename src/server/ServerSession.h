@@ -1,0 +1,99 @@
+// The program's one enterprise-server client with its dialogs: the prompts
+// the client asks through, the sign-in with the stored settings
+// (LoginToPWDServer), the main thread's poll of the connection and the
+// reconnect timer.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/core/CertificateCheck.h"
+#include "server/core/ServerClient.h"
+
+namespace nv {
+
+// IServerPrompts through the server dialogs and the program's message boxes.
+class TServerPrompts : public IServerPrompts {
+public:
+    bool AskTwoFactorCode(const std::string& prompt, bool trustAllowed, std::string& code, bool& trust) override;
+    bool AskTwoFactorActivation(const std::string& png, const std::string& secret, std::string& code) override;
+    bool AskChangeServerPassword(std::string& oldPassword, std::string& newPassword) override;
+    TCertificateAnswer AskCertificate(const TCertificateQuestion& question) override;
+    void ShowWarning(const std::string& title, const std::string& text) override;
+    void ShowInformation(const std::string& text) override;
+    bool ShowConnectionFailure(const std::string& text, const std::string& details) override;
+    void ProcessMessages() override;
+
+    // The engine whose last certificate the question's viewer shows.
+    TNVCertChainEngine* Certificates = nullptr;
+    // The offline switch that the failure dialog's "Offline Mode" turns on.
+    bool* OfflineSwitch = nullptr;
+};
+
+// The client's settings from the program's options.
+TServerSettings ServerSettingsFromOptions();
+// This workstation as the server knows it.
+TWorkstation CurrentWorkstation();
+
+// Runs the client on the main thread: polls the connection for pushed
+// packets and its loss, and reconnects by the options ReconnectAuto,
+// ReconnectAttempts and ReconnectInterval after a loss.
+class TServerSession : public QObject {
+    Q_OBJECT
+public:
+    // trustFile: the file of the pinned certificates (empty: memory only).
+    TServerSession(TServerSettings settings, TWorkstation workstation, const std::string& trustFile,
+                   std::unique_ptr<IServerPrompts> prompts = nullptr);
+    ~TServerSession() override;
+
+    TServerClient& Client() { return *FClient; }
+    TCertificateTrustStore& TrustStore() { return FTrustStore; }
+    TNVCertChainEngine& Certificates() { return FCertificates; }
+    IServerPrompts& Prompts() { return *FPrompts; }
+
+    // The sign-in entry: silently with the stored settings where they allow
+    // it, else the sign-in dialog; then a forced password change and the
+    // server's file list. True when signed in.
+    bool LoginToPWDServer(bool silentMode);
+    // The offline switch of the server page; a successful sign-in turns it off.
+    bool OfflineMode = false;
+    // Whether a server database is open (the reconnect timer works only then);
+    // by default whenever the client has signed in before.
+    std::function<bool()> ServerDatabaseOpen;
+    // The sign-in dialog (replaceable in tests).
+    std::function<bool(TServerClient&)> ShowLoginDialog;
+
+    QTimer* TimerReconnectNVServer() const { return FReconnectTimer; }
+    int ReconnectAttemptsMade() const { return FAttempts; }
+    // Starts the reconnect timer by the options after a loss.
+    void ConnectionLost();
+    void TimerReconnectNVServerTimer();
+
+private:
+    void Poll();
+
+    TCertificateTrustStore FTrustStore;
+    TNVCertChainEngine FCertificates;
+    std::unique_ptr<IServerPrompts> FPrompts;
+    std::unique_ptr<TServerClient> FClient;
+    QTimer* FPollTimer;
+    QTimer* FReconnectTimer;
+    int FAttempts = 0;
+};
+
+// The one session of the program, null until it is installed. It answers
+// IDatabaseManager's ServerConnected and ServerHost while it is installed.
+TServerSession* ServerSession();
+// Installs session (null removes it); the caller keeps ownership.
+void SetServerSession(TServerSession* session);
+// The program's session, made and installed on first use from the options,
+// with the pinned certificates in "servercerts.txt" of the configuration folder.
+TServerSession& ProgramServerSession();
+// Ends it (at program exit, before the application object goes).
+void ReleaseProgramServerSession();
+
+}  // namespace nv

@@ -1,0 +1,11 @@
+// One QApplication for the server client's tests, on the offscreen platform, in English.
+#include "QtTestEnvironment.h"
+
+namespace {
+
+const auto* const g_Environment = nv::test::AddQtTestEnvironment({"nv_tests_server", [] {
+    QApplication::setApplicationDisplayName(QStringLiteral("Norvane"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}});
+
+}  // namespace
