@@ -186,6 +186,8 @@ void TfrmPassMain::acDeleteGroupExecute() {
     if (!Allowed(folder, kRead | kDelete, kRead | kDelete)) return;
     ClearCutCopyMarks();
     SelectFolderNode(node.parent());
+    // The tree's nodes point into the folder, which may be freed below: they go first.
+    FFolderModel->Clear();
     if (inBin) {
         folder->Collection()->Delete(folder->Index());
     } else {
