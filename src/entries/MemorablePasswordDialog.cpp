@@ -13,6 +13,7 @@
 
 #include "app/Locations.h"
 #include "database/settings/XMLCfgFile.h"
+#include "entries/DialogButtons.h"
 #include "entries/QualityBar.h"
 #include "entries/core/PasswordGenerator.h"
 #include "gui/MainWindowServices.h"
@@ -134,13 +135,7 @@ TfrmEasyPwdGenerator::TfrmEasyPwdGenerator(QWidget* parent, IRandomSource& rando
     restoreRow->addStretch(1);
     l->addLayout(restoreRow);
 
-    btnOK = NewNamed<QPushButton>(this, "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = NewNamed<QPushButton>(this, "btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = NewOkCancelRow(this, btnOK, btnCancel);
     auto* v = new QVBoxLayout(this);
     v->addWidget(PageControl, 1);
     v->addLayout(buttons);

@@ -27,6 +27,7 @@
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "database/settings/ProgramSettings.h"
+#include "entries/DialogButtons.h"
 #include "entries/PasswordToolsServices.h"
 #include "entries/QualityBar.h"
 #include "entries/core/PasswordDictionary.h"
@@ -841,13 +842,7 @@ TfrmSaveTemplate::TfrmSaveTemplate(QWidget* parent, const std::vector<QString>& 
         cbTemplate->setCurrentIndex(at);
     else
         cbTemplate->setEditText(name);
-    btnOK = NewNamed<QPushButton>(this, "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = NewNamed<QPushButton>(this, "btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = NewOkCancelRow(this, btnOK, btnCancel);
     auto* v = new QVBoxLayout(this);
     v->addWidget(Label1);
     v->addWidget(cbTemplate);

@@ -10,6 +10,7 @@
 #include "database/model/Info2Item.h"
 #include "database/model/Info2Items.h"
 #include "database/model/PassFile.h"
+#include "entries/DialogButtons.h"
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/SvgImages.h"
@@ -56,13 +57,7 @@ TfrmSuggestPasswords::TfrmSuggestPasswords(QWidget* parent, const QString& url) 
     lvPasswords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvPasswords->header()->resizeSection(0, 200);
     lvPasswords->header()->setStretchLastSection(true);
-    btnOK = NewNamed<QPushButton>(this, "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = NewNamed<QPushButton>(this, "btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = NewOkCancelRow(this, btnOK, btnCancel);
     auto* v = new QVBoxLayout(this);
     v->addWidget(lvPasswords, 1);
     v->addLayout(buttons);
