@@ -36,6 +36,13 @@ run_one() {
     else
         echo "FUZZER FINDING in $name:"
         tail -n 40 "$log"
+        # The input itself, to reproduce the finding from the log alone.
+        for art in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
+            [ -f "$art" ] || continue
+            echo "input $(basename "$art") as base64:"
+            head -c 65536 "$art" | base64 -w 0
+            echo
+        done
         rm -rf "$work"
         return 1
     fi

@@ -257,6 +257,23 @@ TEST(DatabaseFile, HeaderDefaultsWhenElementsAreMissing) {
     EXPECT_TRUE(db.ImageCustom);
 }
 
+TEST(DatabaseFile, UnknownEncryptionTypeNeverLosesTheData) {
+    FixedClock clock;
+    TPassFile db;
+    // Never used by an unencrypted file: read as the default, so it saves encrypted.
+    LoadText(db, UnencryptedDoc("<passwords><password><name>a</name></password></passwords>",
+                                "<enctype>5</enctype>"));
+    EXPECT_EQ(db.EncType, etAES_ECB);
+    TPassFile again;
+    LoadText(again, SaveText(db, true));
+    EXPECT_EQ(again.PasswordsCount(), 1);
+    // Set by a caller, it is refused before anything is written.
+    db.EncType = static_cast<TEncryptionType>(5);
+    TMemoryStream out;
+    EXPECT_THROW(db.SaveToStream(out, true, kSampleKey), ECipherException);
+    EXPECT_EQ(out.Size(), 0);
+}
+
 TEST(DatabaseFile, BackupNameIsStoredProtected) {
     TPassFile db;
     db.BackupDisplayName = "My backup";

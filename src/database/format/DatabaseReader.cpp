@@ -1070,6 +1070,8 @@ void ReadHeader(const TXmlNode& h, TPassFile& db, bool& encrypted) {
     db.SetOffline(BoolOf(text("offline"), false));
     db.AuthType = static_cast<TAuthenticationType>(Int32Of(text("authtype"), 0));
     db.EncType = static_cast<TEncryptionType>(Int32Of(text("enctype"), 0));
+    // An unencrypted file's type was never used: an unknown one becomes the default.
+    if (!encrypted && db.EncType != etAES_ECB && db.EncType != etAES_CBC) db.EncType = etAES_ECB;
     db.KDFType = static_cast<TKDFType>(Int32Of(text("kdftype"), 0));
     db.KDFIterations = Int32Of(text("kdfiterations"), 4096);
     db.Comments = str("comments");

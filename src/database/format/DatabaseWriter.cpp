@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "database/format/DatabaseFile.h"
@@ -493,6 +494,9 @@ private:
 }  // namespace
 
 void TPassFile::SaveToStream(TStream& stream, bool encrypt, const TKey256& key) {
+    // Refused before a byte is written: an unknown cipher would leave the data out.
+    if (encrypt && EncType != etAES_ECB && EncType != etAES_CBC)
+        throw ECipherException(Format("Unknown encryption type %d.", static_cast<int>(EncType)));
     TFullTreeScope fullTree(*this);
 
     TMemoryStream head;
