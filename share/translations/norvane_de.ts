@@ -2922,6 +2922,18 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Main Window</source>
             <translation>Hauptfenster</translation>
         </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximieren</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmPassMain.btnCloseNotify.Hint">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
         <message id="TfrmPassMain.pmiClose">
             <source>Exit</source>
             <translation>Beenden</translation>

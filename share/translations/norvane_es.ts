@@ -2922,6 +2922,18 @@ Do you really want to create the new entry?</source>
             <source>Main Window</source>
             <translation>Ventana principal</translation>
         </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximizar</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmPassMain.btnCloseNotify.Hint">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
         <message id="TfrmPassMain.pmiClose">
             <source>Exit</source>
             <translation>Salir</translation>

@@ -2922,6 +2922,18 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Main Window</source>
             <translation>Fenêtre principale</translation>
         </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Agrandir</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmPassMain.btnCloseNotify.Hint">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
         <message id="TfrmPassMain.pmiClose">
             <source>Exit</source>
             <translation>Quitter</translation>

@@ -2922,6 +2922,18 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Main Window</source>
             <translation>Hoofdvenster</translation>
         </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximaliseren</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmPassMain.btnCloseNotify.Hint">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
         <message id="TfrmPassMain.pmiClose">
             <source>Exit</source>
             <translation>Afsluiten</translation>

@@ -687,6 +687,18 @@ public:
     QAction* btnRestore = nullptr;
     QAction* btnRestoreMainWindow = nullptr;
     QAction* pmiClose = nullptr;
+    // The in-window notification panel above the entry list (hidden at
+    // start); the close button hides it at once, TimerNotify slides it up.
+    void btnCloseNotifyClick();
+    // The window buttons of the frameless window: maximised and normal in
+    // turn, and closing (as the title bar's close does).
+    void btnMaximizeClick();
+    void btnCloseClick();
+    QToolButton* btnMaximize = nullptr;
+    QToolButton* btnClose = nullptr;
+    QWidget* pnlNotify = nullptr;
+    QLabel* lblNotify = nullptr;
+    QToolButton* btnCloseNotify = nullptr;
     // ---- end of tray ----
 
     // ---- update check, start prompts and first-run migration (MainWindowStart.cpp) ----
@@ -1104,7 +1116,7 @@ private:
     void TimerSearchTimer();
     void TopBarTimerTimer();
     void DragDetectTimerTimer() {}
-    void TimerNotifyTimer() {}
+    void TimerNotifyTimer();
     void TimerTOTPTimer();
 
     std::vector<std::string> FArgs;
