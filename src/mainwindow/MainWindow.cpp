@@ -43,6 +43,7 @@
 #include "database/model/PassFile.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
+#include "entries/MaintenanceList.h"
 #include "entries/PasswordToolsServices.h"
 #include "entries/core/AttachmentFiles.h"
 #include "gui/Form.h"
@@ -373,6 +374,8 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateModeCommands();
     RetranslateTray();
 }
+
+void TfrmPassMain::WMEntryChanged(qintptr, qintptr) { NotifyEntriesChanged(); }
 
 void TfrmPassMain::FormCreate() {
     setObjectName(QStringLiteral("frmPassMain"));

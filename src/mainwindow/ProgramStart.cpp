@@ -19,6 +19,7 @@
 
 #include "base/Exceptions.h"
 #include "database/crypto/KeyDerivation.h"
+#include "entries/SearchPass.h"
 #include "gui/IconBitmaps.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
@@ -163,6 +164,7 @@ int RunNorvane(int argc, char** argv) {
     auto menus = std::make_unique<TdmMenus>();
     auto window = std::make_unique<TfrmPassMain>(args);
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    window->SetSearchDialog(ShowSearchDialog);
 
     TMainAutomationHost host;
     TnvApplication application(host, [] { return static_cast<uint32_t>(LaunchTickCount()); });
