@@ -77,3 +77,4 @@ BENCHMARK_CAPTURE(BM_FindDuplicates, user_and_password, true, true, false, true)
 BENCHMARK_CAPTURE(BM_FindDuplicates, user_or_password_or_url, true, true, true, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindDuplicates, password, false, true, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

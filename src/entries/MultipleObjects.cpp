@@ -177,35 +177,33 @@ void TfrmMultipleObjects::ApplyChanges() {
 bool EditMultipleEntries(const std::vector<TInfo2Item*>& items) {
     if (items.empty()) return false;
     IEntryEditorHost& host = EntryEditorHost();
-    const bool server = host.IsServerDatabase();
-    std::vector<TInfo2Item*> locked;
-    auto unlockAll = [&] {
-        for (TInfo2Item* e : locked) {
-            try {
-                host.UnlockItem(*e);
-            } catch (...) {
+    // Every lock taken here is released again, whatever happens in between.
+    struct TLocks {
+        IEntryEditorHost& Host;
+        std::vector<TInfo2Item*> Items;
+        ~TLocks() {
+            for (TInfo2Item* e : Items) {
+                try {
+                    Host.UnlockItem(*e);
+                } catch (...) {
+                }
             }
         }
-    };
-    if (server) {
+    } locks{host, {}};
+    if (host.IsServerDatabase()) {
         for (TInfo2Item* e : items) {
             if (!host.LockItem(*e)) {
                 MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_1a"));
-                unlockAll();
                 return false;
             }
-            locked.push_back(e);
+            locks.Items.push_back(e);
         }
     }
-    bool ok = false;
-    {
-        TModalDialogScope modal;
-        TfrmMultipleObjects frm(DialogParent(), items);
-        ok = frm.exec() == QDialog::Accepted;
-        if (ok) frm.ApplyChanges();
-    }
-    unlockAll();
-    return ok;
+    TModalDialogScope modal;
+    TfrmMultipleObjects frm(DialogParent(), items);
+    if (frm.exec() != QDialog::Accepted) return false;
+    frm.ApplyChanges();
+    return true;
 }
 
 }  // namespace nv

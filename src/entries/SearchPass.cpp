@@ -252,6 +252,7 @@ TfrmSearchPass::TfrmSearchPass(QWidget* parent) : TForm(parent), FDb(CurrentPass
     UpdateActions();
     FitToContents(QSize(800, 528), false);
     setMinimumSize(800, 528);
+    edtDescription->setFocus();
 }
 
 void TfrmSearchPass::RetranslateUi() {

@@ -110,8 +110,9 @@ void FindDuplicates(TInfo2Items& root, const TDuplicateCriteria& criteria, bool 
                     const TPollFunction& poll) {
     if (!criteria.Any()) return;
     std::vector<TInfo2Item*> candidates;
+    const TDateTime today = Date();  // read once: the clock costs more than the test
     WalkEntries(root, poll, [&](TInfo2Item& e) {
-        if (!hideExpired || !e.GetExpired()) candidates.push_back(&e);
+        if (!hideExpired || !(today > e.EDate)) candidates.push_back(&e);
     });
 
     // Each ticked value (as stored) leads to the candidates that hold it, in
@@ -137,6 +138,11 @@ void FindDuplicates(TInfo2Items& root, const TDuplicateCriteria& criteria, bool 
         }
         return true;
     };
+    if (criteria.And)
+        byKey.reserve(candidates.size());
+    else
+        for (int k = 0; k < 3; ++k)
+            if (ticked[k]) byValue[k].reserve(candidates.size());
     std::string key;
     for (uint32_t i = 0; i < candidates.size(); ++i) {
         if (criteria.And) {
