@@ -115,7 +115,9 @@ TfrmSearchAndReplace::TfrmSearchAndReplace(QWidget* parent, TPassFile* db) : TFo
     StatusBar = NewNamed<QStatusBar>(this, "StatusBar");
     StatusBar->setSizeGripEnabled(false);
     lblChecked = NewNamed<QLabel>(this, "lblChecked");
+    lblFound = NewNamed<QLabel>(this, "lblFound");
     StatusBar->addWidget(lblChecked);
+    StatusBar->addWidget(lblFound, 1);
 
     auto action = [this](QAction*& a, const char* name, void (TfrmSearchAndReplace::*handler)()) {
         a = new QAction(this);
@@ -225,7 +227,7 @@ std::vector<TEntryRow*> TfrmSearchAndReplace::TickedRows() const {
 void TfrmSearchAndReplace::ShowStatus() {
     const int n = vtEntries->topLevelItemCount();
     lblChecked->setText(FormatText(kTexts("IDS_11"), {static_cast<int>(TickedRows().size())}));
-    StatusBar->showMessage(n == 0 ? kTexts("ID1") : FormatText(kTexts("ID2"), {n}));
+    lblFound->setText(n == 0 ? kTexts("ID1") : FormatText(kTexts("ID2"), {n}));
 }
 
 void TfrmSearchAndReplace::UpdateActions() {

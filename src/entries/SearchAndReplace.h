@@ -62,6 +62,7 @@ public:
     QTreeWidget* vtEntries;
     QStatusBar* StatusBar;
     QLabel* lblChecked;
+    QLabel* lblFound;
     QAction* acFind;
     QAction* acReplace;
     QAction* acCheckAll;

@@ -20,6 +20,9 @@
 #include "base/Exceptions.h"
 #include "database/crypto/KeyDerivation.h"
 #include "entries/EntryEditorServices.h"
+#include "entries/OldPasswords.h"
+#include "entries/SearchAndReplace.h"
+#include "entries/SearchDuplicates.h"
 #include "entries/SearchPass.h"
 #include "gui/IconBitmaps.h"
 #include "gui/MenuModule.h"
@@ -166,6 +169,9 @@ int RunNorvane(int argc, char** argv) {
     auto window = std::make_unique<TfrmPassMain>(args);
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window->SetSearchDialog(ShowSearchDialog);
+    window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };
+    window->ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
+    window->ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
     // The dialogs' copy commands go through the window's copy with its rules.
     EntryEditorDialogs().CopyItemFieldToClipboard = [w = window.get()](TInfo2Item& item, int kind,
                                                                         const QString& text) {
