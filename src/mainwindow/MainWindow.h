@@ -1100,7 +1100,8 @@ private:
 
     // Handlers of the message table that later parts of the window fill.
     void WMAutoCompletion() { acAutoCompletionExecute(); }
-    void WMEntryChanged(qintptr, qintptr) {}
+    // Open maintenance lists refresh the rows of the changed entry.
+    void WMEntryChanged(qintptr, qintptr);
     void WMEntriesAdded(qintptr, qintptr) {}
     void WMEntryDblClick(qintptr);
     void WMChooseFormEntry(qintptr, qintptr) {}
