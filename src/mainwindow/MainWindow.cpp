@@ -41,6 +41,8 @@
 #include "base/Stream.h"
 #include "base/StrUtils.h"
 #include "database/model/PassFile.h"
+#include "entries/EntryEditorServices.h"
+#include "platform_desktop/ProcessLauncher.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "entries/PasswordToolsServices.h"
@@ -394,6 +396,8 @@ void TfrmPassMain::FormCreate() {
     CreateAppearance();
     CreateFolderCommands();
     CreateUseCommands();
+    CreateEntryCommands();
+    CreateDragAndDrop();
     CreateModeCommands();
     CreateTray();
     if (dmStorage) {
