@@ -42,6 +42,8 @@
 #include "base/Stream.h"
 #include "base/StrUtils.h"
 #include "database/model/PassFile.h"
+#include "entries/EntryEditorServices.h"
+#include "platform_desktop/ProcessLauncher.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "entries/MaintenanceList.h"
@@ -399,6 +401,8 @@ void TfrmPassMain::FormCreate() {
     CreateAppearance();
     CreateFolderCommands();
     CreateUseCommands();
+    CreateEntryCommands();
+    CreateDragAndDrop();
     CreateToolCommands();
     CreateModeCommands();
     CreateTray();

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/StringList.h"
@@ -60,6 +61,9 @@ class TTaskDialog;
 // The application's title.
 constexpr const char* kAppTitle = "Norvane 16";
 class TfrmOpenPasswordFile;
+class TPWDAccessRights;
+class IProcessLauncher;
+class IEntryEditorHost;
 class IHotkeyService;
 class IInputService;
 class IPointerCapture;
@@ -389,6 +393,21 @@ public:
         std::function<bool(TInfo2Item& folder, const std::string& newName)> RenameFolder;
         std::function<bool(const std::string& category)> AddCategory;
         std::function<bool(const std::string& category)> DeleteCategory;
+        // Entries (folder: the folder that holds the entry, nullptr at the top level).
+        std::function<bool(TInfo2Item* folder, TInfo2Item& item)> CreateItem;
+        std::function<bool(TInfo2Item& item)> UpdateItem;
+        std::function<bool(TInfo2Item& item)> LockItem;
+        std::function<bool(TInfo2Item& item)> UnlockItem;
+        std::function<bool(const std::vector<std::string>& fingerPrints, const std::string& reason)> DeleteItems;
+        std::function<bool(TInfo2Item& item, TInfo2Items& target)> MoveItem;
+        // A use of the entry on a database that logs every access.
+        std::function<bool(TInfo2Item& item)> AccessItem;
+        std::function<bool(TInfo2Item& item, const TPWDAccessRights& rights)> AddPermission;
+        std::function<bool(const std::vector<TInfo2Item*>& items)> RevokePermission;
+        std::function<bool(TInfo2Item& item, const std::string& reason)> RequestApproval;
+        std::function<bool(TInfo2Item& item)> BreakSeal;
+        // The text of the server's last answer.
+        std::function<QString()> LastServerResponse;
     } ServerRequests;
 
     QComboBox* edtPath;
@@ -477,7 +496,8 @@ public:
     // the run-time flags; runs whenever the event loop falls idle. A shared
     // command that has no handler yet stays disabled.
     void UpdateActions();
-    // Connects the shared command's handler; from then on its state follows the rules.
+    // Connects the shared command's handler, in place of one connected before;
+    // from then on its state follows the rules.
     void ConnectCommand(QAction* action, std::function<void()> handler);
     // A command of the window's action list: made, named and added to the
     // window; its handler runs only when ActionList1Execute lets it.
@@ -528,6 +548,78 @@ public:
     // A desktop entry that starts the program on the open database and the entry.
     void acCreateShellLinkExecute();
     // ---- end of using entries ----
+    // ---- entry commands and using entries (MainWindowEntries.cpp) ----
+    void CreateEntryCommands();
+    // type: the entry type of the command (acAdd: 0).
+    void acAddExecute(int type);
+    void acAddDocumentExecute();
+    // The fitting editor for one entry; true on OK.
+    bool EditInfoItem(TInfo2Item* AItem);
+    void acModifyExecute();
+    // complete: Shift+Del, which never uses the Recycle Bin.
+    void acDeleteExecute(bool complete);
+    // Frees an entry, or a folder with everything in it (documents leave the container).
+    void DeleteInfoItem(TInfo2Item* AItem);
+    // Another server user deleted the entry or the folder.
+    void DeleteNodeEntry(TInfo2Item* AItem);
+    void DeleteNodeFolder(TInfo2Items* AList);
+    void acDuplicateExecute();
+    void acMoveUpExecute();
+    void acMoveDownExecute();
+    void acChangeTypeExecute();
+    void acRegeneratePasswordExecute();
+    // Opens the entry's target: its address in a browser or its remote
+    // connection; waitMs keeps events running after a browser start. True
+    // when a browser target was opened.
+    bool OpenItemURL(TInfo2Item* AItem, int waitMs);
+    void acOpenURLExecute();
+    void acCopyTANExecute();
+    void acEditTANExecute();
+    // The TAN editor on the active TAN (used: its used date starts at now).
+    void EditActiveTAN(TInfo2Item* AItem, bool AUsed);
+    void acPartialPasswordExecute();
+    void acGrantAccessExecute();
+    void acRevokeAccessExecute();
+    void acSharedEntriesExecute();
+    // The sealed-entry dialog with the server's seal requests.
+    bool ShowSealQuery(TInfo2Item& item) override;
+    QAction* acAddDocument = nullptr;
+    QAction* acDeleteComplete = nullptr;
+    QAction* acRevokeAccess = nullptr;
+    // Dialogs of other windows that these commands open; the editors are the
+    // entry editor's unless a test puts others in, the rest do nothing until installed.
+    struct TEntryCommandDialogs {
+        std::function<bool(TInfo2Item& item, bool readOnly)> EntryEditor;
+        std::function<bool(TInfo2Item& item)> NewEntryEditor;
+        std::function<bool(TInfo2Item& item, bool readOnly)> DocumentEditor;
+        std::function<bool(TInfo2Item& item)> NewDocumentEditor;
+        std::function<bool(std::vector<TInfo2Item*>& items)> EditMultipleEntries;
+        std::function<bool(std::vector<TInfo2Item*>& items)> ChangeEntryType;
+        std::function<void(TInfo2Item& item)> ShowPartialPassword;
+        std::function<bool(TInfo2Item& item, TPWDAccessRights& rights)> ShowGrantAccess;
+        std::function<void(TPassFile& file)> ShowSharedEntries;
+        // The delete-reason question of a server database; true to go on.
+        std::function<bool(const QString& question, std::string& reason)> AskReasonForDelete;
+        // The document to add; empty when cancelled.
+        std::function<QString()> ChooseDocument;
+    } EntryDialogs;
+    // The program starter of remote connections (the desktop's unless a test puts another in).
+    IProcessLauncher& ProcessLauncher();
+    void SetProcessLauncher(std::unique_ptr<IProcessLauncher> launcher);
+    // ---- end of entry commands ----
+    // ---- drag and drop (MainWindowDrag.cpp) ----
+    void CreateDragAndDrop();
+    void vtEntriesStartDrag();
+    void vtFoldersStartDrag();
+    void EndDrag() { FDraggedItems.clear(); }
+    // Where the dragged entries may go; fromTree: the drag started in the folder tree.
+    bool vtEntriesDragOver(const QModelIndex& row, bool fromTree);
+    void vtEntriesDragDrop(const QModelIndex& row, bool fromTree);
+    bool vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& effect);
+    void vtFoldersDragDrop(const QModelIndex& node, bool fromTree);
+    const std::vector<TInfo2Item*>& DraggedItems() const { return FDraggedItems; }
+    std::vector<TInfo2Item*> FDraggedItems;
+    // ---- end of drag and drop ----
     // An auto-complete capture is running.
     bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----
@@ -1123,6 +1215,7 @@ private:
     std::vector<std::string> FArgs;
     TCurFile FLockedFile;
     std::vector<QAction*> FEntryCommands;  // the shared commands, in creation order
+    std::unordered_map<const QAction*, QMetaObject::Connection> FCommandHandlers;
     QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
     void StopFrameEvents();
     bool FRestoreUnlock = false;  // locked by a power or session event
@@ -1280,6 +1373,8 @@ private:
     std::unique_ptr<IWindowService> FWindows;
     std::unique_ptr<IHotkeyService> FHotkeys;
     std::unique_ptr<IPointerCapture> FPointerCapture;
+    std::unique_ptr<IProcessLauncher> FLauncher;
+    std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     QString FTrayIconState;
     std::vector<uint32_t> FNotificationIds;
     // ---- end of clipboard, typing, hotkeys and tray ----
@@ -1347,6 +1442,11 @@ extern std::string strSAuthor;
 inline constexpr uint32_t kRightPrint = 0x100;
 inline constexpr uint32_t kRightSave = 0x400;
 inline constexpr uint32_t kRightSynchronize = 0x10000;
+
+// An entry's address that opens without asking: http, https and ftp
+// addresses, and files that are not programs. Any other scheme may start a
+// program, so the user is asked first.
+bool AddressOpensDirectly(const std::string& address);
 
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);

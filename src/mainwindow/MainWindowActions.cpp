@@ -164,7 +164,9 @@ void TfrmPassMain::RetranslateEntryActions() {
 }
 
 void TfrmPassMain::ConnectCommand(QAction* action, std::function<void()> handler) {
-    connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
+    QMetaObject::Connection& connection = FCommandHandlers[action];
+    if (connection) disconnect(connection);
+    connection = connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
         if (!ActionList1Execute(action)) handler();
     });
     action->setProperty(kPendingCommand, false);
@@ -218,11 +220,16 @@ void TfrmPassMain::UpdateActions() {
         acDeleteGroup->setEnabled(folder && folder->CanDelete());
         acDelete->setEnabled(db && (view == vkFolder || view == vkRecycleBin || view == vkSearchResults) && item &&
                              item->CanDelete());
+        if (acDeleteComplete) acDeleteComplete->setEnabled(acDelete->isEnabled());
         acModify->setEnabled(db && item);
         acPrintPassword->setEnabled(item && db && (db->AccessRights & kRightPrint) &&
                                     (view == vkFolder || view == vkSearchResults));
         acChangeType->setEnabled(item && item->CanModify() && (view == vkFolder || view == vkSearchResults));
         for (QAction* a : {acAdd, acAddGroup, acImportList}) a->setEnabled(db && canInsertHere);
+        for (QAction* a : acAddEntry) a->setEnabled(db && canInsertHere);
+        if (acAddDocument) acAddDocument->setEnabled(db && canInsertHere && EntryDialogs.NewDocumentEditor);
+        acMoveUp->setEnabled(db && item && view == vkFolder);
+        acMoveDown->setEnabled(acMoveUp->isEnabled());
         acPaste->setEnabled(db && canInsertHere && !PasteRunning && (!FCopyItems.empty() || !FCutItems.empty()));
 
         bool copy = false;
@@ -286,6 +293,7 @@ void TfrmPassMain::UpdateActions() {
         acBackGroup->setEnabled(FHistory.BackList().size() > 1);
         acForwardGroup->setEnabled(!FHistory.ForwardList().empty());
         acSharedEntries->setEnabled(db && CurrentFile.Location == flPWDServer);
+        if (acRevokeAccess) acRevokeAccess->setEnabled(acSharedEntries->isEnabled() && count > 0);
         DisablePendingCommands();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "command states not updated");

@@ -836,7 +836,11 @@ bool TfrmPassMain::memCommentsMouseWheel(QTextEdit* editor, QWheelEvent* event) 
 
 void TfrmPassMain::UseItem(TInfo2Item* AItem) {
     if (!WorkingFile || !AItem) return;
-    // An enterprise-server database that logs every use reports it with the server client.
+    // An enterprise-server database that logs every use reports it first; a refusal ends the use.
+    if (CurrentFile.Location == flPWDServer && WorkingFile->LogAcess) {
+        const auto& r = ServerRequests;
+        if (!r.EnsureConnected || !r.EnsureConnected() || !r.AccessItem || !r.AccessItem(*AItem)) throw EAbort();
+    }
     ++AItem->UsageCount;
     AItem->LastAccessed = Now();
 }

@@ -36,7 +36,7 @@ const TFormTexts kFolderTexts("TfrmPassMain", {
 });
 
 // Access flags of the policy checks.
-constexpr uint32_t kRead = 1, kModify = 2, kDelete = 8;
+constexpr uint32_t kRead = 1, kModify = 2, kInsert = 4, kDelete = 8;
 
 // Entries and folders below the list, at every depth.
 int CountAll(const TInfo2Items& items) {
@@ -123,7 +123,8 @@ void TfrmPassMain::acAddGroupExecute() {
     const TFolderNodeData* d = FFolderModel->NodeData(node);
     if (!d || d->Kind != vkFolder || !d->Items) return;
     TInfo2Item* owner = d->Owner();
-    if (owner ? !Allowed(owner, kModify) : !WorkingFile->CanInsert) return;
+    // A new folder is an insertion into the list, as the command's state says.
+    if (owner ? !Allowed(owner, kInsert) : !WorkingFile->CanInsert) return;
     if (CurrentFile.Location == flPWDServer) return;  // folders on the server are created through its client
     TInfo2Items& list = *d->Items;
     TInfo2Item& folder = list.Add();
@@ -339,7 +340,7 @@ void TfrmPassMain::acPasteExecute() {
     TInfo2Items* target = GetSelectedCollection();
     if (!target) return;
     if (TInfo2Item* owner = target->GetOwner()) {
-        if (!Allowed(owner, kModify)) return;
+        if (!Allowed(owner, kInsert)) return;
     } else if (!WorkingFile->CanInsert) {
         return;
     }

@@ -1,0 +1,755 @@
+// The entry commands (add, edit, delete, duplicate, reorder, retype, new
+// passwords) and the use of entries (addresses, remote connections, TANs,
+// partial passwords, sharing), with the main window as the entry editor's host.
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QThread>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "app/SettingsKeys.h"
+#include "base/Exceptions.h"
+#include "base/FilePaths.h"
+#include "base/Log.h"
+#include "base/SecureMemory.h"
+#include "database/model/AccessRights.h"
+#include "database/model/EntryCompare.h"
+#include "database/model/Globals.h"
+#include "database/model/PassFile.h"
+#include "database/model/TANItems.h"
+#include "entries/EntryEditor.h"
+#include "entries/EntryEditorServices.h"
+#include "gui/EntryTexts.h"
+#include "gui/Form.h"
+#include "gui/InstalledBrowsers.h"
+#include "gui/MainWindowServices.h"
+#include "gui/Storage.h"
+#include "gui/TaskDialog.h"
+#include "gui/Texts.h"
+#include "mainwindow/EntryListModel.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SealQuery.h"
+#include "platform_desktop/ProcessLauncher.h"
+#include "platform_desktop/RemoteLaunch.h"
+
+namespace nv {
+
+namespace {
+
+const TFormTexts kEntryTexts("TfrmPassMain", {
+    {"acDeleteComplete", "Delete"},
+    {"acRevokeAccess", "Revoke access"},
+    {"IDS_CouldNotDeleteObjects", "Could not delete one or more objects. Error:"},
+    {"IDS_93", "This generates new passwords for the selected entries. Are you sure you want to continue?"},
+    {"IDS_1a", "Error locking the item."},
+    {"IDS_72", "The \"Document\" entry type requires the PSWE format (version 10.5 or higher)."},
+    {"IDS_72b", "Do you want to convert your file to PSWE database?"},
+    {"IDS_72A", "The database \"%s\" has been successfully converted."},
+    {"IDS_91", "Revoke access rights"},
+    {"IDS_92", "Are you sure you want to stop access of other Norvane Server users to the selected entries?"},
+    {"txtAccessRevoked", "The access rights of the selected entries were revoked."},
+});
+
+// Access flags of the policy checks.
+constexpr uint32_t kRead = 1, kModify = 2, kInsert = 4, kDelete = 8, kUse = 0x2000;
+
+bool IsServer() {
+    return CurrentFile.Location == flPWDServer;
+}
+
+// The policy check, false where it refused (after its message unless silent).
+bool Allowed(TInfo2Item* item, uint32_t flags, uint32_t subFlags = 0, bool silent = false) {
+    if (!dmStorage || !item) return true;
+    try {
+        return dmStorage->CheckItemPolicy(item, flags, subFlags, silent);
+    } catch (const EAbort&) {
+        return false;
+    }
+}
+
+bool ConditionalAccessAllowed(TInfo2Item* item) {
+    if (!dmStorage) return true;
+    try {
+        dmStorage->CheckConditionalAccess(item);
+        return true;
+    } catch (const EAbort&) {
+        return false;
+    }
+}
+
+template <class F, class... A>
+bool Ask(const F& request, A&&... args) {
+    return request && request(std::forward<A>(args)...);
+}
+
+QString ServerAnswer(const TfrmPassMain& w) {
+    return w.ServerRequests.LastServerResponse ? w.ServerRequests.LastServerResponse() : QString();
+}
+
+// The list the entry lies in belongs to the Recycle Bin, at any depth.
+bool InRecycleBin(const TInfo2Item* item) {
+    for (const TInfo2Items* list = item->Collection(); list;) {
+        if (list == &WorkingFile->TrashCan) return true;
+        const TInfo2Item* owner = list->GetOwner();
+        list = owner ? owner->Collection() : nullptr;
+    }
+    return false;
+}
+
+// True when one of the other entries is a folder that holds the entry.
+bool InsideOneOf(const TInfo2Item* item, const std::vector<TInfo2Item*>& others) {
+    for (const TInfo2Item* up = item->ParentItem(); up; up = up->ParentItem())
+        if (std::find(others.begin(), others.end(), up) != others.end()) return true;
+    return false;
+}
+
+// Every document entry below the list goes (their files stay with the source).
+void RemoveDocuments(TInfo2Items& items) {
+    for (int i = items.Count() - 1; i >= 0; --i) {
+        if (items[i].InfoClass() == icDocument)
+            items.Delete(i);
+        else if (items[i].IsGroup())
+            RemoveDocuments(items[i].SubItems);
+    }
+}
+
+// "name.ext", then "name(2).ext", ... until no file has the name.
+std::string UniqueFileName(const std::string& path) {
+    if (!FileExistsNow(path)) return path;
+    const QFileInfo info(QString::fromStdString(path));
+    const QString stem = info.path() + u'/' + info.completeBaseName();
+    const QString ext = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    for (int n = 2;; ++n) {
+        const std::string candidate = (stem + QStringLiteral("(%1)").arg(n) + ext).toStdString();
+        if (!FileExistsNow(candidate)) return candidate;
+    }
+}
+
+std::string ReplaceIgnoringCase(const std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    return QString::fromStdString(text)
+        .replace(QString::fromStdString(from), QString::fromStdString(to), Qt::CaseInsensitive)
+        .toStdString();
+}
+
+// The main window's side of the entry editor: the open database and its server requests.
+class TMainEntryEditorHost : public IEntryEditorHost {
+public:
+    explicit TMainEntryEditorHost(TfrmPassMain& w) : W(w) { SetEntryEditorHost(this); }
+    ~TMainEntryEditorHost() override {
+        if (&EntryEditorHost() == this) SetEntryEditorHost(nullptr);
+    }
+    bool IsServerDatabase() const override { return IsServer(); }
+    TFileType DatabaseFileType() const override { return CurrentFile.FileType; }
+    void EnsureConnected() override {
+        if (!Ask(W.ServerRequests.EnsureConnected)) throw EAbort();
+    }
+    bool LockItem(TInfo2Item& item) override { return Ask(W.ServerRequests.LockItem, item); }
+    bool UnlockItem(TInfo2Item& item) override { return Ask(W.ServerRequests.UnlockItem, item); }
+    bool CreateItem(TInfo2Item* folder, TInfo2Item& item) override {
+        return Ask(W.ServerRequests.CreateItem, folder, item);
+    }
+    bool UpdateItem(TInfo2Item& item) override { return Ask(W.ServerRequests.UpdateItem, item); }
+    QString LastServerResponse() const override { return ServerAnswer(W); }
+
+private:
+    TfrmPassMain& W;
+};
+
+}  // namespace
+
+bool AddressOpensDirectly(const std::string& address) {
+    const size_t sep = address.find("://");
+    if (sep == std::string::npos) return address.rfind("www.", 0) == 0;
+    const QString scheme = QString::fromStdString(address.substr(0, sep)).toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"ftp") return true;
+    if (scheme != u"file") return false;
+    // A local file opens in its program, unless it is a program itself.
+    const QFileInfo file(QUrl(QString::fromStdString(address)).toLocalFile());
+    return !(file.isFile() && file.isExecutable());
+}
+
+void TfrmPassMain::CreateEntryCommands() {
+    FEntryEditorHost = std::make_unique<TMainEntryEditorHost>(*this);
+    EntryDialogs.EntryEditor = [](TInfo2Item& item, bool readOnly) { return ShowEntryEditor(item, readOnly); };
+    EntryDialogs.NewEntryEditor = [](TInfo2Item& item) { return ShowNewEntryEditor(item); };
+    NewAction(acDeleteComplete, "acDeleteComplete", [this] { acDeleteExecute(true); });
+    acDeleteComplete->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    NewAction(acRevokeAccess, "acRevokeAccess", [this] { acRevokeAccessExecute(); });
+    acRevokeAccess->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G));
+    acAddDocument = acAddEntry[icDocument];
+    for (size_t type = 0; type < acAddEntry.size(); ++type) {
+        acAddEntry[type]->setData(int(type));
+        if (type == size_t(icDocument))
+            ConnectCommand(acAddEntry[type], [this] { acAddDocumentExecute(); });
+        else
+            ConnectCommand(acAddEntry[type], [this, type] { acAddExecute(int(type)); });
+    }
+    ConnectCommand(acAdd, [this] { acAddExecute(icPassword); });
+    ConnectCommand(acModify, [this] { acModifyExecute(); });
+    ConnectCommand(acDelete, [this] { acDeleteExecute(false); });
+    ConnectCommand(acDuplicate, [this] { acDuplicateExecute(); });
+    ConnectCommand(acMoveUp, [this] { acMoveUpExecute(); });
+    ConnectCommand(acMoveDown, [this] { acMoveDownExecute(); });
+    ConnectCommand(acChangeType, [this] { acChangeTypeExecute(); });
+    ConnectCommand(acRegeneratePassword, [this] { acRegeneratePasswordExecute(); });
+    ConnectCommand(acOpenURL, [this] { acOpenURLExecute(); });
+    ConnectCommand(acCopyTAN, [this] { acCopyTANExecute(); });
+    ConnectCommand(acEditTAN, [this] { acEditTANExecute(); });
+    ConnectCommand(acPartialPassword, [this] { acPartialPasswordExecute(); });
+    ConnectCommand(acGrantAccess, [this] { acGrantAccessExecute(); });
+    ConnectCommand(acSharedEntries, [this] { acSharedEntriesExecute(); });
+    acDeleteComplete->setText(kEntryTexts("acDeleteComplete"));
+    acRevokeAccess->setText(kEntryTexts("acRevokeAccess"));
+}
+
+IProcessLauncher& TfrmPassMain::ProcessLauncher() {
+    if (!FLauncher) FLauncher = CreateProcessLauncher();
+    return *FLauncher;
+}
+
+void TfrmPassMain::SetProcessLauncher(std::unique_ptr<IProcessLauncher> launcher) {
+    FLauncher = std::move(launcher);
+}
+
+bool TfrmPassMain::ShowSealQuery(TInfo2Item& item) {
+    const TSealRequests requests{ServerRequests.RequestApproval, ServerRequests.BreakSeal,
+                                 ServerRequests.LastServerResponse};
+    return ::nv::ShowSealQuery(item, requests);
+}
+
+// ---- new entries -------------------------------------------------------------
+
+void TfrmPassMain::acAddExecute(int type) {
+    if (!WorkingFile) return;
+    TInfo2Items* list = GetSelectedCollection();
+    if (!list) return;
+    TInfo2Item* folder = list->GetOwner();
+    if (folder ? !Allowed(folder, kInsert) : !WorkingFile->CanInsert) return;
+    if (type < 0 || type > 31 || !(WorkingFile->InfoClasses & (1u << type))) return;
+    TInfo2Item& item = list->Add();
+    if (folder) item.Category = folder->Category;
+    item.SetInfoClass(TInfoClass(type));
+    SetItemAuthor(WorkingFile, item);
+    bool ok = false;
+    try {
+        ok = EntryDialogs.NewEntryEditor && EntryDialogs.NewEntryEditor(item);
+    } catch (...) {
+        list->Delete(item.Index());
+        throw;
+    }
+    if (!ok) {
+        list->Delete(item.Index());
+        return;
+    }
+    PopulateEntries(list);
+    LocateInfoItem(&item);
+    CheckCategory(item.Category);
+    SetModified(true);
+    UpdateStatusCounts();
+}
+
+void TfrmPassMain::acAddDocumentExecute() {
+    if (!WorkingFile || !EntryDialogs.NewDocumentEditor) return;
+    if (!IsServer() && CurrentFile.FileType != ftPSWE) {
+        const QString question = kEntryTexts("IDS_72") + u'\n' + kEntryTexts("IDS_72b");
+        if (MessageDlg(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+            return;
+        if (!SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile)) return;
+        const std::string oldName = CurrentFile.LocalFileName;
+        const std::string newName = UniqueFileName(ChangeFileExt(oldName, ".pswe"));
+        const std::string oldBase = ExtractFileName(oldName), newBase = ExtractFileName(newName);
+        TCurFile converted = CurrentFile;
+        converted.RemoteFileName = ReplaceIgnoringCase(converted.RemoteFileName, oldBase, newBase);
+        converted.DisplayFileName = ReplaceIgnoringCase(converted.DisplayFileName, oldBase, newBase);
+        converted.LocalFileName = newName;
+        converted.FileType = ftPSWE;
+        // The old file stays as it was until the new one is written.
+        if (!SaveDatabase(newName, converted, WorkingFile)) return;
+        CurrentFile = converted;
+        FOpenedFile = converted;
+        UpdateTitle();
+        MessageDlg(FormatText(kEntryTexts("IDS_72A"), {QString::fromStdString(CurrentFile.DisplayFileName)}),
+                   QMessageBox::Information);
+        acAddDocumentExecute();
+        return;
+    }
+    TInfo2Items* list = GetSelectedCollection();
+    if (!list) return;
+    TInfo2Item* folder = list->GetOwner();
+    if (folder ? !Allowed(folder, kInsert) : !WorkingFile->CanInsert) return;
+    QString path;
+    if (EntryDialogs.ChooseDocument) {
+        path = EntryDialogs.ChooseDocument();
+    } else {
+        TModalDialogScope modal;
+        path = QFileDialog::getOpenFileName(DialogParent());
+    }
+    if (path.isEmpty()) return;
+    const QFileInfo file(path);
+    TInfo2Item& item = list->Add();
+    if (folder) item.Category = folder->Category;
+    item.Importance = 1;
+    item.EDate = 2147483647.0;
+    item.SetInfoClass(icDocument);
+    item.ID = file.fileName().toStdString();
+    if (item.Fields.Count() > 1) {
+        item.Fields[0].SetValue(file.absolutePath().toStdString());
+        item.Fields[1].SetValue(file.absoluteFilePath().toStdString());
+    }
+    SetItemAuthor(WorkingFile, item);
+    bool ok = false;
+    try {
+        ok = EntryDialogs.NewDocumentEditor(item);
+    } catch (...) {
+        list->Delete(item.Index());
+        throw;
+    }
+    if (!ok) {
+        list->Delete(item.Index());
+        return;
+    }
+    PopulateEntries(list);
+    LocateInfoItem(&item);
+    SetModified(true);
+}
+
+// ---- editing -------------------------------------------------------------------
+
+bool TfrmPassMain::EditInfoItem(TInfo2Item* AItem) {
+    if (!AItem) return false;
+    if (AItem->IsGroup()) return EditGroupProperties && EditGroupProperties(*AItem);
+    const bool readOnly = !AItem->CanModify();
+    if (AItem->InfoClass() == icDocument)
+        return EntryDialogs.DocumentEditor && EntryDialogs.DocumentEditor(*AItem, readOnly);
+    return EntryDialogs.EntryEditor && EntryDialogs.EntryEditor(*AItem, readOnly);
+}
+
+void TfrmPassMain::acModifyExecute() {
+    if (!WorkingFile) return;
+    std::vector<TInfo2Item*> items = SelectedEntries();
+    if (InTopBarMode || items.size() < 2) {
+        TInfo2Item* item = GetSelectedItem();
+        if (!item || !Allowed(item, kRead) || !ConditionalAccessAllowed(item)) return;
+        if (!EditInfoItem(item)) return;
+        CheckCategory(item->Category);
+        if (item->CanModify()) RefreshCurrentView();
+        SetModified(true);
+        if (vtEntries->isVisible()) vtEntries->setFocus();
+        return;
+    }
+    for (TInfo2Item* item : items)
+        if (!Allowed(item, kRead | kModify, 0, true)) return;
+    vtEntries->setUpdatesEnabled(false);
+    const bool ok = EntryDialogs.EditMultipleEntries && EntryDialogs.EditMultipleEntries(items);
+    vtEntries->setUpdatesEnabled(true);
+    if (!ok) return;
+    RefreshCurrentView();
+    SetModified(true);
+}
+
+void TfrmPassMain::acChangeTypeExecute() {
+    if (!WorkingFile) return;
+    std::vector<TInfo2Item*> items;
+    for (TInfo2Item* item : SelectedEntries()) {
+        if (item->IsGroup()) continue;
+        if (!Allowed(item, kRead | kModify, 0, true)) return;
+        items.push_back(item);
+    }
+    if (items.empty() || !EntryDialogs.ChangeEntryType || !EntryDialogs.ChangeEntryType(items)) return;
+    ShowSelectedFolderAgain();
+    SetModified(true);
+}
+
+// ---- deleting --------------------------------------------------------------------
+
+void TfrmPassMain::DeleteInfoItem(TInfo2Item* AItem) {
+    if (AItem->IsGroup())
+        for (int i = AItem->SubItems.Count() - 1; i >= 0; --i) DeleteInfoItem(&AItem->SubItems[i]);
+    if (AItem->InfoClass() == icDocument) {
+        try {
+            CurrentFile.DeleteDocumentFromDB(*AItem);
+        } catch (const std::exception&) {
+            LogCurrentException(lcGui, "document not removed from the database");
+        }
+    }
+    AItem->Collection()->Delete(AItem->Index());
+}
+
+void TfrmPassMain::acDeleteExecute(bool complete) {
+    if (!WorkingFile || InTopBarMode) return;
+    std::vector<TInfo2Item*> selected = SelectedEntries();
+    if (selected.empty()) return;
+    TModalDialogScope modal;
+    const QString question = FormatText(Tr("TfrmPassMain", "IDS_926"), {int(selected.size())});
+    const bool server = IsServer();
+    const bool inBin = FCurrentViewKind == vkRecycleBin;
+    std::string reason;
+    if (server) {
+        if (!EntryDialogs.AskReasonForDelete || !EntryDialogs.AskReasonForDelete(question, reason)) return;
+    } else if (inBin || complete || WorkingFile->RecycleKeepNumber == 0) {
+        if (MessageDlg(question, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
+    // An entry inside a selected folder goes with its folder.
+    std::vector<TInfo2Item*> items;
+    for (TInfo2Item* item : selected)
+        if (!InsideOneOf(item, selected)) items.push_back(item);
+    // Every entry is checked before the first one goes, so a refusal leaves all of them in place.
+    for (TInfo2Item* item : items)
+        if (!Allowed(item, kRead | kDelete, kRead | kDelete)) return;
+    bool rebuild = false;
+    for (TInfo2Item* item : items) rebuild |= item->IsGroup();
+    ClearCutCopyMarks();
+
+    if (server) {
+        std::vector<std::string> fingerPrints;
+        for (TInfo2Item* item : items) fingerPrints.push_back(item->FingerPrint());
+        setEnabled(false);
+        const bool ok = Ask(ServerRequests.DeleteItems, fingerPrints, reason);
+        setEnabled(true);
+        if (!ok) {
+            TTaskDialog box;
+            box.Caption = ApplicationTitle();
+            box.Title = kEntryTexts("IDS_CouldNotDeleteObjects");
+            box.Text = ServerAnswer(*this);
+            box.MainIcon = TTaskDialog::tdiWarning;
+            box.CommonButtons = TTaskDialog::tcbOk;
+            box.Execute();
+            return;
+        }
+        // Online, the entries go when the server's notices arrive.
+        if (!CurrentFile.Offline) {
+            BuildTree();
+            return;
+        }
+    }
+
+    // The views point into the entries, some of which are freed below: they let go first.
+    const std::string shownFolder = CurrentNode;
+    FEntryModel->Clear();
+    if (rebuild) FFolderModel->Clear();
+    for (TInfo2Item* item : items) {
+        if (!complete && WorkingFile->RecycleKeepNumber != 0 && !InRecycleBin(item))
+            item->SetCollection(&WorkingFile->TrashCan);
+        else
+            DeleteInfoItem(item);
+    }
+    WorkingFile->ApplyRecycleBinSettings();
+    if (rebuild) {
+        BuildTree();
+        if (shownFolder == RecycleBinNodeID) {
+            const QModelIndex bin = FindFolderNodeByKind(vkRecycleBin);
+            SelectFolderNode(bin);
+            ShowFolderView(bin);
+        } else {
+            ShowFolderByKey(shownFolder);
+        }
+    } else {
+        ShowSelectedFolderAgain();
+    }
+    RefreshFavorites();
+    SetModified(true);
+    vtEntriesChange();
+    UpdateStatusCounts();
+}
+
+void TfrmPassMain::DeleteNodeEntry(TInfo2Item* AItem) {
+    if (!AItem || !FEntryModel->FindEntryNode(AItem).isValid()) return;
+    ShowSelectedFolderAgain();
+}
+
+void TfrmPassMain::DeleteNodeFolder(TInfo2Items* AList) {
+    const QModelIndex node = FindFolderNode(AList);
+    if (!node.isValid()) return;
+    const QModelIndex parent = node.parent();
+    SelectFolderNode(parent);
+    BuildTree();
+    ShowSelectedFolderAgain();
+}
+
+// ---- duplicate and order -----------------------------------------------------------
+
+void TfrmPassMain::acDuplicateExecute() {
+    if (InTopBarMode || !WorkingFile || FCurrentViewKind == vkRecycleBin || FCurrentViewKind == vkFavorites) return;
+    const std::vector<TInfo2Item*> selected = SelectedEntries();
+    if (selected.empty()) return;
+    TInfo2Item* source = selected.front();
+    if (source->InfoClass() == icDocument) return;
+    TInfo2Items* list = source->Collection();
+    TInfo2Item* folder = list->GetOwner();
+    // A copy is an insertion into the list.
+    if (folder ? !Allowed(folder, kInsert) : !WorkingFile->CanInsert) return;
+    if (!Allowed(source, kRead, kRead)) return;
+    const std::string name = MakeUniqueName(*list, source->ID);
+    TInfo2Item& copy = list->Add();
+    try {
+        source->AssignTo(copy);
+        copy.ID = name;
+        RenewFingerPrints(copy);
+        RemoveDocuments(copy.SubItems);
+        SetItemAuthor(WorkingFile, copy);
+        copy.UsageCount = 0;
+        if (IsServer() && !(Ask(ServerRequests.EnsureConnected) && Ask(ServerRequests.CreateItem, folder, copy))) {
+            list->Delete(copy.Index());
+            return;
+        }
+    } catch (...) {
+        list->Delete(copy.Index());
+        throw;
+    }
+    BuildTree();
+    ShowSelectedFolderAgain();
+    DoLocateInfoItem(&copy);
+    SetModified(true);
+}
+
+namespace {
+
+// The index the entry reaches: one step, over rows of the other kind (folder or not).
+int NextPlace(const TInfo2Item& item, int step) {
+    const TInfo2Items& list = *item.Collection();
+    int index = item.Index();
+    while (index + step >= 0 && index + step < list.Count()) {
+        index += step;
+        if (list[index].IsGroup() == item.IsGroup()) break;
+    }
+    return index;
+}
+
+}  // namespace
+
+void TfrmPassMain::acMoveUpExecute() {
+    if (!WorkingFile || FCurrentViewKind != vkFolder) return;
+    TInfo2Item* item = GetSelectedItem();
+    if (!item || !item->Collection()) return;
+    const int to = NextPlace(*item, -1);
+    if (to == item->Index()) return;
+    TInfo2Items& list = *item->Collection();
+    TInfo2Item& moved = list.AdoptAt(to, list.Extract(*item));
+    if (moved.IsGroup()) BuildTree();
+    ShowSelectedFolderAgain();
+    DoLocateInfoItem(&moved);
+    // The new order is saved.
+    SetModified(true);
+}
+
+void TfrmPassMain::acMoveDownExecute() {
+    if (!WorkingFile || FCurrentViewKind != vkFolder) return;
+    TInfo2Item* item = GetSelectedItem();
+    if (!item || !item->Collection()) return;
+    const int to = NextPlace(*item, 1);
+    if (to == item->Index()) return;
+    TInfo2Items& list = *item->Collection();
+    TInfo2Item& moved = list.AdoptAt(to, list.Extract(*item));
+    if (moved.IsGroup()) BuildTree();
+    ShowSelectedFolderAgain();
+    DoLocateInfoItem(&moved);
+    SetModified(true);
+}
+
+// ---- new passwords -------------------------------------------------------------------
+
+void TfrmPassMain::acRegeneratePasswordExecute() {
+    if (!WorkingFile) return;
+    const std::vector<TInfo2Item*> items = SelectedEntries();
+    if (items.empty()) return;
+    TModalDialogScope modal;
+    if (MessageDlg(kEntryTexts("IDS_93"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    const bool server = IsServer();
+    QString failure;
+    if (server && !Ask(ServerRequests.EnsureConnected)) failure = ServerAnswer(*this);
+    for (TInfo2Item* item : items) {
+        if (!failure.isEmpty()) break;
+        if (!item->CanModify() || item->IsGroup()) continue;
+        if (!Allowed(item, kRead | kUse)) break;
+        std::string oldPassword = item->GetPass();
+        if (oldPassword.empty()) continue;
+        std::string newPassword = GeneratePasswordLike(oldPassword);
+        if (server && !Ask(ServerRequests.LockItem, *item)) {
+            failure = kEntryTexts("IDS_1a") + u'\n' + ServerAnswer(*this);
+        } else {
+            // The whole entry as it was, for a refusal of the server.
+            TInfo2Items before;
+            if (server) item->AssignTo(before.Add());
+            item->AddToHistory(item->EditHistoryItems());
+            item->SetCDate(Now());
+            item->SetPass(newPassword);
+            item->EDate = GetDefaultExpiryDate();
+            SetItemAuthor(WorkingFile, *item);
+            if (server) {
+                if (!Ask(ServerRequests.UpdateItem, *item)) {
+                    before[0].AssignTo(*item);
+                    failure = ServerAnswer(*this);
+                    if (failure.isEmpty()) failure = kEntryTexts("IDS_1a");
+                }
+                Ask(ServerRequests.UnlockItem, *item);
+            }
+        }
+        SecureZero(oldPassword);
+        SecureZero(newPassword);
+        if (server) {
+            QThread::msleep(10);
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+    }
+    if (!failure.isEmpty()) MessageDlg(failure, QMessageBox::Warning);
+    SetModified(true);
+    vtEntriesChange();
+}
+
+// ---- using entries -----------------------------------------------------------------
+
+bool TfrmPassMain::OpenItemURL(TInfo2Item* AItem, int waitMs) {
+    if (!AItem || AItem->GetURL().empty()) return false;
+    try {
+        if (!Allowed(AItem, kUse)) return false;
+        UseItem(AItem);
+        const TInfoClass type = AItem->InfoClass();
+        if (type == icRDP || type == icPuTTy || type == icTeamViewer) {
+            TRemoteSession session;
+            session.URL = AItem->GetURL();
+            session.UserName = AItem->GetLogin();
+            session.Password = AItem->GetPass();
+            session.ParamStr = AItem->ParamStr();
+            for (int i = 0; i < AItem->Fields.Count(); ++i) session.Fields.push_back(AItem->Fields[i].GetValue());
+            bool started = false;
+            if (type == icRDP)
+                started = LaunchRDPSession(session, ProcessLauncher());
+            else if (type == icPuTTy)
+                started = CheckTypingAvailable() && LaunchPuTTYSession(session, ProcessLauncher(), *Windows(), *Input());
+            else
+                started = LaunchTeamViewerSession(session, ProcessLauncher());
+            if (!started) nvWarning(lcGui) << "the remote connection did not start";
+            return false;
+        }
+        if (!dmStorage) return false;
+        const std::string address = AItem->GetURL();
+        // Only web and file addresses open at once; anything else may run a program: the user is asked first.
+        if (address.find("://") != std::string::npos && !AddressOpensDirectly(address))
+            dmStorage->CheckURLonLaunch(address);
+        std::string command;
+        if (!AItem->CustomBrowser().empty()) command = BrowserList.Values(AItem->CustomBrowser());
+        QString error;
+        if (!dmStorage->OpenURLInBrowser(*AItem, command, error)) {
+            MessageDlg(FormatText(QString::fromStdString(strSErrorOpening),
+                                  {QString::fromStdString(address), u'\n' + error}),
+                       QMessageBox::Warning, QMessageBox::Ok, QString::fromLatin1(kAppTitle));
+            return false;
+        }
+        if (waitMs > 0) {
+            const qint64 end = TickNow() + waitMs;
+            while (TickNow() < end && !QCoreApplication::closingDown()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+                QThread::msleep(std::min<qint64>(10, std::max<qint64>(0, end - TickNow())));
+            }
+        }
+        return true;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        MessageDlg(QString::fromUtf8(e.what()), QMessageBox::Warning, QMessageBox::Ok, QString::fromLatin1(kAppTitle));
+        return false;
+    }
+}
+
+void TfrmPassMain::acOpenURLExecute() {
+    TInfo2Item* item = GetSelectedItem();
+    if (!item || item->URL().empty()) return;
+    if (!Allowed(item, kUse) || !ConditionalAccessAllowed(item)) return;
+    OpenItemURL(item, 0);
+    if (tbSmall7 && tbSmall7->isVisible()) tbSmall7->update();
+}
+
+void TfrmPassMain::acCopyTANExecute() {
+    std::string none;
+    if (TInfo2Item* item = GetSelectedItem()) CopyItemFieldToClipboard(item, kCopyTAN, none);
+}
+
+void TfrmPassMain::EditActiveTAN(TInfo2Item* AItem, bool AUsed) {
+    if (!AItem) return;
+    TTANItem* tan = AItem->EditTANs().ActiveTAN();
+    const auto& editor = EntryEditorDialogs().EditTAN;
+    if (!tan || !editor || !editor(*tan, AUsed)) return;
+    AItem->SetCDate(Now());
+    if (tan->Used >= 1.0) AItem->EditTANs().SetActiveTAN(nullptr);
+    SetModified(true);
+}
+
+void TfrmPassMain::acEditTANExecute() {
+    try {
+        EditActiveTAN(GetSelectedItem(), false);
+        UpdateMenuItems();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "TAN not edited");
+    }
+}
+
+void TfrmPassMain::acPartialPasswordExecute() {
+    TInfo2Item* item = GetSelectedItem();
+    if (!item || !Allowed(item, kRead) || !EntryDialogs.ShowPartialPassword) return;
+    EntryDialogs.ShowPartialPassword(*item);
+}
+
+// ---- sharing ---------------------------------------------------------------------------
+
+void TfrmPassMain::acGrantAccessExecute() {
+    if (!WorkingFile) return;
+    const std::vector<TInfo2Item*> selected = SelectedEntries();
+    if (selected.empty() || selected.front()->IsGroup()) return;
+    TInfo2Item* item = selected.front();
+    TPWDAccessRights rights;
+    if (!Allowed(item, kUse) || !EntryDialogs.ShowGrantAccess) return;
+    vtEntries->setUpdatesEnabled(false);
+    struct TUpdates {
+        QWidget* W;
+        ~TUpdates() { W->setUpdatesEnabled(true); }
+    } updates{vtEntries};
+    if (!EntryDialogs.ShowGrantAccess(*item, rights)) return;
+    // The grant is kept here only once the server has it.
+    if (!Ask(ServerRequests.AddPermission, *item, rights)) {
+        MessageDlg(ServerAnswer(*this), QMessageBox::Warning);
+        return;
+    }
+    rights.AssignTo(WorkingFile->AccessPermissions.AddEmpty());
+}
+
+void TfrmPassMain::acRevokeAccessExecute() {
+    if (!WorkingFile) return;
+    const std::vector<TInfo2Item*> selected = SelectedEntries();
+    if (selected.empty()) return;
+    TTaskDialog ask;
+    ask.Caption = ApplicationTitle();
+    ask.Title = kEntryTexts("IDS_91");
+    ask.Text = kEntryTexts("IDS_92");
+    ask.MainIcon = TTaskDialog::tdiWarning;
+    ask.CommonButtons = TTaskDialog::tcbYes | TTaskDialog::tcbCancel;
+    ask.Execute();
+    if (ask.ModalResult != mrYes) return;
+    std::vector<TInfo2Item*> items;
+    for (TInfo2Item* item : selected) {
+        if (!Allowed(item, kUse)) return;
+        items.push_back(item);
+    }
+    if (items.empty()) return;
+    if (Ask(ServerRequests.RevokePermission, items))
+        MessageDlg(kEntryTexts("txtAccessRevoked"), QMessageBox::Information);
+    else
+        MessageDlg(ServerAnswer(*this), QMessageBox::Warning);
+}
+
+void TfrmPassMain::acSharedEntriesExecute() {
+    if (!WorkingFile || !IsServer() || !EntryDialogs.ShowSharedEntries) return;
+    EntryDialogs.ShowSharedEntries(*WorkingFile);
+}
+
+}  // namespace nv

@@ -1,0 +1,578 @@
+// The entry commands, the use of entries, the seal query and drag and drop on
+// a small tree: A {Bank, Bank (2), Sub {s1}, Doc (document)}, B {}, e1, e2.
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeView>
+
+#include <functional>
+#include <set>
+
+#include "MainWindowTestEnv.h"
+#include "database/model/AccessRights.h"
+#include "database/model/PassFile.h"
+#include "database/model/TANItems.h"
+#include "entries/EntryEditor.h"
+#include "gui/TaskDialog.h"
+#include "gui/WarningStorage.h"
+#include "mainwindow/EntryListModel.h"
+#include "mainwindow/SealQuery.h"
+#include "platform_desktop/fake/FakeProcessLauncher.h"
+
+namespace {
+
+class EntryCommands : public MainWindowTest {
+protected:
+    TfrmPassMain& OpenTree() {
+        TfrmPassMain& w = Open();
+        EXPECT_TRUE(OpenDatabase(w, WriteDatabase("entries.pswd", "pw", 0), QStringLiteral("pw")));
+        TInfo2Items& top = WorkingFile->Passwords;
+        A = &Folder(top, "A");
+        A->Category = "Finance";
+        for (const char* name : {"Bank", "Bank (2)"}) Add(A->SubItems, name);
+        Sub = &Folder(A->SubItems, "Sub");
+        Add(Sub->SubItems, "s1");
+        TInfo2Item& doc = Add(A->SubItems, "Doc");
+        doc.SetInfoClass(icDocument);
+        B = &Folder(top, "B");
+        Add(top, "e1");
+        Add(top, "e2");
+        w.BuildTree();
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.SetModified(false);
+        return w;
+    }
+    static TInfo2Item& Folder(TInfo2Items& list, const char* name) {
+        TInfo2Item& f = Add(list, name);
+        f.SetIsGroup(true);
+        return f;
+    }
+    static TInfo2Item& Add(TInfo2Items& list, const char* name) {
+        TInfo2Item& e = list.Add();
+        e.ID = name;
+        e.SetPass("Pw-12ab");
+        return e;
+    }
+    static std::vector<std::string> Names(const TInfo2Items& list) {
+        std::vector<std::string> names;
+        for (int i = 0; i < list.Count(); ++i) names.push_back(list[i].ID);
+        return names;
+    }
+    // Shows the node's entries and selects the named rows.
+    void Show(TfrmPassMain& w, const QModelIndex& node, std::initializer_list<const char*> names = {}) {
+        ASSERT_TRUE(node.isValid());
+        w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        w.ShowFolderView(node);
+        SelectRows(w, names);
+    }
+    // Selects the named rows of the list as it is shown (also below header rows).
+    void SelectRows(TfrmPassMain& w, std::initializer_list<const char*> names) {
+        w.vtEntries->clearSelection();
+        auto* m = w.vtEntries->model();
+        size_t found = 0;
+        const auto select = [&](const QModelIndex& row) {
+            const TInfo2Item* item = w.EntryModel()->Item(row);
+            for (const char* name : names)
+                if (item && item->ID == name) {
+                    w.vtEntries->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                    ++found;
+                }
+        };
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex top = m->index(r, 0);
+            select(top);
+            for (int c = 0; c < m->rowCount(top); ++c) select(m->index(c, 0, top));
+        }
+        ASSERT_EQ(found, names.size());
+    }
+    void Show(TfrmPassMain& w, TInfo2Items* list, std::initializer_list<const char*> names = {}) {
+        Show(w, w.FindFolderNode(list), names);
+    }
+    // Every fingerprint of the database once.
+    static bool FingerPrintsUnique() {
+        std::set<std::string> seen;
+        bool unique = true;
+        std::function<void(const TInfo2Items&)> walk = [&](const TInfo2Items& list) {
+            for (int i = 0; i < list.Count(); ++i) {
+                unique &= seen.insert(list[i].FingerPrint()).second;
+                walk(list[i].SubItems);
+            }
+        };
+        walk(WorkingFile->Passwords);
+        walk(WorkingFile->TrashCan);
+        return unique;
+    }
+    // A database on the enterprise server, with the server's requests recorded.
+    void MakeServerDatabase(TfrmPassMain& w) {
+        CurrentFile.Location = flPWDServer;
+        w.ServerRequests.EnsureConnected = [] { return true; };
+        w.ServerRequests.LastServerResponse = [this] { return ServerAnswer; };
+    }
+    TInfo2Item* A = nullptr;
+    TInfo2Item* Sub = nullptr;
+    TInfo2Item* B = nullptr;
+    QString ServerAnswer = QStringLiteral("Access denied by the server.");
+};
+
+TEST_F(EntryCommands, AddOpensTheEditorInTheFolderAndCancelLeavesNothing) {
+    TfrmPassMain& w = OpenTree();
+    Show(w, &A->SubItems);
+    {
+        TDialogScript script;
+        script.Then([](QWidget* d) {
+            auto* form = qobject_cast<TfrmNewModPasswd*>(d);
+            if (!form) return false;
+            form->edtDescription->setText(QStringLiteral("Mail"));
+            TDialogScript::Later([form] { form->btnOK->click(); });
+            return true;
+        });
+        w.acAddExecute(icPassword);
+        EXPECT_TRUE(script.Done());
+    }
+    TInfo2Item* added = A->SubItems.Find("Mail");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->Category, "Finance");
+    EXPECT_EQ(w.GetSelectedItem(), added);
+    EXPECT_TRUE(w.Modified());
+
+    w.SetModified(false);
+    const int count = A->SubItems.Count();
+    {
+        TDialogScript script;
+        script.Then([](QWidget* d) {
+            auto* form = qobject_cast<TfrmNewModPasswd*>(d);
+            if (!form) return false;
+            TDialogScript::Later([form] { form->btnCancel->click(); });
+            return true;
+        });
+        w.acAddExecute(icCreditCard);
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(A->SubItems.Count(), count);
+    EXPECT_FALSE(w.Modified());
+
+    // A type the database excludes: nothing at all, no editor.
+    WorkingFile->InfoClasses &= ~(1u << icLicense);
+    bool opened = false;
+    w.EntryDialogs.NewEntryEditor = [&](TInfo2Item&) { return opened = true; };
+    w.acAddExecute(icLicense);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(A->SubItems.Count(), count);
+}
+
+TEST_F(EntryCommands, DeleteUsesTheRecycleBinOrAsksByCommandViewAndSetting) {
+    struct TCase {
+        const char* Name;
+        bool Complete;
+        int Keep;
+        bool FromBin;
+        bool Asks;
+        bool InBin;  // else gone for good
+    };
+    const TCase cases[] = {
+        {"folder, Del", false, 1000, false, false, true},
+        {"folder, Shift+Del", true, 1000, false, true, false},
+        {"bin switched off", false, 0, false, true, false},
+        {"inside the bin", false, 1000, true, true, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TfrmPassMain& w = OpenTree();
+        WorkingFile->RecycleKeepNumber = c.Keep;
+        const std::string fp = A->SubItems[0].FingerPrint();
+        if (c.FromBin) {
+            A->SubItems[0].SetCollection(&WorkingFile->TrashCan);
+            w.BuildTree();
+            Show(w, w.FindFolderNodeByKind(vkRecycleBin), {"Bank"});
+        } else {
+            Show(w, &A->SubItems, {"Bank"});
+        }
+        TDialogScript script;
+        QString question;
+        if (c.Asks) script.Then(Click(QStringLiteral("Yes"), &question));
+        w.UpdateActions();
+        c.Complete ? w.acDeleteComplete->trigger() : w.acDelete->trigger();
+        EXPECT_TRUE(script.Done());
+        if (c.Asks) {
+            EXPECT_EQ(question, QStringLiteral("Are you sure you want to delete permanently these 1 items?"));
+        }
+        EXPECT_EQ(A->SubItems.FindByFinger(fp, false), nullptr);
+        EXPECT_EQ(WorkingFile->TrashCan.FindByFinger(fp, false) != nullptr, c.InBin);
+        EXPECT_TRUE(w.Modified());
+        Window.reset();
+    }
+}
+
+TEST_F(EntryCommands, DeletingAFolderWithOneOfItsEntriesSelectedFreesEachOnce) {
+    TfrmPassMain& w = OpenTree();
+    WorkingFile->RecycleKeepNumber = 0;
+    // The search results show Sub and s1 inside it side by side.
+    w.edtSearch->setText(QStringLiteral("s"));
+    w.RunQuickSearch();
+    ASSERT_EQ(w.CurrentViewKind(), vkSearchResults);
+    SelectRows(w, {"Sub", "s1"});
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("Yes")));
+    w.acDeleteExecute(false);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(Names(A->SubItems), (std::vector<std::string>{"Bank", "Bank (2)", "Doc"}));
+    EXPECT_TRUE(w.FindFolderNode(&A->SubItems).isValid());
+}
+
+TEST_F(EntryCommands, ServerDeleteWaitsForTheServerAndAFailureKeepsEverything) {
+    TfrmPassMain& w = OpenTree();
+    MakeServerDatabase(w);
+    std::vector<std::string> sent;
+    std::string sentReason;
+    bool accept = false;
+    w.EntryDialogs.AskReasonForDelete = [](const QString&, std::string& reason) {
+        reason = "obsolete";
+        return true;
+    };
+    w.ServerRequests.DeleteItems = [&](const std::vector<std::string>& fps, const std::string& reason) {
+        sent = fps;
+        sentReason = reason;
+        return accept;
+    };
+    Show(w, &A->SubItems, {"Bank", "Bank (2)"});
+    TDialogScript script;
+    QString shown;
+    script.Then(Click(QStringLiteral("OK"), &shown));
+    w.acDeleteExecute(false);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sentReason, "obsolete");
+    EXPECT_TRUE(shown.contains(ServerAnswer)) << shown.toStdString();
+    EXPECT_EQ(A->SubItems.Count(), 4);
+
+    // Accepted while online: the entries stay until the server's notices remove them.
+    accept = true;
+    Show(w, &A->SubItems, {"Bank"});
+    w.acDeleteExecute(false);
+    EXPECT_EQ(A->SubItems.Count(), 4);
+    EXPECT_EQ(WorkingFile->TrashCan.Count(), 0);
+}
+
+TEST_F(EntryCommands, DuplicateNamesTheCopyUniquelyAndNeedsTheInsertRight) {
+    TfrmPassMain& w = OpenTree();
+    A->SubItems[0].UsageCount = 7;
+    Show(w, &A->SubItems, {"Bank"});
+    w.acDuplicateExecute();
+    TInfo2Item* copy = A->SubItems.Find("Bank (3)");
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->FingerPrint(), A->SubItems[0].FingerPrint());
+    EXPECT_EQ(copy->GetPass(), "Pw-12ab");
+    EXPECT_EQ(copy->UsageCount, 0);
+    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(FingerPrintsUnique());
+
+    // A document is never duplicated.
+    const int count = A->SubItems.Count();
+    Show(w, &A->SubItems, {"Doc"});
+    w.acDuplicateExecute();
+    EXPECT_EQ(A->SubItems.Count(), count);
+
+    // On the server a refused copy leaves nothing behind.
+    MakeServerDatabase(w);
+    w.ServerRequests.CreateItem = [](TInfo2Item*, TInfo2Item&) { return false; };
+    Show(w, &A->SubItems, {"Bank"});
+    w.acDuplicateExecute();
+    EXPECT_EQ(A->SubItems.Count(), count);
+}
+
+TEST_F(EntryCommands, DuplicateNewFolderAndPasteNeedTheInsertRightNotModify) {
+    TfrmPassMain& w = OpenTree();
+    // Sub may be changed, but nothing may be added to it.
+    WorkingFile->AccessPolicy = true;
+    Sub->AccessDenyFlag |= arInsert;
+    Add(WorkingFile->Passwords, "loose");
+    w.BuildTree();
+    Show(w, &Sub->SubItems, {"s1"});
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("OK"))).Then(Click(QStringLiteral("OK"))).Then(Click(QStringLiteral("OK")));
+    w.acDuplicateExecute();
+    w.acAddGroupExecute();
+    w.vtEntries->setFocus();
+    Show(w, &WorkingFile->Passwords, {"loose"});
+    w.activateWindow();
+    w.vtEntries->setFocus();
+    w.acCopyExecute();
+    Show(w, &Sub->SubItems);
+    w.acPasteExecute();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
+    EXPECT_FALSE(w.Modified());
+}
+
+TEST_F(EntryCommands, MoveStepsOverTheOtherKindAndIsSaved) {
+    TfrmPassMain& w = OpenTree();
+    // Top level: A, B, e1, e2. e1 up passes B and A (folders) in one step.
+    Show(w, &WorkingFile->Passwords, {"e1"});
+    w.acMoveUpExecute();
+    EXPECT_EQ(Names(WorkingFile->Passwords), (std::vector<std::string>{"e1", "A", "B", "e2"}));
+    EXPECT_TRUE(w.Modified());
+    EXPECT_EQ(w.GetSelectedItem()->ID, "e1");
+    // Down from there: past both folders, and the next entry.
+    w.acMoveDownExecute();
+    EXPECT_EQ(Names(WorkingFile->Passwords), (std::vector<std::string>{"A", "B", "e2", "e1"}));
+    w.acMoveDownExecute();  // already the last
+    EXPECT_EQ(Names(WorkingFile->Passwords), (std::vector<std::string>{"A", "B", "e2", "e1"}));
+    EXPECT_TRUE(FingerPrintsUnique());
+}
+
+TEST_F(EntryCommands, RegenerateKeepsHistoryAndAServerRefusalRestoresTheWholeEntry) {
+    TfrmPassMain& w = OpenTree();
+    TInfo2Item& bank = A->SubItems[0];
+    TInfo2Item& bank2 = A->SubItems[1];
+    bank2.SetPass("");
+    Show(w, &A->SubItems, {"Bank", "Bank (2)"});
+    {
+        TDialogScript script;
+        script.Then(Click(QStringLiteral("Yes")));
+        w.acRegeneratePasswordExecute();
+        EXPECT_TRUE(script.Done());
+    }
+    const std::string first = bank.GetPass();
+    EXPECT_NE(first, "Pw-12ab");
+    EXPECT_EQ(first.size(), 7u);
+    ASSERT_EQ(bank.HistoryItems().Count(), 1);
+    EXPECT_EQ(bank.HistoryItems()[0].GetPass(), "Pw-12ab");
+    EXPECT_EQ(bank2.HistoryItems().Count(), 0);  // no password: untouched
+
+    // The server refuses the update: every value is back, and the entry is unlocked.
+    MakeServerDatabase(w);
+    bank.Author = "anna";
+    const TDateTime changed = bank.CDate();
+    int locks = 0;
+    w.ServerRequests.LockItem = [&](TInfo2Item&) { return ++locks, true; };
+    w.ServerRequests.UnlockItem = [&](TInfo2Item&) { return --locks, true; };
+    w.ServerRequests.UpdateItem = [](TInfo2Item&) { return false; };
+    Show(w, &A->SubItems, {"Bank"});
+    TDialogScript script;
+    QString shown;
+    script.Then(Click(QStringLiteral("Yes"))).Then(Click(QStringLiteral("OK"), &shown));
+    w.acRegeneratePasswordExecute();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(shown, ServerAnswer);
+    EXPECT_EQ(bank.GetPass(), first);
+    EXPECT_EQ(bank.HistoryItems().Count(), 1);
+    EXPECT_EQ(bank.CDate(), changed);
+    EXPECT_EQ(bank.Author, "anna");
+    EXPECT_EQ(locks, 0);
+}
+
+TEST(AddressOpensDirectly, OnlyWebAddressesAndFilesThatAreNoPrograms) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://bank.example", true}, {"HTTP://bank.example", true}, {"ftp://files.example", true},
+        {"www.example.org", true},      {"file:///etc/passwd", true}, {"file:///bin/sh", false},
+        {"smb://server/share", false},  {"javascript://x", false},      {"vnc://host", false},
+    };
+    for (const auto& [address, direct] : cases) EXPECT_EQ(AddressOpensDirectly(address), direct) << address;
+}
+
+TEST_F(EntryCommands, OpenItemURLStartsRemoteConnectionsAndRecordsUses) {
+    TfrmPassMain& w = OpenTree();
+    TInfo2Item& e1 = WorkingFile->Passwords[2];
+    EXPECT_FALSE(w.OpenItemURL(&e1, 0));  // no address: nothing, no use
+    EXPECT_EQ(e1.UsageCount, 0);
+
+    auto launcher = std::make_unique<TFakeProcessLauncher>();
+    TFakeProcessLauncher* fake = launcher.get();
+    fake->Installed = {"xfreerdp"};
+    w.SetProcessLauncher(std::move(launcher));
+    e1.SetInfoClass(icRDP);
+    e1.SetURL("desk.example");
+    e1.SetLogin("anna");
+    EXPECT_FALSE(w.OpenItemURL(&e1, 0));
+    EXPECT_EQ(e1.UsageCount, 1);
+    ASSERT_EQ(fake->Started.size(), 1u);
+    EXPECT_EQ(fake->Started[0].Stdin, "Pw-12ab\n");  // the password never goes on the command line
+    for (const std::string& arg : fake->Started[0].Args) EXPECT_EQ(arg.find("Pw-12ab"), std::string::npos);
+    EXPECT_FALSE(w.Modified());
+}
+
+TEST_F(EntryCommands, GrantIsKeptOnlyWhenTheServerTookItAndRevokeTellsItsResult) {
+    TfrmPassMain& w = OpenTree();
+    MakeServerDatabase(w);
+    w.EntryDialogs.ShowGrantAccess = [](TInfo2Item&, TPWDAccessRights& rights) {
+        rights.UserID = "bob";
+        return true;
+    };
+    bool accept = false;
+    w.ServerRequests.AddPermission = [&](TInfo2Item&, const TPWDAccessRights&) { return accept; };
+    Show(w, &A->SubItems, {"Bank"});
+    const int before = WorkingFile->AccessPermissions.Count();
+    {
+        TDialogScript script;
+        script.Then(Click(QStringLiteral("OK")));
+        w.acGrantAccessExecute();
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(WorkingFile->AccessPermissions.Count(), before);
+    accept = true;
+    w.acGrantAccessExecute();
+    ASSERT_EQ(WorkingFile->AccessPermissions.Count(), before + 1);
+    EXPECT_NE(WorkingFile->AccessPermissions.FindByID("bob"), nullptr);
+
+    std::vector<TInfo2Item*> revoked;
+    w.ServerRequests.RevokePermission = [&](const std::vector<TInfo2Item*>& items) {
+        revoked = items;
+        return false;
+    };
+    TDialogScript script;
+    QString shown;
+    script.Then(Click(QStringLiteral("Yes"))).Then(Click(QStringLiteral("OK"), &shown));
+    w.acRevokeAccessExecute();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(revoked.size(), 1u);
+    EXPECT_EQ(shown, ServerAnswer);
+}
+
+// ---- the seal query --------------------------------------------------------------
+
+class SealQuery : public MainWindowTest {
+protected:
+    TInfo2Items List;
+    TInfo2Item& Entry = List.Add();
+    std::vector<std::string> Calls;
+    bool Accept = true;
+    TSealRequests Requests{[this](TInfo2Item&, const std::string& reason) {
+                               Calls.push_back("request:" + reason);
+                               return Accept;
+                           },
+                           [this](TInfo2Item&) {
+                               Calls.push_back("break");
+                               return Accept;
+                           },
+                           [] { return QStringLiteral("Not approved yet."); }};
+};
+
+TEST_F(SealQuery, EachStateShowsItsCardAndOnlyABrokenSealLetsTheEntryBeUsed) {
+    {
+        TfrmSealQuery frm(Entry, ssSealed, Requests);
+        frm.show();
+        EXPECT_EQ(frm.CardPanel1->currentWidget(), frm.Card1);
+        EXPECT_EQ(frm.bbnOk->text(), QStringLiteral("Request approval"));
+        EXPECT_FALSE(frm.bbnOk->isEnabled());
+        frm.reReasonForAccess->setPlainText(QStringLiteral("audit"));
+        EXPECT_TRUE(frm.bbnOk->isEnabled());
+        frm.bbnOk->click();
+        EXPECT_EQ(frm.result(), mrRetry);  // requested, but not usable yet
+        EXPECT_EQ(Calls, std::vector<std::string>{"request:audit"});
+    }
+    {
+        TfrmSealQuery frm(Entry, ssWaiting, Requests);
+        frm.show();
+        EXPECT_EQ(frm.CardPanel1->currentWidget(), frm.Card2);
+        frm.bbnOk->click();
+        EXPECT_NE(frm.result(), mrOk);
+    }
+    // Approved: a refused break keeps the dialog open with the server's answer, an accepted one closes with OK.
+    TfrmSealQuery frm(Entry, ssApproved, Requests);
+    frm.show();
+    EXPECT_EQ(frm.bbnOk->text(), QStringLiteral("Break seal"));
+    Accept = false;
+    {
+        TDialogScript script;
+        QString shown;
+        script.Then(Click(QStringLiteral("OK"), &shown));
+        frm.bbnOk->click();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(shown, QStringLiteral("Not approved yet."));
+        EXPECT_TRUE(frm.isVisible());
+    }
+    Accept = true;
+    frm.bbnOk->click();
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(frm.result(), mrOk);
+}
+
+// ---- drag and drop -----------------------------------------------------------------
+
+TEST_F(EntryCommands, DropsOnTheBinAndFavoritesActAsTheirCommands) {
+    TfrmPassMain& w = OpenTree();
+    const QModelIndex bin = w.FindFolderNodeByKind(vkRecycleBin);
+    const QModelIndex favorites = w.FindFolderNodeByKind(vkFavorites);
+    Qt::DropAction effect = Qt::IgnoreAction;
+
+    // Favorites: a copy; the folder among the dragged entries is left out and nothing leaves its folder.
+    Show(w, &A->SubItems, {"Bank", "Sub"});
+    w.vtEntriesStartDrag();
+    EXPECT_TRUE(w.vtFoldersDragOver(favorites, effect));
+    EXPECT_EQ(effect, Qt::CopyAction);
+    w.vtFoldersDragDrop(favorites, false);
+    w.EndDrag();
+    ASSERT_EQ(WorkingFile->Favorites.Count(), 1);
+    EXPECT_EQ(WorkingFile->Favorites[0], A->SubItems[0].FingerPrint());
+    EXPECT_EQ(A->SubItems.Count(), 4);
+
+    // The Recycle Bin: the delete command on the selected rows.
+    const std::string fp = A->SubItems[0].FingerPrint();
+    Show(w, &A->SubItems, {"Bank"});
+    w.vtEntriesStartDrag();
+    EXPECT_TRUE(w.vtFoldersDragOver(bin, effect));
+    EXPECT_EQ(effect, Qt::MoveAction);
+    w.vtFoldersDragDrop(bin, false);
+    w.EndDrag();
+    EXPECT_NE(WorkingFile->TrashCan.FindByFinger(fp, false), nullptr);
+    // Nothing in the bin goes there again.
+    Show(w, bin, {"Bank"});
+    w.vtEntriesStartDrag();
+    EXPECT_FALSE(w.vtFoldersDragOver(bin, effect));
+    w.EndDrag();
+    EXPECT_TRUE(FingerPrintsUnique());
+}
+
+TEST_F(EntryCommands, FoldersMoveIntoOtherFoldersButNeverIntoThemselves) {
+    TfrmPassMain& w = OpenTree();
+    Storage->WarningStorage->Warnings()[wiMovingFolders].Checked = true;
+    Qt::DropAction effect = Qt::IgnoreAction;
+    w.vtFolders->selectionModel()->setCurrentIndex(w.FindFolderNode(&A->SubItems),
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    w.vtFoldersStartDrag();
+    ASSERT_EQ(w.DraggedItems(), std::vector<TInfo2Item*>{A});
+    EXPECT_FALSE(w.vtFoldersDragOver(w.FindFolderNode(&Sub->SubItems), effect));
+    EXPECT_FALSE(w.vtFoldersDragOver(w.FindFolderNode(&A->SubItems), effect));
+    const QModelIndex target = w.FindFolderNode(&B->SubItems);
+    EXPECT_TRUE(w.vtFoldersDragOver(target, effect));
+    w.vtFoldersDragDrop(target, true);
+    w.EndDrag();
+    EXPECT_EQ(A->Collection(), &B->SubItems);
+    EXPECT_TRUE(w.Modified());
+    EXPECT_EQ(w.GetSelectedCollection(), &B->SubItems);
+
+    // Entries dragged onto the folder they are in: refused unless the list is in its own order.
+    Show(w, &A->SubItems, {"Bank"});
+    w.vtEntriesStartDrag();
+    EXPECT_FALSE(w.vtEntriesDragOver(w.EntryModel()->FindEntryNode(&A->SubItems[1]), false));
+    // Search results take no drop.
+    w.EndDrag();
+}
+
+TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
+    TfrmPassMain& w = OpenTree();
+    TInfo2Item& e1 = WorkingFile->Passwords[2];
+    TInfo2Item& e2 = WorkingFile->Passwords[3];
+    WorkingFile->Favorites.Add(e1.FingerPrint());
+    WorkingFile->Favorites.Add(e2.FingerPrint());
+    const QModelIndex favorites = w.FindFolderNodeByKind(vkFavorites);
+    Show(w, favorites, {"e2"});
+    w.EntryModel()->sort(ecDescription);
+    w.vtEntriesStartDrag();
+    EXPECT_FALSE(w.vtEntriesDragOver(w.EntryModel()->FindEntryNode(&e1), false));
+    w.EntryModel()->sort(ecNumber);
+    EXPECT_TRUE(w.vtEntriesDragOver(w.EntryModel()->FindEntryNode(&e1), false));
+    w.SetModified(false);
+    w.vtEntriesDragDrop(w.EntryModel()->FindEntryNode(&e1), false);
+    w.EndDrag();
+    EXPECT_EQ(WorkingFile->Favorites[0], e2.FingerPrint());
+    EXPECT_EQ(WorkingFile->Favorites[1], e1.FingerPrint());
+    EXPECT_EQ(w.EntryModel()->Entries().front(), &e2);
+    EXPECT_TRUE(w.Modified());
+}
+
+}  // namespace
