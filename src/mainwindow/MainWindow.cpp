@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -373,6 +374,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateAppearance();
     RetranslateModeCommands();
     RetranslateTray();
+    RetranslateToolCommands();
     RetranslateBrowserCommands();
 }
 
@@ -396,6 +398,7 @@ void TfrmPassMain::FormCreate() {
     CreateAppearance();
     CreateFolderCommands();
     CreateUseCommands();
+    CreateToolCommands();
     CreateModeCommands();
     CreateTray();
     CreateAddOnsMenu();
@@ -874,12 +877,29 @@ void TfrmPassMain::TrayIconClick() {
 }
 
 void TfrmPassMain::acRestoreExecute() {
+    if (nv::StartingUp || Terminating() || ProgramLocked) return;
     LogProgramEvent(QStringLiteral("restore"));
-    if (WorkingFile) StartAutoMinimizeTimer();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    if (TopBarActive && frmTopBar) {
+        LastState = 2;
+        frmTopBar->show();
+        if (nv::TopBarMode == 0) {  // floating
+            frmTopBar->raise();
+            frmTopBar->activateWindow();
+        }
+    } else {
+        TopBarActive = false;
+        if (WasMaximized)
+            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        else
+            setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        show();
+        raise();
+        activateWindow();
+        LastState = 0;
+    }
+    if (TrayIcon) TrayIcon->setToolTip(QString::fromLatin1(kAppTitle));
+    PostMessage(WM_REFRESH_STATE);
+    StartAutoMinimizeTimer();
 }
 
 void TfrmPassMain::acExitExecute() {

@@ -185,7 +185,7 @@ void TfrmPassMain::ShowSurveyOrRatingPrompt() {
     };
     if (FRunCounters.SurveyStatus != 1) {
         if (FRunCounters.RatingStatus != 1) return;
-        const bool followed = ShowRatingPrompt && ShowRatingPrompt();
+        const bool followed = ToolDialogs.RatingPrompt && ToolDialogs.RatingPrompt();
         FRunCounters.RatingStatus = followed ? kStatusDone : 0;
         return write("RatingStatus", FRunCounters.RatingStatus);
     }
