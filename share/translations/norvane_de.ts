@@ -2706,6 +2706,14 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_43">
+            <source>WebSocket server on port %d could not start. Error:</source>
+            <translation>Der WebSocket-Server auf Port %d konnte nicht starten. Fehler:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_277">
+            <source>An incoming connection from %s was blocked.</source>
+            <translation>Eine eingehende Verbindung von %s wurde blockiert.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Verknüpfung mit %s</translation>
@@ -2981,6 +2989,46 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.frmAutoCompleteMode">
             <source>%s - auto-complete mode</source>
             <translation>%s - Modus Auto-Vervollständigen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_OpenWith">
+            <source>Open URL with %s</source>
+            <translation>URL mit %s öffnen</translation>
+        </message>
+        <message id="TfrmPassMain.AddOns1">
+            <source>Add-Ons</source>
+            <translation>Add-ons</translation>
+        </message>
+        <message id="TfrmPassMain.miFirefox">
+            <source>Mozilla Firefox</source>
+            <translation>Mozilla Firefox</translation>
+        </message>
+        <message id="TfrmPassMain.miChrome">
+            <source>Google Chrome</source>
+            <translation>Google Chrome</translation>
+        </message>
+        <message id="TfrmPassMain.miEdge">
+            <source>Microsoft Edge</source>
+            <translation>Microsoft Edge</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>Wir brauchen Ihre Hilfe:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Bitte nehmen Sie sich 5 Minuten Zeit für unsere Umfrage.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>An Umfrage teilnehmen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Später erinnern</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>Nicht mehr fragen</translation>
         </message>
         <message id="TfrmPassMain.ID_BeginnerMode">
             <source>Beginner Mode</source>

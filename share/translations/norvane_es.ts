@@ -2706,6 +2706,14 @@ Do you really want to create the new entry?</source>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_43">
+            <source>WebSocket server on port %d could not start. Error:</source>
+            <translation>No se pudo iniciar el servidor WebSocket en el puerto %d. Error:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_277">
+            <source>An incoming connection from %s was blocked.</source>
+            <translation>Se ha bloqueado una conexión entrante de %s.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Acceso directo a %s</translation>
@@ -2981,6 +2989,46 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.frmAutoCompleteMode">
             <source>%s - auto-complete mode</source>
             <translation>%s - modo de autocompletar</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_OpenWith">
+            <source>Open URL with %s</source>
+            <translation>Abrir URL con %s</translation>
+        </message>
+        <message id="TfrmPassMain.AddOns1">
+            <source>Add-Ons</source>
+            <translation>Complementos</translation>
+        </message>
+        <message id="TfrmPassMain.miFirefox">
+            <source>Mozilla Firefox</source>
+            <translation>Mozilla Firefox</translation>
+        </message>
+        <message id="TfrmPassMain.miChrome">
+            <source>Google Chrome</source>
+            <translation>Google Chrome</translation>
+        </message>
+        <message id="TfrmPassMain.miEdge">
+            <source>Microsoft Edge</source>
+            <translation>Microsoft Edge</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>Necesitamos su ayuda:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Dedique 5 minutos a completar nuestra encuesta.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>Hacer la encuesta</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Recordármelo más tarde</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>No volver a preguntar</translation>
         </message>
         <message id="TfrmPassMain.ID_BeginnerMode">
             <source>Beginner Mode</source>

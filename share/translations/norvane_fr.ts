@@ -2706,6 +2706,14 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_43">
+            <source>WebSocket server on port %d could not start. Error:</source>
+            <translation>Le serveur WebSocket sur le port %d n'a pas pu démarrer. Erreur :</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_277">
+            <source>An incoming connection from %s was blocked.</source>
+            <translation>Une connexion entrante de %s a été bloquée.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Raccourci vers %s</translation>
@@ -2981,6 +2989,46 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.frmAutoCompleteMode">
             <source>%s - auto-complete mode</source>
             <translation>%s - mode de saisie automatique</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_OpenWith">
+            <source>Open URL with %s</source>
+            <translation>Ouvrir l'URL avec %s</translation>
+        </message>
+        <message id="TfrmPassMain.AddOns1">
+            <source>Add-Ons</source>
+            <translation>Modules complémentaires</translation>
+        </message>
+        <message id="TfrmPassMain.miFirefox">
+            <source>Mozilla Firefox</source>
+            <translation>Mozilla Firefox</translation>
+        </message>
+        <message id="TfrmPassMain.miChrome">
+            <source>Google Chrome</source>
+            <translation>Google Chrome</translation>
+        </message>
+        <message id="TfrmPassMain.miEdge">
+            <source>Microsoft Edge</source>
+            <translation>Microsoft Edge</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>Nous avons besoin de votre aide :</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Veuillez prendre 5 minutes pour répondre à notre enquête.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>Répondre à l'enquête</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Me le rappeler plus tard</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>Ne plus demander</translation>
         </message>
         <message id="TfrmPassMain.ID_BeginnerMode">
             <source>Beginner Mode</source>

@@ -2706,6 +2706,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_43">
+            <source>WebSocket server on port %d could not start. Error:</source>
+            <translation>De WebSocket-server op poort %d kon niet starten. Fout:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_277">
+            <source>An incoming connection from %s was blocked.</source>
+            <translation>Een inkomende verbinding van %s is geblokkeerd.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Snelkoppeling naar %s</translation>
@@ -2981,6 +2989,46 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.frmAutoCompleteMode">
             <source>%s - auto-complete mode</source>
             <translation>%s - modus automatisch aanvullen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_OpenWith">
+            <source>Open URL with %s</source>
+            <translation>URL openen met %s</translation>
+        </message>
+        <message id="TfrmPassMain.AddOns1">
+            <source>Add-Ons</source>
+            <translation>Add-ons</translation>
+        </message>
+        <message id="TfrmPassMain.miFirefox">
+            <source>Mozilla Firefox</source>
+            <translation>Mozilla Firefox</translation>
+        </message>
+        <message id="TfrmPassMain.miChrome">
+            <source>Google Chrome</source>
+            <translation>Google Chrome</translation>
+        </message>
+        <message id="TfrmPassMain.miEdge">
+            <source>Microsoft Edge</source>
+            <translation>Microsoft Edge</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>We hebben uw hulp nodig:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Neem alstublieft 5 minuten de tijd om onze enquête in te vullen.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>Enquête invullen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Later herinneren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>Niet meer vragen</translation>
         </message>
         <message id="TfrmPassMain.ID_BeginnerMode">
             <source>Beginner Mode</source>

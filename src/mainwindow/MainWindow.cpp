@@ -41,6 +41,7 @@
 #include "base/Log.h"
 #include "base/Stream.h"
 #include "base/StrUtils.h"
+#include "browser/BrowserChannel.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "platform_desktop/ProcessLauncher.h"
@@ -377,6 +378,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateModeCommands();
     RetranslateTray();
     RetranslateToolCommands();
+    RetranslateBrowserCommands();
 }
 
 void TfrmPassMain::WMEntryChanged(qintptr, qintptr) { NotifyEntriesChanged(); }
@@ -406,6 +408,7 @@ void TfrmPassMain::FormCreate() {
     CreateToolCommands();
     CreateModeCommands();
     CreateTray();
+    CreateAddOnsMenu();
     if (dmStorage) {
         dmStorage->InitImageLists();
         dmStorage->LoadImageLists();
@@ -532,12 +535,12 @@ void TfrmPassMain::Dispatch(int message, qintptr wParam, qintptr lParam) {
         case WM_TOGGLE_MAXIMIZED: return WMToggleMaximized();
         case WM_AUTO_LOCK: return WMAutoLock(wParam);
         case WM_AFTER_OPEN: return WMCheckAfterOpen();
-        case WM_CHOOSE_FORM_ENTRY: return WMChooseFormEntry(wParam, lParam);
-        case WM_FORM_POSTED: return WMFormPosted(wParam, lParam);
+        case WM_CHOOSE_FORM_ENTRY: return WMSelectWebFormEntry();
+        case WM_FORM_POSTED: return WMWebFormPosted();
         case WM_REFRESH_STATE: return WMRefreshState();
         case WM_HOTKEY_TYPING: return WMHotkeyTyping(wParam);
         case WM_OPEN_LIST: return WMOpenList();
-        case WM_CONNECTION_REFUSED: return WMConnectionRefused(wParam);
+        case WM_CONNECTION_REFUSED: return WMBlockedConnection();
         default: return;
     }
 }
@@ -621,7 +624,7 @@ void TfrmPassMain::WMDeferredStart() {
         acInstallUSB->setEnabled(false);
         SetActionTag(acInstallUSB, 0);
     }
-    // The browser channel starts here once it exists.
+    StartWebSocketServer();
     struct TEndOfStart {
         TfrmPassMain* Window;
         ~TEndOfStart() { Window->PostMessage(WM_REFRESH_STATE); }
@@ -655,7 +658,7 @@ void TfrmPassMain::WMDeferredStart() {
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) a->setVisible(false);
         StartBackgroundUpdateCheck();
-        // The survey and rating prompts come between these with their part.
+        ShowSurveyOrRatingPrompt();
         OfferExpertMode();
     } catch (const EAbort&) {
     } catch (const std::exception& e) {

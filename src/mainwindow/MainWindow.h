@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/StringList.h"
+#include "browser/core/BrowserRequests.h"
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
 #include "mainwindow/AutoCompleteSequence.h"
@@ -52,6 +53,7 @@ class QWheelEvent;
 
 namespace nv {
 
+class TBrowserChannel;
 class TEntryListModel;
 class TIconList;
 class TOfflineRecorder;
@@ -66,6 +68,7 @@ class IProcessLauncher;
 class IEntryEditorHost;
 class IHotkeyService;
 class IInputService;
+class IProcessLauncher;
 class IPointerCapture;
 class IWindowService;
 struct TScreenPoint;
@@ -250,6 +253,40 @@ public:
     bool RegisteredSessionNotification() const { return FRegisteredSessionNotification; }
     const QString& ClientVersion() const { return FClientVersion; }
     const std::string& HelpFile() const { return FHelpFile; }
+
+    // ---- browser channel and form requests (MainWindowBrowser.cpp) ----
+    // (Re)starts the channel on WebSocketPort; a failure is shown as a notification.
+    void StartWebSocketServer();
+    TBrowserChannel* WebSocketServer() const { return FWebSocketServer.get(); }
+    // A changed port (the Options dialog) moves the channel there; the same port keeps it.
+    void UpdateWebSocketPort(int port);
+    // The port an enterprise server hands out ("addon_port"): taken only in 1024..65535.
+    void ApplyAddonPort(int port);
+    TBrowserRequests& BrowserRequests() { return *FBrowserRequests; }
+    // The user picks one of the entries the waiting loadWebForm matched; it is answered.
+    void WMSelectWebFormEntry();
+    // A login an extension saw posted is offered for storing.
+    void WMWebFormPosted();
+    // A message came before the extension-password decision: the dialog for it.
+    void WMBlockedConnection();
+    // True when the new entry now belongs to the database (it was taken out of
+    // ANewItem); otherwise ANewItem is left to the caller.
+    bool AddNewBrowserPassword(const std::string& aurl, std::unique_ptr<TInfo2Item>& ANewItem);
+    // The browser prompts. Until they are set they answer as declined:
+    // no entry chosen, no login stored, no password set.
+    std::function<std::string(const std::string& url, const std::vector<TBrowserEntry>& matches)> SelectEntryForWebForm;
+    // The entry that already holds the login, or the offer to attach the
+    // address to an entry (code 1, the entry) or to add the edited new entry to
+    // a folder (code 6, null); code 2: cancelled.
+    std::function<TInfo2Item*(const std::string& url, TInfo2Item& newItem, int& code, TInfo2Items*& folder)>
+        AssociateURLWithEntry;
+    std::function<bool(TInfo2Item& newItem, TInfo2Items*& folder)> ConfirmAddPassword;
+    std::function<bool(TInfo2Item& newItem)> ConfirmUpdatePassword;
+    std::function<bool(const QString& warning)> SetAddOnPassword;
+    // Opens the entry in its editor (the entry editor unless a test puts another in).
+    std::function<bool(TInfo2Item& item)> EditInfoItem;
+    const std::string& ContextOrigin() const { return FContextOrigin; }
+    // ---- end of the browser channel ----
 
     // ---- saving and auto-save (MainWindowSave.cpp) ----
     // Writes the database in fileInfo's file type into a temporary file beside
@@ -858,10 +895,29 @@ public:
     void pmHeaderPopup();
     void popHeaderMIClick(QAction* item);
     void StatusBarResize();
-    // One action a line of BrowserList, its data the line's index.
+    // One action a line of BrowserList ("Open URL with %s"), its data the line's
+    // index, with the program's icon when the line's path is a file (MainWindowBrowserList.cpp).
     void UpdateBrowsers();
-    // Opens the selected entry's address with the action's browser (comes with the browser commands).
-    void aclBrowsersExecute(QAction*) {}
+    // Opens the selected entry's address with the action's browser.
+    void aclBrowsersExecute(QAction* action);
+    // The Add-Ons menu: the extensions' pages in the browsers' add-on stores.
+    QMenu* AddOns1 = nullptr;
+    QAction* miFirefox = nullptr;
+    QAction* miChrome = nullptr;
+    QAction* miEdge = nullptr;
+    // At start: the survey when due, else the rating prompt (ToolDialogs.RatingPrompt,
+    // true when the user followed one of its pages) when due; the answer is kept.
+    void ShowSurveyOrRatingPrompt();
+    // Protected Sign-On: a remote-desktop, PuTTY or TeamViewer entry starts its
+    // client; any other opens in the protected sign-on window.
+    void acProtectedLoginExecute();
+    // The protected sign-on window; unset: nothing opens.
+    std::function<void(TInfo2Item& item)> ShowProtectedLogin;
+    // Starts the remote clients (the system's unless a test puts its own in).
+    std::function<std::unique_ptr<IProcessLauncher>()> RemoteLauncher;
+    void miFirefoxClick();
+    void miChromeClick();
+    void miEdgeClick();
     // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
 
     std::vector<QAction*> aclBrowsers;
@@ -1196,12 +1252,9 @@ private:
     void WMEntryChanged(qintptr, qintptr);
     void WMEntriesAdded(qintptr, qintptr) {}
     void WMEntryDblClick(qintptr);
-    void WMChooseFormEntry(qintptr, qintptr) {}
-    void WMFormPosted(qintptr, qintptr) {}
     void WMRefreshState();
     void WMHotkeyTyping(qintptr id) { WMTypeHotkey(static_cast<int>(id)); }
     void WMOpenList() { acOpenListExecute(); }
-    void WMConnectionRefused(qintptr) {}
     // The timers' handlers, filled by the parts that start the timers.
     void ClipboardTimerTimer();
     void StartACTimer();
@@ -1224,6 +1277,18 @@ private:
     std::string FHelpFile;
     std::string FOpenDialogFolder;
     QString FClientVersion;
+    // The browser channel (MainWindowBrowser.cpp).
+    std::unique_ptr<IBrowserHost> FBrowserHost;
+    std::unique_ptr<TBrowserRequests> FBrowserRequests;
+    std::unique_ptr<TBrowserChannel> FWebSocketServer;
+    std::string FAddonJSON;      // the posted login waiting for its handler
+    std::string FContextOrigin;  // Origin of the last connection refused before the password decision
+    std::string FAddonInfoItem;  // the entry that last filled a form, and when
+    int64_t FAddonTick = 0;
+    std::string FLastSubmitURL;  // the last posted login's address, and when
+    int64_t FLastSubmitTick = 0;
+    bool FLastSubmitValid = false;
+    friend class TMainBrowserHost;
     int FTag = 0;  // -100: the next close really closes
     bool FCloseAccepted = false;
     bool FFormShown = false;
@@ -1258,6 +1323,11 @@ private:
     bool ChooseDatabaseFile(TCurFile& file);
     // ---- detail pane (MainWindowDetails.cpp) ----
     void ShowEntryRows(TInfo2Item& item);
+    // The browser list's commands (MainWindowBrowserList.cpp).
+    void CreateAddOnsMenu();
+    void RetranslateBrowserCommands();
+    // Opens the store page with the named browser, else with the desktop's handler.
+    void OpenStorePage(QAction* item, const char* browserName, const char* keyword);
     void ShowFolderRows(TInfo2Item& item);
     void SetDetailIcon(const QIcon& icon);
     // The clear value of a secret row while revealed or copied; wiped by the caller.

@@ -287,21 +287,6 @@ void TfrmPassMain::WMEntryDblClick(qintptr) {
 
 // ---- menus ---------------------------------------------------------------
 
-void TfrmPassMain::UpdateBrowsers() {
-    for (auto it = aclBrowsers.rbegin(); it != aclBrowsers.rend(); ++it) delete *it;
-    aclBrowsers.clear();
-    for (int i = 0; i < BrowserList.Count(); ++i) {
-        auto* a = new QAction(this);
-        a->setObjectName(QStringLiteral("acBrowser%1").arg(i));
-        const QString name = QString::fromStdString(BrowserList.Names(i));
-        a->setText(name);
-        a->setToolTip(name);
-        a->setData(i);
-        connect(a, &QAction::triggered, this, [this, a] { aclBrowsersExecute(a); });
-        aclBrowsers.push_back(a);
-    }
-}
-
 void TfrmPassMain::pmMainPopup() {
     UpdateActions();
     UpdateMenuItems();

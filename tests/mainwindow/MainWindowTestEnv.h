@@ -40,6 +40,7 @@ protected:
         ComServerStart = false;
         ProgramLocked = false;
         Start();
+        WebSocketPort = 0;  // the browser channel on a free port
         // No backup after every opening; the tests of the backups ask for theirs.
         BackuponOpen = false;
     }

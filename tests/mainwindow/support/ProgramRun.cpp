@@ -24,6 +24,9 @@ void ProgramRun::SetUp() {
     SetEnv("QT_QPA_PLATFORM", "offscreen");
     EventLog = Dir / "events";
     SetEnv("NV_TEST_EVENT_LOG", EventLog);
+    // The browser channel takes a free port, not the one another program may hold.
+    std::filesystem::create_directories(Dir / "etc/xdg/Norvane");
+    std::ofstream(Dir / "etc/xdg/Norvane/DefSettings.ini") << "[Options]\nWebSocketPort=0\n";
 }
 
 void ProgramRun::TearDown() {

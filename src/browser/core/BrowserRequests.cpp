@@ -1,0 +1,371 @@
+#include "browser/core/BrowserRequests.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <cerrno>
+#include <nlohmann/json.hpp>
+
+#include "base/Exceptions.h"
+#include "base/Log.h"
+#include "base/SecureMemory.h"
+#include "base/StrUtils.h"
+#include "database/crypto/Cipher.h"
+#include "database/crypto/StringCrypt.h"
+
+namespace nv {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr uint32_t PolicyFillForms = 0x40;
+
+// Wipes the text when it goes out of scope.
+struct TWiped {
+    std::string Text;
+    ~TWiped() { SecureZero(Text); }
+};
+
+// A field that the program reads: strings only.
+std::optional<std::string> Field(const json& obj, const char* name) {
+    auto it = obj.find(name);
+    if (it == obj.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+// Replaces a field of that name by one at the end.
+void SetField(json& obj, const char* name, json value) {
+    obj.erase(name);
+    obj[name] = std::move(value);
+}
+
+std::string Dump(const json& obj) {
+    return obj.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void Reply(IBrowserClient& client, const json& obj) {
+    TWiped text{Dump(obj)};
+    client.Send(text.Text);
+}
+
+// Base64 of a forms description in a request; a text that does not decode stays as it is.
+std::string DecodeXml(const std::string& value) {
+    try {
+        return Base64DecodeString(value);
+    } catch (const std::exception&) {
+        return value;
+    }
+}
+
+}  // namespace
+
+std::string Sha1Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    if (!EVP_Digest(text.data(), text.size(), digest, &n, EVP_sha1(), nullptr)) throw Exception("SHA-1 failed");
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < n; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+bool IsExtensionOrigin(const std::string& origin) {
+    static constexpr const char* schemes[] = {"chrome-extension://", "moz-extension://", "safari-web-extension://",
+                                              "ms-browser-extension://"};
+    for (const char* scheme : schemes) {
+        const std::string_view s(scheme);
+        if (origin.size() > s.size() && LowerCase(origin.substr(0, s.size())) == s) return true;
+    }
+    return false;
+}
+
+namespace {
+
+class TDispatch {
+public:
+    TDispatch(IBrowserHost& host, IBrowserClient& client, json& obj) : Host(host), Client(client), Obj(obj) {}
+
+    IBrowserHost& Host;
+    IBrowserClient& Client;
+    json& Obj;
+
+    bool Open() { return Host.DatabaseOpen() && !Host.ProgramLocked(); }
+
+    // False when the command may not run; the reply is then written.
+    bool CheckPassword(const std::string& cmd) {
+        const std::string digest = Host.Settings().AddOnPassword;
+        if (digest.empty() || Host.IsTrustedKey(Client.Key())) return true;
+        Obj.erase("error");
+        if (cmd != "queryurl" && cmd != "postwebform" && cmd != "loadwebform" && cmd != "searchentries") return true;
+        std::optional<std::string> password = Field(Obj, "password");
+        bool right = false;
+        if (password && !password->empty()) {
+            TWiped hash{Sha1Hex(*password)};
+            right = hash.Text.size() == digest.size() && CRYPTO_memcmp(hash.Text.data(), digest.data(), digest.size()) == 0;
+            SecureZero(*password);
+        }
+        // A password never goes back to the connection.
+        if (Obj.contains("password")) {
+            if (Obj["password"].is_string()) SecureZero(Obj["password"].get_ref<std::string&>());
+            Obj.erase("password");
+        }
+        if (!right) {
+            SetField(Obj, "error", "passwordRequired");
+            Reply(Client, Obj);
+            return false;
+        }
+        Host.AddTrustedKey(Client.Key());
+        return true;
+    }
+
+    void QueryURL() {
+        try {
+            const std::optional<std::string> url = Field(Obj, "url");
+            const TBrowserSettings settings = Host.Settings();
+            if (!url || !Open() || (!settings.AddonFill && !settings.AddonSelectTopbar) ||
+                !Host.PolicyAllows(PolicyFillForms) || Trim(*url).empty() || Host.IsSiteIgnored(*url))
+                return Reply(Client, Obj);
+            std::vector<TBrowserEntry> matches = Host.MatchingEntries(*url);
+            std::optional<size_t> preferred;
+            const std::string launched = Host.LastLaunchedItem();
+            if (!launched.empty() && Host.Tick() - Host.LastLaunchTick() < TBrowserRequests::kQueryPreferenceMs) {
+                for (size_t i = 0; i < matches.size(); ++i)
+                    if (matches[i].FingerPrint == launched) preferred = i;
+            } else {
+                for (size_t i = 0; i < matches.size(); ++i)
+                    if (SameURL(matches[i].URL, *url)) preferred = i;
+            }
+            SetField(Obj, "matches", std::to_string(matches.size()));
+            if (matches.empty()) return Reply(Client, Obj);
+            if (matches.size() > 1 && preferred && *preferred > 0) std::swap(matches[0], matches[*preferred]);
+            json entries = json::array(), users = json::array(), descrs = json::array();
+            for (const TBrowserEntry& e : matches) {
+                entries.push_back(e.FingerPrint);
+                users.push_back(EscapeBackslashes(Trim(e.User)));
+                descrs.push_back(EscapeBackslashes(Trim(e.Name)));
+            }
+            SetField(Obj, "entries", std::move(entries));
+            SetField(Obj, "users", std::move(users));
+            SetField(Obj, "descrs", std::move(descrs));
+        } catch (...) {
+            LogCurrentException(lcBrowser, "queryURL");
+        }
+        Reply(Client, Obj);
+    }
+
+    void IsIgnoredURL() {
+        std::string reply;
+        try {
+            const std::optional<std::string> url = Field(Obj, "url");
+            if (url && Open()) {
+                SetField(Obj, "result", Host.IsSiteIgnored(*url) ? "1" : "0");
+                reply = Dump(Obj);
+            }
+        } catch (...) {
+            LogCurrentException(lcBrowser, "isIgnoredURL");
+        }
+        Client.Send(reply);
+    }
+
+    void IgnoreURL() {
+        const std::optional<std::string> url = Field(Obj, "url");
+        if (url && Open()) Host.IgnoreSite("*" + NormalizeURL(*url) + "*");
+    }
+
+    void CheckState() {
+        try {
+            const bool locked = Host.ProgramLocked();
+            const bool ready = !locked && Host.DatabaseOpen();
+            SetField(Obj, "state", ready ? "ready" : locked ? "locked" : "running");
+            SetField(Obj, "clientAlive", "1");
+            SetField(Obj, "dbName", ready || locked ? Host.DatabaseName() : std::string());
+            SetField(Obj, "dialogTimeout", std::to_string(int64_t{Host.Settings().AutoClosePasswordSelect} * 1000));
+            Reply(Client, Obj);
+        } catch (...) {
+            LogCurrentException(lcBrowser, "checkState");
+        }
+    }
+
+    void SearchEntries() {
+        std::string reply;
+        try {
+            const std::optional<std::string> term = Field(Obj, "term");
+            if (term && Open()) {
+                const std::vector<TBrowserEntry> found = Host.SearchEntries(*term, TBrowserRequests::kSearchLimit);
+                json entries = json::array();
+                for (const TBrowserEntry& e : found)
+                    entries.push_back({{"name", e.Name}, {"uuid", e.FingerPrint}, {"url", e.URL}, {"user", e.User}});
+                SetField(Obj, "matches", std::to_string(found.size()));
+                SetField(Obj, "entries", std::move(entries));
+                reply = Dump(Obj);
+            }
+        } catch (...) {
+            LogCurrentException(lcBrowser, "searchEntries");
+        }
+        Client.Send(reply);
+        SecureZero(reply);
+    }
+
+    void EditEntry() {
+        try {
+            const auto fail = [](int code) { throw Exception(SysErrorMessage(code)); };
+            if (!Host.DatabaseOpen() || Host.ProgramLocked()) fail(ENOENT);
+            if (Host.ModalDialogCount() > 0) fail(EBUSY);
+            const std::optional<std::string> uuid = Field(Obj, "uuid");
+            if (!uuid) fail(EINVAL);
+            if (!Host.FindEntry(*uuid)) fail(ENOENT);
+            Host.EditEntry(*uuid);
+        } catch (const std::exception& e) {
+            SetField(Obj, "error", e.what());
+        } catch (...) {
+            SetField(Obj, "error", "Operation aborted");
+        }
+        Reply(Client, Obj);
+    }
+};
+
+}  // namespace
+
+const TBrowserRequests::TPendingChoice* TBrowserRequests::PendingChoice() const {
+    if (!FPending || FActiveContext.expired()) return nullptr;
+    return &*FPending;
+}
+
+void TBrowserRequests::AnswerChoice(const std::string& fingerPrint) {
+    TWiped reply;
+    try {
+        if (FPending && !fingerPrint.empty() && FHost.DatabaseOpen() && !FHost.ProgramLocked()) {
+            json obj = json::parse(FPending->Message);
+            std::optional<TBrowserEntry> entry = FHost.FindEntry(fingerPrint);
+            if (obj.is_object() && entry) {
+                if (std::optional<std::string> xml = Field(obj, "xml")) {
+                    obj.erase("xml");
+                    TWiped form{DecodeXml(*xml)};
+                    TWiped filled{FHost.CompleteWebForm(fingerPrint, form.Text)};
+                    obj["xml"] = Base64EncodeString(filled.Text);
+                }
+                SetField(obj, "uuid", entry->FingerPrint);
+                SetField(obj, "url", entry->URL);
+                reply.Text = Dump(obj);
+                FHost.FormFilled(fingerPrint);
+            }
+        }
+    } catch (...) {
+        LogCurrentException(lcBrowser, "loadWebForm choice");
+        SecureZero(reply.Text);
+        reply.Text.clear();
+    }
+    if (std::shared_ptr<IBrowserClient> client = FActiveContext.lock()) {
+        try {
+            client->Send(reply.Text + "\r\n");
+        } catch (...) {
+            LogCurrentException(lcBrowser, "loadWebForm choice");
+        }
+    }
+    if (FPending) SecureZero(FPending->Message);
+    FPending.reset();
+    FActiveContext.reset();
+}
+
+void TBrowserRequests::HandleMessage(const std::shared_ptr<IBrowserClient>& client, std::string text) {
+    struct TWipe {
+        std::string& Text;
+        ~TWipe() { SecureZero(Text); }
+    } wipe{text};
+    if (text.empty() || !client) return;
+    try {
+        const TBrowserSettings settings = FHost.Settings();
+        if (!settings.IsValidAddOnPassword) {
+            FHost.ConnectionRefused(client->Origin());
+            return;
+        }
+        json obj = json::parse(text, nullptr, false);
+        if (obj.is_discarded() || !obj.is_object()) return;
+        const std::optional<std::string> cmdField = Field(obj, "cmd");
+        if (!cmdField) return;
+        const std::string cmd = LowerCase(*cmdField);
+        TDispatch d(FHost, *client, obj);
+        if (!d.CheckPassword(cmd)) return;
+        SetField(obj, "clientVersion", FHost.ClientVersion());
+        SetField(obj, "encoding", "base64");
+
+        if (cmd == "queryurl") return d.QueryURL();
+        if (cmd == "isignoredurl") return d.IsIgnoredURL();
+        if (cmd == "ignore") return d.IgnoreURL();
+        if (cmd == "shownv") return FHost.ShowWindow();
+        if (cmd == "unlocknv") {
+            FHost.TrayClick();
+            return d.CheckState();
+        }
+        if (cmd == "checkstate") return d.CheckState();
+        if (cmd == "postwebform") return FHost.FormPosted(Dump(obj));
+        if (cmd == "searchentries") return d.SearchEntries();
+        if (cmd == "editentry") return d.EditEntry();
+        if (cmd != "loadwebform") return;
+
+        // loadWebForm: silent on every failure; the time stamp is renewed on every way out.
+        struct TStamp {
+            TBrowserRequests& Self;
+            ~TStamp() {
+                try {
+                    Self.FLastLoadTick = Self.FHost.Tick();
+                } catch (...) {
+                }
+                Self.FLastLoadURL = Self.FAddonURL;
+            }
+        } stamp{*this};
+        try {
+            const std::optional<std::string> url = Field(obj, "url");
+            if (!url) return;
+            FAddonURL = *url;
+            if (!d.Open() || Trim(*url).empty() || FHost.IsSiteIgnored(*url)) return;
+            if (*url == FLastLoadURL && FHost.Tick() - FLastLoadTick < kRepeatedLoadMs) return;
+            std::vector<TBrowserEntry> candidates;
+            if (const std::optional<std::string> uuid = Field(obj, "uuid")) {
+                // An extension names an entry only among the address's own matches.
+                std::optional<TBrowserEntry> named = FHost.FindEntry(*uuid);
+                FHost.SetLastLaunched(named ? named->FingerPrint : std::string());
+                if (named && FHost.EntryMatches(named->FingerPrint, *url)) candidates.push_back(*named);
+            } else {
+                const std::string launched = FHost.LastLaunchedItem();
+                if (!launched.empty() && FHost.Tick() - FHost.LastLaunchTick() < kLoadPreferenceMs &&
+                    FHost.EntryMatches(launched, *url))
+                    if (std::optional<TBrowserEntry> last = FHost.FindEntry(launched)) candidates.push_back(*last);
+            }
+            if (candidates.empty()) candidates = FHost.MatchingEntries(*url);
+            if (candidates.empty()) return;
+            if (candidates.size() == 1) {
+                const TBrowserEntry& e = candidates.front();
+                SetField(obj, "matches", "1");
+                if (std::optional<std::string> xml = Field(obj, "xml")) {
+                    TWiped form{DecodeXml(*xml)};
+                    TWiped filled{FHost.CompleteWebForm(e.FingerPrint, form.Text)};
+                    SetField(obj, "xml", Base64EncodeString(filled.Text));
+                }
+                SetField(obj, "uuid", e.FingerPrint);
+                SetField(obj, "url", e.URL);
+                Reply(*client, obj);
+                FHost.FormFilled(e.FingerPrint);
+                return;
+            }
+            // One choice at a time: a second one while the first waits gets an empty answer.
+            if (PendingChoice()) {
+                client->Send(std::string());
+                return;
+            }
+            FPending = TPendingChoice{FAddonURL, Dump(obj), std::move(candidates)};
+            FActiveContext = client;
+            FHost.ChoiceWaiting();
+        } catch (...) {
+            LogCurrentException(lcBrowser, "loadWebForm");
+        }
+    } catch (...) {
+        LogCurrentException(lcBrowser, "browser message");
+    }
+}
+
+}  // namespace nv

@@ -1,0 +1,404 @@
+// The main window's side of the browser channel: the program side of the
+// commands (the open database, the settings, the window) and the requests
+// that end later on the main thread: the choice among several entries for a
+// form, a posted login to store, and a connection refused before the user
+// decided about the extension password.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+#include "app/Locations.h"
+#include "app/SettingsKeys.h"
+#include "base/Exceptions.h"
+#include "base/FilePaths.h"
+#include "base/Log.h"
+#include "base/SecureMemory.h"
+#include "base/StrUtils.h"
+#include "browser/BrowserChannel.h"
+#include "database/crypto/Cipher.h"
+#include "database/crypto/StringCrypt.h"
+#include "database/model/Info2Item.h"
+#include "database/model/PassFile.h"
+#include "database/model/SearchEntryEngine.h"
+#include "database/settings/ProgramSettings.h"
+#include "entries/EntryEditor.h"
+#include "gui/EntryTexts.h"
+#include "gui/SitesToIgnore.h"
+#include "gui/Storage.h"
+#include "gui/Texts.h"
+#include "mainwindow/MainWindow.h"
+
+namespace nv {
+
+namespace {
+
+const TFormTexts kBrowserTexts("TfrmPassMain", {
+    {"IDS_43", "WebSocket server on port %d could not start. Error:"},
+    {"IDS_277", "An incoming connection from %s was blocked."},
+});
+
+constexpr uint32_t PolicySaveForms = 0x80;
+constexpr uint32_t PolicyAdd = 4;
+constexpr uint32_t RightRead = 1, RightInsert = 4;
+constexpr int kErrorBalloon = 3;
+constexpr int64_t kRepeatedSubmitMs = 2000;
+constexpr int64_t kFilledEntryMs = 20000;
+
+// Depth first in list order; folders are entered and never visited themselves.
+bool WalkEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&)>& visit) {
+    for (int i = 0; i < items.Count(); ++i) {
+        TInfo2Item& item = items[i];
+        if (item.IsGroup()) {
+            if (WalkEntries(item.SubItems, visit)) return true;
+        } else if (visit(item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsFormMatch(const TInfo2Item& item, const std::string& url) {
+    return !item.IsGroup() && !item.DoNotAddon && item.IsURLMatches(url) && item.CanRead(true) &&
+           (!item.GetExpired() || !HideExpiredSearch);
+}
+
+TBrowserEntry ToBrowserEntry(const TInfo2Item& item) {
+    return {item.FingerPrint(), item.ID, item.GetLogin(), item.GetURL()};
+}
+
+TInfo2Item* FindFormEntry(const std::string& fingerPrint) {
+    if (!WorkingFile || fingerPrint.empty()) return nullptr;
+    TInfo2Item* item = WorkingFile->Passwords.FindByFinger(fingerPrint, true);
+    return item && !item->IsGroup() ? item : nullptr;
+}
+
+std::string DecodeWebForm(const std::string& value) {
+    try {
+        return Base64DecodeString(value);
+    } catch (const std::exception&) {
+        return value;
+    }
+}
+
+}  // namespace
+
+class TMainBrowserHost : public IBrowserHost {
+public:
+    explicit TMainBrowserHost(TfrmPassMain& window) : W(window) {}
+
+    bool DatabaseOpen() override { return WorkingFile != nullptr; }
+    bool ProgramLocked() override { return nv::ProgramLocked; }
+    int ModalDialogCount() override { return nv::ModalDialogCount(); }
+    TBrowserSettings Settings() override {
+        TBrowserSettings s;
+        s.AddonFill = AddonFill;
+        s.AddonSelectTopbar = AddonSelectTopbar;
+        s.AutoClosePasswordSelect = AutoClosePasswordSelect;
+        if (SettingsContainer) {
+            s.AddOnPassword = SettingsContainer->AddOnPassword();
+            s.IsValidAddOnPassword = SettingsContainer->IsValidAddOnPassword;
+        }
+        return s;
+    }
+    bool IsTrustedKey(const std::string& key) override {
+        return SettingsContainer && !key.empty() && SettingsContainer->TrustedKeys.IndexOf(key) >= 0;
+    }
+    void AddTrustedKey(const std::string& key) override {
+        if (SettingsContainer && !key.empty()) SettingsContainer->TrustedKeys.Add(key);
+    }
+    bool PolicyAllows(uint32_t feature) override {
+        try {
+            return !dmStorage || dmStorage->CheckPolicy(feature, true);
+        } catch (const EAbort&) {
+            return false;
+        }
+    }
+    bool IsSiteIgnored(const std::string& url) override { return nv::IsSiteIgnored(url); }
+    std::vector<TBrowserEntry> MatchingEntries(const std::string& url) override {
+        std::vector<TBrowserEntry> out;
+        if (WorkingFile)
+            WalkEntries(WorkingFile->Passwords, [&](TInfo2Item& item) {
+                if (IsFormMatch(item, url)) out.push_back(ToBrowserEntry(item));
+                return false;
+            });
+        return out;
+    }
+    bool EntryMatches(const std::string& fingerPrint, const std::string& url) override {
+        const TInfo2Item* item = FindFormEntry(fingerPrint);
+        return item && IsFormMatch(*item, url);
+    }
+    std::optional<TBrowserEntry> FindEntry(const std::string& fingerPrint) override {
+        if (const TInfo2Item* item = FindFormEntry(fingerPrint)) return ToBrowserEntry(*item);
+        return std::nullopt;
+    }
+    std::vector<TBrowserEntry> SearchEntries(const std::string& term, int limit) override {
+        std::vector<TBrowserEntry> out;
+        if (!WorkingFile) return out;
+        const TSearchEntryEngine engine(term);
+        // A folder's entries first, then the folder itself.
+        std::function<bool(TInfo2Items&)> walk = [&](TInfo2Items& items) {
+            items.BeginUpdate();
+            struct TEnd {
+                TInfo2Items& Items;
+                ~TEnd() { Items.EndUpdate(); }
+            } end{items};
+            for (int i = 0; i < items.Count(); ++i) {
+                TInfo2Item& item = items[i];
+                if (item.IsGroup() && walk(item.SubItems)) return true;
+                if (item.CanRead(true) && engine.IsMatch(item)) {
+                    out.push_back(ToBrowserEntry(item));
+                    if (static_cast<int>(out.size()) >= limit) return true;
+                }
+            }
+            return false;
+        };
+        walk(WorkingFile->Passwords);
+        return out;
+    }
+    std::string CompleteWebForm(const std::string& fingerPrint, const std::string& xml) override {
+        TInfo2Item* item = FindFormEntry(fingerPrint);
+        if (!item) throw EAbort();
+        if (dmStorage) dmStorage->CheckItemPolicy(item, RightRead, 0, true);
+        std::string form = xml;
+        item->CompleteWebForm(form);
+        return form;
+    }
+    void FormFilled(const std::string& fingerPrint) override {
+        W.FAddonInfoItem = fingerPrint;
+        W.FAddonTick = Tick();
+    }
+    void IgnoreSite(const std::string& mask) override {
+        if (!WorkingFile) return;
+        if (IsServerPath(CurrentFile.DisplayFileName)) {
+            if (SettingsContainer && SettingsContainer->SitesToIgnoreStatic.IndexOf(mask) < 0)
+                SettingsContainer->SitesToIgnoreStatic.Add(mask);
+        } else if (WorkingFile->SitesToIgnore.IndexOf(mask) < 0) {
+            WorkingFile->SitesToIgnore.Add(mask);
+            W.SetModified(true);
+        }
+    }
+    std::string LastLaunchedItem() override { return nv::LastLaunchedItem; }
+    int64_t LastLaunchTick() override { return nv::LastLaunchTick; }
+    void SetLastLaunched(const std::string& fingerPrint) override {
+        nv::LastLaunchedItem = fingerPrint;
+        nv::LastLaunchTick = Tick();
+    }
+    std::string DatabaseName() override {
+        return ExtractFileName(nv::ProgramLocked ? W.FLockedFile.LocalFileName : CurrentFile.LocalFileName);
+    }
+    std::string ClientVersion() override { return W.FClientVersion.toStdString(); }
+    int64_t Tick() override { return LaunchTickCount(); }
+    void ShowWindow() override {
+        if (W.isMinimized() && !TopBarActive) W.acRestoreExecute();
+        W.raise();
+        W.activateWindow();
+    }
+    void TrayClick() override { W.TrayIconClick(); }
+    void EditEntry(const std::string& fingerPrint) override {
+        TInfo2Item* item = FindFormEntry(fingerPrint);
+        if (!item) throw EAbort();
+        if (dmStorage) dmStorage->CheckItemPolicy(item, RightRead);
+        W.raise();
+        W.activateWindow();
+        // After the reply: the entry is looked up again, it may have gone meanwhile.
+        QPointer<TfrmPassMain> window(&W);
+        QTimer::singleShot(0, &W, [window, fingerPrint] {
+            TInfo2Item* entry = FindFormEntry(fingerPrint);
+            if (!window || !entry || !window->EditInfoItem) return;
+            try {
+                if (!window->EditInfoItem(*entry)) return;
+                if (entry->CanModify()) window->RefreshCurrentView();
+                window->SetModified(true);
+            } catch (const EAbort&) {
+            } catch (const std::exception& e) {
+                TfrmPassMain::AppExceptionHandler(e);
+            }
+        });
+    }
+    void FormPosted(const std::string& message) override {
+        SecureZero(W.FAddonJSON);
+        W.FAddonJSON = message;
+        W.PostMessage(WM_FORM_POSTED);
+    }
+    void ChoiceWaiting() override { W.PostMessage(WM_CHOOSE_FORM_ENTRY); }
+    void ConnectionRefused(const std::string& origin) override {
+        W.FContextOrigin = origin;
+        W.PostMessage(WM_CONNECTION_REFUSED);
+    }
+
+private:
+    TfrmPassMain& W;
+};
+
+void TfrmPassMain::StartWebSocketServer() {
+    if (!FBrowserRequests) {
+        FBrowserHost = std::make_unique<TMainBrowserHost>(*this);
+        FBrowserRequests = std::make_unique<TBrowserRequests>(*FBrowserHost);
+    }
+    if (!EditInfoItem) EditInfoItem = [](TInfo2Item& item) { return ShowEntryEditor(item, !item.CanModify()); };
+    FWebSocketServer.reset();
+    FWebSocketServer = std::make_unique<TBrowserChannel>(*FBrowserRequests);
+    QString error;
+    if (!FWebSocketServer->Start(WebSocketPort, error))
+        ShowNotification(FormatText(kBrowserTexts("IDS_43"), {WebSocketPort}) + QLatin1Char(' ') + error, kErrorBalloon, -1,
+                         5000);
+}
+
+void TfrmPassMain::UpdateWebSocketPort(int port) {
+    if (FWebSocketServer && FWebSocketServer->IsListening() && FWebSocketServer->Port() == port) return;
+    WebSocketPort = port;
+    StartWebSocketServer();
+}
+
+void TfrmPassMain::ApplyAddonPort(int port) {
+    if (port < 1024 || port > 65535) {
+        nvWarning(lcBrowser) << "browser channel port from the server ignored: " << port;
+        return;
+    }
+    UpdateWebSocketPort(port);
+}
+
+void TfrmPassMain::WMSelectWebFormEntry() {
+    if (!FBrowserRequests) return;
+    std::string chosen;
+    try {
+        const TBrowserRequests::TPendingChoice* pending = FBrowserRequests->PendingChoice();
+        if (pending && WorkingFile && ModalDialogCount() == 0 && SelectEntryForWebForm) {
+            TModalDialogScope modal;
+            chosen = SelectEntryForWebForm(pending->URL, pending->Matches);
+        }
+        FAddonInfoItem = chosen;
+    } catch (const EAbort&) {
+        chosen.clear();
+    } catch (const std::exception&) {
+        chosen.clear();
+        LogCurrentException(lcBrowser, "choosing an entry for a form");
+    }
+    FBrowserRequests->AnswerChoice(chosen);
+}
+
+void TfrmPassMain::WMWebFormPosted() {
+    struct TWipe {
+        std::string& Text;
+        ~TWipe() {
+            SecureZero(Text);
+            Text.clear();
+        }
+    } wipe{FAddonJSON};
+    if (!WorkingFile || ModalDialogCount() > 0 || !AddonSuggest) return;
+    TModalDialogScope modal;
+    try {
+        if (dmStorage && !dmStorage->CheckPolicy(PolicySaveForms, true)) return;
+        if (!(WorkingFile->InfoClasses & 1)) return;
+        if (ProgramLocked) return ShowUnlockHint();
+        QByteArray text = QByteArray::fromStdString(FAddonJSON);
+        const QJsonDocument doc = QJsonDocument::fromJson(text);
+        text.fill('\0');
+        if (!doc.isObject()) return;
+        const QJsonObject obj = doc.object();
+        const std::string url = obj.value(QStringLiteral("url")).toString().toStdString();
+        if (Trim(url).empty() || IsSiteIgnored(url)) return;
+        const int64_t now = LaunchTickCount();
+        if (FLastSubmitValid && url == FLastSubmitURL && now - FLastSubmitTick < kRepeatedSubmitMs) return;
+        struct TStamp {
+            TfrmPassMain& W;
+            const std::string& URL;
+            ~TStamp() {
+                W.FLastSubmitTick = LaunchTickCount();
+                W.FLastSubmitURL = URL;
+                W.FLastSubmitValid = true;
+            }
+        } stamp{*this, url};
+
+        auto item = std::make_unique<TInfo2Item>();
+        item->SetFingerPrint(NewFingerPrint());
+        item->Created = Now();
+        item->ID = obj.value(QStringLiteral("title")).toString().toStdString();
+        item->SetURL(StripURLParameters(url));
+        item->EditURLs().Add(MakeURLMask(url));
+        SetItemAuthor(WorkingFile, *item);
+        if (obj.value(QStringLiteral("xml")).isString()) {
+            std::string form = DecodeWebForm(obj.value(QStringLiteral("xml")).toString().toStdString());
+            item->LoadFromWebForm(form);
+            SecureZero(form);
+        }
+        AddNewBrowserPassword(url, item);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        AppExceptionHandler(e);
+    }
+}
+
+bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_ptr<TInfo2Item>& ANewItem) {
+    if (!WorkingFile || !ANewItem) return false;
+    TInfo2Item* candidate = nullptr;
+    try {
+        if (TInfo2Item* filled = FindFormEntry(FAddonInfoItem);
+            filled && LaunchTickCount() - FAddonTick < kFilledEntryMs &&
+            AnsiSameText(ANewItem->GetLogin(), filled->GetLogin()) && filled->IsURLMatches(aurl))
+            candidate = filled;
+    } catch (const std::exception&) {
+        candidate = nullptr;
+    }
+    int code = 0;
+    TInfo2Items* folder = &WorkingFile->Passwords;
+    if (!candidate) {
+        if (AssociateURLWithEntry) {
+            candidate = AssociateURLWithEntry(aurl, *ANewItem, code, folder);
+        } else {
+            // Without the prompt only the entry that already holds this login is found.
+            WalkEntries(WorkingFile->Passwords, [&](TInfo2Item& item) {
+                if (item.CanRead(true) && SameURL(item.GetURL(), ANewItem->GetURL()) &&
+                    AnsiSameText(item.GetLogin(), ANewItem->GetLogin()))
+                    candidate = &item;
+                return candidate != nullptr;
+            });
+        }
+        if (code == 2) return false;
+    }
+    if (!candidate) {
+        if (code != 6 && !(ConfirmAddPassword && ConfirmAddPassword(*ANewItem, folder))) return false;
+        if (!folder) folder = &WorkingFile->Passwords;
+        if (TInfo2Item* group = folder->GetOwner()) {
+            if (dmStorage) dmStorage->CheckItemPolicy(group, RightInsert);
+        } else if (dmStorage) {
+            dmStorage->CheckPolicy(PolicyAdd);
+        }
+        folder->Adopt(std::move(ANewItem));
+        if (!TopBarActive && GetSelectedCollection() == folder) PopulateEntries(folder);
+        SetModified(true);
+        return true;
+    }
+    if (!candidate->CanRead(true) || !candidate->CanModify()) return false;
+    bool update = false;
+    std::string newPass = ANewItem->GetPass();
+    std::string oldPass = candidate->GetPass();
+    if (!newPass.empty() && newPass != oldPass && SameURL(candidate->GetURL(), ANewItem->GetURL())) {
+        update = ConfirmUpdatePassword && ConfirmUpdatePassword(*ANewItem);
+        if (update) candidate->SetPass(newPass);
+    }
+    SecureZero(newPass);
+    SecureZero(oldPass);
+    if (candidate->LoginId() != ANewItem->LoginId() || candidate->PassId() != ANewItem->PassId() || code == 1) update = true;
+    if (update) {
+        if (!ANewItem->LoginId().empty()) candidate->SetLoginId(ANewItem->LoginId());
+        if (!ANewItem->PassId().empty()) candidate->SetPassId(ANewItem->PassId());
+        SetModified(true);
+        RefreshCurrentView();
+    }
+    return false;
+}
+
+void TfrmPassMain::WMBlockedConnection() {
+    try {
+        if (ProgramLocked || ModalDialogCount() > 0 || !SetAddOnPassword) return;
+        SetAddOnPassword(FormatText(kBrowserTexts("IDS_277"), {QString::fromStdString(FContextOrigin)}));
+    } catch (...) {
+        LogCurrentException(lcBrowser, "extension password");
+    }
+}
+
+}  // namespace nv

@@ -1,0 +1,170 @@
+// The browsers as "Open URL with" commands and the Add-Ons menu's store pages.
+#include <sys/stat.h>
+
+#include <QMenu>
+#include <QTreeView>
+
+#include "MainWindowTestEnv.h"
+#include "mainwindow/EntryListModel.h"
+#include "platform_desktop/fake/FakeProcessLauncher.h"
+#include "database/model/Info2Item.h"
+
+namespace {
+
+class BrowserListTest : public MainWindowTest {
+protected:
+    // An executable file standing for a browser.
+    std::string Program(const std::string& name) {
+        const std::string path = Dir / name;
+        std::ofstream(path) << "#!/bin/sh\n";
+        chmod(path.c_str(), 0755);
+        return path;
+    }
+    void SetBrowsers(TfrmPassMain& w, const std::vector<std::string>& lines) {
+        BrowserList.Clear();
+        for (const std::string& line : lines) BrowserList.Add(line);
+        w.UpdateBrowsers();
+    }
+};
+
+TEST_F(BrowserListTest, EachBrowserOpensTheSelectedEntrysAddress) {
+    TfrmPassMain& w = Open();
+    const std::string firefox = Program("firefox");
+    SetBrowsers(w, {"<System Default>=", "Firefox ESR=" + firefox, "Chromium=/nonexistent/chromium", "Gone="});
+    ASSERT_EQ(w.aclBrowsers.size(), 4u);
+    EXPECT_EQ(w.aclBrowsers[1]->text(), QStringLiteral("Open URL with Firefox ESR"));
+    EXPECT_EQ(w.aclBrowsers[1]->toolTip(), QStringLiteral("Firefox ESR"));
+    EXPECT_EQ(w.aclBrowsers[2]->data().toInt(), 2);
+    EXPECT_FALSE(w.aclBrowsers[1]->icon().isNull());
+    EXPECT_TRUE(w.aclBrowsers[2]->icon().isNull());  // no such file: no icon, still an action
+
+    ASSERT_TRUE(OpenDatabase(w, WriteDatabase("list.pswd", "pw"), QStringLiteral("pw")));
+    TInfo2Item& entry = WorkingFile->Passwords[0];
+    entry.SetURL("https://mail.example.com/");
+    const QModelIndex row = w.EntryModel()->FindEntryNode(&entry);
+    ASSERT_TRUE(row.isValid());
+    w.vtEntries->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_EQ(w.GetSelectedItem(), &entry);
+    w.aclBrowsers[0]->trigger();
+    w.aclBrowsers[1]->trigger();
+    ASSERT_EQ(Shell.Calls.size(), 2u);
+    EXPECT_EQ(Shell.Calls[0].Program, QString());
+    EXPECT_EQ(Shell.Calls[0].Arguments, QStringList{QStringLiteral("https://mail.example.com/")});
+    EXPECT_EQ(Shell.Calls[1].Program, QString::fromStdString(firefox));
+    EXPECT_EQ(Shell.Calls[1].Arguments, QStringList{QStringLiteral("https://mail.example.com/")});
+    EXPECT_EQ(LastLaunchedItem, entry.FingerPrint());
+    EXPECT_EQ(entry.UsageCount, 2);
+
+    // An entry without an address opens nothing.
+    entry.SetURL("");
+    w.aclBrowsers[1]->trigger();
+    EXPECT_EQ(Shell.Calls.size(), 2u);
+}
+
+TEST_F(BrowserListTest, StorePagesOpenInTheirBrowserElseWithTheDesktop) {
+    TfrmPassMain& w = Open();
+    const std::string firefox = Program("firefox-esr");
+    SetBrowsers(w, {"<System Default>=", "Firefox ESR=" + firefox, "Chromium=/nonexistent/chromium"});
+    ASSERT_NE(w.AddOns1, nullptr);
+    EXPECT_EQ(w.AddOns1->title().trimmed(), QStringLiteral("Add-Ons"));
+    EXPECT_EQ(w.AddOns1->actions(), (QList<QAction*>{w.miFirefox, w.miChrome, w.miEdge}));
+    w.miFirefox->trigger();
+    w.miChrome->trigger();
+    w.miEdge->trigger();
+    ASSERT_EQ(Shell.Calls.size(), 3u);
+    EXPECT_EQ(Shell.Calls[0].Program, QString::fromStdString(firefox));
+    EXPECT_EQ(Shell.Calls[0].Arguments, QStringList{w.miFirefox->statusTip()});
+    EXPECT_TRUE(w.miFirefox->statusTip().startsWith(QStringLiteral("https://")));
+    // Chromium's path is no file, and there is no Edge: the desktop opens the pages.
+    EXPECT_EQ(Shell.Calls[1].Program, QString());
+    EXPECT_EQ(Shell.Calls[1].Arguments, QStringList{w.miChrome->statusTip()});
+    EXPECT_EQ(Shell.Calls[2].Program, QString());
+    EXPECT_EQ(Shell.Calls[2].Arguments, QStringList{w.miEdge->statusTip()});
+}
+
+}  // namespace
+
+namespace {
+
+class SurveyPrompt : public MainWindowTest {
+protected:
+    // One start at the 100th run, the survey's prompt answered by the button; the status kept.
+    int StartAnswering(const char* button, int status) {
+        Store.WriteInteger("", "RunCounter", 99);
+        Store.WriteInteger("", "SurveyStatus", status);
+        QString text;
+        TDialogScript script;
+        if (button) script.Then(Click(QString::fromLatin1(button), &text));
+        Open();
+        EXPECT_TRUE(script.Done()) << button;
+        if (button) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Please take 5 minutes to complete our survey."))) << text.toStdString();
+        }
+        Window.reset();
+        return Store.ReadInteger("", "SurveyStatus", -1);
+    }
+};
+
+TEST_F(SurveyPrompt, TheAnswerDecidesWhetherItComesBack) {
+    EXPECT_EQ(StartAnswering("Remind me later", 0), 1);
+    EXPECT_TRUE(Shell.Calls.empty());
+    // Remind me later: asked again at the next start.
+    Store.WriteInteger("", "RunCounter", 100);
+    {
+        TDialogScript script;
+        script.Then(Click(QStringLiteral("Do not ask again")));
+        Open();
+        EXPECT_TRUE(script.Done());
+        Window.reset();
+    }
+    EXPECT_EQ(Store.ReadInteger("", "SurveyStatus", -1), 65535);
+    // Never again, not even at the next due start.
+    EXPECT_EQ(StartAnswering(nullptr, 65535), 65535);
+    EXPECT_EQ(StartAnswering("Take survey", 0), 0);
+    ASSERT_EQ(Shell.Calls.size(), 1u);
+    EXPECT_EQ(Shell.Calls[0].Program, QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The window owns the launcher it asks for; the test keeps what it started.
+struct TLauncherProxy : IProcessLauncher {
+    explicit TLauncherProxy(TFakeProcessLauncher& fake) : Fake(fake) {}
+    std::string FindProgram(const std::string& name) override { return Fake.FindProgram(name); }
+    int64_t Launch(const TLaunchRequest& request) override { return Fake.Launch(request); }
+    TFakeProcessLauncher& Fake;
+};
+
+TEST_F(BrowserListTest, ProtectedSignOnStartsTheRemoteClientOfItsType) {
+    TfrmPassMain& w = Open();
+    TFakeProcessLauncher launcher;
+    launcher.Installed = {"teamviewer", "xfreerdp"};
+    w.RemoteLauncher = [&launcher] { return std::make_unique<TLauncherProxy>(launcher); };
+    std::vector<std::string> shown;
+    w.ShowProtectedLogin = [&](TInfo2Item& item) { shown.push_back(item.ID); };
+    ASSERT_TRUE(OpenDatabase(w, WriteDatabase("signon.pswd", "pw", 2), QStringLiteral("pw")));
+    TInfo2Item& remote = WorkingFile->Passwords[0];
+    remote.SetInfoClass(icTeamViewer);
+    remote.SetURL("123456789");
+    remote.SetPass("partner-secret");
+    TInfo2Item& web = WorkingFile->Passwords[1];
+    web.SetURL("https://bank.example.org/");
+    w.PopulateEntries(&WorkingFile->Passwords);
+    for (TInfo2Item* item : {&remote, &web}) {
+        const QModelIndex row = w.EntryModel()->FindEntryNode(item);
+        ASSERT_TRUE(row.isValid());
+        w.vtEntries->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        w.acProtectedLoginExecute();
+    }
+    // TeamViewer started, without the password on its command line; the other in the sign-on window.
+    ASSERT_EQ(launcher.Started.size(), 1u);
+    EXPECT_EQ(launcher.Started[0].Program, "/usr/bin/teamviewer");
+    for (const std::string& arg : launcher.Started[0].Args) EXPECT_EQ(arg.find("partner-secret"), std::string::npos);
+    EXPECT_EQ(shown, std::vector<std::string>{web.ID});
+    EXPECT_EQ(remote.UsageCount, 1);
+    EXPECT_EQ(web.UsageCount, 1);
+}
+
+}  // namespace

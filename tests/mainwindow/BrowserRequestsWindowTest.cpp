@@ -1,0 +1,218 @@
+// The browser channel of the main window: an extension's connection answered
+// from the open database, the choice among several entries, posted logins and
+// the refused connection before the extension-password decision.
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QWebSocket>
+
+#include "MainWindowTestEnv.h"
+#include "browser/BrowserChannel.h"
+#include "database/crypto/Cipher.h"
+#include "database/settings/ProgramSettings.h"
+#include "gui/MainWindowServices.h"
+#include "gui/Storage.h"
+
+namespace {
+
+constexpr const char* kMail = "11111111-1111-1111-1111-111111111111";
+constexpr const char* kMail2 = "22222222-2222-2222-2222-222222222222";
+constexpr const char* kBank = "33333333-3333-3333-3333-333333333333";
+const std::string kLoginForm =
+    "<forms><form><fields><input name=\"email\" type=\"text\">carl@example.org</input>"
+    "<input name=\"pw\" type=\"password\">n3w</input></fields></form></forms>";
+
+class BrowserRequestsWindowTest : public MainWindowTest {
+protected:
+    TfrmPassMain& OpenWithEntries() {
+        TfrmPassMain& w = Open();
+        EXPECT_TRUE(OpenDatabase(w, WriteDatabase("browser.pswd", "pw"), QStringLiteral("pw")));
+        Add(kMail, "Mail", "ann\\x", "https://mail.example.com/login");
+        Entry(kMail).EditURLs().Add("*mail.example.com*");  // every page of the site
+        Add(kMail2, " Mail 2", "bob", "https://mail.example.com/");
+        Add(kBank, "Bank", "carl@example.org", "https://bank.example.org/");
+        w.SetModified(false);
+        LastLaunchedItem.clear();  // no entry opened in a browser just now
+        SettingsContainer->IsValidAddOnPassword = true;
+        EXPECT_TRUE(w.WebSocketServer()->IsListening());
+        return w;
+    }
+    void Add(const char* fp, const char* name, const char* user, const char* url) {
+        TInfo2Item& e = WorkingFile->Passwords.Add();
+        e.SetFingerPrint(fp);
+        e.ID = name;
+        e.SetLogin(user);
+        e.SetPass("old");
+        e.SetURL(url);
+    }
+    TInfo2Item& Entry(const char* fp) { return *WorkingFile->Passwords.FindByFinger(fp, true); }
+    static bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < ms) QTest::qWait(10);
+        return done();
+    }
+    // One request on the extension's connection; the replies that came within the wait.
+    QStringList Send(const std::string& request, int replies = 1) {
+        if (!Socket) {
+            Socket = std::make_unique<QWebSocket>(QStringLiteral("chrome-extension://norvane"));
+            QObject::connect(Socket.get(), &QWebSocket::textMessageReceived, [this](const QString& m) { Replies << m; });
+            Socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(Window->WebSocketServer()->Port())));
+            EXPECT_TRUE(WaitFor([&] { return Socket->state() == QAbstractSocket::ConnectedState; }));
+        }
+        Replies.clear();
+        Socket->sendTextMessage(QString::fromStdString(request));
+        if (replies > 0)
+            EXPECT_TRUE(WaitFor([&] { return Replies.size() >= replies; })) << request;
+        else
+            QTest::qWait(100);
+        return Replies;
+    }
+    std::string Added() const {
+        return R"("clientVersion":")" + Window->ClientVersion().toStdString() + R"(","encoding":"base64")";
+    }
+    void TearDown() override {
+        Socket.reset();
+        MainWindowTest::TearDown();
+    }
+    std::unique_ptr<QWebSocket> Socket;
+    QStringList Replies;
+};
+
+TEST_F(BrowserRequestsWindowTest, AnExtensionIsAnsweredFromTheOpenDatabase) {
+    TfrmPassMain& w = OpenWithEntries();
+    EXPECT_EQ(Send(R"({"cmd":"queryURL","url":"https://mail.example.com/"})").value(0).toStdString(),
+              R"({"cmd":"queryURL","url":"https://mail.example.com/",)" + Added() + R"(,"matches":"2","entries":[")" +
+                  kMail2 + R"(",")" + kMail + R"("],"users":["bob","ann\\\\x"],"descrs":["Mail 2","Mail"]})");
+    EXPECT_EQ(Send(R"({"cmd":"searchEntries","term":"bank"})").value(0).toStdString(),
+              R"({"cmd":"searchEntries","term":"bank",)" + Added() + R"(,"matches":"1","entries":[{"name":"Bank","uuid":")" +
+                  kBank + R"(","url":"https://bank.example.org/","user":"carl@example.org"}]})");
+    EXPECT_EQ(Send(R"({"cmd":"checkState"})").value(0).toStdString(),
+              R"({"cmd":"checkState",)" + Added() +
+                  R"(,"state":"ready","clientAlive":"1","dbName":"browser.pswd","dialogTimeout":"10000"})");
+
+    // One match: the form filled from the entry at once.
+    std::string form = "<forms><form><fields><input name=\"email\" type=\"text\"></input>"
+                       "<input name=\"pw\" type=\"password\"></input></fields></form></forms>";
+    const std::string request =
+        R"({"cmd":"loadWebForm","url":"https://bank.example.org/","xml":")" + Base64EncodeString(form) + R"("})";
+    std::string filled = form;
+    Entry(kBank).CompleteWebForm(filled);
+    ASSERT_NE(filled.find("carl@example.org"), std::string::npos);
+    EXPECT_EQ(Send(request).value(0).toStdString(), R"({"cmd":"loadWebForm",)" + Added() + R"(,"matches":"1","xml":")" +
+                                                        Base64EncodeString(filled) + R"(","uuid":")" + kBank +
+                                                        R"(","url":"https://bank.example.org/"})");
+
+    // Ignoring a site changes the database.
+    EXPECT_TRUE(Send(R"({"cmd":"ignore","url":"https://www.shop.example/a/b?q=1"})", 0).isEmpty());
+    EXPECT_GE(WorkingFile->SitesToIgnore.IndexOf("*shop.example/a*"), 0);
+    EXPECT_TRUE(w.Modified());
+
+    // The editor opens after the reply.
+    std::vector<std::string> edited;
+    w.EditInfoItem = [&](TInfo2Item& item) {
+        edited.push_back(item.FingerPrint());
+        return false;
+    };
+    EXPECT_EQ(Send(std::string(R"({"cmd":"editEntry","uuid":")") + kBank + R"("})").value(0).toStdString(),
+              std::string(R"({"cmd":"editEntry","uuid":")") + kBank + R"(",)" + Added() + "}");
+    EXPECT_TRUE(WaitFor([&] { return !edited.empty(); }));
+    EXPECT_EQ(edited, std::vector<std::string>{kBank});
+}
+
+TEST_F(BrowserRequestsWindowTest, SeveralMatchesAreAnsweredAfterTheUsersChoice) {
+    TfrmPassMain& w = OpenWithEntries();
+    std::vector<std::string> offered;
+    std::string choice = kMail2;
+    w.SelectEntryForWebForm = [&](const std::string& url, const std::vector<TBrowserEntry>& matches) {
+        EXPECT_EQ(url, "https://mail.example.com/");
+        EXPECT_GT(ModalDialogCount(), 0);
+        for (const TBrowserEntry& m : matches) offered.push_back(m.FingerPrint);
+        return choice;
+    };
+    EXPECT_EQ(Send(R"({"cmd":"loadWebForm","url":"https://mail.example.com/"})").value(0).toStdString(),
+              R"({"cmd":"loadWebForm",)" + Added() + R"(,"uuid":")" + kMail2 + R"(","url":"https://mail.example.com/"})" + "\r\n");
+    EXPECT_EQ(offered, (std::vector<std::string>{kMail, kMail2}));
+    // Cancelled: a line break only.
+    choice.clear();
+    QTest::qWait(1100);
+    EXPECT_EQ(Send(R"({"cmd":"loadWebForm","url":"https://mail.example.com/"})"), QStringList{QStringLiteral("\r\n")});
+}
+
+TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThatFilledTheForm) {
+    TfrmPassMain& w = OpenWithEntries();
+    int asked = 0;
+    w.ConfirmAddPassword = [&](TInfo2Item&, TInfo2Items*&) { return ++asked > 0; };
+    const int before = WorkingFile->Passwords.Count();
+    const std::string post = R"({"cmd":"postWebForm","url":"https://shop.example/login?next=1","title":"Shop","xml":")" +
+                             Base64EncodeString(kLoginForm) + R"("})";
+    EXPECT_TRUE(Send(post, 0).isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return WorkingFile->Passwords.Count() == before + 1; }));
+    const TInfo2Item& added = WorkingFile->Passwords[before];
+    EXPECT_EQ(added.ID, "Shop");
+    EXPECT_EQ(added.GetURL(), "https://shop.example/login");
+    ASSERT_EQ(added.URLs().Count(), 1);
+    EXPECT_EQ(added.URLs()[0], "*shop.example*");
+    EXPECT_EQ(added.GetLogin(), "carl@example.org");
+    EXPECT_EQ(added.GetPass(), "n3w");
+    EXPECT_TRUE(w.Modified());
+    // The same address again within 2 s: nothing.
+    Send(post, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(WorkingFile->Passwords.Count(), before + 1);
+
+    // A login for the entry that just filled the form: its password is offered for updating.
+    int updates = 0;
+    w.ConfirmUpdatePassword = [&](TInfo2Item& item) {
+        EXPECT_EQ(item.GetPass(), "n3w");
+        return ++updates > 0;
+    };
+    Send(R"({"cmd":"loadWebForm","url":"https://bank.example.org/"})");
+    Send(R"({"cmd":"postWebForm","url":"https://bank.example.org/","title":"Bank","xml":")" + Base64EncodeString(kLoginForm) +
+             R"("})",
+         0);
+    ASSERT_TRUE(WaitFor([&] { return updates == 1; }));
+    EXPECT_EQ(Entry(kBank).GetPass(), "n3w");
+    EXPECT_EQ(Entry(kBank).LoginId(), "email");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(WorkingFile->Passwords.Count(), before + 1);
+}
+
+TEST_F(BrowserRequestsWindowTest, BeforeThePasswordDecisionTheConnectionIsRefusedAndTheUserAsked) {
+    TfrmPassMain& w = OpenWithEntries();
+    SettingsContainer->IsValidAddOnPassword = false;
+    QStringList warnings;
+    w.SetAddOnPassword = [&](const QString& warning) {
+        warnings << warning;
+        SettingsContainer->IsValidAddOnPassword = true;
+        return true;
+    };
+    EXPECT_TRUE(Send(R"({"cmd":"checkState"})", 0).isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return !warnings.isEmpty(); }));
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("An incoming connection from chrome-extension://norvane was blocked.")});
+    EXPECT_EQ(Send(R"({"cmd":"checkState"})").size(), 1);
+}
+
+TEST_F(BrowserRequestsWindowTest, TheChannelMovesOnlyWhenItsPortChanges) {
+    TfrmPassMain& w = Open();
+    TBrowserChannel* first = w.WebSocketServer();
+    ASSERT_TRUE(first->IsListening());
+    w.UpdateWebSocketPort(first->Port());
+    EXPECT_EQ(w.WebSocketServer(), first);
+    // A port from a server outside 1024..65535 is not taken.
+    for (int port : {0, 80, 1023, 65536, -1}) {
+        w.ApplyAddonPort(port);
+        EXPECT_EQ(w.WebSocketServer(), first) << port;
+    }
+    EXPECT_EQ(WebSocketPort, 0);
+    // Another port: a new server there.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const int free = probe.serverPort();
+    probe.close();
+    w.ApplyAddonPort(free);
+    EXPECT_EQ(WebSocketPort, free);
+    EXPECT_TRUE(w.WebSocketServer()->IsListening());
+    EXPECT_EQ(w.WebSocketServer()->Port(), free);
+}
+
+}  // namespace
