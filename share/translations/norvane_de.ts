@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>TFilePreviewFrame</name>
+        <message id="TFilePreviewFrame.SNoPreviewAvailable">
+            <source>No Preview Available</source>
+            <translation>Keine Vorschau verfügbar</translation>
+        </message>
+    </context>
+    <context>
         <name>TServerPrompts</name>
         <message id="TServerPrompts.IDS_2">
             <source>Unable to log in to Norvane Enterprise Server.</source>
@@ -1592,6 +1599,105 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Die Daten sind unzulässig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmImageLstEditor</name>
+        <message id="TfrmImageLstEditor.Caption">
+            <source>Select icon</source>
+            <translation>Symbol auswählen</translation>
+        </message>
+        <message id="TfrmImageLstEditor.TabSheetXP1">
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message id="TfrmImageLstEditor.TabSheetXP2">
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnAdd">
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnExport">
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnClear">
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.Label1">
+            <source>View Size:</source>
+            <translation>Ansichtsgröße:</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_Large">
+            <source>Large</source>
+            <translation>Groß</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_Small">
+            <source>Small</source>
+            <translation>Klein</translation>
+        </message>
+        <message id="TfrmImageLstEditor.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmImageLstEditor.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmImageLstEditor.mifromFiles">
+            <source>from Files</source>
+            <translation>aus Dateien</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromLibrary1">
+            <source>from Cache</source>
+            <translation>aus dem Zwischenspeicher</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromURL1">
+            <source>from URL</source>
+            <translation>von URL</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromFile1">
+            <source>Icons</source>
+            <translation>Symbole</translation>
+        </message>
+        <message id="TfrmImageLstEditor.miExportall">
+            <source>Export all</source>
+            <translation>Alle exportieren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.miExportselected">
+            <source>Export selected</source>
+            <translation>Auswahl exportieren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_3">
+            <source>Error updating image on server.</source>
+            <translation>Fehler beim Aktualisieren des Bildes auf dem Server.</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_7">
+            <source>Are you sure you want to delete the selected icon?</source>
+            <translation>Möchten Sie das ausgewählte Symbol wirklich löschen?</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_8">
+            <source>Are you sure you want to delete all custom icons?</source>
+            <translation>Möchten Sie wirklich alle benutzerdefinierten Symbole löschen?</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_10">
+            <source>Error downloading URL.</source>
+            <translation>Fehler beim Herunterladen der URL.</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_13">
+            <source>Retrieve Icon</source>
+            <translation>Symbol abrufen</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_14">
+            <source>Enter URL:</source>
+            <translation>URL eingeben:</translation>
         </message>
     </context>
     <context>
@@ -4920,6 +5026,21 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmViewer</name>
+        <message id="TfrmViewer.acClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmViewer.acClose.Hint">
+            <source>Closes the window</source>
+            <translation>Schließt das Fenster</translation>
+        </message>
+        <message id="TfrmViewer.IDS_5">
+            <source>%s - Norvane Internal Viewer</source>
+            <translation>%s - Norvane Interner Betrachter</translation>
         </message>
     </context>
     <context>

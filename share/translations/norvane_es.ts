@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
     <context>
+        <name>TFilePreviewFrame</name>
+        <message id="TFilePreviewFrame.SNoPreviewAvailable">
+            <source>No Preview Available</source>
+            <translation>Vista previa no disponible</translation>
+        </message>
+    </context>
+    <context>
         <name>TServerPrompts</name>
         <message id="TServerPrompts.IDS_2">
             <source>Unable to log in to Norvane Enterprise Server.</source>
@@ -1592,6 +1599,105 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Los datos no son válidos.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmImageLstEditor</name>
+        <message id="TfrmImageLstEditor.Caption">
+            <source>Select icon</source>
+            <translation>Seleccionar icono</translation>
+        </message>
+        <message id="TfrmImageLstEditor.TabSheetXP1">
+            <source>Standard</source>
+            <translation>Estándar</translation>
+        </message>
+        <message id="TfrmImageLstEditor.TabSheetXP2">
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnAdd">
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnExport">
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnClear">
+            <source>Clear</source>
+            <translation>Vaciar</translation>
+        </message>
+        <message id="TfrmImageLstEditor.Label1">
+            <source>View Size:</source>
+            <translation>Tamaño de vista:</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_Large">
+            <source>Large</source>
+            <translation>Grandes</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_Small">
+            <source>Small</source>
+            <translation>Pequeños</translation>
+        </message>
+        <message id="TfrmImageLstEditor.bbnOk">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmImageLstEditor.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmImageLstEditor.mifromFiles">
+            <source>from Files</source>
+            <translation>desde archivos</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromLibrary1">
+            <source>from Cache</source>
+            <translation>desde la caché</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromURL1">
+            <source>from URL</source>
+            <translation>desde URL</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromFile1">
+            <source>Icons</source>
+            <translation>Iconos</translation>
+        </message>
+        <message id="TfrmImageLstEditor.miExportall">
+            <source>Export all</source>
+            <translation>Exportar todos</translation>
+        </message>
+        <message id="TfrmImageLstEditor.miExportselected">
+            <source>Export selected</source>
+            <translation>Exportar seleccionado</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_3">
+            <source>Error updating image on server.</source>
+            <translation>Error al actualizar la imagen en el servidor.</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_7">
+            <source>Are you sure you want to delete the selected icon?</source>
+            <translation>¿Seguro que desea eliminar el icono seleccionado?</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_8">
+            <source>Are you sure you want to delete all custom icons?</source>
+            <translation>¿Seguro que desea eliminar todos los iconos personalizados?</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_10">
+            <source>Error downloading URL.</source>
+            <translation>Error al descargar la URL.</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_13">
+            <source>Retrieve Icon</source>
+            <translation>Obtener icono</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_14">
+            <source>Enter URL:</source>
+            <translation>Introduzca la URL:</translation>
         </message>
     </context>
     <context>
@@ -4920,6 +5026,21 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmViewer</name>
+        <message id="TfrmViewer.acClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmViewer.acClose.Hint">
+            <source>Closes the window</source>
+            <translation>Cierra la ventana</translation>
+        </message>
+        <message id="TfrmViewer.IDS_5">
+            <source>%s - Norvane Internal Viewer</source>
+            <translation>%s - Visor interno de Norvane</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>TFilePreviewFrame</name>
+        <message id="TFilePreviewFrame.SNoPreviewAvailable">
+            <source>No Preview Available</source>
+            <translation>Aucun aperçu disponible</translation>
+        </message>
+    </context>
+    <context>
         <name>TServerPrompts</name>
         <message id="TServerPrompts.IDS_2">
             <source>Unable to log in to Norvane Enterprise Server.</source>
@@ -1592,6 +1599,105 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Les données sont incorrectes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmImageLstEditor</name>
+        <message id="TfrmImageLstEditor.Caption">
+            <source>Select icon</source>
+            <translation>Sélectionner une icône</translation>
+        </message>
+        <message id="TfrmImageLstEditor.TabSheetXP1">
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message id="TfrmImageLstEditor.TabSheetXP2">
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnAdd">
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnExport">
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnClear">
+            <source>Clear</source>
+            <translation>Vider</translation>
+        </message>
+        <message id="TfrmImageLstEditor.Label1">
+            <source>View Size:</source>
+            <translation>Taille d'affichage :</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_Large">
+            <source>Large</source>
+            <translation>Grandes</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_Small">
+            <source>Small</source>
+            <translation>Petites</translation>
+        </message>
+        <message id="TfrmImageLstEditor.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmImageLstEditor.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmImageLstEditor.mifromFiles">
+            <source>from Files</source>
+            <translation>depuis des fichiers</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromLibrary1">
+            <source>from Cache</source>
+            <translation>depuis le cache</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromURL1">
+            <source>from URL</source>
+            <translation>depuis une URL</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromFile1">
+            <source>Icons</source>
+            <translation>Icônes</translation>
+        </message>
+        <message id="TfrmImageLstEditor.miExportall">
+            <source>Export all</source>
+            <translation>Tout exporter</translation>
+        </message>
+        <message id="TfrmImageLstEditor.miExportselected">
+            <source>Export selected</source>
+            <translation>Exporter la sélection</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_3">
+            <source>Error updating image on server.</source>
+            <translation>Erreur lors de la mise à jour de l'image sur le serveur.</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_7">
+            <source>Are you sure you want to delete the selected icon?</source>
+            <translation>Voulez-vous vraiment supprimer l'icône sélectionnée ?</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_8">
+            <source>Are you sure you want to delete all custom icons?</source>
+            <translation>Voulez-vous vraiment supprimer toutes les icônes personnalisées ?</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_10">
+            <source>Error downloading URL.</source>
+            <translation>Erreur lors du téléchargement de l'URL.</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_13">
+            <source>Retrieve Icon</source>
+            <translation>Récupérer l'icône</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_14">
+            <source>Enter URL:</source>
+            <translation>Saisissez l'URL :</translation>
         </message>
     </context>
     <context>
@@ -4920,6 +5026,21 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmViewer</name>
+        <message id="TfrmViewer.acClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmViewer.acClose.Hint">
+            <source>Closes the window</source>
+            <translation>Ferme la fenêtre</translation>
+        </message>
+        <message id="TfrmViewer.IDS_5">
+            <source>%s - Norvane Internal Viewer</source>
+            <translation>%s - Visionneuse interne de Norvane</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
     <context>
+        <name>TFilePreviewFrame</name>
+        <message id="TFilePreviewFrame.SNoPreviewAvailable">
+            <source>No Preview Available</source>
+            <translation>Geen voorbeeld beschikbaar</translation>
+        </message>
+    </context>
+    <context>
         <name>TServerPrompts</name>
         <message id="TServerPrompts.IDS_2">
             <source>Unable to log in to Norvane Enterprise Server.</source>
@@ -1592,6 +1599,105 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>De gegevens zijn ongeldig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmImageLstEditor</name>
+        <message id="TfrmImageLstEditor.Caption">
+            <source>Select icon</source>
+            <translation>Pictogram selecteren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.TabSheetXP1">
+            <source>Standard</source>
+            <translation>Standaard</translation>
+        </message>
+        <message id="TfrmImageLstEditor.TabSheetXP2">
+            <source>Custom</source>
+            <translation>Aangepast</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnAdd">
+            <source>Import</source>
+            <translation>Importeren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnExport">
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmImageLstEditor.btnClear">
+            <source>Clear</source>
+            <translation>Wissen</translation>
+        </message>
+        <message id="TfrmImageLstEditor.Label1">
+            <source>View Size:</source>
+            <translation>Weergavegrootte:</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_Large">
+            <source>Large</source>
+            <translation>Groot</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_Small">
+            <source>Small</source>
+            <translation>Klein</translation>
+        </message>
+        <message id="TfrmImageLstEditor.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmImageLstEditor.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.mifromFiles">
+            <source>from Files</source>
+            <translation>uit bestanden</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromLibrary1">
+            <source>from Cache</source>
+            <translation>uit de cache</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromURL1">
+            <source>from URL</source>
+            <translation>van URL</translation>
+        </message>
+        <message id="TfrmImageLstEditor.fromFile1">
+            <source>Icons</source>
+            <translation>Pictogrammen</translation>
+        </message>
+        <message id="TfrmImageLstEditor.miExportall">
+            <source>Export all</source>
+            <translation>Alle exporteren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.miExportselected">
+            <source>Export selected</source>
+            <translation>Selectie exporteren</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_3">
+            <source>Error updating image on server.</source>
+            <translation>Fout bij het bijwerken van de afbeelding op de server.</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_7">
+            <source>Are you sure you want to delete the selected icon?</source>
+            <translation>Weet u zeker dat u het geselecteerde pictogram wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_8">
+            <source>Are you sure you want to delete all custom icons?</source>
+            <translation>Weet u zeker dat u alle aangepaste pictogrammen wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_10">
+            <source>Error downloading URL.</source>
+            <translation>Fout bij het downloaden van de URL.</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_13">
+            <source>Retrieve Icon</source>
+            <translation>Pictogram ophalen</translation>
+        </message>
+        <message id="TfrmImageLstEditor.IDS_14">
+            <source>Enter URL:</source>
+            <translation>Voer de URL in:</translation>
         </message>
     </context>
     <context>
@@ -4920,6 +5026,21 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmViewer</name>
+        <message id="TfrmViewer.acClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmViewer.acClose.Hint">
+            <source>Closes the window</source>
+            <translation>Sluit het venster</translation>
+        </message>
+        <message id="TfrmViewer.IDS_5">
+            <source>%s - Norvane Internal Viewer</source>
+            <translation>%s - Interne viewer van Norvane</translation>
         </message>
     </context>
     <context>

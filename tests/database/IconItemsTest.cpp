@@ -52,6 +52,9 @@ TEST(IconItem, UpdateCRCUsesTheDecompressedSmallPicture) {
     EXPECT_EQ(icon.CRC, 0x80DBBE3Du);
     EXPECT_EQ(icons.FindIcon(0x80DBBE3Du), 0);
     EXPECT_EQ(icons.FindIcon(0x12345678u), -1);
+    icon.Hidden = true;  // a deleted icon is not found again
+    EXPECT_EQ(icons.FindIcon(0x80DBBE3Du), -1);
+    icon.Hidden = false;
 
     icon.SmallData().Memory()[2] ^= 0xFF;  // damaged: the error passes, CRC stays
     EXPECT_THROW(icon.UpdateCRC(), EZDecompressionError);

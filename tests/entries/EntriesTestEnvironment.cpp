@@ -9,3 +9,11 @@ const auto* const g_Environment = nv::test::AddQtTestEnvironment({"nv_tests_entr
 }});
 
 }  // namespace
+
+// Leaks of the class library the sanitizer would report at exit: Qt 6.4's PDF
+// loader keeps its reader objects of a document read from a device, and the
+// PDF view's kinetic scroller is a global that Qt never frees.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6Pdf.so\n"
+           "leak:QScroller::grabGesture\n";
+}

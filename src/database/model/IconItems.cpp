@@ -196,7 +196,7 @@ void TIconItem::AssignTo(TIconItem& dest) const {
 
 int TIconItems::FindIcon(uint32_t crc) const {
     for (int i = 0; i < Count(); ++i)
-        if (FItems[static_cast<size_t>(i)]->CRC == crc) return i;
+        if (!FItems[static_cast<size_t>(i)]->Hidden && FItems[static_cast<size_t>(i)]->CRC == crc) return i;
     return -1;
 }
 

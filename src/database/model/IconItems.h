@@ -85,7 +85,8 @@ private:
 class TIconItems : public TOwnedList<TIconItem, TIconItems> {
 public:
     TIconItem& Add() { return Append(std::make_unique<TIconItem>(this)); }
-    // Index of the first icon with that CRC, -1 when none.
+    // Index of the first visible icon with that CRC, -1 when none: a deleted
+    // icon is not taken again, as entries pointing at it show their default.
     int FindIcon(uint32_t crc) const;
 };
 
