@@ -12,7 +12,7 @@ packages=(
     libx11-dev libx11-xcb-dev libxtst-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev
     x11-xkb-utils xkb-data dbus-bin
     libkrb5-dev krb5-kdc krb5-admin-server krb5-user
-    chromium chromium-driver
+    chromium chromium-driver python3
     john wamerican wngerman wfrench wspanish wdutch
 )
 missing=()
