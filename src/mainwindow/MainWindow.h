@@ -283,8 +283,6 @@ public:
     std::function<bool(TInfo2Item& newItem, TInfo2Items*& folder)> ConfirmAddPassword;
     std::function<bool(TInfo2Item& newItem)> ConfirmUpdatePassword;
     std::function<bool(const QString& warning)> SetAddOnPassword;
-    // Opens the entry in its editor (the entry editor unless a test puts another in).
-    std::function<bool(TInfo2Item& item)> EditInfoItem;
     const std::string& ContextOrigin() const { return FContextOrigin; }
     // ---- end of the browser channel ----
 

@@ -207,9 +207,9 @@ public:
         QPointer<TfrmPassMain> window(&W);
         QTimer::singleShot(0, &W, [window, fingerPrint] {
             TInfo2Item* entry = FindFormEntry(fingerPrint);
-            if (!window || !entry || !window->EditInfoItem) return;
+            if (!window || !entry) return;
             try {
-                if (!window->EditInfoItem(*entry)) return;
+                if (!window->EditInfoItem(entry)) return;
                 if (entry->CanModify()) window->RefreshCurrentView();
                 window->SetModified(true);
             } catch (const EAbort&) {
@@ -238,7 +238,6 @@ void TfrmPassMain::StartWebSocketServer() {
         FBrowserHost = std::make_unique<TMainBrowserHost>(*this);
         FBrowserRequests = std::make_unique<TBrowserRequests>(*FBrowserHost);
     }
-    if (!EditInfoItem) EditInfoItem = [](TInfo2Item& item) { return ShowEntryEditor(item, !item.CanModify()); };
     FWebSocketServer.reset();
     FWebSocketServer = std::make_unique<TBrowserChannel>(*FBrowserRequests);
     QString error;

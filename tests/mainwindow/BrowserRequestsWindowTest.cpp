@@ -109,7 +109,7 @@ TEST_F(BrowserRequestsWindowTest, AnExtensionIsAnsweredFromTheOpenDatabase) {
 
     // The editor opens after the reply.
     std::vector<std::string> edited;
-    w.EditInfoItem = [&](TInfo2Item& item) {
+    w.EntryDialogs.EntryEditor = [&](TInfo2Item& item, bool) {
         edited.push_back(item.FingerPrint());
         return false;
     };
