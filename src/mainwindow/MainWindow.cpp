@@ -391,6 +391,7 @@ void TfrmPassMain::FormCreate() {
     CreateTimers();
     CreateSaveCommands();
     CreateBackupCommands();
+    CreateDatabaseDialogCommands();
     CreateAppearance();
     CreateFolderCommands();
     CreateUseCommands();

@@ -1126,6 +1126,9 @@ private:
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();
+    // The database dialogs: properties, change of authentication, shared entries.
+    void CreateDatabaseDialogCommands();
+    void acChangeListAccessKeyExecute();
     void CreateBackupCommands();
     void RetranslateBackupCommands();
     void CreateDetailPane();
