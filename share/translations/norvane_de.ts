@@ -3476,6 +3476,98 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Contents</source>
             <translation>Inhalt</translation>
         </message>
+        <message id="TfrmPassMain.acPrintFolder">
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message id="TfrmPassMain.acGlobalFields">
+            <source>Global custom fields</source>
+            <translation>Globale benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmPassMain.acFileProperties">
+            <source>Database Properties</source>
+            <translation>Datenbankeigenschaften</translation>
+        </message>
+        <message id="TfrmPassMain.acRecycleBinSettings">
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message id="TfrmPassMain.acCheckOldPasswords">
+            <source>Clean-up</source>
+            <translation>Bereinigen</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchDuplicates">
+            <source>Search for duplicates</source>
+            <translation>Nach Duplikaten suchen</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchAndReplace">
+            <source>Search and Replace</source>
+            <translation>Suchen und Ersetzen</translation>
+        </message>
+        <message id="TfrmPassMain.acGeneratePassword">
+            <source>Generate password</source>
+            <translation>Passwort generieren</translation>
+        </message>
+        <message id="TfrmPassMain.acAutoSequences">
+            <source>Auto-complete sequences</source>
+            <translation>Auto-Vervollständigen-Sequenzen</translation>
+        </message>
+        <message id="TfrmPassMain.acInternetServers">
+            <source>Internet servers</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmPassMain.acConfigDirectory">
+            <source>Settings directory</source>
+            <translation>Einstellungsordner</translation>
+        </message>
+        <message id="TfrmPassMain.acFeedback">
+            <source>Feedback</source>
+            <translation>Feedback</translation>
+        </message>
+        <message id="TfrmPassMain.acTutorial">
+            <source>Tutorial</source>
+            <translation>Einführung</translation>
+        </message>
+        <message id="TfrmPassMain.acInstallUSB">
+            <source>USB Installation</source>
+            <translation>USB-Installation</translation>
+        </message>
+        <message id="TfrmPassMain.acEncryptExternal">
+            <source>Encrypt external files</source>
+            <translation>Externe Dateien verschlüsseln</translation>
+        </message>
+        <message id="TfrmPassMain.acDecryptExternal">
+            <source>Decrypt external files</source>
+            <translation>Externe Dateien entschlüsseln</translation>
+        </message>
+        <message id="TfrmPassMain.acEraseExternal">
+            <source>Erase external files</source>
+            <translation>Externe Dateien löschen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_359">
+            <source>Unable to download remote file!</source>
+            <translation>Die entfernte Datei kann nicht heruntergeladen werden!</translation>
+        </message>
+        <message id="TfrmPassMain.txtServerError">
+            <source>Server response:</source>
+            <translation>Antwort des Servers:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_133">
+            <source>Offline databases cannot be synchronized in this way.</source>
+            <translation>Offline-Datenbanken können nicht auf diese Weise synchronisiert werden.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_608">
+            <source>Cannot synchronize the same files.</source>
+            <translation>Dieselben Dateien können nicht synchronisiert werden.</translation>
+        </message>
+        <message id="TfrmPassMain.txtAllFiles">
+            <source>All Files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtEncryptedFiles">
+            <source>Norvane encrypted files (*.pwde *.pwdz)</source>
+            <translation>Norvane-verschlüsselte Dateien (*.pwde *.pwdz)</translation>
+        </message>
         <message id="TfrmPassMain.acSaveList">
             <source>Save</source>
             <translation>Speichern</translation>

@@ -3476,6 +3476,98 @@ Do you really want to create the new entry?</source>
             <source>Contents</source>
             <translation>Contenido</translation>
         </message>
+        <message id="TfrmPassMain.acPrintFolder">
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message id="TfrmPassMain.acGlobalFields">
+            <source>Global custom fields</source>
+            <translation>Campos personalizados globales</translation>
+        </message>
+        <message id="TfrmPassMain.acFileProperties">
+            <source>Database Properties</source>
+            <translation>Propiedades de la base de datos</translation>
+        </message>
+        <message id="TfrmPassMain.acRecycleBinSettings">
+            <source>Settings</source>
+            <translation>Configuración</translation>
+        </message>
+        <message id="TfrmPassMain.acCheckOldPasswords">
+            <source>Clean-up</source>
+            <translation>Limpieza</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchDuplicates">
+            <source>Search for duplicates</source>
+            <translation>Buscar duplicados</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchAndReplace">
+            <source>Search and Replace</source>
+            <translation>Buscar y reemplazar</translation>
+        </message>
+        <message id="TfrmPassMain.acGeneratePassword">
+            <source>Generate password</source>
+            <translation>Generar contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.acAutoSequences">
+            <source>Auto-complete sequences</source>
+            <translation>Secuencias de autocompletar</translation>
+        </message>
+        <message id="TfrmPassMain.acInternetServers">
+            <source>Internet servers</source>
+            <translation>Servidores de Internet</translation>
+        </message>
+        <message id="TfrmPassMain.acConfigDirectory">
+            <source>Settings directory</source>
+            <translation>Carpeta de configuración</translation>
+        </message>
+        <message id="TfrmPassMain.acFeedback">
+            <source>Feedback</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmPassMain.acTutorial">
+            <source>Tutorial</source>
+            <translation>Tutorial</translation>
+        </message>
+        <message id="TfrmPassMain.acInstallUSB">
+            <source>USB Installation</source>
+            <translation>Instalación USB</translation>
+        </message>
+        <message id="TfrmPassMain.acEncryptExternal">
+            <source>Encrypt external files</source>
+            <translation>Cifrar archivos externos</translation>
+        </message>
+        <message id="TfrmPassMain.acDecryptExternal">
+            <source>Decrypt external files</source>
+            <translation>Descifrar archivos externos</translation>
+        </message>
+        <message id="TfrmPassMain.acEraseExternal">
+            <source>Erase external files</source>
+            <translation>Borrar archivos externos</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_359">
+            <source>Unable to download remote file!</source>
+            <translation>¡No se puede descargar el archivo remoto!</translation>
+        </message>
+        <message id="TfrmPassMain.txtServerError">
+            <source>Server response:</source>
+            <translation>Respuesta del servidor:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_133">
+            <source>Offline databases cannot be synchronized in this way.</source>
+            <translation>Las bases de datos sin conexión no se pueden sincronizar de esta forma.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_608">
+            <source>Cannot synchronize the same files.</source>
+            <translation>No se pueden sincronizar los mismos archivos.</translation>
+        </message>
+        <message id="TfrmPassMain.txtAllFiles">
+            <source>All Files (*)</source>
+            <translation>Todos los archivos (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtEncryptedFiles">
+            <source>Norvane encrypted files (*.pwde *.pwdz)</source>
+            <translation>Archivos cifrados de Norvane (*.pwde *.pwdz)</translation>
+        </message>
         <message id="TfrmPassMain.acSaveList">
             <source>Save</source>
             <translation>Guardar</translation>

@@ -3476,6 +3476,98 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Contents</source>
             <translation>Sommaire</translation>
         </message>
+        <message id="TfrmPassMain.acPrintFolder">
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message id="TfrmPassMain.acGlobalFields">
+            <source>Global custom fields</source>
+            <translation>Champs personnalisés globaux</translation>
+        </message>
+        <message id="TfrmPassMain.acFileProperties">
+            <source>Database Properties</source>
+            <translation>Propriétés de la base de données</translation>
+        </message>
+        <message id="TfrmPassMain.acRecycleBinSettings">
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message id="TfrmPassMain.acCheckOldPasswords">
+            <source>Clean-up</source>
+            <translation>Nettoyage</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchDuplicates">
+            <source>Search for duplicates</source>
+            <translation>Rechercher les doublons</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchAndReplace">
+            <source>Search and Replace</source>
+            <translation>Rechercher et remplacer</translation>
+        </message>
+        <message id="TfrmPassMain.acGeneratePassword">
+            <source>Generate password</source>
+            <translation>Générer un mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.acAutoSequences">
+            <source>Auto-complete sequences</source>
+            <translation>Séquences de saisie automatique</translation>
+        </message>
+        <message id="TfrmPassMain.acInternetServers">
+            <source>Internet servers</source>
+            <translation>Serveurs Internet</translation>
+        </message>
+        <message id="TfrmPassMain.acConfigDirectory">
+            <source>Settings directory</source>
+            <translation>Dossier des paramètres</translation>
+        </message>
+        <message id="TfrmPassMain.acFeedback">
+            <source>Feedback</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmPassMain.acTutorial">
+            <source>Tutorial</source>
+            <translation>Tutoriel</translation>
+        </message>
+        <message id="TfrmPassMain.acInstallUSB">
+            <source>USB Installation</source>
+            <translation>Installation USB</translation>
+        </message>
+        <message id="TfrmPassMain.acEncryptExternal">
+            <source>Encrypt external files</source>
+            <translation>Chiffrer des fichiers externes</translation>
+        </message>
+        <message id="TfrmPassMain.acDecryptExternal">
+            <source>Decrypt external files</source>
+            <translation>Déchiffrer des fichiers externes</translation>
+        </message>
+        <message id="TfrmPassMain.acEraseExternal">
+            <source>Erase external files</source>
+            <translation>Effacer des fichiers externes</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_359">
+            <source>Unable to download remote file!</source>
+            <translation>Impossible de télécharger le fichier distant !</translation>
+        </message>
+        <message id="TfrmPassMain.txtServerError">
+            <source>Server response:</source>
+            <translation>Réponse du serveur :</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_133">
+            <source>Offline databases cannot be synchronized in this way.</source>
+            <translation>Les bases de données hors ligne ne peuvent pas être synchronisées de cette façon.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_608">
+            <source>Cannot synchronize the same files.</source>
+            <translation>Impossible de synchroniser les mêmes fichiers.</translation>
+        </message>
+        <message id="TfrmPassMain.txtAllFiles">
+            <source>All Files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtEncryptedFiles">
+            <source>Norvane encrypted files (*.pwde *.pwdz)</source>
+            <translation>Fichiers chiffrés Norvane (*.pwde *.pwdz)</translation>
+        </message>
         <message id="TfrmPassMain.acSaveList">
             <source>Save</source>
             <translation>Enregistrer</translation>

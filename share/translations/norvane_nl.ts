@@ -3476,6 +3476,98 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Contents</source>
             <translation>Inhoud</translation>
         </message>
+        <message id="TfrmPassMain.acPrintFolder">
+            <source>Print</source>
+            <translation>Afdrukken</translation>
+        </message>
+        <message id="TfrmPassMain.acGlobalFields">
+            <source>Global custom fields</source>
+            <translation>Globale aangepaste velden</translation>
+        </message>
+        <message id="TfrmPassMain.acFileProperties">
+            <source>Database Properties</source>
+            <translation>Database-eigenschappen</translation>
+        </message>
+        <message id="TfrmPassMain.acRecycleBinSettings">
+            <source>Settings</source>
+            <translation>Instellingen</translation>
+        </message>
+        <message id="TfrmPassMain.acCheckOldPasswords">
+            <source>Clean-up</source>
+            <translation>Opschonen</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchDuplicates">
+            <source>Search for duplicates</source>
+            <translation>Naar duplicaten zoeken</translation>
+        </message>
+        <message id="TfrmPassMain.acSearchAndReplace">
+            <source>Search and Replace</source>
+            <translation>Zoeken en vervangen</translation>
+        </message>
+        <message id="TfrmPassMain.acGeneratePassword">
+            <source>Generate password</source>
+            <translation>Wachtwoord genereren</translation>
+        </message>
+        <message id="TfrmPassMain.acAutoSequences">
+            <source>Auto-complete sequences</source>
+            <translation>Automatisch-aanvullen-reeksen</translation>
+        </message>
+        <message id="TfrmPassMain.acInternetServers">
+            <source>Internet servers</source>
+            <translation>Internetservers</translation>
+        </message>
+        <message id="TfrmPassMain.acConfigDirectory">
+            <source>Settings directory</source>
+            <translation>Instellingenmap</translation>
+        </message>
+        <message id="TfrmPassMain.acFeedback">
+            <source>Feedback</source>
+            <translation>Feedback</translation>
+        </message>
+        <message id="TfrmPassMain.acTutorial">
+            <source>Tutorial</source>
+            <translation>Handleiding</translation>
+        </message>
+        <message id="TfrmPassMain.acInstallUSB">
+            <source>USB Installation</source>
+            <translation>USB-installatie</translation>
+        </message>
+        <message id="TfrmPassMain.acEncryptExternal">
+            <source>Encrypt external files</source>
+            <translation>Externe bestanden versleutelen</translation>
+        </message>
+        <message id="TfrmPassMain.acDecryptExternal">
+            <source>Decrypt external files</source>
+            <translation>Externe bestanden ontsleutelen</translation>
+        </message>
+        <message id="TfrmPassMain.acEraseExternal">
+            <source>Erase external files</source>
+            <translation>Externe bestanden wissen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_359">
+            <source>Unable to download remote file!</source>
+            <translation>Kan het externe bestand niet downloaden!</translation>
+        </message>
+        <message id="TfrmPassMain.txtServerError">
+            <source>Server response:</source>
+            <translation>Antwoord van de server:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_133">
+            <source>Offline databases cannot be synchronized in this way.</source>
+            <translation>Offline databases kunnen niet op deze manier worden gesynchroniseerd.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_608">
+            <source>Cannot synchronize the same files.</source>
+            <translation>Dezelfde bestanden kunnen niet worden gesynchroniseerd.</translation>
+        </message>
+        <message id="TfrmPassMain.txtAllFiles">
+            <source>All Files (*)</source>
+            <translation>Alle bestanden (*)</translation>
+        </message>
+        <message id="TfrmPassMain.txtEncryptedFiles">
+            <source>Norvane encrypted files (*.pwde *.pwdz)</source>
+            <translation>Met Norvane versleutelde bestanden (*.pwde *.pwdz)</translation>
+        </message>
         <message id="TfrmPassMain.acSaveList">
             <source>Save</source>
             <translation>Opslaan</translation>

@@ -19,6 +19,7 @@
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/Storage.h"
+#include "gui/SvgImages.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -57,6 +58,9 @@ const TFormTexts kTexts(
 QString Q(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 std::u16string U16(const QString& s) { return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
 
+// The picture beside the introduction: an image of the large list.
+constexpr int kGeneratorImage = 64;
+
 }  // namespace
 
 TfrmEasyPwdGenerator::TfrmEasyPwdGenerator(QWidget* parent, IRandomSource& random, const std::string& leetFile)
@@ -68,6 +72,10 @@ TfrmEasyPwdGenerator::TfrmEasyPwdGenerator(QWidget* parent, IRandomSource& rando
     PageControl->addTab(tsGenerator, QString());
     PageControl->addTab(tsLeets, QString());
 
+    Image4 = NewNamed<QLabel>(tsGenerator, "Image4");
+    Image4->setAlignment(Qt::AlignTop);
+    if (dmStorage && dmStorage->svgLarge)
+        Image4->setPixmap(dmStorage->svgLarge->Pixmap(kGeneratorImage, devicePixelRatioF()));
     lblInfo = NewNamed<QLabel>(tsGenerator, "lblInfo");
     lblInfo->setWordWrap(true);
     lblPhrase = NewNamed<QLabel>(tsGenerator, "lblPhrase");
@@ -108,7 +116,11 @@ TfrmEasyPwdGenerator::TfrmEasyPwdGenerator(QWidget* parent, IRandomSource& rando
     qualityRow->addWidget(Image1);
     qualityRow->addStretch(1);
     auto* g = new QVBoxLayout(tsGenerator);
-    for (QWidget* w : {static_cast<QWidget*>(lblInfo), static_cast<QWidget*>(lblPhrase),
+    auto* infoRow = new QHBoxLayout;
+    infoRow->addWidget(Image4);
+    infoRow->addWidget(lblInfo, 1);
+    g->addLayout(infoRow);
+    for (QWidget* w : {static_cast<QWidget*>(lblPhrase),
                        static_cast<QWidget*>(edtPhrase), static_cast<QWidget*>(lblExample)})
         g->addWidget(w);
     g->addLayout(styleRow);

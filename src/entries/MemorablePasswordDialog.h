@@ -35,6 +35,7 @@ public:
     TLeetTable FTable;
 
     QTabWidget* PageControl;
+    QLabel* Image4;
     QLabel* lblInfo;
     QLabel* lblPhrase;
     QLineEdit* edtPhrase;

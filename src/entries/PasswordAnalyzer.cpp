@@ -117,6 +117,9 @@ QVariant TAnalyzerModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::DecorationRole) {
         if (index.column() == 1) return MainListIcon(GetItemImageIndex(*r.Item));
+        // The main list's leading images: 0 high importance, 1 low importance.
+        if (index.column() == 0 && r.Item->Importance == 0) return MainListIcon(0);
+        if (index.column() == 0 && r.Item->Importance == 2) return MainListIcon(1);
         return {};
     }
     if (role == Qt::UserRole) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -372,6 +373,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateAppearance();
     RetranslateModeCommands();
     RetranslateTray();
+    RetranslateToolCommands();
 }
 
 void TfrmPassMain::FormCreate() {
@@ -395,6 +397,7 @@ void TfrmPassMain::FormCreate() {
     CreateAppearance();
     CreateFolderCommands();
     CreateUseCommands();
+    CreateToolCommands();
     CreateModeCommands();
     CreateTray();
     if (dmStorage) {
@@ -872,12 +875,29 @@ void TfrmPassMain::TrayIconClick() {
 }
 
 void TfrmPassMain::acRestoreExecute() {
+    if (nv::StartingUp || Terminating() || ProgramLocked) return;
     LogProgramEvent(QStringLiteral("restore"));
-    if (WorkingFile) StartAutoMinimizeTimer();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    if (TopBarActive && frmTopBar) {
+        LastState = 2;
+        frmTopBar->show();
+        if (nv::TopBarMode == 0) {  // floating
+            frmTopBar->raise();
+            frmTopBar->activateWindow();
+        }
+    } else {
+        TopBarActive = false;
+        if (WasMaximized)
+            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        else
+            setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        show();
+        raise();
+        activateWindow();
+        LastState = 0;
+    }
+    if (TrayIcon) TrayIcon->setToolTip(QString::fromLatin1(kAppTitle));
+    PostMessage(WM_REFRESH_STATE);
+    StartAutoMinimizeTimer();
 }
 
 void TfrmPassMain::acExitExecute() {

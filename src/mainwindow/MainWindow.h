@@ -25,6 +25,7 @@
 #include "gui/MainWindowServices.h"
 #include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/FolderTreeModel.h"
+#include "mainwindow/ToolDialogs.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
 #include "platform_desktop/HandOver.h"
@@ -881,6 +882,52 @@ public:
     static constexpr int64_t kSizeReminderKB = 20480;
     static constexpr int64_t kServerSizeReminderKB = 5120;
     // ---- end of policy and modes ----
+
+    // ---- commands that open other dialogs and programs (MainWindowTools.cpp) ----
+    void CreateToolCommands();
+    void RetranslateToolCommands();
+    // The states that follow an open database (open false: none is open) and the installed dialogs.
+    void UpdateToolActions(bool open);
+    // The policy, feature and reason or master-password checks before printing; false stops it.
+    bool PrintGate();
+    void acPrintListExecute();
+    void acPrintFolderExecute();
+    void acPrintPasswordExecute();
+    void acImportListExecute();
+    void acExportListExecute();
+    void acSynchronizeExecute();
+    void acInstallUSBExecute();
+    void acGlobalFieldsExecute();
+    // Page 0 general, 1 the Recycle Bin settings.
+    void acFilePropertiesExecute(int page);
+    void acChangeListAccessKeyExecute();
+    // Modified, the folder shown again outside search results, the favourites refreshed.
+    void AfterMaintenance();
+    // mode 0 old entries, 1 expired ones.
+    void acCheckOldPasswordsExecute(int mode);
+    void acSearchDuplicatesExecute();
+    void acSearchAndReplaceExecute();
+    void acAnalyzePasswordsExecute();
+    void acGeneratePasswordExecute();
+    void acAutoSequencesExecute();
+    // Hands the chosen outside files to the file tools: job 0 encrypt, 1 decrypt, 2 erase.
+    void RunFileTools(int job);
+    void acConfigDirectoryExecute();
+    TToolDialogs ToolDialogs;
+    QAction* acPrintFolder = nullptr;
+    QAction* acGlobalFields = nullptr;
+    QAction* acFileProperties = nullptr;
+    QAction* acRecycleBinSettings = nullptr;
+    QAction* acCheckOldPasswords = nullptr;
+    QAction* acSearchDuplicates = nullptr;
+    QAction* acSearchAndReplace = nullptr;
+    QAction* acGeneratePassword = nullptr;
+    QAction* acAutoSequences = nullptr;
+    QAction* acInternetServers = nullptr;
+    QAction* acConfigDirectory = nullptr;
+    QAction* acFeedback = nullptr;
+    QAction* acTutorial = nullptr;
+    // ---- end of tool commands ----
 
     // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
     void LoadAssets();

@@ -71,6 +71,8 @@ void TfrmPassMain::CreateTray() {
     pmTrayIcon->addSeparator();
     AddMenuItem(pmTrayIcon, acClose, "miTrayClose");
     pmTrayIcon->addSeparator();
+    AddMenuItem(pmTrayIcon, acGeneratePassword, "miTrayGeneratePassword");
+    pmTrayIcon->addSeparator();
     btnRestoreMainWindow = pmTrayIcon->addAction(QString());
     btnRestoreMainWindow->setObjectName(QStringLiteral("btnRestoreMainWindow"));
     connect(btnRestoreMainWindow, &QAction::triggered, this, [this] { btnRestoreMainWindowClick(); });
@@ -144,8 +146,15 @@ void TfrmPassMain::TrayIconBalloonClick() {
     const int tag = TrayTag;
     TrayTag = 0;
     try {
-        if (tag == 3) TrayIconClick();
-        // The expired-entries and size notices open tools that come with their parts.
+        if (tag == 3) {
+            TrayIconClick();
+        } else if (tag == -4) {
+            // The expired entries, for review.
+            if (isVisible() && !isMinimized()) acCheckOldPasswordsExecute(1);
+        } else if (tag == 6) {
+            // The database is large: the clean-up tool.
+            if (!ProgramLocked && !TopBarActive && isVisible()) acCheckOldPasswords->trigger();
+        }
     } catch (const EAbort&) {
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "balloon click not carried out");

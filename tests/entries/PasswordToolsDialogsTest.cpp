@@ -45,6 +45,7 @@
 #include "gui/MainWindowServices.h"
 #include "gui/MatrixBox.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/SvgImages.h"
 
 namespace nv {
 namespace {
@@ -281,6 +282,17 @@ TEST_F(PasswordTools, AnalyzerListsReadablePasswordEntries) {
     EXPECT_EQ(texts(1), (std::vector<std::string>{"inside", "=HYPERLINK(\"x\")"}));
     frm.vtEntries->sortByColumn(4, Qt::AscendingOrder);
     EXPECT_EQ(texts(1), (std::vector<std::string>{"=HYPERLINK(\"x\")", "inside"}));
+    // The "!" column: the high-importance image for 0, the low one for 2, none for 1.
+    for (const auto& [importance, image] : {std::pair{0, 0}, {1, -1}, {2, 1}}) {
+        Db.Passwords[0].Importance = importance;
+        const QVariant icon = frm.FSort->index(0, 0).data(Qt::DecorationRole);
+        if (image < 0)
+            EXPECT_FALSE(icon.isValid()) << importance;
+        else
+            EXPECT_TRUE(!icon.value<QIcon>().isNull() &&
+                        icon.value<QIcon>().pixmap(16).toImage() == MainListIcon(image).pixmap(16).toImage())
+                << importance;
+    }
 
     TempFolder dir;
     const std::string file = dir.Path() + "/analysis.csv";

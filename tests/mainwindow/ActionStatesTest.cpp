@@ -162,6 +162,8 @@ TEST_F(ActionStates, FollowTheViewAndTheSelection) {
 TEST_F(ActionStates, ACommandWithoutItsHandlerStaysOff) {
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("plain.pswd", "pw", 1), QStringLiteral("pw")));
+    // The analyzer as it stood before its handler was connected.
+    w.acAnalyzePasswords->setProperty("nvPendingCommand", true);
     w.UpdateActions();
     EXPECT_FALSE(w.acAnalyzePasswords->isEnabled());
     w.ConnectCommand(w.acAnalyzePasswords, [] {});

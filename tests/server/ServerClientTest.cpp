@@ -39,8 +39,10 @@ struct FakePrompts : IServerPrompts {
         code = Code;
         return true;
     }
-    bool AskChangeServerPassword(std::string&, std::string& newPassword) override {
+    std::string OldPassword = "secret";
+    bool AskChangeServerPassword(std::string& oldPassword, std::string& newPassword) override {
         ++PasswordAsked;
+        if (oldPassword.empty()) oldPassword = OldPassword;
         newPassword = NewPassword;
         return true;
     }
@@ -132,6 +134,34 @@ TEST_F(ServerClient, SignInWithCodeAndForcedPasswordChangeOverTls) {
     EXPECT_EQ(client.State(), TServerState::SignedIn);
     client.DisconnectFromServer();
     EXPECT_EQ(client.State(), TServerState::Disconnected);
+}
+
+TEST_F(ServerClient, VoluntaryPasswordChangeReturnsOnceSent) {
+    TestServer server(Tls(Pki->Good));
+    ASSERT_GT(server.Port, 0);
+    FakePrompts prompts;
+    TCertificateTrustStore store;
+    TNVCertChainEngine engine(&store);
+    TServerClient client(FastSettings(), Workstation(), &prompts, &engine);
+    ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+
+    // A wrong old password: sent all the same, the refusal comes later.
+    prompts.OldPassword = "wrong";
+    ASSERT_TRUE(client.ChangePasswordVoluntary());
+    EXPECT_TRUE(prompts.Warnings.empty());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (prompts.Warnings.empty() && std::chrono::steady_clock::now() < deadline) client.ProcessIncoming();
+    ASSERT_EQ(prompts.Warnings.size(), 1u);
+    EXPECT_EQ(prompts.Warnings[0].rfind(kTextPasswordNotChanged, 0), 0u);
+    EXPECT_EQ(client.GetServerPassword(), "secret");
+
+    prompts.OldPassword = "secret";
+    ASSERT_TRUE(client.ChangePasswordVoluntary());
+    while (prompts.Infos.empty() && std::chrono::steady_clock::now() < deadline) client.ProcessIncoming();
+    ASSERT_EQ(prompts.Infos.size(), 1u);
+    EXPECT_EQ(prompts.Infos[0], kTextPasswordChanged);
+    EXPECT_EQ(client.GetServerPassword(), "changed");
+    EXPECT_EQ(client.State(), TServerState::SignedIn);
 }
 
 TEST_F(ServerClient, TwoFactorPaths) {

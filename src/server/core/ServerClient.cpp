@@ -477,8 +477,8 @@ bool TServerClient::ChangePasswordVoluntary() {
     std::string oldPassword, newPassword;
     bool ok = FPrompts->AskChangeServerPassword(oldPassword, newPassword);
     try {
-        // The answer is waited for here, so the result reaches the caller at once.
-        ok = ok && SendPasswordChange(oldPassword, newPassword, true);
+        // Sent without waiting: the dispatcher shows the answer when it comes.
+        ok = ok && SendPasswordChange(oldPassword, newPassword, false);
     } catch (const std::exception&) {
         ok = false;
     }

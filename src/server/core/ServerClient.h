@@ -95,7 +95,8 @@ public:
     // text is wiped before it returns.
     bool ConnectToServer(const std::string& server, uint16_t port, const std::string& user, std::string password,
                          const std::string& code = {}, bool trustDevice = false);
-    // The forced change after result 23 and the voluntary one.
+    // The forced change after result 23 waits for its answer; the voluntary
+    // one returns once sent (the answer comes through ProcessIncoming).
     bool ChangePassword();
     bool ChangePasswordVoluntary();
     // Signs in again with the remembered credentials, without dialogs, up to

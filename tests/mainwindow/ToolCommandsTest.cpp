@@ -1,0 +1,205 @@
+// The commands that hand their work to another dialog or program.
+#include <QAction>
+#include <QTreeView>
+
+#include <filesystem>
+#include <fstream>
+
+#include "MainWindowTestEnv.h"
+#include "TestSupport.h"
+#include "app/Locations.h"
+#include "base/CodePage.h"
+#include "base/Exceptions.h"
+#include "base/FilePaths.h"
+#include "database/model/PassFile.h"
+#include "mainwindow/EntryListModel.h"
+#include "mainwindow/ToolDialogs.h"
+
+namespace {
+
+class ToolCommands : public MainWindowTest {
+protected:
+    TfrmPassMain& OpenWithFolder() {
+        TfrmPassMain& w = Open();
+        EXPECT_TRUE(OpenDatabase(w, WriteDatabase("tools.pswd", "pw", 2), QStringLiteral("pw")));
+        TInfo2Item& folder = WorkingFile->Passwords.Add();
+        folder.ID = "Folder";
+        folder.SetIsGroup(true);
+        folder.SubItems.Add().ID = "Inside";
+        w.BuildTree();
+        w.SetModified(false);
+        return w;
+    }
+    void ShowNode(TfrmPassMain& w, const QModelIndex& node) {
+        w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+        w.ShowFolderView(node);
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(ToolCommands, PrintingAsksAgainAndPrintsWhatTheViewShows) {
+    TfrmPassMain& w = OpenWithFolder();
+    std::vector<int> confirmModes;
+    bool confirm = false;
+    const TInfo2Items* printed = nullptr;
+    w.ToolDialogs.ConfirmMasterPassword = [&](int mode) {
+        confirmModes.push_back(mode);
+        return confirm;
+    };
+    w.ToolDialogs.PrintEntries = [&](TInfo2Items& list) { printed = &list; };
+
+    TInfo2Items& inside = WorkingFile->Passwords[2].SubItems;
+    ShowNode(w, w.FindFolderNode(&inside));
+    w.acPrintListExecute();  // the password is not confirmed
+    EXPECT_EQ(printed, nullptr);
+    confirm = true;
+    w.acPrintListExecute();
+    EXPECT_EQ(printed, &inside);
+    // Outside a folder view the whole database prints.
+    ShowNode(w, w.FindFolderNodeByKind(vkFavorites));
+    w.acPrintListExecute();
+    EXPECT_EQ(printed, &WorkingFile->Passwords);
+    EXPECT_EQ(confirmModes, (std::vector<int>{0, 0, 0}));
+
+    // The database's rights refuse printing before anything is asked.
+    WorkingFile->AccessPolicy = true;
+    WorkingFile->AccessRights &= ~kRightPrint;
+    printed = nullptr;
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("OK")));
+    EXPECT_THROW(w.acPrintListExecute(), EAbort);
+    EXPECT_EQ(printed, nullptr);
+    EXPECT_EQ(confirmModes.size(), 3u);
+}
+
+TEST_F(ToolCommands, SynchronisingWithItselfFailsAndTheDownloadGoes) {
+    TfrmPassMain& w = OpenWithFolder();
+    const std::string own = CurrentFile.DisplayFileName;
+    LastChosenLocation = "before";
+    std::string download;
+    w.ChooseDatabase = [&](TCurFile& file) {
+        file.Location = flInternet;
+        file.DisplayFileName = own;
+        return true;
+    };
+    w.ToolDialogs.DownloadInternetFile = [&](TCurFile& file, std::string&) {
+        download = GetLocalCachePath(file.DisplayFileName);
+        std::filesystem::create_directories(std::filesystem::path(download).parent_path());
+        std::ofstream(download) << "copy";
+        std::ofstream(ChangeFileExt(download, ".flg")) << "lock";
+        return true;
+    };
+    bool merged = false;
+    w.ToolDialogs.SynchronizeDatabases = [&](TCurFile&) { return merged = true; };
+    QString text;
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("OK"), &text));
+    w.acSynchronizeExecute();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(text, QStringLiteral("Cannot synchronize the same files."));
+    EXPECT_FALSE(merged);
+    ASSERT_FALSE(download.empty());
+    EXPECT_FALSE(std::filesystem::exists(download));
+    EXPECT_FALSE(std::filesystem::exists(ChangeFileExt(download, ".flg")));
+    EXPECT_EQ(LastChosenLocation, "before");
+
+    // A failed download says so with the server's answer.
+    w.ToolDialogs.DownloadInternetFile = [](TCurFile&, std::string& error) {
+        error = "550 No such file";
+        return false;
+    };
+    TDialogScript again;
+    again.Then(Click(QStringLiteral("OK"), &text));
+    w.acSynchronizeExecute();
+    EXPECT_EQ(text, QStringLiteral("Unable to download remote file!\nServer response: 550 No such file"));
+}
+
+TEST_F(ToolCommands, OutsideFilesReachTheFileToolsThroughAListFile) {
+    TfrmPassMain& w = Open();
+    const std::string folder = Dir / "outside";
+    std::filesystem::create_directories(folder);
+    w.ToolDialogs.ChooseOutsideFiles = [&](int) {
+        return QStringList{QString::fromStdString(folder + "/a.txt"), QString::fromStdString(folder + "/b c.doc"),
+                           QString::fromStdString(folder + "/\xc3\xa9t\xc3\xa9.pdf")};
+    };
+    ComServerStart = true;
+    w.acEncryptExternal->setEnabled(true);
+    w.acEncryptExternal->trigger();
+    EXPECT_FALSE(ComServerStart);
+    ASSERT_EQ(Shell.Calls.size(), 1u);
+    EXPECT_TRUE(Shell.Calls[0].Program.endsWith(QStringLiteral("/nvFileTools")));
+    ASSERT_EQ(Shell.Calls[0].Arguments.size(), 2);
+    EXPECT_EQ(Shell.Calls[0].Arguments[0], QStringLiteral("-encrypt"));
+    // Four lines in the ANSI code page, every one ended by CR LF.
+    EXPECT_EQ(ReadFile(Shell.Calls[0].Arguments[1].toStdString()),
+              folder + "/\r\na.txt\r\nb c.doc\r\n" + Utf8ToAnsi("\xc3\xa9t\xc3\xa9.pdf") + "\r\n");
+
+    // A name the code page cannot hold keeps every character, as UTF-8 with a byte-order mark.
+    EXPECT_EQ(FileToolsListText({"/x/\xd0\xb4.txt"}), "\xEF\xBB\xBF/x/\r\n\xd0\xb4.txt\r\n");
+    // Cancelling the choice hands nothing over.
+    w.ToolDialogs.ChooseOutsideFiles = [](int) { return QStringList(); };
+    w.acDecryptExternal->setEnabled(true);
+    w.acDecryptExternal->trigger();
+    EXPECT_EQ(Shell.Calls.size(), 1u);
+}
+
+TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
+    TfrmPassMain& w = OpenWithFolder();
+    std::vector<int> pages;
+    w.ShowDatabaseProperties = [&](TPassFile&, TCurFile&, int page) {
+        pages.push_back(page);
+        return false;
+    };
+    w.acFilePropertiesExecute(0);
+    w.acRecycleBinSettings->setEnabled(true);
+    w.acRecycleBinSettings->trigger();
+    EXPECT_EQ(pages, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(w.Modified());
+
+    // The clean-up: mode 0 from the command, 1 from the expired-entries balloon.
+    std::vector<int> modes;
+    bool changed = false;
+    w.ToolDialogs.CleanUpPasswords = [&](TPassFile&, int mode) {
+        modes.push_back(mode);
+        return changed;
+    };
+    w.acCheckOldPasswordsExecute(0);
+    EXPECT_FALSE(w.Modified());
+    changed = true;
+    w.show();
+    w.TrayTag = -4;
+    w.TrayIconBalloonClick();
+    EXPECT_EQ(modes, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(w.Modified());
+    EXPECT_EQ(w.TrayTag, 0);
+
+    // The sequences are edited as lines and stored back.
+    WorkingFile->Templates.Clear();
+    WorkingFile->Templates.Add("{USERNAME}{TAB}{PASSWORD}{ENTER}");
+    w.SetModified(false);
+    w.ToolDialogs.AutoSequences = [](std::vector<std::string>& lines) {
+        EXPECT_EQ(lines, std::vector<std::string>{"{USERNAME}{TAB}{PASSWORD}{ENTER}"});
+        lines.push_back("{PASSWORD}{ENTER}");
+        return true;
+    };
+    w.acAutoSequencesExecute();
+    EXPECT_EQ(WorkingFile->Templates.Count(), 2);
+    EXPECT_TRUE(w.Modified());
+}
+
+TEST_F(ToolCommands, RestoreDoesNothingWhileLocked) {
+    TfrmPassMain& w = Open();
+    w.hide();
+    ProgramLocked = true;
+    w.acRestoreExecute();
+    EXPECT_FALSE(w.isVisible());
+    ProgramLocked = false;
+    w.acRestoreExecute();
+    EXPECT_TRUE(w.isVisible());
+}
+
+}  // namespace
