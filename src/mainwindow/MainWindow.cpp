@@ -393,7 +393,6 @@ void TfrmPassMain::FormCreate() {
     CreateTimers();
     CreateSaveCommands();
     CreateBackupCommands();
-    CreateDatabaseDialogCommands();
     CreateAppearance();
     CreateFolderCommands();
     CreateUseCommands();

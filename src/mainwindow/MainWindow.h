@@ -314,6 +314,10 @@ public:
     std::function<bool(TCurFile& file)> ChooseDatabase;
     // The new-database dialog (ShowNewDatabaseDialog unless a test puts another in).
     std::function<bool(TCurFile&, const std::vector<std::string>&, std::unique_ptr<TPassFile>&)> NewDatabaseDialog;
+    // The program's database dialogs into the hooks of the tool commands, the
+    // properties, the shared entries and the entry editor's confirmation
+    // (the program installs them at start; tests install their own).
+    void InstallDatabaseDialogs();
     // Saves the database to the file named (SavePasswordFile unless a test puts another in).
     std::function<bool(const std::string&, TCurFile&, TPassFile*)> SaveDatabase;
 
@@ -1173,9 +1177,6 @@ private:
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();
-    // The database dialogs: properties, change of authentication, shared entries.
-    void CreateDatabaseDialogCommands();
-    void acChangeListAccessKeyExecute();
     void CreateBackupCommands();
     void RetranslateBackupCommands();
     void CreateDetailPane();

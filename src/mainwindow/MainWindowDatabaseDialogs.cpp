@@ -1,23 +1,55 @@
-// The main window's commands on the whole database that open the database
-// dialogs, and the hooks those dialogs need of the main window.
+// The database dialogs the main window's commands open: properties, change
+// of authentication, global fields, shared entries, the reasons and the
+// master-password confirmation; and the hooks those dialogs need of the
+// main window.
 #include <QAction>
+#include <QString>
 
-#include "base/Exceptions.h"
 #include "database/model/PassFile.h"
-#include "database/settings/PolicyContainer.h"
 #include "entries/EntryEditorServices.h"
 #include "gui/MainWindowServices.h"
 #include "locations/AskPassword.h"
 #include "locations/ChangePass.h"
+#include "locations/ConfirmReason.h"
 #include "locations/DatabaseDialogServices.h"
 #include "locations/FileProps.h"
+#include "locations/GlobalFields.h"
 #include "mainwindow/MainWindow.h"
 #include "server/Shares.h"
 
 namespace nv {
 
-void TfrmPassMain::CreateDatabaseDialogCommands() {
+namespace {
+
+// The reason prompt's answer as the tool commands take it: true on Yes.
+bool AskReason(int (*ask)(const QString&, QString&), const std::string& fileName, std::string& reason) {
+    QString text;
+    if (ask(QString::fromStdString(fileName), text) != mrReasonYes) return false;
+    reason = text.toStdString();
+    return true;
+}
+
+}  // namespace
+
+void TfrmPassMain::InstallDatabaseDialogs() {
     if (!ShowDatabaseProperties) ShowDatabaseProperties = ::nv::ShowDatabaseProperties;
+    TToolDialogs& d = ToolDialogs;
+    if (!d.ChangeAuthentication)
+        d.ChangeAuthentication = [](TPassFile& db, TCurFile& file, std::string& written) {
+            return ShowChangeAuthentication(db, file, written);
+        };
+    if (!d.EditGlobalFields) d.EditGlobalFields = [](TPassFile& db) { return ::nv::EditGlobalFields(db); };
+    if (!d.ConfirmMasterPassword) d.ConfirmMasterPassword = [](int) { return ::nv::ConfirmMasterPassword(CurrentFile); };
+    if (!d.AskReasonForPrint)
+        d.AskReasonForPrint = [](const std::string& fileName, std::string& reason) {
+            return AskReason(&::nv::AskReasonForPrint, fileName, reason);
+        };
+    if (!d.AskReasonForExport)
+        d.AskReasonForExport = [](const std::string& fileName, std::string& reason) {
+            return AskReason(&::nv::AskReasonForExport, fileName, reason);
+        };
+    EntryEditorDialogs().ConfirmMasterPassword = [] { return ::nv::ConfirmMasterPassword(CurrentFile); };
+
     TDatabaseDialogHooks& hooks = DatabaseDialogHooks();
     hooks.SaveDatabase = [this](TCurFile& file, TPassFile& db) {
         return SaveDatabase && SaveDatabase(file.LocalFileName, file, &db);
@@ -25,29 +57,8 @@ void TfrmPassMain::CreateDatabaseDialogCommands() {
     hooks.EditStringList = [this](TStringList& lines, const QString& caption, const QString& text) {
         return EditStringList && EditStringList(lines, caption, text);
     };
-    EntryEditorDialogs().ConfirmMasterPassword = [this] { return ConfirmMasterPassword(CurrentFile); };
-    ConnectCommand(acChangeListAccessKey, [this] { acChangeListAccessKeyExecute(); });
     ConnectCommand(acSharedEntries, [this] {
         if (WorkingFile && CurrentFile.Location == flPWDServer) ShowSharedEntries(*WorkingFile);
-    });
-}
-
-void TfrmPassMain::acChangeListAccessKeyExecute() {
-    // The wizard proves a password or key file; an account-protected database has neither.
-    if (!WorkingFile || CurrentFile.IsReadOnly || CurrentFile.AuthType > atExtKeyOnly) return;
-    if (CurrentFile.AuthType != atExtKeyOnly && PolicyContainer) {
-        try {
-            PolicyContainer->CheckFeature(pfMasterPasswordMinAge, {&WorkingFile->MPHistoryItems});
-        } catch (const EAbort&) {
-            return;
-        }
-    }
-    const TCurFile before = CurrentFile;
-    std::string newDatabase;
-    if (!ShowChangeAuthentication(*WorkingFile, CurrentFile, newDatabase)) return;
-    WorkingFile->Modified = true;
-    CommitAuthenticationChange(*WorkingFile, CurrentFile, before, newDatabase, [this] {
-        return SaveDatabase && SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile);
     });
 }
 

@@ -162,6 +162,7 @@ int RunNorvane(int argc, char** argv) {
     auto storage = std::make_unique<TdmStorage>();
     auto menus = std::make_unique<TdmMenus>();
     auto window = std::make_unique<TfrmPassMain>(args);
+    window->InstallDatabaseDialogs();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
     TMainAutomationHost host;
