@@ -37,7 +37,7 @@ TEST_F(DatabaseDialogCommands, ChangeOfAuthenticationSavesUnderTheNewKey) {
         return true;
     });
     script.Then(Click(QStringLiteral("Yes")));
-    w.acChangeListAccessKey->trigger();
+    w.acChangeListAccessKeyExecute();
     ASSERT_TRUE(script.Done());
 
     TCurFile f;
