@@ -1460,6 +1460,256 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmChangeType</name>
+        <message id="TfrmChangeType.Caption">
+            <source>Change entry type</source>
+            <translation>Eintragstyp ändern</translation>
+        </message>
+        <message id="TfrmChangeType.lblTypeCaption">
+            <source>Current type:</source>
+            <translation>Aktueller Typ:</translation>
+        </message>
+        <message id="TfrmChangeType.lblNewType">
+            <source>Convert to:</source>
+            <translation>Umwandeln in:</translation>
+        </message>
+        <message id="TfrmChangeType.lblFieldNames">
+            <source>Associate field names:</source>
+            <translation>Feldnamen zuordnen:</translation>
+        </message>
+        <message id="TfrmChangeType.btnOK">
+            <source>Convert</source>
+            <translation>Umwandeln</translation>
+        </message>
+        <message id="TfrmChangeType.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_2">
+            <source>Multiple types</source>
+            <translation>Mehrere Typen</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Fehler beim Aktualisieren des Eintrags auf dem Server.</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fehler beim Sperren des Eintrags.</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_COL0">
+            <source>Current entry</source>
+            <translation>Aktueller Eintrag</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_COL1">
+            <source>New entry</source>
+            <translation>Neuer Eintrag</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_4">
+            <source>These custom fields have no place in the new type: %s</source>
+            <translation>Diese eigenen Felder haben im neuen Typ keinen Platz: %s</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_5">
+            <source>They stay in the entry's history. Convert anyway?</source>
+            <translation>Sie bleiben im Verlauf des Eintrags erhalten. Trotzdem umwandeln?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCompareDetails</name>
+        <message id="TfrmCompareDetails.Caption">
+            <source>Compare Passwords</source>
+            <translation>Passwörter vergleichen</translation>
+        </message>
+        <message id="TfrmCompareDetails.lblReport">
+            <source>Report on Differences:</source>
+            <translation>Bericht über Unterschiede:</translation>
+        </message>
+        <message id="TfrmCompareDetails.CheckBox1">
+            <source>Mask passwords and other sensitive data</source>
+            <translation>Passwörter und andere vertrauliche Daten maskieren</translation>
+        </message>
+        <message id="TfrmCompareDetails.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCompareDetails.tbCopyToClipboard">
+            <source>Copy to Clipboard</source>
+            <translation>In die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COLP">
+            <source>Property</source>
+            <translation>Eigenschaft</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COL1">
+            <source>Item #1</source>
+            <translation>Element #1</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COL2">
+            <source>Item #2</source>
+            <translation>Element #2</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_0">
+            <source>Entry #1 [%s]</source>
+            <translation>Eintrag #1 [%s]</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_1">
+            <source>Entry #2 [%s]</source>
+            <translation>Eintrag #2 [%s]</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_2">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_3">
+            <source>Image</source>
+            <translation>Bild</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_4">
+            <source>User Name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_6">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_8">
+            <source>Last modified</source>
+            <translation>Zuletzt geändert</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_9">
+            <source>Expires</source>
+            <translation>Läuft ab</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_10">
+            <source>URL (Local File)</source>
+            <translation>URL (lokale Datei)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_12">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_13">
+            <source>Associated URLs</source>
+            <translation>Zugeordnete URLs</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_14">
+            <source>Importance</source>
+            <translation>Wichtigkeit</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_15">
+            <source>Template</source>
+            <translation>Vorlage</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_16">
+            <source>Auto-Complete Method</source>
+            <translation>Auto-Vervollständigen-Methode</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_17">
+            <source>Command Line</source>
+            <translation>Befehlszeile</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_18">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_19">
+            <source>Custom Browser</source>
+            <translation>Eigener Browser</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_20">
+            <source>Custom Fields</source>
+            <translation>Eigene Felder</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_21">
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_22">
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_23">
+            <source>Tags</source>
+            <translation>Schlagwörter</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_24">
+            <source>2FA Secret</source>
+            <translation>2FA-Geheimnis</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_25">
+            <source>Warning message</source>
+            <translation>Warnmeldung</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_26">
+            <source>Warning level</source>
+            <translation>Warnstufe</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_27">
+            <source>Verification text</source>
+            <translation>Bestätigungstext</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_28">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_30">
+            <source>TANs</source>
+            <translation>TANs</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_31">
+            <source>Number</source>
+            <translation>Nummer</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_34">
+            <source>Used on</source>
+            <translation>Verwendet am</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_35">
+            <source>Amount</source>
+            <translation>Betrag</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_37">
+            <source>Confirmation Code</source>
+            <translation>Bestätigungscode</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_52">
+            <source>Attachments</source>
+            <translation>Anhänge</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_53">
+            <source>File Name</source>
+            <translation>Dateiname</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_54">
+            <source>Path on Disk</source>
+            <translation>Pfad auf dem Datenträger</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM0">
+            <source>Default</source>
+            <translation>Standard</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM1">
+            <source>Clipboard (Shift+Insert)</source>
+            <translation>Zwischenablage (Umschalt+Einfg)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM2">
+            <source>Clipboard (Ctrl+V)</source>
+            <translation>Zwischenablage (Strg+V)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM3">
+            <source>Keyboard</source>
+            <translation>Tastatur</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM4">
+            <source>Obfuscated</source>
+            <translation>Verschleiert</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM5">
+            <source>Window messages</source>
+            <translation>Fensternachrichten</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -2032,6 +2282,93 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmGrantAccess.IDS_4">
             <source>&amp;Finish</source>
             <translation>&amp;Fertig stellen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmMultipleObjects</name>
+        <message id="TfrmMultipleObjects.Caption">
+            <source>Multiple Objects Properties</source>
+            <translation>Eigenschaften mehrerer Objekte</translation>
+        </message>
+        <message id="TfrmMultipleObjects.tsGeneral">
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblTypeCaption">
+            <source>Type:</source>
+            <translation>Typ:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblLocationCaption">
+            <source>Location:</source>
+            <translation>Ort:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnSelCat">
+            <source>Select...</source>
+            <translation>Auswählen...</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblImportance">
+            <source>Importance:</source>
+            <translation>Wichtigkeit:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblComment">
+            <source>Comment:</source>
+            <translation>Kommentar:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_High">
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_Medium">
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_Low">
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fehler beim Sperren des Eintrags.</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Fehler beim Aktualisieren des Eintrags auf dem Server.</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_5">
+            <source>%d objects</source>
+            <translation>%d Objekte</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_6">
+            <source>All of the type %s</source>
+            <translation>Alle vom Typ %s</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleTypes">
+            <source>Multiple types</source>
+            <translation>Mehrere Typen</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleCategories">
+            <source>Multiple categories</source>
+            <translation>Mehrere Kategorien</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleImportances">
+            <source>Multiple importances</source>
+            <translation>Mehrere Wichtigkeiten</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleComments">
+            <source>Multiple comments</source>
+            <translation>Mehrere Kommentare</translation>
         </message>
     </context>
     <context>
@@ -2879,6 +3216,185 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmOldPasswords</name>
+        <message id="TfrmOldPasswords.Caption">
+            <source>Clean-Up Passwords</source>
+            <translation>Passwörter bereinigen</translation>
+        </message>
+        <message id="TfrmOldPasswords.lblInfo">
+            <source>Set the desired filter options to find required entries. Then select the corresponding entries and select the desired actions.</source>
+            <translation>Stellen Sie die gewünschten Filteroptionen ein, um die gesuchten Einträge zu finden. Markieren Sie dann die entsprechenden Einträge und wählen Sie die gewünschten Aktionen.</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowExpired">
+            <source>Show entries expired before:</source>
+            <translation>Einträge anzeigen, abgelaufen vor:</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowNeverUsed">
+            <source>Never used entries</source>
+            <translation>Nie benutzte Einträge</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkAttachments">
+            <source>With attachments, bigger than (KB):</source>
+            <translation>Mit Anhängen, größer als (KB):</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkWithHistory">
+            <source>With History</source>
+            <translation>Mit Verlauf</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowNotUsed">
+            <source>Entries not used after:</source>
+            <translation>Einträge nicht benutzt nach:</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkWithIcon">
+            <source>With custom icon</source>
+            <translation>Mit eigenem Symbol</translation>
+        </message>
+        <message id="TfrmOldPasswords.rbAND">
+            <source>AND</source>
+            <translation>UND</translation>
+        </message>
+        <message id="TfrmOldPasswords.rbOR">
+            <source>OR</source>
+            <translation>ODER</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkAll">
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message id="TfrmOldPasswords.acModify">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmOldPasswords.acModify.Hint">
+            <source>Modifies the selected password</source>
+            <translation>Ändert das ausgewählte Passwort</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDelete.Hint">
+            <source>Deletes selected item(s) from the list</source>
+            <translation>Löscht die ausgewählten Einträge aus der Liste</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteAttach">
+            <source>Delete Attachments</source>
+            <translation>Anhänge löschen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteAttach.Hint">
+            <source>Deletes file attachments from the selected entry</source>
+            <translation>Löscht die Dateianhänge des ausgewählten Eintrags</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteHistory">
+            <source>Delete History</source>
+            <translation>Verlauf löschen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteHistory.Hint">
+            <source>Clear history of the selected entries</source>
+            <translation>Verlauf der ausgewählten Einträge löschen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acResetIcon">
+            <source>Reset Icon</source>
+            <translation>Symbol zurücksetzen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acResetIcon.Hint">
+            <source>Resets icon to default for the selected entries</source>
+            <translation>Setzt das Symbol der ausgewählten Einträge auf den Standard zurück</translation>
+        </message>
+        <message id="TfrmOldPasswords.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL öffnen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acOpenURL.Hint">
+            <source>Opens associated URL or file</source>
+            <translation>Öffnet die zugeordnete URL oder Datei</translation>
+        </message>
+        <message id="TfrmOldPasswords.acExport">
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message id="TfrmOldPasswords.acClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL1">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL2">
+            <source>Modified</source>
+            <translation>Geändert</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL3">
+            <source>Expires on</source>
+            <translation>Gültig bis</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL4">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL6">
+            <source>Path</source>
+            <translation>Pfad</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL7">
+            <source>Last accessed</source>
+            <translation>Letzter Zugriff</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL8">
+            <source>Frequency of use</source>
+            <translation>Nutzungshäufigkeit</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL9">
+            <source>Attachments</source>
+            <translation>Anhänge</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fehler beim Sperren des Eintrags.</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_2">
+            <source>Are you sure you want to delete all file attachments from the selected entries?</source>
+            <translation>Möchten Sie wirklich alle Dateianhänge der ausgewählten Einträge löschen?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_3">
+            <source>Are you sure you want to delete changes history for the selected entries?</source>
+            <translation>Möchten Sie wirklich den Änderungsverlauf der ausgewählten Einträge löschen?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Fehler beim Aktualisieren des Eintrags auf dem Server.</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_4">
+            <source>Are you sure you want to reset icon for the selected entries?</source>
+            <translation>Möchten Sie wirklich das Symbol der ausgewählten Einträge zurücksetzen?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_7">
+            <source>Matching entries: %d of total %d</source>
+            <translation>Passende Einträge: %d von insgesamt %d</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_8">
+            <source>No matching entries found</source>
+            <translation>Keine passenden Einträge gefunden</translation>
+        </message>
+        <message id="TfrmOldPasswords.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>Möchten Sie die ausgewählten Elemente löschen?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Ein oder mehrere Objekte konnten nicht gelöscht werden. Fehler:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -3611,6 +4127,18 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Hauptfenster</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximieren</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmPassMain.btnCloseNotify.Hint">
+            <source>Close</source>
+            <translation>Schließen</translation>
         </message>
         <message id="TfrmPassMain.pmiClose">
             <source>Exit</source>
@@ -4382,6 +4910,503 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmSaveTemplate.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearchAndReplace</name>
+        <message id="TfrmSearchAndReplace.Caption">
+            <source>Search and Replace</source>
+            <translation>Suchen und Ersetzen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblGroup">
+            <source>Folder:</source>
+            <translation>Ordner:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblSearchFor">
+            <source>Search for:</source>
+            <translation>Suchen nach:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblReplaceWith">
+            <source>Replace with:</source>
+            <translation>Ersetzen durch:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblOptions">
+            <source>Search in:</source>
+            <translation>Suchen in:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.gbFindOptions">
+            <source>Find options:</source>
+            <translation>Suchoptionen:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.chkSubGroups">
+            <source>Include sub-folders</source>
+            <translation>Unterordner einbeziehen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.chkMatchCase">
+            <source>Match case</source>
+            <translation>Groß-/Kleinschreibung beachten</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnSearch">
+            <source>Find</source>
+            <translation>Suchen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnClear">
+            <source>New search</source>
+            <translation>Neue Suche</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnClose">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnReplace">
+            <source>Replace</source>
+            <translation>Ersetzen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acFind">
+            <source>Find</source>
+            <translation>Suchen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acReplace">
+            <source>Replace</source>
+            <translation>Ersetzen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acCheckAll">
+            <source>Check All</source>
+            <translation>Alle markieren</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Alle Markierungen entfernen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acInvertChecks">
+            <source>Invert Checks</source>
+            <translation>Markierung umkehren</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acProperties">
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL öffnen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_1">
+            <source>Find and replace text.</source>
+            <translation>Text suchen und ersetzen.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_2">
+            <source>This will replace all the found &quot;%s&quot; occurrences in %d password entries.</source>
+            <translation>Dadurch werden alle gefundenen Vorkommen von &quot;%s&quot; in %d Passworteinträgen ersetzt.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_3">
+            <source>Do you really want to replace them with &quot;%s&quot;?</source>
+            <translation>Möchten Sie sie wirklich durch &quot;%s&quot; ersetzen?</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_4">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_5">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_6">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_7">
+            <source>Custom Fields</source>
+            <translation>Eigene Felder</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_8">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_9">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_10">
+            <source>Webform Data</source>
+            <translation>Webformulardaten</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_11">
+            <source>Checked items: %d</source>
+            <translation>Markierte Einträge: %d</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_12">
+            <source>The replacement stopped at &quot;%s&quot;: %s</source>
+            <translation>Das Ersetzen wurde bei &quot;%s&quot; beendet: %s</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_13">
+            <source>Entries already changed: %s</source>
+            <translation>Bereits geänderte Einträge: %s</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_14">
+            <source>The server refused to lock the entry.</source>
+            <translation>Der Server hat das Sperren des Eintrags abgelehnt.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fehler beim Sperren des Eintrags.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Fehler beim Aktualisieren des Eintrags auf dem Server.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.ID1">
+            <source>No entries matching your search criteria could be found.</source>
+            <translation>Es wurden keine Einträge gefunden, die Ihren Suchkriterien entsprechen.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.ID2">
+            <source>%d passwords found.</source>
+            <translation>%d Passwörter gefunden.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL1">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL2">
+            <source>Modified</source>
+            <translation>Geändert</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL3">
+            <source>Expiry date</source>
+            <translation>Ablaufdatum</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL4">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL6">
+            <source>Path</source>
+            <translation>Pfad</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL7">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearchPass</name>
+        <message id="TfrmSearchPass.Caption">
+            <source>Search Entries</source>
+            <translation>Einträge suchen</translation>
+        </message>
+        <message id="TfrmSearchPass.lblGroup">
+            <source>Search in:</source>
+            <translation>Suchen in:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkSubGroups">
+            <source>Include Sub-Folders</source>
+            <translation>Unterordner einbeziehen</translation>
+        </message>
+        <message id="TfrmSearchPass.ckbExpired">
+            <source>All expired passwords</source>
+            <translation>Alle abgelaufenen Passwörter</translation>
+        </message>
+        <message id="TfrmSearchPass.chkHistory">
+            <source>With history</source>
+            <translation>Mit Verlauf</translation>
+        </message>
+        <message id="TfrmSearchPass.lblTip">
+            <source>Tip: To get more precise search results, use wildcards in the text fields. Wildcards are asterisks (*) or question marks (?). An asterisk matches any number of characters. A question mark matches a single arbitrary character.</source>
+            <translation>Tipp: Für genauere Suchergebnisse verwenden Sie Platzhalter in den Textfeldern. Platzhalter sind Sternchen (*) oder Fragezeichen (?). Ein Sternchen steht für beliebig viele Zeichen, ein Fragezeichen für genau ein beliebiges Zeichen.</translation>
+        </message>
+        <message id="TfrmSearchPass.lblDescription">
+            <source>Description:</source>
+            <translation>Beschreibung:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblUserName">
+            <source>User name:</source>
+            <translation>Benutzername:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblURL">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblComments">
+            <source>Comments:</source>
+            <translation>Kommentare:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblTags">
+            <source>Tags:</source>
+            <translation>Tags:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkCDatePicker">
+            <source>Modified after:</source>
+            <translation>Geändert nach:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkCDatePicker2">
+            <source>Modified before:</source>
+            <translation>Geändert vor:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkEDatePicker">
+            <source>Expired after:</source>
+            <translation>Abgelaufen nach:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkEDatePicker2">
+            <source>Expired before:</source>
+            <translation>Abgelaufen vor:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkAttachments">
+            <source>With attachments larger than (KB):</source>
+            <translation>Mit Anhängen größer als (KB):</translation>
+        </message>
+        <message id="TfrmSearchPass.lblImportance">
+            <source>Importance:</source>
+            <translation>Wichtigkeit:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnSearch">
+            <source>Start search</source>
+            <translation>Suche starten</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnClear">
+            <source>New search</source>
+            <translation>Neue Suche</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiOpen">
+            <source>Open containing folder</source>
+            <translation>Enthaltenden Ordner öffnen</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiModify">
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyPass">
+            <source>Copy password</source>
+            <translation>Passwort kopieren</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyUser">
+            <source>Copy user name</source>
+            <translation>Benutzernamen kopieren</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyURL">
+            <source>Copy URL</source>
+            <translation>URL kopieren</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiOpenURL">
+            <source>Open URL</source>
+            <translation>URL öffnen</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Any">
+            <source>Any</source>
+            <translation>Beliebig</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_High">
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Medium">
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Low">
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL1">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL2">
+            <source>Modified</source>
+            <translation>Geändert</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL3">
+            <source>Expiry date</source>
+            <translation>Ablaufdatum</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL4">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL6">
+            <source>Path</source>
+            <translation>Pfad</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL7">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL8">
+            <source>Tags</source>
+            <translation>Schlagwörter</translation>
+        </message>
+        <message id="TfrmSearchPass.ID1">
+            <source>No entries matching your search criteria could be found!</source>
+            <translation>Es wurden keine Einträge gefunden, die Ihren Suchkriterien entsprechen!</translation>
+        </message>
+        <message id="TfrmSearchPass.ID2">
+            <source>%d passwords found.</source>
+            <translation>%d Passwörter gefunden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearhDuplicates</name>
+        <message id="TfrmSearhDuplicates.Caption">
+            <source>Search Duplicate Entries</source>
+            <translation>Doppelte Einträge suchen</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.lblInfo">
+            <source>Select one or more search criteria and click Find Duplicates.</source>
+            <translation>Wählen Sie ein oder mehrere Suchkriterien und klicken Sie auf Duplikate suchen.</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkUserName">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkURL">
+            <source>Default URL</source>
+            <translation>Standard-URL</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.rbOR">
+            <source>OR</source>
+            <translation>ODER</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.rbAND">
+            <source>AND</source>
+            <translation>UND</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acFind">
+            <source>Find Duplicates</source>
+            <translation>Duplikate suchen</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acModify">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acModify.Hint">
+            <source>Modifies the selected password</source>
+            <translation>Ändert das ausgewählte Passwort</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acDelete.Hint">
+            <source>Deletes selected item(s) from the list</source>
+            <translation>Löscht die ausgewählten Einträge aus der Liste</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL öffnen</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acOpenURL.Hint">
+            <source>Opens associated URL or file</source>
+            <translation>Öffnet die zugeordnete URL oder Datei</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acSelectAll">
+            <source>Select all</source>
+            <translation>Alles auswählen</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acSelectAll.Hint">
+            <source>Selects all items in the current view</source>
+            <translation>Wählt alle Einträge der aktuellen Ansicht aus</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acExport">
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnFind">
+            <source>Find Duplicates</source>
+            <translation>Duplikate suchen</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnExport">
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_00">
+            <source>Please wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_9">
+            <source>Username:</source>
+            <translation>Benutzername:</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_10">
+            <source>Password #</source>
+            <translation>Passwort #</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_11">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL0">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL1">
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL2">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL3">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL4">
+            <source>Modified</source>
+            <translation>Geändert</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL5">
+            <source>Expires</source>
+            <translation>Läuft ab</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL6">
+            <source>Last Accessed</source>
+            <translation>Letzter Zugriff</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL7">
+            <source>Frequency of Use</source>
+            <translation>Nutzungshäufigkeit</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL8">
+            <source>Attachments</source>
+            <translation>Anhänge</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>Möchten Sie die ausgewählten Elemente löschen?</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Ein oder mehrere Objekte konnten nicht gelöscht werden. Fehler:</translation>
         </message>
     </context>
     <context>

@@ -1460,6 +1460,256 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmChangeType</name>
+        <message id="TfrmChangeType.Caption">
+            <source>Change entry type</source>
+            <translation>Cambiar el tipo de entrada</translation>
+        </message>
+        <message id="TfrmChangeType.lblTypeCaption">
+            <source>Current type:</source>
+            <translation>Tipo actual:</translation>
+        </message>
+        <message id="TfrmChangeType.lblNewType">
+            <source>Convert to:</source>
+            <translation>Convertir en:</translation>
+        </message>
+        <message id="TfrmChangeType.lblFieldNames">
+            <source>Associate field names:</source>
+            <translation>Asociar nombres de campos:</translation>
+        </message>
+        <message id="TfrmChangeType.btnOK">
+            <source>Convert</source>
+            <translation>Convertir</translation>
+        </message>
+        <message id="TfrmChangeType.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_2">
+            <source>Multiple types</source>
+            <translation>Varios tipos</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Error al actualizar el elemento en el servidor.</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Error al bloquear el elemento.</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_COL0">
+            <source>Current entry</source>
+            <translation>Entrada actual</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_COL1">
+            <source>New entry</source>
+            <translation>Nueva entrada</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_4">
+            <source>These custom fields have no place in the new type: %s</source>
+            <translation>Estos campos personalizados no tienen lugar en el nuevo tipo: %s</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_5">
+            <source>They stay in the entry's history. Convert anyway?</source>
+            <translation>Se conservan en el historial de la entrada. ¿Convertir de todos modos?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCompareDetails</name>
+        <message id="TfrmCompareDetails.Caption">
+            <source>Compare Passwords</source>
+            <translation>Comparar contraseñas</translation>
+        </message>
+        <message id="TfrmCompareDetails.lblReport">
+            <source>Report on Differences:</source>
+            <translation>Informe de diferencias:</translation>
+        </message>
+        <message id="TfrmCompareDetails.CheckBox1">
+            <source>Mask passwords and other sensitive data</source>
+            <translation>Ocultar contraseñas y otros datos confidenciales</translation>
+        </message>
+        <message id="TfrmCompareDetails.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmCompareDetails.tbCopyToClipboard">
+            <source>Copy to Clipboard</source>
+            <translation>Copiar al portapapeles</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COLP">
+            <source>Property</source>
+            <translation>Propiedad</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COL1">
+            <source>Item #1</source>
+            <translation>Elemento n.º 1</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COL2">
+            <source>Item #2</source>
+            <translation>Elemento n.º 2</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_0">
+            <source>Entry #1 [%s]</source>
+            <translation>Entrada n.º 1 [%s]</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_1">
+            <source>Entry #2 [%s]</source>
+            <translation>Entrada n.º 2 [%s]</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_2">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_3">
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_4">
+            <source>User Name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_6">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_8">
+            <source>Last modified</source>
+            <translation>Última modificación</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_9">
+            <source>Expires</source>
+            <translation>Caduca</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_10">
+            <source>URL (Local File)</source>
+            <translation>URL (archivo local)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_12">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_13">
+            <source>Associated URLs</source>
+            <translation>URL asociadas</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_14">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_15">
+            <source>Template</source>
+            <translation>Plantilla</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_16">
+            <source>Auto-Complete Method</source>
+            <translation>Método de autocompletado</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_17">
+            <source>Command Line</source>
+            <translation>Línea de comandos</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_18">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_19">
+            <source>Custom Browser</source>
+            <translation>Navegador personalizado</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_20">
+            <source>Custom Fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_21">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_22">
+            <source>Value</source>
+            <translation>Valor</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_23">
+            <source>Tags</source>
+            <translation>Etiquetas</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_24">
+            <source>2FA Secret</source>
+            <translation>Secreto 2FA</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_25">
+            <source>Warning message</source>
+            <translation>Mensaje de advertencia</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_26">
+            <source>Warning level</source>
+            <translation>Nivel de advertencia</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_27">
+            <source>Verification text</source>
+            <translation>Texto de verificación</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_28">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_30">
+            <source>TANs</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_31">
+            <source>Number</source>
+            <translation>Número</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_34">
+            <source>Used on</source>
+            <translation>Usado el</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_35">
+            <source>Amount</source>
+            <translation>Importe</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_37">
+            <source>Confirmation Code</source>
+            <translation>Código de confirmación</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_52">
+            <source>Attachments</source>
+            <translation>Adjuntos</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_53">
+            <source>File Name</source>
+            <translation>Nombre de archivo</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_54">
+            <source>Path on Disk</source>
+            <translation>Ruta en el disco</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM0">
+            <source>Default</source>
+            <translation>Predeterminado</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM1">
+            <source>Clipboard (Shift+Insert)</source>
+            <translation>Portapapeles (Mayús+Insert)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM2">
+            <source>Clipboard (Ctrl+V)</source>
+            <translation>Portapapeles (Ctrl+V)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM3">
+            <source>Keyboard</source>
+            <translation>Teclado</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM4">
+            <source>Obfuscated</source>
+            <translation>Ofuscado</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM5">
+            <source>Window messages</source>
+            <translation>Mensajes de ventana</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -2032,6 +2282,93 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmGrantAccess.IDS_4">
             <source>&amp;Finish</source>
             <translation>&amp;Finalizar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmMultipleObjects</name>
+        <message id="TfrmMultipleObjects.Caption">
+            <source>Multiple Objects Properties</source>
+            <translation>Propiedades de varios objetos</translation>
+        </message>
+        <message id="TfrmMultipleObjects.tsGeneral">
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblTypeCaption">
+            <source>Type:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblLocationCaption">
+            <source>Location:</source>
+            <translation>Ubicación:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblCategory">
+            <source>Category:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnSelCat">
+            <source>Select...</source>
+            <translation>Seleccionar...</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblImportance">
+            <source>Importance:</source>
+            <translation>Importancia:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblComment">
+            <source>Comment:</source>
+            <translation>Comentario:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_High">
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_Medium">
+            <source>Medium</source>
+            <translation>Media</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_Low">
+            <source>Low</source>
+            <translation>Baja</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Error al bloquear el elemento.</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Error al actualizar el elemento en el servidor.</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_5">
+            <source>%d objects</source>
+            <translation>%d objetos</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_6">
+            <source>All of the type %s</source>
+            <translation>Todos del tipo %s</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleTypes">
+            <source>Multiple types</source>
+            <translation>Varios tipos</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleCategories">
+            <source>Multiple categories</source>
+            <translation>Varias categorías</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleImportances">
+            <source>Multiple importances</source>
+            <translation>Varias importancias</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleComments">
+            <source>Multiple comments</source>
+            <translation>Varios comentarios</translation>
         </message>
     </context>
     <context>
@@ -2879,6 +3216,185 @@ Do you really want to create the new entry?</source>
         </message>
     </context>
     <context>
+        <name>TfrmOldPasswords</name>
+        <message id="TfrmOldPasswords.Caption">
+            <source>Clean-Up Passwords</source>
+            <translation>Limpiar contraseñas</translation>
+        </message>
+        <message id="TfrmOldPasswords.lblInfo">
+            <source>Set the desired filter options to find required entries. Then select the corresponding entries and select the desired actions.</source>
+            <translation>Configure las opciones de filtro para encontrar las entradas deseadas. Después marque las entradas correspondientes y elija las acciones deseadas.</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowExpired">
+            <source>Show entries expired before:</source>
+            <translation>Mostrar entradas caducadas antes de:</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowNeverUsed">
+            <source>Never used entries</source>
+            <translation>Entradas nunca usadas</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkAttachments">
+            <source>With attachments, bigger than (KB):</source>
+            <translation>Con adjuntos, mayores de (KB):</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkWithHistory">
+            <source>With History</source>
+            <translation>Con historial</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowNotUsed">
+            <source>Entries not used after:</source>
+            <translation>Entradas no usadas después de:</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkWithIcon">
+            <source>With custom icon</source>
+            <translation>Con icono personalizado</translation>
+        </message>
+        <message id="TfrmOldPasswords.rbAND">
+            <source>AND</source>
+            <translation>Y</translation>
+        </message>
+        <message id="TfrmOldPasswords.rbOR">
+            <source>OR</source>
+            <translation>O</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkAll">
+            <source>All</source>
+            <translation>Todos</translation>
+        </message>
+        <message id="TfrmOldPasswords.acModify">
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message id="TfrmOldPasswords.acModify.Hint">
+            <source>Modifies the selected password</source>
+            <translation>Modifica la contraseña seleccionada</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDelete.Hint">
+            <source>Deletes selected item(s) from the list</source>
+            <translation>Elimina los elementos seleccionados de la lista</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteAttach">
+            <source>Delete Attachments</source>
+            <translation>Eliminar adjuntos</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteAttach.Hint">
+            <source>Deletes file attachments from the selected entry</source>
+            <translation>Elimina los archivos adjuntos de la entrada seleccionada</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteHistory">
+            <source>Delete History</source>
+            <translation>Eliminar historial</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteHistory.Hint">
+            <source>Clear history of the selected entries</source>
+            <translation>Borrar el historial de las entradas seleccionadas</translation>
+        </message>
+        <message id="TfrmOldPasswords.acResetIcon">
+            <source>Reset Icon</source>
+            <translation>Restablecer icono</translation>
+        </message>
+        <message id="TfrmOldPasswords.acResetIcon.Hint">
+            <source>Resets icon to default for the selected entries</source>
+            <translation>Restablece el icono predeterminado de las entradas seleccionadas</translation>
+        </message>
+        <message id="TfrmOldPasswords.acOpenURL">
+            <source>Open URL</source>
+            <translation>Abrir URL</translation>
+        </message>
+        <message id="TfrmOldPasswords.acOpenURL.Hint">
+            <source>Opens associated URL or file</source>
+            <translation>Abre la URL o el archivo asociado</translation>
+        </message>
+        <message id="TfrmOldPasswords.acExport">
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message id="TfrmOldPasswords.acClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL1">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL2">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL3">
+            <source>Expires on</source>
+            <translation>Caduca el</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL4">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL6">
+            <source>Path</source>
+            <translation>Ruta</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL7">
+            <source>Last accessed</source>
+            <translation>Último acceso</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL8">
+            <source>Frequency of use</source>
+            <translation>Frecuencia de uso</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL9">
+            <source>Attachments</source>
+            <translation>Adjuntos</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Error al bloquear el elemento.</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_2">
+            <source>Are you sure you want to delete all file attachments from the selected entries?</source>
+            <translation>¿Seguro que desea eliminar todos los archivos adjuntos de las entradas seleccionadas?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_3">
+            <source>Are you sure you want to delete changes history for the selected entries?</source>
+            <translation>¿Seguro que desea eliminar el historial de cambios de las entradas seleccionadas?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Error al actualizar el elemento en el servidor.</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_4">
+            <source>Are you sure you want to reset icon for the selected entries?</source>
+            <translation>¿Seguro que desea restablecer el icono de las entradas seleccionadas?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_7">
+            <source>Matching entries: %d of total %d</source>
+            <translation>Entradas coincidentes: %d de un total de %d</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_8">
+            <source>No matching entries found</source>
+            <translation>No se encontraron entradas coincidentes</translation>
+        </message>
+        <message id="TfrmOldPasswords.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>¿Desea eliminar los elementos seleccionados?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>No se pudieron eliminar uno o más objetos. Error:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -3611,6 +4127,18 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Ventana principal</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximizar</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmPassMain.btnCloseNotify.Hint">
+            <source>Close</source>
+            <translation>Cerrar</translation>
         </message>
         <message id="TfrmPassMain.pmiClose">
             <source>Exit</source>
@@ -4382,6 +4910,503 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmSaveTemplate.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearchAndReplace</name>
+        <message id="TfrmSearchAndReplace.Caption">
+            <source>Search and Replace</source>
+            <translation>Buscar y reemplazar</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblGroup">
+            <source>Folder:</source>
+            <translation>Carpeta:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblSearchFor">
+            <source>Search for:</source>
+            <translation>Buscar:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblReplaceWith">
+            <source>Replace with:</source>
+            <translation>Reemplazar por:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblOptions">
+            <source>Search in:</source>
+            <translation>Buscar en:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.gbFindOptions">
+            <source>Find options:</source>
+            <translation>Opciones de búsqueda:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.chkSubGroups">
+            <source>Include sub-folders</source>
+            <translation>Incluir subcarpetas</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.chkMatchCase">
+            <source>Match case</source>
+            <translation>Coincidir mayúsculas y minúsculas</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnSearch">
+            <source>Find</source>
+            <translation>Buscar</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnClear">
+            <source>New search</source>
+            <translation>Nueva búsqueda</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnClose">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnReplace">
+            <source>Replace</source>
+            <translation>Reemplazar</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acFind">
+            <source>Find</source>
+            <translation>Buscar</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acReplace">
+            <source>Replace</source>
+            <translation>Reemplazar</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acCheckAll">
+            <source>Check All</source>
+            <translation>Marcar todo</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Desmarcar todo</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acInvertChecks">
+            <source>Invert Checks</source>
+            <translation>Invertir marcas</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acProperties">
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acOpenURL">
+            <source>Open URL</source>
+            <translation>Abrir URL</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_1">
+            <source>Find and replace text.</source>
+            <translation>Buscar y reemplazar texto.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_2">
+            <source>This will replace all the found &quot;%s&quot; occurrences in %d password entries.</source>
+            <translation>Se reemplazarán todas las apariciones encontradas de &quot;%s&quot; en %d entradas.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_3">
+            <source>Do you really want to replace them with &quot;%s&quot;?</source>
+            <translation>¿Desea realmente reemplazarlas por &quot;%s&quot;?</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_4">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_5">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_6">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_7">
+            <source>Custom Fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_8">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_9">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_10">
+            <source>Webform Data</source>
+            <translation>Datos de formulario web</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_11">
+            <source>Checked items: %d</source>
+            <translation>Elementos marcados: %d</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_12">
+            <source>The replacement stopped at &quot;%s&quot;: %s</source>
+            <translation>El reemplazo se detuvo en &quot;%s&quot;: %s</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_13">
+            <source>Entries already changed: %s</source>
+            <translation>Entradas ya modificadas: %s</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_14">
+            <source>The server refused to lock the entry.</source>
+            <translation>El servidor rechazó bloquear la entrada.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Error al bloquear el elemento.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Error al actualizar el elemento en el servidor.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.ID1">
+            <source>No entries matching your search criteria could be found.</source>
+            <translation>No se encontraron entradas que coincidan con sus criterios de búsqueda.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.ID2">
+            <source>%d passwords found.</source>
+            <translation>%d contraseñas encontradas.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL1">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL2">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL3">
+            <source>Expiry date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL4">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL6">
+            <source>Path</source>
+            <translation>Ruta</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL7">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearchPass</name>
+        <message id="TfrmSearchPass.Caption">
+            <source>Search Entries</source>
+            <translation>Buscar entradas</translation>
+        </message>
+        <message id="TfrmSearchPass.lblGroup">
+            <source>Search in:</source>
+            <translation>Buscar en:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkSubGroups">
+            <source>Include Sub-Folders</source>
+            <translation>Incluir subcarpetas</translation>
+        </message>
+        <message id="TfrmSearchPass.ckbExpired">
+            <source>All expired passwords</source>
+            <translation>Todas las contraseñas caducadas</translation>
+        </message>
+        <message id="TfrmSearchPass.chkHistory">
+            <source>With history</source>
+            <translation>Con historial</translation>
+        </message>
+        <message id="TfrmSearchPass.lblTip">
+            <source>Tip: To get more precise search results, use wildcards in the text fields. Wildcards are asterisks (*) or question marks (?). An asterisk matches any number of characters. A question mark matches a single arbitrary character.</source>
+            <translation>Consejo: para obtener resultados más precisos, use comodines en los campos de texto: asteriscos (*) o signos de interrogación (?). Un asterisco equivale a cualquier número de caracteres y un signo de interrogación a un solo carácter.</translation>
+        </message>
+        <message id="TfrmSearchPass.lblDescription">
+            <source>Description:</source>
+            <translation>Descripción:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblUserName">
+            <source>User name:</source>
+            <translation>Nombre de usuario:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblURL">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblTags">
+            <source>Tags:</source>
+            <translation>Etiquetas:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkCDatePicker">
+            <source>Modified after:</source>
+            <translation>Modificado después de:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkCDatePicker2">
+            <source>Modified before:</source>
+            <translation>Modificado antes de:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkEDatePicker">
+            <source>Expired after:</source>
+            <translation>Caducado después de:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkEDatePicker2">
+            <source>Expired before:</source>
+            <translation>Caducado antes de:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkAttachments">
+            <source>With attachments larger than (KB):</source>
+            <translation>Con adjuntos mayores de (KB):</translation>
+        </message>
+        <message id="TfrmSearchPass.lblImportance">
+            <source>Importance:</source>
+            <translation>Importancia:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblCategory">
+            <source>Category:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnSearch">
+            <source>Start search</source>
+            <translation>Iniciar búsqueda</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnClear">
+            <source>New search</source>
+            <translation>Nueva búsqueda</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiOpen">
+            <source>Open containing folder</source>
+            <translation>Abrir la carpeta contenedora</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiModify">
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyPass">
+            <source>Copy password</source>
+            <translation>Copiar contraseña</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyUser">
+            <source>Copy user name</source>
+            <translation>Copiar nombre de usuario</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyURL">
+            <source>Copy URL</source>
+            <translation>Copiar URL</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiOpenURL">
+            <source>Open URL</source>
+            <translation>Abrir URL</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Any">
+            <source>Any</source>
+            <translation>Cualquiera</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_High">
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Medium">
+            <source>Medium</source>
+            <translation>Media</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Low">
+            <source>Low</source>
+            <translation>Baja</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL1">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL2">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL3">
+            <source>Expiry date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL4">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL6">
+            <source>Path</source>
+            <translation>Ruta</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL7">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL8">
+            <source>Tags</source>
+            <translation>Etiquetas</translation>
+        </message>
+        <message id="TfrmSearchPass.ID1">
+            <source>No entries matching your search criteria could be found!</source>
+            <translation>¡No se encontraron entradas que coincidan con sus criterios de búsqueda!</translation>
+        </message>
+        <message id="TfrmSearchPass.ID2">
+            <source>%d passwords found.</source>
+            <translation>%d contraseñas encontradas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearhDuplicates</name>
+        <message id="TfrmSearhDuplicates.Caption">
+            <source>Search Duplicate Entries</source>
+            <translation>Buscar entradas duplicadas</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.lblInfo">
+            <source>Select one or more search criteria and click Find Duplicates.</source>
+            <translation>Seleccione uno o más criterios de búsqueda y haga clic en Buscar duplicados.</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkUserName">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkURL">
+            <source>Default URL</source>
+            <translation>URL predeterminada</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.rbOR">
+            <source>OR</source>
+            <translation>O</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.rbAND">
+            <source>AND</source>
+            <translation>Y</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acFind">
+            <source>Find Duplicates</source>
+            <translation>Buscar duplicados</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acModify">
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acModify.Hint">
+            <source>Modifies the selected password</source>
+            <translation>Modifica la contraseña seleccionada</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acDelete.Hint">
+            <source>Deletes selected item(s) from the list</source>
+            <translation>Elimina los elementos seleccionados de la lista</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acOpenURL">
+            <source>Open URL</source>
+            <translation>Abrir URL</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acOpenURL.Hint">
+            <source>Opens associated URL or file</source>
+            <translation>Abre la URL o el archivo asociado</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acSelectAll">
+            <source>Select all</source>
+            <translation>Seleccionar todo</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acSelectAll.Hint">
+            <source>Selects all items in the current view</source>
+            <translation>Selecciona todos los elementos de la vista actual</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acExport">
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnFind">
+            <source>Find Duplicates</source>
+            <translation>Buscar duplicados</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnExport">
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_00">
+            <source>Please wait...</source>
+            <translation>Espere, por favor...</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_9">
+            <source>Username:</source>
+            <translation>Usuario:</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_10">
+            <source>Password #</source>
+            <translation>Contraseña n.º </translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_11">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL0">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL1">
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL2">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL3">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL4">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL5">
+            <source>Expires</source>
+            <translation>Caduca</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL6">
+            <source>Last Accessed</source>
+            <translation>Último acceso</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL7">
+            <source>Frequency of Use</source>
+            <translation>Frecuencia de uso</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL8">
+            <source>Attachments</source>
+            <translation>Adjuntos</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>¿Desea eliminar los elementos seleccionados?</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>No se pudieron eliminar uno o más objetos. Error:</translation>
         </message>
     </context>
     <context>

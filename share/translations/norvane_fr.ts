@@ -1460,6 +1460,256 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmChangeType</name>
+        <message id="TfrmChangeType.Caption">
+            <source>Change entry type</source>
+            <translation>Changer le type d'entrée</translation>
+        </message>
+        <message id="TfrmChangeType.lblTypeCaption">
+            <source>Current type:</source>
+            <translation>Type actuel :</translation>
+        </message>
+        <message id="TfrmChangeType.lblNewType">
+            <source>Convert to:</source>
+            <translation>Convertir en :</translation>
+        </message>
+        <message id="TfrmChangeType.lblFieldNames">
+            <source>Associate field names:</source>
+            <translation>Associer les noms de champs :</translation>
+        </message>
+        <message id="TfrmChangeType.btnOK">
+            <source>Convert</source>
+            <translation>Convertir</translation>
+        </message>
+        <message id="TfrmChangeType.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_2">
+            <source>Multiple types</source>
+            <translation>Plusieurs types</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Erreur lors de la mise à jour de l'élément sur le serveur.</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Erreur lors du verrouillage de l'élément.</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_COL0">
+            <source>Current entry</source>
+            <translation>Entrée actuelle</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_COL1">
+            <source>New entry</source>
+            <translation>Nouvelle entrée</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_4">
+            <source>These custom fields have no place in the new type: %s</source>
+            <translation>Ces champs personnalisés n'ont pas de place dans le nouveau type : %s</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_5">
+            <source>They stay in the entry's history. Convert anyway?</source>
+            <translation>Ils restent dans l'historique de l'entrée. Convertir quand même ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCompareDetails</name>
+        <message id="TfrmCompareDetails.Caption">
+            <source>Compare Passwords</source>
+            <translation>Comparer les mots de passe</translation>
+        </message>
+        <message id="TfrmCompareDetails.lblReport">
+            <source>Report on Differences:</source>
+            <translation>Rapport des différences :</translation>
+        </message>
+        <message id="TfrmCompareDetails.CheckBox1">
+            <source>Mask passwords and other sensitive data</source>
+            <translation>Masquer les mots de passe et autres données sensibles</translation>
+        </message>
+        <message id="TfrmCompareDetails.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCompareDetails.tbCopyToClipboard">
+            <source>Copy to Clipboard</source>
+            <translation>Copier dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COLP">
+            <source>Property</source>
+            <translation>Propriété</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COL1">
+            <source>Item #1</source>
+            <translation>Élément n°1</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COL2">
+            <source>Item #2</source>
+            <translation>Élément n°2</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_0">
+            <source>Entry #1 [%s]</source>
+            <translation>Entrée n°1 [%s]</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_1">
+            <source>Entry #2 [%s]</source>
+            <translation>Entrée n°2 [%s]</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_2">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_3">
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_4">
+            <source>User Name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_6">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_8">
+            <source>Last modified</source>
+            <translation>Dernière modification</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_9">
+            <source>Expires</source>
+            <translation>Expire</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_10">
+            <source>URL (Local File)</source>
+            <translation>URL (fichier local)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_12">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_13">
+            <source>Associated URLs</source>
+            <translation>URL associées</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_14">
+            <source>Importance</source>
+            <translation>Importance</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_15">
+            <source>Template</source>
+            <translation>Modèle</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_16">
+            <source>Auto-Complete Method</source>
+            <translation>Méthode de saisie automatique</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_17">
+            <source>Command Line</source>
+            <translation>Ligne de commande</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_18">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_19">
+            <source>Custom Browser</source>
+            <translation>Navigateur personnalisé</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_20">
+            <source>Custom Fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_21">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_22">
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_23">
+            <source>Tags</source>
+            <translation>Mots-clés</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_24">
+            <source>2FA Secret</source>
+            <translation>Secret 2FA</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_25">
+            <source>Warning message</source>
+            <translation>Message d'avertissement</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_26">
+            <source>Warning level</source>
+            <translation>Niveau d'avertissement</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_27">
+            <source>Verification text</source>
+            <translation>Texte de vérification</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_28">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_30">
+            <source>TANs</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_31">
+            <source>Number</source>
+            <translation>Numéro</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_34">
+            <source>Used on</source>
+            <translation>Utilisé le</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_35">
+            <source>Amount</source>
+            <translation>Montant</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_37">
+            <source>Confirmation Code</source>
+            <translation>Code de confirmation</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_52">
+            <source>Attachments</source>
+            <translation>Pièces jointes</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_53">
+            <source>File Name</source>
+            <translation>Nom de fichier</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_54">
+            <source>Path on Disk</source>
+            <translation>Chemin sur le disque</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM0">
+            <source>Default</source>
+            <translation>Par défaut</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM1">
+            <source>Clipboard (Shift+Insert)</source>
+            <translation>Presse-papiers (Maj+Inser)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM2">
+            <source>Clipboard (Ctrl+V)</source>
+            <translation>Presse-papiers (Ctrl+V)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM3">
+            <source>Keyboard</source>
+            <translation>Clavier</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM4">
+            <source>Obfuscated</source>
+            <translation>Brouillé</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM5">
+            <source>Window messages</source>
+            <translation>Messages de fenêtre</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -2032,6 +2282,93 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmGrantAccess.IDS_4">
             <source>&amp;Finish</source>
             <translation>&amp;Terminer</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmMultipleObjects</name>
+        <message id="TfrmMultipleObjects.Caption">
+            <source>Multiple Objects Properties</source>
+            <translation>Propriétés de plusieurs objets</translation>
+        </message>
+        <message id="TfrmMultipleObjects.tsGeneral">
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblTypeCaption">
+            <source>Type:</source>
+            <translation>Type :</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblLocationCaption">
+            <source>Location:</source>
+            <translation>Emplacement :</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnSelCat">
+            <source>Select...</source>
+            <translation>Sélectionner...</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblImportance">
+            <source>Importance:</source>
+            <translation>Importance :</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblComment">
+            <source>Comment:</source>
+            <translation>Commentaire :</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_High">
+            <source>High</source>
+            <translation>Haute</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_Medium">
+            <source>Medium</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_Low">
+            <source>Low</source>
+            <translation>Basse</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Erreur lors du verrouillage de l'élément.</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Erreur lors de la mise à jour de l'élément sur le serveur.</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_5">
+            <source>%d objects</source>
+            <translation>%d objets</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_6">
+            <source>All of the type %s</source>
+            <translation>Tous du type %s</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleTypes">
+            <source>Multiple types</source>
+            <translation>Plusieurs types</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleCategories">
+            <source>Multiple categories</source>
+            <translation>Plusieurs catégories</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleImportances">
+            <source>Multiple importances</source>
+            <translation>Plusieurs importances</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleComments">
+            <source>Multiple comments</source>
+            <translation>Plusieurs commentaires</translation>
         </message>
     </context>
     <context>
@@ -2879,6 +3216,185 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmOldPasswords</name>
+        <message id="TfrmOldPasswords.Caption">
+            <source>Clean-Up Passwords</source>
+            <translation>Nettoyer les mots de passe</translation>
+        </message>
+        <message id="TfrmOldPasswords.lblInfo">
+            <source>Set the desired filter options to find required entries. Then select the corresponding entries and select the desired actions.</source>
+            <translation>Définissez les options de filtre pour trouver les entrées voulues. Cochez ensuite les entrées correspondantes et choisissez les actions souhaitées.</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowExpired">
+            <source>Show entries expired before:</source>
+            <translation>Afficher les entrées expirées avant :</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowNeverUsed">
+            <source>Never used entries</source>
+            <translation>Entrées jamais utilisées</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkAttachments">
+            <source>With attachments, bigger than (KB):</source>
+            <translation>Avec pièces jointes, de plus de (Ko) :</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkWithHistory">
+            <source>With History</source>
+            <translation>Avec historique</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowNotUsed">
+            <source>Entries not used after:</source>
+            <translation>Entrées non utilisées après :</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkWithIcon">
+            <source>With custom icon</source>
+            <translation>Avec icône personnalisée</translation>
+        </message>
+        <message id="TfrmOldPasswords.rbAND">
+            <source>AND</source>
+            <translation>ET</translation>
+        </message>
+        <message id="TfrmOldPasswords.rbOR">
+            <source>OR</source>
+            <translation>OU</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkAll">
+            <source>All</source>
+            <translation>Tous</translation>
+        </message>
+        <message id="TfrmOldPasswords.acModify">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmOldPasswords.acModify.Hint">
+            <source>Modifies the selected password</source>
+            <translation>Modifie le mot de passe sélectionné</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDelete.Hint">
+            <source>Deletes selected item(s) from the list</source>
+            <translation>Supprime le ou les éléments sélectionnés de la liste</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteAttach">
+            <source>Delete Attachments</source>
+            <translation>Supprimer les pièces jointes</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteAttach.Hint">
+            <source>Deletes file attachments from the selected entry</source>
+            <translation>Supprime les pièces jointes de l'entrée sélectionnée</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteHistory">
+            <source>Delete History</source>
+            <translation>Supprimer l'historique</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteHistory.Hint">
+            <source>Clear history of the selected entries</source>
+            <translation>Effacer l'historique des entrées sélectionnées</translation>
+        </message>
+        <message id="TfrmOldPasswords.acResetIcon">
+            <source>Reset Icon</source>
+            <translation>Réinitialiser l'icône</translation>
+        </message>
+        <message id="TfrmOldPasswords.acResetIcon.Hint">
+            <source>Resets icon to default for the selected entries</source>
+            <translation>Réinitialise l'icône par défaut des entrées sélectionnées</translation>
+        </message>
+        <message id="TfrmOldPasswords.acOpenURL">
+            <source>Open URL</source>
+            <translation>Ouvrir l'URL</translation>
+        </message>
+        <message id="TfrmOldPasswords.acOpenURL.Hint">
+            <source>Opens associated URL or file</source>
+            <translation>Ouvre l'URL ou le fichier associé</translation>
+        </message>
+        <message id="TfrmOldPasswords.acExport">
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message id="TfrmOldPasswords.acClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL1">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL2">
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL3">
+            <source>Expires on</source>
+            <translation>Expire le</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL4">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL6">
+            <source>Path</source>
+            <translation>Chemin</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL7">
+            <source>Last accessed</source>
+            <translation>Dernier accès</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL8">
+            <source>Frequency of use</source>
+            <translation>Fréquence d'utilisation</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL9">
+            <source>Attachments</source>
+            <translation>Pièces jointes</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Erreur lors du verrouillage de l'élément.</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_2">
+            <source>Are you sure you want to delete all file attachments from the selected entries?</source>
+            <translation>Voulez-vous vraiment supprimer toutes les pièces jointes des entrées sélectionnées ?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_3">
+            <source>Are you sure you want to delete changes history for the selected entries?</source>
+            <translation>Voulez-vous vraiment supprimer l'historique des modifications des entrées sélectionnées ?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Erreur lors de la mise à jour de l'élément sur le serveur.</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_4">
+            <source>Are you sure you want to reset icon for the selected entries?</source>
+            <translation>Voulez-vous vraiment réinitialiser l'icône des entrées sélectionnées ?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_7">
+            <source>Matching entries: %d of total %d</source>
+            <translation>Entrées correspondantes : %d sur %d au total</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_8">
+            <source>No matching entries found</source>
+            <translation>Aucune entrée correspondante trouvée</translation>
+        </message>
+        <message id="TfrmOldPasswords.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>Voulez-vous supprimer le(s) élément(s) sélectionné(s) ?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -3611,6 +4127,18 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Fenêtre principale</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Agrandir</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmPassMain.btnCloseNotify.Hint">
+            <source>Close</source>
+            <translation>Fermer</translation>
         </message>
         <message id="TfrmPassMain.pmiClose">
             <source>Exit</source>
@@ -4382,6 +4910,503 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmSaveTemplate.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearchAndReplace</name>
+        <message id="TfrmSearchAndReplace.Caption">
+            <source>Search and Replace</source>
+            <translation>Rechercher et remplacer</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblGroup">
+            <source>Folder:</source>
+            <translation>Dossier :</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblSearchFor">
+            <source>Search for:</source>
+            <translation>Rechercher :</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblReplaceWith">
+            <source>Replace with:</source>
+            <translation>Remplacer par :</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblOptions">
+            <source>Search in:</source>
+            <translation>Rechercher dans :</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.gbFindOptions">
+            <source>Find options:</source>
+            <translation>Options de recherche :</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.chkSubGroups">
+            <source>Include sub-folders</source>
+            <translation>Inclure les sous-dossiers</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.chkMatchCase">
+            <source>Match case</source>
+            <translation>Respecter la casse</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnSearch">
+            <source>Find</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnClear">
+            <source>New search</source>
+            <translation>Nouvelle recherche</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnClose">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnReplace">
+            <source>Replace</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acFind">
+            <source>Find</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acReplace">
+            <source>Replace</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acCheckAll">
+            <source>Check All</source>
+            <translation>Tout cocher</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Tout décocher</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acInvertChecks">
+            <source>Invert Checks</source>
+            <translation>Inverser la sélection</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acProperties">
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acOpenURL">
+            <source>Open URL</source>
+            <translation>Ouvrir l'URL</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_1">
+            <source>Find and replace text.</source>
+            <translation>Rechercher et remplacer du texte.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_2">
+            <source>This will replace all the found &quot;%s&quot; occurrences in %d password entries.</source>
+            <translation>Toutes les occurrences trouvées de &quot;%s&quot; seront remplacées dans %d entrées.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_3">
+            <source>Do you really want to replace them with &quot;%s&quot;?</source>
+            <translation>Voulez-vous vraiment les remplacer par &quot;%s&quot; ?</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_4">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_5">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_6">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_7">
+            <source>Custom Fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_8">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_9">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_10">
+            <source>Webform Data</source>
+            <translation>Données de formulaire web</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_11">
+            <source>Checked items: %d</source>
+            <translation>Éléments cochés : %d</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_12">
+            <source>The replacement stopped at &quot;%s&quot;: %s</source>
+            <translation>Le remplacement s'est arrêté à &quot;%s&quot; : %s</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_13">
+            <source>Entries already changed: %s</source>
+            <translation>Entrées déjà modifiées : %s</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_14">
+            <source>The server refused to lock the entry.</source>
+            <translation>Le serveur a refusé de verrouiller l'entrée.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Erreur lors du verrouillage de l'élément.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Erreur lors de la mise à jour de l'élément sur le serveur.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.ID1">
+            <source>No entries matching your search criteria could be found.</source>
+            <translation>Aucune entrée correspondant à vos critères de recherche n'a été trouvée.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.ID2">
+            <source>%d passwords found.</source>
+            <translation>%d mots de passe trouvés.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL1">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL2">
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL3">
+            <source>Expiry date</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL4">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL6">
+            <source>Path</source>
+            <translation>Chemin</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL7">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearchPass</name>
+        <message id="TfrmSearchPass.Caption">
+            <source>Search Entries</source>
+            <translation>Rechercher des entrées</translation>
+        </message>
+        <message id="TfrmSearchPass.lblGroup">
+            <source>Search in:</source>
+            <translation>Rechercher dans :</translation>
+        </message>
+        <message id="TfrmSearchPass.chkSubGroups">
+            <source>Include Sub-Folders</source>
+            <translation>Inclure les sous-dossiers</translation>
+        </message>
+        <message id="TfrmSearchPass.ckbExpired">
+            <source>All expired passwords</source>
+            <translation>Tous les mots de passe expirés</translation>
+        </message>
+        <message id="TfrmSearchPass.chkHistory">
+            <source>With history</source>
+            <translation>Avec historique</translation>
+        </message>
+        <message id="TfrmSearchPass.lblTip">
+            <source>Tip: To get more precise search results, use wildcards in the text fields. Wildcards are asterisks (*) or question marks (?). An asterisk matches any number of characters. A question mark matches a single arbitrary character.</source>
+            <translation>Astuce : pour des résultats plus précis, utilisez des caractères génériques dans les champs de texte : l'astérisque (*) ou le point d'interrogation (?). Un astérisque remplace un nombre quelconque de caractères, un point d'interrogation un seul caractère.</translation>
+        </message>
+        <message id="TfrmSearchPass.lblDescription">
+            <source>Description:</source>
+            <translation>Description :</translation>
+        </message>
+        <message id="TfrmSearchPass.lblUserName">
+            <source>User name:</source>
+            <translation>Nom d'utilisateur :</translation>
+        </message>
+        <message id="TfrmSearchPass.lblURL">
+            <source>URL:</source>
+            <translation>URL :</translation>
+        </message>
+        <message id="TfrmSearchPass.lblComments">
+            <source>Comments:</source>
+            <translation>Commentaires :</translation>
+        </message>
+        <message id="TfrmSearchPass.lblTags">
+            <source>Tags:</source>
+            <translation>Étiquettes :</translation>
+        </message>
+        <message id="TfrmSearchPass.chkCDatePicker">
+            <source>Modified after:</source>
+            <translation>Modifié après :</translation>
+        </message>
+        <message id="TfrmSearchPass.chkCDatePicker2">
+            <source>Modified before:</source>
+            <translation>Modifié avant :</translation>
+        </message>
+        <message id="TfrmSearchPass.chkEDatePicker">
+            <source>Expired after:</source>
+            <translation>Expiré après :</translation>
+        </message>
+        <message id="TfrmSearchPass.chkEDatePicker2">
+            <source>Expired before:</source>
+            <translation>Expiré avant :</translation>
+        </message>
+        <message id="TfrmSearchPass.chkAttachments">
+            <source>With attachments larger than (KB):</source>
+            <translation>Avec pièces jointes de plus de (Ko) :</translation>
+        </message>
+        <message id="TfrmSearchPass.lblImportance">
+            <source>Importance:</source>
+            <translation>Importance :</translation>
+        </message>
+        <message id="TfrmSearchPass.lblCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnSearch">
+            <source>Start search</source>
+            <translation>Lancer la recherche</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnClear">
+            <source>New search</source>
+            <translation>Nouvelle recherche</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiOpen">
+            <source>Open containing folder</source>
+            <translation>Ouvrir le dossier</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiModify">
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyPass">
+            <source>Copy password</source>
+            <translation>Copier le mot de passe</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyUser">
+            <source>Copy user name</source>
+            <translation>Copier le nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyURL">
+            <source>Copy URL</source>
+            <translation>Copier l'URL</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiOpenURL">
+            <source>Open URL</source>
+            <translation>Ouvrir l'URL</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Any">
+            <source>Any</source>
+            <translation>Toutes</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_High">
+            <source>High</source>
+            <translation>Haute</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Medium">
+            <source>Medium</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Low">
+            <source>Low</source>
+            <translation>Basse</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL1">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL2">
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL3">
+            <source>Expiry date</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL4">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL6">
+            <source>Path</source>
+            <translation>Chemin</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL7">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL8">
+            <source>Tags</source>
+            <translation>Mots-clés</translation>
+        </message>
+        <message id="TfrmSearchPass.ID1">
+            <source>No entries matching your search criteria could be found!</source>
+            <translation>Aucune entrée correspondant à vos critères de recherche n'a été trouvée !</translation>
+        </message>
+        <message id="TfrmSearchPass.ID2">
+            <source>%d passwords found.</source>
+            <translation>%d mots de passe trouvés.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearhDuplicates</name>
+        <message id="TfrmSearhDuplicates.Caption">
+            <source>Search Duplicate Entries</source>
+            <translation>Rechercher les entrées en double</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.lblInfo">
+            <source>Select one or more search criteria and click Find Duplicates.</source>
+            <translation>Sélectionnez un ou plusieurs critères de recherche et cliquez sur Rechercher les doublons.</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkUserName">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkURL">
+            <source>Default URL</source>
+            <translation>URL par défaut</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.rbOR">
+            <source>OR</source>
+            <translation>OU</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.rbAND">
+            <source>AND</source>
+            <translation>ET</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acFind">
+            <source>Find Duplicates</source>
+            <translation>Rechercher les doublons</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acModify">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acModify.Hint">
+            <source>Modifies the selected password</source>
+            <translation>Modifie le mot de passe sélectionné</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acDelete.Hint">
+            <source>Deletes selected item(s) from the list</source>
+            <translation>Supprime le ou les éléments sélectionnés de la liste</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acOpenURL">
+            <source>Open URL</source>
+            <translation>Ouvrir l'URL</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acOpenURL.Hint">
+            <source>Opens associated URL or file</source>
+            <translation>Ouvre l'URL ou le fichier associé</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acSelectAll">
+            <source>Select all</source>
+            <translation>Tout sélectionner</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acSelectAll.Hint">
+            <source>Selects all items in the current view</source>
+            <translation>Sélectionne tous les éléments de la vue actuelle</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acExport">
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnFind">
+            <source>Find Duplicates</source>
+            <translation>Rechercher les doublons</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnExport">
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_00">
+            <source>Please wait...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_9">
+            <source>Username:</source>
+            <translation>Nom d'utilisateur :</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_10">
+            <source>Password #</source>
+            <translation>Mot de passe n°</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_11">
+            <source>URL:</source>
+            <translation>URL :</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL0">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL1">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL2">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL3">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL4">
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL5">
+            <source>Expires</source>
+            <translation>Expire</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL6">
+            <source>Last Accessed</source>
+            <translation>Dernier accès</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL7">
+            <source>Frequency of Use</source>
+            <translation>Fréquence d'utilisation</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL8">
+            <source>Attachments</source>
+            <translation>Pièces jointes</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>Voulez-vous supprimer le(s) élément(s) sélectionné(s) ?</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
         </message>
     </context>
     <context>

@@ -1460,6 +1460,256 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmChangeType</name>
+        <message id="TfrmChangeType.Caption">
+            <source>Change entry type</source>
+            <translation>Itemtype wijzigen</translation>
+        </message>
+        <message id="TfrmChangeType.lblTypeCaption">
+            <source>Current type:</source>
+            <translation>Huidig type:</translation>
+        </message>
+        <message id="TfrmChangeType.lblNewType">
+            <source>Convert to:</source>
+            <translation>Omzetten naar:</translation>
+        </message>
+        <message id="TfrmChangeType.lblFieldNames">
+            <source>Associate field names:</source>
+            <translation>Veldnamen koppelen:</translation>
+        </message>
+        <message id="TfrmChangeType.btnOK">
+            <source>Convert</source>
+            <translation>Omzetten</translation>
+        </message>
+        <message id="TfrmChangeType.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_2">
+            <source>Multiple types</source>
+            <translation>Meerdere typen</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Fout bij het bijwerken van het item op de server.</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fout bij het vergrendelen van het item.</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_COL0">
+            <source>Current entry</source>
+            <translation>Huidig item</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_COL1">
+            <source>New entry</source>
+            <translation>Nieuw item</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_4">
+            <source>These custom fields have no place in the new type: %s</source>
+            <translation>Deze eigen velden hebben geen plaats in het nieuwe type: %s</translation>
+        </message>
+        <message id="TfrmChangeType.IDS_5">
+            <source>They stay in the entry's history. Convert anyway?</source>
+            <translation>Ze blijven bewaard in de geschiedenis van het item. Toch omzetten?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCompareDetails</name>
+        <message id="TfrmCompareDetails.Caption">
+            <source>Compare Passwords</source>
+            <translation>Wachtwoorden vergelijken</translation>
+        </message>
+        <message id="TfrmCompareDetails.lblReport">
+            <source>Report on Differences:</source>
+            <translation>Rapport van verschillen:</translation>
+        </message>
+        <message id="TfrmCompareDetails.CheckBox1">
+            <source>Mask passwords and other sensitive data</source>
+            <translation>Wachtwoorden en andere gevoelige gegevens maskeren</translation>
+        </message>
+        <message id="TfrmCompareDetails.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCompareDetails.tbCopyToClipboard">
+            <source>Copy to Clipboard</source>
+            <translation>Naar klembord kopiëren</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COLP">
+            <source>Property</source>
+            <translation>Eigenschap</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COL1">
+            <source>Item #1</source>
+            <translation>Element #1</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_COL2">
+            <source>Item #2</source>
+            <translation>Element #2</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_0">
+            <source>Entry #1 [%s]</source>
+            <translation>Item #1 [%s]</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_1">
+            <source>Entry #2 [%s]</source>
+            <translation>Item #2 [%s]</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_2">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_3">
+            <source>Image</source>
+            <translation>Afbeelding</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_4">
+            <source>User Name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_6">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_8">
+            <source>Last modified</source>
+            <translation>Laatst gewijzigd</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_9">
+            <source>Expires</source>
+            <translation>Verloopt</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_10">
+            <source>URL (Local File)</source>
+            <translation>URL (lokaal bestand)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_12">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_13">
+            <source>Associated URLs</source>
+            <translation>Gekoppelde URL's</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_14">
+            <source>Importance</source>
+            <translation>Belang</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_15">
+            <source>Template</source>
+            <translation>Sjabloon</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_16">
+            <source>Auto-Complete Method</source>
+            <translation>Methode voor automatisch invullen</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_17">
+            <source>Command Line</source>
+            <translation>Opdrachtregel</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_18">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_19">
+            <source>Custom Browser</source>
+            <translation>Eigen browser</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_20">
+            <source>Custom Fields</source>
+            <translation>Eigen velden</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_21">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_22">
+            <source>Value</source>
+            <translation>Waarde</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_23">
+            <source>Tags</source>
+            <translation>Labels</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_24">
+            <source>2FA Secret</source>
+            <translation>2FA-geheim</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_25">
+            <source>Warning message</source>
+            <translation>Waarschuwingsbericht</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_26">
+            <source>Warning level</source>
+            <translation>Waarschuwingsniveau</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_27">
+            <source>Verification text</source>
+            <translation>Verificatietekst</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_28">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_30">
+            <source>TANs</source>
+            <translation>TAN's</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_31">
+            <source>Number</source>
+            <translation>Nummer</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_34">
+            <source>Used on</source>
+            <translation>Gebruikt op</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_35">
+            <source>Amount</source>
+            <translation>Bedrag</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_37">
+            <source>Confirmation Code</source>
+            <translation>Bevestigingscode</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_52">
+            <source>Attachments</source>
+            <translation>Bijlagen</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_53">
+            <source>File Name</source>
+            <translation>Bestandsnaam</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_54">
+            <source>Path on Disk</source>
+            <translation>Pad op schijf</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM0">
+            <source>Default</source>
+            <translation>Standaard</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM1">
+            <source>Clipboard (Shift+Insert)</source>
+            <translation>Klembord (Shift+Insert)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM2">
+            <source>Clipboard (Ctrl+V)</source>
+            <translation>Klembord (Ctrl+V)</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM3">
+            <source>Keyboard</source>
+            <translation>Toetsenbord</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM4">
+            <source>Obfuscated</source>
+            <translation>Versluierd</translation>
+        </message>
+        <message id="TfrmCompareDetails.IDS_ACM5">
+            <source>Window messages</source>
+            <translation>Vensterberichten</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -2032,6 +2282,93 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmGrantAccess.IDS_4">
             <source>&amp;Finish</source>
             <translation>&amp;Voltooien</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmMultipleObjects</name>
+        <message id="TfrmMultipleObjects.Caption">
+            <source>Multiple Objects Properties</source>
+            <translation>Eigenschappen van meerdere objecten</translation>
+        </message>
+        <message id="TfrmMultipleObjects.tsGeneral">
+            <source>General</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblTypeCaption">
+            <source>Type:</source>
+            <translation>Type:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblLocationCaption">
+            <source>Location:</source>
+            <translation>Locatie:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblCategory">
+            <source>Category:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnSelCat">
+            <source>Select...</source>
+            <translation>Selecteren...</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblImportance">
+            <source>Importance:</source>
+            <translation>Belang:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.lblComment">
+            <source>Comment:</source>
+            <translation>Opmerking:</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmMultipleObjects.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_High">
+            <source>High</source>
+            <translation>Hoog</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_Medium">
+            <source>Medium</source>
+            <translation>Gemiddeld</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_Low">
+            <source>Low</source>
+            <translation>Laag</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fout bij het vergrendelen van het item.</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Fout bij het bijwerken van het item op de server.</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_5">
+            <source>%d objects</source>
+            <translation>%d objecten</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_6">
+            <source>All of the type %s</source>
+            <translation>Alle van het type %s</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleTypes">
+            <source>Multiple types</source>
+            <translation>Meerdere typen</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleCategories">
+            <source>Multiple categories</source>
+            <translation>Meerdere categorieën</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleImportances">
+            <source>Multiple importances</source>
+            <translation>Meerdere prioriteiten</translation>
+        </message>
+        <message id="TfrmMultipleObjects.strSMultipleComments">
+            <source>Multiple comments</source>
+            <translation>Meerdere opmerkingen</translation>
         </message>
     </context>
     <context>
@@ -2879,6 +3216,185 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmOldPasswords</name>
+        <message id="TfrmOldPasswords.Caption">
+            <source>Clean-Up Passwords</source>
+            <translation>Wachtwoorden opschonen</translation>
+        </message>
+        <message id="TfrmOldPasswords.lblInfo">
+            <source>Set the desired filter options to find required entries. Then select the corresponding entries and select the desired actions.</source>
+            <translation>Stel de gewenste filteropties in om de gezochte items te vinden. Vink daarna de betreffende items aan en kies de gewenste acties.</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowExpired">
+            <source>Show entries expired before:</source>
+            <translation>Items tonen die verlopen zijn voor:</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowNeverUsed">
+            <source>Never used entries</source>
+            <translation>Nooit gebruikte items</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkAttachments">
+            <source>With attachments, bigger than (KB):</source>
+            <translation>Met bijlagen, groter dan (KB):</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkWithHistory">
+            <source>With History</source>
+            <translation>Met geschiedenis</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkShowNotUsed">
+            <source>Entries not used after:</source>
+            <translation>Items niet gebruikt na:</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkWithIcon">
+            <source>With custom icon</source>
+            <translation>Met eigen pictogram</translation>
+        </message>
+        <message id="TfrmOldPasswords.rbAND">
+            <source>AND</source>
+            <translation>EN</translation>
+        </message>
+        <message id="TfrmOldPasswords.rbOR">
+            <source>OR</source>
+            <translation>OF</translation>
+        </message>
+        <message id="TfrmOldPasswords.chkAll">
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message id="TfrmOldPasswords.acModify">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmOldPasswords.acModify.Hint">
+            <source>Modifies the selected password</source>
+            <translation>Wijzigt het geselecteerde wachtwoord</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDelete.Hint">
+            <source>Deletes selected item(s) from the list</source>
+            <translation>Verwijdert de geselecteerde items uit de lijst</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteAttach">
+            <source>Delete Attachments</source>
+            <translation>Bijlagen verwijderen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteAttach.Hint">
+            <source>Deletes file attachments from the selected entry</source>
+            <translation>Verwijdert de bijlagen van het geselecteerde item</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteHistory">
+            <source>Delete History</source>
+            <translation>Geschiedenis verwijderen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acDeleteHistory.Hint">
+            <source>Clear history of the selected entries</source>
+            <translation>Geschiedenis van de geselecteerde items wissen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acResetIcon">
+            <source>Reset Icon</source>
+            <translation>Pictogram herstellen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acResetIcon.Hint">
+            <source>Resets icon to default for the selected entries</source>
+            <translation>Herstelt het standaardpictogram van de geselecteerde items</translation>
+        </message>
+        <message id="TfrmOldPasswords.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL openen</translation>
+        </message>
+        <message id="TfrmOldPasswords.acOpenURL.Hint">
+            <source>Opens associated URL or file</source>
+            <translation>Opent de gekoppelde URL of het bestand</translation>
+        </message>
+        <message id="TfrmOldPasswords.acExport">
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message id="TfrmOldPasswords.acClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL1">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL2">
+            <source>Modified</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL3">
+            <source>Expires on</source>
+            <translation>Verloopt op</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL4">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL6">
+            <source>Path</source>
+            <translation>Pad</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL7">
+            <source>Last accessed</source>
+            <translation>Laatst geopend</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL8">
+            <source>Frequency of use</source>
+            <translation>Gebruiksfrequentie</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_COL9">
+            <source>Attachments</source>
+            <translation>Bijlagen</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fout bij het vergrendelen van het item.</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_2">
+            <source>Are you sure you want to delete all file attachments from the selected entries?</source>
+            <translation>Weet u zeker dat u alle bijlagen van de geselecteerde items wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_3">
+            <source>Are you sure you want to delete changes history for the selected entries?</source>
+            <translation>Weet u zeker dat u de wijzigingsgeschiedenis van de geselecteerde items wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Fout bij het bijwerken van het item op de server.</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_4">
+            <source>Are you sure you want to reset icon for the selected entries?</source>
+            <translation>Weet u zeker dat u het pictogram van de geselecteerde items wilt herstellen?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_7">
+            <source>Matching entries: %d of total %d</source>
+            <translation>Overeenkomende items: %d van in totaal %d</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_8">
+            <source>No matching entries found</source>
+            <translation>Geen overeenkomende items gevonden</translation>
+        </message>
+        <message id="TfrmOldPasswords.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>Wilt u de geselecteerde item(s) verwijderen?</translation>
+        </message>
+        <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Een of meer objecten konden niet worden verwijderd. Fout:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -3611,6 +4127,18 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Hoofdvenster</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximaliseren</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmPassMain.btnCloseNotify.Hint">
+            <source>Close</source>
+            <translation>Sluiten</translation>
         </message>
         <message id="TfrmPassMain.pmiClose">
             <source>Exit</source>
@@ -4382,6 +4910,503 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmSaveTemplate.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearchAndReplace</name>
+        <message id="TfrmSearchAndReplace.Caption">
+            <source>Search and Replace</source>
+            <translation>Zoeken en vervangen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblGroup">
+            <source>Folder:</source>
+            <translation>Map:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblSearchFor">
+            <source>Search for:</source>
+            <translation>Zoeken naar:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblReplaceWith">
+            <source>Replace with:</source>
+            <translation>Vervangen door:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.lblOptions">
+            <source>Search in:</source>
+            <translation>Zoeken in:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.gbFindOptions">
+            <source>Find options:</source>
+            <translation>Zoekopties:</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.chkSubGroups">
+            <source>Include sub-folders</source>
+            <translation>Submappen opnemen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.chkMatchCase">
+            <source>Match case</source>
+            <translation>Hoofdlettergevoelig</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnSearch">
+            <source>Find</source>
+            <translation>Zoeken</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnClear">
+            <source>New search</source>
+            <translation>Nieuwe zoekopdracht</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnClose">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.btnReplace">
+            <source>Replace</source>
+            <translation>Vervangen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acFind">
+            <source>Find</source>
+            <translation>Zoeken</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acReplace">
+            <source>Replace</source>
+            <translation>Vervangen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acCheckAll">
+            <source>Check All</source>
+            <translation>Alles aanvinken</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Alles uitvinken</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acInvertChecks">
+            <source>Invert Checks</source>
+            <translation>Vinkjes omkeren</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acProperties">
+            <source>Properties</source>
+            <translation>Eigenschappen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL openen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_1">
+            <source>Find and replace text.</source>
+            <translation>Tekst zoeken en vervangen.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_2">
+            <source>This will replace all the found &quot;%s&quot; occurrences in %d password entries.</source>
+            <translation>Hiermee worden alle gevonden voorkomens van &quot;%s&quot; in %d items vervangen.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_3">
+            <source>Do you really want to replace them with &quot;%s&quot;?</source>
+            <translation>Wilt u ze echt vervangen door &quot;%s&quot;?</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_4">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_5">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_6">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_7">
+            <source>Custom Fields</source>
+            <translation>Eigen velden</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_8">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_9">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_10">
+            <source>Webform Data</source>
+            <translation>Webformuliergegevens</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_11">
+            <source>Checked items: %d</source>
+            <translation>Aangevinkte items: %d</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_12">
+            <source>The replacement stopped at &quot;%s&quot;: %s</source>
+            <translation>Het vervangen is gestopt bij &quot;%s&quot;: %s</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_13">
+            <source>Entries already changed: %s</source>
+            <translation>Al gewijzigde items: %s</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_14">
+            <source>The server refused to lock the entry.</source>
+            <translation>De server weigerde het item te vergrendelen.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fout bij het vergrendelen van het item.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Fout bij het bijwerken van het item op de server.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.ID1">
+            <source>No entries matching your search criteria could be found.</source>
+            <translation>Er zijn geen items gevonden die aan uw zoekcriteria voldoen.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.ID2">
+            <source>%d passwords found.</source>
+            <translation>%d wachtwoorden gevonden.</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL1">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL2">
+            <source>Modified</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL3">
+            <source>Expiry date</source>
+            <translation>Vervaldatum</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL4">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL6">
+            <source>Path</source>
+            <translation>Pad</translation>
+        </message>
+        <message id="TfrmSearchAndReplace.IDS_COL7">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearchPass</name>
+        <message id="TfrmSearchPass.Caption">
+            <source>Search Entries</source>
+            <translation>Items zoeken</translation>
+        </message>
+        <message id="TfrmSearchPass.lblGroup">
+            <source>Search in:</source>
+            <translation>Zoeken in:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkSubGroups">
+            <source>Include Sub-Folders</source>
+            <translation>Submappen opnemen</translation>
+        </message>
+        <message id="TfrmSearchPass.ckbExpired">
+            <source>All expired passwords</source>
+            <translation>Alle verlopen wachtwoorden</translation>
+        </message>
+        <message id="TfrmSearchPass.chkHistory">
+            <source>With history</source>
+            <translation>Met geschiedenis</translation>
+        </message>
+        <message id="TfrmSearchPass.lblTip">
+            <source>Tip: To get more precise search results, use wildcards in the text fields. Wildcards are asterisks (*) or question marks (?). An asterisk matches any number of characters. A question mark matches a single arbitrary character.</source>
+            <translation>Tip: gebruik jokertekens in de tekstvelden voor nauwkeurigere resultaten: sterretjes (*) of vraagtekens (?). Een sterretje staat voor een willekeurig aantal tekens, een vraagteken voor precies één teken.</translation>
+        </message>
+        <message id="TfrmSearchPass.lblDescription">
+            <source>Description:</source>
+            <translation>Beschrijving:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblUserName">
+            <source>User name:</source>
+            <translation>Gebruikersnaam:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblURL">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblComments">
+            <source>Comments:</source>
+            <translation>Opmerkingen:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblTags">
+            <source>Tags:</source>
+            <translation>Tags:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkCDatePicker">
+            <source>Modified after:</source>
+            <translation>Gewijzigd na:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkCDatePicker2">
+            <source>Modified before:</source>
+            <translation>Gewijzigd voor:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkEDatePicker">
+            <source>Expired after:</source>
+            <translation>Verlopen na:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkEDatePicker2">
+            <source>Expired before:</source>
+            <translation>Verlopen voor:</translation>
+        </message>
+        <message id="TfrmSearchPass.chkAttachments">
+            <source>With attachments larger than (KB):</source>
+            <translation>Met bijlagen groter dan (KB):</translation>
+        </message>
+        <message id="TfrmSearchPass.lblImportance">
+            <source>Importance:</source>
+            <translation>Belang:</translation>
+        </message>
+        <message id="TfrmSearchPass.lblCategory">
+            <source>Category:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnSearch">
+            <source>Start search</source>
+            <translation>Zoeken starten</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnClear">
+            <source>New search</source>
+            <translation>Nieuwe zoekopdracht</translation>
+        </message>
+        <message id="TfrmSearchPass.bbnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiOpen">
+            <source>Open containing folder</source>
+            <translation>Map openen</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiModify">
+            <source>Properties</source>
+            <translation>Eigenschappen</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyPass">
+            <source>Copy password</source>
+            <translation>Wachtwoord kopiëren</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyUser">
+            <source>Copy user name</source>
+            <translation>Gebruikersnaam kopiëren</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiCopyURL">
+            <source>Copy URL</source>
+            <translation>URL kopiëren</translation>
+        </message>
+        <message id="TfrmSearchPass.pmiOpenURL">
+            <source>Open URL</source>
+            <translation>URL openen</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Any">
+            <source>Any</source>
+            <translation>Alle</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_High">
+            <source>High</source>
+            <translation>Hoog</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Medium">
+            <source>Medium</source>
+            <translation>Gemiddeld</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_Low">
+            <source>Low</source>
+            <translation>Laag</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL0">
+            <source>!</source>
+            <translation>!</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL1">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL2">
+            <source>Modified</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL3">
+            <source>Expiry date</source>
+            <translation>Vervaldatum</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL4">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL5">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL6">
+            <source>Path</source>
+            <translation>Pad</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL7">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmSearchPass.IDS_COL8">
+            <source>Tags</source>
+            <translation>Labels</translation>
+        </message>
+        <message id="TfrmSearchPass.ID1">
+            <source>No entries matching your search criteria could be found!</source>
+            <translation>Er zijn geen items gevonden die aan uw zoekcriteria voldoen!</translation>
+        </message>
+        <message id="TfrmSearchPass.ID2">
+            <source>%d passwords found.</source>
+            <translation>%d wachtwoorden gevonden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmSearhDuplicates</name>
+        <message id="TfrmSearhDuplicates.Caption">
+            <source>Search Duplicate Entries</source>
+            <translation>Dubbele items zoeken</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.lblInfo">
+            <source>Select one or more search criteria and click Find Duplicates.</source>
+            <translation>Selecteer een of meer zoekcriteria en klik op Duplicaten zoeken.</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkUserName">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.chkURL">
+            <source>Default URL</source>
+            <translation>Standaard-URL</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.rbOR">
+            <source>OR</source>
+            <translation>OF</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.rbAND">
+            <source>AND</source>
+            <translation>EN</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acFind">
+            <source>Find Duplicates</source>
+            <translation>Duplicaten zoeken</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acModify">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acModify.Hint">
+            <source>Modifies the selected password</source>
+            <translation>Wijzigt het geselecteerde wachtwoord</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acDelete.Hint">
+            <source>Deletes selected item(s) from the list</source>
+            <translation>Verwijdert de geselecteerde items uit de lijst</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL openen</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acOpenURL.Hint">
+            <source>Opens associated URL or file</source>
+            <translation>Opent de gekoppelde URL of het bestand</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acSelectAll">
+            <source>Select all</source>
+            <translation>Alles selecteren</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acSelectAll.Hint">
+            <source>Selects all items in the current view</source>
+            <translation>Selecteert alle items in de huidige weergave</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.acExport">
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnFind">
+            <source>Find Duplicates</source>
+            <translation>Duplicaten zoeken</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnExport">
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.btnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_00">
+            <source>Please wait...</source>
+            <translation>Even geduld...</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_9">
+            <source>Username:</source>
+            <translation>Gebruikersnaam:</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_10">
+            <source>Password #</source>
+            <translation>Wachtwoord #</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_11">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL0">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL1">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL2">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL3">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL4">
+            <source>Modified</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL5">
+            <source>Expires</source>
+            <translation>Verloopt</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL6">
+            <source>Last Accessed</source>
+            <translation>Laatst gebruikt</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL7">
+            <source>Frequency of Use</source>
+            <translation>Gebruiksfrequentie</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_COL8">
+            <source>Attachments</source>
+            <translation>Bijlagen</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.txtWanttoDelete">
+            <source>Do you want to delete the selected item(s)?</source>
+            <translation>Wilt u de geselecteerde item(s) verwijderen?</translation>
+        </message>
+        <message id="TfrmSearhDuplicates.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Een of meer objecten konden niet worden verwijderd. Fout:</translation>
         </message>
     </context>
     <context>

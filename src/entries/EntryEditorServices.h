@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "database/crypto/Cipher.h"
 #include "database/format/FileType.h"
@@ -53,6 +54,21 @@ public:
     virtual bool UpdateItem(TInfo2Item& item) {
         (void)item;
         return true;
+    }
+    // Folders go to the server with a request of their own.
+    virtual bool UpdateFolder(TInfo2Item& folder) {
+        (void)folder;
+        return true;
+    }
+    // Deletes the entries of the fingerprints on the server, with the reason.
+    virtual bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason) {
+        (void)fingerPrints, (void)reason;
+        return true;
+    }
+    // The reason prompt before a server delete; false when the user declined.
+    virtual bool AskReasonForDelete(const QString& question, std::string& reason) {
+        (void)question, (void)reason;
+        return false;
     }
     // The text of the server's last refusal.
     virtual QString LastServerResponse() const { return {}; }

@@ -44,6 +44,7 @@
 #include "database/model/PassFile.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
+#include "entries/MaintenanceList.h"
 #include "entries/PasswordToolsServices.h"
 #include "entries/core/AttachmentFiles.h"
 #include "gui/Form.h"
@@ -375,6 +376,8 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateTray();
     RetranslateToolCommands();
 }
+
+void TfrmPassMain::WMEntryChanged(qintptr, qintptr) { NotifyEntriesChanged(); }
 
 void TfrmPassMain::FormCreate() {
     setObjectName(QStringLiteral("frmPassMain"));

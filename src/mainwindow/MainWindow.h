@@ -691,6 +691,18 @@ public:
     QAction* btnRestore = nullptr;
     QAction* btnRestoreMainWindow = nullptr;
     QAction* pmiClose = nullptr;
+    // The in-window notification panel above the entry list (hidden at
+    // start); the close button hides it at once, TimerNotify slides it up.
+    void btnCloseNotifyClick();
+    // The window buttons of the frameless window: maximised and normal in
+    // turn, and closing (as the title bar's close does).
+    void btnMaximizeClick();
+    void btnCloseClick();
+    QToolButton* btnMaximize = nullptr;
+    QToolButton* btnClose = nullptr;
+    QWidget* pnlNotify = nullptr;
+    QLabel* lblNotify = nullptr;
+    QToolButton* btnCloseNotify = nullptr;
     // ---- end of tray ----
 
     // ---- update check, start prompts and first-run migration (MainWindowStart.cpp) ----
@@ -1092,7 +1104,8 @@ private:
 
     // Handlers of the message table that later parts of the window fill.
     void WMAutoCompletion() { acAutoCompletionExecute(); }
-    void WMEntryChanged(qintptr, qintptr) {}
+    // Open maintenance lists refresh the rows of the changed entry.
+    void WMEntryChanged(qintptr, qintptr);
     void WMEntriesAdded(qintptr, qintptr) {}
     void WMEntryDblClick(qintptr);
     void WMChooseFormEntry(qintptr, qintptr) {}
@@ -1108,7 +1121,7 @@ private:
     void TimerSearchTimer();
     void TopBarTimerTimer();
     void DragDetectTimerTimer() {}
-    void TimerNotifyTimer() {}
+    void TimerNotifyTimer();
     void TimerTOTPTimer();
 
     std::vector<std::string> FArgs;

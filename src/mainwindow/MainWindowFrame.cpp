@@ -309,6 +309,8 @@ void TfrmPassMain::SetFrameless(bool frameless) {
     const int p = frameless ? kFramePadding : 0;
     setContentsMargins(p, p, p, p);
     setMouseTracking(frameless);
+    for (QWidget* b : {static_cast<QWidget*>(btnMaximize), static_cast<QWidget*>(btnClose)})
+        if (b) b->setVisible(frameless);
     if (shown) show();  // a change of flags hides the window
 }
 

@@ -7,7 +7,13 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -26,6 +32,9 @@ namespace {
 
 const TFormTexts kTrayTexts("TfrmPassMain", {
     {"btnRestoreMainWindow", "Main Window"},
+    {"btnMaximize.Hint", "Maximize"},
+    {"btnClose.Hint", "Close"},
+    {"btnCloseNotify.Hint", "Close"},
     {"pmiClose", "Exit"},
 });
 
@@ -95,6 +104,38 @@ void TfrmPassMain::CreateTray() {
             })();
     });
     connect(TrayIcon, &QSystemTrayIcon::messageClicked, this, [this] { TrayIconBalloonClick(); });
+
+    // The frame's own buttons where the window has no title bar.
+    if (auto* menuLayout = qobject_cast<QHBoxLayout*>(pnlMenu->layout())) {
+        auto button = [&](QToolButton*& member, const char* name, const char* icon, void (TfrmPassMain::*click)()) {
+            member = NewNamed<QToolButton>(pnlMenu, name);
+            member->setAutoRaise(true);
+            member->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+            connect(member, &QToolButton::clicked, this, click);
+            member->setVisible(Frameless());
+            menuLayout->addWidget(member);
+        };
+        button(btnMaximize, "btnMaximize", "window-maximize", &TfrmPassMain::btnMaximizeClick);
+        button(btnClose, "btnClose", "window-close", &TfrmPassMain::btnCloseClick);
+    }
+
+    if (auto* entries = findChild<QWidget*>(QStringLiteral("pnlEntries"))) {
+        pnlNotify = NewNamed<QFrame>(entries, "pnlNotify");
+        static_cast<QFrame*>(pnlNotify)->setFrameShape(QFrame::StyledPanel);
+        lblNotify = NewNamed<QLabel>(pnlNotify, "lblNotify");
+        lblNotify->setWordWrap(true);
+        btnCloseNotify = NewNamed<QToolButton>(pnlNotify, "btnCloseNotify");
+        btnCloseNotify->setAutoRaise(true);
+        btnCloseNotify->setIcon(QIcon::fromTheme(QStringLiteral("window-close")));
+        connect(btnCloseNotify, &QToolButton::clicked, this, [this] { btnCloseNotifyClick(); });
+        auto* row = new QHBoxLayout(pnlNotify);
+        row->setContentsMargins(6, 2, 2, 2);
+        row->addWidget(lblNotify, 1);
+        row->addWidget(btnCloseNotify, 0, Qt::AlignTop);
+        pnlNotify->hide();
+        if (auto* layout = qobject_cast<QVBoxLayout*>(entries->layout()))
+            layout->insertWidget(std::max(0, layout->indexOf(vtEntries)), pnlNotify);
+    }
     UpdateTrayIcon();
     if (QSystemTrayIcon::isSystemTrayAvailable()) TrayIcon->show();
     RegisterHotkeys();
@@ -162,6 +203,38 @@ void TfrmPassMain::TrayIconBalloonClick() {
 }
 
 // ---- notifications -----------------------------------------------------------
+
+void TfrmPassMain::btnMaximizeClick() {
+    if (windowState() & Qt::WindowMaximized)
+        showNormal();
+    else
+        showMaximized();
+}
+
+void TfrmPassMain::btnCloseClick() {
+    close();
+}
+
+void TfrmPassMain::btnCloseNotifyClick() {
+    TimerNotify->stop();
+    if (pnlNotify) pnlNotify->hide();
+    vtEntries->viewport()->update();
+}
+
+void TfrmPassMain::TimerNotifyTimer() {
+    TimerNotify->stop();
+    if (!pnlNotify || Terminating()) return;
+    // Slides up a pixel a step until its whole height is gone.
+    const int height = pnlNotify->height();
+    for (int h = height; h > 0 && pnlNotify->isVisible(); --h) {
+        pnlNotify->setMaximumHeight(h - 1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (Terminating()) return;
+    }
+    pnlNotify->hide();
+    pnlNotify->setMaximumHeight(QWIDGETSIZE_MAX);
+    vtEntries->viewport()->update();
+}
 
 void TfrmPassMain::ShowNotification(const QString& text, int flags, int tag, int timeoutMs) {
     const QString body = text.trimmed();

@@ -19,6 +19,11 @@
 
 #include "base/Exceptions.h"
 #include "database/crypto/KeyDerivation.h"
+#include "entries/EntryEditorServices.h"
+#include "entries/OldPasswords.h"
+#include "entries/SearchAndReplace.h"
+#include "entries/SearchDuplicates.h"
+#include "entries/SearchPass.h"
 #include "gui/IconBitmaps.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
@@ -164,6 +169,16 @@ int RunNorvane(int argc, char** argv) {
     auto window = std::make_unique<TfrmPassMain>(args);
     window->InstallDatabaseDialogs();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    window->SetSearchDialog(ShowSearchDialog);
+    window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };
+    window->ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
+    window->ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
+    // The dialogs' copy commands go through the window's copy with its rules.
+    EntryEditorDialogs().CopyItemFieldToClipboard = [w = window.get()](TInfo2Item& item, int kind,
+                                                                        const QString& text) {
+        std::string value = text.toStdString();
+        w->CopyItemFieldToClipboard(kind == TfrmPassMain::kCopyText ? nullptr : &item, kind, value);
+    };
 
     TMainAutomationHost host;
     TnvApplication application(host, [] { return static_cast<uint32_t>(LaunchTickCount()); });
@@ -197,6 +212,7 @@ int RunNorvane(int argc, char** argv) {
 
     terminate.reset();
     server->Stop();
+    EntryEditorDialogs().CopyItemFieldToClipboard = nullptr;
     // Destroying the window writes the settings; only then may a new instance start.
     window.reset();
     menus.reset();

@@ -1,5 +1,8 @@
 // The commands that hand their work to another dialog or program.
 #include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <filesystem>
@@ -200,6 +203,37 @@ TEST_F(ToolCommands, RestoreDoesNothingWhileLocked) {
     ProgramLocked = false;
     w.acRestoreExecute();
     EXPECT_TRUE(w.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolCommands, NotificationPanelAndWindowButtons) {
+    TfrmPassMain& w = Open();
+    w.show();
+    ASSERT_TRUE(w.pnlNotify);
+    EXPECT_FALSE(w.pnlNotify->isVisible());
+    w.pnlNotify->show();
+    w.TimerNotify->start(1);
+    QTest::qWait(20);
+    EXPECT_FALSE(w.pnlNotify->isVisible());
+    EXPECT_FALSE(w.TimerNotify->isActive());
+    EXPECT_EQ(w.pnlNotify->maximumHeight(), QWIDGETSIZE_MAX);  // the next one shows whole
+    w.pnlNotify->show();
+    w.btnCloseNotify->click();
+    EXPECT_FALSE(w.pnlNotify->isVisible());
+
+    // Only a window without a title bar shows its own buttons.
+    EXPECT_FALSE(w.btnMaximize->isVisible());
+    w.SetFrameless(true);
+    EXPECT_TRUE(w.btnMaximize->isVisible() && w.btnClose->isVisible());
+    w.btnMaximize->click();
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    w.btnMaximize->click();
+    EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
+    w.SetFrameless(false);
+    EXPECT_FALSE(w.btnClose->isVisible());
 }
 
 }  // namespace
