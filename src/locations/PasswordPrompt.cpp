@@ -749,6 +749,10 @@ void SetDatabaseManagerPrompt(TDatabaseManagerPrompt prompt) {
     g_DatabaseManagerPrompt = std::move(prompt);
 }
 
+int64_t PromptClockNow() {
+    return ClockNow();
+}
+
 void SetPromptClock(std::function<int64_t()> clock) {
     g_Clock = std::move(clock);
 }

@@ -168,5 +168,7 @@ void SetDatabaseManagerPrompt(TDatabaseManagerPrompt prompt);
 // Milliseconds of the clock that times the block after a failed attempt (a
 // monotonic clock). Tests install their own; an empty function puts it back.
 void SetPromptClock(std::function<int64_t()> clock);
+// That clock's time; the other password dialogs time their blocks by it.
+int64_t PromptClockNow();
 
 }  // namespace nv

@@ -353,6 +353,10 @@ public:
     std::function<bool(TCurFile& file)> ChooseDatabase;
     // The new-database dialog (ShowNewDatabaseDialog unless a test puts another in).
     std::function<bool(TCurFile&, const std::vector<std::string>&, std::unique_ptr<TPassFile>&)> NewDatabaseDialog;
+    // The program's database dialogs into the hooks of the tool commands, the
+    // properties, the shared entries and the entry editor's confirmation
+    // (the program installs them at start; tests install their own).
+    void InstallDatabaseDialogs();
     // Saves the database to the file named (SavePasswordFile unless a test puts another in).
     std::function<bool(const std::string&, TCurFile&, TPassFile*)> SaveDatabase;
 

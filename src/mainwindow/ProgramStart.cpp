@@ -167,6 +167,7 @@ int RunNorvane(int argc, char** argv) {
     auto storage = std::make_unique<TdmStorage>();
     auto menus = std::make_unique<TdmMenus>();
     auto window = std::make_unique<TfrmPassMain>(args);
+    window->InstallDatabaseDialogs();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window->SetSearchDialog(ShowSearchDialog);
     window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };

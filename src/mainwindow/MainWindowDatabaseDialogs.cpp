@@ -1,0 +1,65 @@
+// The database dialogs the main window's commands open: properties, change
+// of authentication, global fields, shared entries, the reasons and the
+// master-password confirmation; and the hooks those dialogs need of the
+// main window.
+#include <QAction>
+#include <QString>
+
+#include "database/model/PassFile.h"
+#include "entries/EntryEditorServices.h"
+#include "gui/MainWindowServices.h"
+#include "locations/AskPassword.h"
+#include "locations/ChangePass.h"
+#include "locations/ConfirmReason.h"
+#include "locations/DatabaseDialogServices.h"
+#include "locations/FileProps.h"
+#include "locations/GlobalFields.h"
+#include "mainwindow/MainWindow.h"
+#include "server/Shares.h"
+
+namespace nv {
+
+namespace {
+
+// The reason prompt's answer as the tool commands take it: true on Yes.
+bool AskReason(int (*ask)(const QString&, QString&), const std::string& fileName, std::string& reason) {
+    QString text;
+    if (ask(QString::fromStdString(fileName), text) != mrReasonYes) return false;
+    reason = text.toStdString();
+    return true;
+}
+
+}  // namespace
+
+void TfrmPassMain::InstallDatabaseDialogs() {
+    if (!ShowDatabaseProperties) ShowDatabaseProperties = ::nv::ShowDatabaseProperties;
+    TToolDialogs& d = ToolDialogs;
+    if (!d.ChangeAuthentication)
+        d.ChangeAuthentication = [](TPassFile& db, TCurFile& file, std::string& written) {
+            return ShowChangeAuthentication(db, file, written);
+        };
+    if (!d.EditGlobalFields) d.EditGlobalFields = [](TPassFile& db) { return ::nv::EditGlobalFields(db); };
+    if (!d.ConfirmMasterPassword) d.ConfirmMasterPassword = [](int) { return ::nv::ConfirmMasterPassword(CurrentFile); };
+    if (!d.AskReasonForPrint)
+        d.AskReasonForPrint = [](const std::string& fileName, std::string& reason) {
+            return AskReason(&::nv::AskReasonForPrint, fileName, reason);
+        };
+    if (!d.AskReasonForExport)
+        d.AskReasonForExport = [](const std::string& fileName, std::string& reason) {
+            return AskReason(&::nv::AskReasonForExport, fileName, reason);
+        };
+    EntryEditorDialogs().ConfirmMasterPassword = [] { return ::nv::ConfirmMasterPassword(CurrentFile); };
+
+    TDatabaseDialogHooks& hooks = DatabaseDialogHooks();
+    hooks.SaveDatabase = [this](TCurFile& file, TPassFile& db) {
+        return SaveDatabase && SaveDatabase(file.LocalFileName, file, &db);
+    };
+    hooks.EditStringList = [this](TStringList& lines, const QString& caption, const QString& text) {
+        return EditStringList && EditStringList(lines, caption, text);
+    };
+    ConnectCommand(acSharedEntries, [this] {
+        if (WorkingFile && CurrentFile.Location == flPWDServer) ShowSharedEntries(*WorkingFile);
+    });
+}
+
+}  // namespace nv

@@ -1,0 +1,414 @@
+// The reason prompt, the master-password confirmation and the change of
+// authentication, driven as a user would.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "LocationsTestEnv.h"
+#include "base/FilePaths.h"
+#include "base/Stream.h"
+#include "database/crypto/KeyDerivation.h"
+#include "database/model/PassFile.h"
+#include "gui/MainWindowServices.h"
+#include "gui/PasswordEditXP.h"
+#include "locations/AskPassword.h"
+#include "locations/ChangePass.h"
+#include "locations/ConfirmReason.h"
+#include "locations/ExtKeyGenerator.h"
+#include "platform_desktop/MachineIdentity.h"
+
+using namespace nv;
+
+namespace {
+
+template <class T>
+T* Find(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void ClickLater(QWidget* w, const char* button) {
+    auto* b = Find<QPushButton>(w, button);
+    TDialogScript::Later([b] { b->click(); });
+}
+
+TDialogScript::TStep Answer(QMessageBox::StandardButton button, QString* text = nullptr) {
+    return [=](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        if (text) *text = box->text();
+        QAbstractButton* b = box->button(button);
+        EXPECT_NE(b, nullptr);
+        TDialogScript::Later([b] { b->click(); });
+        return true;
+    };
+}
+
+TDialogScript::TStep OnForm(const char* name, std::function<void(QWidget*)> act) {
+    return [=](QWidget* w) {
+        if (w->objectName() != QLatin1String(name)) return false;
+        act(w);
+        return true;
+    };
+}
+
+TKey256 KeyOf(char fill) {
+    TKey256 k{};
+    k.fill(static_cast<uint8_t>(fill));
+    return k;
+}
+
+class DatabaseDialogsTest : public LocationsTest {
+protected:
+    void SetUp() override {
+        LocationsTest::SetUp();
+        SetCalibratedPBKDF2Iterations(kMinPBKDF2Iterations);
+    }
+    void TearDown() override {
+        CurrentPassFile = nullptr;
+        SetCalibratedPBKDF2Iterations(0);
+        LocationsTest::TearDown();
+    }
+    std::string KeyFile(const std::string& name, char fill) {
+        const std::string path = Dir / name;
+        QString error;
+        EXPECT_TRUE(WriteExtKeyFile(KeyOf(fill), path, error)) << error.toStdString();
+        return path;
+    }
+    // The record of a written sample, as the prompt leaves it after opening.
+    TCurFile Opened(const TSample& s, TAuthenticationType auth, TFileType type) {
+        TCurFile f = Record(s.Path);
+        f.FileType = type;
+        f.GetInfoFromFile(s.Path);
+        f.AuthType = auth;
+        f.Key = s.Key;
+        return f;
+    }
+    static std::unique_ptr<TPassFile> Open(const std::string& path, TFileType type, const std::string& password,
+                                           const TKey256* keyFile) {
+        TCurFile f = Record(path);
+        f.FileType = type;
+        f.GetInfoFromFile(path);
+        const TKey256 key = f.KeyFromPassword(password, keyFile);
+        return type == ftPSWE ? LoadPassFileFromZipFile(path, key) : LoadPassFileFromFile(path, key);
+    }
+};
+
+// ---- reason prompt
+
+TEST_F(DatabaseDialogsTest, ReasonPromptTextsAndRequiredReason) {
+    const struct {
+        int Mode;
+        bool Required;
+        const char *Title, *OK, *Label;
+    } cases[] = {
+        {1, false, "Confirm deletion.", "Delete", "Reason of deletion (optional):"},
+        {1, true, "Confirm deletion.", "Delete", "Reason of deletion (required):"},
+        {2, true, "Confirm printing entries.", "Print", "Reason of printing (required):"},
+        {3, true, "Confirm exporting entries.", "Export", "Reason of exporting (required):"},
+    };
+    for (const auto& c : cases) {
+        TfrmConfirmReason frm;
+        frm.SetMode(c.Mode, c.Required);
+        EXPECT_EQ(Find<QLabel>(&frm, "lblTitle")->text(), QString::fromUtf8(c.Title)) << c.Mode;
+        EXPECT_EQ(Find<QPushButton>(&frm, "btnOK")->text(), QString::fromUtf8(c.OK)) << c.Mode;
+        auto* label = Find<QLabel>(&frm, "lblReason");
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.Label)) << c.Mode;
+        EXPECT_EQ(label->font().bold(), c.Required) << c.Mode;
+        auto* ok = Find<QPushButton>(&frm, "btnOK");
+        EXPECT_EQ(ok->isEnabled(), !c.Required) << c.Mode;
+        Find<QLineEdit>(&frm, "cbReason")->setText(QStringLiteral("   "));
+        EXPECT_EQ(ok->isEnabled(), !c.Required) << "blanks only, mode " << c.Mode;
+        Find<QLineEdit>(&frm, "cbReason")->setText(QStringLiteral(" audit "));
+        EXPECT_TRUE(ok->isEnabled()) << c.Mode;
+    }
+}
+
+TEST_F(DatabaseDialogsTest, ReasonPromptReturnsTheTrimmedReasonOnlyWhenConfirmed) {
+    TPassFile db;
+    db.ReasonDelete = false;
+    CurrentPassFile = &db;
+    QString reason = QStringLiteral("unchanged");
+    {
+        TDialogScript script;
+        script.Then(OnForm("frmConfirmReason", [](QWidget* w) { ClickLater(w, "btnOK"); }));
+        EXPECT_EQ(AskReasonForDelete(QStringLiteral("Delete 2 entries?"), reason), mrReasonYes);
+        EXPECT_EQ(reason, QString());  // optional and empty
+    }
+    {
+        TDialogScript script;
+        script.Then(OnForm("frmConfirmReason", [](QWidget* w) {
+            Find<QLineEdit>(w, "cbReason")->setText(QStringLiteral("  yearly audit \t"));
+            ClickLater(w, "btnOK");
+        }));
+        EXPECT_EQ(AskReasonForExport(QStringLiteral("Export?"), reason), mrReasonYes);
+        EXPECT_EQ(reason, QStringLiteral("yearly audit"));
+    }
+    {
+        TDialogScript script;
+        script.Then(OnForm("frmConfirmReason", [](QWidget* w) {
+            Find<QLineEdit>(w, "cbReason")->setText(QStringLiteral("other"));
+            ClickLater(w, "bbnCancel");
+        }));
+        EXPECT_EQ(AskReasonForPrint(QStringLiteral("Print?"), reason), mrReasonCancel);
+        EXPECT_EQ(reason, QStringLiteral("yearly audit"));
+    }
+    EXPECT_EQ(ModalDialogCount(), 0);
+}
+
+// ---- master-password confirmation
+
+TEST_F(DatabaseDialogsTest, ConfirmationAsksForWhatProtectsTheDatabase) {
+    const std::string keyPath = KeyFile("right.nvk", 'k');
+    const std::string otherKey = KeyFile("other.nvk", 'o');
+    const TKey256 keyBytes = KeyOf('k');
+    const struct {
+        TAuthenticationType Auth;
+        const char* Password;
+        std::string KeyFile;
+        bool Confirmed;
+    } cases[] = {
+        {atPasswordOnly, "Secret 1", "", true},
+        {atPasswordOnly, "secret 1", "", false},  // case matters
+        {atPasswordAndExtKey, "Secret 1", keyPath, true},
+        {atPasswordAndExtKey, "Secret 1", otherKey, false},
+        {atPasswordAndExtKey, "Secret 1", Dir / "moved.nvk", false},  // a missing key file is ignored
+        {atExtKeyOnly, "", keyPath, true},
+        {atExtKeyOnly, "", otherKey, false},
+    };
+    for (const auto& c : cases) {
+        const bool withKey = c.Auth != atPasswordOnly;
+        const TSample s = WriteDatabase("c.pswd", c.Auth, c.Auth == atExtKeyOnly ? "" : "Secret 1",
+                                        withKey ? &keyBytes : nullptr);
+        const TCurFile file = Opened(s, c.Auth, ftPSWD);
+        TDialogScript script;
+        bool passwordShown = false, keyShown = false;
+        script.Then(OnForm("frmAskPassword", [&](QWidget* w) {
+            passwordShown = !Find<QWidget>(w, "edbPassword")->isHidden();
+            keyShown = !Find<QWidget>(w, "cbExtKeyFile")->isHidden();
+            Find<TPasswordEditXP>(w, "edbPassword")->SetText(QString::fromUtf8(c.Password));
+            Find<QComboBox>(w, "cbExtKeyFile")->setEditText(QString::fromStdString(c.KeyFile));
+            ClickLater(w, "bbnOk");
+        }));
+        if (!c.Confirmed) {
+            script.Then(Answer(QMessageBox::Ok));
+            script.Then(OnForm("frmAskPassword", [](QWidget* w) { ClickLater(w, "bbnCancel"); }));
+        }
+        EXPECT_EQ(ConfirmMasterPassword(file), c.Confirmed) << c.Auth << " " << c.Password << " " << c.KeyFile;
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(passwordShown, c.Auth != atExtKeyOnly);
+        EXPECT_EQ(keyShown, withKey);
+    }
+}
+
+TEST_F(DatabaseDialogsTest, ConfirmationOfAnAccountDatabaseChecksTheAccount) {
+    TCurFile file;
+    file.AuthType = atIntegrated;
+    file.Key = GetUserSidKey();
+    EXPECT_TRUE(ConfirmMasterPassword(file));  // the account signed in here is its owner
+    file.Key = KeyOf('x');
+    QString text;
+    TDialogScript script;
+    script.Then(Answer(QMessageBox::Ok, &text));
+    EXPECT_FALSE(ConfirmMasterPassword(file));
+    EXPECT_FALSE(text.isEmpty());
+}
+
+TEST_F(DatabaseDialogsTest, WrongConfirmationsBlockTheDialogForLonger) {
+    int64_t now = 1000000;
+    SetPromptClock([&] { return now; });
+    const TSample s = WriteDatabase("c.pswd", atPasswordOnly, "Secret 1", nullptr);
+    TfrmAskPassword frm;
+    frm.LoadFile(Opened(s, atPasswordOnly, ftPSWD));
+    frm.show();
+    auto* ok = Find<QPushButton>(&frm, "bbnOk");
+    auto* password = Find<TPasswordEditXP>(&frm, "edbPassword");
+    const int expected[] = {3, 3, 10};
+    for (int seconds : expected) {
+        TDialogScript script;
+        script.Then(Answer(QMessageBox::Ok));
+        password->SetText(QStringLiteral("wrong"));
+        ok->click();
+        EXPECT_TRUE(frm.Blocked());
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_TRUE(password->GetText().isEmpty());
+        now += (seconds - 1) * 1000;
+        QTest::qWait(300);
+        EXPECT_TRUE(frm.Blocked()) << seconds;
+        now += 1000;
+        QTest::qWait(300);
+        EXPECT_FALSE(frm.Blocked()) << seconds;
+    }
+    password->SetText(QStringLiteral("Secret 1"));
+    ok->click();
+    EXPECT_EQ(frm.result(), QDialog::Accepted);
+}
+
+// ---- change of authentication
+
+struct TNewAuth {
+    TAuthenticationType Auth;
+    std::string Password;
+    std::string KeyFile;
+};
+
+// Walks the wizard: old credentials, new settings, Finish and the warning's Yes.
+void ScriptWizard(TDialogScript& script, const std::string& oldPassword, const std::string& oldKey,
+                  const TNewAuth& next, const QString& comment = QStringLiteral("Family logins")) {
+    script.Then(OnForm("frmChangePass", [=](QWidget* w) {
+        Find<TPasswordEditXP>(w, "edbOldPassword")->SetText(QString::fromStdString(oldPassword));
+        Find<QComboBox>(w, "cbExtKeyFileOld")->setEditText(QString::fromStdString(oldKey));
+        Find<QPushButton>(w, "btnNext")->click();
+        Find<QComboBox>(w, "cbAuthenticationType")->setCurrentIndex(next.Auth);
+        Find<TPasswordEditXP>(w, "edbNewPassword")->SetText(QString::fromStdString(next.Password));
+        Find<TPasswordEditXP>(w, "edbRetypeNew")->SetText(QString::fromStdString(next.Password));
+        Find<QComboBox>(w, "cbExtKeyFile")->setEditText(QString::fromStdString(next.KeyFile));
+        Find<QPushButton>(w, "btnNext")->click();
+        Find<QPlainTextEdit>(w, "memComments")->setPlainText(comment);
+        ClickLater(w, "btnNext");
+    }));
+    script.Then(Answer(QMessageBox::Yes));
+}
+
+TEST_F(DatabaseDialogsTest, RekeyingRoundTripsEveryAuthenticationType) {
+    const std::string keyPath = KeyFile("new.nvk", 'n');
+    const std::string oldKeyPath = KeyFile("old.nvk", 'o');
+    const TKey256 newKey = KeyOf('n'), oldKey = KeyOf('o');
+    const struct {
+        TAuthenticationType From;
+        TNewAuth To;
+    } cases[] = {
+        {atPasswordOnly, {atPasswordAndExtKey, "New pass 2", keyPath}},
+        {atPasswordAndExtKey, {atExtKeyOnly, "", keyPath}},
+        {atExtKeyOnly, {atPasswordOnly, "New pass 2", ""}},
+        {atPasswordOnly, {atPasswordOnly, "New pass 2", ""}},
+    };
+    for (const auto& c : cases) {
+        const std::string oldPassword = c.From == atExtKeyOnly ? "" : "Old pass 1";
+        const TKey256* oldExt = c.From == atPasswordOnly ? nullptr : &oldKey;
+        const TSample s = WriteDatabase("db.pswd", c.From, oldPassword, oldExt);
+        TCurFile file = Opened(s, c.From, ftPSWD);
+        const TCurFile before = file;
+        auto db = LoadPassFileFromFile(s.Path, s.Key);
+        TDialogScript script;
+        ScriptWizard(script, oldPassword, c.From == atPasswordOnly ? "" : oldKeyPath, c.To);
+        std::string newDatabase;
+        ASSERT_TRUE(ShowChangeAuthentication(*db, file, newDatabase)) << c.From << "->" << c.To.Auth;
+        EXPECT_EQ(file.AuthType, c.To.Auth);
+        EXPECT_EQ(file.KDFType, kdfPBKDF2);
+        EXPECT_EQ(file.EncType, etAES_CBC);
+        EXPECT_EQ(file.KDFIterations, kMinPBKDF2Iterations);
+        EXPECT_EQ(db->Comments, "Family logins");
+        EXPECT_FALSE(FileExists(newDatabase));  // a plain file needs no new container
+        ASSERT_TRUE(CommitAuthenticationChange(*db, file, before, newDatabase, [&] {
+            SavePassFileToFile(s.Path, file.Key, *db);
+            return true;
+        }));
+        const TKey256* ext = c.To.Auth == atPasswordOnly ? nullptr : &newKey;
+        EXPECT_ANY_THROW(Open(s.Path, ftPSWD, oldPassword, oldExt));
+        const auto back = Open(s.Path, ftPSWD, c.To.Password, ext);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Passwords[0].ID, "Bank");
+        EXPECT_EQ(back->AuthType, c.To.Auth);
+        // The history holds the new password (an empty one for a key file alone is not recorded).
+        if (!c.To.Password.empty()) {
+            EXPECT_NE(back->MPHistoryItems.FindByHash(TMPHistoryItems::GetHash(c.To.Password)), nullptr);
+        }
+    }
+}
+
+TEST_F(DatabaseDialogsTest, RekeyingAContainerCarriesItsDocuments) {
+    TSample s = WriteDatabase("db.pswe", atPasswordOnly, "Old pass 1", nullptr, ftPSWE);
+    TCurFile file = Opened(s, atPasswordOnly, ftPSWE);
+    const TCurFile before = file;
+    auto db = LoadPassFileFromZipFile(s.Path, s.Key);
+    TInfo2Item& doc = db->Passwords.Add();
+    doc.ID = "Passport scan";
+    doc.SetInfoClass(icDocument);
+    {
+        TMemoryStream in(std::string("scan bytes"));
+        file.SaveDocumentToDB(doc, in);
+    }
+    SavePassFileToZip(s.Path, s.Key, *db);
+    // A stale file of an earlier attempt lends nothing.
+    SaveFileAtomically(ChangeFileExt(s.Path, ".tmpdb"), "left over");
+
+    TDialogScript script;
+    ScriptWizard(script, "Old pass 1", "", {atPasswordOnly, "New pass 2", ""});
+    std::string newDatabase;
+    ASSERT_TRUE(ShowChangeAuthentication(*db, file, newDatabase));
+    EXPECT_EQ(newDatabase, ChangeFileExt(s.Path, ".tmpdb"));
+    ASSERT_TRUE(FileExists(newDatabase));
+    // The old container is untouched until the caller moves the new one over it.
+    EXPECT_NO_THROW(Open(s.Path, ftPSWE, "Old pass 1", nullptr));
+    ASSERT_TRUE(CommitAuthenticationChange(*db, file, before, newDatabase, [&] {
+        SavePassFileToZip(s.Path, file.Key, *db);
+        return true;
+    }));
+    EXPECT_FALSE(FileExists(newDatabase));
+    EXPECT_ANY_THROW(Open(s.Path, ftPSWE, "Old pass 1", nullptr));
+    const auto back = Open(s.Path, ftPSWE, "New pass 2", nullptr);
+    ASSERT_EQ(back->Passwords.Count(), 2);
+    TCurFile reopened = Record(s.Path);
+    reopened.FileType = ftPSWE;
+    reopened.GetInfoFromFile(s.Path);
+    reopened.Key = reopened.KeyFromPassword("New pass 2", nullptr);
+    TMemoryStream out;
+    reopened.LoadDocumentFromDB(back->Passwords[1], out);
+    EXPECT_EQ(out.DataString(), "scan bytes");
+}
+
+TEST_F(DatabaseDialogsTest, WizardRefusals) {
+    const TSample s = WriteDatabase("db.pswd", atPasswordOnly, "Old pass 1", nullptr);
+    const TCurFile file = Opened(s, atPasswordOnly, ftPSWD);
+    auto db = LoadPassFileFromFile(s.Path, s.Key);
+    TfrmChangePass frm;
+    frm.Init(*db, file);
+    frm.show();
+    auto* next = Find<QPushButton>(&frm, "btnNext");
+    auto* old = Find<TPasswordEditXP>(&frm, "edbOldPassword");
+    EXPECT_FALSE(Find<QComboBox>(&frm, "cbExtKeyFileOld")->isEnabled());
+    {
+        TDialogScript script;
+        script.Then(Answer(QMessageBox::Ok));
+        old->SetText(QStringLiteral("old pass 1"));
+        next->click();
+        EXPECT_EQ(frm.PageIndex(), 0);
+        EXPECT_EQ(frm.LastWarning(), QStringLiteral("Incorrect old master password and/or external key file."));
+        EXPECT_TRUE(old->GetText().isEmpty());
+    }
+    old->SetText(QStringLiteral("Old pass 1"));
+    next->click();
+    ASSERT_EQ(frm.PageIndex(), 1);
+    Find<TPasswordEditXP>(&frm, "edbNewPassword")->SetText(QStringLiteral("Tree frog 9"));
+    {
+        TDialogScript script;
+        script.Then(Answer(QMessageBox::Ok));
+        Find<TPasswordEditXP>(&frm, "edbRetypeNew")->SetText(QStringLiteral("tree frog 9"));
+        next->click();
+        EXPECT_EQ(frm.PageIndex(), 1);
+        EXPECT_EQ(frm.LastWarning(), QStringLiteral("The entered new passwords do not coincide."));
+    }
+    Find<TPasswordEditXP>(&frm, "edbRetypeNew")->SetText(QStringLiteral("Tree frog 9"));
+    next->click();
+    ASSERT_EQ(frm.PageIndex(), 2);
+    EXPECT_EQ(next->text(), QStringLiteral("&Finish"));
+    {
+        TDialogScript script;
+        script.Then(Answer(QMessageBox::Ok));
+        Find<QPlainTextEdit>(&frm, "memComments")->setPlainText(QStringLiteral("hint: TREE FROG 9"));
+        next->click();
+        EXPECT_EQ(frm.LastWarning(), QStringLiteral("Description must not contain the password!"));
+        EXPECT_TRUE(frm.isVisible());
+    }
+    Find<QPushButton>(&frm, "btnBack")->click();
+    EXPECT_EQ(frm.PageIndex(), 1);
+}
+
+}  // namespace

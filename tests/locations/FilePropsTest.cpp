@@ -1,0 +1,252 @@
+// The database properties dialog and the global fields dialog.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "LocationsTestEnv.h"
+#include "database/crypto/KeyDerivation.h"
+#include "database/model/PassFile.h"
+#include "database/settings/ProgramSettings.h"
+#include "gui/MainWindowServices.h"
+#include "gui/PasswordEditXP.h"
+#include "locations/DatabaseDialogServices.h"
+#include "locations/FileProps.h"
+#include "locations/GlobalFields.h"
+
+using namespace nv;
+
+namespace {
+
+template <class T>
+T* Find(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+TDialogScript::TStep Answer(QMessageBox::StandardButton button, QString* text = nullptr) {
+    return [=](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        if (text) *text = box->text();
+        QAbstractButton* b = box->button(button);
+        EXPECT_NE(b, nullptr);
+        TDialogScript::Later([b] { b->click(); });
+        return true;
+    };
+}
+
+TDialogScript::TStep OnForm(const char* name, std::function<void(QWidget*)> act) {
+    return [=](QWidget* w) {
+        if (w->objectName() != QLatin1String(name)) return false;
+        act(w);
+        return true;
+    };
+}
+
+void ClickLater(QWidget* w, const char* button) {
+    auto* b = Find<QPushButton>(w, button);
+    TDialogScript::Later([b] { b->click(); });
+}
+
+class FilePropsTest : public LocationsTest {
+protected:
+    void SetUp() override {
+        LocationsTest::SetUp();
+        SetCalibratedPBKDF2Iterations(kMinPBKDF2Iterations);
+    }
+    void TearDown() override {
+        DatabaseDialogHooks() = {};
+        SetCalibratedPBKDF2Iterations(0);
+        LocationsTest::TearDown();
+    }
+    // A database with one entry holding an attachment of 2500 bytes, a history version and a recycle bin entry.
+    void Prepare() {
+        Sample = WriteDatabase("db.pswd", atPasswordOnly, "Old pass 1", nullptr);
+        Db = LoadPassFileFromFile(Sample.Path, Sample.Key);
+        TInfo2Item& entry = Db->Passwords[0];
+        entry.EditAttachments().Add().Data().WriteBytes(std::string(2500, 'a'));
+        entry.EditHistoryItems().Add().ID = "Bank, before";
+        Db->TrashCan.Add().ID = "Old";
+        File = Record(Sample.Path);
+        File.GetInfoFromFile(Sample.Path);
+        File.Key = Sample.Key;
+        DatabaseDialogHooks().SaveDatabase = [this](TCurFile& f, TPassFile& db) {
+            ++Saves;
+            SavePassFileToFile(f.LocalFileName, f.Key, db);
+            return true;
+        };
+    }
+    TSample Sample;
+    std::unique_ptr<TPassFile> Db;
+    TCurFile File;
+    int Saves = 0;
+};
+
+TEST_F(FilePropsTest, StatisticsAndTheCharacterClassRule) {
+    Prepare();
+    TfrmFileProps frm;
+    frm.Load(*Db, File, 0);
+    EXPECT_EQ(Find<QLabel>(&frm, "lblAttachments")->text(), QStringLiteral("1 (2 KB)"));
+    EXPECT_EQ(Find<QLabel>(&frm, "lblContains")->text(), QStringLiteral("0 folders, 1 passwords [0 expired]"));
+    EXPECT_EQ(frm.windowTitle(), QStringLiteral("db.pswd Properties"));
+
+    // Clearing the last ticked class ticks it again; the minimum never exceeds the ticked classes.
+    auto* lower = Find<QCheckBox>(&frm, "chkboxLowercase");
+    auto* groups = Find<QSpinBox>(&frm, "upMinNumberGroups");
+    for (const char* name : {"ChkBoxUppercase", "chkBoxNumbers", "chkBoxSpecialChr"}) Find<QCheckBox>(&frm, name)->click();
+    EXPECT_EQ(groups->value(), 1);
+    QString text;
+    TDialogScript script;
+    script.Then(Answer(QMessageBox::Ok, &text));
+    lower->click();
+    EXPECT_TRUE(lower->isChecked());
+    EXPECT_EQ(text, QStringLiteral("At least one symbol type must be selected!"));
+}
+
+TEST_F(FilePropsTest, OKAppliesThePagesAndTheConfirmedCleanUps) {
+    Prepare();
+    TDialogScript script;
+    script.Then(OnForm("frmFileProps", [](QWidget* w) {
+        Find<QPlainTextEdit>(w, "memComments")->setPlainText(QStringLiteral("new comment"));
+        Find<QCheckBox>(w, "chkCompressed")->setChecked(true);
+        Find<QCheckBox>(w, "chkEntryType3")->setChecked(false);
+        Find<QRadioButton>(w, "rbRecycleDelete")->click();
+        TDialogScript::Later([w] { Find<QPushButton>(w, "btnEditAttachments")->click(); });
+    }));
+    script.Then(Answer(QMessageBox::Yes));
+    script.Then(OnForm("frmFileProps", [](QWidget* w) {
+        TDialogScript::Later([w] { Find<QPushButton>(w, "btnEmptyRecycleBin")->click(); });
+    }));
+    script.Then(Answer(QMessageBox::Yes));
+    script.Then(OnForm("frmFileProps", [](QWidget* w) { ClickLater(w, "Button1"); }));
+    ASSERT_TRUE(ShowDatabaseProperties(*Db, File, 0));
+    EXPECT_EQ(Db->Comments, "new comment");
+    EXPECT_TRUE(Db->Compressed);
+    EXPECT_EQ(Db->InfoClasses & 0x8u, 0u);
+    EXPECT_EQ(Db->RecycleKeepNumber, 0);
+    EXPECT_EQ(Db->Passwords[0].Attachments().Count(), 0);
+    EXPECT_EQ(Db->TrashCan.Count(), 0);
+    EXPECT_EQ(Db->Passwords[0].HistoryItems().Count(), 1);  // not marked, kept
+    EXPECT_EQ(Saves, 0);
+}
+
+TEST_F(FilePropsTest, CancelAfterAChangeOfAuthenticationKeepsOnlyTheNewKey) {
+    Prepare();
+    const TKey256 oldKey = File.Key;
+    TDialogScript script;
+    script.Then(OnForm("frmFileProps", [](QWidget* w) {
+        Find<QPlainTextEdit>(w, "memComments")->setPlainText(QStringLiteral("not kept"));
+        Find<QCheckBox>(w, "chkCompressed")->setChecked(true);
+        TDialogScript::Later([w] { Find<QPushButton>(w, "btnEditAttachments")->click(); });
+    }));
+    script.Then(Answer(QMessageBox::Yes));
+    script.Then(OnForm("frmFileProps", [](QWidget* w) {
+        TDialogScript::Later([w] { Find<QPushButton>(w, "btnChangeAuth")->click(); });
+    }));
+    script.Then(OnForm("frmChangePass", [](QWidget* w) {
+        Find<TPasswordEditXP>(w, "edbOldPassword")->SetText(QStringLiteral("Old pass 1"));
+        Find<QPushButton>(w, "btnNext")->click();
+        Find<TPasswordEditXP>(w, "edbNewPassword")->SetText(QStringLiteral("New pass 2"));
+        Find<TPasswordEditXP>(w, "edbRetypeNew")->SetText(QStringLiteral("New pass 2"));
+        Find<QPushButton>(w, "btnNext")->click();
+        ClickLater(w, "btnNext");
+    }));
+    script.Then(Answer(QMessageBox::Yes));
+    script.Then(OnForm("frmFileProps", [](QWidget* w) {
+        EXPECT_EQ(Find<QComboBox>(w, "cbAuthenticationType")->currentIndex(), 0);
+        ClickLater(w, "Button2");
+    }));
+    ASSERT_TRUE(ShowDatabaseProperties(*Db, File, 0));
+    EXPECT_TRUE(script.Done());
+    EXPECT_NE(File.Key, oldKey);
+    EXPECT_EQ(File.KDFType, kdfPBKDF2);
+    EXPECT_EQ(Saves, 1);
+    // Nothing of the other pages.
+    EXPECT_EQ(Db->Comments, "The family's logins");
+    EXPECT_FALSE(Db->Compressed);
+    EXPECT_EQ(Db->Passwords[0].Attachments().Count(), 1);
+    // The open database's history has the new master password.
+    EXPECT_NE(Db->MPHistoryItems.FindByHash(TMPHistoryItems::GetHash("New pass 2")), nullptr);
+    EXPECT_ANY_THROW(LoadPassFileFromFile(Sample.Path, oldKey));
+    TCurFile reopened = Record(Sample.Path);
+    reopened.GetInfoFromFile(Sample.Path);
+    EXPECT_NO_THROW(LoadPassFileFromFile(Sample.Path, reopened.KeyFromPassword("New pass 2", nullptr)));
+}
+
+TEST_F(FilePropsTest, AServerDatabaseIsReadOnlyButForItsIgnoredSites) {
+    Prepare();
+    File.Location = flPWDServer;
+    File.DisplayFileName = "pwds://vault.example.org/Team.pswd";
+    TSettingsContainer settings;
+    SettingsContainer = &settings;
+    DatabaseDialogHooks().EditStringList = [](TStringList& lines, const QString&, const QString&) {
+        lines.Add("*intranet*");
+        return true;
+    };
+    TDialogScript script;
+    script.Then(OnForm("frmFileProps", [](QWidget* w) {
+        EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("[Read Only]")));
+        EXPECT_FALSE(Find<QPushButton>(w, "btnChangeAuth")->isEnabled());
+        EXPECT_FALSE(Find<QCheckBox>(w, "chkCompressed")->isEnabled());
+        EXPECT_FALSE(Find<QTabWidget>(w, "PageControl")->isTabVisible(4));
+        Find<QPushButton>(w, "btnIgnored")->click();
+        ClickLater(w, "Button1");
+    }));
+    ShowDatabaseProperties(*Db, File, 0);
+    SettingsContainer = nullptr;
+    EXPECT_EQ(settings.SitesToIgnoreStatic.Count(), 1);
+    EXPECT_EQ(Db->SitesToIgnore.Count(), 0);
+    EXPECT_EQ(Saves, 0);
+}
+
+// ---- global fields
+
+TEST_F(FilePropsTest, GlobalFieldsEditACopyUntilOK) {
+    TPassFile db;
+    db.GlobalFields.Add().name = "PIN";
+    db.GlobalFields[0].SetValue("1234");
+    bool accept = true;
+    DatabaseDialogHooks().EditCustomField = [&](TPswField& field) {
+        field.SetValue("value of " + field.name);
+        return accept;
+    };
+    TfrmGlobalFields frm;
+    frm.Load(db);
+    auto* list = Find<QTreeWidget>(&frm, "lvFields");
+    auto action = [&](const char* name) { return frm.findChild<QAction*>(QLatin1String(name)); };
+    action("acAdd")->trigger();
+    action("acAdd")->trigger();
+    accept = false;
+    action("acAdd")->trigger();  // cancelled in the editor: no trace
+    ASSERT_EQ(frm.Fields().Count(), 3);
+    EXPECT_EQ(frm.Fields()[1].name, "New field");
+    EXPECT_NE(frm.Fields()[2].name, "New field");
+    EXPECT_EQ(list->topLevelItemCount(), 3);
+
+    // Masked, the run of asterisks follows the stored text, not the value.
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QString(static_cast<int>(db.GlobalFields[0].Value().size()), u'*'));
+    action("acHide")->trigger();
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("1234"));
+
+    list->setCurrentItem(list->topLevelItem(0));
+    frm.UpdateActions();
+    EXPECT_FALSE(action("acUp")->isEnabled());
+    EXPECT_TRUE(action("acDown")->isEnabled());
+    action("acDown")->trigger();
+    EXPECT_EQ(frm.Fields()[1].name, "PIN");
+    list->setCurrentItem(list->topLevelItem(2));
+    frm.UpdateActions();
+    EXPECT_FALSE(action("acDown")->isEnabled());
+    EXPECT_EQ(db.GlobalFields.Count(), 1);  // nothing reaches the database before OK
+}
+
+}  // namespace
