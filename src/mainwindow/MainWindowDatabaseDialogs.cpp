@@ -6,7 +6,9 @@
 #include <QString>
 
 #include "database/model/PassFile.h"
+#include "entries/CompareDetails.h"
 #include "entries/EntryEditorServices.h"
+#include "entries/ImagesEditor.h"
 #include "gui/MainWindowServices.h"
 #include "locations/AskPassword.h"
 #include "locations/ChangePass.h"
@@ -15,6 +17,7 @@
 #include "locations/FileProps.h"
 #include "locations/GlobalFields.h"
 #include "mainwindow/MainWindow.h"
+#include "server/GrantAccess.h"
 #include "server/Shares.h"
 
 namespace nv {
@@ -48,7 +51,15 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         d.AskReasonForExport = [](const std::string& fileName, std::string& reason) {
             return AskReason(&::nv::AskReasonForExport, fileName, reason);
         };
-    EntryEditorDialogs().ConfirmMasterPassword = [] { return ::nv::ConfirmMasterPassword(CurrentFile); };
+    TEntryEditorDialogs& editor = EntryEditorDialogs();
+    editor.ConfirmMasterPassword = [] { return ::nv::ConfirmMasterPassword(CurrentFile); };
+    // The editor's dialogs that other forms provide.
+    editor.CompareDetails = [](const TInfo2Item& version, const TInfo2Item& copy) { ShowCompareDetails(version, copy); };
+    editor.SelectIcon = [](int& imageIndex, bool& custom, bool& listsChanged) {
+        return ShowIconSelector(imageIndex, custom, listsChanged);
+    };
+    editor.LoadEntryFavicon = [](TInfo2Item& item) { return ::nv::LoadEntryFavicon(item, false); };
+    if (!EntryDialogs.ShowGrantAccess) EntryDialogs.ShowGrantAccess = ::nv::ShowGrantAccess;
 
     TDatabaseDialogHooks& hooks = DatabaseDialogHooks();
     hooks.SaveDatabase = [this](TCurFile& file, TPassFile& db) {

@@ -99,12 +99,12 @@ TEST_F(ProgramStart, ExitWhenShownEndsOnceTheDatabaseIsOnScreen) {
 
 TEST_F(ProgramStart, DelayedFirstStart) {
     const auto start = Clock::now();
-    Start({"-delay", "2"});
+    Start({"-delay", "4"});
     // While it waits it has no window yet: a later start finds none and ends.
     ASSERT_TRUE(WaitUntilInstanceLocked());
     EXPECT_EQ(Run({"-lock"}), 0);
     ASSERT_TRUE(WaitForEvent("deferred-start"));
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(1900));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(3900));
     EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "start-state window"}));
 }
 
