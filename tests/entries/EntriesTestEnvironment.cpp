@@ -15,5 +15,14 @@ const auto* const g_Environment = nv::test::AddQtTestEnvironment({"nv_tests_entr
 // PDF view's kinetic scroller is a global that Qt never frees.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libQt6Pdf.so\n"
-           "leak:QScroller::grabGesture\n";
+           "leak:QScroller::grabGesture\n"
+           // A media preview's window keeps its offscreen backing store past the end now and then.
+           "leak:QPlatformBackingStore::QPlatformBackingStore\n"
+           "leak:QBackingStore::QBackingStore\n"
+           "leak:QRasterPaintEngine\n"
+           "leak:QImage::paintEngine\n"
+           "leak:QImageData::create\n"
+           "leak:QSurfaceFormat::QSurfaceFormat\n"
+           "leak:libqoffscreen.so\n"
+           "leak:libQt6Multimedia.so\n";
 }

@@ -103,7 +103,7 @@ TEST_F(ProgramStart, DelayedFirstStart) {
     // While it waits it has no window yet: a later start finds none and ends.
     ASSERT_TRUE(WaitUntilInstanceLocked());
     EXPECT_EQ(Run({"-lock"}), 0);
-    ASSERT_TRUE(WaitForEvent("deferred-start"));
+    ASSERT_TRUE(WaitForEvent("start-state window"));
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(3900));
     EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "start-state window"}));
 }
