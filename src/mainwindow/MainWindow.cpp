@@ -200,6 +200,7 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
 
 TfrmPassMain::~TfrmPassMain() {
     FormDestroy();
+    SetPasswordToolsHost(nullptr);
 }
 
 // ---- creation ------------------------------------------------------------

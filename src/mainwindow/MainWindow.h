@@ -53,6 +53,8 @@ class QWheelEvent;
 
 namespace nv {
 
+class IPasswordToolsHost;
+
 class TBrowserChannel;
 class TEntryListModel;
 class TIconList;
@@ -1076,6 +1078,7 @@ public:
     void RunFileTools(int job);
     void acConfigDirectoryExecute();
     TToolDialogs ToolDialogs;
+    std::unique_ptr<IPasswordToolsHost> FPasswordToolsHost;
     QAction* acPrintFolder = nullptr;
     QAction* acGlobalFields = nullptr;
     QAction* acFileProperties = nullptr;

@@ -6,9 +6,11 @@
 #include <QString>
 
 #include "database/model/PassFile.h"
+#include "entries/ChangeType.h"
 #include "entries/CompareDetails.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
+#include "entries/MultipleObjects.h"
 #include "gui/MainWindowServices.h"
 #include "locations/AskPassword.h"
 #include "locations/ChangePass.h"
@@ -60,6 +62,10 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     };
     editor.LoadEntryFavicon = [](TInfo2Item& item) { return ::nv::LoadEntryFavicon(item, false); };
     if (!EntryDialogs.ShowGrantAccess) EntryDialogs.ShowGrantAccess = ::nv::ShowGrantAccess;
+    if (!EntryDialogs.EditMultipleEntries)
+        EntryDialogs.EditMultipleEntries = [](std::vector<TInfo2Item*>& items) { return ::nv::EditMultipleEntries(items); };
+    if (!EntryDialogs.ChangeEntryType)
+        EntryDialogs.ChangeEntryType = [](std::vector<TInfo2Item*>& items) { return ::nv::ChangeEntryType(items); };
 
     TDatabaseDialogHooks& hooks = DatabaseDialogHooks();
     hooks.SaveDatabase = [this](TCurFile& file, TPassFile& db) {

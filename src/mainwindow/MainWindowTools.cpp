@@ -27,6 +27,7 @@
 #include "database/settings/PolicyContainer.h"
 #include "entries/PasswordAnalyzer.h"
 #include "entries/PasswordGeneratorDialog.h"
+#include "entries/PasswordToolsServices.h"
 #include "gui/Form.h"
 #include "gui/MainWindowServices.h"
 #include "gui/ShellExecute.h"
@@ -115,6 +116,22 @@ void RemoveIfExists(const std::string& path) {
     if (!path.empty()) std::filesystem::remove(path, ec);
 }
 
+// The password tools' dialogs copy, edit and mark through the window.
+class TWindowPasswordToolsHost : public IPasswordToolsHost {
+public:
+    explicit TWindowPasswordToolsHost(TfrmPassMain& window) : W(window) {}
+    void CopyPassword(const QString& text) override {
+        std::string copy = text.toStdString();
+        W.CopyItemFieldToClipboard(nullptr, TfrmPassMain::kCopyText, copy);
+        SecureClear(copy);
+    }
+    bool EditInfoItem(TInfo2Item& item) override { return W.EditInfoItem(&item); }
+    void SetModified() override { W.SetModified(true); }
+
+private:
+    TfrmPassMain& W;
+};
+
 }  // namespace
 
 std::string FileToolsListText(const std::vector<std::string>& files) {
@@ -165,6 +182,8 @@ void TfrmPassMain::CreateToolCommands() {
     acSearchAndReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     acAutoSequences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The expert and mode-free tags come with the mode commands, made after these.
+    FPasswordToolsHost = std::make_unique<TWindowPasswordToolsHost>(*this);
+    SetPasswordToolsHost(FPasswordToolsHost.get());
     UpdateToolActions(false);
 }
 
