@@ -585,6 +585,10 @@ public:
     void acFavoritesMoveDownExecute();
     // The first selected favourite changes places with its neighbour in the list (step -1 or 1).
     void MoveFavorite(int step);
+    // The favourites of a server database written to the ".fav" file beside its local copy.
+    void SaveServerFavorites();
+    // The detail pane's star: tag 0 adds the entry to the favourites, 1 removes it.
+    void btnFavoriteClick(TInfo2Item* AItem, int tag);
     void acMarkTANasUsedExecute();
     // A desktop entry that starts the program on the open database and the entry.
     void acCreateShellLinkExecute();

@@ -11,6 +11,7 @@
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "base/Log.h"
+#include "database/format/EncryptedLists.h"
 #include "database/model/PassFile.h"
 #include "database/model/TANItems.h"
 #include "gui/EntryTexts.h"
@@ -66,6 +67,7 @@ std::string ExecArgument(std::string_view text) {
 }  // namespace
 
 void TfrmPassMain::CreateUseCommands() {
+    FavoriteToggled = [this](TInfo2Item* AItem, int tag) { btnFavoriteClick(AItem, tag); };
     ConnectCommand(acAddToFavorites, [this] { acAddToFavoritesExecute(); });
     ConnectCommand(acRemoveFromFavorites, [this] { acRemoveFromFavoritesExecute(); });
     ConnectCommand(acFavoritesMoveUp, [this] { acFavoritesMoveUpExecute(); });
@@ -78,6 +80,31 @@ void TfrmPassMain::CreateUseCommands() {
 
 // ---- favourites --------------------------------------------------------------
 
+void TfrmPassMain::SaveServerFavorites() {
+    // A server database keeps its favourites beside its local copy.
+    if (!WorkingFile || CurrentFile.Location != flPWDServer || CurrentFile.LocalFileName.empty()) return;
+    SaveStringsEncrypted(WorkingFile->Favorites, ChangeFileExt(CurrentFile.LocalFileName, ".fav"));
+}
+
+void TfrmPassMain::btnFavoriteClick(TInfo2Item* AItem, int tag) {
+    try {
+        if (!WorkingFile || !AItem || AItem->IsGroup()) return;
+        TStringList& favorites = WorkingFile->Favorites;
+        const int at = favorites.IndexOf(AItem->FingerPrint());
+        if (tag != 0) {
+            if (at >= 0) favorites.Delete(at);
+        } else if (at < 0) {
+            favorites.Add(AItem->FingerPrint());
+        }
+        RefreshFavorites();
+        SetModified(true);
+        SaveServerFavorites();
+        ShowItemDetails();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "favourite not changed");
+    }
+}
+
 void TfrmPassMain::acAddToFavoritesExecute() {
     if (!WorkingFile || SelectedEntryCount() == 0) return;
     for (TInfo2Item* item : SelectedEntries())
@@ -85,6 +112,7 @@ void TfrmPassMain::acAddToFavoritesExecute() {
             WorkingFile->Favorites.Add(item->FingerPrint());
     SetModified(true);
     RefreshFavorites();
+    SaveServerFavorites();
 }
 
 void TfrmPassMain::acRemoveFromFavoritesExecute() {
@@ -95,6 +123,7 @@ void TfrmPassMain::acRemoveFromFavoritesExecute() {
     }
     RefreshFavorites();
     SetModified(true);
+    SaveServerFavorites();
 }
 
 void TfrmPassMain::MoveFavorite(int step) {
@@ -115,6 +144,7 @@ void TfrmPassMain::MoveFavorite(int step) {
     favorites.Put(j, mine);
     // The reordering is a change of the database: it is saved.
     SetModified(true);
+    SaveServerFavorites();
     RefreshFavorites();
     const QModelIndex row = FEntryModel->FindEntryNode(item);
     vtEntries->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

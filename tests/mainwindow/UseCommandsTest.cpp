@@ -6,6 +6,7 @@
 
 #include "MainWindowTestEnv.h"
 #include "TestSupport.h"
+#include "database/format/EncryptedLists.h"
 #include "database/model/PassFile.h"
 #include "database/model/TANItems.h"
 #include "mainwindow/EntryListModel.h"
@@ -111,6 +112,33 @@ TEST_F(UseCommands, DesktopLinkStartsTheProgramOnTheDatabaseAndTheEntry) {
         << text;
     EXPECT_NE(text.find("Name=Bank $HOME\n"), std::string::npos);
     EXPECT_NE(text.find("Comment=Open \"https://bank.example/\" with Norvane 16."), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UseCommands, TheStarTogglesAndAServerDatabaseKeepsItsFavoritesBeside) {
+    TfrmPassMain& w = OpenThree();
+    const TCurFile saved = CurrentFile;
+    CurrentFile.Location = flPWDServer;
+    CurrentFile.LocalFileName = Dir / "server.pswd";
+    const std::string fav = Dir / "server.fav";
+    w.btnFavoriteClick(&Entry(1), 0);
+    w.btnFavoriteClick(&Entry(1), 0);  // already there
+    EXPECT_EQ(Favorites(), std::vector<std::string>{Entry(1).FingerPrint()});
+    EXPECT_TRUE(w.Modified());
+    TStringList stored;
+    LoadStringsEncrypted(stored, fav);
+    ASSERT_EQ(stored.Count(), 1);
+    EXPECT_EQ(stored[0], Entry(1).FingerPrint());
+    w.btnFavoriteClick(&Entry(1), 1);
+    EXPECT_TRUE(Favorites().empty());
+    LoadStringsEncrypted(stored, fav);
+    EXPECT_EQ(stored.Count(), 0);
+    w.btnFavoriteClick(&Entry(3), 0);  // a folder is no favourite
+    EXPECT_TRUE(Favorites().empty());
+    CurrentFile = saved;
 }
 
 }  // namespace
