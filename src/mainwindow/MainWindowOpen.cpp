@@ -48,6 +48,7 @@
 #include "gui/Texts.h"
 #include "locations/NewFile.h"
 #include "locations/PasswordPrompt.h"
+#include "mainwindow/LocationFeature.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/RecentDocuments.h"
 #include "platform/DriveInfo.h"
@@ -136,25 +137,6 @@ std::string ReplaceTextIgnoringCase(const std::string& text, const std::string& 
     return out + text.substr(from);
 }
 
-int LocationFeature(TFileLocation location) {
-    switch (location) {
-        case flLocal: return pfLocationLocal;
-        case flUSB: return pfLocationUSB;
-        case flInternet: return pfLocationInternet;
-        case flPWDServer: return pfLocationNVServer;
-        case flDropbox: return pfLocationDropbox;
-        case flGoogleDrive: return pfLocationGDrive;
-        case flOneDrive: return pfLocationOneDrive;
-        case flBoxNet: return 0x40008;
-        case flHiDrive: return 0x40009;
-        default: throw Exception("Unknown file location");
-    }
-}
-
-void CheckLocationFeature(TFileLocation location) {
-    const int feature = LocationFeature(location);
-    if (PolicyContainer) PolicyContainer->CheckFeature(feature);
-}
 
 // The stored form of a recent path: relative to the program folder for local paths.
 std::string StoredRecentPath(const std::string& path) {
@@ -231,6 +213,26 @@ private:
 };
 
 }  // namespace
+
+int LocationFeature(TFileLocation location) {
+    switch (location) {
+        case flLocal: return pfLocationLocal;
+        case flUSB: return pfLocationUSB;
+        case flInternet: return pfLocationInternet;
+        case flPWDServer: return pfLocationNVServer;
+        case flDropbox: return pfLocationDropbox;
+        case flGoogleDrive: return pfLocationGDrive;
+        case flOneDrive: return pfLocationOneDrive;
+        case flBoxNet: return pfLocationBox;
+        case flHiDrive: return pfLocationHiDrive;
+        default: throw Exception("Unknown file location");
+    }
+}
+
+void CheckLocationFeature(TFileLocation location) {
+    const int feature = LocationFeature(location);
+    if (PolicyContainer) PolicyContainer->CheckFeature(feature);
+}
 
 // ---- controls ------------------------------------------------------------
 

@@ -33,6 +33,7 @@
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"
+#include "mainwindow/LocationFeature.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ToolDialogs.h"
 #include "platform/KnownFolders.h"
@@ -79,20 +80,6 @@ void CheckPolicy(uint32_t flag) {
     if (dmStorage) dmStorage->CheckPolicy(flag);
 }
 
-int LocationFeatureOf(TFileLocation location) {
-    switch (location) {
-        case flLocal: return pfLocationLocal;
-        case flUSB: return pfLocationUSB;
-        case flInternet: return pfLocationInternet;
-        case flPWDServer: return pfLocationNVServer;
-        case flDropbox: return pfLocationDropbox;
-        case flGoogleDrive: return pfLocationGDrive;
-        case flOneDrive: return pfLocationOneDrive;
-        case flBoxNet: return pfLocationBox;
-        case flHiDrive: return pfLocationHiDrive;
-        default: return 0;
-    }
-}
 
 bool IsCloudLocation(TFileLocation location) {
     return location == flDropbox || location == flGoogleDrive || location == flOneDrive || location == flBoxNet ||
@@ -327,7 +314,7 @@ void TfrmPassMain::acSynchronizeExecute() {
     try {
         if (!ChooseDatabase(chosen)) return;
         haveChoice = true;
-        if (const int feature = LocationFeatureOf(chosen.Location)) CheckFeature(feature);
+        CheckLocationFeature(chosen.Location);
         std::string error;
         if (chosen.Location == flInternet) {
             if (!ToolDialogs.DownloadInternetFile || !ToolDialogs.DownloadInternetFile(chosen, error))
