@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include "base/Exceptions.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "database/settings/PolicyContainer.h"
@@ -13,6 +14,7 @@
 #include "gui/MainWindowServices.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
+#include "gui/TaskDialog.h"
 
 namespace nv {
 
@@ -179,6 +181,18 @@ std::string AskCsvFileName(QWidget* parent, QString& lastName, const QString& ca
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     lastName = dialog.selectedFiles().first();
     return lastName.toStdString();
+}
+
+bool DeleteOnServer(const std::vector<std::string>& fingerPrints, const std::string& reason,
+                    const QString& failureText) {
+    if (fingerPrints.empty()) return false;
+    IEntryEditorHost& host = EntryEditorHost();
+    try {
+        if (host.DeleteItems(fingerPrints, reason)) return true;
+        MessageDlg(failureText + QLatin1Char('\n') + host.LastServerResponse(), QMessageBox::Warning);
+    } catch (const EAbort&) {
+    }
+    return false;
 }
 
 }  // namespace nv

@@ -75,6 +75,11 @@ signals:
 TEntryChanges& EntryChanges();
 void NotifyEntriesChanged();
 
+// The server's deletion of the entries of an enterprise-server database: true
+// when it took them; a refusal is shown with failureText and the server's answer.
+bool DeleteOnServer(const std::vector<std::string>& fingerPrints, const std::string& reason,
+                    const QString& failureText);
+
 // The policy's export rights and the export confirmation; false or EAbort
 // when the export may not go on.
 bool MayExportList();

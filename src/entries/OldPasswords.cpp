@@ -355,16 +355,8 @@ void TfrmOldPasswords::acDeleteExecute() {
     } catch (const EAbort&) {
         refused = true;
     }
-    if (server && !refused && !fingerPrints.empty()) {
-        try {
-            if (!host.DeleteItems(fingerPrints, reason))
-                MessageDlg(kTexts("IDS_CouldNotDeleteObjects") + QLatin1Char('\n') + host.LastServerResponse(),
-                           QMessageBox::Warning);
-            else
-                FChanged = true;
-        } catch (const EAbort&) {
-        }
-    }
+    if (server && !refused && DeleteOnServer(fingerPrints, reason, kTexts("IDS_CouldNotDeleteObjects")))
+        FChanged = true;
     if (server) {
         setEnabled(true);
         HideWaitScreen();

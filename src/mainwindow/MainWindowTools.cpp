@@ -8,21 +8,17 @@
 #include <QSystemTrayIcon>
 #include <QTreeView>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "app/Locations.h"
-#include "app/Settings.h"
 #include "app/Utilities.h"
 #include "base/CodePage.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "base/Log.h"
 #include "base/SecureMemory.h"
+#include "base/Stream.h"
+#include "base/StrUtils.h"
 #include "database/model/PassFile.h"
 #include "database/settings/PolicyContainer.h"
 #include "entries/PasswordAnalyzer.h"
@@ -33,6 +29,7 @@
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"
+#include "locations/ChangePass.h"
 #include "mainwindow/LocationFeature.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ToolDialogs.h"
@@ -84,23 +81,6 @@ void CheckPolicy(uint32_t flag) {
 bool IsCloudLocation(TFileLocation location) {
     return location == flDropbox || location == flGoogleDrive || location == flOneDrive || location == flBoxNet ||
            location == flHiDrive;
-}
-
-bool SameFileName(const std::string& a, const std::string& b) {
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
-
-// The replaced file reaches the disk before the database is saved over it.
-void SyncToDisk(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-void RemoveIfExists(const std::string& path) {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove(path, ec);
 }
 
 // The password tools' dialogs copy, edit and mark through the window.
@@ -302,8 +282,8 @@ void TfrmPassMain::acSynchronizeExecute() {
             if (Have && Chosen.Location == flInternet) {
                 const std::string local = GetLocalCachePath(Chosen.DisplayFileName);
                 if (FileExists(local)) {
-                    RemoveIfExists(local);
-                    RemoveIfExists(ChangeFileExt(local, ".flg"));
+                    DeleteFile(local);
+                    DeleteFile(ChangeFileExt(local, ".flg"));
                 }
             }
             if (Have && Chosen.Location == flPWDServer && W->ToolDialogs.ReleaseServerStream)
@@ -328,7 +308,7 @@ void TfrmPassMain::acSynchronizeExecute() {
             if (!ToolDialogs.DownloadCloudFile || !ToolDialogs.DownloadCloudFile(chosen, error)) throw Exception(error);
             LastChosenLocation = chosen.DisplayFileName;
         }
-        if (SameFileName(chosen.DisplayFileName, CurrentFile.DisplayFileName))
+        if (AnsiSameText(chosen.DisplayFileName, CurrentFile.DisplayFileName))
             throw Exception(kToolTexts("IDS_608").toStdString());
         CheckPolicy(kRightSynchronize);
         if (!ToolDialogs.SynchronizeDatabases(chosen)) return;
@@ -375,22 +355,13 @@ void TfrmPassMain::acChangeListAccessKeyExecute() {
     TModalDialogScope modal;
     if (CurrentFile.AuthType == atPasswordOnly || CurrentFile.AuthType == atPasswordAndExtKey)
         if (PolicyContainer) PolicyContainer->CheckFeature(pfMasterPasswordMinAge, {&WorkingFile->MPHistoryItems});
+    const TCurFile before = CurrentFile;
     std::string written;
     if (!ToolDialogs.ChangeAuthentication(*WorkingFile, CurrentFile, written)) return;
-    SaveSettings();
-    if (CurrentFile.FileType == ftPSWE && !written.empty() && FileExists(written)) {
-        const std::string container = ChangeFileExt(CurrentFile.LocalFileName, ".pswe");
-        std::error_code ec;
-        std::filesystem::rename(written, container, ec);
-        if (ec) {
-            // Another file system: copied whole, then the written file removed.
-            std::filesystem::copy_file(written, container, std::filesystem::copy_options::overwrite_existing, ec);
-            if (ec) throw EInOutError(ec.message(), ec.value());
-            RemoveIfExists(written);
-        }
-        SyncToDisk(container);
-    }
-    SavePasswordFile(CurrentFile.DisplayFileName, CurrentFile, WorkingFile);
+    // Settings, the re-encrypted container over the old one (the old key back when that fails), then the save.
+    CommitAuthenticationChange(*WorkingFile, CurrentFile, before, written, [this] {
+        return SavePasswordFile(CurrentFile.DisplayFileName, CurrentFile, WorkingFile);
+    });
 }
 
 // ---- maintenance and generator -------------------------------------------

@@ -459,26 +459,24 @@ bool TServerClient::SendPasswordChange(const std::string& oldPassword, const std
 }
 
 bool TServerClient::ChangePassword() {
-    if (!FPrompts || !LoggedOn()) return false;
-    std::string oldPassword = GetServerPassword(), newPassword;
-    bool ok = FPrompts->AskChangeServerPassword(oldPassword, newPassword);
-    try {
-        ok = ok && SendPasswordChange(oldPassword, newPassword, true);
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    WipeString(oldPassword);
-    WipeString(newPassword);
-    return ok;
+    // Forced: the user types only the new password, and the answer is waited for.
+    return AskAndChangePassword(GetServerPassword(), true);
 }
 
 bool TServerClient::ChangePasswordVoluntary() {
-    if (!FPrompts || !LoggedOn()) return false;
-    std::string oldPassword, newPassword;
+    // Sent without waiting: the dispatcher shows the answer when it comes.
+    return AskAndChangePassword({}, false);
+}
+
+bool TServerClient::AskAndChangePassword(std::string oldPassword, bool wait) {
+    if (!FPrompts || !LoggedOn()) {
+        WipeString(oldPassword);
+        return false;
+    }
+    std::string newPassword;
     bool ok = FPrompts->AskChangeServerPassword(oldPassword, newPassword);
     try {
-        // Sent without waiting: the dispatcher shows the answer when it comes.
-        ok = ok && SendPasswordChange(oldPassword, newPassword, false);
+        ok = ok && SendPasswordChange(oldPassword, newPassword, wait);
     } catch (const std::exception&) {
         ok = false;
     }

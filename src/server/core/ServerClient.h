@@ -175,6 +175,8 @@ private:
     void Disconnect();
     void DoDisconnect();
     bool SendPasswordChange(const std::string& oldPassword, const std::string& newPassword, bool wait);
+    // The prompt (an empty old password: the user types it), then the request; both texts wiped.
+    bool AskAndChangePassword(std::string oldPassword, bool wait);
 
     TServerSettings FSettings;
     TWorkstation FWorkstation;
