@@ -3144,6 +3144,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Preparing for first start. Please wait...</source>
             <translation>Erster Start wird vorbereitet. Bitte warten...</translation>
         </message>
+        <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Ein anderes Programm verwendet den Automatisierungsnamen von Norvane 16. Add-ons und andere Programme erreichen diese Instanz nicht.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>Sie verwenden das Programm noch im Einsteigermodus. Möchten Sie in den Expertenmodus wechseln und Zugriff auf weitere Funktionen erhalten?</translation>
@@ -5052,6 +5056,10 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Das Passwort wird geprüft. Bitte warten...</translation>
         </message>
             <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>

@@ -3144,6 +3144,10 @@ Do you really want to create the new entry?</source>
             <source>Preparing for first start. Please wait...</source>
             <translation>Preparando el primer inicio. Espere, por favor...</translation>
         </message>
+        <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Otro programa usa el nombre de automatización de Norvane 16. Los complementos y otros programas no pueden llegar a esta instancia.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>Todavía está usando el programa en el modo principiante. ¿Desea cambiar al modo experto y acceder a funciones adicionales?</translation>
@@ -5052,6 +5056,10 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Comprobando la contraseña. Espere, por favor...</translation>
         </message>
             <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>

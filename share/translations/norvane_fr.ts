@@ -3144,6 +3144,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Preparing for first start. Please wait...</source>
             <translation>Préparation du premier démarrage. Veuillez patienter...</translation>
         </message>
+        <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Un autre programme utilise le nom d'automatisation de Norvane 16. Les modules complémentaires et les autres programmes ne peuvent pas joindre cette instance.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>Vous utilisez encore le programme en mode débutant. Voulez-vous passer au mode expert et accéder à des fonctions supplémentaires ?</translation>
@@ -5052,6 +5056,10 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Vérification du mot de passe. Veuillez patienter...</translation>
         </message>
             <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>

@@ -3144,6 +3144,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Preparing for first start. Please wait...</source>
             <translation>Eerste start wordt voorbereid. Even geduld...</translation>
         </message>
+        <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Een ander programma gebruikt de automatiseringsnaam van Norvane 16. Add-ons en andere programma's kunnen deze instantie niet bereiken.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>U gebruikt het programma nog in de beginnersmodus. Wilt u overschakelen naar de expertmodus en toegang krijgen tot extra functies?</translation>
@@ -5052,6 +5056,10 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Het wachtwoord wordt gecontroleerd. Even geduld...</translation>
         </message>
             <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>
