@@ -5925,5 +5925,13 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
-    </context>
+            <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Ein anderes Programm verwendet den Automatisierungsnamen von Norvane 16. Add-ons und andere Programme erreichen diese Instanz nicht.</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Das Passwort wird geprüft. Bitte warten...</translation>
+        </message>
+</context>
 </TS>

@@ -5925,5 +5925,13 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
-    </context>
+            <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Otro programa usa el nombre de automatización de Norvane 16. Los complementos y otros programas no pueden llegar a esta instancia.</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Comprobando la contraseña. Espere, por favor...</translation>
+        </message>
+</context>
 </TS>

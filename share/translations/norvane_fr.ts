@@ -5925,5 +5925,13 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
-    </context>
+            <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Un autre programme utilise le nom d'automatisation de Norvane 16. Les modules complémentaires et les autres programmes ne peuvent pas joindre cette instance.</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Vérification du mot de passe. Veuillez patienter...</translation>
+        </message>
+</context>
 </TS>

@@ -5925,5 +5925,13 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
             <source>Cancel</source>
             <translation>Annuleren</translation>
         </message>
-    </context>
+            <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Een ander programma gebruikt de automatiseringsnaam van Norvane 16. Add-ons en andere programma's kunnen deze instantie niet bereiken.</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Het wachtwoord wordt gecontroleerd. Even geduld...</translation>
+        </message>
+</context>
 </TS>

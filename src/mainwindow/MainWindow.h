@@ -195,6 +195,8 @@ public:
     // The copy-data text: a database path or address, then optionally a line
     // such as "-entry:" and a fingerprint. False when it was not taken.
     bool WMCopyData(const QString& text);
+    // A hand-over's two fields: the database path (bytes) or address, and the second argument.
+    bool OpenHandedOver(const std::string& database, const std::string& argument);
     // 1 locks, any other code acts as a click on the tray icon.
     void WMRemoteCommand(int code);
     // The session asks whether it may end: from now on closing really closes.
@@ -361,6 +363,8 @@ public:
     // properties, the shared entries and the entry editor's confirmation
     // (the program installs them at start; tests install their own).
     void InstallDatabaseDialogs();
+    // Says once, in a notification, that other programs cannot reach the automation interface.
+    void NotifyAutomationUnavailable();
     // Saves the database to the file named (SavePasswordFile unless a test puts another in).
     std::function<bool(const std::string&, TCurFile&, TPassFile*)> SaveDatabase;
 
