@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "locations/core/InternetTransfers.h"
+#include "locations/core/TransferTypes.h"
 
 namespace nv {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "database/settings/ServerList.h"
-#include "locations/core/InternetTransfers.h"
+#include "locations/core/TransferTypes.h"
 
 namespace nv {
 

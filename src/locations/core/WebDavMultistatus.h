@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "locations/core/InternetTransfers.h"
+#include "locations/core/TransferTypes.h"
 
 namespace nv {
 
