@@ -5708,6 +5708,14 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <source>[Read Only]</source>
             <translation>[Schreibgeschützt]</translation>
         </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>Für diese Datenbank ist kein Sicherungsort festgelegt.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Warnung: Die Sicherung wurde unverschlüsselt per FTP übertragen.</translation>
+        </message>
         <message id="TfrmGlobalFields.Caption">
             <source>Global fields</source>
             <translation>Globale Felder</translation>

@@ -5708,6 +5708,14 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <source>[Read Only]</source>
             <translation>[Solo lectura]</translation>
         </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>No se ha definido ninguna ubicación de copia de seguridad para esta base de datos.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Advertencia: la copia de seguridad se envió por FTP sin cifrar.</translation>
+        </message>
         <message id="TfrmGlobalFields.Caption">
             <source>Global fields</source>
             <translation>Campos globales</translation>

@@ -5708,6 +5708,14 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <source>[Read Only]</source>
             <translation>[Lecture seule]</translation>
         </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>Aucun emplacement de sauvegarde n'est défini pour cette base de données.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Attention : la sauvegarde a été envoyée par FTP sans chiffrement.</translation>
+        </message>
         <message id="TfrmGlobalFields.Caption">
             <source>Global fields</source>
             <translation>Champs globaux</translation>

@@ -5708,6 +5708,14 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
             <source>[Read Only]</source>
             <translation>[Alleen-lezen]</translation>
         </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>Voor deze database is geen back-uplocatie ingesteld.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Waarschuwing: de back-up is zonder versleuteling via FTP verzonden.</translation>
+        </message>
         <message id="TfrmGlobalFields.Caption">
             <source>Global fields</source>
             <translation>Globale velden</translation>
