@@ -22,7 +22,7 @@ struct TTransferOptions {
     long ConnectTimeoutSec = 30;
     // A transfer slower than one byte a second for this long fails.
     long StallTimeoutSec = 60;
-    // Extra trusted certificates (PEM) besides the system's; empty for none.
+    // Trusted certificates (PEM) in place of the system's; empty: the system's.
     std::string CAFile;
 };
 
