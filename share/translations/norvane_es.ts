@@ -5933,5 +5933,49 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <source>Checking the password. Please wait...</source>
             <translation>Comprobando la contraseña. Espere, por favor...</translation>
         </message>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Subiendo archivo. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Descargando archivo. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>¡La huella del servidor ha cambiado! ¿Desea conectarse de todos modos?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>La base de datos del servidor fue descargada por la IP %s. ¡El archivo de registro indica que NO fue descargada por su equipo!</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>La base de datos del servidor fue descargada por la IP %s. ¡El archivo de registro indica que NO fue descargada por su equipo! ¿Seguro que desea subir el archivo?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>NOTA: NO comparta &quot;archivos de Internet&quot; entre varios usuarios. No están pensados para un uso multiusuario. Si comparte una base de datos con varios usuarios, sus cambios pueden perderse cuando otro usuario sobrescriba el archivo.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Error al listar la carpeta del servidor.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Abrir solo lectura</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Abrir y tomar el control</translation>
+        </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>No se ha definido ninguna ubicación de copia de seguridad para esta base de datos.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Advertencia: la copia de seguridad se envió por FTP sin cifrar.</translation>
+        </message>
 </context>
 </TS>
