@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>TEditorTools</name>
+        <message id="TEditorTools.txtRunProgram">
+            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
+            <translation>&quot;%s&quot; ist ein Programm oder Skript. Möchten Sie es wirklich ausführen?</translation>
+        </message>
+    </context>
+    <context>
         <name>TFilePreviewFrame</name>
         <message id="TFilePreviewFrame.SNoPreviewAvailable">
             <source>No Preview Available</source>
@@ -1140,6 +1147,162 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmAddTemplate</name>
+        <message id="TfrmAddTemplate.Caption">
+            <source>Auto-complete Sequence</source>
+            <translation>Auto-Vervollständigen-Sequenz</translation>
+        </message>
+        <message id="TfrmAddTemplate.acAdd">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmAddTemplate.acDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acClear">
+            <source>Clear all</source>
+            <translation>Alle löschen</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmAddTemplate.txtSequenceExist">
+            <source>This auto-complete sequence already exists!</source>
+            <translation>Diese Auto-Vervollständigen-Sequenz ist bereits vorhanden!</translation>
+        </message>
+        <message id="TfrmAddTemplate.IDS_17A">
+            <source>Are you sure you want to delete all the sequences?</source>
+            <translation>Möchten Sie wirklich alle Sequenzen löschen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddURLTemplate</name>
+        <message id="TfrmAddURLTemplate.Caption">
+            <source>Associate URL or Template</source>
+            <translation>URL oder Vorlage zuordnen</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.lblHeading">
+            <source>URL or Mask to associate:</source>
+            <translation>Zuzuordnende URL oder Maske:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.rbCustomMask">
+            <source>Custom URL or Mask:</source>
+            <translation>Eigene URL oder Maske:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAskPassword</name>
+        <message id="TfrmAskPassword.Label1">
+            <source>Attention!</source>
+            <translation>Achtung!</translation>
+        </message>
+        <message id="TfrmAskPassword.lblPrevent">
+            <source>During this operation, your passwords and other confidential data might be exported in unprotected form!</source>
+            <translation>Bei diesem Vorgang können Ihre Passwörter und andere vertrauliche Daten ungeschützt ausgegeben werden!</translation>
+        </message>
+        <message id="TfrmAskPassword.labPassword">
+            <source>To start the operation, enter your data.</source>
+            <translation>Geben Sie Ihre Daten ein, um den Vorgang zu starten.</translation>
+        </message>
+        <message id="TfrmAskPassword.lblPassword">
+            <source>Master password:</source>
+            <translation>Master-Passwort:</translation>
+        </message>
+        <message id="TfrmAskPassword.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Schlüsseldatei:</translation>
+        </message>
+        <message id="TfrmAskPassword.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Schlüsseldatei öffnen</translation>
+        </message>
+        <message id="TfrmAskPassword.sbEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Passwort anzeigen/verbergen</translation>
+        </message>
+        <message id="TfrmAskPassword.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmAskPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmAskPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+        <message id="TfrmAskPassword.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmAskPassword.ID_wrongpass">
+            <source>The master password is incorrect. Please re-enter your password. Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
+            <translation>Das Master-Passwort ist falsch. Bitte geben Sie Ihr Passwort erneut ein. Bei Passwörtern wird zwischen Groß- und Kleinschreibung unterschieden. Achten Sie darauf, dass die Feststelltaste nicht aktiviert ist.</translation>
+        </message>
+        <message id="TfrmAskPassword.txtNoSignIn">
+            <source>The account that protects this database is not signed in here.</source>
+            <translation>Das Konto, das diese Datenbank schützt, ist hier nicht angemeldet.</translation>
+        </message>
+        <message id="TfrmAskPassword.txtBlock">
+            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
+            <translation>Zum Schutz vor Brute-Force-Angriffen ist das Dialogfeld für %d Sek. gesperrt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAskSecondPassword</name>
+        <message id="TfrmAskSecondPassword.lblHeading">
+            <source>Second Password Required</source>
+            <translation>Zweitpasswort erforderlich</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.lblText">
+            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
+            <translation>Geben Sie zum Fortfahren das zugehörige Zweitpasswort ein.  Wenn Sie das Passwort nicht kennen, wenden Sie sich bitte an eine zuständige Person.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_0">
+            <source>Invalid password.</source>
+            <translation>Ungültiges Passwort.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmCertificateView</name>
         <message id="TfrmCertificateView.Caption">
             <source>Certificate</source>
@@ -1176,6 +1339,157 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmCertificateView.btnClose">
             <source>Close</source>
             <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangePass</name>
+        <message id="TfrmChangePass.Caption">
+            <source>Change authentication settings</source>
+            <translation>Authentifizierungseinstellungen ändern</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline1">
+            <source>Change authentication settings</source>
+            <translation>Authentifizierungseinstellungen ändern</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo1">
+            <source>Please enter the current master password and/or key file:</source>
+            <translation>Bitte geben Sie das aktuelle Master-Passwort und/oder die Schlüsseldatei ein:</translation>
+        </message>
+        <message id="TfrmChangePass.labPassword">
+            <source>Old master password:</source>
+            <translation>Altes Master-Passwort:</translation>
+        </message>
+        <message id="TfrmChangePass.Label2">
+            <source>Old key file:</source>
+            <translation>Alte Schlüsseldatei:</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline2">
+            <source>New authentication settings</source>
+            <translation>Neue Authentifizierungseinstellungen</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo2">
+            <source>Specify how the database should be protected from now:</source>
+            <translation>Legen Sie fest, wie die Datenbank ab jetzt geschützt werden soll:</translation>
+        </message>
+        <message id="TfrmChangePass.Label4">
+            <source>Authentication by:</source>
+            <translation>Authentifizierung durch:</translation>
+        </message>
+        <message id="TfrmChangePass.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Master-Passwort</translation>
+        </message>
+        <message id="TfrmChangePass.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Master-Passwort und Schlüsseldatei</translation>
+        </message>
+        <message id="TfrmChangePass.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Schlüsseldatei</translation>
+        </message>
+        <message id="TfrmChangePass.labNewPassword">
+            <source>New master password:</source>
+            <translation>Neues Master-Passwort:</translation>
+        </message>
+        <message id="TfrmChangePass.labRetypeNew">
+            <source>Confirm master password:</source>
+            <translation>Master-Passwort bestätigen:</translation>
+        </message>
+        <message id="TfrmChangePass.lblExtKeyFile">
+            <source>New key file:</source>
+            <translation>Neue Schlüsseldatei:</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyGenerate.Hint">
+            <source>Generate key file</source>
+            <translation>Schlüsseldatei erzeugen</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Schlüsseldatei öffnen</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyFileOld.Hint">
+            <source>Open key file</source>
+            <translation>Schlüsseldatei öffnen</translation>
+        </message>
+        <message id="TfrmChangePass.sbOldEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Passwort anzeigen/verbergen</translation>
+        </message>
+        <message id="TfrmChangePass.sbNewEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Passwort anzeigen/verbergen</translation>
+        </message>
+        <message id="TfrmChangePass.chkAdvancedEncryption">
+            <source>Advanced encryption</source>
+            <translation>Erweiterte Verschlüsselung</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline3">
+            <source>Wizard completed</source>
+            <translation>Assistent abgeschlossen</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo3">
+            <source>Enter a description of the file and a hint for the password.</source>
+            <translation>Geben Sie eine Beschreibung der Datei und einen Hinweis auf das Passwort ein.</translation>
+        </message>
+        <message id="TfrmChangePass.labListComments">
+            <source>Database description:</source>
+            <translation>Beschreibung der Datenbank:</translation>
+        </message>
+        <message id="TfrmChangePass.Label1">
+            <source>Hint:</source>
+            <translation>Hinweis:</translation>
+        </message>
+        <message id="TfrmChangePass.lblFinish">
+            <source>Click &amp;Finish to close the wizard.</source>
+            <translation>Klicken Sie auf &amp;Fertig stellen, um den Assistenten zu schließen.</translation>
+        </message>
+        <message id="TfrmChangePass.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Zurück</translation>
+        </message>
+        <message id="TfrmChangePass.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_1">
+            <source>&amp;Finish</source>
+            <translation>&amp;Fertig stellen</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_2">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Weiter &gt;</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_5">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_6">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+        <message id="TfrmChangePass.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmChangePass.txtInvalExtKey">
+            <source>The new key file is invalid.</source>
+            <translation>Die neue Schlüsseldatei ist ungültig.</translation>
+        </message>
+        <message id="TfrmChangePass.txtInvalLAK">
+            <source>Incorrect old master password and/or external key file.</source>
+            <translation>Altes Master-Passwort und/oder externe Schlüsseldatei falsch.</translation>
+        </message>
+        <message id="TfrmChangePass.txtNoPassword">
+            <source>Please enter a password.</source>
+            <translation>Bitte geben Sie ein Passwort ein.</translation>
+        </message>
+        <message id="TfrmChangePass.txtLAKRetype">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>Die eingegebenen neuen Passwörter stimmen nicht überein.</translation>
+        </message>
+        <message id="TfrmChangePass.txtDocumentsError">
+            <source>Error saving the documents storage.</source>
+            <translation>Fehler beim Speichern des Dokumentenspeichers.</translation>
         </message>
     </context>
     <context>
@@ -1456,6 +1770,440 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmConfirmReason</name>
+        <message id="TfrmConfirmReason.IDS_0">
+            <source>Confirm deletion.</source>
+            <translation>Löschen bestätigen.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_1">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_2">
+            <source>Reason of deletion (required):</source>
+            <translation>Grund des Löschens (erforderlich):</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_3">
+            <source>Reason of deletion (optional):</source>
+            <translation>Grund des Löschens (optional):</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_4">
+            <source>Confirm printing entries.</source>
+            <translation>Drucken der Einträge bestätigen.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_5">
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_6">
+            <source>Reason of printing (required):</source>
+            <translation>Grund des Druckens (erforderlich):</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_8">
+            <source>Confirm exporting entries.</source>
+            <translation>Exportieren der Einträge bestätigen.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_9">
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_10">
+            <source>Reason of exporting (required):</source>
+            <translation>Grund des Exportierens (erforderlich):</translation>
+        </message>
+        <message id="TfrmConfirmReason.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCreateTemplate</name>
+        <message id="TfrmCreateTemplate.Caption">
+            <source>Auto-complete sequence</source>
+            <translation>Auto-Vervollständigen-Sequenz</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnUser.Hint">
+            <source>Enters user name into the target edit box</source>
+            <translation>Gibt den Benutzernamen in das Zielfeld ein</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnTab.Hint">
+            <source>Jumps to the next input element</source>
+            <translation>Springt zum nächsten Eingabeelement</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnPass.Hint">
+            <source>Enters password into the target edit box</source>
+            <translation>Gibt das Passwort in das Zielfeld ein</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnEnter.Hint">
+            <source>Emulates click on the key &quot;Enter&quot;</source>
+            <translation>Drückt die Taste &quot;Eingabe&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnSpace.Hint">
+            <source>Emulates click on the key &quot;Space&quot;</source>
+            <translation>Drückt die Taste &quot;Leertaste&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClear.Hint">
+            <source>Clears the target edit box.</source>
+            <translation>Leert das Zielfeld.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
+            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil links&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowUp.Hint">
+            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil nach oben&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowRight.Hint">
+            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil rechts&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowDown.Hint">
+            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil nach unten&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miHome.Hint">
+            <source>Emulates click on the key &quot;Home&quot;</source>
+            <translation>Drückt die Taste &quot;Pos1&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miEnd.Hint">
+            <source>Emulates click on the key &quot;End&quot;</source>
+            <translation>Drückt die Taste &quot;Ende&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelete.Hint">
+            <source>Emulates click on the key &quot;Del&quot;</source>
+            <translation>Drückt die Taste &quot;Entf&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miBackspace.Hint">
+            <source>Emulates click on the key &quot;Backspace&quot;</source>
+            <translation>Drückt die Taste &quot;Rücktaste&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100">
+            <source>100 ms</source>
+            <translation>100 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500">
+            <source>500 ms</source>
+            <translation>500 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000">
+            <source>1 sec</source>
+            <translation>1 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000">
+            <source>5 sec</source>
+            <translation>5 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000">
+            <source>10 sec</source>
+            <translation>10 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000">
+            <source>30 sec</source>
+            <translation>30 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100.Hint">
+            <source>Inserts 100 ms pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 100 ms in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500.Hint">
+            <source>Inserts 500 ms pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 500 ms in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000.Hint">
+            <source>Inserts 1 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 1 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000.Hint">
+            <source>Inserts 5 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 5 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000.Hint">
+            <source>Inserts 10 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 10 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000.Hint">
+            <source>Inserts 30 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 30 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btCustomField">
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClearAll">
+            <source>Clear All</source>
+            <translation>Alle löschen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colNumber">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colAction">
+            <source>Action</source>
+            <translation>Aktion</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_0">
+            <source>Enters &quot;%s&quot; into the target edit box</source>
+            <translation>Gibt &quot;%s&quot; in das Zielfeld ein</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_1">
+            <source>Additional</source>
+            <translation>Weitere</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomMode</name>
+        <message id="TfrmCustomMode.Caption">
+            <source>Custom Mode Editor</source>
+            <translation>Editor für den benutzerdefinierten Modus</translation>
+        </message>
+        <message id="TfrmCustomMode.tsCommands">
+            <source>Available Commands</source>
+            <translation>Verfügbare Befehle</translation>
+        </message>
+        <message id="TfrmCustomMode.lblCategories">
+            <source>Categories:</source>
+            <translation>Kategorien:</translation>
+        </message>
+        <message id="TfrmCustomMode.lblActions">
+            <source>Commands:</source>
+            <translation>Befehle:</translation>
+        </message>
+        <message id="TfrmCustomMode.colCommand">
+            <source>Command</source>
+            <translation>Befehl</translation>
+        </message>
+        <message id="TfrmCustomMode.colHotKey">
+            <source>Hot Key</source>
+            <translation>Tastenkürzel</translation>
+        </message>
+        <message id="TfrmCustomMode.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmCustomMode.miCheckAll">
+            <source>Check all</source>
+            <translation>Alle markieren</translation>
+        </message>
+        <message id="TfrmCustomMode.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Alle Markierungen aufheben</translation>
+        </message>
+        <message id="TfrmCustomMode.miInvert">
+            <source>Remove check marks</source>
+            <translation>Markierungen umkehren</translation>
+        </message>
+        <message id="TfrmCustomMode.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomMode.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmCustomMode.catFile">
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message id="TfrmCustomMode.catEntry">
+            <source>Entry</source>
+            <translation>Eintrag</translation>
+        </message>
+        <message id="TfrmCustomMode.catEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmCustomMode.catFolder">
+            <source>Folder</source>
+            <translation>Ordner</translation>
+        </message>
+        <message id="TfrmCustomMode.catSearch">
+            <source>Search</source>
+            <translation>Suche</translation>
+        </message>
+        <message id="TfrmCustomMode.catTools">
+            <source>Tools</source>
+            <translation>Extras</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmDocumentEntry</name>
+        <message id="TfrmDocumentEntry.Caption">
+            <source>Document</source>
+            <translation>Dokument</translation>
+        </message>
+        <message id="TfrmDocumentEntry.tsGeneral">
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDescription">
+            <source>Document:</source>
+            <translation>Dokument:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblFileOnDisk">
+            <source>Original path:</source>
+            <translation>Ursprünglicher Pfad:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
+            <source>Open the containing folder</source>
+            <translation>Enthaltenden Ordner öffnen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnErase">
+            <source>Erase</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDefaultFolder">
+            <source>Default folder:</source>
+            <translation>Standardordner:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
+            <source>Choose the default folder</source>
+            <translation>Standardordner wählen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblType">
+            <source>Type:</source>
+            <translation>Typ:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblSize">
+            <source>Size:</source>
+            <translation>Größe:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblModified">
+            <source>Modified:</source>
+            <translation>Geändert:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnSelectCategory">
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblComments">
+            <source>Comment:</source>
+            <translation>Kommentar:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnView">
+            <source>View</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnImport">
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnExport">
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_0">
+            <source>Could not load the document from the database.</source>
+            <translation>Das Dokument konnte nicht aus der Datenbank geladen werden.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_4">
+            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
+            <translation>Das Dokument in der Datenbank hat einen anderen Dateinamen. Möchten Sie es wirklich durch die gewählte Datei ersetzen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_5">
+            <source>Replace/Overwrite</source>
+            <translation>Ersetzen/Überschreiben</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_6">
+            <source>Temporary</source>
+            <translation>Temporär</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_7">
+            <source>The file &quot;%s&quot; on disk has been modified.
+Do you want to update it in the database?</source>
+            <translation>Die Datei &quot;%s&quot; auf dem Datenträger wurde geändert.
+Möchten Sie sie in der Datenbank aktualisieren?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_8">
+            <source>[Read-Only]</source>
+            <translation>[Schreibgeschützt]</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_9">
+            <source>Error opening the document.</source>
+            <translation>Fehler beim Öffnen des Dokuments.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_12">
+            <source>The document size exceeds the supported limit of 256 MB.</source>
+            <translation>Die Größe des Dokuments überschreitet die unterstützte Grenze von 256 MB.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_13">
+            <source>Erase irrevocably</source>
+            <translation>Unwiderruflich löschen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_14">
+            <source>WARNING!</source>
+            <translation>WARNUNG!</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_15">
+            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
+            <translation>Möchten Sie &quot;%s&quot; wirklich endgültig vom Datenträger löschen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_16">
+            <source>The document has been deleted permanently.</source>
+            <translation>Das Dokument wurde endgültig gelöscht.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_17">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61">
+            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
+            <translation>Das Dokument &quot;%s&quot; soll aus seinem gespeicherten Ordner geöffnet werden.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61A">
+            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
+            <translation>Möchten Sie es nach &quot;%s&quot; schreiben oder das Dokument im privaten temporären Ordner öffnen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_62">
+            <source>The document could not be stored; it stays unchanged in the database.</source>
+            <translation>Das Dokument konnte nicht gespeichert werden; es bleibt in der Datenbank unverändert.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.txtSize">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -1547,6 +2295,140 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmEditCustomField</name>
+        <message id="TfrmEditCustomField.Caption">
+            <source>Edit Custom Field</source>
+            <translation>Benutzerdefiniertes Feld bearbeiten</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblName">
+            <source>&amp;Name:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblValue">
+            <source>&amp;Value:</source>
+            <translation>&amp;Wert:</translation>
+        </message>
+        <message id="TfrmEditCustomField.chkVisible">
+            <source>Visible in top bar</source>
+            <translation>In der oberen Leiste sichtbar</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblInputId">
+            <source>HTML Input:</source>
+            <translation>HTML-Eingabe:</translation>
+        </message>
+        <message id="TfrmEditCustomField.edtInputId.TextHint">
+            <source>Name of a corresponding HTML input element</source>
+            <translation>Name eines passenden HTML-Eingabeelements</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5">
+            <source>The &quot;=&quot; sign is not allowed for field names!</source>
+            <translation>Das Zeichen &quot;=&quot; ist in Feldnamen nicht erlaubt!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5a">
+            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
+            <translation>Die Zeichen &quot;&lt;&quot; und &quot;&gt;&quot; sind in Feldnamen nicht erlaubt!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55">
+            <source>Field &quot;%s&quot; already exists.</source>
+            <translation>Das Feld &quot;%s&quot; ist bereits vorhanden.</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55a">
+            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
+            <translation>&quot;%s&quot; ist ein reserviertes Wort und kann nicht als Name eines benutzerdefinierten Feldes verwendet werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditWebFormData</name>
+        <message id="TfrmEditWebFormData.Caption">
+            <source>Edit Web Form Data</source>
+            <translation>Webformulardaten bearbeiten</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acLoginPage">
+            <source>Logon page</source>
+            <translation>Anmeldeseite</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acBack">
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acForward">
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acStop">
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal">
+            <source>Fill in web form</source>
+            <translation>Webformular ausfüllen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal.Hint">
+            <source>Auto-complete</source>
+            <translation>Automatisch ausfüllen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acUpdate">
+            <source>Update web form</source>
+            <translation>Webformular übernehmen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acNavigate">
+            <source>Navigate</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyName">
+            <source>Copy field name to Clipboard</source>
+            <translation>Feldnamen in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyValue">
+            <source>Copy field value to Clipboard</source>
+            <translation>Feldwert in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblAddress">
+            <source>Address:</source>
+            <translation>Adresse:</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblInstruction">
+            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
+            <translation>Prüfen Sie, ob das Webformular richtig ausgefüllt wurde.  Stehen Felder an der falschen Stelle, ziehen Sie die Elemente auf das Webformular und klicken Sie dann auf &quot;Webformular übernehmen&quot;.</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colField">
+            <source>Field</source>
+            <translation>Feld</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colName">
+            <source>&lt;/&gt; name</source>
+            <translation>&lt;/&gt; Name</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colType">
+            <source>&lt;/&gt; type</source>
+            <translation>&lt;/&gt; Typ</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnSave">
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.IDS_4">
+            <source>Please wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message id="TfrmEditWebFormData.txtFillHost">
+            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
+            <translation>Benutzername und Passwort dieses Eintrags auf &quot;%s&quot; eintragen?</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmExtKeyGenerator</name>
         <message id="TfrmExtKeyGenerator.Caption">
             <source>Key file generator</source>
@@ -1599,6 +2481,435 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Die Daten sind unzulässig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmFileProps</name>
+        <message id="TfrmFileProps.Caption">
+            <source>%s Properties</source>
+            <translation>Eigenschaften von %s</translation>
+        </message>
+        <message id="TfrmFileProps.tsGeneral">
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message id="TfrmFileProps.tsContent">
+            <source>Content</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message id="TfrmFileProps.tsAdvanced">
+            <source>Advanced</source>
+            <translation>Erweitert</translation>
+        </message>
+        <message id="TfrmFileProps.tsNotes">
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message id="TfrmFileProps.tsBackup">
+            <source>Backup</source>
+            <translation>Sicherung</translation>
+        </message>
+        <message id="TfrmFileProps.tsEntries">
+            <source>Entries</source>
+            <translation>Einträge</translation>
+        </message>
+        <message id="TfrmFileProps.imgIcon.Hint">
+            <source>Change icon</source>
+            <translation>Symbol ändern</translation>
+        </message>
+        <message id="TfrmFileProps.lblPathCaption">
+            <source>Location:</source>
+            <translation>Speicherort:</translation>
+        </message>
+        <message id="TfrmFileProps.lblSizeCaption">
+            <source>Size:</source>
+            <translation>Größe:</translation>
+        </message>
+        <message id="TfrmFileProps.lblModifiedCaption">
+            <source>Last modified:</source>
+            <translation>Zuletzt geändert:</translation>
+        </message>
+        <message id="TfrmFileProps.lblAuthCaption">
+            <source>Authentication:</source>
+            <translation>Authentifizierung:</translation>
+        </message>
+        <message id="TfrmFileProps.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Master-Passwort</translation>
+        </message>
+        <message id="TfrmFileProps.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Master-Passwort und Schlüsseldatei</translation>
+        </message>
+        <message id="TfrmFileProps.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Schlüsseldatei</translation>
+        </message>
+        <message id="TfrmFileProps.btnChangeAuth">
+            <source>Change</source>
+            <translation>Ändern</translation>
+        </message>
+        <message id="TfrmFileProps.chkCompressed">
+            <source>Use compression to reduce the Database size</source>
+            <translation>Komprimierung verwenden, um die Datenbank zu verkleinern</translation>
+        </message>
+        <message id="TfrmFileProps.lblContainsCaption">
+            <source>Contains:</source>
+            <translation>Enthält:</translation>
+        </message>
+        <message id="TfrmFileProps.grpObjects">
+            <source> Database objects: </source>
+            <translation> Datenbankobjekte: </translation>
+        </message>
+        <message id="TfrmFileProps.lblCustomIconsCaption">
+            <source>Custom icons:</source>
+            <translation>Eigene Symbole:</translation>
+        </message>
+        <message id="TfrmFileProps.btnEditIcons">
+            <source>Delete icons</source>
+            <translation>Symbole löschen</translation>
+        </message>
+        <message id="TfrmFileProps.btnRebuildIcons">
+            <source>Update icons</source>
+            <translation>Symbole aktualisieren</translation>
+        </message>
+        <message id="TfrmFileProps.lblAttachmentsCaption">
+            <source>Attachments:</source>
+            <translation>Anhänge:</translation>
+        </message>
+        <message id="TfrmFileProps.btnEditAttachments">
+            <source>Delete attachments</source>
+            <translation>Anhänge löschen</translation>
+        </message>
+        <message id="TfrmFileProps.lblIgnoredCaption">
+            <source>Ignored URLs:</source>
+            <translation>Ignorierte URLs:</translation>
+        </message>
+        <message id="TfrmFileProps.btnIgnored">
+            <source>Edit URLs</source>
+            <translation>URLs bearbeiten</translation>
+        </message>
+        <message id="TfrmFileProps.grpHistory">
+            <source> History: </source>
+            <translation> Verlauf: </translation>
+        </message>
+        <message id="TfrmFileProps.chkKeepHistory">
+            <source>Keep history of password changes</source>
+            <translation>Verlauf der Passwortänderungen behalten</translation>
+        </message>
+        <message id="TfrmFileProps.lblMaxHistory">
+            <source>Max. number of changes in history:</source>
+            <translation>Max. Anzahl der Änderungen im Verlauf:</translation>
+        </message>
+        <message id="TfrmFileProps.btnClearHistory">
+            <source>Delete history</source>
+            <translation>Verlauf löschen</translation>
+        </message>
+        <message id="TfrmFileProps.grpRecycle">
+            <source> Recycle Bin: </source>
+            <translation> Papierkorb: </translation>
+        </message>
+        <message id="TfrmFileProps.rbRecycleDelete">
+            <source>Delete entries immediately</source>
+            <translation>Einträge sofort löschen</translation>
+        </message>
+        <message id="TfrmFileProps.rbRecycleKeep">
+            <source>Move entries to the Recycle Bin</source>
+            <translation>Einträge in den Papierkorb verschieben</translation>
+        </message>
+        <message id="TfrmFileProps.lblRecycleKeepNumber">
+            <source>Max. number of objects in the Recycle Bin:</source>
+            <translation>Max. Anzahl der Objekte im Papierkorb:</translation>
+        </message>
+        <message id="TfrmFileProps.btnEmptyRecycleBin">
+            <source>Empty Recycle Bin</source>
+            <translation>Papierkorb leeren</translation>
+        </message>
+        <message id="TfrmFileProps.grpPolicy">
+            <source> Passwords policy: </source>
+            <translation> Passwortrichtlinie: </translation>
+        </message>
+        <message id="TfrmFileProps.chkPolicyForce">
+            <source>Force new/edited passwords to comply with the following policies: </source>
+            <translation>Neue/geänderte Passwörter müssen diese Richtlinien erfüllen: </translation>
+        </message>
+        <message id="TfrmFileProps.lblMustInclude">
+            <source>Password must include:</source>
+            <translation>Passwort muss enthalten:</translation>
+        </message>
+        <message id="TfrmFileProps.chkboxLowercase">
+            <source>Lowercase</source>
+            <translation>Kleinbuchstaben</translation>
+        </message>
+        <message id="TfrmFileProps.ChkBoxUppercase">
+            <source>Uppercase</source>
+            <translation>Großbuchstaben</translation>
+        </message>
+        <message id="TfrmFileProps.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Ziffern</translation>
+        </message>
+        <message id="TfrmFileProps.chkBoxSpecialChr">
+            <source>Special</source>
+            <translation>Sonderzeichen</translation>
+        </message>
+        <message id="TfrmFileProps.rbAllSymbolGroups">
+            <source>All selected character types</source>
+            <translation>Alle ausgewählten Zeichentypen</translation>
+        </message>
+        <message id="TfrmFileProps.rbAtLeastSymbols">
+            <source>At least </source>
+            <translation>Mindestens </translation>
+        </message>
+        <message id="TfrmFileProps.lblOfSelected">
+            <source>of the selected character types</source>
+            <translation>der ausgewählten Zeichentypen</translation>
+        </message>
+        <message id="TfrmFileProps.lblMinLength">
+            <source>Minimum length:</source>
+            <translation>Mindestlänge:</translation>
+        </message>
+        <message id="TfrmFileProps.lblCharacters">
+            <source>characters</source>
+            <translation>Zeichen</translation>
+        </message>
+        <message id="TfrmFileProps.chkDictionary">
+            <source>Check password resistance to dictionary attacks</source>
+            <translation>Passwort auf Widerstand gegen Wörterbuchangriffe prüfen</translation>
+        </message>
+        <message id="TfrmFileProps.ckbViewAsText">
+            <source>Passwords hidden by default</source>
+            <translation>Passwörter standardmäßig verborgen</translation>
+        </message>
+        <message id="TfrmFileProps.lblComment">
+            <source>Comment:</source>
+            <translation>Kommentar:</translation>
+        </message>
+        <message id="TfrmFileProps.lblHint">
+            <source>Hint:</source>
+            <translation>Hinweis:</translation>
+        </message>
+        <message id="TfrmFileProps.grpEntries">
+            <source> Supported entry types:</source>
+            <translation> Unterstützte Eintragstypen:</translation>
+        </message>
+        <message id="TfrmFileProps.Button1">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmFileProps.Button2">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_0">
+            <source>%d folders, %d passwords [%d expired]</source>
+            <translation>%d Ordner, %d Passwörter [%d abgelaufen]</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_2">
+            <source>Are you sure you want to delete all the history changes?</source>
+            <translation>Möchten Sie wirklich den gesamten Änderungsverlauf löschen?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_3">
+            <source>Are you sure you want to delete all the attachments?</source>
+            <translation>Möchten Sie wirklich alle Anhänge löschen?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_4">
+            <source>At least one symbol type must be selected!</source>
+            <translation>Mindestens ein Zeichentyp muss ausgewählt sein!</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_5">
+            <source>Are you sure you want to delete all the custom icons?</source>
+            <translation>Möchten Sie wirklich alle eigenen Symbole löschen?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_6">
+            <source>%d (%d KB)</source>
+            <translation>%d (%d KB)</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_7">
+            <source>Ignored Websites</source>
+            <translation>Ignorierte Websites</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_8">
+            <source>The browser add-ons are not used with the following sites:</source>
+            <translation>Die Browser-Add-ons werden auf diesen Websites nicht verwendet:</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_9">
+            <source>(Hint: You may use the wildcard * in the URLs.)</source>
+            <translation>(Tipp: Sie können den Platzhalter * in den URLs verwenden.)</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_17">
+            <source>Not available</source>
+            <translation>Nicht verfügbar</translation>
+        </message>
+        <message id="TfrmFileProps.txtSizeKB">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+        <message id="TfrmFileProps.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Schreibgeschützt]</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmGlobalFields</name>
+        <message id="TfrmGlobalFields.Caption">
+            <source>Global fields</source>
+            <translation>Globale Felder</translation>
+        </message>
+        <message id="TfrmGlobalFields.acAdd">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmGlobalFields.acEDit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmGlobalFields.acUp">
+            <source>Up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmGlobalFields.acUp.Hint">
+            <source>Move up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDown">
+            <source>Down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDown.Hint">
+            <source>Move down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmGlobalFields.acHide">
+            <source>Hide</source>
+            <translation>Verbergen</translation>
+        </message>
+        <message id="TfrmGlobalFields.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmGlobalFields.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmGlobalFields.colName">
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message id="TfrmGlobalFields.colValue">
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message id="TfrmGlobalFields.IDS_4">
+            <source>This will delete the selected custom field (%s). Continue?</source>
+            <translation>Das ausgewählte benutzerdefinierte Feld (%s) wird gelöscht. Fortfahren?</translation>
+        </message>
+        <message id="TfrmGlobalFields.IDS_8">
+            <source>New field</source>
+            <translation>Neues Feld</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmGrantAccess</name>
+        <message id="TfrmGrantAccess.Caption">
+            <source>Grant access</source>
+            <translation>Zugriff gewähren</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblHeading">
+            <source>Grant access to another user of Norvane Enterprise Server.</source>
+            <translation>Einem anderen Benutzer von Norvane Enterprise Server Zugriff gewähren.</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblInfo">
+            <source>Select a user you want to authorize for the entry, specifying the time limit and access level.</source>
+            <translation>Wählen Sie den Benutzer, den Sie für den Eintrag berechtigen möchten, und legen Sie Zeitraum und Zugriffsstufe fest.</translation>
+        </message>
+        <message id="TfrmGrantAccess.colAccount">
+            <source>Account</source>
+            <translation>Konto</translation>
+        </message>
+        <message id="TfrmGrantAccess.colName">
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message id="TfrmGrantAccess.colEmail">
+            <source>Email</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message id="TfrmGrantAccess.colFullName">
+            <source>Full name</source>
+            <translation>Vollständiger Name</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkValidFrom">
+            <source>Valid from:</source>
+            <translation>Gültig ab:</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkValidTo">
+            <source>Valid to:</source>
+            <translation>Gültig bis:</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkUse">
+            <source>Use</source>
+            <translation>Verwenden</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkRead">
+            <source>Read</source>
+            <translation>Lesen</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkModify">
+            <source>Modify</source>
+            <translation>Ändern</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblSealHeading">
+            <source>Sealed access</source>
+            <translation>Versiegelter Zugriff</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblSealInfo">
+            <source>You can optionally seal the entry. To access a sealed entry for the first time, the user will have to get approval from one of the specified persons.</source>
+            <translation>Sie können den Eintrag versiegeln. Für den ersten Zugriff auf einen versiegelten Eintrag braucht der Benutzer die Freigabe einer der angegebenen Personen.</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkSeal">
+            <source>Seal access to the object</source>
+            <translation>Zugriff auf das Objekt versiegeln</translation>
+        </message>
+        <message id="TfrmGrantAccess.grpApprovers">
+            <source> Approval required from one of these users:</source>
+            <translation> Freigabe durch einen dieser Benutzer nötig:</translation>
+        </message>
+        <message id="TfrmGrantAccess.btnAdd">
+            <source>Add </source>
+            <translation>Hinzufügen </translation>
+        </message>
+        <message id="TfrmGrantAccess.btnDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmGrantAccess.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Zurück</translation>
+        </message>
+        <message id="TfrmGrantAccess.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_0">
+            <source>%s has no Email address defined and will not receive notification. Do you really want to add the user?</source>
+            <translation>%s hat keine E-Mail-Adresse und erhält keine Benachrichtigung. Möchten Sie den Benutzer wirklich hinzufügen?</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_3">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Weiter &gt;</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_4">
+            <source>&amp;Finish</source>
+            <translation>&amp;Fertig stellen</translation>
         </message>
     </context>
     <context>
@@ -3408,6 +4719,50 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Backup file created.</source>
             <translation>Sicherungsdatei erstellt.</translation>
         </message>
+        <message id="TfrmPassMain.acDeleteComplete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmPassMain.acRevokeAccess">
+            <source>Revoke access</source>
+            <translation>Zugriff entziehen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Ein oder mehrere Objekte konnten nicht gelöscht werden. Fehler:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Dadurch werden neue Passwörter für die ausgewählten Einträge erzeugt. Möchten Sie wirklich fortfahren?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fehler beim Sperren des Elements.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>Der Eintragstyp &quot;Dokument&quot; erfordert das PSWE-Format (Version 10.5 oder höher).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>Möchten Sie Ihre Datei in eine PSWE-Datenbank umwandeln?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>Die Datenbank &quot;%s&quot; wurde erfolgreich umgewandelt.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Zugriffsrechte entziehen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Möchten Sie anderen Benutzern des Norvane Servers den Zugriff auf die ausgewählten Einträge wirklich entziehen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Die Zugriffsrechte der ausgewählten Einträge wurden entzogen.</translation>
+        </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
             <translation>Expertenmodus</translation>
@@ -4377,6 +5732,65 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
+        <name>TfrmSealQuery</name>
+        <message id="TfrmSealQuery.Caption">
+            <source>Sealed access</source>
+            <translation>Versiegelter Zugriff</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed1">
+            <source>Access to the entry is sealed.</source>
+            <translation>Der Zugriff auf den Eintrag ist versiegelt.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed2">
+            <source>Access to the entry is sealed.</source>
+            <translation>Der Zugriff auf den Eintrag ist versiegelt.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed3">
+            <source>Access to the entry is sealed.</source>
+            <translation>Der Zugriff auf den Eintrag ist versiegelt.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblProvideReason">
+            <source>To use this entry, please provide a reason for access and click &quot;Request approval&quot;.</source>
+            <translation>Um diesen Eintrag zu verwenden, geben Sie bitte einen Grund für den Zugriff an und klicken Sie auf &quot;Genehmigung anfordern&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblAfterApproval">
+            <source>After an authorized person approves the request, you can break the seal and use the entry.</source>
+            <translation>Sobald eine berechtigte Person die Anfrage genehmigt hat, können Sie das Siegel brechen und den Eintrag verwenden.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblReasonForAccess">
+            <source>Reason for access:</source>
+            <translation>Grund für den Zugriff:</translation>
+        </message>
+        <message id="TfrmSealQuery.lblWaiting">
+            <source>The current status of the sealed permission is &quot;Waiting for Approval&quot;.</source>
+            <translation>Der aktuelle Status der versiegelten Berechtigung ist &quot;Wartet auf Genehmigung&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblApproved">
+            <source>The current status of the sealed permission is &quot;Access approved&quot;.</source>
+            <translation>Der aktuelle Status der versiegelten Berechtigung ist &quot;Zugriff genehmigt&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblBreakQuestion">
+            <source>Are you sure you want to break the seal and access the entry?</source>
+            <translation>Möchten Sie das Siegel wirklich brechen und auf den Eintrag zugreifen?</translation>
+        </message>
+        <message id="TfrmSealQuery.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_0">
+            <source>Request approval</source>
+            <translation>Genehmigung anfordern</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_1">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_2">
+            <source>Break seal</source>
+            <translation>Siegel brechen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSearchAndReplace</name>
         <message id="TfrmSearchAndReplace.Caption">
             <source>Search and Replace</source>
@@ -4874,6 +6288,69 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
+        <name>TfrmSecondPassword</name>
+        <message id="TfrmSecondPassword.lblHeading">
+            <source>Change Second Password</source>
+            <translation>Zweitpasswort ändern</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNote">
+            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
+            <translation>Ein Zweitpasswort sorgt für einen kontrollierten Zugriff auf wichtige Datenbankeinträge. Wenn Sie ein Zweitpasswort festlegen, werden Sie vor jeder Verwendung des Eintrags danach gefragt.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblObfuscation">
+            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
+            <translation>Das Zweitpasswort regelt den Zugriff im Programm. In der Datenbankdatei schützt es den Eintrag nicht besser als das Master-Passwort.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Aktuelles Passwort:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNewPassword">
+            <source>New password:</source>
+            <translation>Neues Passwort:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Passwort bestätigen:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRemember">
+            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
+            <translation>Merken Sie sich das festgelegte Zweitpasswort gut. Wenn Sie es vergessen, können Sie auf keine der damit geschützten Informationen mehr zugreifen.</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_0">
+            <source>Please enter the current password.</source>
+            <translation>Bitte geben Sie das aktuelle Passwort ein.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_1">
+            <source>Invalid password.</source>
+            <translation>Ungültiges Passwort.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_2">
+            <source>Please enter a non-empty new password.</source>
+            <translation>Bitte geben Sie ein nicht leeres neues Passwort ein.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_3">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>Die eingegebenen neuen Passwörter stimmen nicht überein.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -4922,6 +6399,69 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmServerLogin.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmShares</name>
+        <message id="TfrmShares.Caption">
+            <source>Shared entries</source>
+            <translation>Freigegebene Einträge</translation>
+        </message>
+        <message id="TfrmShares.lblHeading">
+            <source>Entries and folders shared with other users of Norvane Enterprise Server.</source>
+            <translation>Mit anderen Benutzern von Norvane Enterprise Server geteilte Einträge und Ordner.</translation>
+        </message>
+        <message id="TfrmShares.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmShares.colPath">
+            <source>Path</source>
+            <translation>Pfad</translation>
+        </message>
+        <message id="TfrmShares.colSharedWith">
+            <source>Shared with</source>
+            <translation>Geteilt mit</translation>
+        </message>
+        <message id="TfrmShares.colValidFrom">
+            <source>Valid from</source>
+            <translation>Gültig ab</translation>
+        </message>
+        <message id="TfrmShares.colValidTo">
+            <source>Valid to</source>
+            <translation>Gültig bis</translation>
+        </message>
+        <message id="TfrmShares.colRights">
+            <source>Rights</source>
+            <translation>Rechte</translation>
+        </message>
+        <message id="TfrmShares.acRevoke">
+            <source>Revoke permissions</source>
+            <translation>Berechtigungen entziehen</translation>
+        </message>
+        <message id="TfrmShares.acClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmShares.IDS_0">
+            <source>Revoke permissions</source>
+            <translation>Berechtigungen entziehen</translation>
+        </message>
+        <message id="TfrmShares.IDS_1">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Möchten Sie den Zugriff anderer Norvane-Server-Benutzer auf die ausgewählten Einträge wirklich beenden?</translation>
+        </message>
+        <message id="TfrmShares.IDS_2">
+            <source>Database</source>
+            <translation>Datenbank</translation>
+        </message>
+        <message id="TfrmShares.IDS_3">
+            <source>&lt;Entry not found&gt;</source>
+            <translation>&lt;Eintrag nicht gefunden&gt;</translation>
+        </message>
+        <message id="TfrmShares.IDS_5">
+            <source>&lt;User not found&gt;</source>
+            <translation>&lt;Benutzer nicht gefunden&gt;</translation>
         </message>
     </context>
     <context>
@@ -5053,837 +6593,5 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
-            <message id="TfrmPassMain.acDeleteComplete">
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message id="TfrmPassMain.acRevokeAccess">
-            <source>Revoke access</source>
-            <translation>Zugriff entziehen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>Ein oder mehrere Objekte konnten nicht gelöscht werden. Fehler:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Dadurch werden neue Passwörter für die ausgewählten Einträge erzeugt. Möchten Sie wirklich fortfahren?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Fehler beim Sperren des Elements.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>Der Eintragstyp &quot;Dokument&quot; erfordert das PSWE-Format (Version 10.5 oder höher).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>Möchten Sie Ihre Datei in eine PSWE-Datenbank umwandeln?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>Die Datenbank &quot;%s&quot; wurde erfolgreich umgewandelt.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Zugriffsrechte entziehen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Möchten Sie anderen Benutzern des Norvane Servers den Zugriff auf die ausgewählten Einträge wirklich entziehen?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Die Zugriffsrechte der ausgewählten Einträge wurden entzogen.</translation>
-        </message>
-        <message id="TfrmSealQuery.Caption">
-            <source>Sealed access</source>
-            <translation>Versiegelter Zugriff</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed1">
-            <source>Access to the entry is sealed.</source>
-            <translation>Der Zugriff auf den Eintrag ist versiegelt.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed2">
-            <source>Access to the entry is sealed.</source>
-            <translation>Der Zugriff auf den Eintrag ist versiegelt.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed3">
-            <source>Access to the entry is sealed.</source>
-            <translation>Der Zugriff auf den Eintrag ist versiegelt.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblProvideReason">
-            <source>To use this entry, please provide a reason for access and click &quot;Request approval&quot;.</source>
-            <translation>Um diesen Eintrag zu verwenden, geben Sie bitte einen Grund für den Zugriff an und klicken Sie auf &quot;Genehmigung anfordern&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblAfterApproval">
-            <source>After an authorized person approves the request, you can break the seal and use the entry.</source>
-            <translation>Sobald eine berechtigte Person die Anfrage genehmigt hat, können Sie das Siegel brechen und den Eintrag verwenden.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblReasonForAccess">
-            <source>Reason for access:</source>
-            <translation>Grund für den Zugriff:</translation>
-        </message>
-        <message id="TfrmSealQuery.lblWaiting">
-            <source>The current status of the sealed permission is &quot;Waiting for Approval&quot;.</source>
-            <translation>Der aktuelle Status der versiegelten Berechtigung ist &quot;Wartet auf Genehmigung&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblApproved">
-            <source>The current status of the sealed permission is &quot;Access approved&quot;.</source>
-            <translation>Der aktuelle Status der versiegelten Berechtigung ist &quot;Zugriff genehmigt&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblBreakQuestion">
-            <source>Are you sure you want to break the seal and access the entry?</source>
-            <translation>Möchten Sie das Siegel wirklich brechen und auf den Eintrag zugreifen?</translation>
-        </message>
-        <message id="TfrmSealQuery.bbnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_0">
-            <source>Request approval</source>
-            <translation>Genehmigung anfordern</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_1">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_2">
-            <source>Break seal</source>
-            <translation>Siegel brechen</translation>
-        </message>
-        <message id="TfrmAskPassword.Label1">
-            <source>Attention!</source>
-            <translation>Achtung!</translation>
-        </message>
-        <message id="TfrmAskPassword.lblPrevent">
-            <source>During this operation, your passwords and other confidential data might be exported in unprotected form!</source>
-            <translation>Bei diesem Vorgang können Ihre Passwörter und andere vertrauliche Daten ungeschützt ausgegeben werden!</translation>
-        </message>
-        <message id="TfrmAskPassword.labPassword">
-            <source>To start the operation, enter your data.</source>
-            <translation>Geben Sie Ihre Daten ein, um den Vorgang zu starten.</translation>
-        </message>
-        <message id="TfrmAskPassword.lblPassword">
-            <source>Master password:</source>
-            <translation>Master-Passwort:</translation>
-        </message>
-        <message id="TfrmAskPassword.lblExtKeyFile">
-            <source>Key file:</source>
-            <translation>Schlüsseldatei:</translation>
-        </message>
-        <message id="TfrmAskPassword.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Schlüsseldatei öffnen</translation>
-        </message>
-        <message id="TfrmAskPassword.sbEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Passwort anzeigen/verbergen</translation>
-        </message>
-        <message id="TfrmAskPassword.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
-            <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmAskPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Bildschirmtastatur ausblenden</translation>
-        </message>
-        <message id="TfrmAskPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Bildschirmtastatur anzeigen</translation>
-        </message>
-        <message id="TfrmAskPassword.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAskPassword.bbnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmAskPassword.ID_wrongpass">
-            <source>The master password is incorrect. Please re-enter your password. Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
-            <translation>Das Master-Passwort ist falsch. Bitte geben Sie Ihr Passwort erneut ein. Bei Passwörtern wird zwischen Groß- und Kleinschreibung unterschieden. Achten Sie darauf, dass die Feststelltaste nicht aktiviert ist.</translation>
-        </message>
-        <message id="TfrmAskPassword.txtNoSignIn">
-            <source>The account that protects this database is not signed in here.</source>
-            <translation>Das Konto, das diese Datenbank schützt, ist hier nicht angemeldet.</translation>
-        </message>
-        <message id="TfrmAskPassword.txtBlock">
-            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
-            <translation>Zum Schutz vor Brute-Force-Angriffen ist das Dialogfeld für %d Sek. gesperrt.</translation>
-        </message>
-        <message id="TfrmChangePass.Caption">
-            <source>Change authentication settings</source>
-            <translation>Authentifizierungseinstellungen ändern</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline1">
-            <source>Change authentication settings</source>
-            <translation>Authentifizierungseinstellungen ändern</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo1">
-            <source>Please enter the current master password and/or key file:</source>
-            <translation>Bitte geben Sie das aktuelle Master-Passwort und/oder die Schlüsseldatei ein:</translation>
-        </message>
-        <message id="TfrmChangePass.labPassword">
-            <source>Old master password:</source>
-            <translation>Altes Master-Passwort:</translation>
-        </message>
-        <message id="TfrmChangePass.Label2">
-            <source>Old key file:</source>
-            <translation>Alte Schlüsseldatei:</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline2">
-            <source>New authentication settings</source>
-            <translation>Neue Authentifizierungseinstellungen</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo2">
-            <source>Specify how the database should be protected from now:</source>
-            <translation>Legen Sie fest, wie die Datenbank ab jetzt geschützt werden soll:</translation>
-        </message>
-        <message id="TfrmChangePass.Label4">
-            <source>Authentication by:</source>
-            <translation>Authentifizierung durch:</translation>
-        </message>
-        <message id="TfrmChangePass.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Master-Passwort</translation>
-        </message>
-        <message id="TfrmChangePass.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Master-Passwort und Schlüsseldatei</translation>
-        </message>
-        <message id="TfrmChangePass.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Schlüsseldatei</translation>
-        </message>
-        <message id="TfrmChangePass.labNewPassword">
-            <source>New master password:</source>
-            <translation>Neues Master-Passwort:</translation>
-        </message>
-        <message id="TfrmChangePass.labRetypeNew">
-            <source>Confirm master password:</source>
-            <translation>Master-Passwort bestätigen:</translation>
-        </message>
-        <message id="TfrmChangePass.lblExtKeyFile">
-            <source>New key file:</source>
-            <translation>Neue Schlüsseldatei:</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyGenerate.Hint">
-            <source>Generate key file</source>
-            <translation>Schlüsseldatei erzeugen</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Schlüsseldatei öffnen</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyFileOld.Hint">
-            <source>Open key file</source>
-            <translation>Schlüsseldatei öffnen</translation>
-        </message>
-        <message id="TfrmChangePass.sbOldEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Passwort anzeigen/verbergen</translation>
-        </message>
-        <message id="TfrmChangePass.sbNewEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Passwort anzeigen/verbergen</translation>
-        </message>
-        <message id="TfrmChangePass.chkAdvancedEncryption">
-            <source>Advanced encryption</source>
-            <translation>Erweiterte Verschlüsselung</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline3">
-            <source>Wizard completed</source>
-            <translation>Assistent abgeschlossen</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo3">
-            <source>Enter a description of the file and a hint for the password.</source>
-            <translation>Geben Sie eine Beschreibung der Datei und einen Hinweis auf das Passwort ein.</translation>
-        </message>
-        <message id="TfrmChangePass.labListComments">
-            <source>Database description:</source>
-            <translation>Beschreibung der Datenbank:</translation>
-        </message>
-        <message id="TfrmChangePass.Label1">
-            <source>Hint:</source>
-            <translation>Hinweis:</translation>
-        </message>
-        <message id="TfrmChangePass.lblFinish">
-            <source>Click &amp;Finish to close the wizard.</source>
-            <translation>Klicken Sie auf &amp;Fertig stellen, um den Assistenten zu schließen.</translation>
-        </message>
-        <message id="TfrmChangePass.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Zurück</translation>
-        </message>
-        <message id="TfrmChangePass.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_1">
-            <source>&amp;Finish</source>
-            <translation>&amp;Fertig stellen</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_2">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Weiter &gt;</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_5">
-            <source>Hide virtual keyboard</source>
-            <translation>Bildschirmtastatur ausblenden</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_6">
-            <source>Show virtual keyboard</source>
-            <translation>Bildschirmtastatur anzeigen</translation>
-        </message>
-        <message id="TfrmChangePass.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
-            <translation>Schlüsseldateien (*.nvk)|*.nvk|Alle Dateien (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmChangePass.txtInvalExtKey">
-            <source>The new key file is invalid.</source>
-            <translation>Die neue Schlüsseldatei ist ungültig.</translation>
-        </message>
-        <message id="TfrmChangePass.txtInvalLAK">
-            <source>Incorrect old master password and/or external key file.</source>
-            <translation>Altes Master-Passwort und/oder externe Schlüsseldatei falsch.</translation>
-        </message>
-        <message id="TfrmChangePass.txtNoPassword">
-            <source>Please enter a password.</source>
-            <translation>Bitte geben Sie ein Passwort ein.</translation>
-        </message>
-        <message id="TfrmChangePass.txtLAKRetype">
-            <source>The entered new passwords do not coincide.</source>
-            <translation>Die eingegebenen neuen Passwörter stimmen nicht überein.</translation>
-        </message>
-        <message id="TfrmChangePass.txtDocumentsError">
-            <source>Error saving the documents storage.</source>
-            <translation>Fehler beim Speichern des Dokumentenspeichers.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_0">
-            <source>Confirm deletion.</source>
-            <translation>Löschen bestätigen.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_1">
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_2">
-            <source>Reason of deletion (required):</source>
-            <translation>Grund des Löschens (erforderlich):</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_3">
-            <source>Reason of deletion (optional):</source>
-            <translation>Grund des Löschens (optional):</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_4">
-            <source>Confirm printing entries.</source>
-            <translation>Drucken der Einträge bestätigen.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_5">
-            <source>Print</source>
-            <translation>Drucken</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_6">
-            <source>Reason of printing (required):</source>
-            <translation>Grund des Druckens (erforderlich):</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_8">
-            <source>Confirm exporting entries.</source>
-            <translation>Exportieren der Einträge bestätigen.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_9">
-            <source>Export</source>
-            <translation>Exportieren</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_10">
-            <source>Reason of exporting (required):</source>
-            <translation>Grund des Exportierens (erforderlich):</translation>
-        </message>
-        <message id="TfrmConfirmReason.bbnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmFileProps.Caption">
-            <source>%s Properties</source>
-            <translation>Eigenschaften von %s</translation>
-        </message>
-        <message id="TfrmFileProps.tsGeneral">
-            <source>General</source>
-            <translation>Allgemein</translation>
-        </message>
-        <message id="TfrmFileProps.tsContent">
-            <source>Content</source>
-            <translation>Inhalt</translation>
-        </message>
-        <message id="TfrmFileProps.tsAdvanced">
-            <source>Advanced</source>
-            <translation>Erweitert</translation>
-        </message>
-        <message id="TfrmFileProps.tsNotes">
-            <source>Notes</source>
-            <translation>Notizen</translation>
-        </message>
-        <message id="TfrmFileProps.tsBackup">
-            <source>Backup</source>
-            <translation>Sicherung</translation>
-        </message>
-        <message id="TfrmFileProps.tsEntries">
-            <source>Entries</source>
-            <translation>Einträge</translation>
-        </message>
-        <message id="TfrmFileProps.imgIcon.Hint">
-            <source>Change icon</source>
-            <translation>Symbol ändern</translation>
-        </message>
-        <message id="TfrmFileProps.lblPathCaption">
-            <source>Location:</source>
-            <translation>Speicherort:</translation>
-        </message>
-        <message id="TfrmFileProps.lblSizeCaption">
-            <source>Size:</source>
-            <translation>Größe:</translation>
-        </message>
-        <message id="TfrmFileProps.lblModifiedCaption">
-            <source>Last modified:</source>
-            <translation>Zuletzt geändert:</translation>
-        </message>
-        <message id="TfrmFileProps.lblAuthCaption">
-            <source>Authentication:</source>
-            <translation>Authentifizierung:</translation>
-        </message>
-        <message id="TfrmFileProps.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Master-Passwort</translation>
-        </message>
-        <message id="TfrmFileProps.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Master-Passwort und Schlüsseldatei</translation>
-        </message>
-        <message id="TfrmFileProps.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Schlüsseldatei</translation>
-        </message>
-        <message id="TfrmFileProps.btnChangeAuth">
-            <source>Change</source>
-            <translation>Ändern</translation>
-        </message>
-        <message id="TfrmFileProps.chkCompressed">
-            <source>Use compression to reduce the Database size</source>
-            <translation>Komprimierung verwenden, um die Datenbank zu verkleinern</translation>
-        </message>
-        <message id="TfrmFileProps.lblContainsCaption">
-            <source>Contains:</source>
-            <translation>Enthält:</translation>
-        </message>
-        <message id="TfrmFileProps.grpObjects">
-            <source> Database objects: </source>
-            <translation> Datenbankobjekte: </translation>
-        </message>
-        <message id="TfrmFileProps.lblCustomIconsCaption">
-            <source>Custom icons:</source>
-            <translation>Eigene Symbole:</translation>
-        </message>
-        <message id="TfrmFileProps.btnEditIcons">
-            <source>Delete icons</source>
-            <translation>Symbole löschen</translation>
-        </message>
-        <message id="TfrmFileProps.btnRebuildIcons">
-            <source>Update icons</source>
-            <translation>Symbole aktualisieren</translation>
-        </message>
-        <message id="TfrmFileProps.lblAttachmentsCaption">
-            <source>Attachments:</source>
-            <translation>Anhänge:</translation>
-        </message>
-        <message id="TfrmFileProps.btnEditAttachments">
-            <source>Delete attachments</source>
-            <translation>Anhänge löschen</translation>
-        </message>
-        <message id="TfrmFileProps.lblIgnoredCaption">
-            <source>Ignored URLs:</source>
-            <translation>Ignorierte URLs:</translation>
-        </message>
-        <message id="TfrmFileProps.btnIgnored">
-            <source>Edit URLs</source>
-            <translation>URLs bearbeiten</translation>
-        </message>
-        <message id="TfrmFileProps.grpHistory">
-            <source> History: </source>
-            <translation> Verlauf: </translation>
-        </message>
-        <message id="TfrmFileProps.chkKeepHistory">
-            <source>Keep history of password changes</source>
-            <translation>Verlauf der Passwortänderungen behalten</translation>
-        </message>
-        <message id="TfrmFileProps.lblMaxHistory">
-            <source>Max. number of changes in history:</source>
-            <translation>Max. Anzahl der Änderungen im Verlauf:</translation>
-        </message>
-        <message id="TfrmFileProps.btnClearHistory">
-            <source>Delete history</source>
-            <translation>Verlauf löschen</translation>
-        </message>
-        <message id="TfrmFileProps.grpRecycle">
-            <source> Recycle Bin: </source>
-            <translation> Papierkorb: </translation>
-        </message>
-        <message id="TfrmFileProps.rbRecycleDelete">
-            <source>Delete entries immediately</source>
-            <translation>Einträge sofort löschen</translation>
-        </message>
-        <message id="TfrmFileProps.rbRecycleKeep">
-            <source>Move entries to the Recycle Bin</source>
-            <translation>Einträge in den Papierkorb verschieben</translation>
-        </message>
-        <message id="TfrmFileProps.lblRecycleKeepNumber">
-            <source>Max. number of objects in the Recycle Bin:</source>
-            <translation>Max. Anzahl der Objekte im Papierkorb:</translation>
-        </message>
-        <message id="TfrmFileProps.btnEmptyRecycleBin">
-            <source>Empty Recycle Bin</source>
-            <translation>Papierkorb leeren</translation>
-        </message>
-        <message id="TfrmFileProps.grpPolicy">
-            <source> Passwords policy: </source>
-            <translation> Passwortrichtlinie: </translation>
-        </message>
-        <message id="TfrmFileProps.chkPolicyForce">
-            <source>Force new/edited passwords to comply with the following policies: </source>
-            <translation>Neue/geänderte Passwörter müssen diese Richtlinien erfüllen: </translation>
-        </message>
-        <message id="TfrmFileProps.lblMustInclude">
-            <source>Password must include:</source>
-            <translation>Passwort muss enthalten:</translation>
-        </message>
-        <message id="TfrmFileProps.chkboxLowercase">
-            <source>Lowercase</source>
-            <translation>Kleinbuchstaben</translation>
-        </message>
-        <message id="TfrmFileProps.ChkBoxUppercase">
-            <source>Uppercase</source>
-            <translation>Großbuchstaben</translation>
-        </message>
-        <message id="TfrmFileProps.chkBoxNumbers">
-            <source>Numbers</source>
-            <translation>Ziffern</translation>
-        </message>
-        <message id="TfrmFileProps.chkBoxSpecialChr">
-            <source>Special</source>
-            <translation>Sonderzeichen</translation>
-        </message>
-        <message id="TfrmFileProps.rbAllSymbolGroups">
-            <source>All selected character types</source>
-            <translation>Alle ausgewählten Zeichentypen</translation>
-        </message>
-        <message id="TfrmFileProps.rbAtLeastSymbols">
-            <source>At least </source>
-            <translation>Mindestens </translation>
-        </message>
-        <message id="TfrmFileProps.lblOfSelected">
-            <source>of the selected character types</source>
-            <translation>der ausgewählten Zeichentypen</translation>
-        </message>
-        <message id="TfrmFileProps.lblMinLength">
-            <source>Minimum length:</source>
-            <translation>Mindestlänge:</translation>
-        </message>
-        <message id="TfrmFileProps.lblCharacters">
-            <source>characters</source>
-            <translation>Zeichen</translation>
-        </message>
-        <message id="TfrmFileProps.chkDictionary">
-            <source>Check password resistance to dictionary attacks</source>
-            <translation>Passwort auf Widerstand gegen Wörterbuchangriffe prüfen</translation>
-        </message>
-        <message id="TfrmFileProps.ckbViewAsText">
-            <source>Passwords hidden by default</source>
-            <translation>Passwörter standardmäßig verborgen</translation>
-        </message>
-        <message id="TfrmFileProps.lblComment">
-            <source>Comment:</source>
-            <translation>Kommentar:</translation>
-        </message>
-        <message id="TfrmFileProps.lblHint">
-            <source>Hint:</source>
-            <translation>Hinweis:</translation>
-        </message>
-        <message id="TfrmFileProps.grpEntries">
-            <source> Supported entry types:</source>
-            <translation> Unterstützte Eintragstypen:</translation>
-        </message>
-        <message id="TfrmFileProps.Button1">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmFileProps.Button2">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_0">
-            <source>%d folders, %d passwords [%d expired]</source>
-            <translation>%d Ordner, %d Passwörter [%d abgelaufen]</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_2">
-            <source>Are you sure you want to delete all the history changes?</source>
-            <translation>Möchten Sie wirklich den gesamten Änderungsverlauf löschen?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_3">
-            <source>Are you sure you want to delete all the attachments?</source>
-            <translation>Möchten Sie wirklich alle Anhänge löschen?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_4">
-            <source>At least one symbol type must be selected!</source>
-            <translation>Mindestens ein Zeichentyp muss ausgewählt sein!</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_5">
-            <source>Are you sure you want to delete all the custom icons?</source>
-            <translation>Möchten Sie wirklich alle eigenen Symbole löschen?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_6">
-            <source>%d (%d KB)</source>
-            <translation>%d (%d KB)</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_7">
-            <source>Ignored Websites</source>
-            <translation>Ignorierte Websites</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_8">
-            <source>The browser add-ons are not used with the following sites:</source>
-            <translation>Die Browser-Add-ons werden auf diesen Websites nicht verwendet:</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_9">
-            <source>(Hint: You may use the wildcard * in the URLs.)</source>
-            <translation>(Tipp: Sie können den Platzhalter * in den URLs verwenden.)</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_17">
-            <source>Not available</source>
-            <translation>Nicht verfügbar</translation>
-        </message>
-        <message id="TfrmFileProps.txtSizeKB">
-            <source>%f KB</source>
-            <translation>%f KB</translation>
-        </message>
-        <message id="TfrmFileProps.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Schreibgeschützt]</translation>
-        </message>
-        <message id="TfrmGlobalFields.Caption">
-            <source>Global fields</source>
-            <translation>Globale Felder</translation>
-        </message>
-        <message id="TfrmGlobalFields.acAdd">
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message id="TfrmGlobalFields.acEDit">
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDelete">
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message id="TfrmGlobalFields.acUp">
-            <source>Up</source>
-            <translation>Nach oben</translation>
-        </message>
-        <message id="TfrmGlobalFields.acUp.Hint">
-            <source>Move up</source>
-            <translation>Nach oben</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDown">
-            <source>Down</source>
-            <translation>Nach unten</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDown.Hint">
-            <source>Move down</source>
-            <translation>Nach unten</translation>
-        </message>
-        <message id="TfrmGlobalFields.acHide">
-            <source>Hide</source>
-            <translation>Verbergen</translation>
-        </message>
-        <message id="TfrmGlobalFields.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmGlobalFields.bbnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmGlobalFields.colName">
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message id="TfrmGlobalFields.colValue">
-            <source>Value</source>
-            <translation>Wert</translation>
-        </message>
-        <message id="TfrmGlobalFields.IDS_4">
-            <source>This will delete the selected custom field (%s). Continue?</source>
-            <translation>Das ausgewählte benutzerdefinierte Feld (%s) wird gelöscht. Fortfahren?</translation>
-        </message>
-        <message id="TfrmGlobalFields.IDS_8">
-            <source>New field</source>
-            <translation>Neues Feld</translation>
-        </message>
-        <message id="TfrmGrantAccess.Caption">
-            <source>Grant access</source>
-            <translation>Zugriff gewähren</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblHeading">
-            <source>Grant access to another user of Norvane Enterprise Server.</source>
-            <translation>Einem anderen Benutzer von Norvane Enterprise Server Zugriff gewähren.</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblInfo">
-            <source>Select a user you want to authorize for the entry, specifying the time limit and access level.</source>
-            <translation>Wählen Sie den Benutzer, den Sie für den Eintrag berechtigen möchten, und legen Sie Zeitraum und Zugriffsstufe fest.</translation>
-        </message>
-        <message id="TfrmGrantAccess.colAccount">
-            <source>Account</source>
-            <translation>Konto</translation>
-        </message>
-        <message id="TfrmGrantAccess.colName">
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message id="TfrmGrantAccess.colEmail">
-            <source>Email</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message id="TfrmGrantAccess.colFullName">
-            <source>Full name</source>
-            <translation>Vollständiger Name</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkValidFrom">
-            <source>Valid from:</source>
-            <translation>Gültig ab:</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkValidTo">
-            <source>Valid to:</source>
-            <translation>Gültig bis:</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkUse">
-            <source>Use</source>
-            <translation>Verwenden</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkRead">
-            <source>Read</source>
-            <translation>Lesen</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkModify">
-            <source>Modify</source>
-            <translation>Ändern</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkDelete">
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblSealHeading">
-            <source>Sealed access</source>
-            <translation>Versiegelter Zugriff</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblSealInfo">
-            <source>You can optionally seal the entry. To access a sealed entry for the first time, the user will have to get approval from one of the specified persons.</source>
-            <translation>Sie können den Eintrag versiegeln. Für den ersten Zugriff auf einen versiegelten Eintrag braucht der Benutzer die Freigabe einer der angegebenen Personen.</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkSeal">
-            <source>Seal access to the object</source>
-            <translation>Zugriff auf das Objekt versiegeln</translation>
-        </message>
-        <message id="TfrmGrantAccess.grpApprovers">
-            <source> Approval required from one of these users:</source>
-            <translation> Freigabe durch einen dieser Benutzer nötig:</translation>
-        </message>
-        <message id="TfrmGrantAccess.btnAdd">
-            <source>Add </source>
-            <translation>Hinzufügen </translation>
-        </message>
-        <message id="TfrmGrantAccess.btnDelete">
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message id="TfrmGrantAccess.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Zurück</translation>
-        </message>
-        <message id="TfrmGrantAccess.bbnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_0">
-            <source>%s has no Email address defined and will not receive notification. Do you really want to add the user?</source>
-            <translation>%s hat keine E-Mail-Adresse und erhält keine Benachrichtigung. Möchten Sie den Benutzer wirklich hinzufügen?</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_3">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Weiter &gt;</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_4">
-            <source>&amp;Finish</source>
-            <translation>&amp;Fertig stellen</translation>
-        </message>
-        <message id="TfrmShares.Caption">
-            <source>Shared entries</source>
-            <translation>Freigegebene Einträge</translation>
-        </message>
-        <message id="TfrmShares.lblHeading">
-            <source>Entries and folders shared with other users of Norvane Enterprise Server.</source>
-            <translation>Mit anderen Benutzern von Norvane Enterprise Server geteilte Einträge und Ordner.</translation>
-        </message>
-        <message id="TfrmShares.colDescription">
-            <source>Description</source>
-            <translation>Beschreibung</translation>
-        </message>
-        <message id="TfrmShares.colPath">
-            <source>Path</source>
-            <translation>Pfad</translation>
-        </message>
-        <message id="TfrmShares.colSharedWith">
-            <source>Shared with</source>
-            <translation>Geteilt mit</translation>
-        </message>
-        <message id="TfrmShares.colValidFrom">
-            <source>Valid from</source>
-            <translation>Gültig ab</translation>
-        </message>
-        <message id="TfrmShares.colValidTo">
-            <source>Valid to</source>
-            <translation>Gültig bis</translation>
-        </message>
-        <message id="TfrmShares.colRights">
-            <source>Rights</source>
-            <translation>Rechte</translation>
-        </message>
-        <message id="TfrmShares.acRevoke">
-            <source>Revoke permissions</source>
-            <translation>Berechtigungen entziehen</translation>
-        </message>
-        <message id="TfrmShares.acClose">
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message id="TfrmShares.IDS_0">
-            <source>Revoke permissions</source>
-            <translation>Berechtigungen entziehen</translation>
-        </message>
-        <message id="TfrmShares.IDS_1">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Möchten Sie den Zugriff anderer Norvane-Server-Benutzer auf die ausgewählten Einträge wirklich beenden?</translation>
-        </message>
-        <message id="TfrmShares.IDS_2">
-            <source>Database</source>
-            <translation>Datenbank</translation>
-        </message>
-        <message id="TfrmShares.IDS_3">
-            <source>&lt;Entry not found&gt;</source>
-            <translation>&lt;Eintrag nicht gefunden&gt;</translation>
-        </message>
-        <message id="TfrmShares.IDS_5">
-            <source>&lt;User not found&gt;</source>
-            <translation>&lt;Benutzer nicht gefunden&gt;</translation>
-        </message>
-</context>
+    </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>TEditorTools</name>
+        <message id="TEditorTools.txtRunProgram">
+            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
+            <translation>&quot;%s&quot; est un programme ou un script. Voulez-vous vraiment l'exécuter ?</translation>
+        </message>
+    </context>
+    <context>
         <name>TFilePreviewFrame</name>
         <message id="TFilePreviewFrame.SNoPreviewAvailable">
             <source>No Preview Available</source>
@@ -1140,6 +1147,162 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmAddTemplate</name>
+        <message id="TfrmAddTemplate.Caption">
+            <source>Auto-complete Sequence</source>
+            <translation>Séquence de saisie automatique</translation>
+        </message>
+        <message id="TfrmAddTemplate.acAdd">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmAddTemplate.acEdit">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmAddTemplate.acDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmAddTemplate.acClear">
+            <source>Clear all</source>
+            <translation>Tout effacer</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmAddTemplate.txtSequenceExist">
+            <source>This auto-complete sequence already exists!</source>
+            <translation>Cette séquence de saisie automatique existe déjà !</translation>
+        </message>
+        <message id="TfrmAddTemplate.IDS_17A">
+            <source>Are you sure you want to delete all the sequences?</source>
+            <translation>Voulez-vous vraiment supprimer toutes les séquences ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddURLTemplate</name>
+        <message id="TfrmAddURLTemplate.Caption">
+            <source>Associate URL or Template</source>
+            <translation>Associer une URL ou un modèle</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.lblHeading">
+            <source>URL or Mask to associate:</source>
+            <translation>URL ou masque à associer :</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.rbCustomMask">
+            <source>Custom URL or Mask:</source>
+            <translation>URL ou masque personnalisé :</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAskPassword</name>
+        <message id="TfrmAskPassword.Label1">
+            <source>Attention!</source>
+            <translation>Attention !</translation>
+        </message>
+        <message id="TfrmAskPassword.lblPrevent">
+            <source>During this operation, your passwords and other confidential data might be exported in unprotected form!</source>
+            <translation>Au cours de cette opération, vos mots de passe et d'autres données confidentielles peuvent être exportés sans protection !</translation>
+        </message>
+        <message id="TfrmAskPassword.labPassword">
+            <source>To start the operation, enter your data.</source>
+            <translation>Pour lancer l'opération, saisissez vos données.</translation>
+        </message>
+        <message id="TfrmAskPassword.lblPassword">
+            <source>Master password:</source>
+            <translation>Mot de passe principal :</translation>
+        </message>
+        <message id="TfrmAskPassword.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Fichier clé :</translation>
+        </message>
+        <message id="TfrmAskPassword.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Ouvrir un fichier clé</translation>
+        </message>
+        <message id="TfrmAskPassword.sbEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Afficher/masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmAskPassword.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmAskPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmAskPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TfrmAskPassword.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmAskPassword.ID_wrongpass">
+            <source>The master password is incorrect. Please re-enter your password. Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
+            <translation>Le mot de passe principal est incorrect. Veuillez le saisir à nouveau. Les mots de passe sont sensibles à la casse. Vérifiez que la touche VERR MAJ n'est pas activée.</translation>
+        </message>
+        <message id="TfrmAskPassword.txtNoSignIn">
+            <source>The account that protects this database is not signed in here.</source>
+            <translation>Le compte qui protège cette base de données n'est pas connecté ici.</translation>
+        </message>
+        <message id="TfrmAskPassword.txtBlock">
+            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
+            <translation>Pour empêcher les attaques par force brute, la boîte de dialogue est désactivée pendant %d s.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAskSecondPassword</name>
+        <message id="TfrmAskSecondPassword.lblHeading">
+            <source>Second Password Required</source>
+            <translation>Second mot de passe requis</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.lblText">
+            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
+            <translation>Pour continuer, saisissez le second mot de passe correspondant.  Si vous ne le connaissez pas, adressez-vous à une personne responsable.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_0">
+            <source>Invalid password.</source>
+            <translation>Mot de passe non valide.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmCertificateView</name>
         <message id="TfrmCertificateView.Caption">
             <source>Certificate</source>
@@ -1176,6 +1339,157 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmCertificateView.btnClose">
             <source>Close</source>
             <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangePass</name>
+        <message id="TfrmChangePass.Caption">
+            <source>Change authentication settings</source>
+            <translation>Modifier les paramètres d'authentification</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline1">
+            <source>Change authentication settings</source>
+            <translation>Modifier les paramètres d'authentification</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo1">
+            <source>Please enter the current master password and/or key file:</source>
+            <translation>Veuillez saisir le mot de passe principal actuel et/ou le fichier clé :</translation>
+        </message>
+        <message id="TfrmChangePass.labPassword">
+            <source>Old master password:</source>
+            <translation>Ancien mot de passe principal :</translation>
+        </message>
+        <message id="TfrmChangePass.Label2">
+            <source>Old key file:</source>
+            <translation>Ancien fichier clé :</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline2">
+            <source>New authentication settings</source>
+            <translation>Nouveaux paramètres d'authentification</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo2">
+            <source>Specify how the database should be protected from now:</source>
+            <translation>Indiquez comment la base de données doit être protégée désormais :</translation>
+        </message>
+        <message id="TfrmChangePass.Label4">
+            <source>Authentication by:</source>
+            <translation>Authentification par :</translation>
+        </message>
+        <message id="TfrmChangePass.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Mot de passe principal</translation>
+        </message>
+        <message id="TfrmChangePass.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Mot de passe principal et fichier clé</translation>
+        </message>
+        <message id="TfrmChangePass.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Fichier clé</translation>
+        </message>
+        <message id="TfrmChangePass.labNewPassword">
+            <source>New master password:</source>
+            <translation>Nouveau mot de passe principal :</translation>
+        </message>
+        <message id="TfrmChangePass.labRetypeNew">
+            <source>Confirm master password:</source>
+            <translation>Confirmer le mot de passe principal :</translation>
+        </message>
+        <message id="TfrmChangePass.lblExtKeyFile">
+            <source>New key file:</source>
+            <translation>Nouveau fichier clé :</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyGenerate.Hint">
+            <source>Generate key file</source>
+            <translation>Générer un fichier clé</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Ouvrir un fichier clé</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyFileOld.Hint">
+            <source>Open key file</source>
+            <translation>Ouvrir un fichier clé</translation>
+        </message>
+        <message id="TfrmChangePass.sbOldEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Afficher/masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmChangePass.sbNewEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Afficher/masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmChangePass.chkAdvancedEncryption">
+            <source>Advanced encryption</source>
+            <translation>Chiffrement avancé</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline3">
+            <source>Wizard completed</source>
+            <translation>Assistant terminé</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo3">
+            <source>Enter a description of the file and a hint for the password.</source>
+            <translation>Saisissez une description du fichier et un indice pour le mot de passe.</translation>
+        </message>
+        <message id="TfrmChangePass.labListComments">
+            <source>Database description:</source>
+            <translation>Description de la base de données :</translation>
+        </message>
+        <message id="TfrmChangePass.Label1">
+            <source>Hint:</source>
+            <translation>Indice :</translation>
+        </message>
+        <message id="TfrmChangePass.lblFinish">
+            <source>Click &amp;Finish to close the wizard.</source>
+            <translation>Cliquez sur &amp;Terminer pour fermer l'assistant.</translation>
+        </message>
+        <message id="TfrmChangePass.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Précédent</translation>
+        </message>
+        <message id="TfrmChangePass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_1">
+            <source>&amp;Finish</source>
+            <translation>&amp;Terminer</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_2">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Suivant &gt;</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_5">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_6">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TfrmChangePass.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmChangePass.txtInvalExtKey">
+            <source>The new key file is invalid.</source>
+            <translation>Le nouveau fichier clé n'est pas valide.</translation>
+        </message>
+        <message id="TfrmChangePass.txtInvalLAK">
+            <source>Incorrect old master password and/or external key file.</source>
+            <translation>Ancien mot de passe principal et/ou fichier clé externe incorrect.</translation>
+        </message>
+        <message id="TfrmChangePass.txtNoPassword">
+            <source>Please enter a password.</source>
+            <translation>Veuillez saisir un mot de passe.</translation>
+        </message>
+        <message id="TfrmChangePass.txtLAKRetype">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>Les nouveaux mots de passe saisis ne correspondent pas.</translation>
+        </message>
+        <message id="TfrmChangePass.txtDocumentsError">
+            <source>Error saving the documents storage.</source>
+            <translation>Erreur lors de l'enregistrement du stockage des documents.</translation>
         </message>
     </context>
     <context>
@@ -1456,6 +1770,440 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmConfirmReason</name>
+        <message id="TfrmConfirmReason.IDS_0">
+            <source>Confirm deletion.</source>
+            <translation>Confirmer la suppression.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_1">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_2">
+            <source>Reason of deletion (required):</source>
+            <translation>Motif de la suppression (obligatoire) :</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_3">
+            <source>Reason of deletion (optional):</source>
+            <translation>Motif de la suppression (facultatif) :</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_4">
+            <source>Confirm printing entries.</source>
+            <translation>Confirmer l'impression des entrées.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_5">
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_6">
+            <source>Reason of printing (required):</source>
+            <translation>Motif de l'impression (obligatoire) :</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_8">
+            <source>Confirm exporting entries.</source>
+            <translation>Confirmer l'exportation des entrées.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_9">
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_10">
+            <source>Reason of exporting (required):</source>
+            <translation>Motif de l'exportation (obligatoire) :</translation>
+        </message>
+        <message id="TfrmConfirmReason.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCreateTemplate</name>
+        <message id="TfrmCreateTemplate.Caption">
+            <source>Auto-complete sequence</source>
+            <translation>Séquence de saisie automatique</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnUser.Hint">
+            <source>Enters user name into the target edit box</source>
+            <translation>Saisit le nom d'utilisateur dans le champ cible</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnTab.Hint">
+            <source>Jumps to the next input element</source>
+            <translation>Passe à l'élément de saisie suivant</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnPass.Hint">
+            <source>Enters password into the target edit box</source>
+            <translation>Saisit le mot de passe dans le champ cible</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnEnter.Hint">
+            <source>Emulates click on the key &quot;Enter&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Entrée&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnSpace.Hint">
+            <source>Emulates click on the key &quot;Space&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Espace&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClear.Hint">
+            <source>Clears the target edit box.</source>
+            <translation>Vide le champ cible.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
+            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Flèche gauche&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowUp.Hint">
+            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Flèche haut&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowRight.Hint">
+            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Flèche droite&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowDown.Hint">
+            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Flèche bas&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miHome.Hint">
+            <source>Emulates click on the key &quot;Home&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Début&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miEnd.Hint">
+            <source>Emulates click on the key &quot;End&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Fin&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelete.Hint">
+            <source>Emulates click on the key &quot;Del&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Suppr&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miBackspace.Hint">
+            <source>Emulates click on the key &quot;Backspace&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Retour arrière&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100">
+            <source>100 ms</source>
+            <translation>100 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500">
+            <source>500 ms</source>
+            <translation>500 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000">
+            <source>1 sec</source>
+            <translation>1 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000">
+            <source>5 sec</source>
+            <translation>5 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000">
+            <source>10 sec</source>
+            <translation>10 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000">
+            <source>30 sec</source>
+            <translation>30 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100.Hint">
+            <source>Inserts 100 ms pause in auto-complete process.</source>
+            <translation>Insère une pause de 100 ms dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500.Hint">
+            <source>Inserts 500 ms pause in auto-complete process.</source>
+            <translation>Insère une pause de 500 ms dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000.Hint">
+            <source>Inserts 1 sec pause in auto-complete process.</source>
+            <translation>Insère une pause de 1 s dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000.Hint">
+            <source>Inserts 5 sec pause in auto-complete process.</source>
+            <translation>Insère une pause de 5 s dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000.Hint">
+            <source>Inserts 10 sec pause in auto-complete process.</source>
+            <translation>Insère une pause de 10 s dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000.Hint">
+            <source>Inserts 30 sec pause in auto-complete process.</source>
+            <translation>Insère une pause de 30 s dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btCustomField">
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Monter</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClearAll">
+            <source>Clear All</source>
+            <translation>Tout effacer</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colNumber">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colAction">
+            <source>Action</source>
+            <translation>Action</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_0">
+            <source>Enters &quot;%s&quot; into the target edit box</source>
+            <translation>Saisit &quot;%s&quot; dans le champ cible</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_1">
+            <source>Additional</source>
+            <translation>Autres</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomMode</name>
+        <message id="TfrmCustomMode.Caption">
+            <source>Custom Mode Editor</source>
+            <translation>Éditeur du mode personnalisé</translation>
+        </message>
+        <message id="TfrmCustomMode.tsCommands">
+            <source>Available Commands</source>
+            <translation>Commandes disponibles</translation>
+        </message>
+        <message id="TfrmCustomMode.lblCategories">
+            <source>Categories:</source>
+            <translation>Catégories :</translation>
+        </message>
+        <message id="TfrmCustomMode.lblActions">
+            <source>Commands:</source>
+            <translation>Commandes :</translation>
+        </message>
+        <message id="TfrmCustomMode.colCommand">
+            <source>Command</source>
+            <translation>Commande</translation>
+        </message>
+        <message id="TfrmCustomMode.colHotKey">
+            <source>Hot Key</source>
+            <translation>Raccourci</translation>
+        </message>
+        <message id="TfrmCustomMode.colDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmCustomMode.miCheckAll">
+            <source>Check all</source>
+            <translation>Tout cocher</translation>
+        </message>
+        <message id="TfrmCustomMode.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Tout décocher</translation>
+        </message>
+        <message id="TfrmCustomMode.miInvert">
+            <source>Remove check marks</source>
+            <translation>Inverser les coches</translation>
+        </message>
+        <message id="TfrmCustomMode.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomMode.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmCustomMode.catFile">
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message id="TfrmCustomMode.catEntry">
+            <source>Entry</source>
+            <translation>Entrée</translation>
+        </message>
+        <message id="TfrmCustomMode.catEdit">
+            <source>Edit</source>
+            <translation>Édition</translation>
+        </message>
+        <message id="TfrmCustomMode.catFolder">
+            <source>Folder</source>
+            <translation>Dossier</translation>
+        </message>
+        <message id="TfrmCustomMode.catSearch">
+            <source>Search</source>
+            <translation>Recherche</translation>
+        </message>
+        <message id="TfrmCustomMode.catTools">
+            <source>Tools</source>
+            <translation>Outils</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmDocumentEntry</name>
+        <message id="TfrmDocumentEntry.Caption">
+            <source>Document</source>
+            <translation>Document</translation>
+        </message>
+        <message id="TfrmDocumentEntry.tsGeneral">
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDescription">
+            <source>Document:</source>
+            <translation>Document :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblFileOnDisk">
+            <source>Original path:</source>
+            <translation>Chemin d'origine :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
+            <source>Open the containing folder</source>
+            <translation>Ouvrir le dossier parent</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnErase">
+            <source>Erase</source>
+            <translation>Effacer</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDefaultFolder">
+            <source>Default folder:</source>
+            <translation>Dossier par défaut :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
+            <source>Choose the default folder</source>
+            <translation>Choisir le dossier par défaut</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblType">
+            <source>Type:</source>
+            <translation>Type :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblSize">
+            <source>Size:</source>
+            <translation>Taille :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblModified">
+            <source>Modified:</source>
+            <translation>Modifié :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnSelectCategory">
+            <source>Select</source>
+            <translation>Choisir</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblComments">
+            <source>Comment:</source>
+            <translation>Commentaire :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnView">
+            <source>View</source>
+            <translation>Afficher</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnEdit">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnImport">
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnExport">
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_0">
+            <source>Could not load the document from the database.</source>
+            <translation>Impossible de charger le document depuis la base de données.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_4">
+            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
+            <translation>Le document de la base de données porte un autre nom de fichier. Voulez-vous vraiment le remplacer par le fichier choisi ?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_5">
+            <source>Replace/Overwrite</source>
+            <translation>Remplacer/Écraser</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_6">
+            <source>Temporary</source>
+            <translation>Temporaire</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_7">
+            <source>The file &quot;%s&quot; on disk has been modified.
+Do you want to update it in the database?</source>
+            <translation>Le fichier &quot;%s&quot; sur le disque a été modifié.
+Voulez-vous le mettre à jour dans la base de données ?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_8">
+            <source>[Read-Only]</source>
+            <translation>[Lecture seule]</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_9">
+            <source>Error opening the document.</source>
+            <translation>Erreur à l'ouverture du document.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_12">
+            <source>The document size exceeds the supported limit of 256 MB.</source>
+            <translation>La taille du document dépasse la limite prise en charge de 256 Mo.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_13">
+            <source>Erase irrevocably</source>
+            <translation>Effacer définitivement</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_14">
+            <source>WARNING!</source>
+            <translation>AVERTISSEMENT !</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_15">
+            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
+            <translation>Voulez-vous vraiment supprimer définitivement &quot;%s&quot; du disque ?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_16">
+            <source>The document has been deleted permanently.</source>
+            <translation>Le document a été supprimé définitivement.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_17">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61">
+            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
+            <translation>Le document &quot;%s&quot; doit être ouvert depuis son dossier enregistré.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61A">
+            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
+            <translation>Voulez-vous l'écrire dans &quot;%s&quot; ou ouvrir le document dans le dossier temporaire privé ?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_62">
+            <source>The document could not be stored; it stays unchanged in the database.</source>
+            <translation>Impossible d'enregistrer le document ; il reste inchangé dans la base de données.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.txtSize">
+            <source>%f KB</source>
+            <translation>%f Ko</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -1547,6 +2295,140 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmEditCustomField</name>
+        <message id="TfrmEditCustomField.Caption">
+            <source>Edit Custom Field</source>
+            <translation>Modifier le champ personnalisé</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblName">
+            <source>&amp;Name:</source>
+            <translation>&amp;Nom :</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblValue">
+            <source>&amp;Value:</source>
+            <translation>&amp;Valeur :</translation>
+        </message>
+        <message id="TfrmEditCustomField.chkVisible">
+            <source>Visible in top bar</source>
+            <translation>Visible dans la barre supérieure</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblInputId">
+            <source>HTML Input:</source>
+            <translation>Entrée HTML :</translation>
+        </message>
+        <message id="TfrmEditCustomField.edtInputId.TextHint">
+            <source>Name of a corresponding HTML input element</source>
+            <translation>Nom d'un élément de saisie HTML correspondant</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5">
+            <source>The &quot;=&quot; sign is not allowed for field names!</source>
+            <translation>Le signe &quot;=&quot; n'est pas autorisé dans les noms de champ !</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5a">
+            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
+            <translation>Les signes &quot;&lt;&quot; et &quot;&gt;&quot; ne sont pas autorisés dans les noms de champ !</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55">
+            <source>Field &quot;%s&quot; already exists.</source>
+            <translation>Le champ &quot;%s&quot; existe déjà.</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55a">
+            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
+            <translation>&quot;%s&quot; est un mot réservé et ne peut pas servir de nom de champ personnalisé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditWebFormData</name>
+        <message id="TfrmEditWebFormData.Caption">
+            <source>Edit Web Form Data</source>
+            <translation>Modifier les données du formulaire web</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acLoginPage">
+            <source>Logon page</source>
+            <translation>Page de connexion</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acBack">
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acForward">
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acStop">
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal">
+            <source>Fill in web form</source>
+            <translation>Remplir le formulaire web</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal.Hint">
+            <source>Auto-complete</source>
+            <translation>Saisie automatique</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acUpdate">
+            <source>Update web form</source>
+            <translation>Mettre à jour le formulaire web</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acNavigate">
+            <source>Navigate</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyName">
+            <source>Copy field name to Clipboard</source>
+            <translation>Copier le nom du champ dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyValue">
+            <source>Copy field value to Clipboard</source>
+            <translation>Copier la valeur du champ dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblAddress">
+            <source>Address:</source>
+            <translation>Adresse :</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblInstruction">
+            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
+            <translation>Vérifiez que le formulaire web a été correctement rempli.  Si des champs sont mal placés, faites glisser les éléments sur le formulaire web, puis cliquez sur &quot;Mettre à jour le formulaire web&quot;.</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colField">
+            <source>Field</source>
+            <translation>Champ</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colName">
+            <source>&lt;/&gt; name</source>
+            <translation>&lt;/&gt; nom</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colType">
+            <source>&lt;/&gt; type</source>
+            <translation>&lt;/&gt; type</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnSave">
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmEditWebFormData.IDS_4">
+            <source>Please wait...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmEditWebFormData.txtFillHost">
+            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
+            <translation>Saisir le nom d'utilisateur et le mot de passe de cette entrée sur &quot;%s&quot; ?</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmExtKeyGenerator</name>
         <message id="TfrmExtKeyGenerator.Caption">
             <source>Key file generator</source>
@@ -1599,6 +2481,435 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Les données sont incorrectes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmFileProps</name>
+        <message id="TfrmFileProps.Caption">
+            <source>%s Properties</source>
+            <translation>Propriétés de %s</translation>
+        </message>
+        <message id="TfrmFileProps.tsGeneral">
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message id="TfrmFileProps.tsContent">
+            <source>Content</source>
+            <translation>Contenu</translation>
+        </message>
+        <message id="TfrmFileProps.tsAdvanced">
+            <source>Advanced</source>
+            <translation>Avancé</translation>
+        </message>
+        <message id="TfrmFileProps.tsNotes">
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message id="TfrmFileProps.tsBackup">
+            <source>Backup</source>
+            <translation>Sauvegarde</translation>
+        </message>
+        <message id="TfrmFileProps.tsEntries">
+            <source>Entries</source>
+            <translation>Entrées</translation>
+        </message>
+        <message id="TfrmFileProps.imgIcon.Hint">
+            <source>Change icon</source>
+            <translation>Changer l'icône</translation>
+        </message>
+        <message id="TfrmFileProps.lblPathCaption">
+            <source>Location:</source>
+            <translation>Emplacement :</translation>
+        </message>
+        <message id="TfrmFileProps.lblSizeCaption">
+            <source>Size:</source>
+            <translation>Taille :</translation>
+        </message>
+        <message id="TfrmFileProps.lblModifiedCaption">
+            <source>Last modified:</source>
+            <translation>Dernière modification :</translation>
+        </message>
+        <message id="TfrmFileProps.lblAuthCaption">
+            <source>Authentication:</source>
+            <translation>Authentification :</translation>
+        </message>
+        <message id="TfrmFileProps.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Mot de passe principal</translation>
+        </message>
+        <message id="TfrmFileProps.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Mot de passe principal et fichier clé</translation>
+        </message>
+        <message id="TfrmFileProps.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Fichier clé</translation>
+        </message>
+        <message id="TfrmFileProps.btnChangeAuth">
+            <source>Change</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmFileProps.chkCompressed">
+            <source>Use compression to reduce the Database size</source>
+            <translation>Utiliser la compression pour réduire la taille de la base de données</translation>
+        </message>
+        <message id="TfrmFileProps.lblContainsCaption">
+            <source>Contains:</source>
+            <translation>Contient :</translation>
+        </message>
+        <message id="TfrmFileProps.grpObjects">
+            <source> Database objects: </source>
+            <translation> Objets de la base de données : </translation>
+        </message>
+        <message id="TfrmFileProps.lblCustomIconsCaption">
+            <source>Custom icons:</source>
+            <translation>Icônes personnalisées :</translation>
+        </message>
+        <message id="TfrmFileProps.btnEditIcons">
+            <source>Delete icons</source>
+            <translation>Supprimer les icônes</translation>
+        </message>
+        <message id="TfrmFileProps.btnRebuildIcons">
+            <source>Update icons</source>
+            <translation>Mettre à jour les icônes</translation>
+        </message>
+        <message id="TfrmFileProps.lblAttachmentsCaption">
+            <source>Attachments:</source>
+            <translation>Pièces jointes :</translation>
+        </message>
+        <message id="TfrmFileProps.btnEditAttachments">
+            <source>Delete attachments</source>
+            <translation>Supprimer les pièces jointes</translation>
+        </message>
+        <message id="TfrmFileProps.lblIgnoredCaption">
+            <source>Ignored URLs:</source>
+            <translation>URL ignorées :</translation>
+        </message>
+        <message id="TfrmFileProps.btnIgnored">
+            <source>Edit URLs</source>
+            <translation>Modifier les URL</translation>
+        </message>
+        <message id="TfrmFileProps.grpHistory">
+            <source> History: </source>
+            <translation> Historique : </translation>
+        </message>
+        <message id="TfrmFileProps.chkKeepHistory">
+            <source>Keep history of password changes</source>
+            <translation>Conserver l'historique des modifications de mot de passe</translation>
+        </message>
+        <message id="TfrmFileProps.lblMaxHistory">
+            <source>Max. number of changes in history:</source>
+            <translation>Nombre max. de modifications dans l'historique :</translation>
+        </message>
+        <message id="TfrmFileProps.btnClearHistory">
+            <source>Delete history</source>
+            <translation>Supprimer l'historique</translation>
+        </message>
+        <message id="TfrmFileProps.grpRecycle">
+            <source> Recycle Bin: </source>
+            <translation> Corbeille : </translation>
+        </message>
+        <message id="TfrmFileProps.rbRecycleDelete">
+            <source>Delete entries immediately</source>
+            <translation>Supprimer les entrées immédiatement</translation>
+        </message>
+        <message id="TfrmFileProps.rbRecycleKeep">
+            <source>Move entries to the Recycle Bin</source>
+            <translation>Déplacer les entrées dans la corbeille</translation>
+        </message>
+        <message id="TfrmFileProps.lblRecycleKeepNumber">
+            <source>Max. number of objects in the Recycle Bin:</source>
+            <translation>Nombre max. d'objets dans la corbeille :</translation>
+        </message>
+        <message id="TfrmFileProps.btnEmptyRecycleBin">
+            <source>Empty Recycle Bin</source>
+            <translation>Vider la corbeille</translation>
+        </message>
+        <message id="TfrmFileProps.grpPolicy">
+            <source> Passwords policy: </source>
+            <translation> Stratégie des mots de passe : </translation>
+        </message>
+        <message id="TfrmFileProps.chkPolicyForce">
+            <source>Force new/edited passwords to comply with the following policies: </source>
+            <translation>Imposer aux mots de passe nouveaux/modifiés les règles suivantes : </translation>
+        </message>
+        <message id="TfrmFileProps.lblMustInclude">
+            <source>Password must include:</source>
+            <translation>Le mot de passe doit contenir :</translation>
+        </message>
+        <message id="TfrmFileProps.chkboxLowercase">
+            <source>Lowercase</source>
+            <translation>Minuscules</translation>
+        </message>
+        <message id="TfrmFileProps.ChkBoxUppercase">
+            <source>Uppercase</source>
+            <translation>Majuscules</translation>
+        </message>
+        <message id="TfrmFileProps.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Chiffres</translation>
+        </message>
+        <message id="TfrmFileProps.chkBoxSpecialChr">
+            <source>Special</source>
+            <translation>Spéciaux</translation>
+        </message>
+        <message id="TfrmFileProps.rbAllSymbolGroups">
+            <source>All selected character types</source>
+            <translation>Tous les types de caractères choisis</translation>
+        </message>
+        <message id="TfrmFileProps.rbAtLeastSymbols">
+            <source>At least </source>
+            <translation>Au moins </translation>
+        </message>
+        <message id="TfrmFileProps.lblOfSelected">
+            <source>of the selected character types</source>
+            <translation>des types de caractères choisis</translation>
+        </message>
+        <message id="TfrmFileProps.lblMinLength">
+            <source>Minimum length:</source>
+            <translation>Longueur minimale :</translation>
+        </message>
+        <message id="TfrmFileProps.lblCharacters">
+            <source>characters</source>
+            <translation>caractères</translation>
+        </message>
+        <message id="TfrmFileProps.chkDictionary">
+            <source>Check password resistance to dictionary attacks</source>
+            <translation>Vérifier la résistance aux attaques par dictionnaire</translation>
+        </message>
+        <message id="TfrmFileProps.ckbViewAsText">
+            <source>Passwords hidden by default</source>
+            <translation>Mots de passe masqués par défaut</translation>
+        </message>
+        <message id="TfrmFileProps.lblComment">
+            <source>Comment:</source>
+            <translation>Commentaire :</translation>
+        </message>
+        <message id="TfrmFileProps.lblHint">
+            <source>Hint:</source>
+            <translation>Indice :</translation>
+        </message>
+        <message id="TfrmFileProps.grpEntries">
+            <source> Supported entry types:</source>
+            <translation> Types d'entrées pris en charge :</translation>
+        </message>
+        <message id="TfrmFileProps.Button1">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmFileProps.Button2">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_0">
+            <source>%d folders, %d passwords [%d expired]</source>
+            <translation>%d dossiers, %d mots de passe [%d expirés]</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_2">
+            <source>Are you sure you want to delete all the history changes?</source>
+            <translation>Voulez-vous vraiment supprimer tout l'historique des modifications ?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_3">
+            <source>Are you sure you want to delete all the attachments?</source>
+            <translation>Voulez-vous vraiment supprimer toutes les pièces jointes ?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_4">
+            <source>At least one symbol type must be selected!</source>
+            <translation>Au moins un type de caractère doit être choisi !</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_5">
+            <source>Are you sure you want to delete all the custom icons?</source>
+            <translation>Voulez-vous vraiment supprimer toutes les icônes personnalisées ?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_6">
+            <source>%d (%d KB)</source>
+            <translation>%d (%d Ko)</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_7">
+            <source>Ignored Websites</source>
+            <translation>Sites web ignorés</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_8">
+            <source>The browser add-ons are not used with the following sites:</source>
+            <translation>Les modules de navigateur ne sont pas utilisés sur les sites suivants :</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_9">
+            <source>(Hint: You may use the wildcard * in the URLs.)</source>
+            <translation>(Astuce : vous pouvez utiliser le caractère générique * dans les URL.)</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_17">
+            <source>Not available</source>
+            <translation>Non disponible</translation>
+        </message>
+        <message id="TfrmFileProps.txtSizeKB">
+            <source>%f KB</source>
+            <translation>%f Ko</translation>
+        </message>
+        <message id="TfrmFileProps.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Lecture seule]</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmGlobalFields</name>
+        <message id="TfrmGlobalFields.Caption">
+            <source>Global fields</source>
+            <translation>Champs globaux</translation>
+        </message>
+        <message id="TfrmGlobalFields.acAdd">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmGlobalFields.acEDit">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmGlobalFields.acUp">
+            <source>Up</source>
+            <translation>Up</translation>
+        </message>
+        <message id="TfrmGlobalFields.acUp.Hint">
+            <source>Move up</source>
+            <translation>Monter</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDown">
+            <source>Down</source>
+            <translation>Down</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDown.Hint">
+            <source>Move down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message id="TfrmGlobalFields.acHide">
+            <source>Hide</source>
+            <translation>Masquer</translation>
+        </message>
+        <message id="TfrmGlobalFields.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmGlobalFields.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmGlobalFields.colName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmGlobalFields.colValue">
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message id="TfrmGlobalFields.IDS_4">
+            <source>This will delete the selected custom field (%s). Continue?</source>
+            <translation>Le champ personnalisé sélectionné (%s) sera supprimé. Continuer ?</translation>
+        </message>
+        <message id="TfrmGlobalFields.IDS_8">
+            <source>New field</source>
+            <translation>Nouveau champ</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmGrantAccess</name>
+        <message id="TfrmGrantAccess.Caption">
+            <source>Grant access</source>
+            <translation>Accorder l'accès</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblHeading">
+            <source>Grant access to another user of Norvane Enterprise Server.</source>
+            <translation>Accorder l'accès à un autre utilisateur de Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblInfo">
+            <source>Select a user you want to authorize for the entry, specifying the time limit and access level.</source>
+            <translation>Choisissez l'utilisateur à autoriser pour l'entrée, en indiquant la durée et le niveau d'accès.</translation>
+        </message>
+        <message id="TfrmGrantAccess.colAccount">
+            <source>Account</source>
+            <translation>Compte</translation>
+        </message>
+        <message id="TfrmGrantAccess.colName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmGrantAccess.colEmail">
+            <source>Email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message id="TfrmGrantAccess.colFullName">
+            <source>Full name</source>
+            <translation>Nom complet</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkValidFrom">
+            <source>Valid from:</source>
+            <translation>Valide à partir du :</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkValidTo">
+            <source>Valid to:</source>
+            <translation>Valide jusqu'au :</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkUse">
+            <source>Use</source>
+            <translation>Utiliser</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkRead">
+            <source>Read</source>
+            <translation>Lire</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkModify">
+            <source>Modify</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblSealHeading">
+            <source>Sealed access</source>
+            <translation>Accès scellé</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblSealInfo">
+            <source>You can optionally seal the entry. To access a sealed entry for the first time, the user will have to get approval from one of the specified persons.</source>
+            <translation>Vous pouvez sceller l'entrée. Pour accéder une première fois à une entrée scellée, l'utilisateur devra obtenir l'accord de l'une des personnes indiquées.</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkSeal">
+            <source>Seal access to the object</source>
+            <translation>Sceller l'accès à l'objet</translation>
+        </message>
+        <message id="TfrmGrantAccess.grpApprovers">
+            <source> Approval required from one of these users:</source>
+            <translation> Accord requis de l'un de ces utilisateurs :</translation>
+        </message>
+        <message id="TfrmGrantAccess.btnAdd">
+            <source>Add </source>
+            <translation>Ajouter </translation>
+        </message>
+        <message id="TfrmGrantAccess.btnDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmGrantAccess.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Précédent</translation>
+        </message>
+        <message id="TfrmGrantAccess.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_0">
+            <source>%s has no Email address defined and will not receive notification. Do you really want to add the user?</source>
+            <translation>%s n'a pas d'adresse e-mail et ne recevra pas de notification. Voulez-vous vraiment ajouter l'utilisateur ?</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_3">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Suivant &gt;</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_4">
+            <source>&amp;Finish</source>
+            <translation>&amp;Terminer</translation>
         </message>
     </context>
     <context>
@@ -3408,6 +4719,50 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Backup file created.</source>
             <translation>Fichier de sauvegarde créé.</translation>
         </message>
+        <message id="TfrmPassMain.acDeleteComplete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmPassMain.acRevokeAccess">
+            <source>Revoke access</source>
+            <translation>Révoquer l'accès</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Cette opération génère de nouveaux mots de passe pour les entrées sélectionnées. Voulez-vous vraiment continuer ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Erreur lors du verrouillage de l'élément.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>Le type d'entrée &quot;Document&quot; nécessite le format PSWE (version 10.5 ou supérieure).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>Voulez-vous convertir votre fichier en base de données PSWE ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>La base de données &quot;%s&quot; a été convertie avec succès.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Révoquer les droits d'accès</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Voulez-vous vraiment retirer aux autres utilisateurs de Norvane Server l'accès aux entrées sélectionnées ?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Les droits d'accès des entrées sélectionnées ont été révoqués.</translation>
+        </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
             <translation>Mode expert</translation>
@@ -4377,6 +5732,65 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmSealQuery</name>
+        <message id="TfrmSealQuery.Caption">
+            <source>Sealed access</source>
+            <translation>Accès scellé</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed1">
+            <source>Access to the entry is sealed.</source>
+            <translation>L'accès à l'entrée est scellé.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed2">
+            <source>Access to the entry is sealed.</source>
+            <translation>L'accès à l'entrée est scellé.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed3">
+            <source>Access to the entry is sealed.</source>
+            <translation>L'accès à l'entrée est scellé.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblProvideReason">
+            <source>To use this entry, please provide a reason for access and click &quot;Request approval&quot;.</source>
+            <translation>Pour utiliser cette entrée, indiquez un motif d'accès et cliquez sur &quot;Demander l'approbation&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblAfterApproval">
+            <source>After an authorized person approves the request, you can break the seal and use the entry.</source>
+            <translation>Une fois la demande approuvée par une personne autorisée, vous pourrez briser le sceau et utiliser l'entrée.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblReasonForAccess">
+            <source>Reason for access:</source>
+            <translation>Motif de l'accès :</translation>
+        </message>
+        <message id="TfrmSealQuery.lblWaiting">
+            <source>The current status of the sealed permission is &quot;Waiting for Approval&quot;.</source>
+            <translation>L'état actuel de l'autorisation scellée est &quot;En attente d'approbation&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblApproved">
+            <source>The current status of the sealed permission is &quot;Access approved&quot;.</source>
+            <translation>L'état actuel de l'autorisation scellée est &quot;Accès approuvé&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblBreakQuestion">
+            <source>Are you sure you want to break the seal and access the entry?</source>
+            <translation>Voulez-vous vraiment briser le sceau et accéder à l'entrée ?</translation>
+        </message>
+        <message id="TfrmSealQuery.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_0">
+            <source>Request approval</source>
+            <translation>Demander l'approbation</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_1">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_2">
+            <source>Break seal</source>
+            <translation>Briser le sceau</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSearchAndReplace</name>
         <message id="TfrmSearchAndReplace.Caption">
             <source>Search and Replace</source>
@@ -4874,6 +6288,69 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmSecondPassword</name>
+        <message id="TfrmSecondPassword.lblHeading">
+            <source>Change Second Password</source>
+            <translation>Modifier le second mot de passe</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNote">
+            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
+            <translation>Un second mot de passe assure un accès contrôlé aux enregistrements importants de la base de données. Si vous définissez un second mot de passe, il vous sera demandé avant chaque utilisation de l'entrée.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblObfuscation">
+            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
+            <translation>Le second mot de passe contrôle l'accès dans le programme. Dans le fichier de base de données, il ne protège pas l'entrée mieux que le mot de passe principal.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Mot de passe actuel :</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNewPassword">
+            <source>New password:</source>
+            <translation>Nouveau mot de passe :</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Confirmer le mot de passe :</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRemember">
+            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
+            <translation>Veillez à retenir le second mot de passe défini. Si vous l'oubliez, vous ne pourrez plus accéder aux informations qu'il protège.</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_0">
+            <source>Please enter the current password.</source>
+            <translation>Veuillez saisir le mot de passe actuel.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_1">
+            <source>Invalid password.</source>
+            <translation>Mot de passe non valide.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_2">
+            <source>Please enter a non-empty new password.</source>
+            <translation>Veuillez saisir un nouveau mot de passe non vide.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_3">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>Les nouveaux mots de passe saisis ne concordent pas.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -4922,6 +6399,69 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmServerLogin.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmShares</name>
+        <message id="TfrmShares.Caption">
+            <source>Shared entries</source>
+            <translation>Entrées partagées</translation>
+        </message>
+        <message id="TfrmShares.lblHeading">
+            <source>Entries and folders shared with other users of Norvane Enterprise Server.</source>
+            <translation>Entrées et dossiers partagés avec d'autres utilisateurs de Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmShares.colDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmShares.colPath">
+            <source>Path</source>
+            <translation>Chemin</translation>
+        </message>
+        <message id="TfrmShares.colSharedWith">
+            <source>Shared with</source>
+            <translation>Partagé avec</translation>
+        </message>
+        <message id="TfrmShares.colValidFrom">
+            <source>Valid from</source>
+            <translation>Valide à partir du</translation>
+        </message>
+        <message id="TfrmShares.colValidTo">
+            <source>Valid to</source>
+            <translation>Valide jusqu'au</translation>
+        </message>
+        <message id="TfrmShares.colRights">
+            <source>Rights</source>
+            <translation>Droits</translation>
+        </message>
+        <message id="TfrmShares.acRevoke">
+            <source>Revoke permissions</source>
+            <translation>Révoquer les autorisations</translation>
+        </message>
+        <message id="TfrmShares.acClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmShares.IDS_0">
+            <source>Revoke permissions</source>
+            <translation>Révoquer les autorisations</translation>
+        </message>
+        <message id="TfrmShares.IDS_1">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Voulez-vous vraiment mettre fin à l'accès des autres utilisateurs de Norvane Server aux entrées sélectionnées ?</translation>
+        </message>
+        <message id="TfrmShares.IDS_2">
+            <source>Database</source>
+            <translation>Base de données</translation>
+        </message>
+        <message id="TfrmShares.IDS_3">
+            <source>&lt;Entry not found&gt;</source>
+            <translation>&lt;Entrée introuvable&gt;</translation>
+        </message>
+        <message id="TfrmShares.IDS_5">
+            <source>&lt;User not found&gt;</source>
+            <translation>&lt;Utilisateur introuvable&gt;</translation>
         </message>
     </context>
     <context>
@@ -5053,837 +6593,5 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
-            <message id="TfrmPassMain.acDeleteComplete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmPassMain.acRevokeAccess">
-            <source>Revoke access</source>
-            <translation>Révoquer l'accès</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Cette opération génère de nouveaux mots de passe pour les entrées sélectionnées. Voulez-vous vraiment continuer ?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Erreur lors du verrouillage de l'élément.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>Le type d'entrée &quot;Document&quot; nécessite le format PSWE (version 10.5 ou supérieure).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>Voulez-vous convertir votre fichier en base de données PSWE ?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>La base de données &quot;%s&quot; a été convertie avec succès.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Révoquer les droits d'accès</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Voulez-vous vraiment retirer aux autres utilisateurs de Norvane Server l'accès aux entrées sélectionnées ?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Les droits d'accès des entrées sélectionnées ont été révoqués.</translation>
-        </message>
-        <message id="TfrmSealQuery.Caption">
-            <source>Sealed access</source>
-            <translation>Accès scellé</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed1">
-            <source>Access to the entry is sealed.</source>
-            <translation>L'accès à l'entrée est scellé.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed2">
-            <source>Access to the entry is sealed.</source>
-            <translation>L'accès à l'entrée est scellé.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed3">
-            <source>Access to the entry is sealed.</source>
-            <translation>L'accès à l'entrée est scellé.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblProvideReason">
-            <source>To use this entry, please provide a reason for access and click &quot;Request approval&quot;.</source>
-            <translation>Pour utiliser cette entrée, indiquez un motif d'accès et cliquez sur &quot;Demander l'approbation&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblAfterApproval">
-            <source>After an authorized person approves the request, you can break the seal and use the entry.</source>
-            <translation>Une fois la demande approuvée par une personne autorisée, vous pourrez briser le sceau et utiliser l'entrée.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblReasonForAccess">
-            <source>Reason for access:</source>
-            <translation>Motif de l'accès :</translation>
-        </message>
-        <message id="TfrmSealQuery.lblWaiting">
-            <source>The current status of the sealed permission is &quot;Waiting for Approval&quot;.</source>
-            <translation>L'état actuel de l'autorisation scellée est &quot;En attente d'approbation&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblApproved">
-            <source>The current status of the sealed permission is &quot;Access approved&quot;.</source>
-            <translation>L'état actuel de l'autorisation scellée est &quot;Accès approuvé&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblBreakQuestion">
-            <source>Are you sure you want to break the seal and access the entry?</source>
-            <translation>Voulez-vous vraiment briser le sceau et accéder à l'entrée ?</translation>
-        </message>
-        <message id="TfrmSealQuery.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_0">
-            <source>Request approval</source>
-            <translation>Demander l'approbation</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_1">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_2">
-            <source>Break seal</source>
-            <translation>Briser le sceau</translation>
-        </message>
-        <message id="TfrmAskPassword.Label1">
-            <source>Attention!</source>
-            <translation>Attention !</translation>
-        </message>
-        <message id="TfrmAskPassword.lblPrevent">
-            <source>During this operation, your passwords and other confidential data might be exported in unprotected form!</source>
-            <translation>Au cours de cette opération, vos mots de passe et d'autres données confidentielles peuvent être exportés sans protection !</translation>
-        </message>
-        <message id="TfrmAskPassword.labPassword">
-            <source>To start the operation, enter your data.</source>
-            <translation>Pour lancer l'opération, saisissez vos données.</translation>
-        </message>
-        <message id="TfrmAskPassword.lblPassword">
-            <source>Master password:</source>
-            <translation>Mot de passe principal :</translation>
-        </message>
-        <message id="TfrmAskPassword.lblExtKeyFile">
-            <source>Key file:</source>
-            <translation>Fichier clé :</translation>
-        </message>
-        <message id="TfrmAskPassword.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Ouvrir un fichier clé</translation>
-        </message>
-        <message id="TfrmAskPassword.sbEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Afficher/masquer le mot de passe</translation>
-        </message>
-        <message id="TfrmAskPassword.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
-            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmAskPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Masquer le clavier virtuel</translation>
-        </message>
-        <message id="TfrmAskPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Afficher le clavier virtuel</translation>
-        </message>
-        <message id="TfrmAskPassword.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAskPassword.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmAskPassword.ID_wrongpass">
-            <source>The master password is incorrect. Please re-enter your password. Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
-            <translation>Le mot de passe principal est incorrect. Veuillez le saisir à nouveau. Les mots de passe sont sensibles à la casse. Vérifiez que la touche VERR MAJ n'est pas activée.</translation>
-        </message>
-        <message id="TfrmAskPassword.txtNoSignIn">
-            <source>The account that protects this database is not signed in here.</source>
-            <translation>Le compte qui protège cette base de données n'est pas connecté ici.</translation>
-        </message>
-        <message id="TfrmAskPassword.txtBlock">
-            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
-            <translation>Pour empêcher les attaques par force brute, la boîte de dialogue est désactivée pendant %d s.</translation>
-        </message>
-        <message id="TfrmChangePass.Caption">
-            <source>Change authentication settings</source>
-            <translation>Modifier les paramètres d'authentification</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline1">
-            <source>Change authentication settings</source>
-            <translation>Modifier les paramètres d'authentification</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo1">
-            <source>Please enter the current master password and/or key file:</source>
-            <translation>Veuillez saisir le mot de passe principal actuel et/ou le fichier clé :</translation>
-        </message>
-        <message id="TfrmChangePass.labPassword">
-            <source>Old master password:</source>
-            <translation>Ancien mot de passe principal :</translation>
-        </message>
-        <message id="TfrmChangePass.Label2">
-            <source>Old key file:</source>
-            <translation>Ancien fichier clé :</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline2">
-            <source>New authentication settings</source>
-            <translation>Nouveaux paramètres d'authentification</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo2">
-            <source>Specify how the database should be protected from now:</source>
-            <translation>Indiquez comment la base de données doit être protégée désormais :</translation>
-        </message>
-        <message id="TfrmChangePass.Label4">
-            <source>Authentication by:</source>
-            <translation>Authentification par :</translation>
-        </message>
-        <message id="TfrmChangePass.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Mot de passe principal</translation>
-        </message>
-        <message id="TfrmChangePass.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Mot de passe principal et fichier clé</translation>
-        </message>
-        <message id="TfrmChangePass.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Fichier clé</translation>
-        </message>
-        <message id="TfrmChangePass.labNewPassword">
-            <source>New master password:</source>
-            <translation>Nouveau mot de passe principal :</translation>
-        </message>
-        <message id="TfrmChangePass.labRetypeNew">
-            <source>Confirm master password:</source>
-            <translation>Confirmer le mot de passe principal :</translation>
-        </message>
-        <message id="TfrmChangePass.lblExtKeyFile">
-            <source>New key file:</source>
-            <translation>Nouveau fichier clé :</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyGenerate.Hint">
-            <source>Generate key file</source>
-            <translation>Générer un fichier clé</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Ouvrir un fichier clé</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyFileOld.Hint">
-            <source>Open key file</source>
-            <translation>Ouvrir un fichier clé</translation>
-        </message>
-        <message id="TfrmChangePass.sbOldEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Afficher/masquer le mot de passe</translation>
-        </message>
-        <message id="TfrmChangePass.sbNewEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Afficher/masquer le mot de passe</translation>
-        </message>
-        <message id="TfrmChangePass.chkAdvancedEncryption">
-            <source>Advanced encryption</source>
-            <translation>Chiffrement avancé</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline3">
-            <source>Wizard completed</source>
-            <translation>Assistant terminé</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo3">
-            <source>Enter a description of the file and a hint for the password.</source>
-            <translation>Saisissez une description du fichier et un indice pour le mot de passe.</translation>
-        </message>
-        <message id="TfrmChangePass.labListComments">
-            <source>Database description:</source>
-            <translation>Description de la base de données :</translation>
-        </message>
-        <message id="TfrmChangePass.Label1">
-            <source>Hint:</source>
-            <translation>Indice :</translation>
-        </message>
-        <message id="TfrmChangePass.lblFinish">
-            <source>Click &amp;Finish to close the wizard.</source>
-            <translation>Cliquez sur &amp;Terminer pour fermer l'assistant.</translation>
-        </message>
-        <message id="TfrmChangePass.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Précédent</translation>
-        </message>
-        <message id="TfrmChangePass.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_1">
-            <source>&amp;Finish</source>
-            <translation>&amp;Terminer</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_2">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Suivant &gt;</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_5">
-            <source>Hide virtual keyboard</source>
-            <translation>Masquer le clavier virtuel</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_6">
-            <source>Show virtual keyboard</source>
-            <translation>Afficher le clavier virtuel</translation>
-        </message>
-        <message id="TfrmChangePass.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
-            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmChangePass.txtInvalExtKey">
-            <source>The new key file is invalid.</source>
-            <translation>Le nouveau fichier clé n'est pas valide.</translation>
-        </message>
-        <message id="TfrmChangePass.txtInvalLAK">
-            <source>Incorrect old master password and/or external key file.</source>
-            <translation>Ancien mot de passe principal et/ou fichier clé externe incorrect.</translation>
-        </message>
-        <message id="TfrmChangePass.txtNoPassword">
-            <source>Please enter a password.</source>
-            <translation>Veuillez saisir un mot de passe.</translation>
-        </message>
-        <message id="TfrmChangePass.txtLAKRetype">
-            <source>The entered new passwords do not coincide.</source>
-            <translation>Les nouveaux mots de passe saisis ne correspondent pas.</translation>
-        </message>
-        <message id="TfrmChangePass.txtDocumentsError">
-            <source>Error saving the documents storage.</source>
-            <translation>Erreur lors de l'enregistrement du stockage des documents.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_0">
-            <source>Confirm deletion.</source>
-            <translation>Confirmer la suppression.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_1">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_2">
-            <source>Reason of deletion (required):</source>
-            <translation>Motif de la suppression (obligatoire) :</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_3">
-            <source>Reason of deletion (optional):</source>
-            <translation>Motif de la suppression (facultatif) :</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_4">
-            <source>Confirm printing entries.</source>
-            <translation>Confirmer l'impression des entrées.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_5">
-            <source>Print</source>
-            <translation>Imprimer</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_6">
-            <source>Reason of printing (required):</source>
-            <translation>Motif de l'impression (obligatoire) :</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_8">
-            <source>Confirm exporting entries.</source>
-            <translation>Confirmer l'exportation des entrées.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_9">
-            <source>Export</source>
-            <translation>Exporter</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_10">
-            <source>Reason of exporting (required):</source>
-            <translation>Motif de l'exportation (obligatoire) :</translation>
-        </message>
-        <message id="TfrmConfirmReason.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmFileProps.Caption">
-            <source>%s Properties</source>
-            <translation>Propriétés de %s</translation>
-        </message>
-        <message id="TfrmFileProps.tsGeneral">
-            <source>General</source>
-            <translation>Général</translation>
-        </message>
-        <message id="TfrmFileProps.tsContent">
-            <source>Content</source>
-            <translation>Contenu</translation>
-        </message>
-        <message id="TfrmFileProps.tsAdvanced">
-            <source>Advanced</source>
-            <translation>Avancé</translation>
-        </message>
-        <message id="TfrmFileProps.tsNotes">
-            <source>Notes</source>
-            <translation>Notes</translation>
-        </message>
-        <message id="TfrmFileProps.tsBackup">
-            <source>Backup</source>
-            <translation>Sauvegarde</translation>
-        </message>
-        <message id="TfrmFileProps.tsEntries">
-            <source>Entries</source>
-            <translation>Entrées</translation>
-        </message>
-        <message id="TfrmFileProps.imgIcon.Hint">
-            <source>Change icon</source>
-            <translation>Changer l'icône</translation>
-        </message>
-        <message id="TfrmFileProps.lblPathCaption">
-            <source>Location:</source>
-            <translation>Emplacement :</translation>
-        </message>
-        <message id="TfrmFileProps.lblSizeCaption">
-            <source>Size:</source>
-            <translation>Taille :</translation>
-        </message>
-        <message id="TfrmFileProps.lblModifiedCaption">
-            <source>Last modified:</source>
-            <translation>Dernière modification :</translation>
-        </message>
-        <message id="TfrmFileProps.lblAuthCaption">
-            <source>Authentication:</source>
-            <translation>Authentification :</translation>
-        </message>
-        <message id="TfrmFileProps.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Mot de passe principal</translation>
-        </message>
-        <message id="TfrmFileProps.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Mot de passe principal et fichier clé</translation>
-        </message>
-        <message id="TfrmFileProps.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Fichier clé</translation>
-        </message>
-        <message id="TfrmFileProps.btnChangeAuth">
-            <source>Change</source>
-            <translation>Modifier</translation>
-        </message>
-        <message id="TfrmFileProps.chkCompressed">
-            <source>Use compression to reduce the Database size</source>
-            <translation>Utiliser la compression pour réduire la taille de la base de données</translation>
-        </message>
-        <message id="TfrmFileProps.lblContainsCaption">
-            <source>Contains:</source>
-            <translation>Contient :</translation>
-        </message>
-        <message id="TfrmFileProps.grpObjects">
-            <source> Database objects: </source>
-            <translation> Objets de la base de données : </translation>
-        </message>
-        <message id="TfrmFileProps.lblCustomIconsCaption">
-            <source>Custom icons:</source>
-            <translation>Icônes personnalisées :</translation>
-        </message>
-        <message id="TfrmFileProps.btnEditIcons">
-            <source>Delete icons</source>
-            <translation>Supprimer les icônes</translation>
-        </message>
-        <message id="TfrmFileProps.btnRebuildIcons">
-            <source>Update icons</source>
-            <translation>Mettre à jour les icônes</translation>
-        </message>
-        <message id="TfrmFileProps.lblAttachmentsCaption">
-            <source>Attachments:</source>
-            <translation>Pièces jointes :</translation>
-        </message>
-        <message id="TfrmFileProps.btnEditAttachments">
-            <source>Delete attachments</source>
-            <translation>Supprimer les pièces jointes</translation>
-        </message>
-        <message id="TfrmFileProps.lblIgnoredCaption">
-            <source>Ignored URLs:</source>
-            <translation>URL ignorées :</translation>
-        </message>
-        <message id="TfrmFileProps.btnIgnored">
-            <source>Edit URLs</source>
-            <translation>Modifier les URL</translation>
-        </message>
-        <message id="TfrmFileProps.grpHistory">
-            <source> History: </source>
-            <translation> Historique : </translation>
-        </message>
-        <message id="TfrmFileProps.chkKeepHistory">
-            <source>Keep history of password changes</source>
-            <translation>Conserver l'historique des modifications de mot de passe</translation>
-        </message>
-        <message id="TfrmFileProps.lblMaxHistory">
-            <source>Max. number of changes in history:</source>
-            <translation>Nombre max. de modifications dans l'historique :</translation>
-        </message>
-        <message id="TfrmFileProps.btnClearHistory">
-            <source>Delete history</source>
-            <translation>Supprimer l'historique</translation>
-        </message>
-        <message id="TfrmFileProps.grpRecycle">
-            <source> Recycle Bin: </source>
-            <translation> Corbeille : </translation>
-        </message>
-        <message id="TfrmFileProps.rbRecycleDelete">
-            <source>Delete entries immediately</source>
-            <translation>Supprimer les entrées immédiatement</translation>
-        </message>
-        <message id="TfrmFileProps.rbRecycleKeep">
-            <source>Move entries to the Recycle Bin</source>
-            <translation>Déplacer les entrées dans la corbeille</translation>
-        </message>
-        <message id="TfrmFileProps.lblRecycleKeepNumber">
-            <source>Max. number of objects in the Recycle Bin:</source>
-            <translation>Nombre max. d'objets dans la corbeille :</translation>
-        </message>
-        <message id="TfrmFileProps.btnEmptyRecycleBin">
-            <source>Empty Recycle Bin</source>
-            <translation>Vider la corbeille</translation>
-        </message>
-        <message id="TfrmFileProps.grpPolicy">
-            <source> Passwords policy: </source>
-            <translation> Stratégie des mots de passe : </translation>
-        </message>
-        <message id="TfrmFileProps.chkPolicyForce">
-            <source>Force new/edited passwords to comply with the following policies: </source>
-            <translation>Imposer aux mots de passe nouveaux/modifiés les règles suivantes : </translation>
-        </message>
-        <message id="TfrmFileProps.lblMustInclude">
-            <source>Password must include:</source>
-            <translation>Le mot de passe doit contenir :</translation>
-        </message>
-        <message id="TfrmFileProps.chkboxLowercase">
-            <source>Lowercase</source>
-            <translation>Minuscules</translation>
-        </message>
-        <message id="TfrmFileProps.ChkBoxUppercase">
-            <source>Uppercase</source>
-            <translation>Majuscules</translation>
-        </message>
-        <message id="TfrmFileProps.chkBoxNumbers">
-            <source>Numbers</source>
-            <translation>Chiffres</translation>
-        </message>
-        <message id="TfrmFileProps.chkBoxSpecialChr">
-            <source>Special</source>
-            <translation>Spéciaux</translation>
-        </message>
-        <message id="TfrmFileProps.rbAllSymbolGroups">
-            <source>All selected character types</source>
-            <translation>Tous les types de caractères choisis</translation>
-        </message>
-        <message id="TfrmFileProps.rbAtLeastSymbols">
-            <source>At least </source>
-            <translation>Au moins </translation>
-        </message>
-        <message id="TfrmFileProps.lblOfSelected">
-            <source>of the selected character types</source>
-            <translation>des types de caractères choisis</translation>
-        </message>
-        <message id="TfrmFileProps.lblMinLength">
-            <source>Minimum length:</source>
-            <translation>Longueur minimale :</translation>
-        </message>
-        <message id="TfrmFileProps.lblCharacters">
-            <source>characters</source>
-            <translation>caractères</translation>
-        </message>
-        <message id="TfrmFileProps.chkDictionary">
-            <source>Check password resistance to dictionary attacks</source>
-            <translation>Vérifier la résistance aux attaques par dictionnaire</translation>
-        </message>
-        <message id="TfrmFileProps.ckbViewAsText">
-            <source>Passwords hidden by default</source>
-            <translation>Mots de passe masqués par défaut</translation>
-        </message>
-        <message id="TfrmFileProps.lblComment">
-            <source>Comment:</source>
-            <translation>Commentaire :</translation>
-        </message>
-        <message id="TfrmFileProps.lblHint">
-            <source>Hint:</source>
-            <translation>Indice :</translation>
-        </message>
-        <message id="TfrmFileProps.grpEntries">
-            <source> Supported entry types:</source>
-            <translation> Types d'entrées pris en charge :</translation>
-        </message>
-        <message id="TfrmFileProps.Button1">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmFileProps.Button2">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_0">
-            <source>%d folders, %d passwords [%d expired]</source>
-            <translation>%d dossiers, %d mots de passe [%d expirés]</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_2">
-            <source>Are you sure you want to delete all the history changes?</source>
-            <translation>Voulez-vous vraiment supprimer tout l'historique des modifications ?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_3">
-            <source>Are you sure you want to delete all the attachments?</source>
-            <translation>Voulez-vous vraiment supprimer toutes les pièces jointes ?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_4">
-            <source>At least one symbol type must be selected!</source>
-            <translation>Au moins un type de caractère doit être choisi !</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_5">
-            <source>Are you sure you want to delete all the custom icons?</source>
-            <translation>Voulez-vous vraiment supprimer toutes les icônes personnalisées ?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_6">
-            <source>%d (%d KB)</source>
-            <translation>%d (%d Ko)</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_7">
-            <source>Ignored Websites</source>
-            <translation>Sites web ignorés</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_8">
-            <source>The browser add-ons are not used with the following sites:</source>
-            <translation>Les modules de navigateur ne sont pas utilisés sur les sites suivants :</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_9">
-            <source>(Hint: You may use the wildcard * in the URLs.)</source>
-            <translation>(Astuce : vous pouvez utiliser le caractère générique * dans les URL.)</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_17">
-            <source>Not available</source>
-            <translation>Non disponible</translation>
-        </message>
-        <message id="TfrmFileProps.txtSizeKB">
-            <source>%f KB</source>
-            <translation>%f Ko</translation>
-        </message>
-        <message id="TfrmFileProps.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Lecture seule]</translation>
-        </message>
-        <message id="TfrmGlobalFields.Caption">
-            <source>Global fields</source>
-            <translation>Champs globaux</translation>
-        </message>
-        <message id="TfrmGlobalFields.acAdd">
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message id="TfrmGlobalFields.acEDit">
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDelete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmGlobalFields.acUp">
-            <source>Up</source>
-            <translation>Up</translation>
-        </message>
-        <message id="TfrmGlobalFields.acUp.Hint">
-            <source>Move up</source>
-            <translation>Monter</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDown">
-            <source>Down</source>
-            <translation>Down</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDown.Hint">
-            <source>Move down</source>
-            <translation>Descendre</translation>
-        </message>
-        <message id="TfrmGlobalFields.acHide">
-            <source>Hide</source>
-            <translation>Masquer</translation>
-        </message>
-        <message id="TfrmGlobalFields.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmGlobalFields.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmGlobalFields.colName">
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message id="TfrmGlobalFields.colValue">
-            <source>Value</source>
-            <translation>Valeur</translation>
-        </message>
-        <message id="TfrmGlobalFields.IDS_4">
-            <source>This will delete the selected custom field (%s). Continue?</source>
-            <translation>Le champ personnalisé sélectionné (%s) sera supprimé. Continuer ?</translation>
-        </message>
-        <message id="TfrmGlobalFields.IDS_8">
-            <source>New field</source>
-            <translation>Nouveau champ</translation>
-        </message>
-        <message id="TfrmGrantAccess.Caption">
-            <source>Grant access</source>
-            <translation>Accorder l'accès</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblHeading">
-            <source>Grant access to another user of Norvane Enterprise Server.</source>
-            <translation>Accorder l'accès à un autre utilisateur de Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblInfo">
-            <source>Select a user you want to authorize for the entry, specifying the time limit and access level.</source>
-            <translation>Choisissez l'utilisateur à autoriser pour l'entrée, en indiquant la durée et le niveau d'accès.</translation>
-        </message>
-        <message id="TfrmGrantAccess.colAccount">
-            <source>Account</source>
-            <translation>Compte</translation>
-        </message>
-        <message id="TfrmGrantAccess.colName">
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message id="TfrmGrantAccess.colEmail">
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message id="TfrmGrantAccess.colFullName">
-            <source>Full name</source>
-            <translation>Nom complet</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkValidFrom">
-            <source>Valid from:</source>
-            <translation>Valide à partir du :</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkValidTo">
-            <source>Valid to:</source>
-            <translation>Valide jusqu'au :</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkUse">
-            <source>Use</source>
-            <translation>Utiliser</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkRead">
-            <source>Read</source>
-            <translation>Lire</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkModify">
-            <source>Modify</source>
-            <translation>Modifier</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkDelete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblSealHeading">
-            <source>Sealed access</source>
-            <translation>Accès scellé</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblSealInfo">
-            <source>You can optionally seal the entry. To access a sealed entry for the first time, the user will have to get approval from one of the specified persons.</source>
-            <translation>Vous pouvez sceller l'entrée. Pour accéder une première fois à une entrée scellée, l'utilisateur devra obtenir l'accord de l'une des personnes indiquées.</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkSeal">
-            <source>Seal access to the object</source>
-            <translation>Sceller l'accès à l'objet</translation>
-        </message>
-        <message id="TfrmGrantAccess.grpApprovers">
-            <source> Approval required from one of these users:</source>
-            <translation> Accord requis de l'un de ces utilisateurs :</translation>
-        </message>
-        <message id="TfrmGrantAccess.btnAdd">
-            <source>Add </source>
-            <translation>Ajouter </translation>
-        </message>
-        <message id="TfrmGrantAccess.btnDelete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmGrantAccess.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Précédent</translation>
-        </message>
-        <message id="TfrmGrantAccess.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_0">
-            <source>%s has no Email address defined and will not receive notification. Do you really want to add the user?</source>
-            <translation>%s n'a pas d'adresse e-mail et ne recevra pas de notification. Voulez-vous vraiment ajouter l'utilisateur ?</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_3">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Suivant &gt;</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_4">
-            <source>&amp;Finish</source>
-            <translation>&amp;Terminer</translation>
-        </message>
-        <message id="TfrmShares.Caption">
-            <source>Shared entries</source>
-            <translation>Entrées partagées</translation>
-        </message>
-        <message id="TfrmShares.lblHeading">
-            <source>Entries and folders shared with other users of Norvane Enterprise Server.</source>
-            <translation>Entrées et dossiers partagés avec d'autres utilisateurs de Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TfrmShares.colDescription">
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message id="TfrmShares.colPath">
-            <source>Path</source>
-            <translation>Chemin</translation>
-        </message>
-        <message id="TfrmShares.colSharedWith">
-            <source>Shared with</source>
-            <translation>Partagé avec</translation>
-        </message>
-        <message id="TfrmShares.colValidFrom">
-            <source>Valid from</source>
-            <translation>Valide à partir du</translation>
-        </message>
-        <message id="TfrmShares.colValidTo">
-            <source>Valid to</source>
-            <translation>Valide jusqu'au</translation>
-        </message>
-        <message id="TfrmShares.colRights">
-            <source>Rights</source>
-            <translation>Droits</translation>
-        </message>
-        <message id="TfrmShares.acRevoke">
-            <source>Revoke permissions</source>
-            <translation>Révoquer les autorisations</translation>
-        </message>
-        <message id="TfrmShares.acClose">
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message id="TfrmShares.IDS_0">
-            <source>Revoke permissions</source>
-            <translation>Révoquer les autorisations</translation>
-        </message>
-        <message id="TfrmShares.IDS_1">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Voulez-vous vraiment mettre fin à l'accès des autres utilisateurs de Norvane Server aux entrées sélectionnées ?</translation>
-        </message>
-        <message id="TfrmShares.IDS_2">
-            <source>Database</source>
-            <translation>Base de données</translation>
-        </message>
-        <message id="TfrmShares.IDS_3">
-            <source>&lt;Entry not found&gt;</source>
-            <translation>&lt;Entrée introuvable&gt;</translation>
-        </message>
-        <message id="TfrmShares.IDS_5">
-            <source>&lt;User not found&gt;</source>
-            <translation>&lt;Utilisateur introuvable&gt;</translation>
-        </message>
-</context>
+    </context>
 </TS>

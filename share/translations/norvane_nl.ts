@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
     <context>
+        <name>TEditorTools</name>
+        <message id="TEditorTools.txtRunProgram">
+            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
+            <translation>&quot;%s&quot; is een programma of script. Wilt u het echt uitvoeren?</translation>
+        </message>
+    </context>
+    <context>
         <name>TFilePreviewFrame</name>
         <message id="TFilePreviewFrame.SNoPreviewAvailable">
             <source>No Preview Available</source>
@@ -1140,6 +1147,162 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmAddTemplate</name>
+        <message id="TfrmAddTemplate.Caption">
+            <source>Auto-complete Sequence</source>
+            <translation>Reeks voor automatisch invullen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acAdd">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acEdit">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmAddTemplate.acDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acClear">
+            <source>Clear all</source>
+            <translation>Alles wissen</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmAddTemplate.txtSequenceExist">
+            <source>This auto-complete sequence already exists!</source>
+            <translation>Deze reeks voor automatisch invullen bestaat al!</translation>
+        </message>
+        <message id="TfrmAddTemplate.IDS_17A">
+            <source>Are you sure you want to delete all the sequences?</source>
+            <translation>Weet u zeker dat u alle reeksen wilt verwijderen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddURLTemplate</name>
+        <message id="TfrmAddURLTemplate.Caption">
+            <source>Associate URL or Template</source>
+            <translation>URL of sjabloon koppelen</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.lblHeading">
+            <source>URL or Mask to associate:</source>
+            <translation>Te koppelen URL of masker:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.rbCustomMask">
+            <source>Custom URL or Mask:</source>
+            <translation>Eigen URL of masker:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAskPassword</name>
+        <message id="TfrmAskPassword.Label1">
+            <source>Attention!</source>
+            <translation>Let op!</translation>
+        </message>
+        <message id="TfrmAskPassword.lblPrevent">
+            <source>During this operation, your passwords and other confidential data might be exported in unprotected form!</source>
+            <translation>Tijdens deze bewerking kunnen uw wachtwoorden en andere vertrouwelijke gegevens onbeveiligd worden geëxporteerd!</translation>
+        </message>
+        <message id="TfrmAskPassword.labPassword">
+            <source>To start the operation, enter your data.</source>
+            <translation>Voer uw gegevens in om de bewerking te starten.</translation>
+        </message>
+        <message id="TfrmAskPassword.lblPassword">
+            <source>Master password:</source>
+            <translation>Hoofdwachtwoord:</translation>
+        </message>
+        <message id="TfrmAskPassword.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Sleutelbestand:</translation>
+        </message>
+        <message id="TfrmAskPassword.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Sleutelbestand openen</translation>
+        </message>
+        <message id="TfrmAskPassword.sbEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Wachtwoord tonen/verbergen</translation>
+        </message>
+        <message id="TfrmAskPassword.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmAskPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+        <message id="TfrmAskPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+        <message id="TfrmAskPassword.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmAskPassword.ID_wrongpass">
+            <source>The master password is incorrect. Please re-enter your password. Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
+            <translation>Het hoofdwachtwoord is onjuist. Voer uw wachtwoord opnieuw in. Wachtwoorden zijn hoofdlettergevoelig. Controleer of CAPS LOCK niet is ingeschakeld.</translation>
+        </message>
+        <message id="TfrmAskPassword.txtNoSignIn">
+            <source>The account that protects this database is not signed in here.</source>
+            <translation>Het account dat deze database beveiligt, is hier niet aangemeld.</translation>
+        </message>
+        <message id="TfrmAskPassword.txtBlock">
+            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
+            <translation>Ter voorkoming van brute-force-aanvallen is het dialoogvenster %d sec. uitgeschakeld.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAskSecondPassword</name>
+        <message id="TfrmAskSecondPassword.lblHeading">
+            <source>Second Password Required</source>
+            <translation>Tweede wachtwoord vereist</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.lblText">
+            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
+            <translation>Voer het bijbehorende tweede wachtwoord in om door te gaan.  Als u het wachtwoord niet kent, neem dan contact op met een verantwoordelijke persoon.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_0">
+            <source>Invalid password.</source>
+            <translation>Ongeldig wachtwoord.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmCertificateView</name>
         <message id="TfrmCertificateView.Caption">
             <source>Certificate</source>
@@ -1176,6 +1339,157 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmCertificateView.btnClose">
             <source>Close</source>
             <translation>Sluiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangePass</name>
+        <message id="TfrmChangePass.Caption">
+            <source>Change authentication settings</source>
+            <translation>Verificatie-instellingen wijzigen</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline1">
+            <source>Change authentication settings</source>
+            <translation>Verificatie-instellingen wijzigen</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo1">
+            <source>Please enter the current master password and/or key file:</source>
+            <translation>Voer het huidige hoofdwachtwoord en/of sleutelbestand in:</translation>
+        </message>
+        <message id="TfrmChangePass.labPassword">
+            <source>Old master password:</source>
+            <translation>Oud hoofdwachtwoord:</translation>
+        </message>
+        <message id="TfrmChangePass.Label2">
+            <source>Old key file:</source>
+            <translation>Oud sleutelbestand:</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline2">
+            <source>New authentication settings</source>
+            <translation>Nieuwe verificatie-instellingen</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo2">
+            <source>Specify how the database should be protected from now:</source>
+            <translation>Geef aan hoe de database voortaan beveiligd moet worden:</translation>
+        </message>
+        <message id="TfrmChangePass.Label4">
+            <source>Authentication by:</source>
+            <translation>Verificatie met:</translation>
+        </message>
+        <message id="TfrmChangePass.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Hoofdwachtwoord</translation>
+        </message>
+        <message id="TfrmChangePass.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Hoofdwachtwoord en sleutelbestand</translation>
+        </message>
+        <message id="TfrmChangePass.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Sleutelbestand</translation>
+        </message>
+        <message id="TfrmChangePass.labNewPassword">
+            <source>New master password:</source>
+            <translation>Nieuw hoofdwachtwoord:</translation>
+        </message>
+        <message id="TfrmChangePass.labRetypeNew">
+            <source>Confirm master password:</source>
+            <translation>Hoofdwachtwoord bevestigen:</translation>
+        </message>
+        <message id="TfrmChangePass.lblExtKeyFile">
+            <source>New key file:</source>
+            <translation>Nieuw sleutelbestand:</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyGenerate.Hint">
+            <source>Generate key file</source>
+            <translation>Sleutelbestand genereren</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Sleutelbestand openen</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyFileOld.Hint">
+            <source>Open key file</source>
+            <translation>Sleutelbestand openen</translation>
+        </message>
+        <message id="TfrmChangePass.sbOldEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Wachtwoord tonen/verbergen</translation>
+        </message>
+        <message id="TfrmChangePass.sbNewEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Wachtwoord tonen/verbergen</translation>
+        </message>
+        <message id="TfrmChangePass.chkAdvancedEncryption">
+            <source>Advanced encryption</source>
+            <translation>Geavanceerde versleuteling</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline3">
+            <source>Wizard completed</source>
+            <translation>Wizard voltooid</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo3">
+            <source>Enter a description of the file and a hint for the password.</source>
+            <translation>Voer een beschrijving van het bestand en een hint voor het wachtwoord in.</translation>
+        </message>
+        <message id="TfrmChangePass.labListComments">
+            <source>Database description:</source>
+            <translation>Beschrijving van de database:</translation>
+        </message>
+        <message id="TfrmChangePass.Label1">
+            <source>Hint:</source>
+            <translation>Hint:</translation>
+        </message>
+        <message id="TfrmChangePass.lblFinish">
+            <source>Click &amp;Finish to close the wizard.</source>
+            <translation>Klik op &amp;Voltooien om de wizard te sluiten.</translation>
+        </message>
+        <message id="TfrmChangePass.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Vorige</translation>
+        </message>
+        <message id="TfrmChangePass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_1">
+            <source>&amp;Finish</source>
+            <translation>&amp;Voltooien</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_2">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Volgende &gt;</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_5">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_6">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+        <message id="TfrmChangePass.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmChangePass.txtInvalExtKey">
+            <source>The new key file is invalid.</source>
+            <translation>Het nieuwe sleutelbestand is ongeldig.</translation>
+        </message>
+        <message id="TfrmChangePass.txtInvalLAK">
+            <source>Incorrect old master password and/or external key file.</source>
+            <translation>Onjuist oud hoofdwachtwoord en/of extern sleutelbestand.</translation>
+        </message>
+        <message id="TfrmChangePass.txtNoPassword">
+            <source>Please enter a password.</source>
+            <translation>Voer een wachtwoord in.</translation>
+        </message>
+        <message id="TfrmChangePass.txtLAKRetype">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>De ingevoerde nieuwe wachtwoorden komen niet overeen.</translation>
+        </message>
+        <message id="TfrmChangePass.txtDocumentsError">
+            <source>Error saving the documents storage.</source>
+            <translation>Fout bij het opslaan van de documentopslag.</translation>
         </message>
     </context>
     <context>
@@ -1456,6 +1770,440 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmConfirmReason</name>
+        <message id="TfrmConfirmReason.IDS_0">
+            <source>Confirm deletion.</source>
+            <translation>Verwijderen bevestigen.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_1">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_2">
+            <source>Reason of deletion (required):</source>
+            <translation>Reden van verwijderen (verplicht):</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_3">
+            <source>Reason of deletion (optional):</source>
+            <translation>Reden van verwijderen (optioneel):</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_4">
+            <source>Confirm printing entries.</source>
+            <translation>Afdrukken van items bevestigen.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_5">
+            <source>Print</source>
+            <translation>Afdrukken</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_6">
+            <source>Reason of printing (required):</source>
+            <translation>Reden van afdrukken (verplicht):</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_8">
+            <source>Confirm exporting entries.</source>
+            <translation>Exporteren van items bevestigen.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_9">
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_10">
+            <source>Reason of exporting (required):</source>
+            <translation>Reden van exporteren (verplicht):</translation>
+        </message>
+        <message id="TfrmConfirmReason.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCreateTemplate</name>
+        <message id="TfrmCreateTemplate.Caption">
+            <source>Auto-complete sequence</source>
+            <translation>Reeks voor automatisch invullen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnUser.Hint">
+            <source>Enters user name into the target edit box</source>
+            <translation>Voert de gebruikersnaam in het doelveld in</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnTab.Hint">
+            <source>Jumps to the next input element</source>
+            <translation>Springt naar het volgende invoerelement</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnPass.Hint">
+            <source>Enters password into the target edit box</source>
+            <translation>Voert het wachtwoord in het doelveld in</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnEnter.Hint">
+            <source>Emulates click on the key &quot;Enter&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Enter&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnSpace.Hint">
+            <source>Emulates click on the key &quot;Space&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Spatie&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClear.Hint">
+            <source>Clears the target edit box.</source>
+            <translation>Maakt het doelveld leeg.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
+            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Pijl links&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowUp.Hint">
+            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Pijl omhoog&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowRight.Hint">
+            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Pijl rechts&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowDown.Hint">
+            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Pijl omlaag&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miHome.Hint">
+            <source>Emulates click on the key &quot;Home&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Home&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miEnd.Hint">
+            <source>Emulates click on the key &quot;End&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;End&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelete.Hint">
+            <source>Emulates click on the key &quot;Del&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Del&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miBackspace.Hint">
+            <source>Emulates click on the key &quot;Backspace&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Backspace&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100">
+            <source>100 ms</source>
+            <translation>100 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500">
+            <source>500 ms</source>
+            <translation>500 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000">
+            <source>1 sec</source>
+            <translation>1 sec</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000">
+            <source>5 sec</source>
+            <translation>5 sec</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000">
+            <source>10 sec</source>
+            <translation>10 sec</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000">
+            <source>30 sec</source>
+            <translation>30 sec</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100.Hint">
+            <source>Inserts 100 ms pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 100 ms in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500.Hint">
+            <source>Inserts 500 ms pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 500 ms in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000.Hint">
+            <source>Inserts 1 sec pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 1 sec in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000.Hint">
+            <source>Inserts 5 sec pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 5 sec in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000.Hint">
+            <source>Inserts 10 sec pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 10 sec in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000.Hint">
+            <source>Inserts 30 sec pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 30 sec in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btCustomField">
+            <source>Custom</source>
+            <translation>Aangepast</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClearAll">
+            <source>Clear All</source>
+            <translation>Alles wissen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colNumber">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colAction">
+            <source>Action</source>
+            <translation>Actie</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colDescription">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_0">
+            <source>Enters &quot;%s&quot; into the target edit box</source>
+            <translation>Voert &quot;%s&quot; in het doelveld in</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_1">
+            <source>Additional</source>
+            <translation>Extra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomMode</name>
+        <message id="TfrmCustomMode.Caption">
+            <source>Custom Mode Editor</source>
+            <translation>Editor voor de aangepaste modus</translation>
+        </message>
+        <message id="TfrmCustomMode.tsCommands">
+            <source>Available Commands</source>
+            <translation>Beschikbare opdrachten</translation>
+        </message>
+        <message id="TfrmCustomMode.lblCategories">
+            <source>Categories:</source>
+            <translation>Categorieën:</translation>
+        </message>
+        <message id="TfrmCustomMode.lblActions">
+            <source>Commands:</source>
+            <translation>Opdrachten:</translation>
+        </message>
+        <message id="TfrmCustomMode.colCommand">
+            <source>Command</source>
+            <translation>Opdracht</translation>
+        </message>
+        <message id="TfrmCustomMode.colHotKey">
+            <source>Hot Key</source>
+            <translation>Sneltoets</translation>
+        </message>
+        <message id="TfrmCustomMode.colDescription">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmCustomMode.miCheckAll">
+            <source>Check all</source>
+            <translation>Alles aanvinken</translation>
+        </message>
+        <message id="TfrmCustomMode.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Alles uitvinken</translation>
+        </message>
+        <message id="TfrmCustomMode.miInvert">
+            <source>Remove check marks</source>
+            <translation>Vinkjes omkeren</translation>
+        </message>
+        <message id="TfrmCustomMode.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomMode.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmCustomMode.catFile">
+            <source>File</source>
+            <translation>Bestand</translation>
+        </message>
+        <message id="TfrmCustomMode.catEntry">
+            <source>Entry</source>
+            <translation>Item</translation>
+        </message>
+        <message id="TfrmCustomMode.catEdit">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmCustomMode.catFolder">
+            <source>Folder</source>
+            <translation>Map</translation>
+        </message>
+        <message id="TfrmCustomMode.catSearch">
+            <source>Search</source>
+            <translation>Zoeken</translation>
+        </message>
+        <message id="TfrmCustomMode.catTools">
+            <source>Tools</source>
+            <translation>Extra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmDocumentEntry</name>
+        <message id="TfrmDocumentEntry.Caption">
+            <source>Document</source>
+            <translation>Document</translation>
+        </message>
+        <message id="TfrmDocumentEntry.tsGeneral">
+            <source>General</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDescription">
+            <source>Document:</source>
+            <translation>Document:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblFileOnDisk">
+            <source>Original path:</source>
+            <translation>Oorspronkelijk pad:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
+            <source>Open the containing folder</source>
+            <translation>Bovenliggende map openen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnErase">
+            <source>Erase</source>
+            <translation>Wissen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDefaultFolder">
+            <source>Default folder:</source>
+            <translation>Standaardmap:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
+            <source>Choose the default folder</source>
+            <translation>Standaardmap kiezen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblType">
+            <source>Type:</source>
+            <translation>Type:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblSize">
+            <source>Size:</source>
+            <translation>Grootte:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblModified">
+            <source>Modified:</source>
+            <translation>Gewijzigd:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblCategory">
+            <source>Category:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnSelectCategory">
+            <source>Select</source>
+            <translation>Kiezen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblComments">
+            <source>Comment:</source>
+            <translation>Opmerking:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnView">
+            <source>View</source>
+            <translation>Bekijken</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnEdit">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnImport">
+            <source>Import</source>
+            <translation>Importeren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnExport">
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_0">
+            <source>Could not load the document from the database.</source>
+            <translation>Het document kon niet uit de database worden geladen.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_4">
+            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
+            <translation>Het document in de database heeft een andere bestandsnaam. Wilt u het echt vervangen door het gekozen bestand?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_5">
+            <source>Replace/Overwrite</source>
+            <translation>Vervangen/Overschrijven</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_6">
+            <source>Temporary</source>
+            <translation>Tijdelijk</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_7">
+            <source>The file &quot;%s&quot; on disk has been modified.
+Do you want to update it in the database?</source>
+            <translation>Het bestand &quot;%s&quot; op schijf is gewijzigd.
+Wilt u het in de database bijwerken?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_8">
+            <source>[Read-Only]</source>
+            <translation>[Alleen-lezen]</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_9">
+            <source>Error opening the document.</source>
+            <translation>Fout bij het openen van het document.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_12">
+            <source>The document size exceeds the supported limit of 256 MB.</source>
+            <translation>De grootte van het document overschrijdt de ondersteunde limiet van 256 MB.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_13">
+            <source>Erase irrevocably</source>
+            <translation>Onherroepelijk wissen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_14">
+            <source>WARNING!</source>
+            <translation>WAARSCHUWING!</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_15">
+            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
+            <translation>Wilt u &quot;%s&quot; echt definitief van de schijf verwijderen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_16">
+            <source>The document has been deleted permanently.</source>
+            <translation>Het document is definitief verwijderd.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_17">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61">
+            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
+            <translation>Het document &quot;%s&quot; wordt geopend vanuit de opgeslagen map.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61A">
+            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
+            <translation>Wilt u het naar &quot;%s&quot; schrijven of het document in de privé tijdelijke map openen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_62">
+            <source>The document could not be stored; it stays unchanged in the database.</source>
+            <translation>Het document kon niet worden opgeslagen; het blijft ongewijzigd in de database.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.txtSize">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -1547,6 +2295,140 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmEditCustomField</name>
+        <message id="TfrmEditCustomField.Caption">
+            <source>Edit Custom Field</source>
+            <translation>Aangepast veld bewerken</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblName">
+            <source>&amp;Name:</source>
+            <translation>&amp;Naam:</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblValue">
+            <source>&amp;Value:</source>
+            <translation>&amp;Waarde:</translation>
+        </message>
+        <message id="TfrmEditCustomField.chkVisible">
+            <source>Visible in top bar</source>
+            <translation>Zichtbaar in de bovenbalk</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblInputId">
+            <source>HTML Input:</source>
+            <translation>HTML-invoer:</translation>
+        </message>
+        <message id="TfrmEditCustomField.edtInputId.TextHint">
+            <source>Name of a corresponding HTML input element</source>
+            <translation>Naam van een bijbehorend HTML-invoerelement</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5">
+            <source>The &quot;=&quot; sign is not allowed for field names!</source>
+            <translation>Het teken &quot;=&quot; is niet toegestaan in veldnamen!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5a">
+            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
+            <translation>De tekens &quot;&lt;&quot; en &quot;&gt;&quot; zijn niet toegestaan in veldnamen!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55">
+            <source>Field &quot;%s&quot; already exists.</source>
+            <translation>Het veld &quot;%s&quot; bestaat al.</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55a">
+            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
+            <translation>&quot;%s&quot; is een gereserveerd woord en kan niet als naam van een aangepast veld worden gebruikt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditWebFormData</name>
+        <message id="TfrmEditWebFormData.Caption">
+            <source>Edit Web Form Data</source>
+            <translation>Webformuliergegevens bewerken</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acLoginPage">
+            <source>Logon page</source>
+            <translation>Aanmeldpagina</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acBack">
+            <source>Back</source>
+            <translation>Terug</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acForward">
+            <source>Forward</source>
+            <translation>Vooruit</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acStop">
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal">
+            <source>Fill in web form</source>
+            <translation>Webformulier invullen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal.Hint">
+            <source>Auto-complete</source>
+            <translation>Automatisch invullen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acUpdate">
+            <source>Update web form</source>
+            <translation>Webformulier bijwerken</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acNavigate">
+            <source>Navigate</source>
+            <translation>Openen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyName">
+            <source>Copy field name to Clipboard</source>
+            <translation>Veldnaam naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyValue">
+            <source>Copy field value to Clipboard</source>
+            <translation>Veldwaarde naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblAddress">
+            <source>Address:</source>
+            <translation>Adres:</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblInstruction">
+            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
+            <translation>Controleer of het webformulier correct is ingevuld.  Staan velden op de verkeerde plaats, sleep de elementen dan naar het webformulier en klik op &quot;Webformulier bijwerken&quot;.</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colField">
+            <source>Field</source>
+            <translation>Veld</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colName">
+            <source>&lt;/&gt; name</source>
+            <translation>&lt;/&gt; naam</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colType">
+            <source>&lt;/&gt; type</source>
+            <translation>&lt;/&gt; type</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnSave">
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.IDS_4">
+            <source>Please wait...</source>
+            <translation>Even geduld...</translation>
+        </message>
+        <message id="TfrmEditWebFormData.txtFillHost">
+            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
+            <translation>Gebruikersnaam en wachtwoord van dit item invullen op &quot;%s&quot;?</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmExtKeyGenerator</name>
         <message id="TfrmExtKeyGenerator.Caption">
             <source>Key file generator</source>
@@ -1599,6 +2481,435 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>De gegevens zijn ongeldig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmFileProps</name>
+        <message id="TfrmFileProps.Caption">
+            <source>%s Properties</source>
+            <translation>Eigenschappen van %s</translation>
+        </message>
+        <message id="TfrmFileProps.tsGeneral">
+            <source>General</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message id="TfrmFileProps.tsContent">
+            <source>Content</source>
+            <translation>Inhoud</translation>
+        </message>
+        <message id="TfrmFileProps.tsAdvanced">
+            <source>Advanced</source>
+            <translation>Geavanceerd</translation>
+        </message>
+        <message id="TfrmFileProps.tsNotes">
+            <source>Notes</source>
+            <translation>Notities</translation>
+        </message>
+        <message id="TfrmFileProps.tsBackup">
+            <source>Backup</source>
+            <translation>Back-up</translation>
+        </message>
+        <message id="TfrmFileProps.tsEntries">
+            <source>Entries</source>
+            <translation>Items</translation>
+        </message>
+        <message id="TfrmFileProps.imgIcon.Hint">
+            <source>Change icon</source>
+            <translation>Pictogram wijzigen</translation>
+        </message>
+        <message id="TfrmFileProps.lblPathCaption">
+            <source>Location:</source>
+            <translation>Locatie:</translation>
+        </message>
+        <message id="TfrmFileProps.lblSizeCaption">
+            <source>Size:</source>
+            <translation>Grootte:</translation>
+        </message>
+        <message id="TfrmFileProps.lblModifiedCaption">
+            <source>Last modified:</source>
+            <translation>Laatst gewijzigd:</translation>
+        </message>
+        <message id="TfrmFileProps.lblAuthCaption">
+            <source>Authentication:</source>
+            <translation>Verificatie:</translation>
+        </message>
+        <message id="TfrmFileProps.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Hoofdwachtwoord</translation>
+        </message>
+        <message id="TfrmFileProps.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Hoofdwachtwoord en sleutelbestand</translation>
+        </message>
+        <message id="TfrmFileProps.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Sleutelbestand</translation>
+        </message>
+        <message id="TfrmFileProps.btnChangeAuth">
+            <source>Change</source>
+            <translation>Wijzigen</translation>
+        </message>
+        <message id="TfrmFileProps.chkCompressed">
+            <source>Use compression to reduce the Database size</source>
+            <translation>Compressie gebruiken om de database te verkleinen</translation>
+        </message>
+        <message id="TfrmFileProps.lblContainsCaption">
+            <source>Contains:</source>
+            <translation>Bevat:</translation>
+        </message>
+        <message id="TfrmFileProps.grpObjects">
+            <source> Database objects: </source>
+            <translation> Databaseobjecten: </translation>
+        </message>
+        <message id="TfrmFileProps.lblCustomIconsCaption">
+            <source>Custom icons:</source>
+            <translation>Eigen pictogrammen:</translation>
+        </message>
+        <message id="TfrmFileProps.btnEditIcons">
+            <source>Delete icons</source>
+            <translation>Pictogrammen verwijderen</translation>
+        </message>
+        <message id="TfrmFileProps.btnRebuildIcons">
+            <source>Update icons</source>
+            <translation>Pictogrammen bijwerken</translation>
+        </message>
+        <message id="TfrmFileProps.lblAttachmentsCaption">
+            <source>Attachments:</source>
+            <translation>Bijlagen:</translation>
+        </message>
+        <message id="TfrmFileProps.btnEditAttachments">
+            <source>Delete attachments</source>
+            <translation>Bijlagen verwijderen</translation>
+        </message>
+        <message id="TfrmFileProps.lblIgnoredCaption">
+            <source>Ignored URLs:</source>
+            <translation>Genegeerde URL's:</translation>
+        </message>
+        <message id="TfrmFileProps.btnIgnored">
+            <source>Edit URLs</source>
+            <translation>URL's bewerken</translation>
+        </message>
+        <message id="TfrmFileProps.grpHistory">
+            <source> History: </source>
+            <translation> Geschiedenis: </translation>
+        </message>
+        <message id="TfrmFileProps.chkKeepHistory">
+            <source>Keep history of password changes</source>
+            <translation>Geschiedenis van wachtwoordwijzigingen bewaren</translation>
+        </message>
+        <message id="TfrmFileProps.lblMaxHistory">
+            <source>Max. number of changes in history:</source>
+            <translation>Max. aantal wijzigingen in geschiedenis:</translation>
+        </message>
+        <message id="TfrmFileProps.btnClearHistory">
+            <source>Delete history</source>
+            <translation>Geschiedenis verwijderen</translation>
+        </message>
+        <message id="TfrmFileProps.grpRecycle">
+            <source> Recycle Bin: </source>
+            <translation> Prullenbak: </translation>
+        </message>
+        <message id="TfrmFileProps.rbRecycleDelete">
+            <source>Delete entries immediately</source>
+            <translation>Items direct verwijderen</translation>
+        </message>
+        <message id="TfrmFileProps.rbRecycleKeep">
+            <source>Move entries to the Recycle Bin</source>
+            <translation>Items naar de prullenbak verplaatsen</translation>
+        </message>
+        <message id="TfrmFileProps.lblRecycleKeepNumber">
+            <source>Max. number of objects in the Recycle Bin:</source>
+            <translation>Max. aantal objecten in de prullenbak:</translation>
+        </message>
+        <message id="TfrmFileProps.btnEmptyRecycleBin">
+            <source>Empty Recycle Bin</source>
+            <translation>Prullenbak legen</translation>
+        </message>
+        <message id="TfrmFileProps.grpPolicy">
+            <source> Passwords policy: </source>
+            <translation> Wachtwoordbeleid: </translation>
+        </message>
+        <message id="TfrmFileProps.chkPolicyForce">
+            <source>Force new/edited passwords to comply with the following policies: </source>
+            <translation>Nieuwe/gewijzigde wachtwoorden moeten aan dit beleid voldoen: </translation>
+        </message>
+        <message id="TfrmFileProps.lblMustInclude">
+            <source>Password must include:</source>
+            <translation>Wachtwoord moet bevatten:</translation>
+        </message>
+        <message id="TfrmFileProps.chkboxLowercase">
+            <source>Lowercase</source>
+            <translation>Kleine letters</translation>
+        </message>
+        <message id="TfrmFileProps.ChkBoxUppercase">
+            <source>Uppercase</source>
+            <translation>Hoofdletters</translation>
+        </message>
+        <message id="TfrmFileProps.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Cijfers</translation>
+        </message>
+        <message id="TfrmFileProps.chkBoxSpecialChr">
+            <source>Special</source>
+            <translation>Speciaal</translation>
+        </message>
+        <message id="TfrmFileProps.rbAllSymbolGroups">
+            <source>All selected character types</source>
+            <translation>Alle gekozen tekentypen</translation>
+        </message>
+        <message id="TfrmFileProps.rbAtLeastSymbols">
+            <source>At least </source>
+            <translation>Minstens </translation>
+        </message>
+        <message id="TfrmFileProps.lblOfSelected">
+            <source>of the selected character types</source>
+            <translation>van de gekozen tekentypen</translation>
+        </message>
+        <message id="TfrmFileProps.lblMinLength">
+            <source>Minimum length:</source>
+            <translation>Minimale lengte:</translation>
+        </message>
+        <message id="TfrmFileProps.lblCharacters">
+            <source>characters</source>
+            <translation>tekens</translation>
+        </message>
+        <message id="TfrmFileProps.chkDictionary">
+            <source>Check password resistance to dictionary attacks</source>
+            <translation>Weerstand tegen woordenboekaanvallen controleren</translation>
+        </message>
+        <message id="TfrmFileProps.ckbViewAsText">
+            <source>Passwords hidden by default</source>
+            <translation>Wachtwoorden standaard verborgen</translation>
+        </message>
+        <message id="TfrmFileProps.lblComment">
+            <source>Comment:</source>
+            <translation>Opmerking:</translation>
+        </message>
+        <message id="TfrmFileProps.lblHint">
+            <source>Hint:</source>
+            <translation>Hint:</translation>
+        </message>
+        <message id="TfrmFileProps.grpEntries">
+            <source> Supported entry types:</source>
+            <translation> Ondersteunde itemtypen:</translation>
+        </message>
+        <message id="TfrmFileProps.Button1">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmFileProps.Button2">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_0">
+            <source>%d folders, %d passwords [%d expired]</source>
+            <translation>%d mappen, %d wachtwoorden [%d verlopen]</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_2">
+            <source>Are you sure you want to delete all the history changes?</source>
+            <translation>Weet u zeker dat u de hele wijzigingsgeschiedenis wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_3">
+            <source>Are you sure you want to delete all the attachments?</source>
+            <translation>Weet u zeker dat u alle bijlagen wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_4">
+            <source>At least one symbol type must be selected!</source>
+            <translation>Er moet minstens één tekentype gekozen zijn!</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_5">
+            <source>Are you sure you want to delete all the custom icons?</source>
+            <translation>Weet u zeker dat u alle eigen pictogrammen wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_6">
+            <source>%d (%d KB)</source>
+            <translation>%d (%d KB)</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_7">
+            <source>Ignored Websites</source>
+            <translation>Genegeerde websites</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_8">
+            <source>The browser add-ons are not used with the following sites:</source>
+            <translation>De browserinvoegtoepassingen worden op de volgende sites niet gebruikt:</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_9">
+            <source>(Hint: You may use the wildcard * in the URLs.)</source>
+            <translation>(Tip: u kunt het jokerteken * in de URL's gebruiken.)</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_17">
+            <source>Not available</source>
+            <translation>Niet beschikbaar</translation>
+        </message>
+        <message id="TfrmFileProps.txtSizeKB">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+        <message id="TfrmFileProps.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Alleen-lezen]</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmGlobalFields</name>
+        <message id="TfrmGlobalFields.Caption">
+            <source>Global fields</source>
+            <translation>Globale velden</translation>
+        </message>
+        <message id="TfrmGlobalFields.acAdd">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmGlobalFields.acEDit">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmGlobalFields.acUp">
+            <source>Up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message id="TfrmGlobalFields.acUp.Hint">
+            <source>Move up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDown">
+            <source>Down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDown.Hint">
+            <source>Move down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message id="TfrmGlobalFields.acHide">
+            <source>Hide</source>
+            <translation>Verbergen</translation>
+        </message>
+        <message id="TfrmGlobalFields.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmGlobalFields.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmGlobalFields.colName">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmGlobalFields.colValue">
+            <source>Value</source>
+            <translation>Waarde</translation>
+        </message>
+        <message id="TfrmGlobalFields.IDS_4">
+            <source>This will delete the selected custom field (%s). Continue?</source>
+            <translation>Het geselecteerde aangepaste veld (%s) wordt verwijderd. Doorgaan?</translation>
+        </message>
+        <message id="TfrmGlobalFields.IDS_8">
+            <source>New field</source>
+            <translation>Nieuw veld</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmGrantAccess</name>
+        <message id="TfrmGrantAccess.Caption">
+            <source>Grant access</source>
+            <translation>Toegang verlenen</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblHeading">
+            <source>Grant access to another user of Norvane Enterprise Server.</source>
+            <translation>Toegang verlenen aan een andere gebruiker van Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblInfo">
+            <source>Select a user you want to authorize for the entry, specifying the time limit and access level.</source>
+            <translation>Kies de gebruiker die u voor het item wilt machtigen en geef de termijn en het toegangsniveau op.</translation>
+        </message>
+        <message id="TfrmGrantAccess.colAccount">
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message id="TfrmGrantAccess.colName">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmGrantAccess.colEmail">
+            <source>Email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message id="TfrmGrantAccess.colFullName">
+            <source>Full name</source>
+            <translation>Volledige naam</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkValidFrom">
+            <source>Valid from:</source>
+            <translation>Geldig vanaf:</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkValidTo">
+            <source>Valid to:</source>
+            <translation>Geldig tot:</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkUse">
+            <source>Use</source>
+            <translation>Gebruiken</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkRead">
+            <source>Read</source>
+            <translation>Lezen</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkModify">
+            <source>Modify</source>
+            <translation>Wijzigen</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblSealHeading">
+            <source>Sealed access</source>
+            <translation>Verzegelde toegang</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblSealInfo">
+            <source>You can optionally seal the entry. To access a sealed entry for the first time, the user will have to get approval from one of the specified persons.</source>
+            <translation>U kunt het item verzegelen. Voor de eerste toegang tot een verzegeld item heeft de gebruiker goedkeuring nodig van een van de opgegeven personen.</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkSeal">
+            <source>Seal access to the object</source>
+            <translation>Toegang tot het object verzegelen</translation>
+        </message>
+        <message id="TfrmGrantAccess.grpApprovers">
+            <source> Approval required from one of these users:</source>
+            <translation> Goedkeuring nodig van een van deze gebruikers:</translation>
+        </message>
+        <message id="TfrmGrantAccess.btnAdd">
+            <source>Add </source>
+            <translation>Toevoegen </translation>
+        </message>
+        <message id="TfrmGrantAccess.btnDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmGrantAccess.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Vorige</translation>
+        </message>
+        <message id="TfrmGrantAccess.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_0">
+            <source>%s has no Email address defined and will not receive notification. Do you really want to add the user?</source>
+            <translation>%s heeft geen e-mailadres en ontvangt geen melding. Wilt u de gebruiker echt toevoegen?</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_3">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Volgende &gt;</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_4">
+            <source>&amp;Finish</source>
+            <translation>&amp;Voltooien</translation>
         </message>
     </context>
     <context>
@@ -3408,6 +4719,50 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Backup file created.</source>
             <translation>Back-upbestand gemaakt.</translation>
         </message>
+        <message id="TfrmPassMain.acDeleteComplete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmPassMain.acRevokeAccess">
+            <source>Revoke access</source>
+            <translation>Toegang intrekken</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Een of meer objecten konden niet worden verwijderd. Fout:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Hiermee worden nieuwe wachtwoorden voor de geselecteerde items gemaakt. Weet u zeker dat u wilt doorgaan?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fout bij het vergrendelen van het item.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>Het itemtype &quot;Document&quot; vereist de PSWE-indeling (versie 10.5 of hoger).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>Wilt u uw bestand omzetten naar een PSWE-database?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>De database &quot;%s&quot; is met succes omgezet.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Toegangsrechten intrekken</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Weet u zeker dat u andere gebruikers van Norvane Server de toegang tot de geselecteerde items wilt ontnemen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>De toegangsrechten van de geselecteerde items zijn ingetrokken.</translation>
+        </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
             <translation>Expertmodus</translation>
@@ -4377,6 +5732,65 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         </message>
     </context>
     <context>
+        <name>TfrmSealQuery</name>
+        <message id="TfrmSealQuery.Caption">
+            <source>Sealed access</source>
+            <translation>Verzegelde toegang</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed1">
+            <source>Access to the entry is sealed.</source>
+            <translation>De toegang tot het item is verzegeld.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed2">
+            <source>Access to the entry is sealed.</source>
+            <translation>De toegang tot het item is verzegeld.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed3">
+            <source>Access to the entry is sealed.</source>
+            <translation>De toegang tot het item is verzegeld.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblProvideReason">
+            <source>To use this entry, please provide a reason for access and click &quot;Request approval&quot;.</source>
+            <translation>Geef een reden voor de toegang op en klik op &quot;Goedkeuring aanvragen&quot; om dit item te gebruiken.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblAfterApproval">
+            <source>After an authorized person approves the request, you can break the seal and use the entry.</source>
+            <translation>Nadat een bevoegde persoon de aanvraag heeft goedgekeurd, kunt u het zegel verbreken en het item gebruiken.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblReasonForAccess">
+            <source>Reason for access:</source>
+            <translation>Reden voor toegang:</translation>
+        </message>
+        <message id="TfrmSealQuery.lblWaiting">
+            <source>The current status of the sealed permission is &quot;Waiting for Approval&quot;.</source>
+            <translation>De huidige status van de verzegelde machtiging is &quot;Wacht op goedkeuring&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblApproved">
+            <source>The current status of the sealed permission is &quot;Access approved&quot;.</source>
+            <translation>De huidige status van de verzegelde machtiging is &quot;Toegang goedgekeurd&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblBreakQuestion">
+            <source>Are you sure you want to break the seal and access the entry?</source>
+            <translation>Weet u zeker dat u het zegel wilt verbreken en het item wilt openen?</translation>
+        </message>
+        <message id="TfrmSealQuery.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_0">
+            <source>Request approval</source>
+            <translation>Goedkeuring aanvragen</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_1">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_2">
+            <source>Break seal</source>
+            <translation>Zegel verbreken</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSearchAndReplace</name>
         <message id="TfrmSearchAndReplace.Caption">
             <source>Search and Replace</source>
@@ -4874,6 +6288,69 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         </message>
     </context>
     <context>
+        <name>TfrmSecondPassword</name>
+        <message id="TfrmSecondPassword.lblHeading">
+            <source>Change Second Password</source>
+            <translation>Tweede wachtwoord wijzigen</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNote">
+            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
+            <translation>Een tweede wachtwoord zorgt voor gecontroleerde toegang tot belangrijke databaserecords. Als u een tweede wachtwoord instelt, wordt het vóór elk gebruik van het item gevraagd.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblObfuscation">
+            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
+            <translation>Het tweede wachtwoord regelt de toegang in het programma. In het databasebestand beschermt het het item niet beter dan het hoofdwachtwoord.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Huidig wachtwoord:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNewPassword">
+            <source>New password:</source>
+            <translation>Nieuw wachtwoord:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Wachtwoord bevestigen:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRemember">
+            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
+            <translation>Zorg dat u het ingestelde tweede wachtwoord onthoudt. Als u het vergeet, hebt u geen toegang meer tot de gegevens die ermee beschermd zijn.</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_0">
+            <source>Please enter the current password.</source>
+            <translation>Voer het huidige wachtwoord in.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_1">
+            <source>Invalid password.</source>
+            <translation>Ongeldig wachtwoord.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_2">
+            <source>Please enter a non-empty new password.</source>
+            <translation>Voer een nieuw wachtwoord in dat niet leeg is.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_3">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>De ingevoerde nieuwe wachtwoorden komen niet overeen.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -4922,6 +6399,69 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmServerLogin.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmShares</name>
+        <message id="TfrmShares.Caption">
+            <source>Shared entries</source>
+            <translation>Gedeelde items</translation>
+        </message>
+        <message id="TfrmShares.lblHeading">
+            <source>Entries and folders shared with other users of Norvane Enterprise Server.</source>
+            <translation>Items en mappen gedeeld met andere gebruikers van Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmShares.colDescription">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmShares.colPath">
+            <source>Path</source>
+            <translation>Pad</translation>
+        </message>
+        <message id="TfrmShares.colSharedWith">
+            <source>Shared with</source>
+            <translation>Gedeeld met</translation>
+        </message>
+        <message id="TfrmShares.colValidFrom">
+            <source>Valid from</source>
+            <translation>Geldig vanaf</translation>
+        </message>
+        <message id="TfrmShares.colValidTo">
+            <source>Valid to</source>
+            <translation>Geldig tot</translation>
+        </message>
+        <message id="TfrmShares.colRights">
+            <source>Rights</source>
+            <translation>Rechten</translation>
+        </message>
+        <message id="TfrmShares.acRevoke">
+            <source>Revoke permissions</source>
+            <translation>Machtigingen intrekken</translation>
+        </message>
+        <message id="TfrmShares.acClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmShares.IDS_0">
+            <source>Revoke permissions</source>
+            <translation>Machtigingen intrekken</translation>
+        </message>
+        <message id="TfrmShares.IDS_1">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Weet u zeker dat u de toegang van andere Norvane Server-gebruikers tot de geselecteerde items wilt beëindigen?</translation>
+        </message>
+        <message id="TfrmShares.IDS_2">
+            <source>Database</source>
+            <translation>Database</translation>
+        </message>
+        <message id="TfrmShares.IDS_3">
+            <source>&lt;Entry not found&gt;</source>
+            <translation>&lt;Item niet gevonden&gt;</translation>
+        </message>
+        <message id="TfrmShares.IDS_5">
+            <source>&lt;User not found&gt;</source>
+            <translation>&lt;Gebruiker niet gevonden&gt;</translation>
         </message>
     </context>
     <context>
@@ -5053,837 +6593,5 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
             <source>Cancel</source>
             <translation>Annuleren</translation>
         </message>
-            <message id="TfrmPassMain.acDeleteComplete">
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
-        </message>
-        <message id="TfrmPassMain.acRevokeAccess">
-            <source>Revoke access</source>
-            <translation>Toegang intrekken</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>Een of meer objecten konden niet worden verwijderd. Fout:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Hiermee worden nieuwe wachtwoorden voor de geselecteerde items gemaakt. Weet u zeker dat u wilt doorgaan?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Fout bij het vergrendelen van het item.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>Het itemtype &quot;Document&quot; vereist de PSWE-indeling (versie 10.5 of hoger).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>Wilt u uw bestand omzetten naar een PSWE-database?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>De database &quot;%s&quot; is met succes omgezet.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Toegangsrechten intrekken</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Weet u zeker dat u andere gebruikers van Norvane Server de toegang tot de geselecteerde items wilt ontnemen?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>De toegangsrechten van de geselecteerde items zijn ingetrokken.</translation>
-        </message>
-        <message id="TfrmSealQuery.Caption">
-            <source>Sealed access</source>
-            <translation>Verzegelde toegang</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed1">
-            <source>Access to the entry is sealed.</source>
-            <translation>De toegang tot het item is verzegeld.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed2">
-            <source>Access to the entry is sealed.</source>
-            <translation>De toegang tot het item is verzegeld.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed3">
-            <source>Access to the entry is sealed.</source>
-            <translation>De toegang tot het item is verzegeld.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblProvideReason">
-            <source>To use this entry, please provide a reason for access and click &quot;Request approval&quot;.</source>
-            <translation>Geef een reden voor de toegang op en klik op &quot;Goedkeuring aanvragen&quot; om dit item te gebruiken.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblAfterApproval">
-            <source>After an authorized person approves the request, you can break the seal and use the entry.</source>
-            <translation>Nadat een bevoegde persoon de aanvraag heeft goedgekeurd, kunt u het zegel verbreken en het item gebruiken.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblReasonForAccess">
-            <source>Reason for access:</source>
-            <translation>Reden voor toegang:</translation>
-        </message>
-        <message id="TfrmSealQuery.lblWaiting">
-            <source>The current status of the sealed permission is &quot;Waiting for Approval&quot;.</source>
-            <translation>De huidige status van de verzegelde machtiging is &quot;Wacht op goedkeuring&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblApproved">
-            <source>The current status of the sealed permission is &quot;Access approved&quot;.</source>
-            <translation>De huidige status van de verzegelde machtiging is &quot;Toegang goedgekeurd&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblBreakQuestion">
-            <source>Are you sure you want to break the seal and access the entry?</source>
-            <translation>Weet u zeker dat u het zegel wilt verbreken en het item wilt openen?</translation>
-        </message>
-        <message id="TfrmSealQuery.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_0">
-            <source>Request approval</source>
-            <translation>Goedkeuring aanvragen</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_1">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_2">
-            <source>Break seal</source>
-            <translation>Zegel verbreken</translation>
-        </message>
-        <message id="TfrmAskPassword.Label1">
-            <source>Attention!</source>
-            <translation>Let op!</translation>
-        </message>
-        <message id="TfrmAskPassword.lblPrevent">
-            <source>During this operation, your passwords and other confidential data might be exported in unprotected form!</source>
-            <translation>Tijdens deze bewerking kunnen uw wachtwoorden en andere vertrouwelijke gegevens onbeveiligd worden geëxporteerd!</translation>
-        </message>
-        <message id="TfrmAskPassword.labPassword">
-            <source>To start the operation, enter your data.</source>
-            <translation>Voer uw gegevens in om de bewerking te starten.</translation>
-        </message>
-        <message id="TfrmAskPassword.lblPassword">
-            <source>Master password:</source>
-            <translation>Hoofdwachtwoord:</translation>
-        </message>
-        <message id="TfrmAskPassword.lblExtKeyFile">
-            <source>Key file:</source>
-            <translation>Sleutelbestand:</translation>
-        </message>
-        <message id="TfrmAskPassword.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Sleutelbestand openen</translation>
-        </message>
-        <message id="TfrmAskPassword.sbEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Wachtwoord tonen/verbergen</translation>
-        </message>
-        <message id="TfrmAskPassword.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
-            <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmAskPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Virtueel toetsenbord verbergen</translation>
-        </message>
-        <message id="TfrmAskPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Virtueel toetsenbord tonen</translation>
-        </message>
-        <message id="TfrmAskPassword.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAskPassword.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmAskPassword.ID_wrongpass">
-            <source>The master password is incorrect. Please re-enter your password. Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
-            <translation>Het hoofdwachtwoord is onjuist. Voer uw wachtwoord opnieuw in. Wachtwoorden zijn hoofdlettergevoelig. Controleer of CAPS LOCK niet is ingeschakeld.</translation>
-        </message>
-        <message id="TfrmAskPassword.txtNoSignIn">
-            <source>The account that protects this database is not signed in here.</source>
-            <translation>Het account dat deze database beveiligt, is hier niet aangemeld.</translation>
-        </message>
-        <message id="TfrmAskPassword.txtBlock">
-            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
-            <translation>Ter voorkoming van brute-force-aanvallen is het dialoogvenster %d sec. uitgeschakeld.</translation>
-        </message>
-        <message id="TfrmChangePass.Caption">
-            <source>Change authentication settings</source>
-            <translation>Verificatie-instellingen wijzigen</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline1">
-            <source>Change authentication settings</source>
-            <translation>Verificatie-instellingen wijzigen</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo1">
-            <source>Please enter the current master password and/or key file:</source>
-            <translation>Voer het huidige hoofdwachtwoord en/of sleutelbestand in:</translation>
-        </message>
-        <message id="TfrmChangePass.labPassword">
-            <source>Old master password:</source>
-            <translation>Oud hoofdwachtwoord:</translation>
-        </message>
-        <message id="TfrmChangePass.Label2">
-            <source>Old key file:</source>
-            <translation>Oud sleutelbestand:</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline2">
-            <source>New authentication settings</source>
-            <translation>Nieuwe verificatie-instellingen</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo2">
-            <source>Specify how the database should be protected from now:</source>
-            <translation>Geef aan hoe de database voortaan beveiligd moet worden:</translation>
-        </message>
-        <message id="TfrmChangePass.Label4">
-            <source>Authentication by:</source>
-            <translation>Verificatie met:</translation>
-        </message>
-        <message id="TfrmChangePass.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Hoofdwachtwoord</translation>
-        </message>
-        <message id="TfrmChangePass.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Hoofdwachtwoord en sleutelbestand</translation>
-        </message>
-        <message id="TfrmChangePass.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Sleutelbestand</translation>
-        </message>
-        <message id="TfrmChangePass.labNewPassword">
-            <source>New master password:</source>
-            <translation>Nieuw hoofdwachtwoord:</translation>
-        </message>
-        <message id="TfrmChangePass.labRetypeNew">
-            <source>Confirm master password:</source>
-            <translation>Hoofdwachtwoord bevestigen:</translation>
-        </message>
-        <message id="TfrmChangePass.lblExtKeyFile">
-            <source>New key file:</source>
-            <translation>Nieuw sleutelbestand:</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyGenerate.Hint">
-            <source>Generate key file</source>
-            <translation>Sleutelbestand genereren</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Sleutelbestand openen</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyFileOld.Hint">
-            <source>Open key file</source>
-            <translation>Sleutelbestand openen</translation>
-        </message>
-        <message id="TfrmChangePass.sbOldEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Wachtwoord tonen/verbergen</translation>
-        </message>
-        <message id="TfrmChangePass.sbNewEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Wachtwoord tonen/verbergen</translation>
-        </message>
-        <message id="TfrmChangePass.chkAdvancedEncryption">
-            <source>Advanced encryption</source>
-            <translation>Geavanceerde versleuteling</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline3">
-            <source>Wizard completed</source>
-            <translation>Wizard voltooid</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo3">
-            <source>Enter a description of the file and a hint for the password.</source>
-            <translation>Voer een beschrijving van het bestand en een hint voor het wachtwoord in.</translation>
-        </message>
-        <message id="TfrmChangePass.labListComments">
-            <source>Database description:</source>
-            <translation>Beschrijving van de database:</translation>
-        </message>
-        <message id="TfrmChangePass.Label1">
-            <source>Hint:</source>
-            <translation>Hint:</translation>
-        </message>
-        <message id="TfrmChangePass.lblFinish">
-            <source>Click &amp;Finish to close the wizard.</source>
-            <translation>Klik op &amp;Voltooien om de wizard te sluiten.</translation>
-        </message>
-        <message id="TfrmChangePass.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Vorige</translation>
-        </message>
-        <message id="TfrmChangePass.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_1">
-            <source>&amp;Finish</source>
-            <translation>&amp;Voltooien</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_2">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Volgende &gt;</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_5">
-            <source>Hide virtual keyboard</source>
-            <translation>Virtueel toetsenbord verbergen</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_6">
-            <source>Show virtual keyboard</source>
-            <translation>Virtueel toetsenbord tonen</translation>
-        </message>
-        <message id="TfrmChangePass.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
-            <translation>Sleutelbestanden (*.nvk)|*.nvk|Alle bestanden (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmChangePass.txtInvalExtKey">
-            <source>The new key file is invalid.</source>
-            <translation>Het nieuwe sleutelbestand is ongeldig.</translation>
-        </message>
-        <message id="TfrmChangePass.txtInvalLAK">
-            <source>Incorrect old master password and/or external key file.</source>
-            <translation>Onjuist oud hoofdwachtwoord en/of extern sleutelbestand.</translation>
-        </message>
-        <message id="TfrmChangePass.txtNoPassword">
-            <source>Please enter a password.</source>
-            <translation>Voer een wachtwoord in.</translation>
-        </message>
-        <message id="TfrmChangePass.txtLAKRetype">
-            <source>The entered new passwords do not coincide.</source>
-            <translation>De ingevoerde nieuwe wachtwoorden komen niet overeen.</translation>
-        </message>
-        <message id="TfrmChangePass.txtDocumentsError">
-            <source>Error saving the documents storage.</source>
-            <translation>Fout bij het opslaan van de documentopslag.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_0">
-            <source>Confirm deletion.</source>
-            <translation>Verwijderen bevestigen.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_1">
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_2">
-            <source>Reason of deletion (required):</source>
-            <translation>Reden van verwijderen (verplicht):</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_3">
-            <source>Reason of deletion (optional):</source>
-            <translation>Reden van verwijderen (optioneel):</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_4">
-            <source>Confirm printing entries.</source>
-            <translation>Afdrukken van items bevestigen.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_5">
-            <source>Print</source>
-            <translation>Afdrukken</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_6">
-            <source>Reason of printing (required):</source>
-            <translation>Reden van afdrukken (verplicht):</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_8">
-            <source>Confirm exporting entries.</source>
-            <translation>Exporteren van items bevestigen.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_9">
-            <source>Export</source>
-            <translation>Exporteren</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_10">
-            <source>Reason of exporting (required):</source>
-            <translation>Reden van exporteren (verplicht):</translation>
-        </message>
-        <message id="TfrmConfirmReason.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmFileProps.Caption">
-            <source>%s Properties</source>
-            <translation>Eigenschappen van %s</translation>
-        </message>
-        <message id="TfrmFileProps.tsGeneral">
-            <source>General</source>
-            <translation>Algemeen</translation>
-        </message>
-        <message id="TfrmFileProps.tsContent">
-            <source>Content</source>
-            <translation>Inhoud</translation>
-        </message>
-        <message id="TfrmFileProps.tsAdvanced">
-            <source>Advanced</source>
-            <translation>Geavanceerd</translation>
-        </message>
-        <message id="TfrmFileProps.tsNotes">
-            <source>Notes</source>
-            <translation>Notities</translation>
-        </message>
-        <message id="TfrmFileProps.tsBackup">
-            <source>Backup</source>
-            <translation>Back-up</translation>
-        </message>
-        <message id="TfrmFileProps.tsEntries">
-            <source>Entries</source>
-            <translation>Items</translation>
-        </message>
-        <message id="TfrmFileProps.imgIcon.Hint">
-            <source>Change icon</source>
-            <translation>Pictogram wijzigen</translation>
-        </message>
-        <message id="TfrmFileProps.lblPathCaption">
-            <source>Location:</source>
-            <translation>Locatie:</translation>
-        </message>
-        <message id="TfrmFileProps.lblSizeCaption">
-            <source>Size:</source>
-            <translation>Grootte:</translation>
-        </message>
-        <message id="TfrmFileProps.lblModifiedCaption">
-            <source>Last modified:</source>
-            <translation>Laatst gewijzigd:</translation>
-        </message>
-        <message id="TfrmFileProps.lblAuthCaption">
-            <source>Authentication:</source>
-            <translation>Verificatie:</translation>
-        </message>
-        <message id="TfrmFileProps.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Hoofdwachtwoord</translation>
-        </message>
-        <message id="TfrmFileProps.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Hoofdwachtwoord en sleutelbestand</translation>
-        </message>
-        <message id="TfrmFileProps.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Sleutelbestand</translation>
-        </message>
-        <message id="TfrmFileProps.btnChangeAuth">
-            <source>Change</source>
-            <translation>Wijzigen</translation>
-        </message>
-        <message id="TfrmFileProps.chkCompressed">
-            <source>Use compression to reduce the Database size</source>
-            <translation>Compressie gebruiken om de database te verkleinen</translation>
-        </message>
-        <message id="TfrmFileProps.lblContainsCaption">
-            <source>Contains:</source>
-            <translation>Bevat:</translation>
-        </message>
-        <message id="TfrmFileProps.grpObjects">
-            <source> Database objects: </source>
-            <translation> Databaseobjecten: </translation>
-        </message>
-        <message id="TfrmFileProps.lblCustomIconsCaption">
-            <source>Custom icons:</source>
-            <translation>Eigen pictogrammen:</translation>
-        </message>
-        <message id="TfrmFileProps.btnEditIcons">
-            <source>Delete icons</source>
-            <translation>Pictogrammen verwijderen</translation>
-        </message>
-        <message id="TfrmFileProps.btnRebuildIcons">
-            <source>Update icons</source>
-            <translation>Pictogrammen bijwerken</translation>
-        </message>
-        <message id="TfrmFileProps.lblAttachmentsCaption">
-            <source>Attachments:</source>
-            <translation>Bijlagen:</translation>
-        </message>
-        <message id="TfrmFileProps.btnEditAttachments">
-            <source>Delete attachments</source>
-            <translation>Bijlagen verwijderen</translation>
-        </message>
-        <message id="TfrmFileProps.lblIgnoredCaption">
-            <source>Ignored URLs:</source>
-            <translation>Genegeerde URL's:</translation>
-        </message>
-        <message id="TfrmFileProps.btnIgnored">
-            <source>Edit URLs</source>
-            <translation>URL's bewerken</translation>
-        </message>
-        <message id="TfrmFileProps.grpHistory">
-            <source> History: </source>
-            <translation> Geschiedenis: </translation>
-        </message>
-        <message id="TfrmFileProps.chkKeepHistory">
-            <source>Keep history of password changes</source>
-            <translation>Geschiedenis van wachtwoordwijzigingen bewaren</translation>
-        </message>
-        <message id="TfrmFileProps.lblMaxHistory">
-            <source>Max. number of changes in history:</source>
-            <translation>Max. aantal wijzigingen in geschiedenis:</translation>
-        </message>
-        <message id="TfrmFileProps.btnClearHistory">
-            <source>Delete history</source>
-            <translation>Geschiedenis verwijderen</translation>
-        </message>
-        <message id="TfrmFileProps.grpRecycle">
-            <source> Recycle Bin: </source>
-            <translation> Prullenbak: </translation>
-        </message>
-        <message id="TfrmFileProps.rbRecycleDelete">
-            <source>Delete entries immediately</source>
-            <translation>Items direct verwijderen</translation>
-        </message>
-        <message id="TfrmFileProps.rbRecycleKeep">
-            <source>Move entries to the Recycle Bin</source>
-            <translation>Items naar de prullenbak verplaatsen</translation>
-        </message>
-        <message id="TfrmFileProps.lblRecycleKeepNumber">
-            <source>Max. number of objects in the Recycle Bin:</source>
-            <translation>Max. aantal objecten in de prullenbak:</translation>
-        </message>
-        <message id="TfrmFileProps.btnEmptyRecycleBin">
-            <source>Empty Recycle Bin</source>
-            <translation>Prullenbak legen</translation>
-        </message>
-        <message id="TfrmFileProps.grpPolicy">
-            <source> Passwords policy: </source>
-            <translation> Wachtwoordbeleid: </translation>
-        </message>
-        <message id="TfrmFileProps.chkPolicyForce">
-            <source>Force new/edited passwords to comply with the following policies: </source>
-            <translation>Nieuwe/gewijzigde wachtwoorden moeten aan dit beleid voldoen: </translation>
-        </message>
-        <message id="TfrmFileProps.lblMustInclude">
-            <source>Password must include:</source>
-            <translation>Wachtwoord moet bevatten:</translation>
-        </message>
-        <message id="TfrmFileProps.chkboxLowercase">
-            <source>Lowercase</source>
-            <translation>Kleine letters</translation>
-        </message>
-        <message id="TfrmFileProps.ChkBoxUppercase">
-            <source>Uppercase</source>
-            <translation>Hoofdletters</translation>
-        </message>
-        <message id="TfrmFileProps.chkBoxNumbers">
-            <source>Numbers</source>
-            <translation>Cijfers</translation>
-        </message>
-        <message id="TfrmFileProps.chkBoxSpecialChr">
-            <source>Special</source>
-            <translation>Speciaal</translation>
-        </message>
-        <message id="TfrmFileProps.rbAllSymbolGroups">
-            <source>All selected character types</source>
-            <translation>Alle gekozen tekentypen</translation>
-        </message>
-        <message id="TfrmFileProps.rbAtLeastSymbols">
-            <source>At least </source>
-            <translation>Minstens </translation>
-        </message>
-        <message id="TfrmFileProps.lblOfSelected">
-            <source>of the selected character types</source>
-            <translation>van de gekozen tekentypen</translation>
-        </message>
-        <message id="TfrmFileProps.lblMinLength">
-            <source>Minimum length:</source>
-            <translation>Minimale lengte:</translation>
-        </message>
-        <message id="TfrmFileProps.lblCharacters">
-            <source>characters</source>
-            <translation>tekens</translation>
-        </message>
-        <message id="TfrmFileProps.chkDictionary">
-            <source>Check password resistance to dictionary attacks</source>
-            <translation>Weerstand tegen woordenboekaanvallen controleren</translation>
-        </message>
-        <message id="TfrmFileProps.ckbViewAsText">
-            <source>Passwords hidden by default</source>
-            <translation>Wachtwoorden standaard verborgen</translation>
-        </message>
-        <message id="TfrmFileProps.lblComment">
-            <source>Comment:</source>
-            <translation>Opmerking:</translation>
-        </message>
-        <message id="TfrmFileProps.lblHint">
-            <source>Hint:</source>
-            <translation>Hint:</translation>
-        </message>
-        <message id="TfrmFileProps.grpEntries">
-            <source> Supported entry types:</source>
-            <translation> Ondersteunde itemtypen:</translation>
-        </message>
-        <message id="TfrmFileProps.Button1">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmFileProps.Button2">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_0">
-            <source>%d folders, %d passwords [%d expired]</source>
-            <translation>%d mappen, %d wachtwoorden [%d verlopen]</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_2">
-            <source>Are you sure you want to delete all the history changes?</source>
-            <translation>Weet u zeker dat u de hele wijzigingsgeschiedenis wilt verwijderen?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_3">
-            <source>Are you sure you want to delete all the attachments?</source>
-            <translation>Weet u zeker dat u alle bijlagen wilt verwijderen?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_4">
-            <source>At least one symbol type must be selected!</source>
-            <translation>Er moet minstens één tekentype gekozen zijn!</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_5">
-            <source>Are you sure you want to delete all the custom icons?</source>
-            <translation>Weet u zeker dat u alle eigen pictogrammen wilt verwijderen?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_6">
-            <source>%d (%d KB)</source>
-            <translation>%d (%d KB)</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_7">
-            <source>Ignored Websites</source>
-            <translation>Genegeerde websites</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_8">
-            <source>The browser add-ons are not used with the following sites:</source>
-            <translation>De browserinvoegtoepassingen worden op de volgende sites niet gebruikt:</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_9">
-            <source>(Hint: You may use the wildcard * in the URLs.)</source>
-            <translation>(Tip: u kunt het jokerteken * in de URL's gebruiken.)</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_17">
-            <source>Not available</source>
-            <translation>Niet beschikbaar</translation>
-        </message>
-        <message id="TfrmFileProps.txtSizeKB">
-            <source>%f KB</source>
-            <translation>%f KB</translation>
-        </message>
-        <message id="TfrmFileProps.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Alleen-lezen]</translation>
-        </message>
-        <message id="TfrmGlobalFields.Caption">
-            <source>Global fields</source>
-            <translation>Globale velden</translation>
-        </message>
-        <message id="TfrmGlobalFields.acAdd">
-            <source>Add</source>
-            <translation>Toevoegen</translation>
-        </message>
-        <message id="TfrmGlobalFields.acEDit">
-            <source>Edit</source>
-            <translation>Bewerken</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDelete">
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
-        </message>
-        <message id="TfrmGlobalFields.acUp">
-            <source>Up</source>
-            <translation>Omhoog</translation>
-        </message>
-        <message id="TfrmGlobalFields.acUp.Hint">
-            <source>Move up</source>
-            <translation>Omhoog</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDown">
-            <source>Down</source>
-            <translation>Omlaag</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDown.Hint">
-            <source>Move down</source>
-            <translation>Omlaag</translation>
-        </message>
-        <message id="TfrmGlobalFields.acHide">
-            <source>Hide</source>
-            <translation>Verbergen</translation>
-        </message>
-        <message id="TfrmGlobalFields.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmGlobalFields.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmGlobalFields.colName">
-            <source>Name</source>
-            <translation>Naam</translation>
-        </message>
-        <message id="TfrmGlobalFields.colValue">
-            <source>Value</source>
-            <translation>Waarde</translation>
-        </message>
-        <message id="TfrmGlobalFields.IDS_4">
-            <source>This will delete the selected custom field (%s). Continue?</source>
-            <translation>Het geselecteerde aangepaste veld (%s) wordt verwijderd. Doorgaan?</translation>
-        </message>
-        <message id="TfrmGlobalFields.IDS_8">
-            <source>New field</source>
-            <translation>Nieuw veld</translation>
-        </message>
-        <message id="TfrmGrantAccess.Caption">
-            <source>Grant access</source>
-            <translation>Toegang verlenen</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblHeading">
-            <source>Grant access to another user of Norvane Enterprise Server.</source>
-            <translation>Toegang verlenen aan een andere gebruiker van Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblInfo">
-            <source>Select a user you want to authorize for the entry, specifying the time limit and access level.</source>
-            <translation>Kies de gebruiker die u voor het item wilt machtigen en geef de termijn en het toegangsniveau op.</translation>
-        </message>
-        <message id="TfrmGrantAccess.colAccount">
-            <source>Account</source>
-            <translation>Account</translation>
-        </message>
-        <message id="TfrmGrantAccess.colName">
-            <source>Name</source>
-            <translation>Naam</translation>
-        </message>
-        <message id="TfrmGrantAccess.colEmail">
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message id="TfrmGrantAccess.colFullName">
-            <source>Full name</source>
-            <translation>Volledige naam</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkValidFrom">
-            <source>Valid from:</source>
-            <translation>Geldig vanaf:</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkValidTo">
-            <source>Valid to:</source>
-            <translation>Geldig tot:</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkUse">
-            <source>Use</source>
-            <translation>Gebruiken</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkRead">
-            <source>Read</source>
-            <translation>Lezen</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkModify">
-            <source>Modify</source>
-            <translation>Wijzigen</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkDelete">
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblSealHeading">
-            <source>Sealed access</source>
-            <translation>Verzegelde toegang</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblSealInfo">
-            <source>You can optionally seal the entry. To access a sealed entry for the first time, the user will have to get approval from one of the specified persons.</source>
-            <translation>U kunt het item verzegelen. Voor de eerste toegang tot een verzegeld item heeft de gebruiker goedkeuring nodig van een van de opgegeven personen.</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkSeal">
-            <source>Seal access to the object</source>
-            <translation>Toegang tot het object verzegelen</translation>
-        </message>
-        <message id="TfrmGrantAccess.grpApprovers">
-            <source> Approval required from one of these users:</source>
-            <translation> Goedkeuring nodig van een van deze gebruikers:</translation>
-        </message>
-        <message id="TfrmGrantAccess.btnAdd">
-            <source>Add </source>
-            <translation>Toevoegen </translation>
-        </message>
-        <message id="TfrmGrantAccess.btnDelete">
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
-        </message>
-        <message id="TfrmGrantAccess.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Vorige</translation>
-        </message>
-        <message id="TfrmGrantAccess.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_0">
-            <source>%s has no Email address defined and will not receive notification. Do you really want to add the user?</source>
-            <translation>%s heeft geen e-mailadres en ontvangt geen melding. Wilt u de gebruiker echt toevoegen?</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_3">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Volgende &gt;</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_4">
-            <source>&amp;Finish</source>
-            <translation>&amp;Voltooien</translation>
-        </message>
-        <message id="TfrmShares.Caption">
-            <source>Shared entries</source>
-            <translation>Gedeelde items</translation>
-        </message>
-        <message id="TfrmShares.lblHeading">
-            <source>Entries and folders shared with other users of Norvane Enterprise Server.</source>
-            <translation>Items en mappen gedeeld met andere gebruikers van Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TfrmShares.colDescription">
-            <source>Description</source>
-            <translation>Beschrijving</translation>
-        </message>
-        <message id="TfrmShares.colPath">
-            <source>Path</source>
-            <translation>Pad</translation>
-        </message>
-        <message id="TfrmShares.colSharedWith">
-            <source>Shared with</source>
-            <translation>Gedeeld met</translation>
-        </message>
-        <message id="TfrmShares.colValidFrom">
-            <source>Valid from</source>
-            <translation>Geldig vanaf</translation>
-        </message>
-        <message id="TfrmShares.colValidTo">
-            <source>Valid to</source>
-            <translation>Geldig tot</translation>
-        </message>
-        <message id="TfrmShares.colRights">
-            <source>Rights</source>
-            <translation>Rechten</translation>
-        </message>
-        <message id="TfrmShares.acRevoke">
-            <source>Revoke permissions</source>
-            <translation>Machtigingen intrekken</translation>
-        </message>
-        <message id="TfrmShares.acClose">
-            <source>Close</source>
-            <translation>Sluiten</translation>
-        </message>
-        <message id="TfrmShares.IDS_0">
-            <source>Revoke permissions</source>
-            <translation>Machtigingen intrekken</translation>
-        </message>
-        <message id="TfrmShares.IDS_1">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Weet u zeker dat u de toegang van andere Norvane Server-gebruikers tot de geselecteerde items wilt beëindigen?</translation>
-        </message>
-        <message id="TfrmShares.IDS_2">
-            <source>Database</source>
-            <translation>Database</translation>
-        </message>
-        <message id="TfrmShares.IDS_3">
-            <source>&lt;Entry not found&gt;</source>
-            <translation>&lt;Item niet gevonden&gt;</translation>
-        </message>
-        <message id="TfrmShares.IDS_5">
-            <source>&lt;User not found&gt;</source>
-            <translation>&lt;Gebruiker niet gevonden&gt;</translation>
-        </message>
-</context>
+    </context>
 </TS>
