@@ -15,6 +15,7 @@
 #include "entries/EditorTools.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
+#include "entries/InternalViewer.h"
 #include "entries/MultipleObjects.h"
 #include "entries/SecondPassword.h"
 #include "entries/SequenceEditor.h"
@@ -93,6 +94,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     if (!EntryDialogs.NewDocumentEditor)
         EntryDialogs.NewDocumentEditor = [](TInfo2Item& item) { return ShowNewDocumentEditor(item); };
     if (!CustomModeEditor) CustomModeEditor = [this] { return ShowCustomModeEditor(ActionList()); };
+    editor.ShowAttachment = [](const TAttachment& attachment) { ::nv::ShowAttachment(attachment); };
     if (!EntryDialogs.ShowGrantAccess) EntryDialogs.ShowGrantAccess = ::nv::ShowGrantAccess;
     if (!EntryDialogs.EditMultipleEntries)
         EntryDialogs.EditMultipleEntries = [](std::vector<TInfo2Item*>& items) { return ::nv::EditMultipleEntries(items); };
