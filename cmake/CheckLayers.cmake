@@ -14,7 +14,7 @@ set(NV_LAYERS
     "app"
     "platform_desktop"
     "gui"
-    "locations|server|entries|browser|exchange|filetools|addins|updater|virtualkeyboard"
+    "locations|server|entries|browser|webform|exchange|filetools|addins|updater|virtualkeyboard"
     "mainwindow"
     "programs")
 # Layers below this rank build without Qt.

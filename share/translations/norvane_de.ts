@@ -5977,5 +5977,659 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <source>Warning: the backup was sent over FTP without encryption.</source>
             <translation>Warnung: Die Sicherung wurde unverschlüsselt per FTP übertragen.</translation>
         </message>
+        <message id="TEditorTools.txtRunProgram">
+            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
+            <translation>&quot;%s&quot; ist ein Programm oder Skript. Möchten Sie es wirklich ausführen?</translation>
+        </message>
+        <message id="TfrmEditCustomField.Caption">
+            <source>Edit Custom Field</source>
+            <translation>Benutzerdefiniertes Feld bearbeiten</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblName">
+            <source>&amp;Name:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblValue">
+            <source>&amp;Value:</source>
+            <translation>&amp;Wert:</translation>
+        </message>
+        <message id="TfrmEditCustomField.chkVisible">
+            <source>Visible in top bar</source>
+            <translation>In der oberen Leiste sichtbar</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblInputId">
+            <source>HTML Input:</source>
+            <translation>HTML-Eingabe:</translation>
+        </message>
+        <message id="TfrmEditCustomField.edtInputId.TextHint">
+            <source>Name of a corresponding HTML input element</source>
+            <translation>Name eines passenden HTML-Eingabeelements</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5">
+            <source>The &quot;=&quot; sign is not allowed for field names!</source>
+            <translation>Das Zeichen &quot;=&quot; ist in Feldnamen nicht erlaubt!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5a">
+            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
+            <translation>Die Zeichen &quot;&lt;&quot; und &quot;&gt;&quot; sind in Feldnamen nicht erlaubt!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55">
+            <source>Field &quot;%s&quot; already exists.</source>
+            <translation>Das Feld &quot;%s&quot; ist bereits vorhanden.</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55a">
+            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
+            <translation>&quot;%s&quot; ist ein reserviertes Wort und kann nicht als Name eines benutzerdefinierten Feldes verwendet werden.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblHeading">
+            <source>Change Second Password</source>
+            <translation>Zweitpasswort ändern</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNote">
+            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
+            <translation>Ein Zweitpasswort sorgt für einen kontrollierten Zugriff auf wichtige Datenbankeinträge. Wenn Sie ein Zweitpasswort festlegen, werden Sie vor jeder Verwendung des Eintrags danach gefragt.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblObfuscation">
+            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
+            <translation>Das Zweitpasswort regelt den Zugriff im Programm. In der Datenbankdatei schützt es den Eintrag nicht besser als das Master-Passwort.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Aktuelles Passwort:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNewPassword">
+            <source>New password:</source>
+            <translation>Neues Passwort:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Passwort bestätigen:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRemember">
+            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
+            <translation>Merken Sie sich das festgelegte Zweitpasswort gut. Wenn Sie es vergessen, können Sie auf keine der damit geschützten Informationen mehr zugreifen.</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_0">
+            <source>Please enter the current password.</source>
+            <translation>Bitte geben Sie das aktuelle Passwort ein.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_1">
+            <source>Invalid password.</source>
+            <translation>Ungültiges Passwort.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_2">
+            <source>Please enter a non-empty new password.</source>
+            <translation>Bitte geben Sie ein nicht leeres neues Passwort ein.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_3">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>Die eingegebenen neuen Passwörter stimmen nicht überein.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.lblHeading">
+            <source>Second Password Required</source>
+            <translation>Zweitpasswort erforderlich</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.lblText">
+            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
+            <translation>Geben Sie zum Fortfahren das zugehörige Zweitpasswort ein.  Wenn Sie das Passwort nicht kennen, wenden Sie sich bitte an eine zuständige Person.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_0">
+            <source>Invalid password.</source>
+            <translation>Ungültiges Passwort.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.Caption">
+            <source>Associate URL or Template</source>
+            <translation>URL oder Vorlage zuordnen</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.lblHeading">
+            <source>URL or Mask to associate:</source>
+            <translation>Zuzuordnende URL oder Maske:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.rbCustomMask">
+            <source>Custom URL or Mask:</source>
+            <translation>Eigene URL oder Maske:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.Caption">
+            <source>Auto-complete sequence</source>
+            <translation>Auto-Vervollständigen-Sequenz</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnUser.Hint">
+            <source>Enters user name into the target edit box</source>
+            <translation>Gibt den Benutzernamen in das Zielfeld ein</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnTab.Hint">
+            <source>Jumps to the next input element</source>
+            <translation>Springt zum nächsten Eingabeelement</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnPass.Hint">
+            <source>Enters password into the target edit box</source>
+            <translation>Gibt das Passwort in das Zielfeld ein</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnEnter.Hint">
+            <source>Emulates click on the key &quot;Enter&quot;</source>
+            <translation>Drückt die Taste &quot;Eingabe&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnSpace.Hint">
+            <source>Emulates click on the key &quot;Space&quot;</source>
+            <translation>Drückt die Taste &quot;Leertaste&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClear.Hint">
+            <source>Clears the target edit box.</source>
+            <translation>Leert das Zielfeld.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
+            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil links&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowUp.Hint">
+            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil nach oben&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowRight.Hint">
+            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil rechts&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowDown.Hint">
+            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil nach unten&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miHome.Hint">
+            <source>Emulates click on the key &quot;Home&quot;</source>
+            <translation>Drückt die Taste &quot;Pos1&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miEnd.Hint">
+            <source>Emulates click on the key &quot;End&quot;</source>
+            <translation>Drückt die Taste &quot;Ende&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelete.Hint">
+            <source>Emulates click on the key &quot;Del&quot;</source>
+            <translation>Drückt die Taste &quot;Entf&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miBackspace.Hint">
+            <source>Emulates click on the key &quot;Backspace&quot;</source>
+            <translation>Drückt die Taste &quot;Rücktaste&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100">
+            <source>100 ms</source>
+            <translation>100 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500">
+            <source>500 ms</source>
+            <translation>500 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000">
+            <source>1 sec</source>
+            <translation>1 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000">
+            <source>5 sec</source>
+            <translation>5 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000">
+            <source>10 sec</source>
+            <translation>10 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000">
+            <source>30 sec</source>
+            <translation>30 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100.Hint">
+            <source>Inserts 100 ms pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 100 ms in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500.Hint">
+            <source>Inserts 500 ms pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 500 ms in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000.Hint">
+            <source>Inserts 1 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 1 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000.Hint">
+            <source>Inserts 5 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 5 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000.Hint">
+            <source>Inserts 10 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 10 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000.Hint">
+            <source>Inserts 30 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 30 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btCustomField">
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClearAll">
+            <source>Clear All</source>
+            <translation>Alle löschen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colNumber">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colAction">
+            <source>Action</source>
+            <translation>Aktion</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_0">
+            <source>Enters &quot;%s&quot; into the target edit box</source>
+            <translation>Gibt &quot;%s&quot; in das Zielfeld ein</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_1">
+            <source>Additional</source>
+            <translation>Weitere</translation>
+        </message>
+        <message id="TfrmAddTemplate.Caption">
+            <source>Auto-complete Sequence</source>
+            <translation>Auto-Vervollständigen-Sequenz</translation>
+        </message>
+        <message id="TfrmAddTemplate.acAdd">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmAddTemplate.acDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acClear">
+            <source>Clear all</source>
+            <translation>Alle löschen</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmAddTemplate.txtSequenceExist">
+            <source>This auto-complete sequence already exists!</source>
+            <translation>Diese Auto-Vervollständigen-Sequenz ist bereits vorhanden!</translation>
+        </message>
+        <message id="TfrmAddTemplate.IDS_17A">
+            <source>Are you sure you want to delete all the sequences?</source>
+            <translation>Möchten Sie wirklich alle Sequenzen löschen?</translation>
+        </message>
+        <message id="TfrmCustomMode.Caption">
+            <source>Custom Mode Editor</source>
+            <translation>Editor für den benutzerdefinierten Modus</translation>
+        </message>
+        <message id="TfrmCustomMode.tsCommands">
+            <source>Available Commands</source>
+            <translation>Verfügbare Befehle</translation>
+        </message>
+        <message id="TfrmCustomMode.lblCategories">
+            <source>Categories:</source>
+            <translation>Kategorien:</translation>
+        </message>
+        <message id="TfrmCustomMode.lblActions">
+            <source>Commands:</source>
+            <translation>Befehle:</translation>
+        </message>
+        <message id="TfrmCustomMode.colCommand">
+            <source>Command</source>
+            <translation>Befehl</translation>
+        </message>
+        <message id="TfrmCustomMode.colHotKey">
+            <source>Hot Key</source>
+            <translation>Tastenkürzel</translation>
+        </message>
+        <message id="TfrmCustomMode.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmCustomMode.miCheckAll">
+            <source>Check all</source>
+            <translation>Alle markieren</translation>
+        </message>
+        <message id="TfrmCustomMode.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Alle Markierungen aufheben</translation>
+        </message>
+        <message id="TfrmCustomMode.miInvert">
+            <source>Remove check marks</source>
+            <translation>Markierungen umkehren</translation>
+        </message>
+        <message id="TfrmCustomMode.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomMode.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmCustomMode.catFile">
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message id="TfrmCustomMode.catEntry">
+            <source>Entry</source>
+            <translation>Eintrag</translation>
+        </message>
+        <message id="TfrmCustomMode.catEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmCustomMode.catFolder">
+            <source>Folder</source>
+            <translation>Ordner</translation>
+        </message>
+        <message id="TfrmCustomMode.catSearch">
+            <source>Search</source>
+            <translation>Suche</translation>
+        </message>
+        <message id="TfrmCustomMode.catTools">
+            <source>Tools</source>
+            <translation>Extras</translation>
+        </message>
+        <message id="TfrmDocumentEntry.Caption">
+            <source>Document</source>
+            <translation>Dokument</translation>
+        </message>
+        <message id="TfrmDocumentEntry.tsGeneral">
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDescription">
+            <source>Document:</source>
+            <translation>Dokument:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblFileOnDisk">
+            <source>Original path:</source>
+            <translation>Ursprünglicher Pfad:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
+            <source>Open the containing folder</source>
+            <translation>Enthaltenden Ordner öffnen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnErase">
+            <source>Erase</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDefaultFolder">
+            <source>Default folder:</source>
+            <translation>Standardordner:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
+            <source>Choose the default folder</source>
+            <translation>Standardordner wählen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblType">
+            <source>Type:</source>
+            <translation>Typ:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblSize">
+            <source>Size:</source>
+            <translation>Größe:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblModified">
+            <source>Modified:</source>
+            <translation>Geändert:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnSelectCategory">
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblComments">
+            <source>Comment:</source>
+            <translation>Kommentar:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnView">
+            <source>View</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnImport">
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnExport">
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_0">
+            <source>Could not load the document from the database.</source>
+            <translation>Das Dokument konnte nicht aus der Datenbank geladen werden.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_4">
+            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
+            <translation>Das Dokument in der Datenbank hat einen anderen Dateinamen. Möchten Sie es wirklich durch die gewählte Datei ersetzen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_5">
+            <source>Replace/Overwrite</source>
+            <translation>Ersetzen/Überschreiben</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_6">
+            <source>Temporary</source>
+            <translation>Temporär</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_7">
+            <source>The file &quot;%s&quot; on disk has been modified.
+Do you want to update it in the database?</source>
+            <translation>Die Datei &quot;%s&quot; auf dem Datenträger wurde geändert.
+Möchten Sie sie in der Datenbank aktualisieren?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_8">
+            <source>[Read-Only]</source>
+            <translation>[Schreibgeschützt]</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_9">
+            <source>Error opening the document.</source>
+            <translation>Fehler beim Öffnen des Dokuments.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_12">
+            <source>The document size exceeds the supported limit of 256 MB.</source>
+            <translation>Die Größe des Dokuments überschreitet die unterstützte Grenze von 256 MB.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_13">
+            <source>Erase irrevocably</source>
+            <translation>Unwiderruflich löschen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_14">
+            <source>WARNING!</source>
+            <translation>WARNUNG!</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_15">
+            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
+            <translation>Möchten Sie &quot;%s&quot; wirklich endgültig vom Datenträger löschen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_16">
+            <source>The document has been deleted permanently.</source>
+            <translation>Das Dokument wurde endgültig gelöscht.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_17">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61">
+            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
+            <translation>Das Dokument &quot;%s&quot; soll aus seinem gespeicherten Ordner geöffnet werden.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61A">
+            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
+            <translation>Möchten Sie es nach &quot;%s&quot; schreiben oder das Dokument im privaten temporären Ordner öffnen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_62">
+            <source>The document could not be stored; it stays unchanged in the database.</source>
+            <translation>Das Dokument konnte nicht gespeichert werden; es bleibt in der Datenbank unverändert.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.txtSize">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+        <message id="TfrmEditWebFormData.Caption">
+            <source>Edit Web Form Data</source>
+            <translation>Webformulardaten bearbeiten</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acLoginPage">
+            <source>Logon page</source>
+            <translation>Anmeldeseite</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acBack">
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acForward">
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acStop">
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal">
+            <source>Fill in web form</source>
+            <translation>Webformular ausfüllen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal.Hint">
+            <source>Auto-complete</source>
+            <translation>Automatisch ausfüllen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acUpdate">
+            <source>Update web form</source>
+            <translation>Webformular übernehmen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acNavigate">
+            <source>Navigate</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyName">
+            <source>Copy field name to Clipboard</source>
+            <translation>Feldnamen in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyValue">
+            <source>Copy field value to Clipboard</source>
+            <translation>Feldwert in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblAddress">
+            <source>Address:</source>
+            <translation>Adresse:</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblInstruction">
+            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
+            <translation>Prüfen Sie, ob das Webformular richtig ausgefüllt wurde.  Stehen Felder an der falschen Stelle, ziehen Sie die Elemente auf das Webformular und klicken Sie dann auf &quot;Webformular übernehmen&quot;.</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colField">
+            <source>Field</source>
+            <translation>Feld</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colName">
+            <source>&lt;/&gt; name</source>
+            <translation>&lt;/&gt; Name</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colType">
+            <source>&lt;/&gt; type</source>
+            <translation>&lt;/&gt; Typ</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnSave">
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.IDS_4">
+            <source>Please wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message id="TfrmEditWebFormData.txtFillHost">
+            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
+            <translation>Benutzername und Passwort dieses Eintrags auf &quot;%s&quot; eintragen?</translation>
+        </message>
 </context>
 </TS>

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Exceptions.h"
+#include "base/Stream.h"
 #include "database/crypto/Cipher.h"
 #include "database/format/FileType.h"
 
@@ -72,6 +74,19 @@ public:
     }
     // The text of the server's last refusal.
     virtual QString LastServerResponse() const { return {}; }
+    // A document entry's content, kept apart from the entry (the database's
+    // zip container, or the server). Both raise Exception on failure; without
+    // a database nothing can be loaded or stored.
+    virtual void LoadDocument(const TInfo2Item& item, TStream& stream) {
+        (void)item, (void)stream;
+        throw Exception("No database holds the document.");
+    }
+    virtual void SaveDocument(const TInfo2Item& item, TStream& stream) {
+        (void)item, (void)stream;
+        throw Exception("No database can store the document.");
+    }
+    // An offline copy of a server database: documents open read-only.
+    virtual bool IsOfflineDatabase() const { return false; }
 };
 
 IEntryEditorHost& EntryEditorHost();

@@ -7,6 +7,7 @@
 #include "base/SecureMemory.h"
 #include "base/Utf8.h"
 #include "entries/core/PasswordDictionary.h"
+#include "entries/SecondPassword.h"
 #include "entries/core/PasswordStrength.h"
 
 namespace nv {
@@ -34,6 +35,10 @@ void IPasswordToolsHost::CopyPassword(const QString& text) {
 
 IPasswordToolsHost& PasswordToolsHost() { return *g_Host; }
 void SetPasswordToolsHost(IPasswordToolsHost* host) { g_Host = host ? host : &g_DefaultHost; }
+
+bool TPasswordTools::PromptSecondPassword(TInfo2Item& item) {
+    return ::nv::PromptSecondPassword(item);
+}
 
 bool TPasswordTools::FindDictionaryWord(std::string_view password, std::string& word) {
     TWipedU16 p(password);

@@ -31,6 +31,7 @@ void SetPasswordToolsHost(IPasswordToolsHost* host);
 
 class TPasswordTools : public IEntryTools {
 public:
+    bool PromptSecondPassword(TInfo2Item& item) override;
     bool FindDictionaryWord(std::string_view password, std::string& word) override;
     TPasswordQuality EstimatePasswordQuality(std::string_view password) override;
 };

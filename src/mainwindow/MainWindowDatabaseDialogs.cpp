@@ -5,13 +5,21 @@
 #include <QAction>
 #include <QString>
 
+#include "database/crypto/Cipher.h"
 #include "database/model/PassFile.h"
 #include "entries/ChangeType.h"
 #include "entries/CompareDetails.h"
+#include "entries/CustomFieldEditor.h"
+#include "entries/CustomModeEditor.h"
+#include "entries/DocumentEditor.h"
+#include "entries/EditorTools.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
 #include "entries/InternalViewer.h"
 #include "entries/MultipleObjects.h"
+#include "entries/SecondPassword.h"
+#include "entries/SequenceEditor.h"
+#include "entries/UrlTemplate.h"
 #include "gui/MainWindowServices.h"
 #include "locations/AskPassword.h"
 #include "locations/ChangePass.h"
@@ -22,6 +30,7 @@
 #include "mainwindow/MainWindow.h"
 #include "server/GrantAccess.h"
 #include "server/Shares.h"
+#include "webform/WebFormEditor.h"
 
 namespace nv {
 
@@ -62,6 +71,29 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         return ShowIconSelector(imageIndex, custom, listsChanged);
     };
     editor.LoadEntryFavicon = [](TInfo2Item& item) { return ::nv::LoadEntryFavicon(item, false); };
+    editor.EditCustomField = [](TInfo2Item&, TPswField& field) { return ShowCustomFieldEditor(field); };
+    editor.ChangeSecondPassword = [](const TKey128* key, std::string& password) {
+        return ::nv::ChangeSecondPassword(key, password);
+    };
+    editor.URLTemplate = [](QString& url) { return ShowURLTemplateDialog(url); };
+    editor.SequenceEditor = [](QString& sequence, const QStringList& names) {
+        return ShowSequenceEditor(sequence, names);
+    };
+    editor.OpenURL = [](const QString& text, TInfo2Item& item) { OpenEditorURL(text, item); };
+    editor.EditWebFormData = [this](TInfo2Item& item) {
+        return ShowWebFormDataEditor(item, [this](const QString& text) {
+            std::string value = text.toStdString();
+            CopyItemFieldToClipboard(nullptr, kCopyText, value);
+            WipeString(value);
+        });
+    };
+    editor.OpenFile = [](QString& path) { return ChooseEditorFile(path); };
+    if (!d.AutoSequences) d.AutoSequences = [](std::vector<std::string>& lines) { return EditAutoSequences(lines); };
+    if (!EntryDialogs.DocumentEditor)
+        EntryDialogs.DocumentEditor = [](TInfo2Item& item, bool readOnly) { return ShowDocumentEditor(item, readOnly); };
+    if (!EntryDialogs.NewDocumentEditor)
+        EntryDialogs.NewDocumentEditor = [](TInfo2Item& item) { return ShowNewDocumentEditor(item); };
+    if (!CustomModeEditor) CustomModeEditor = [this] { return ShowCustomModeEditor(ActionList()); };
     editor.ShowAttachment = [](const TAttachment& attachment) { ::nv::ShowAttachment(attachment); };
     if (!EntryDialogs.ShowGrantAccess) EntryDialogs.ShowGrantAccess = ::nv::ShowGrantAccess;
     if (!EntryDialogs.EditMultipleEntries)
@@ -70,6 +102,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         EntryDialogs.ChangeEntryType = [](std::vector<TInfo2Item*>& items) { return ::nv::ChangeEntryType(items); };
 
     TDatabaseDialogHooks& hooks = DatabaseDialogHooks();
+    hooks.EditCustomField = [](TPswField& field) { return ShowCustomFieldEditor(field); };
     hooks.SaveDatabase = [this](TCurFile& file, TPassFile& db) {
         return SaveDatabase && SaveDatabase(file.LocalFileName, file, &db);
     };

@@ -158,6 +158,16 @@ public:
     }
     bool UpdateItem(TInfo2Item& item) override { return Ask(W.ServerRequests.UpdateItem, item); }
     QString LastServerResponse() const override { return ServerAnswer(W); }
+    // Documents live in the database's zip container; the server's copies
+    // are not reached from here yet.
+    void LoadDocument(const TInfo2Item& item, TStream& stream) override {
+        if (IsServer()) throw Exception("Documents of server databases cannot be opened yet.");
+        CurrentFile.LoadDocumentFromDB(item, stream);
+    }
+    void SaveDocument(const TInfo2Item& item, TStream& stream) override {
+        if (IsServer()) throw Exception("Documents of server databases cannot be stored yet.");
+        CurrentFile.SaveDocumentToDB(item, stream);
+    }
 
 private:
     TfrmPassMain& W;
@@ -325,9 +335,10 @@ void TfrmPassMain::acAddDocumentExecute() {
     item.EDate = 2147483647.0;
     item.SetInfoClass(icDocument);
     item.ID = file.fileName().toStdString();
-    if (item.Fields.Count() > 1) {
-        item.Fields[0].SetValue(file.absolutePath().toStdString());
-        item.Fields[1].SetValue(file.absoluteFilePath().toStdString());
+    // Size, folder and path; the editor fills the size from the file.
+    if (item.Fields.Count() > 2) {
+        item.Fields[1].SetValue((file.absolutePath() + u'/').toStdString());
+        item.Fields[2].SetValue(file.absoluteFilePath().toStdString());
     }
     SetItemAuthor(WorkingFile, item);
     bool ok = false;

@@ -164,6 +164,8 @@ int RunNorvane(int argc, char** argv) {
         return 0;
 
     TUnits units;
+    // The web-form editor's browser shares its GL contexts; set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TNorvaneApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Norvane 16"));

@@ -1,0 +1,27 @@
+// One QApplication for the web-form tests, offscreen; the browser's processes
+// run without their sandbox and GPU, which the test machines lack.
+#include "QtTestEnvironment.h"
+
+namespace {
+
+const bool g_BrowserFlags = [] {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu --disable-gpu-compositing");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+
+const auto* const g_Environment = nv::test::AddQtTestEnvironment({"nv_tests_webform", [] {
+    QApplication::setApplicationDisplayName(QStringLiteral("Norvane"));
+}});
+
+}  // namespace
+
+// What the browser engine keeps to the end of the process, which the sanitizer would report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WebEngineCore.so\n"
+           "leak:libQt6Quick.so\n"
+           "leak:libQt6Qml.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libqoffscreen.so\n";
+}
