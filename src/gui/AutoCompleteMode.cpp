@@ -64,7 +64,9 @@ void TfrmAutoCompleteMode::RetranslateUi() {
 
 void TfrmAutoCompleteMode::SetSuggestMode(bool value) {
     FSuggestMode = value;
-    if (value) RetranslateUi();
+    if (!value) return;
+    RetranslateUi();
+    FitToContents(QSize(342, 102), false);
 }
 
 QPoint TfrmAutoCompleteMode::PlacementFor(int position, const QRect& area, QSize size, QPoint current) {

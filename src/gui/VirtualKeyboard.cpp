@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -392,6 +393,7 @@ void TfrmVirtualKbd::LayoutKeys() {
                 b = Buttons[n];
             }
             b->setGeometry(x, y, kw, kh);
+            if (!create) FitCaption(b);
             x += kw;
             ++n;
         }
@@ -469,11 +471,22 @@ void TfrmVirtualKbd::Recaption() {
                 default: caption = CharOf(int(n)).replace(u'&', QStringLiteral("&&")); break;
             }
             b->setText(caption);
+            FitCaption(b);
             b->setCheckable(b == FCapsBtn || code == 0x10 || code == 0x11 || code == 0x12 || code == kAltGr);
             ++n;
         }
     ShowModifierState();
     CheckCharsetWarning(charset);
+}
+
+void TfrmVirtualKbd::FitCaption(QToolButton* key) {
+    // Long key names of some languages ("BildAuf") get a smaller font.
+    QFont f = font();
+    key->setFont(f);
+    while (f.pointSizeF() > 5 && key->sizeHint().width() > key->width()) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        key->setFont(f);
+    }
 }
 
 void TfrmVirtualKbd::CheckCharsetWarning(int charset) {

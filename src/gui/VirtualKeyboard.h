@@ -132,6 +132,7 @@ private:
     void LoadPlacement();
     void SavePlacement();
     void ShowLanguage();
+    void FitCaption(QToolButton* key);
     QString ActiveLayoutName() const;
     void CheckCharsetWarning(int charset);
 
