@@ -1140,53 +1140,6 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
-        <name>TfrmAbout</name>
-        <message id="TfrmAbout.IDS_ABOUT">
-            <source>About %s</source>
-            <translation>Acerca de %s</translation>
-        </message>
-        <message id="TfrmAbout.VersionLabel">
-            <source>Program version: %s</source>
-            <translation>Versión del programa: %s</translation>
-        </message>
-        <message id="TfrmAbout.IDS_0">
-            <source>(32-bit)</source>
-            <translation>(32 bits)</translation>
-        </message>
-        <message id="TfrmAbout.IDS_1">
-            <source>(64-bit)</source>
-            <translation>(64 bits)</translation>
-        </message>
-        <message id="TfrmAbout.Label1">
-            <source>Norvane</source>
-            <translation>Norvane</translation>
-        </message>
-        <message id="TfrmAbout.Label2">
-            <source>Orlimet</source>
-            <translation>Orlimet</translation>
-        </message>
-        <message id="TfrmAbout.Label2.Hint">
-            <source>https://www.orlimet.com</source>
-            <translation>https://www.orlimet.com/es</translation>
-        </message>
-        <message id="TfrmAbout.LabelSupport">
-            <source>Technical Support</source>
-            <translation>Soporte técnico</translation>
-        </message>
-        <message id="TfrmAbout.LabelProductHome">
-            <source>Visit Norvane website</source>
-            <translation>Visitar el sitio web de Norvane</translation>
-        </message>
-        <message id="TfrmAbout.lblWarning">
-            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
-            <translation>Atención: este programa está protegido por derechos de autor. Queda prohibido copiarlo o distribuirlo, total o parcialmente, sin permiso.</translation>
-        </message>
-        <message id="TfrmAbout.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-    </context>
-    <context>
         <name>TfrmAskPassword</name>
         <message id="TfrmAskPassword.Label1">
             <source>Attention!</source>
@@ -1247,35 +1200,6 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmAskPassword.txtBlock">
             <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
             <translation>Para evitar ataques de fuerza bruta, el cuadro de diálogo está desactivado durante %d s.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmAutoCompleteMode</name>
-        <message id="TfrmAutoCompleteMode.Caption">
-            <source>%s - auto-complete mode</source>
-            <translation>%s - modo de autocompletar</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.Label1">
-            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
-            <translation>Haga clic en el primer campo de la ventana de destino para autocompletar los campos, o haga clic en Cancelar para salir de este modo.</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.btnCancel">
-            <source>Cancel (Esc)</source>
-            <translation>Cancelar (Esc)</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
-            <source>Norvane - suggest password mode</source>
-            <translation>Norvane - modo de sugerencia de contraseña</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_Suggest2">
-            <source>Click on the browser's address bar to find a password, 
-or click &quot;Cancel suggest password mode&quot; to exit.</source>
-            <translation>Haga clic en la barra de direcciones del navegador para buscar una contraseña, 
-o haga clic en &quot;Cancelar sugerencia de contraseña&quot; para salir.</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_Suggest1">
-            <source>Cancel &quot;suggest password&quot; mode</source>
-            <translation>Cancelar &quot;sugerencia de contraseña&quot;</translation>
         </message>
     </context>
     <context>
@@ -3312,6 +3236,22 @@ Do you really want to create the new entry?</source>
             <source>Error opening the attached file.</source>
             <translation>Error al abrir el archivo adjunto.</translation>
         </message>
+        <message id="TfrmNewModPasswd.IDS_58">
+            <source>Replace</source>
+            <translation>Reemplazar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_59">
+            <source>Temporary</source>
+            <translation>Temporal</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61">
+            <source>File &quot;%s&quot; exists in the original location.</source>
+            <translation>El archivo "%s" existe en la ubicación original.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61A">
+            <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
+            <translation>¿Desea reemplazar el archivo existente o abrir el adjunto en una carpeta temporal?</translation>
+        </message>
         <message id="TfrmNewModPasswd.IDS_10a">
             <source>Could not find an icon to download.</source>
             <translation>No se encontró ningún icono para descargar.</translation>
@@ -3574,49 +3514,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
             <source>Could not delete one or more objects. Error:</source>
             <translation>No se pudieron eliminar uno o más objetos. Error:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmPartialPassword</name>
-        <message id="TfrmPartialPassword.Caption">
-            <source>Partial Password Builder</source>
-            <translation>Generador de contraseña parcial</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblMainInstruction">
-            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
-            <translation>Seleccione los caracteres solicitados y haga clic en Copiar al portapapeles o arrastre la contraseña parcial al destino.</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblPosition">
-            <source>Position:</source>
-            <translation>Posición:</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblSelect">
-            <source>Select:</source>
-            <translation>Elegir:</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblPassword">
-            <source>Password:</source>
-            <translation>Contraseña:</translation>
-        </message>
-        <message id="TfrmPartialPassword.Label4">
-            <source>Partial Password:</source>
-            <translation>Contraseña parcial:</translation>
-        </message>
-        <message id="TfrmPartialPassword.chkHide">
-            <source>Hide Password</source>
-            <translation>Ocultar contraseña</translation>
-        </message>
-        <message id="TfrmPartialPassword.chkTopMost">
-            <source>Always on Top</source>
-            <translation>Siempre visible</translation>
-        </message>
-        <message id="TfrmPartialPassword.btnOK">
-            <source>Copy to Clipboard</source>
-            <translation>Copiar al portapapeles</translation>
-        </message>
-        <message id="TfrmPartialPassword.btnClose">
-            <source>Close</source>
-            <translation>Cerrar</translation>
         </message>
     </context>
     <context>
@@ -5207,73 +5104,6 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
-        <name>TfrmRatingPrompt</name>
-        <message id="TfrmRatingPrompt.Label1">
-            <source>Please help us to make Norvane better.</source>
-            <translation>Ayúdenos a mejorar Norvane.</translation>
-        </message>
-        <message id="TfrmRatingPrompt.lblPrevent">
-            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
-            <translation>¿Qué probabilidad hay de que recomiende Norvane a sus amigos y conocidos?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label8">
-            <source>Not likely</source>
-            <translation>Poco probable</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label9">
-            <source>Very likely</source>
-            <translation>Muy probable</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label5">
-            <source>Would you like to give us a review on these web sites?</source>
-            <translation>¿Quiere valorarnos en alguno de estos sitios web?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label7">
-            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
-            <translation>¿Nos contaría qué podríamos mejorar en Norvane?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnCapterra">
-            <source>Review at Capterra</source>
-            <translation>Reseña en Capterra</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnFirefox">
-            <source>Firefox Add-Ons - Norvane Add-On</source>
-            <translation>Complementos de Firefox - complemento Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnChrome">
-            <source>Chrome Web Store - Norvane Extension</source>
-            <translation>Chrome Web Store - extensión Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnEdge">
-            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
-            <translation>Complementos de Microsoft Edge - extensión Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnTrustpilot">
-            <source>Trustpilot Reviews</source>
-            <translation>Reseñas en Trustpilot</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnSupport">
-            <source>Orlimet Support Center: Norvane</source>
-            <translation>Centro de soporte de Orlimet: Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Atrás</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmRatingPrompt.IDS_7">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Siguiente &gt;</translation>
-        </message>
-        <message id="TfrmRatingPrompt.IDS_5">
-            <source>&amp;Finish</source>
-            <translation>&amp;Finalizar</translation>
-        </message>
-    </context>
-    <context>
         <name>TfrmSaveTemplate</name>
         <message id="TfrmSaveTemplate.Caption">
             <source>Save Template</source>
@@ -5963,17 +5793,6 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
-        <name>TfrmStartScreen</name>
-        <message id="TfrmStartScreen.Button1.Note">
-            <source>Opens an existing or creates a new database</source>
-            <translation>Abre una base de datos existente o crea una nueva</translation>
-        </message>
-        <message id="TfrmStartScreen.Button2.Note">
-            <source>Exits the program</source>
-            <translation>Cierra el programa</translation>
-        </message>
-    </context>
-    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -5994,65 +5813,6 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmSuggestPasswords.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmTANEditor</name>
-        <message id="TfrmTANEditor.lblNumber">
-            <source>Number:</source>
-            <translation>Número:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblValue">
-            <source>TAN:</source>
-            <translation>TAN:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblAmount">
-            <source>Amount:</source>
-            <translation>Importe:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblComments">
-            <source>Comments:</source>
-            <translation>Comentarios:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblCCode">
-            <source>Confirmation Code:</source>
-            <translation>Código de confirmación:</translation>
-        </message>
-        <message id="TfrmTANEditor.chkUsed">
-            <source>Used on:</source>
-            <translation>Usado el:</translation>
-        </message>
-        <message id="TfrmTANEditor.btnNext">
-            <source>Next TAN</source>
-            <translation>Siguiente TAN</translation>
-        </message>
-        <message id="TfrmTANEditor.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmTANEditor.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_0">
-            <source>Another unused TAN with the same number exists. Continue?</source>
-            <translation>Existe otro TAN sin usar con el mismo número. ¿Continuar?</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_1">
-            <source>Another unused TAN with the same value exists. Continue?</source>
-            <translation>Existe otro TAN sin usar con el mismo valor. ¿Continuar?</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_2">
-            <source>Add TAN</source>
-            <translation>Añadir TAN</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_3">
-            <source>Edit TAN</source>
-            <translation>Editar TAN</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_4">
-            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
-            <translation>Hay %d TAN nuevos en memoria. ¿Seguro que desea cancelar todos los cambios?</translation>
         </message>
     </context>
     <context>
@@ -6137,6 +5897,288 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
+        <name>TfrmViewer</name>
+        <message id="TfrmViewer.acClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmViewer.acClose.Hint">
+            <source>Closes the window</source>
+            <translation>Cierra la ventana</translation>
+        </message>
+        <message id="TfrmViewer.IDS_5">
+            <source>%s - Norvane Internal Viewer</source>
+            <translation>%s - Visor interno de Norvane</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>La aplicación está enviando datos al servidor. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmWaitScreen.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAbout</name>
+        <message id="TfrmAbout.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Acerca de %s</translation>
+        </message>
+        <message id="TfrmAbout.VersionLabel">
+            <source>Program version: %s</source>
+            <translation>Versión del programa: %s</translation>
+        </message>
+        <message id="TfrmAbout.IDS_0">
+            <source>(32-bit)</source>
+            <translation>(32 bits)</translation>
+        </message>
+        <message id="TfrmAbout.IDS_1">
+            <source>(64-bit)</source>
+            <translation>(64 bits)</translation>
+        </message>
+        <message id="TfrmAbout.Label1">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmAbout.Label2">
+            <source>Orlimet</source>
+            <translation>Orlimet</translation>
+        </message>
+        <message id="TfrmAbout.Label2.Hint">
+            <source>https://www.orlimet.com</source>
+            <translation>https://www.orlimet.com/es</translation>
+        </message>
+        <message id="TfrmAbout.LabelSupport">
+            <source>Technical Support</source>
+            <translation>Soporte técnico</translation>
+        </message>
+        <message id="TfrmAbout.LabelProductHome">
+            <source>Visit Norvane website</source>
+            <translation>Visitar el sitio web de Norvane</translation>
+        </message>
+        <message id="TfrmAbout.lblWarning">
+            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
+            <translation>Atención: este programa está protegido por derechos de autor. Queda prohibido copiarlo o distribuirlo, total o parcialmente, sin permiso.</translation>
+        </message>
+        <message id="TfrmAbout.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAutoCompleteMode</name>
+        <message id="TfrmAutoCompleteMode.Caption">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - modo de autocompletar</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Label1">
+            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
+            <translation>Haga clic en el primer campo de la ventana de destino para autocompletar los campos, o haga clic en Cancelar para salir de este modo.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.btnCancel">
+            <source>Cancel (Esc)</source>
+            <translation>Cancelar (Esc)</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
+            <source>Norvane - suggest password mode</source>
+            <translation>Norvane - modo de sugerencia de contraseña</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest2">
+            <source>Click on the browser's address bar to find a password, 
+or click &quot;Cancel suggest password mode&quot; to exit.</source>
+            <translation>Haga clic en la barra de direcciones del navegador para buscar una contraseña, 
+o haga clic en &quot;Cancelar sugerencia de contraseña&quot; para salir.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest1">
+            <source>Cancel &quot;suggest password&quot; mode</source>
+            <translation>Cancelar &quot;sugerencia de contraseña&quot;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPartialPassword</name>
+        <message id="TfrmPartialPassword.Caption">
+            <source>Partial Password Builder</source>
+            <translation>Generador de contraseña parcial</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblMainInstruction">
+            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
+            <translation>Seleccione los caracteres solicitados y haga clic en Copiar al portapapeles o arrastre la contraseña parcial al destino.</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPosition">
+            <source>Position:</source>
+            <translation>Posición:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblSelect">
+            <source>Select:</source>
+            <translation>Elegir:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Contraseña:</translation>
+        </message>
+        <message id="TfrmPartialPassword.Label4">
+            <source>Partial Password:</source>
+            <translation>Contraseña parcial:</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkHide">
+            <source>Hide Password</source>
+            <translation>Ocultar contraseña</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkTopMost">
+            <source>Always on Top</source>
+            <translation>Siempre visible</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnOK">
+            <source>Copy to Clipboard</source>
+            <translation>Copiar al portapapeles</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmRatingPrompt</name>
+        <message id="TfrmRatingPrompt.Label1">
+            <source>Please help us to make Norvane better.</source>
+            <translation>Ayúdenos a mejorar Norvane.</translation>
+        </message>
+        <message id="TfrmRatingPrompt.lblPrevent">
+            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
+            <translation>¿Qué probabilidad hay de que recomiende Norvane a sus amigos y conocidos?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label8">
+            <source>Not likely</source>
+            <translation>Poco probable</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label9">
+            <source>Very likely</source>
+            <translation>Muy probable</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label5">
+            <source>Would you like to give us a review on these web sites?</source>
+            <translation>¿Quiere valorarnos en alguno de estos sitios web?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label7">
+            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
+            <translation>¿Nos contaría qué podríamos mejorar en Norvane?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCapterra">
+            <source>Review at Capterra</source>
+            <translation>Reseña en Capterra</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnFirefox">
+            <source>Firefox Add-Ons - Norvane Add-On</source>
+            <translation>Complementos de Firefox - complemento Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnChrome">
+            <source>Chrome Web Store - Norvane Extension</source>
+            <translation>Chrome Web Store - extensión Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnEdge">
+            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
+            <translation>Complementos de Microsoft Edge - extensión Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnTrustpilot">
+            <source>Trustpilot Reviews</source>
+            <translation>Reseñas en Trustpilot</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnSupport">
+            <source>Orlimet Support Center: Norvane</source>
+            <translation>Centro de soporte de Orlimet: Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_7">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Siguiente &gt;</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_5">
+            <source>&amp;Finish</source>
+            <translation>&amp;Finalizar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmStartScreen</name>
+        <message id="TfrmStartScreen.Button1.Note">
+            <source>Opens an existing or creates a new database</source>
+            <translation>Abre una base de datos existente o crea una nueva</translation>
+        </message>
+        <message id="TfrmStartScreen.Button2.Note">
+            <source>Exits the program</source>
+            <translation>Cierra el programa</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTANEditor</name>
+        <message id="TfrmTANEditor.lblNumber">
+            <source>Number:</source>
+            <translation>Número:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblValue">
+            <source>TAN:</source>
+            <translation>TAN:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblAmount">
+            <source>Amount:</source>
+            <translation>Importe:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblCCode">
+            <source>Confirmation Code:</source>
+            <translation>Código de confirmación:</translation>
+        </message>
+        <message id="TfrmTANEditor.chkUsed">
+            <source>Used on:</source>
+            <translation>Usado el:</translation>
+        </message>
+        <message id="TfrmTANEditor.btnNext">
+            <source>Next TAN</source>
+            <translation>Siguiente TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmTANEditor.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_0">
+            <source>Another unused TAN with the same number exists. Continue?</source>
+            <translation>Existe otro TAN sin usar con el mismo número. ¿Continuar?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_1">
+            <source>Another unused TAN with the same value exists. Continue?</source>
+            <translation>Existe otro TAN sin usar con el mismo valor. ¿Continuar?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_2">
+            <source>Add TAN</source>
+            <translation>Añadir TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_3">
+            <source>Edit TAN</source>
+            <translation>Editar TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_4">
+            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
+            <translation>Hay %d TAN nuevos en memoria. ¿Seguro que desea cancelar todos los cambios?</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmVideo</name>
         <message id="TfrmVideo.Caption">
             <source>Welcome to Norvane!</source>
@@ -6176,21 +6218,6 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
-        <name>TfrmViewer</name>
-        <message id="TfrmViewer.acClose">
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message id="TfrmViewer.acClose.Hint">
-            <source>Closes the window</source>
-            <translation>Cierra la ventana</translation>
-        </message>
-        <message id="TfrmViewer.IDS_5">
-            <source>%s - Norvane Internal Viewer</source>
-            <translation>%s - Visor interno de Norvane</translation>
-        </message>
-    </context>
-    <context>
         <name>TfrmVirtualKbd</name>
         <message id="TfrmVirtualKbd.Caption">
             <source>%s - Virtual Keyboard</source>
@@ -6215,17 +6242,6 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmVirtualKbd.IDS_0">
             <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
             <translation>¡Atención! Está usando un juego de caracteres distinto del predeterminado del sistema operativo. Algunos símbolos podrían guardarse en un formato incorrecto.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>La aplicación está enviando datos al servidor. Espere, por favor...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
         </message>
     </context>
 </TS>

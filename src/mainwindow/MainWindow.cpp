@@ -44,6 +44,7 @@
 #include "browser/BrowserChannel.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
+#include "entries/ImagesEditor.h"
 #include "platform_desktop/ProcessLauncher.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"

@@ -68,6 +68,8 @@ class TfrmOpenPasswordFile;
 class TPWDAccessRights;
 class IProcessLauncher;
 class IEntryEditorHost;
+class IImagesEditorHost;
+class TIconItem;
 class IHotkeyService;
 class IInputService;
 class IProcessLauncher;
@@ -447,6 +449,9 @@ public:
         std::function<bool(const std::vector<TInfo2Item*>& items)> RevokePermission;
         std::function<bool(TInfo2Item& item, const std::string& reason)> RequestApproval;
         std::function<bool(TInfo2Item& item)> BreakSeal;
+        // Custom icons of the database.
+        std::function<bool(const TIconItem& icon)> AddImage;
+        std::function<bool(int index)> DeleteImage;
         // The text of the server's last answer.
         std::function<QString()> LastServerResponse;
     } ServerRequests;
@@ -1454,6 +1459,7 @@ private:
     std::unique_ptr<IPointerCapture> FPointerCapture;
     std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
+    std::unique_ptr<IImagesEditorHost> FImagesEditorHost;
     QString FTrayIconState;
     std::vector<uint32_t> FNotificationIds;
     // ---- end of clipboard, typing, hotkeys and tray ----
