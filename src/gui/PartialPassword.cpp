@@ -273,16 +273,16 @@ void TfrmPartialPassword::done(int result) {
 
 bool TfrmPartialPassword::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edtPassword) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
         switch (event->type()) {
             case QEvent::MouseButtonPress:
-                if (mouse->button() == Qt::LeftButton) edtPasswordMouseDown(mouse->globalPosition().toPoint());
+                if (mouse()->button() == Qt::LeftButton) edtPasswordMouseDown(mouse()->globalPosition().toPoint());
                 return FDragStarted;
             case QEvent::MouseMove:
-                edtPasswordMouseMove(mouse->globalPosition().toPoint());
+                edtPasswordMouseMove(mouse()->globalPosition().toPoint());
                 return FDragging;
             case QEvent::MouseButtonRelease:
-                if (mouse->button() == Qt::LeftButton) edtPasswordMouseUp(mouse->globalPosition().toPoint());
+                if (mouse()->button() == Qt::LeftButton) edtPasswordMouseUp(mouse()->globalPosition().toPoint());
                 return false;
             default: break;
         }
