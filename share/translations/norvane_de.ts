@@ -6631,5 +6631,303 @@ Möchten Sie sie in der Datenbank aktualisieren?</translation>
             <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
             <translation>Benutzername und Passwort dieses Eintrags auf &quot;%s&quot; eintragen?</translation>
         </message>
+        <message id="TfrmAbout.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Über %s</translation>
+        </message>
+        <message id="TfrmAbout.VersionLabel">
+            <source>Program version: %s</source>
+            <translation>Programmversion: %s</translation>
+        </message>
+        <message id="TfrmAbout.IDS_0">
+            <source>(32-bit)</source>
+            <translation>(32-Bit)</translation>
+        </message>
+        <message id="TfrmAbout.IDS_1">
+            <source>(64-bit)</source>
+            <translation>(64-Bit)</translation>
+        </message>
+        <message id="TfrmAbout.Label1">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmAbout.Label2">
+            <source>Orlimet</source>
+            <translation>Orlimet</translation>
+        </message>
+        <message id="TfrmAbout.Label2.Hint">
+            <source>https://www.orlimet.com</source>
+            <translation>https://www.orlimet.com/de</translation>
+        </message>
+        <message id="TfrmAbout.LabelSupport">
+            <source>Technical Support</source>
+            <translation>Technischer Support</translation>
+        </message>
+        <message id="TfrmAbout.LabelProductHome">
+            <source>Visit Norvane website</source>
+            <translation>Norvane-Website besuchen</translation>
+        </message>
+        <message id="TfrmAbout.lblWarning">
+            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
+            <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt. Es darf ohne Erlaubnis weder ganz noch teilweise kopiert oder verbreitet werden.</translation>
+        </message>
+        <message id="TfrmAbout.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Caption">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - Auto-Vervollständigen</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Label1">
+            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
+            <translation>Klicken Sie in das erste Eingabefeld des Zielfensters, um die Felder automatisch auszufüllen, oder klicken Sie auf Abbrechen, um den Modus zu beenden.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.btnCancel">
+            <source>Cancel (Esc)</source>
+            <translation>Abbrechen (Esc)</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
+            <source>Norvane - suggest password mode</source>
+            <translation>Norvane - Passwortvorschlag</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest2">
+            <source>Click on the browser's address bar to find a password, 
+or click &quot;Cancel suggest password mode&quot; to exit.</source>
+            <translation>Klicken Sie in die Adressleiste des Browsers, um ein Passwort zu finden, 
+oder klicken Sie auf „Passwortvorschlag abbrechen“, um den Modus zu beenden.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest1">
+            <source>Cancel &quot;suggest password&quot; mode</source>
+            <translation>„Passwortvorschlag“ abbrechen</translation>
+        </message>
+        <message id="TfrmPartialPassword.Caption">
+            <source>Partial Password Builder</source>
+            <translation>Teilpasswort-Generator</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblMainInstruction">
+            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
+            <translation>Wählen Sie die verlangten Zeichen aus und klicken Sie dann auf „In die Zwischenablage kopieren“, oder ziehen Sie das Teilpasswort auf das Ziel.</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPosition">
+            <source>Position:</source>
+            <translation>Position:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblSelect">
+            <source>Select:</source>
+            <translation>Auswahl:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Passwort:</translation>
+        </message>
+        <message id="TfrmPartialPassword.Label4">
+            <source>Partial Password:</source>
+            <translation>Teilpasswort:</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkHide">
+            <source>Hide Password</source>
+            <translation>Passwort verbergen</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkTopMost">
+            <source>Always on Top</source>
+            <translation>Immer im Vordergrund</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnOK">
+            <source>Copy to Clipboard</source>
+            <translation>In die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label1">
+            <source>Please help us to make Norvane better.</source>
+            <translation>Bitte helfen Sie uns, Norvane besser zu machen.</translation>
+        </message>
+        <message id="TfrmRatingPrompt.lblPrevent">
+            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
+            <translation>Wie wahrscheinlich ist es, dass Sie Norvane Freunden und Bekannten empfehlen?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label8">
+            <source>Not likely</source>
+            <translation>Unwahrscheinlich</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label9">
+            <source>Very likely</source>
+            <translation>Sehr wahrscheinlich</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label5">
+            <source>Would you like to give us a review on these web sites?</source>
+            <translation>Möchten Sie uns auf einer dieser Websites bewerten?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label7">
+            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
+            <translation>Würden Sie uns sagen, was wir an Norvane verbessern können?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCapterra">
+            <source>Review at Capterra</source>
+            <translation>Bewertung bei Capterra</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnFirefox">
+            <source>Firefox Add-Ons - Norvane Add-On</source>
+            <translation>Firefox-Add-ons - Norvane-Add-on</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnChrome">
+            <source>Chrome Web Store - Norvane Extension</source>
+            <translation>Chrome Web Store - Norvane-Erweiterung</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnEdge">
+            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
+            <translation>Microsoft Edge-Add-ons - Norvane-Erweiterung</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnTrustpilot">
+            <source>Trustpilot Reviews</source>
+            <translation>Bewertungen bei Trustpilot</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnSupport">
+            <source>Orlimet Support Center: Norvane</source>
+            <translation>Orlimet-Supportcenter: Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Zurück</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_7">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Weiter &gt;</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_5">
+            <source>&amp;Finish</source>
+            <translation>&amp;Fertig stellen</translation>
+        </message>
+        <message id="TfrmStartScreen.Button1.Note">
+            <source>Opens an existing or creates a new database</source>
+            <translation>Öffnet eine vorhandene oder erstellt eine neue Datenbank</translation>
+        </message>
+        <message id="TfrmStartScreen.Button2.Note">
+            <source>Exits the program</source>
+            <translation>Beendet das Programm</translation>
+        </message>
+        <message id="TfrmTANEditor.lblNumber">
+            <source>Number:</source>
+            <translation>Nummer:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblValue">
+            <source>TAN:</source>
+            <translation>TAN:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblAmount">
+            <source>Amount:</source>
+            <translation>Betrag:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblComments">
+            <source>Comments:</source>
+            <translation>Kommentare:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblCCode">
+            <source>Confirmation Code:</source>
+            <translation>Bestätigungscode:</translation>
+        </message>
+        <message id="TfrmTANEditor.chkUsed">
+            <source>Used on:</source>
+            <translation>Verwendet am:</translation>
+        </message>
+        <message id="TfrmTANEditor.btnNext">
+            <source>Next TAN</source>
+            <translation>Nächste TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTANEditor.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_0">
+            <source>Another unused TAN with the same number exists. Continue?</source>
+            <translation>Es gibt bereits eine unbenutzte TAN mit derselben Nummer. Fortfahren?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_1">
+            <source>Another unused TAN with the same value exists. Continue?</source>
+            <translation>Es gibt bereits eine unbenutzte TAN mit demselben Wert. Fortfahren?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_2">
+            <source>Add TAN</source>
+            <translation>TAN hinzufügen</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_3">
+            <source>Edit TAN</source>
+            <translation>TAN bearbeiten</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_4">
+            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
+            <translation>Es sind %d neue TANs im Speicher. Möchten Sie wirklich alle Änderungen verwerfen?</translation>
+        </message>
+        <message id="TfrmVideo.Caption">
+            <source>Welcome to Norvane!</source>
+            <translation>Willkommen bei Norvane!</translation>
+        </message>
+        <message id="TfrmVideo.acFastReverse">
+            <source>Fast reverse</source>
+            <translation>Schneller Rücklauf</translation>
+        </message>
+        <message id="TfrmVideo.acFastReverse.Hint">
+            <source>Fast reverse</source>
+            <translation>Schneller Rücklauf</translation>
+        </message>
+        <message id="TfrmVideo.acPlay">
+            <source>Play</source>
+            <translation>Wiedergabe</translation>
+        </message>
+        <message id="TfrmVideo.acPlay.Hint">
+            <source>Play</source>
+            <translation>Wiedergabe</translation>
+        </message>
+        <message id="TfrmVideo.acPause">
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message id="TfrmVideo.acPause.Hint">
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message id="TfrmVideo.acFastForward">
+            <source>Fast forward</source>
+            <translation>Schneller Vorlauf</translation>
+        </message>
+        <message id="TfrmVideo.acFastForward.Hint">
+            <source>Fast forward</source>
+            <translation>Schneller Vorlauf</translation>
+        </message>
+        <message id="TfrmVirtualKbd.Caption">
+            <source>%s - Virtual Keyboard</source>
+            <translation>%s - Bildschirmtastatur</translation>
+        </message>
+        <message id="TfrmVirtualKbd.lblSettings">
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message id="TfrmVirtualKbd.Label1">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmVirtualKbd.tbEmulateCursors">
+            <source>Emulate fake cursors</source>
+            <translation>Falsche Mauszeiger anzeigen</translation>
+        </message>
+        <message id="TfrmVirtualKbd.tbDisablePressEffect">
+            <source>Disable press effect</source>
+            <translation>Tastendruck nicht anzeigen</translation>
+        </message>
+        <message id="TfrmVirtualKbd.IDS_0">
+            <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
+            <translation>Warnung! Sie verwenden einen anderen Zeichensatz als den Standard des Betriebssystems. Dadurch können manche Zeichen falsch gespeichert werden.</translation>
+        </message>
 </context>
 </TS>

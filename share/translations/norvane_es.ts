@@ -6631,5 +6631,303 @@ Do you want to update it in the database?</source>
             <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
             <translation>¿Introducir el nombre de usuario y la contraseña de esta entrada en &quot;%s&quot;?</translation>
         </message>
+        <message id="TfrmAbout.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Acerca de %s</translation>
+        </message>
+        <message id="TfrmAbout.VersionLabel">
+            <source>Program version: %s</source>
+            <translation>Versión del programa: %s</translation>
+        </message>
+        <message id="TfrmAbout.IDS_0">
+            <source>(32-bit)</source>
+            <translation>(32 bits)</translation>
+        </message>
+        <message id="TfrmAbout.IDS_1">
+            <source>(64-bit)</source>
+            <translation>(64 bits)</translation>
+        </message>
+        <message id="TfrmAbout.Label1">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmAbout.Label2">
+            <source>Orlimet</source>
+            <translation>Orlimet</translation>
+        </message>
+        <message id="TfrmAbout.Label2.Hint">
+            <source>https://www.orlimet.com</source>
+            <translation>https://www.orlimet.com/es</translation>
+        </message>
+        <message id="TfrmAbout.LabelSupport">
+            <source>Technical Support</source>
+            <translation>Soporte técnico</translation>
+        </message>
+        <message id="TfrmAbout.LabelProductHome">
+            <source>Visit Norvane website</source>
+            <translation>Visitar el sitio web de Norvane</translation>
+        </message>
+        <message id="TfrmAbout.lblWarning">
+            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
+            <translation>Atención: este programa está protegido por derechos de autor. Queda prohibido copiarlo o distribuirlo, total o parcialmente, sin permiso.</translation>
+        </message>
+        <message id="TfrmAbout.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Caption">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - modo de autocompletar</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Label1">
+            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
+            <translation>Haga clic en el primer campo de la ventana de destino para autocompletar los campos, o haga clic en Cancelar para salir de este modo.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.btnCancel">
+            <source>Cancel (Esc)</source>
+            <translation>Cancelar (Esc)</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
+            <source>Norvane - suggest password mode</source>
+            <translation>Norvane - modo de sugerencia de contraseña</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest2">
+            <source>Click on the browser's address bar to find a password, 
+or click &quot;Cancel suggest password mode&quot; to exit.</source>
+            <translation>Haga clic en la barra de direcciones del navegador para buscar una contraseña, 
+o haga clic en &quot;Cancelar sugerencia de contraseña&quot; para salir.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest1">
+            <source>Cancel &quot;suggest password&quot; mode</source>
+            <translation>Cancelar &quot;sugerencia de contraseña&quot;</translation>
+        </message>
+        <message id="TfrmPartialPassword.Caption">
+            <source>Partial Password Builder</source>
+            <translation>Generador de contraseña parcial</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblMainInstruction">
+            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
+            <translation>Seleccione los caracteres solicitados y haga clic en Copiar al portapapeles o arrastre la contraseña parcial al destino.</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPosition">
+            <source>Position:</source>
+            <translation>Posición:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblSelect">
+            <source>Select:</source>
+            <translation>Elegir:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Contraseña:</translation>
+        </message>
+        <message id="TfrmPartialPassword.Label4">
+            <source>Partial Password:</source>
+            <translation>Contraseña parcial:</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkHide">
+            <source>Hide Password</source>
+            <translation>Ocultar contraseña</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkTopMost">
+            <source>Always on Top</source>
+            <translation>Siempre visible</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnOK">
+            <source>Copy to Clipboard</source>
+            <translation>Copiar al portapapeles</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label1">
+            <source>Please help us to make Norvane better.</source>
+            <translation>Ayúdenos a mejorar Norvane.</translation>
+        </message>
+        <message id="TfrmRatingPrompt.lblPrevent">
+            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
+            <translation>¿Qué probabilidad hay de que recomiende Norvane a sus amigos y conocidos?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label8">
+            <source>Not likely</source>
+            <translation>Poco probable</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label9">
+            <source>Very likely</source>
+            <translation>Muy probable</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label5">
+            <source>Would you like to give us a review on these web sites?</source>
+            <translation>¿Quiere valorarnos en alguno de estos sitios web?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label7">
+            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
+            <translation>¿Nos contaría qué podríamos mejorar en Norvane?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCapterra">
+            <source>Review at Capterra</source>
+            <translation>Reseña en Capterra</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnFirefox">
+            <source>Firefox Add-Ons - Norvane Add-On</source>
+            <translation>Complementos de Firefox - complemento Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnChrome">
+            <source>Chrome Web Store - Norvane Extension</source>
+            <translation>Chrome Web Store - extensión Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnEdge">
+            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
+            <translation>Complementos de Microsoft Edge - extensión Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnTrustpilot">
+            <source>Trustpilot Reviews</source>
+            <translation>Reseñas en Trustpilot</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnSupport">
+            <source>Orlimet Support Center: Norvane</source>
+            <translation>Centro de soporte de Orlimet: Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_7">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Siguiente &gt;</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_5">
+            <source>&amp;Finish</source>
+            <translation>&amp;Finalizar</translation>
+        </message>
+        <message id="TfrmStartScreen.Button1.Note">
+            <source>Opens an existing or creates a new database</source>
+            <translation>Abre una base de datos existente o crea una nueva</translation>
+        </message>
+        <message id="TfrmStartScreen.Button2.Note">
+            <source>Exits the program</source>
+            <translation>Cierra el programa</translation>
+        </message>
+        <message id="TfrmTANEditor.lblNumber">
+            <source>Number:</source>
+            <translation>Número:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblValue">
+            <source>TAN:</source>
+            <translation>TAN:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblAmount">
+            <source>Amount:</source>
+            <translation>Importe:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblCCode">
+            <source>Confirmation Code:</source>
+            <translation>Código de confirmación:</translation>
+        </message>
+        <message id="TfrmTANEditor.chkUsed">
+            <source>Used on:</source>
+            <translation>Usado el:</translation>
+        </message>
+        <message id="TfrmTANEditor.btnNext">
+            <source>Next TAN</source>
+            <translation>Siguiente TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmTANEditor.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_0">
+            <source>Another unused TAN with the same number exists. Continue?</source>
+            <translation>Existe otro TAN sin usar con el mismo número. ¿Continuar?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_1">
+            <source>Another unused TAN with the same value exists. Continue?</source>
+            <translation>Existe otro TAN sin usar con el mismo valor. ¿Continuar?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_2">
+            <source>Add TAN</source>
+            <translation>Añadir TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_3">
+            <source>Edit TAN</source>
+            <translation>Editar TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_4">
+            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
+            <translation>Hay %d TAN nuevos en memoria. ¿Seguro que desea cancelar todos los cambios?</translation>
+        </message>
+        <message id="TfrmVideo.Caption">
+            <source>Welcome to Norvane!</source>
+            <translation>¡Bienvenido a Norvane!</translation>
+        </message>
+        <message id="TfrmVideo.acFastReverse">
+            <source>Fast reverse</source>
+            <translation>Retroceso rápido</translation>
+        </message>
+        <message id="TfrmVideo.acFastReverse.Hint">
+            <source>Fast reverse</source>
+            <translation>Retroceso rápido</translation>
+        </message>
+        <message id="TfrmVideo.acPlay">
+            <source>Play</source>
+            <translation>Reproducir</translation>
+        </message>
+        <message id="TfrmVideo.acPlay.Hint">
+            <source>Play</source>
+            <translation>Reproducir</translation>
+        </message>
+        <message id="TfrmVideo.acPause">
+            <source>Pause</source>
+            <translation>Pausa</translation>
+        </message>
+        <message id="TfrmVideo.acPause.Hint">
+            <source>Pause</source>
+            <translation>Pausa</translation>
+        </message>
+        <message id="TfrmVideo.acFastForward">
+            <source>Fast forward</source>
+            <translation>Avance rápido</translation>
+        </message>
+        <message id="TfrmVideo.acFastForward.Hint">
+            <source>Fast forward</source>
+            <translation>Avance rápido</translation>
+        </message>
+        <message id="TfrmVirtualKbd.Caption">
+            <source>%s - Virtual Keyboard</source>
+            <translation>%s - teclado virtual</translation>
+        </message>
+        <message id="TfrmVirtualKbd.lblSettings">
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message id="TfrmVirtualKbd.Label1">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmVirtualKbd.tbEmulateCursors">
+            <source>Emulate fake cursors</source>
+            <translation>Simular cursores falsos</translation>
+        </message>
+        <message id="TfrmVirtualKbd.tbDisablePressEffect">
+            <source>Disable press effect</source>
+            <translation>Desactivar efecto de pulsación</translation>
+        </message>
+        <message id="TfrmVirtualKbd.IDS_0">
+            <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
+            <translation>¡Atención! Está usando un juego de caracteres distinto del predeterminado del sistema operativo. Algunos símbolos podrían guardarse en un formato incorrecto.</translation>
+        </message>
 </context>
 </TS>

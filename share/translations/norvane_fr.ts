@@ -6631,5 +6631,303 @@ Voulez-vous le mettre à jour dans la base de données ?</translation>
             <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
             <translation>Saisir le nom d'utilisateur et le mot de passe de cette entrée sur &quot;%s&quot; ?</translation>
         </message>
+        <message id="TfrmAbout.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>À propos de %s</translation>
+        </message>
+        <message id="TfrmAbout.VersionLabel">
+            <source>Program version: %s</source>
+            <translation>Version du programme : %s</translation>
+        </message>
+        <message id="TfrmAbout.IDS_0">
+            <source>(32-bit)</source>
+            <translation>(32 bits)</translation>
+        </message>
+        <message id="TfrmAbout.IDS_1">
+            <source>(64-bit)</source>
+            <translation>(64 bits)</translation>
+        </message>
+        <message id="TfrmAbout.Label1">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmAbout.Label2">
+            <source>Orlimet</source>
+            <translation>Orlimet</translation>
+        </message>
+        <message id="TfrmAbout.Label2.Hint">
+            <source>https://www.orlimet.com</source>
+            <translation>https://www.orlimet.com/fr</translation>
+        </message>
+        <message id="TfrmAbout.LabelSupport">
+            <source>Technical Support</source>
+            <translation>Support technique</translation>
+        </message>
+        <message id="TfrmAbout.LabelProductHome">
+            <source>Visit Norvane website</source>
+            <translation>Visiter le site de Norvane</translation>
+        </message>
+        <message id="TfrmAbout.lblWarning">
+            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
+            <translation>Attention : ce programme est protégé par le droit d'auteur. Il est interdit de le copier ou de le distribuer, en tout ou en partie, sans autorisation.</translation>
+        </message>
+        <message id="TfrmAbout.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Caption">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - mode de saisie automatique</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Label1">
+            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
+            <translation>Cliquez dans le premier champ de saisie de la fenêtre cible pour remplir automatiquement les champs, ou cliquez sur Annuler pour quitter ce mode.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.btnCancel">
+            <source>Cancel (Esc)</source>
+            <translation>Annuler (Échap)</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
+            <source>Norvane - suggest password mode</source>
+            <translation>Norvane - mode de suggestion de mot de passe</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest2">
+            <source>Click on the browser's address bar to find a password, 
+or click &quot;Cancel suggest password mode&quot; to exit.</source>
+            <translation>Cliquez dans la barre d'adresse du navigateur pour trouver un mot de passe, 
+ou cliquez sur « Annuler la suggestion de mot de passe » pour quitter.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest1">
+            <source>Cancel &quot;suggest password&quot; mode</source>
+            <translation>Annuler la « suggestion de mot de passe »</translation>
+        </message>
+        <message id="TfrmPartialPassword.Caption">
+            <source>Partial Password Builder</source>
+            <translation>Générateur de mot de passe partiel</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblMainInstruction">
+            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
+            <translation>Sélectionnez les caractères demandés, puis cliquez sur Copier dans le presse-papiers ou faites glisser le mot de passe partiel vers la cible.</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPosition">
+            <source>Position:</source>
+            <translation>Position :</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblSelect">
+            <source>Select:</source>
+            <translation>Choisir :</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Mot de passe :</translation>
+        </message>
+        <message id="TfrmPartialPassword.Label4">
+            <source>Partial Password:</source>
+            <translation>Mot de passe partiel :</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkHide">
+            <source>Hide Password</source>
+            <translation>Masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkTopMost">
+            <source>Always on Top</source>
+            <translation>Toujours au premier plan</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnOK">
+            <source>Copy to Clipboard</source>
+            <translation>Copier dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label1">
+            <source>Please help us to make Norvane better.</source>
+            <translation>Aidez-nous à améliorer Norvane.</translation>
+        </message>
+        <message id="TfrmRatingPrompt.lblPrevent">
+            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
+            <translation>Quelle est la probabilité que vous recommandiez Norvane à vos amis et connaissances ?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label8">
+            <source>Not likely</source>
+            <translation>Peu probable</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label9">
+            <source>Very likely</source>
+            <translation>Très probable</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label5">
+            <source>Would you like to give us a review on these web sites?</source>
+            <translation>Voulez-vous nous évaluer sur l'un de ces sites ?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label7">
+            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
+            <translation>Accepteriez-vous de nous dire comment améliorer Norvane ?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCapterra">
+            <source>Review at Capterra</source>
+            <translation>Avis sur Capterra</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnFirefox">
+            <source>Firefox Add-Ons - Norvane Add-On</source>
+            <translation>Modules Firefox - module Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnChrome">
+            <source>Chrome Web Store - Norvane Extension</source>
+            <translation>Chrome Web Store - extension Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnEdge">
+            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
+            <translation>Modules Microsoft Edge - extension Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnTrustpilot">
+            <source>Trustpilot Reviews</source>
+            <translation>Avis Trustpilot</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnSupport">
+            <source>Orlimet Support Center: Norvane</source>
+            <translation>Centre d'assistance Orlimet : Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Précédent</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_7">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Suivant &gt;</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_5">
+            <source>&amp;Finish</source>
+            <translation>&amp;Terminer</translation>
+        </message>
+        <message id="TfrmStartScreen.Button1.Note">
+            <source>Opens an existing or creates a new database</source>
+            <translation>Ouvre une base de données existante ou en crée une nouvelle</translation>
+        </message>
+        <message id="TfrmStartScreen.Button2.Note">
+            <source>Exits the program</source>
+            <translation>Quitte le programme</translation>
+        </message>
+        <message id="TfrmTANEditor.lblNumber">
+            <source>Number:</source>
+            <translation>Numéro :</translation>
+        </message>
+        <message id="TfrmTANEditor.lblValue">
+            <source>TAN:</source>
+            <translation>TAN :</translation>
+        </message>
+        <message id="TfrmTANEditor.lblAmount">
+            <source>Amount:</source>
+            <translation>Montant :</translation>
+        </message>
+        <message id="TfrmTANEditor.lblComments">
+            <source>Comments:</source>
+            <translation>Commentaires :</translation>
+        </message>
+        <message id="TfrmTANEditor.lblCCode">
+            <source>Confirmation Code:</source>
+            <translation>Code de confirmation :</translation>
+        </message>
+        <message id="TfrmTANEditor.chkUsed">
+            <source>Used on:</source>
+            <translation>Utilisé le :</translation>
+        </message>
+        <message id="TfrmTANEditor.btnNext">
+            <source>Next TAN</source>
+            <translation>TAN suivant</translation>
+        </message>
+        <message id="TfrmTANEditor.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTANEditor.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_0">
+            <source>Another unused TAN with the same number exists. Continue?</source>
+            <translation>Un autre TAN inutilisé porte le même numéro. Continuer ?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_1">
+            <source>Another unused TAN with the same value exists. Continue?</source>
+            <translation>Un autre TAN inutilisé a la même valeur. Continuer ?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_2">
+            <source>Add TAN</source>
+            <translation>Ajouter un TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_3">
+            <source>Edit TAN</source>
+            <translation>Modifier le TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_4">
+            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
+            <translation>Il y a %d nouveaux TAN en mémoire. Voulez-vous vraiment annuler toutes les modifications ?</translation>
+        </message>
+        <message id="TfrmVideo.Caption">
+            <source>Welcome to Norvane!</source>
+            <translation>Bienvenue dans Norvane !</translation>
+        </message>
+        <message id="TfrmVideo.acFastReverse">
+            <source>Fast reverse</source>
+            <translation>Retour rapide</translation>
+        </message>
+        <message id="TfrmVideo.acFastReverse.Hint">
+            <source>Fast reverse</source>
+            <translation>Retour rapide</translation>
+        </message>
+        <message id="TfrmVideo.acPlay">
+            <source>Play</source>
+            <translation>Lecture</translation>
+        </message>
+        <message id="TfrmVideo.acPlay.Hint">
+            <source>Play</source>
+            <translation>Lecture</translation>
+        </message>
+        <message id="TfrmVideo.acPause">
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message id="TfrmVideo.acPause.Hint">
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message id="TfrmVideo.acFastForward">
+            <source>Fast forward</source>
+            <translation>Avance rapide</translation>
+        </message>
+        <message id="TfrmVideo.acFastForward.Hint">
+            <source>Fast forward</source>
+            <translation>Avance rapide</translation>
+        </message>
+        <message id="TfrmVirtualKbd.Caption">
+            <source>%s - Virtual Keyboard</source>
+            <translation>%s - clavier virtuel</translation>
+        </message>
+        <message id="TfrmVirtualKbd.lblSettings">
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message id="TfrmVirtualKbd.Label1">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmVirtualKbd.tbEmulateCursors">
+            <source>Emulate fake cursors</source>
+            <translation>Simuler de faux curseurs</translation>
+        </message>
+        <message id="TfrmVirtualKbd.tbDisablePressEffect">
+            <source>Disable press effect</source>
+            <translation>Désactiver l'effet d'appui</translation>
+        </message>
+        <message id="TfrmVirtualKbd.IDS_0">
+            <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
+            <translation>Attention ! Vous utilisez un jeu de caractères différent de celui du système d'exploitation. Certains symboles risquent d'être enregistrés dans un format incorrect.</translation>
+        </message>
 </context>
 </TS>

@@ -6631,5 +6631,303 @@ Wilt u het in de database bijwerken?</translation>
             <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
             <translation>Gebruikersnaam en wachtwoord van dit item invullen op &quot;%s&quot;?</translation>
         </message>
+        <message id="TfrmAbout.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Over %s</translation>
+        </message>
+        <message id="TfrmAbout.VersionLabel">
+            <source>Program version: %s</source>
+            <translation>Programmaversie: %s</translation>
+        </message>
+        <message id="TfrmAbout.IDS_0">
+            <source>(32-bit)</source>
+            <translation>(32-bits)</translation>
+        </message>
+        <message id="TfrmAbout.IDS_1">
+            <source>(64-bit)</source>
+            <translation>(64-bits)</translation>
+        </message>
+        <message id="TfrmAbout.Label1">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmAbout.Label2">
+            <source>Orlimet</source>
+            <translation>Orlimet</translation>
+        </message>
+        <message id="TfrmAbout.Label2.Hint">
+            <source>https://www.orlimet.com</source>
+            <translation>https://www.orlimet.com/nl</translation>
+        </message>
+        <message id="TfrmAbout.LabelSupport">
+            <source>Technical Support</source>
+            <translation>Technische ondersteuning</translation>
+        </message>
+        <message id="TfrmAbout.LabelProductHome">
+            <source>Visit Norvane website</source>
+            <translation>Website van Norvane bezoeken</translation>
+        </message>
+        <message id="TfrmAbout.lblWarning">
+            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
+            <translation>Waarschuwing: dit programma is auteursrechtelijk beschermd. Het is verboden het geheel of gedeeltelijk zonder toestemming te kopiëren of te verspreiden.</translation>
+        </message>
+        <message id="TfrmAbout.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Caption">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - automatisch invullen</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Label1">
+            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
+            <translation>Klik in het eerste invoerveld van het doelvenster om de velden automatisch in te vullen, of klik op Annuleren om deze modus te verlaten.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.btnCancel">
+            <source>Cancel (Esc)</source>
+            <translation>Annuleren (Esc)</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
+            <source>Norvane - suggest password mode</source>
+            <translation>Norvane - wachtwoord voorstellen</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest2">
+            <source>Click on the browser's address bar to find a password, 
+or click &quot;Cancel suggest password mode&quot; to exit.</source>
+            <translation>Klik op de adresbalk van de browser om een wachtwoord te vinden, 
+of klik op &quot;Wachtwoord voorstellen annuleren&quot; om af te sluiten.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest1">
+            <source>Cancel &quot;suggest password&quot; mode</source>
+            <translation>&quot;Wachtwoord voorstellen&quot; annuleren</translation>
+        </message>
+        <message id="TfrmPartialPassword.Caption">
+            <source>Partial Password Builder</source>
+            <translation>Gedeeltelijk wachtwoord samenstellen</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblMainInstruction">
+            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
+            <translation>Selecteer de gevraagde tekens en klik dan op Naar klembord kopiëren of sleep het gedeeltelijke wachtwoord naar het doel.</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPosition">
+            <source>Position:</source>
+            <translation>Positie:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblSelect">
+            <source>Select:</source>
+            <translation>Kiezen:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Wachtwoord:</translation>
+        </message>
+        <message id="TfrmPartialPassword.Label4">
+            <source>Partial Password:</source>
+            <translation>Gedeeltelijk wachtwoord:</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkHide">
+            <source>Hide Password</source>
+            <translation>Wachtwoord verbergen</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkTopMost">
+            <source>Always on Top</source>
+            <translation>Altijd op voorgrond</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnOK">
+            <source>Copy to Clipboard</source>
+            <translation>Naar klembord kopiëren</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label1">
+            <source>Please help us to make Norvane better.</source>
+            <translation>Help ons Norvane beter te maken.</translation>
+        </message>
+        <message id="TfrmRatingPrompt.lblPrevent">
+            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
+            <translation>Hoe waarschijnlijk is het dat u Norvane aanbeveelt aan vrienden en kennissen?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label8">
+            <source>Not likely</source>
+            <translation>Niet waarschijnlijk</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label9">
+            <source>Very likely</source>
+            <translation>Zeer waarschijnlijk</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label5">
+            <source>Would you like to give us a review on these web sites?</source>
+            <translation>Wilt u ons beoordelen op een van deze websites?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label7">
+            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
+            <translation>Wilt u ons vertellen wat we aan Norvane kunnen verbeteren?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCapterra">
+            <source>Review at Capterra</source>
+            <translation>Beoordeling op Capterra</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnFirefox">
+            <source>Firefox Add-Ons - Norvane Add-On</source>
+            <translation>Firefox-add-ons - Norvane-add-on</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnChrome">
+            <source>Chrome Web Store - Norvane Extension</source>
+            <translation>Chrome Web Store - Norvane-extensie</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnEdge">
+            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
+            <translation>Microsoft Edge-add-ons - Norvane-extensie</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnTrustpilot">
+            <source>Trustpilot Reviews</source>
+            <translation>Beoordelingen op Trustpilot</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnSupport">
+            <source>Orlimet Support Center: Norvane</source>
+            <translation>Orlimet-ondersteuningscentrum: Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Vorige</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_7">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Volgende &gt;</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_5">
+            <source>&amp;Finish</source>
+            <translation>&amp;Voltooien</translation>
+        </message>
+        <message id="TfrmStartScreen.Button1.Note">
+            <source>Opens an existing or creates a new database</source>
+            <translation>Opent een bestaande of maakt een nieuwe database</translation>
+        </message>
+        <message id="TfrmStartScreen.Button2.Note">
+            <source>Exits the program</source>
+            <translation>Sluit het programma af</translation>
+        </message>
+        <message id="TfrmTANEditor.lblNumber">
+            <source>Number:</source>
+            <translation>Nummer:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblValue">
+            <source>TAN:</source>
+            <translation>TAN:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblAmount">
+            <source>Amount:</source>
+            <translation>Bedrag:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblComments">
+            <source>Comments:</source>
+            <translation>Opmerkingen:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblCCode">
+            <source>Confirmation Code:</source>
+            <translation>Bevestigingscode:</translation>
+        </message>
+        <message id="TfrmTANEditor.chkUsed">
+            <source>Used on:</source>
+            <translation>Gebruikt op:</translation>
+        </message>
+        <message id="TfrmTANEditor.btnNext">
+            <source>Next TAN</source>
+            <translation>Volgende TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTANEditor.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_0">
+            <source>Another unused TAN with the same number exists. Continue?</source>
+            <translation>Er bestaat al een ongebruikte TAN met hetzelfde nummer. Doorgaan?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_1">
+            <source>Another unused TAN with the same value exists. Continue?</source>
+            <translation>Er bestaat al een ongebruikte TAN met dezelfde waarde. Doorgaan?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_2">
+            <source>Add TAN</source>
+            <translation>TAN toevoegen</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_3">
+            <source>Edit TAN</source>
+            <translation>TAN bewerken</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_4">
+            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
+            <translation>Er staan %d nieuwe TAN's in het geheugen. Weet u zeker dat u alle wijzigingen wilt annuleren?</translation>
+        </message>
+        <message id="TfrmVideo.Caption">
+            <source>Welcome to Norvane!</source>
+            <translation>Welkom bij Norvane!</translation>
+        </message>
+        <message id="TfrmVideo.acFastReverse">
+            <source>Fast reverse</source>
+            <translation>Snel terugspoelen</translation>
+        </message>
+        <message id="TfrmVideo.acFastReverse.Hint">
+            <source>Fast reverse</source>
+            <translation>Snel terugspoelen</translation>
+        </message>
+        <message id="TfrmVideo.acPlay">
+            <source>Play</source>
+            <translation>Afspelen</translation>
+        </message>
+        <message id="TfrmVideo.acPlay.Hint">
+            <source>Play</source>
+            <translation>Afspelen</translation>
+        </message>
+        <message id="TfrmVideo.acPause">
+            <source>Pause</source>
+            <translation>Pauze</translation>
+        </message>
+        <message id="TfrmVideo.acPause.Hint">
+            <source>Pause</source>
+            <translation>Pauze</translation>
+        </message>
+        <message id="TfrmVideo.acFastForward">
+            <source>Fast forward</source>
+            <translation>Snel vooruitspoelen</translation>
+        </message>
+        <message id="TfrmVideo.acFastForward.Hint">
+            <source>Fast forward</source>
+            <translation>Snel vooruitspoelen</translation>
+        </message>
+        <message id="TfrmVirtualKbd.Caption">
+            <source>%s - Virtual Keyboard</source>
+            <translation>%s - virtueel toetsenbord</translation>
+        </message>
+        <message id="TfrmVirtualKbd.lblSettings">
+            <source>Settings</source>
+            <translation>Instellingen</translation>
+        </message>
+        <message id="TfrmVirtualKbd.Label1">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmVirtualKbd.tbEmulateCursors">
+            <source>Emulate fake cursors</source>
+            <translation>Nepcursors tonen</translation>
+        </message>
+        <message id="TfrmVirtualKbd.tbDisablePressEffect">
+            <source>Disable press effect</source>
+            <translation>Drukeffect uitschakelen</translation>
+        </message>
+        <message id="TfrmVirtualKbd.IDS_0">
+            <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
+            <translation>Waarschuwing! U gebruikt een andere tekenset dan de standaard van het besturingssysteem. Sommige tekens kunnen daardoor verkeerd worden opgeslagen.</translation>
+        </message>
 </context>
 </TS>

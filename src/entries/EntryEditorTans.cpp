@@ -19,6 +19,7 @@
 #include "entries/core/AttachmentFiles.h"
 #include "entries/core/TanListFiles.h"
 #include "gui/Storage.h"
+#include "gui/TanEditor.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -44,6 +45,7 @@ void TfrmNewModPasswd::acEditTANExecute() {
     auto& edit = EntryEditorDialogs().EditTAN;
     QTreeWidgetItem* row = lvTANs->selectedItems().value(0);
     auto* tan = RowData<TTANItem>(row);
+    const TTanListScope list(&FTempItem->EditTANs());
     if (edit && tan && edit(*tan, false)) ShowTANRow(row);
     lvTANs->setFocus();
 }

@@ -31,6 +31,7 @@
 #include "gui/InstalledBrowsers.h"
 #include "gui/MainWindowServices.h"
 #include "gui/Storage.h"
+#include "gui/TanEditor.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
@@ -716,6 +717,7 @@ void TfrmPassMain::EditActiveTAN(TInfo2Item* AItem, bool AUsed) {
     if (!AItem) return;
     TTANItem* tan = AItem->EditTANs().ActiveTAN();
     const auto& editor = EntryEditorDialogs().EditTAN;
+    const TTanListScope list(&AItem->EditTANs());
     if (!tan || !editor || !editor(*tan, AUsed)) return;
     AItem->SetCDate(Now());
     if (tan->Used >= 1.0) AItem->EditTANs().SetActiveTAN(nullptr);

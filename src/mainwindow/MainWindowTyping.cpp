@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "gui/AutoCompleteMode.h"
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
 #include "base/Log.h"
@@ -40,7 +41,6 @@ namespace {
 const TFormTexts kTypingTexts("TfrmPassMain", {
     {"IDS_NoX11",
      "Typing into other windows and the global hotkeys need an X11 session. They are not available in this session."},
-    {"frmAutoCompleteMode", "%s - auto-complete mode"},
 });
 
 constexpr const char* kTypingTitle = "Norvane 16";
@@ -100,20 +100,8 @@ std::string CrLf(std::string_view text) {
 }  // namespace
 
 QWidget* CreateAutoCompleteModeWindow(const QString& entryName) {
-    auto* mode = new QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
-    mode->setObjectName(QStringLiteral("frmAutoCompleteMode"));
-    mode->setAttribute(Qt::WA_DeleteOnClose);
-    mode->setWindowTitle(FormatText(kTypingTexts("frmAutoCompleteMode"), {QString::fromLatin1(kTypingTitle)}));
-    auto* layout = new QVBoxLayout(mode);
-    auto* caption = new QLabel(entryName, mode);
-    caption->setObjectName(QStringLiteral("lblEntry"));
-    layout->addWidget(caption);
-    mode->adjustSize();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        mode->move(area.center().x() - mode->width() / 2, area.top() + 20);
-    }
-    return mode;
+    (void)entryName;
+    return new TfrmAutoCompleteMode(QString::fromLatin1(kTypingTitle));
 }
 
 void SetTypingPlatform(TTypingPlatform platform) {
@@ -321,6 +309,7 @@ void TfrmPassMain::acAutoCompletionExecute() {
     AutoCompleteCapturing = true;
     hide();
     QWidget* mode = CreateAutoCompleteModeWindow(QString::fromStdString(item->ID));
+    if (auto* form = qobject_cast<TfrmAutoCompleteMode*>(mode)) form->SetPointerCapture(capture);
     mode->show();
     frmAutoCompleteMode = mode;
 }
