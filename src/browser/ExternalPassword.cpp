@@ -272,10 +272,6 @@ void TfrmExternalPassword::reject() {
     done(mrPromptCancel);
 }
 
-void TfrmExternalPassword::done(int result) {
-    TfrmDialogTemplate::done(result);
-}
-
 bool SetAddOnPassword(const QString& warning) {
     TModalDialogScope modal;
     TfrmExternalPassword frm(MainForm());

@@ -33,7 +33,6 @@ public:
     void UpdateActions();
     // A virtual keyboard announced itself shown (1) or hidden (0).
     void KeyboardShown(int shown);
-    void done(int result) override;
 
 protected:
     void RetranslateUi() override;

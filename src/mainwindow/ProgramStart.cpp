@@ -168,6 +168,7 @@ int RunNorvane(int argc, char** argv) {
     auto menus = std::make_unique<TdmMenus>();
     auto window = std::make_unique<TfrmPassMain>(args);
     window->InstallDatabaseDialogs();
+    window->InstallBrowserPrompts();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window->SetSearchDialog(ShowSearchDialog);
     window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };
