@@ -70,6 +70,7 @@ TfrmAddPassword::TfrmAddPassword(QWidget* parent) : TfrmDialogTemplate(parent) {
     PassEdit = NewNamed<TPasswordEditXP>(this, "PassEdit");
     PassEdit->SetPasswordCharXP(u'*');
     WebSiteEdit = NewNamed<TPasswordEditXP>(this, "WebSiteEdit");
+    for (TPasswordEditXP* plain : {PassIDEdit, LoginEdit, WebSiteEdit}) plain->SetPasswordCharXP(QChar());
     cbGroup = NewNamed<QComboBox>(this, "cbGroup");
     lblDescription->setBuddy(PassIDEdit);
     lblUserName->setBuddy(LoginEdit);

@@ -138,6 +138,7 @@ TfrmUpdateURL::TfrmUpdateURL(QWidget* parent) : TfrmDialogTemplate(parent) {
     edtPassword = NewNamed<TPasswordEditXP>(tsNew, "edtPassword");
     edtPassword->SetPasswordCharXP(u'*');
     edtURL = NewNamed<TPasswordEditXP>(tsNew, "edtURL");
+    for (TPasswordEditXP* plain : {edtDescription, edtLogin, edtURL}) plain->SetPasswordCharXP(QChar());
     cbGroup = NewNamed<QComboBox>(tsNew, "cbGroup");
     lblDescription->setBuddy(edtDescription);
     lblLogin->setBuddy(edtLogin);

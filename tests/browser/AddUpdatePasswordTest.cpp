@@ -39,6 +39,10 @@ TEST_F(AddPasswordTest, AddWritesTheBoxesAndTheChosenFolder) {
     WhenShown("frmAddPassword", [&](QWidget* w) {
         EXPECT_FALSE(main.isVisible());
         EXPECT_EQ(Find<TPasswordEditXP>(w, "PassEdit")->GetText(), QStringLiteral("s3cret"));
+        // Only the password is masked.
+        EXPECT_FALSE(Find<TPasswordEditXP>(w, "PassEdit")->PasswordCharXP().isNull());
+        for (const char* plain : {"PassIDEdit", "LoginEdit", "WebSiteEdit"})
+            EXPECT_TRUE(Find<TPasswordEditXP>(w, plain)->PasswordCharXP().isNull()) << plain;
         EXPECT_EQ(Find<QComboBox>(w, "cbGroup")->currentText(), QStringLiteral("Work"));  // the selected folder
         Type(w, "LoginEdit", "ann@example.com");
         Find<QCheckBox>(w, "chkDoNotAddon")->setChecked(true);
