@@ -3358,6 +3358,22 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Error opening the attached file.</source>
             <translation>Fehler beim Öffnen der angehängten Datei.</translation>
         </message>
+        <message id="TfrmNewModPasswd.IDS_58">
+            <source>Replace</source>
+            <translation>Ersetzen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_59">
+            <source>Temporary</source>
+            <translation>Temporär</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61">
+            <source>File &quot;%s&quot; exists in the original location.</source>
+            <translation>Die Datei "%s" ist am ursprünglichen Ort vorhanden.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61A">
+            <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
+            <translation>Möchten Sie die vorhandene Datei ersetzen oder den Anhang in einem temporären Ordner öffnen?</translation>
+        </message>
         <message id="TfrmNewModPasswd.IDS_10a">
             <source>Could not find an icon to download.</source>
             <translation>Es wurde kein Symbol zum Herunterladen gefunden.</translation>
@@ -6176,5 +6192,57 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
-    </context>
+            <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Ein anderes Programm verwendet den Automatisierungsnamen von Norvane 16. Add-ons und andere Programme erreichen diese Instanz nicht.</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Das Passwort wird geprüft. Bitte warten...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Datei wird hochgeladen. Bitte warten...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Datei wird heruntergeladen. Bitte warten...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>Der Fingerabdruck des Servers hat sich geändert! Möchten Sie trotzdem eine Verbindung herstellen?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>Die Datenbank auf dem Server wurde von IP %s heruntergeladen. Laut Protokolldatei wurde sie NICHT von Ihrem Computer heruntergeladen!</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>Die Datenbank auf dem Server wurde von IP %s heruntergeladen. Laut Protokolldatei wurde sie NICHT von Ihrem Computer heruntergeladen! Möchten Sie die Datei wirklich hochladen?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>HINWEIS: Bitte teilen Sie &quot;Internetdateien&quot; NICHT mit mehreren Benutzern. Sie sind nicht für den Mehrbenutzerbetrieb gedacht. Wenn Sie eine Datenbank mit mehreren Benutzern teilen, können Ihre Änderungen verloren gehen, wenn ein anderer Benutzer die Datei überschreibt.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Fehler beim Auflisten des Ordners auf dem Server.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Schreibgeschützt öffnen</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Öffnen und übernehmen</translation>
+        </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>Für diese Datenbank ist kein Sicherungsort festgelegt.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Warnung: Die Sicherung wurde unverschlüsselt per FTP übertragen.</translation>
+        </message>
+</context>
 </TS>

@@ -3358,6 +3358,22 @@ Do you really want to create the new entry?</source>
             <source>Error opening the attached file.</source>
             <translation>Error al abrir el archivo adjunto.</translation>
         </message>
+        <message id="TfrmNewModPasswd.IDS_58">
+            <source>Replace</source>
+            <translation>Reemplazar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_59">
+            <source>Temporary</source>
+            <translation>Temporal</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61">
+            <source>File &quot;%s&quot; exists in the original location.</source>
+            <translation>El archivo "%s" existe en la ubicación original.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61A">
+            <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
+            <translation>¿Desea reemplazar el archivo existente o abrir el adjunto en una carpeta temporal?</translation>
+        </message>
         <message id="TfrmNewModPasswd.IDS_10a">
             <source>Could not find an icon to download.</source>
             <translation>No se encontró ningún icono para descargar.</translation>
@@ -6176,5 +6192,57 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
-    </context>
+            <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Otro programa usa el nombre de automatización de Norvane 16. Los complementos y otros programas no pueden llegar a esta instancia.</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Comprobando la contraseña. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Subiendo archivo. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Descargando archivo. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>¡La huella del servidor ha cambiado! ¿Desea conectarse de todos modos?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>La base de datos del servidor fue descargada por la IP %s. ¡El archivo de registro indica que NO fue descargada por su equipo!</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>La base de datos del servidor fue descargada por la IP %s. ¡El archivo de registro indica que NO fue descargada por su equipo! ¿Seguro que desea subir el archivo?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>NOTA: NO comparta &quot;archivos de Internet&quot; entre varios usuarios. No están pensados para un uso multiusuario. Si comparte una base de datos con varios usuarios, sus cambios pueden perderse cuando otro usuario sobrescriba el archivo.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Error al listar la carpeta del servidor.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Abrir solo lectura</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Abrir y tomar el control</translation>
+        </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>No se ha definido ninguna ubicación de copia de seguridad para esta base de datos.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Advertencia: la copia de seguridad se envió por FTP sin cifrar.</translation>
+        </message>
+</context>
 </TS>

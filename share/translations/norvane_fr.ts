@@ -3358,6 +3358,22 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Error opening the attached file.</source>
             <translation>Erreur lors de l'ouverture du fichier joint.</translation>
         </message>
+        <message id="TfrmNewModPasswd.IDS_58">
+            <source>Replace</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_59">
+            <source>Temporary</source>
+            <translation>Temporaire</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61">
+            <source>File &quot;%s&quot; exists in the original location.</source>
+            <translation>Le fichier "%s" existe à l'emplacement d'origine.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61A">
+            <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
+            <translation>Voulez-vous remplacer le fichier existant ou ouvrir la pièce jointe dans un dossier temporaire ?</translation>
+        </message>
         <message id="TfrmNewModPasswd.IDS_10a">
             <source>Could not find an icon to download.</source>
             <translation>Impossible de trouver une icône à télécharger.</translation>
@@ -6176,5 +6192,57 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
-    </context>
+            <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Un autre programme utilise le nom d'automatisation de Norvane 16. Les modules complémentaires et les autres programmes ne peuvent pas joindre cette instance.</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Vérification du mot de passe. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Envoi du fichier. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Téléchargement du fichier. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>L'empreinte du serveur a changé ! Voulez-vous quand même vous connecter ?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>La base de données du serveur a été téléchargée par l'IP %s. Le fichier journal indique qu'elle n'a PAS été téléchargée par votre ordinateur !</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>La base de données du serveur a été téléchargée par l'IP %s. Le fichier journal indique qu'elle n'a PAS été téléchargée par votre ordinateur ! Voulez-vous vraiment envoyer le fichier ?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>REMARQUE : veillez à NE PAS partager les &quot;fichiers Internet&quot; entre plusieurs utilisateurs. Ils ne sont pas conçus pour un usage multi-utilisateur. Si vous partagez une base de données avec plusieurs utilisateurs, vos modifications peuvent être perdues lorsqu'un autre utilisateur écrase le fichier.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Erreur lors de la lecture du dossier sur le serveur.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Ouvrir en lecture seule</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Ouvrir et reprendre</translation>
+        </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>Aucun emplacement de sauvegarde n'est défini pour cette base de données.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Attention : la sauvegarde a été envoyée par FTP sans chiffrement.</translation>
+        </message>
+</context>
 </TS>

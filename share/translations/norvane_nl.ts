@@ -3358,6 +3358,22 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Error opening the attached file.</source>
             <translation>Fout bij het openen van het bijgevoegde bestand.</translation>
         </message>
+        <message id="TfrmNewModPasswd.IDS_58">
+            <source>Replace</source>
+            <translation>Vervangen</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_59">
+            <source>Temporary</source>
+            <translation>Tijdelijk</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61">
+            <source>File &quot;%s&quot; exists in the original location.</source>
+            <translation>Bestand "%s" bestaat op de oorspronkelijke locatie.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61A">
+            <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
+            <translation>Wilt u het bestaande bestand vervangen of de bijlage in een tijdelijke map openen?</translation>
+        </message>
         <message id="TfrmNewModPasswd.IDS_10a">
             <source>Could not find an icon to download.</source>
             <translation>Er is geen pictogram gevonden om te downloaden.</translation>
@@ -6176,5 +6192,57 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
             <source>Cancel</source>
             <translation>Annuleren</translation>
         </message>
-    </context>
+            <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Een ander programma gebruikt de automatiseringsnaam van Norvane 16. Add-ons en andere programma's kunnen deze instantie niet bereiken.</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Het wachtwoord wordt gecontroleerd. Even geduld...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Bestand wordt geüpload. Even geduld...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Bestand wordt gedownload. Even geduld...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>De vingerafdruk van de server is gewijzigd! Wilt u toch verbinding maken?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>De database op de server is gedownload door IP %s. Volgens het logbestand is deze NIET door uw computer gedownload!</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>De database op de server is gedownload door IP %s. Volgens het logbestand is deze NIET door uw computer gedownload! Weet u zeker dat u het bestand wilt uploaden?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>LET OP: deel &quot;internetbestanden&quot; NIET met meerdere gebruikers. Ze zijn niet bedoeld voor gebruik door meerdere gebruikers. Als u een database met meerdere gebruikers deelt, kunnen uw wijzigingen verloren gaan wanneer een andere gebruiker het bestand overschrijft.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Fout bij het weergeven van de map op de server.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Alleen-lezen openen</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Openen en overnemen</translation>
+        </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>Voor deze database is geen back-uplocatie ingesteld.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Waarschuwing: de back-up is zonder versleuteling via FTP verzonden.</translation>
+        </message>
+</context>
 </TS>
