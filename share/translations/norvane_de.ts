@@ -1140,6 +1140,61 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmAddPassword</name>
+        <message id="TfrmAddPassword.lblMainInstruction">
+            <source>Would you like to add a new password entry?</source>
+            <translation>Möchten Sie einen neuen Passworteintrag hinzufügen?</translation>
+        </message>
+        <message id="TfrmAddPassword.lblDescription">
+            <source>Description:</source>
+            <translation>Beschreibung:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblUserName">
+            <source>User Name:</source>
+            <translation>Benutzername:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Passwort:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblURL">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblFolder">
+            <source>Folder:</source>
+            <translation>Ordner:</translation>
+        </message>
+        <message id="TfrmAddPassword.chkDoNotAddon">
+            <source>Do not use auto-complete for this password</source>
+            <translation>Für dieses Passwort keine automatische Vervollständigung verwenden</translation>
+        </message>
+        <message id="TfrmAddPassword.btnAdvanced">
+            <source>&amp;Advanced...</source>
+            <translation>&amp;Erweitert...</translation>
+        </message>
+        <message id="TfrmAddPassword.bbnOk">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmAddPassword.btnNever">
+            <source>Ignore this URL</source>
+            <translation>Diese URL ignorieren</translation>
+        </message>
+        <message id="TfrmAddPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmAddPassword.IDS_1">
+            <source>Ignore this URL (%s)</source>
+            <translation>Diese URL ignorieren (%s)</translation>
+        </message>
+        <message id="TfrmAddPassword.IDS_2">
+            <source>Ignore this website (%s)</source>
+            <translation>Diese Website ignorieren (%s)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAskPassword</name>
         <message id="TfrmAskPassword.Label1">
             <source>Attention!</source>
@@ -1860,6 +1915,73 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Die Daten sind unzulässig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmExternalPassword</name>
+        <message id="TfrmExternalPassword.Caption">
+            <source>Action required</source>
+            <translation>Aktion erforderlich</translation>
+        </message>
+        <message id="TfrmExternalPassword.Label1">
+            <source>Set password for inbound connections</source>
+            <translation>Passwort für eingehende Verbindungen festlegen</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblPrevent">
+            <source>For enhanced security, we recommend setting an additional password for accessing Norvane from browser extensions. </source>
+            <translation>Für mehr Sicherheit empfehlen wir, ein zusätzliches Passwort für den Zugriff von Browsererweiterungen auf Norvane festzulegen. </translation>
+        </message>
+        <message id="TfrmExternalPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Aktuelles Passwort:</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblNewPassword">
+            <source>Enter new password:</source>
+            <translation>Neues Passwort eingeben:</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblConfirmPassword">
+            <source>Confirm password:</source>
+            <translation>Passwort bestätigen:</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblUseAddOnPassword">
+            <source>Protect access with a password</source>
+            <translation>Zugriff mit einem Passwort schützen</translation>
+        </message>
+        <message id="TfrmExternalPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmExternalPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_0">
+            <source>Please enter your current password.</source>
+            <translation>Bitte geben Sie Ihr aktuelles Passwort ein.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_1">
+            <source>Invalid password. Please try again.</source>
+            <translation>Ungültiges Passwort. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_2">
+            <source>The entered passwords do not match.</source>
+            <translation>Die eingegebenen Passwörter stimmen nicht überein.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_3">
+            <source>Remove password for inbound connections</source>
+            <translation>Passwort für eingehende Verbindungen entfernen</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_4">
+            <source>Please enter your current password to proceed.</source>
+            <translation>Bitte geben Sie Ihr aktuelles Passwort ein, um fortzufahren.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
         </message>
     </context>
     <context>
@@ -5683,6 +5805,49 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
+        <name>TfrmSelectPassword</name>
+        <message id="TfrmSelectPassword.lblMainInstruction">
+            <source>Which entry would you like to use?</source>
+            <translation>Welchen Eintrag möchten Sie verwenden?</translation>
+        </message>
+        <message id="TfrmSelectPassword.IDS_1">
+            <source>Close this dialog box automatically in %d seconds</source>
+            <translation>Dieses Fenster in %d Sekunden automatisch schließen</translation>
+        </message>
+        <message id="TfrmSelectPassword.btnNotNow">
+            <source>Ignore this URL</source>
+            <translation>Diese URL ignorieren</translation>
+        </message>
+        <message id="TfrmSelectPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSelectPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmSelectPassword.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmSelectPassword.colUserName">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmSelectPassword.colModified">
+            <source>Modified</source>
+            <translation>Geändert</translation>
+        </message>
+        <message id="TfrmSelectPassword.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSelectPassword.colComments">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -5898,6 +6063,108 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdatePassword</name>
+        <message id="TfrmUpdatePassword.lblMainInstruction">
+            <source>Would you like to update the existing password entry?</source>
+            <translation>Möchten Sie den vorhandenen Passworteintrag aktualisieren?</translation>
+        </message>
+        <message id="TfrmUpdatePassword.lblPassword">
+            <source>Password:</source>
+            <translation>Passwort:</translation>
+        </message>
+        <message id="TfrmUpdatePassword.lblConfirm">
+            <source>Confirm:</source>
+            <translation>Bestätigen:</translation>
+        </message>
+        <message id="TfrmUpdatePassword.bbnOk">
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message id="TfrmUpdatePassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdateURL</name>
+        <message id="TfrmUpdateURL.lblMainInstruction">
+            <source>One or more entries have the same user name and password. Would you like to associate this URL with one of them or create a new entry?</source>
+            <translation>Ein oder mehrere Einträge haben denselben Benutzernamen und dasselbe Passwort. Möchten Sie diese URL einem davon zuordnen oder einen neuen Eintrag erstellen?</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnAssociate">
+            <source>Associate URL with an existing password entry</source>
+            <translation>URL einem vorhandenen Passworteintrag zuordnen</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnCreate">
+            <source>Create a new password entry</source>
+            <translation>Einen neuen Passworteintrag erstellen</translation>
+        </message>
+        <message id="TfrmUpdateURL.Label3">
+            <source>Entries with the same user name and password:</source>
+            <translation>Einträge mit demselben Benutzernamen und Passwort:</translation>
+        </message>
+        <message id="TfrmUpdateURL.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmUpdateURL.colDefaultURL">
+            <source>Default URL</source>
+            <translation>Standard-URL</translation>
+        </message>
+        <message id="TfrmUpdateURL.colLastModified">
+            <source>Last modified</source>
+            <translation>Zuletzt geändert</translation>
+        </message>
+        <message id="TfrmUpdateURL.Label4">
+            <source>URL or Mask to associate:</source>
+            <translation>Zuzuordnende URL oder Maske:</translation>
+        </message>
+        <message id="TfrmUpdateURL.rbCustomMask">
+            <source>Custom URL Mask:</source>
+            <translation>Eigene URL-Maske:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblDescription">
+            <source>Description:</source>
+            <translation>Beschreibung:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblLogin">
+            <source>User Name:</source>
+            <translation>Benutzername:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblPassword">
+            <source>Password:</source>
+            <translation>Passwort:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblURL">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmUpdateURL.edtURL.Hint">
+            <source>Enter the address of the Website for which the current password will be used</source>
+            <translation>Geben Sie die Adresse der Website ein, für die das aktuelle Passwort verwendet wird</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblGroup">
+            <source>Folder:</source>
+            <translation>Ordner:</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Zurück</translation>
+        </message>
+        <message id="TfrmUpdateURL.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmUpdateURL.IDS_4">
+            <source>&amp;Finish</source>
+            <translation>&amp;Fertig stellen</translation>
+        </message>
+        <message id="TfrmUpdateURL.IDS_5">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Weiter &gt;</translation>
         </message>
     </context>
     <context>

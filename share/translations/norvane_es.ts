@@ -1140,6 +1140,61 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmAddPassword</name>
+        <message id="TfrmAddPassword.lblMainInstruction">
+            <source>Would you like to add a new password entry?</source>
+            <translation>¿Desea añadir una nueva entrada de contraseña?</translation>
+        </message>
+        <message id="TfrmAddPassword.lblDescription">
+            <source>Description:</source>
+            <translation>Descripción:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblUserName">
+            <source>User Name:</source>
+            <translation>Nombre de usuario:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Contraseña:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblURL">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblFolder">
+            <source>Folder:</source>
+            <translation>Carpeta:</translation>
+        </message>
+        <message id="TfrmAddPassword.chkDoNotAddon">
+            <source>Do not use auto-complete for this password</source>
+            <translation>No usar el autocompletado para esta contraseña</translation>
+        </message>
+        <message id="TfrmAddPassword.btnAdvanced">
+            <source>&amp;Advanced...</source>
+            <translation>&amp;Avanzado...</translation>
+        </message>
+        <message id="TfrmAddPassword.bbnOk">
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message id="TfrmAddPassword.btnNever">
+            <source>Ignore this URL</source>
+            <translation>Ignorar esta URL</translation>
+        </message>
+        <message id="TfrmAddPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmAddPassword.IDS_1">
+            <source>Ignore this URL (%s)</source>
+            <translation>Ignorar esta URL (%s)</translation>
+        </message>
+        <message id="TfrmAddPassword.IDS_2">
+            <source>Ignore this website (%s)</source>
+            <translation>Ignorar este sitio web (%s)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAskPassword</name>
         <message id="TfrmAskPassword.Label1">
             <source>Attention!</source>
@@ -1860,6 +1915,73 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Los datos no son válidos.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmExternalPassword</name>
+        <message id="TfrmExternalPassword.Caption">
+            <source>Action required</source>
+            <translation>Acción necesaria</translation>
+        </message>
+        <message id="TfrmExternalPassword.Label1">
+            <source>Set password for inbound connections</source>
+            <translation>Establecer contraseña para conexiones entrantes</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblPrevent">
+            <source>For enhanced security, we recommend setting an additional password for accessing Norvane from browser extensions. </source>
+            <translation>Para mayor seguridad, le recomendamos establecer una contraseña adicional para acceder a Norvane desde extensiones del navegador. </translation>
+        </message>
+        <message id="TfrmExternalPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Contraseña actual:</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblNewPassword">
+            <source>Enter new password:</source>
+            <translation>Introduzca la nueva contraseña:</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblConfirmPassword">
+            <source>Confirm password:</source>
+            <translation>Confirme la contraseña:</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblUseAddOnPassword">
+            <source>Protect access with a password</source>
+            <translation>Proteger el acceso con una contraseña</translation>
+        </message>
+        <message id="TfrmExternalPassword.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmExternalPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_0">
+            <source>Please enter your current password.</source>
+            <translation>Introduzca su contraseña actual.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_1">
+            <source>Invalid password. Please try again.</source>
+            <translation>Contraseña no válida. Inténtelo de nuevo.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_2">
+            <source>The entered passwords do not match.</source>
+            <translation>Las contraseñas introducidas no coinciden.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_3">
+            <source>Remove password for inbound connections</source>
+            <translation>Quitar la contraseña de las conexiones entrantes</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_4">
+            <source>Please enter your current password to proceed.</source>
+            <translation>Introduzca su contraseña actual para continuar.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar el teclado virtual</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar el teclado virtual</translation>
         </message>
     </context>
     <context>
@@ -5683,6 +5805,49 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
+        <name>TfrmSelectPassword</name>
+        <message id="TfrmSelectPassword.lblMainInstruction">
+            <source>Which entry would you like to use?</source>
+            <translation>¿Qué entrada desea usar?</translation>
+        </message>
+        <message id="TfrmSelectPassword.IDS_1">
+            <source>Close this dialog box automatically in %d seconds</source>
+            <translation>Cerrar este cuadro de diálogo automáticamente en %d segundos</translation>
+        </message>
+        <message id="TfrmSelectPassword.btnNotNow">
+            <source>Ignore this URL</source>
+            <translation>Ignorar esta URL</translation>
+        </message>
+        <message id="TfrmSelectPassword.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmSelectPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmSelectPassword.colDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmSelectPassword.colUserName">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmSelectPassword.colModified">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmSelectPassword.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSelectPassword.colComments">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -5898,6 +6063,108 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdatePassword</name>
+        <message id="TfrmUpdatePassword.lblMainInstruction">
+            <source>Would you like to update the existing password entry?</source>
+            <translation>¿Desea actualizar la entrada de contraseña existente?</translation>
+        </message>
+        <message id="TfrmUpdatePassword.lblPassword">
+            <source>Password:</source>
+            <translation>Contraseña:</translation>
+        </message>
+        <message id="TfrmUpdatePassword.lblConfirm">
+            <source>Confirm:</source>
+            <translation>Confirmar:</translation>
+        </message>
+        <message id="TfrmUpdatePassword.bbnOk">
+            <source>Update</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message id="TfrmUpdatePassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdateURL</name>
+        <message id="TfrmUpdateURL.lblMainInstruction">
+            <source>One or more entries have the same user name and password. Would you like to associate this URL with one of them or create a new entry?</source>
+            <translation>Una o más entradas tienen el mismo nombre de usuario y la misma contraseña. ¿Desea asociar esta URL a una de ellas o crear una nueva entrada?</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnAssociate">
+            <source>Associate URL with an existing password entry</source>
+            <translation>Asociar la URL a una entrada de contraseña existente</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnCreate">
+            <source>Create a new password entry</source>
+            <translation>Crear una nueva entrada de contraseña</translation>
+        </message>
+        <message id="TfrmUpdateURL.Label3">
+            <source>Entries with the same user name and password:</source>
+            <translation>Entradas con el mismo nombre de usuario y contraseña:</translation>
+        </message>
+        <message id="TfrmUpdateURL.colDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmUpdateURL.colDefaultURL">
+            <source>Default URL</source>
+            <translation>URL predeterminada</translation>
+        </message>
+        <message id="TfrmUpdateURL.colLastModified">
+            <source>Last modified</source>
+            <translation>Última modificación</translation>
+        </message>
+        <message id="TfrmUpdateURL.Label4">
+            <source>URL or Mask to associate:</source>
+            <translation>URL o máscara que se asociará:</translation>
+        </message>
+        <message id="TfrmUpdateURL.rbCustomMask">
+            <source>Custom URL Mask:</source>
+            <translation>Máscara de URL personalizada:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblDescription">
+            <source>Description:</source>
+            <translation>Descripción:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblLogin">
+            <source>User Name:</source>
+            <translation>Nombre de usuario:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblPassword">
+            <source>Password:</source>
+            <translation>Contraseña:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblURL">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmUpdateURL.edtURL.Hint">
+            <source>Enter the address of the Website for which the current password will be used</source>
+            <translation>Introduzca la dirección del sitio web para el que se usará la contraseña actual</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblGroup">
+            <source>Folder:</source>
+            <translation>Carpeta:</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmUpdateURL.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmUpdateURL.IDS_4">
+            <source>&amp;Finish</source>
+            <translation>&amp;Finalizar</translation>
+        </message>
+        <message id="TfrmUpdateURL.IDS_5">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Siguiente &gt;</translation>
         </message>
     </context>
     <context>

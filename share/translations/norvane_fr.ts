@@ -1140,6 +1140,61 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmAddPassword</name>
+        <message id="TfrmAddPassword.lblMainInstruction">
+            <source>Would you like to add a new password entry?</source>
+            <translation>Voulez-vous ajouter une nouvelle entrée de mot de passe ?</translation>
+        </message>
+        <message id="TfrmAddPassword.lblDescription">
+            <source>Description:</source>
+            <translation>Description :</translation>
+        </message>
+        <message id="TfrmAddPassword.lblUserName">
+            <source>User Name:</source>
+            <translation>Nom d'utilisateur :</translation>
+        </message>
+        <message id="TfrmAddPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Mot de passe :</translation>
+        </message>
+        <message id="TfrmAddPassword.lblURL">
+            <source>URL:</source>
+            <translation>URL :</translation>
+        </message>
+        <message id="TfrmAddPassword.lblFolder">
+            <source>Folder:</source>
+            <translation>Dossier :</translation>
+        </message>
+        <message id="TfrmAddPassword.chkDoNotAddon">
+            <source>Do not use auto-complete for this password</source>
+            <translation>Ne pas utiliser la saisie automatique pour ce mot de passe</translation>
+        </message>
+        <message id="TfrmAddPassword.btnAdvanced">
+            <source>&amp;Advanced...</source>
+            <translation>&amp;Avancé...</translation>
+        </message>
+        <message id="TfrmAddPassword.bbnOk">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmAddPassword.btnNever">
+            <source>Ignore this URL</source>
+            <translation>Ignorer cette URL</translation>
+        </message>
+        <message id="TfrmAddPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmAddPassword.IDS_1">
+            <source>Ignore this URL (%s)</source>
+            <translation>Ignorer cette URL (%s)</translation>
+        </message>
+        <message id="TfrmAddPassword.IDS_2">
+            <source>Ignore this website (%s)</source>
+            <translation>Ignorer ce site web (%s)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAskPassword</name>
         <message id="TfrmAskPassword.Label1">
             <source>Attention!</source>
@@ -1860,6 +1915,73 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Les données sont incorrectes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmExternalPassword</name>
+        <message id="TfrmExternalPassword.Caption">
+            <source>Action required</source>
+            <translation>Action requise</translation>
+        </message>
+        <message id="TfrmExternalPassword.Label1">
+            <source>Set password for inbound connections</source>
+            <translation>Définir un mot de passe pour les connexions entrantes</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblPrevent">
+            <source>For enhanced security, we recommend setting an additional password for accessing Norvane from browser extensions. </source>
+            <translation>Pour une sécurité renforcée, nous vous recommandons de définir un mot de passe supplémentaire pour l'accès à Norvane depuis les extensions de navigateur. </translation>
+        </message>
+        <message id="TfrmExternalPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Mot de passe actuel :</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblNewPassword">
+            <source>Enter new password:</source>
+            <translation>Saisir le nouveau mot de passe :</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblConfirmPassword">
+            <source>Confirm password:</source>
+            <translation>Confirmer le mot de passe :</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblUseAddOnPassword">
+            <source>Protect access with a password</source>
+            <translation>Protéger l'accès par un mot de passe</translation>
+        </message>
+        <message id="TfrmExternalPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmExternalPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_0">
+            <source>Please enter your current password.</source>
+            <translation>Veuillez saisir votre mot de passe actuel.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_1">
+            <source>Invalid password. Please try again.</source>
+            <translation>Mot de passe non valide. Veuillez réessayer.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_2">
+            <source>The entered passwords do not match.</source>
+            <translation>Les mots de passe saisis ne correspondent pas.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_3">
+            <source>Remove password for inbound connections</source>
+            <translation>Supprimer le mot de passe des connexions entrantes</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_4">
+            <source>Please enter your current password to proceed.</source>
+            <translation>Veuillez saisir votre mot de passe actuel pour continuer.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
         </message>
     </context>
     <context>
@@ -5683,6 +5805,49 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmSelectPassword</name>
+        <message id="TfrmSelectPassword.lblMainInstruction">
+            <source>Which entry would you like to use?</source>
+            <translation>Quelle entrée souhaitez-vous utiliser ?</translation>
+        </message>
+        <message id="TfrmSelectPassword.IDS_1">
+            <source>Close this dialog box automatically in %d seconds</source>
+            <translation>Fermer automatiquement cette boîte de dialogue dans %d secondes</translation>
+        </message>
+        <message id="TfrmSelectPassword.btnNotNow">
+            <source>Ignore this URL</source>
+            <translation>Ignorer cette URL</translation>
+        </message>
+        <message id="TfrmSelectPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSelectPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmSelectPassword.colDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmSelectPassword.colUserName">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmSelectPassword.colModified">
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message id="TfrmSelectPassword.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSelectPassword.colComments">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -5898,6 +6063,108 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdatePassword</name>
+        <message id="TfrmUpdatePassword.lblMainInstruction">
+            <source>Would you like to update the existing password entry?</source>
+            <translation>Voulez-vous mettre à jour l'entrée de mot de passe existante ?</translation>
+        </message>
+        <message id="TfrmUpdatePassword.lblPassword">
+            <source>Password:</source>
+            <translation>Mot de passe :</translation>
+        </message>
+        <message id="TfrmUpdatePassword.lblConfirm">
+            <source>Confirm:</source>
+            <translation>Confirmer :</translation>
+        </message>
+        <message id="TfrmUpdatePassword.bbnOk">
+            <source>Update</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message id="TfrmUpdatePassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdateURL</name>
+        <message id="TfrmUpdateURL.lblMainInstruction">
+            <source>One or more entries have the same user name and password. Would you like to associate this URL with one of them or create a new entry?</source>
+            <translation>Une ou plusieurs entrées ont le même nom d'utilisateur et le même mot de passe. Voulez-vous associer cette URL à l'une d'elles ou créer une nouvelle entrée ?</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnAssociate">
+            <source>Associate URL with an existing password entry</source>
+            <translation>Associer l'URL à une entrée de mot de passe existante</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnCreate">
+            <source>Create a new password entry</source>
+            <translation>Créer une nouvelle entrée de mot de passe</translation>
+        </message>
+        <message id="TfrmUpdateURL.Label3">
+            <source>Entries with the same user name and password:</source>
+            <translation>Entrées avec le même nom d'utilisateur et mot de passe :</translation>
+        </message>
+        <message id="TfrmUpdateURL.colDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmUpdateURL.colDefaultURL">
+            <source>Default URL</source>
+            <translation>URL par défaut</translation>
+        </message>
+        <message id="TfrmUpdateURL.colLastModified">
+            <source>Last modified</source>
+            <translation>Dernière modification</translation>
+        </message>
+        <message id="TfrmUpdateURL.Label4">
+            <source>URL or Mask to associate:</source>
+            <translation>URL ou masque à associer :</translation>
+        </message>
+        <message id="TfrmUpdateURL.rbCustomMask">
+            <source>Custom URL Mask:</source>
+            <translation>Masque d'URL personnalisé :</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblDescription">
+            <source>Description:</source>
+            <translation>Description :</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblLogin">
+            <source>User Name:</source>
+            <translation>Nom d'utilisateur :</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblPassword">
+            <source>Password:</source>
+            <translation>Mot de passe :</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblURL">
+            <source>URL:</source>
+            <translation>URL :</translation>
+        </message>
+        <message id="TfrmUpdateURL.edtURL.Hint">
+            <source>Enter the address of the Website for which the current password will be used</source>
+            <translation>Saisissez l'adresse du site web pour lequel le mot de passe actuel sera utilisé</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblGroup">
+            <source>Folder:</source>
+            <translation>Dossier :</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Précédent</translation>
+        </message>
+        <message id="TfrmUpdateURL.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmUpdateURL.IDS_4">
+            <source>&amp;Finish</source>
+            <translation>&amp;Terminer</translation>
+        </message>
+        <message id="TfrmUpdateURL.IDS_5">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Suivant &gt;</translation>
         </message>
     </context>
     <context>

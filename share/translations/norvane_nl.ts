@@ -1140,6 +1140,61 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmAddPassword</name>
+        <message id="TfrmAddPassword.lblMainInstruction">
+            <source>Would you like to add a new password entry?</source>
+            <translation>Wilt u een nieuw wachtwoorditem toevoegen?</translation>
+        </message>
+        <message id="TfrmAddPassword.lblDescription">
+            <source>Description:</source>
+            <translation>Omschrijving:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblUserName">
+            <source>User Name:</source>
+            <translation>Gebruikersnaam:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Wachtwoord:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblURL">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmAddPassword.lblFolder">
+            <source>Folder:</source>
+            <translation>Map:</translation>
+        </message>
+        <message id="TfrmAddPassword.chkDoNotAddon">
+            <source>Do not use auto-complete for this password</source>
+            <translation>Automatisch aanvullen niet gebruiken voor dit wachtwoord</translation>
+        </message>
+        <message id="TfrmAddPassword.btnAdvanced">
+            <source>&amp;Advanced...</source>
+            <translation>&amp;Geavanceerd...</translation>
+        </message>
+        <message id="TfrmAddPassword.bbnOk">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmAddPassword.btnNever">
+            <source>Ignore this URL</source>
+            <translation>Deze URL negeren</translation>
+        </message>
+        <message id="TfrmAddPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmAddPassword.IDS_1">
+            <source>Ignore this URL (%s)</source>
+            <translation>Deze URL negeren (%s)</translation>
+        </message>
+        <message id="TfrmAddPassword.IDS_2">
+            <source>Ignore this website (%s)</source>
+            <translation>Deze website negeren (%s)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAskPassword</name>
         <message id="TfrmAskPassword.Label1">
             <source>Attention!</source>
@@ -1860,6 +1915,73 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>De gegevens zijn ongeldig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmExternalPassword</name>
+        <message id="TfrmExternalPassword.Caption">
+            <source>Action required</source>
+            <translation>Actie vereist</translation>
+        </message>
+        <message id="TfrmExternalPassword.Label1">
+            <source>Set password for inbound connections</source>
+            <translation>Wachtwoord voor inkomende verbindingen instellen</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblPrevent">
+            <source>For enhanced security, we recommend setting an additional password for accessing Norvane from browser extensions. </source>
+            <translation>Voor extra veiligheid raden we aan een extra wachtwoord in te stellen voor toegang tot Norvane vanuit browserextensies. </translation>
+        </message>
+        <message id="TfrmExternalPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Huidig wachtwoord:</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblNewPassword">
+            <source>Enter new password:</source>
+            <translation>Nieuw wachtwoord invoeren:</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblConfirmPassword">
+            <source>Confirm password:</source>
+            <translation>Wachtwoord bevestigen:</translation>
+        </message>
+        <message id="TfrmExternalPassword.lblUseAddOnPassword">
+            <source>Protect access with a password</source>
+            <translation>Toegang beveiligen met een wachtwoord</translation>
+        </message>
+        <message id="TfrmExternalPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmExternalPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_0">
+            <source>Please enter your current password.</source>
+            <translation>Voer uw huidige wachtwoord in.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_1">
+            <source>Invalid password. Please try again.</source>
+            <translation>Ongeldig wachtwoord. Probeer het opnieuw.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_2">
+            <source>The entered passwords do not match.</source>
+            <translation>De ingevoerde wachtwoorden komen niet overeen.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_3">
+            <source>Remove password for inbound connections</source>
+            <translation>Wachtwoord voor inkomende verbindingen verwijderen</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_4">
+            <source>Please enter your current password to proceed.</source>
+            <translation>Voer uw huidige wachtwoord in om door te gaan.</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+        <message id="TfrmExternalPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord weergeven</translation>
         </message>
     </context>
     <context>
@@ -5683,6 +5805,49 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         </message>
     </context>
     <context>
+        <name>TfrmSelectPassword</name>
+        <message id="TfrmSelectPassword.lblMainInstruction">
+            <source>Which entry would you like to use?</source>
+            <translation>Welk item wilt u gebruiken?</translation>
+        </message>
+        <message id="TfrmSelectPassword.IDS_1">
+            <source>Close this dialog box automatically in %d seconds</source>
+            <translation>Dit venster automatisch sluiten over %d seconden</translation>
+        </message>
+        <message id="TfrmSelectPassword.btnNotNow">
+            <source>Ignore this URL</source>
+            <translation>Deze URL negeren</translation>
+        </message>
+        <message id="TfrmSelectPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSelectPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmSelectPassword.colDescription">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmSelectPassword.colUserName">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmSelectPassword.colModified">
+            <source>Modified</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message id="TfrmSelectPassword.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmSelectPassword.colComments">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmServerLogin</name>
         <message id="TfrmServerLogin.Caption">
             <source>Norvane Enterprise Server Login</source>
@@ -5898,6 +6063,108 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmTwoFactorCode.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdatePassword</name>
+        <message id="TfrmUpdatePassword.lblMainInstruction">
+            <source>Would you like to update the existing password entry?</source>
+            <translation>Wilt u het bestaande wachtwoorditem bijwerken?</translation>
+        </message>
+        <message id="TfrmUpdatePassword.lblPassword">
+            <source>Password:</source>
+            <translation>Wachtwoord:</translation>
+        </message>
+        <message id="TfrmUpdatePassword.lblConfirm">
+            <source>Confirm:</source>
+            <translation>Bevestigen:</translation>
+        </message>
+        <message id="TfrmUpdatePassword.bbnOk">
+            <source>Update</source>
+            <translation>Bijwerken</translation>
+        </message>
+        <message id="TfrmUpdatePassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdateURL</name>
+        <message id="TfrmUpdateURL.lblMainInstruction">
+            <source>One or more entries have the same user name and password. Would you like to associate this URL with one of them or create a new entry?</source>
+            <translation>Een of meer items hebben dezelfde gebruikersnaam en hetzelfde wachtwoord. Wilt u deze URL aan een daarvan koppelen of een nieuw item maken?</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnAssociate">
+            <source>Associate URL with an existing password entry</source>
+            <translation>URL koppelen aan een bestaand wachtwoorditem</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnCreate">
+            <source>Create a new password entry</source>
+            <translation>Een nieuw wachtwoorditem maken</translation>
+        </message>
+        <message id="TfrmUpdateURL.Label3">
+            <source>Entries with the same user name and password:</source>
+            <translation>Items met dezelfde gebruikersnaam en hetzelfde wachtwoord:</translation>
+        </message>
+        <message id="TfrmUpdateURL.colDescription">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmUpdateURL.colDefaultURL">
+            <source>Default URL</source>
+            <translation>Standaard-URL</translation>
+        </message>
+        <message id="TfrmUpdateURL.colLastModified">
+            <source>Last modified</source>
+            <translation>Laatst gewijzigd</translation>
+        </message>
+        <message id="TfrmUpdateURL.Label4">
+            <source>URL or Mask to associate:</source>
+            <translation>Te koppelen URL of masker:</translation>
+        </message>
+        <message id="TfrmUpdateURL.rbCustomMask">
+            <source>Custom URL Mask:</source>
+            <translation>Aangepast URL-masker:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblDescription">
+            <source>Description:</source>
+            <translation>Omschrijving:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblLogin">
+            <source>User Name:</source>
+            <translation>Gebruikersnaam:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblPassword">
+            <source>Password:</source>
+            <translation>Wachtwoord:</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblURL">
+            <source>URL:</source>
+            <translation>URL:</translation>
+        </message>
+        <message id="TfrmUpdateURL.edtURL.Hint">
+            <source>Enter the address of the Website for which the current password will be used</source>
+            <translation>Voer het adres in van de website waarvoor het huidige wachtwoord wordt gebruikt</translation>
+        </message>
+        <message id="TfrmUpdateURL.lblGroup">
+            <source>Folder:</source>
+            <translation>Map:</translation>
+        </message>
+        <message id="TfrmUpdateURL.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Vorige</translation>
+        </message>
+        <message id="TfrmUpdateURL.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmUpdateURL.IDS_4">
+            <source>&amp;Finish</source>
+            <translation>&amp;Voltooien</translation>
+        </message>
+        <message id="TfrmUpdateURL.IDS_5">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Volgende &gt;</translation>
         </message>
     </context>
     <context>

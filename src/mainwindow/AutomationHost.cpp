@@ -7,6 +7,7 @@
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
+#include "browser/SelectPassword.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "base/XmlParser.h"
@@ -108,9 +109,9 @@ void TMainAutomationHost::ClearLaunchContext() {
     LastOpenedFileField = -1;
 }
 
-// Choosing among several entries needs the browser prompts; without them no entry is chosen.
-std::string TMainAutomationHost::SelectEntryForURL(uint32_t, const std::string&) {
-    return {};
+std::string TMainAutomationHost::SelectEntryForURL(uint32_t parentWindow, const std::string& url) {
+    TInfo2Item* item = ::nv::SelectEntryForURL(parentWindow, url);
+    return item ? item->FingerPrint() : std::string();
 }
 
 bool TMainAutomationHost::InTopBarMode() {
@@ -150,8 +151,9 @@ HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword&) {
     return S_OK;
 }
 
-std::string TMainAutomationHost::SelectEncryptedFileEntry(uint32_t, const std::string&) {
-    return {};
+std::string TMainAutomationHost::SelectEncryptedFileEntry(uint32_t parentWindow, const std::string& fileNames) {
+    TInfo2Item* item = ::nv::SelectEncryptedFileEntry(parentWindow, fileNames);
+    return item ? item->FingerPrint() : std::string();
 }
 
 std::string TMainAutomationHost::EntryPassword(const std::string& entry) {

@@ -289,6 +289,10 @@ public:
     std::function<bool(TInfo2Item& newItem, TInfo2Items*& folder)> ConfirmAddPassword;
     std::function<bool(TInfo2Item& newItem)> ConfirmUpdatePassword;
     std::function<bool(const QString& warning)> SetAddOnPassword;
+    // The site's icon for a login that no entry holds yet.
+    std::function<void(TInfo2Item& newItem)> LoadNewEntryFavicon;
+    // The prompts into the hooks above (the program start; tests set their own).
+    void InstallBrowserPrompts();
     const std::string& ContextOrigin() const { return FContextOrigin; }
     // ---- end of the browser channel ----
 

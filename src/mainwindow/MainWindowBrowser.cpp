@@ -359,6 +359,7 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
         if (code == 2) return false;
     }
     if (!candidate) {
+        if (LoadNewEntryFavicon) LoadNewEntryFavicon(*ANewItem);
         if (code != 6 && !(ConfirmAddPassword && ConfirmAddPassword(*ANewItem, folder))) return false;
         if (!folder) folder = &WorkingFile->Passwords;
         if (TInfo2Item* group = folder->GetOwner()) {

@@ -179,6 +179,7 @@ int RunNorvane(int argc, char** argv) {
     auto window = std::make_unique<TfrmPassMain>(args);
     window->InstallDatabaseDialogs();
     InstallProductDialogs(*window);
+    window->InstallBrowserPrompts();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window->SetSearchDialog(ShowSearchDialog);
     window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };

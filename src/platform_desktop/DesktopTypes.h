@@ -14,6 +14,15 @@ struct TScreenPoint {
     bool operator==(const TScreenPoint&) const = default;
 };
 
+// A screen rectangle; Right and Bottom lie just outside it.
+struct TScreenRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TScreenRect&) const = default;
+};
+
 // A keyboard shortcut as the settings store it: the virtual-key code in the
 // low byte, 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt; 0 = none.
 using TShortCut = uint16_t;

@@ -26,6 +26,11 @@ public:
     virtual std::string WindowExePath(TWindowId window) = 0;
     // The first top-level window of the process; 0 when it has none.
     virtual TWindowId FindProcessWindow(int64_t pid) = 0;
+    // The window's frame on the screen; false when it cannot be read.
+    virtual bool WindowRect(TWindowId window, TScreenRect& rect) {
+        (void)window, (void)rect;
+        return false;
+    }
 };
 
 std::unique_ptr<IWindowService> CreateWindowService();

@@ -1,15 +1,21 @@
 // The browser channel of the main window: an extension's connection answered
 // from the open database, the choice among several entries, posted logins and
 // the refused connection before the extension-password decision.
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QTcpServer>
 #include <QWebSocket>
 
 #include "MainWindowTestEnv.h"
 #include "browser/BrowserChannel.h"
+#include "browser/BrowserPrompts.h"
 #include "database/crypto/Cipher.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/MainWindowServices.h"
+#include "gui/PasswordEditXP.h"
 #include "gui/Storage.h"
 
 namespace {
@@ -136,6 +142,52 @@ TEST_F(BrowserRequestsWindowTest, SeveralMatchesAreAnsweredAfterTheUsersChoice) 
     choice.clear();
     QTest::qWait(1100);
     EXPECT_EQ(Send(R"({"cmd":"loadWebForm","url":"https://mail.example.com/"})"), QStringList{QStringLiteral("\r\n")});
+}
+
+TEST_F(BrowserRequestsWindowTest, TheInstalledPromptsAnswerTheChoiceAndStoreANewLogin) {
+    TfrmPassMain& w = OpenWithEntries();
+    w.InstallBrowserPrompts();
+    w.LoadNewEntryFavicon = nullptr;  // no downloads here
+    struct TReset {
+        ~TReset() { BrowserPromptServices() = {}; }
+    } reset;
+    // Runs act once on the prompt named when it shows.
+    auto whenShown = [](const char* name, std::function<void(QWidget*)> act) {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+            for (QWidget* p : QApplication::topLevelWidgets())
+                if (p->objectName() == QLatin1String(name) && p->isVisible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    act(p);
+                    return;
+                }
+        });
+        timer->start();
+    };
+    whenShown("frmSelectPassword", [](QWidget* p) {
+        auto* list = p->findChild<QTreeWidget*>(QStringLiteral("lvPasswords"));
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        list->clearSelection();
+        list->topLevelItem(1)->setSelected(true);  // by user name: ann, bob
+        p->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    EXPECT_EQ(Send(R"({"cmd":"loadWebForm","url":"https://mail.example.com/"})").value(0).toStdString(),
+              R"({"cmd":"loadWebForm",)" + Added() + R"(,"uuid":")" + kMail2 + R"(","url":"https://mail.example.com/"})" + "\r\n");
+
+    const int before = WorkingFile->Passwords.Count();
+    whenShown("frmAddPassword", [](QWidget* p) {
+        p->findChild<TPasswordEditXP*>(QStringLiteral("PassIDEdit"))->SetText(QStringLiteral("Shop account"));
+        p->findChild<QPushButton*>(QStringLiteral("bbnOk"))->click();
+    });
+    Send(R"({"cmd":"postWebForm","url":"https://shop.example/login","title":"Shop","xml":")" +
+             Base64EncodeString(kLoginForm) + R"("})",
+         0);
+    ASSERT_TRUE(WaitFor([&] { return WorkingFile->Passwords.Count() == before + 1; }));
+    EXPECT_EQ(WorkingFile->Passwords[before].ID, "Shop account");
+    EXPECT_EQ(WorkingFile->Passwords[before].GetPass(), "n3w");
+    EXPECT_TRUE(w.Modified());
 }
 
 TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThatFilledTheForm) {

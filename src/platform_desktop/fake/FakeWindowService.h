@@ -14,6 +14,7 @@ public:
     struct TWindow {
         int64_t Pid = 0;
         std::string ExePath;
+        TScreenRect Rect;
     };
     bool Present = true;
     std::map<TWindowId, TWindow> Windows;
@@ -37,6 +38,12 @@ public:
     std::string WindowExePath(TWindowId window) override {
         auto it = Windows.find(window);
         return Present && it != Windows.end() ? it->second.ExePath : std::string();
+    }
+    bool WindowRect(TWindowId window, TScreenRect& rect) override {
+        auto it = Windows.find(window);
+        if (!Present || it == Windows.end()) return false;
+        rect = it->second.Rect;
+        return true;
     }
     TWindowId FindProcessWindow(int64_t pid) override {
         if (!Present) return 0;

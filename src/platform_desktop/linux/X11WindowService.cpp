@@ -99,6 +99,23 @@ public:
         return 0;
     }
 
+    bool WindowRect(TWindowId window, TScreenRect& rect) override {
+        if (!Ensure() || !window) return false;
+        Display* d = FX->Dpy();
+        TXErrorTrap trap(d);
+        // The frame of the window manager, where there is one, is what the user sees.
+        Window top = TopLevelOf(window);
+        if (!top) top = window;
+        XWindowAttributes attrs;
+        Window child = 0;
+        int x = 0, y = 0;
+        if (!XGetWindowAttributes(d, top, &attrs) ||
+            !XTranslateCoordinates(d, top, FX->Root(), 0, 0, &x, &y, &child) || trap.Failed())
+            return false;
+        rect = {x, y, x + attrs.width, y + attrs.height};
+        return true;
+    }
+
 private:
     bool Ensure() {
         if (!FTried) {

@@ -1,0 +1,91 @@
+// The entry selection prompt: when a web form, or a set of encrypted outside
+// files, matches several entries of the open database, the user picks one.
+#pragma once
+
+#include <QElapsedTimer>
+
+#include <string>
+#include <vector>
+
+#include "gui/DialogTemplate.h"
+#include "platform_desktop/DesktopTypes.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+namespace nv {
+
+class TInfo2Item;
+
+class TfrmSelectPassword : public TfrmDialogTemplate {
+    Q_OBJECT
+public:
+    explicit TfrmSelectPassword(QWidget* parent = nullptr);
+
+    // One row per entry, sorted by the current sort, the first row selected.
+    void SetEntries(const std::vector<TInfo2Item*>& entries);
+    // The entry of the first selected row; null when none.
+    TInfo2Item* SelectedEntry() const;
+    // Where the prompt shows (the placement over the outside window).
+    void SetPlace(const TScreenRect& rect) { FRect = rect; }
+    int Counter() const { return FCounter; }
+
+    void UpdateActions();
+    // The sort of every prompt of the program's run: column and direction (+1, -1).
+    static int SortColumn();
+    static int SortDirection();
+    static void ResetSort();
+
+    void done(int result) override;
+
+protected:
+    void RetranslateUi() override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void reject() override;
+
+private:
+    void chkAutoClosePasswordSelectClick();
+    void Timer1Timer();
+    void lvPasswordsColumnClick(int column);
+    void lvPasswordsDblClick();
+    void btnOKClick();
+    void SortRows();
+    void ResetCounter();
+    void UpdateCounterCaption();
+
+    QLabel* lblMainInstruction;
+    QTreeWidget* lvPasswords;
+    QCheckBox* chkAutoClosePasswordSelect;
+    QPushButton* btnNotNow;
+    QPushButton* btnOK;
+    QPushButton* bbnCancel;
+    QTimer* Timer1;
+
+    TInfo2Item* FSelected = nullptr;
+    TScreenRect FRect;
+    bool FPlaced = false;
+    QElapsedTimer FShownAt;
+    int FCounter = 10;
+};
+
+// The entries for a page address, in the tree's walk order: not DoNotAddon,
+// matching the address, readable (seal checked), not expired while
+// HideExpiredSearch is on. Empty without an open database.
+std::vector<TInfo2Item*> FindEntriesForURL(const std::string& url);
+// Encrypted-file entries that list one of the files (one full path a line).
+std::vector<TInfo2Item*> FindEncryptedFileEntries(const std::string& files);
+
+// Shows the prompt beside the foreground window with the matches; null for
+// every answer but OK. "Ignore this URL" puts the address on the ignore list.
+TInfo2Item* SelectEntryForWebForm(const std::string& url, const std::vector<TInfo2Item*>& matches);
+// The entry to fill for the address: the only match, the last opened one,
+// the user's choice. Raises EAbort while another dialog is open and several match.
+TInfo2Item* SelectEntryForURL(TWindowId window, const std::string& url);
+// The entry whose password opens the files; the same decision as above.
+TInfo2Item* SelectEncryptedFileEntry(TWindowId window, const std::string& files);
+
+}  // namespace nv

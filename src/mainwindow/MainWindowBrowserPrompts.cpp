@@ -1,0 +1,70 @@
+// The browser prompts in the main window's hooks, and what the prompts need
+// of the main window: its window service, selection, modified flag, top-bar
+// mode, location and entry editor.
+#include "base/Log.h"
+#include "browser/AddPassword.h"
+#include "browser/BrowserPrompts.h"
+#include "browser/ExternalPassword.h"
+#include "browser/SelectPassword.h"
+#include "browser/UpdatePassword.h"
+#include "browser/UpdateURL.h"
+#include "database/model/Info2Item.h"
+#include "database/model/PassFile.h"
+#include "entries/EntryEditorServices.h"
+#include "entries/ImagesEditor.h"
+#include "mainwindow/MainWindow.h"
+
+namespace nv {
+
+void TfrmPassMain::InstallBrowserPrompts() {
+    TBrowserPromptServices& s = BrowserPromptServices();
+    s.Windows = [this] { return Windows(); };
+    s.SelectedCollection = [this] { return GetSelectedCollection(); };
+    s.SetModified = [this] { SetModified(true); };
+    s.InTopBarMode = [] { return InTopBarMode; };
+    s.ServerDatabase = [] { return CurrentFile.Location == flPWDServer; };
+    s.EditInfoItem = [this](TInfo2Item& item) {
+        // The editor treats the new entry as one of a local database.
+        struct TRestore {
+            TFileLocation Location = CurrentFile.Location;
+            ~TRestore() { CurrentFile.Location = Location; }
+        } restore;
+        CurrentFile.Location = flLocal;
+        return EditInfoItem(&item);
+    };
+    s.ShowVirtualKeyboard = [](QWidget* form, QWidget* edit) {
+        if (EntryEditorDialogs().ShowVirtualKeyboard) EntryEditorDialogs().ShowVirtualKeyboard(form, edit);
+    };
+    s.HideVirtualKeyboard = [] {
+        if (EntryEditorDialogs().HideVirtualKeyboard) EntryEditorDialogs().HideVirtualKeyboard();
+    };
+
+    if (!SelectEntryForWebForm)
+        SelectEntryForWebForm = [](const std::string& url, const std::vector<TBrowserEntry>& matches) {
+            std::vector<TInfo2Item*> entries;
+            for (const TBrowserEntry& match : matches)
+                if (TInfo2Item* item = WorkingFile ? WorkingFile->Passwords.FindByFinger(match.FingerPrint, true) : nullptr)
+                    entries.push_back(item);
+            TInfo2Item* chosen = entries.empty() ? nullptr : ::nv::SelectEntryForWebForm(url, entries);
+            return chosen ? chosen->FingerPrint() : std::string();
+        };
+    if (!AssociateURLWithEntry)
+        AssociateURLWithEntry = [](const std::string& url, TInfo2Item& item, int& code, TInfo2Items*& folder) {
+            return ::nv::AssociateURLWithEntry(0, url, item, code, folder);
+        };
+    if (!ConfirmAddPassword)
+        ConfirmAddPassword = [](TInfo2Item& item, TInfo2Items*& folder) { return ::nv::ConfirmAddPassword(0, item, folder); };
+    if (!ConfirmUpdatePassword)
+        ConfirmUpdatePassword = [](TInfo2Item& item) { return ::nv::ConfirmUpdatePassword(0, item); };
+    if (!SetAddOnPassword) SetAddOnPassword = [](const QString& warning) { return ::nv::SetAddOnPassword(warning); };
+    if (!LoadNewEntryFavicon)
+        LoadNewEntryFavicon = [](TInfo2Item& item) {
+            try {
+                LoadEntryFavicon(item, false);
+            } catch (const std::exception&) {
+                LogCurrentException(lcBrowser, "site icon of a new entry");
+            }
+        };
+}
+
+}  // namespace nv

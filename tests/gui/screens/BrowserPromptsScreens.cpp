@@ -1,0 +1,119 @@
+// Screens of the browser prompts: entry selection, add entry, update password,
+// update address (its three pages) and the extension password.
+#include <QCommandLinkButton>
+#include <QTreeWidget>
+
+#include "Screens.h"
+#include "browser/AddPassword.h"
+#include "browser/ExternalPassword.h"
+#include "browser/SelectPassword.h"
+#include "browser/UpdatePassword.h"
+#include "browser/UpdateURL.h"
+#include "database/model/Info2Item.h"
+#include "database/model/PassFile.h"
+#include "gui/MainWindowServices.h"
+
+namespace nv::screens {
+
+namespace {
+
+// A small database: a folder and three logins of the same person.
+TPassFile& SampleDatabase() {
+    static TPassFile db;
+    static bool filled = [] {
+        TInfo2Item& work = db.Passwords.Add();
+        work.SetIsGroup(true);
+        work.ID = "Work";
+        auto add = [](TInfo2Items& list, const char* name, const char* user, const char* url, const char* comment) {
+            TInfo2Item& e = list.Add();
+            e.ID = name;
+            e.SetLogin(user);
+            e.SetPass("Tr0ub4dor&3");
+            e.SetURL(url);
+            e.SetComment(comment);
+            e.SetCDate(46000.4);
+        };
+        add(db.Passwords, "Webmail", "anna.berg", "https://mail.example.com/", "Personal mailbox");
+        add(work.SubItems, "Webmail (work)", "a.berg", "https://mail.example.com/corp", "Company account");
+        add(db.Passwords, "Mail forum", "anna.berg", "https://forum.example.org/", "");
+        return true;
+    }();
+    (void)filled;
+    return db;
+}
+
+std::vector<TInfo2Item*> SampleEntries() {
+    TPassFile& db = SampleDatabase();
+    return {&db.Passwords[1], &db.Passwords[0].SubItems[0], &db.Passwords[2]};
+}
+
+TInfo2Item& CapturedLogin() {
+    static TInfo2Item item;
+    item.ID = "Example shop";
+    item.SetLogin("anna.berg");
+    item.SetPass("Tr0ub4dor&3");
+    item.SetURL("https://www.shop.example.com/account/login?next=%2Forders");
+    return item;
+}
+
+// The form is built while the sample database is open, so that its folder box is filled.
+template <class TForm>
+TForm* WithDatabase() {
+    TPassFile* before = CurrentPassFile;
+    CurrentPassFile = &SampleDatabase();
+    auto* w = new TForm;
+    CurrentPassFile = before;
+    return w;
+}
+
+QWidget* OpenUpdateURL(int page) {
+    TPassFile* before = CurrentPassFile;
+    CurrentPassFile = &SampleDatabase();
+    auto* w = new TfrmUpdateURL;
+    w->SetLogin(CapturedLogin(), CapturedLogin().GetURL());
+    w->SetEntries(SampleEntries());
+    CurrentPassFile = before;
+    w->show();
+    if (page == 1) w->findChild<QCommandLinkButton*>(QStringLiteral("btnAssociate"))->click();
+    if (page == 2) w->findChild<QCommandLinkButton*>(QStringLiteral("btnCreate"))->click();
+    return w;
+}
+
+const TScreenRegistration kSelect({"TfrmSelectPassword", [] {
+                                       auto* w = new TfrmSelectPassword;
+                                       w->SetEntries(SampleEntries());
+                                       w->show();
+                                       return w;
+                                   }, {}});
+const TScreenRegistration kAdd({"TfrmAddPassword", [] {
+                                    auto* w = WithDatabase<TfrmAddPassword>();
+                                    w->SetInfoItem(&CapturedLogin());
+                                    w->show();
+                                    return w;
+                                }, {}});
+const TScreenRegistration kUpdate({"TfrmUpdatePassword", [] {
+                                       auto* w = new TfrmUpdatePassword;
+                                       w->SetInfoItem(SampleEntries()[1]);
+                                       w->show();
+                                       return w;
+                                   }, {}});
+const TScreenRegistration kUpdateURL0({"TfrmUpdateURL-choice", [] { return OpenUpdateURL(0); }, {}});
+const TScreenRegistration kUpdateURL1({"TfrmUpdateURL-associate", [] { return OpenUpdateURL(1); }, {}});
+const TScreenRegistration kUpdateURL2({"TfrmUpdateURL-new", [] { return OpenUpdateURL(2); }, {}});
+const TScreenRegistration kExternalSet({"TfrmExternalPassword-set", [] {
+                                            auto* w = new TfrmExternalPassword;
+                                            w->PrepareSet(QStringLiteral(
+                                                "An incoming connection from chrome-extension://abcdefghijklmnop was blocked."));
+                                            w->show();
+                                            return w;
+                                        }, {}});
+const TScreenRegistration kExternalClear({"TfrmExternalPassword-clear", [] {
+                                              auto* w = new TfrmExternalPassword;
+                                              w->PrepareClear();
+                                              w->show();
+                                              return w;
+                                          }, {}});
+
+}  // namespace
+
+}  // namespace nv::screens
