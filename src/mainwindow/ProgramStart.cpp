@@ -30,6 +30,7 @@
 #include "locations/PasswordPrompt.h"
 #include "mainwindow/AutomationHost.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/ProgramLog.h"
 #include "platform_desktop/AutomationServer.h"
 #include "platform_desktop/SingleInstance.h"
@@ -168,6 +169,7 @@ int RunNorvane(int argc, char** argv) {
     auto menus = std::make_unique<TdmMenus>();
     auto window = std::make_unique<TfrmPassMain>(args);
     window->InstallDatabaseDialogs();
+    InstallOptionsDialogs(*window);
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window->SetSearchDialog(ShowSearchDialog);
     window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };
