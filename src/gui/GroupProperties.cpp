@@ -212,10 +212,9 @@ void TfrmGroupProps::RetranslateUi() {
 
 void TfrmGroupProps::Load() {
     PassIDEdit->setText(QString::fromStdString(FGroup.ID));
-    std::string location = FGroup.GetLocation();
-    lblLocation->setText(QString::fromStdString(GetCurrentDatabaseName() + "\\" +
-                                                (location.size() > 1 && location.front() == '\\' ? location.substr(1)
-                                                                                                 : location)));
+    // "\A\B\" below the database's name; "\" at the top.
+    const std::string location = FGroup.GetLocation();
+    lblLocation->setText(QString::fromStdString(GetCurrentDatabaseName() + location));
     memComments->setPlainText(QString::fromStdString(FGroup.GetComment()));
     cbCategory->addItems(CategoryList(FDatabase));
     cbCategory->setEditText(QString::fromStdString(FGroup.Category));

@@ -352,6 +352,7 @@ void TfrmOptions::LoadIntoControls() {
     LoadPeripheryPages();
     FLoading = false;
     ApplyForcedOptions();
+    UpdateActions();
 }
 
 void TfrmOptions::ApplyFromControls() {

@@ -77,9 +77,10 @@ protected:
 }  // namespace
 
 TEST_F(GroupPropertiesTest, ShowsTheFolderAndWritesItBack) {
-    QString contains, caption;
+    QString contains, caption, location;
     EXPECT_TRUE(Edit([&](TfrmGroupProps& f) {
         contains = f.lblContains->text();
+        location = f.lblLocation->text();
         caption = f.windowTitle();
         EXPECT_EQ(f.PassIDEdit->text(), "Bank");
         EXPECT_EQ(f.memComments->toPlainText(), "old comment");
@@ -89,6 +90,7 @@ TEST_F(GroupPropertiesTest, ShowsTheFolderAndWritesItBack) {
     }));
     EXPECT_EQ(caption, "Bank Properties");
     EXPECT_EQ(contains, "1 folders, 2 passwords [1 expired]");
+    EXPECT_TRUE(location.endsWith("\\") && !location.endsWith("\\\\")) << location.toStdString();  // at the top
     EXPECT_EQ(Folder->ID, "Banking");
     EXPECT_EQ(Folder->GetComment(), "new comment");
     EXPECT_GT(Folder->CDate(), 100);
