@@ -2414,6 +2414,120 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmGroupProps</name>
+        <message id="TfrmGroupProps.Caption">
+            <source>%s Properties</source>
+            <translation>Eigenschaften von %s</translation>
+        </message>
+        <message id="TfrmGroupProps.lblName">
+            <source>Name:</source>
+            <translation>Name:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblLocationCaption">
+            <source>Location:</source>
+            <translation>Ort:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblContainsCaption">
+            <source>Contains:</source>
+            <translation>Enthält:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblComments">
+            <source>Comments:</source>
+            <translation>Kommentare:</translation>
+        </message>
+        <message id="TfrmGroupProps.btnChangeIcon">
+            <source>Change icon</source>
+            <translation>Symbol ändern</translation>
+        </message>
+        <message id="TfrmGroupProps.btnDefIcon">
+            <source>Reset icon</source>
+            <translation>Symbol zurücksetzen</translation>
+        </message>
+        <message id="TfrmGroupProps.btnSelCat">
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message id="TfrmGroupProps.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmGroupProps.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_0">
+            <source>%d folders, %d passwords [%d expired]</source>
+            <translation>%d Ordner, %d Passwörter [%d abgelaufen]</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_1">
+            <source>The following parameter is being changed:
+  Category
+Would you like to apply the change to all sub-items?</source>
+            <translation>Der folgende Parameter wird geändert:
+  Kategorie
+Möchten Sie die Änderung auf alle Unterelemente anwenden?</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_2">
+            <source>Edit categories</source>
+            <translation>Kategorien bearbeiten</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_3">
+            <source>Categories</source>
+            <translation>Kategorien</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Fehler beim Aktualisieren des Elements auf dem Server.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmIgnoreSites</name>
+        <message id="TfrmIgnoreSites.Caption">
+            <source>Edit List</source>
+            <translation>Liste bearbeiten</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acAdd">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acReplace">
+            <source>Replace</source>
+            <translation>Ersetzen</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acClear">
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acLoadFromFile">
+            <source>Load from file</source>
+            <translation>Aus Datei laden</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acSaveToFile">
+            <source>Save to file</source>
+            <translation>In Datei speichern</translation>
+        </message>
+        <message id="TfrmIgnoreSites.btnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmIgnoreSites.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmIgnoreSites.IDS_Filter">
+            <source>Text Files (*.txt *.dat);;Any Files (*)</source>
+            <translation>Textdateien (*.txt *.dat);;Alle Dateien (*)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmImageLstEditor</name>
         <message id="TfrmImageLstEditor.Caption">
             <source>Select icon</source>
@@ -3636,6 +3750,769 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
             <source>Could not delete one or more objects. Error:</source>
             <translation>Ein oder mehrere Objekte konnten nicht gelöscht werden. Fehler:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmOptions</name>
+        <message id="TfrmOptions.Caption">
+            <source>Options</source>
+            <translation>Optionen</translation>
+        </message>
+        <message id="TfrmOptions.btnGeneral">
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message id="TfrmOptions.btnActions">
+            <source>Actions</source>
+            <translation>Aktionen</translation>
+        </message>
+        <message id="TfrmOptions.btnHotkeys">
+            <source>Hotkeys</source>
+            <translation>Tastenkürzel</translation>
+        </message>
+        <message id="TfrmOptions.btnTopBar">
+            <source>Top Bar</source>
+            <translation>Top-Leiste</translation>
+        </message>
+        <message id="TfrmOptions.btnPasswords">
+            <source>Passwords</source>
+            <translation>Passwörter</translation>
+        </message>
+        <message id="TfrmOptions.btnSave">
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message id="TfrmOptions.btnClipboard">
+            <source>Clipboard</source>
+            <translation>Zwischenablage</translation>
+        </message>
+        <message id="TfrmOptions.btnLayout">
+            <source>Layout</source>
+            <translation>Layout</translation>
+        </message>
+        <message id="TfrmOptions.btnNetwork">
+            <source>Network</source>
+            <translation>Netzwerk</translation>
+        </message>
+        <message id="TfrmOptions.btnBrowsers">
+            <source>Browsers</source>
+            <translation>Browser</translation>
+        </message>
+        <message id="TfrmOptions.btnWarnings">
+            <source>Warnings</source>
+            <translation>Warnungen</translation>
+        </message>
+        <message id="TfrmOptions.btnRestoreDefault">
+            <source>Restore default settings</source>
+            <translation>Standardeinstellungen wiederherstellen</translation>
+        </message>
+        <message id="TfrmOptions.OkBitBtn">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmOptions.CancelBitBtn">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmOptions.acHelp">
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message id="TfrmOptions.IDS_0">
+            <source> - Beginner Mode</source>
+            <translation> - Einsteigermodus</translation>
+        </message>
+        <message id="TfrmOptions.gbPosition">
+            <source>Position:</source>
+            <translation>Position:</translation>
+        </message>
+        <message id="TfrmOptions.gbAppearance">
+            <source>Appearance:</source>
+            <translation>Darstellung:</translation>
+        </message>
+        <message id="TfrmOptions.rbFloating">
+            <source>Floating</source>
+            <translation>Schwebend</translation>
+        </message>
+        <message id="TfrmOptions.rbTopEdge">
+            <source>Top screen edge</source>
+            <translation>Oberer Bildschirmrand</translation>
+        </message>
+        <message id="TfrmOptions.rbBottomEdge">
+            <source>Bottom screen edge</source>
+            <translation>Unterer Bildschirmrand</translation>
+        </message>
+        <message id="TfrmOptions.chkAlwaysTopLeft">
+            <source>Always top left</source>
+            <translation>Immer oben links</translation>
+        </message>
+        <message id="TfrmOptions.chkAlwaysOnTop">
+            <source>Always on top</source>
+            <translation>Immer im Vordergrund</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoHide">
+            <source>Auto hide</source>
+            <translation>Automatisch ausblenden</translation>
+        </message>
+        <message id="TfrmOptions.labTopBarMonitor">
+            <source>Monitor:</source>
+            <translation>Bildschirm:</translation>
+        </message>
+        <message id="TfrmOptions.STR_8">
+            <source>Monitor #%d</source>
+            <translation>Bildschirm Nr. %d</translation>
+        </message>
+        <message id="TfrmOptions.chkShowBarCaptions">
+            <source>Show bar captions</source>
+            <translation>Beschriftungen der Leiste anzeigen</translation>
+        </message>
+        <message id="TfrmOptions.rbDefaultColor">
+            <source>Use theme colors</source>
+            <translation>Farben des Designs verwenden</translation>
+        </message>
+        <message id="TfrmOptions.rbCustomColor">
+            <source>Custom colors:</source>
+            <translation>Eigene Farben:</translation>
+        </message>
+        <message id="TfrmOptions.lblColorBox1">
+            <source>Background color:</source>
+            <translation>Hintergrundfarbe:</translation>
+        </message>
+        <message id="TfrmOptions.lblColorBox2">
+            <source>Font color:</source>
+            <translation>Schriftfarbe:</translation>
+        </message>
+        <message id="TfrmOptions.chkShowFileSelector">
+            <source>Show server database selector</source>
+            <translation>Auswahl der Server-Datenbank anzeigen</translation>
+        </message>
+        <message id="TfrmOptions.chkLargeTopbarButtons">
+            <source>Large icons</source>
+            <translation>Große Symbole</translation>
+        </message>
+        <message id="TfrmOptions.chkSmallTopbarButtons">
+            <source>Small icons</source>
+            <translation>Kleine Symbole</translation>
+        </message>
+        <message id="TfrmOptions.lblDropDownHeight">
+            <source>Length of drop-down lists: </source>
+            <translation>Länge der Auswahllisten: </translation>
+        </message>
+        <message id="TfrmOptions.lblTransparency">
+            <source>Transparency of bar:</source>
+            <translation>Transparenz der Leiste:</translation>
+        </message>
+        <message id="TfrmOptions.lblTransparencyMax">
+            <source>max</source>
+            <translation>max.</translation>
+        </message>
+        <message id="TfrmOptions.lblFolderWidth">
+            <source>Width of Folder field:</source>
+            <translation>Breite des Ordnerfelds:</translation>
+        </message>
+        <message id="TfrmOptions.lblPasswordWidth">
+            <source>Width of Password field:</source>
+            <translation>Breite des Passwortfelds:</translation>
+        </message>
+        <message id="TfrmOptions.lblSearchWidth">
+            <source>Width of Search field:</source>
+            <translation>Breite des Suchfelds:</translation>
+        </message>
+        <message id="TfrmOptions.chkShowSearchBox">
+            <source>Show search box</source>
+            <translation>Suchfeld anzeigen</translation>
+        </message>
+        <message id="TfrmOptions.btnCustomize">
+            <source>Customize Top Bar</source>
+            <translation>Top-Leiste anpassen</translation>
+        </message>
+        <message id="TfrmOptions.gbDisplay">
+            <source>Display:</source>
+            <translation>Anzeige:</translation>
+        </message>
+        <message id="TfrmOptions.gbExpired">
+            <source>Expired entries: </source>
+            <translation>Abgelaufene Einträge: </translation>
+        </message>
+        <message id="TfrmOptions.gbFont">
+            <source>Entries font:</source>
+            <translation>Schriftart der Einträge:</translation>
+        </message>
+        <message id="TfrmOptions.chkHideExpiredList">
+            <source>Hide expired entries from the lists</source>
+            <translation>Abgelaufene Einträge in den Listen ausblenden</translation>
+        </message>
+        <message id="TfrmOptions.chkHideExpiredSearch">
+            <source>Hide expired entries from the search results</source>
+            <translation>Abgelaufene Einträge in den Suchergebnissen ausblenden</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalFontName">
+            <source>Font name:</source>
+            <translation>Schriftart:</translation>
+        </message>
+        <message id="TfrmOptions.STR_7">
+            <source>Others can see your passwords when you open the main window!</source>
+            <translation>Andere können Ihre Passwörter sehen, wenn Sie das Hauptfenster öffnen!</translation>
+        </message>
+        <message id="TfrmOptions.gbServer">
+            <source>Enterprise Server:</source>
+            <translation>Enterprise Server:</translation>
+        </message>
+        <message id="TfrmOptions.gbSSL">
+            <source>SSL/TLS Settings</source>
+            <translation>SSL/TLS-Einstellungen</translation>
+        </message>
+        <message id="TfrmOptions.chkReconnectAuto">
+            <source>Automatically reconnect on network errors</source>
+            <translation>Bei Netzwerkfehlern automatisch neu verbinden</translation>
+        </message>
+        <message id="TfrmOptions.lblReconnectIntreval">
+            <source>Reconnect interval (sec):</source>
+            <translation>Intervall für neue Verbindung (Sek.):</translation>
+        </message>
+        <message id="TfrmOptions.lblReconnectAttempts">
+            <source>Reconnect attempts:</source>
+            <translation>Verbindungsversuche:</translation>
+        </message>
+        <message id="TfrmOptions.lblServerIPV">
+            <source>Internet Protocol version:</source>
+            <translation>Internetprotokoll-Version:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV0">
+            <source>Auto</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV1">
+            <source>IPv4</source>
+            <translation>IPv4</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV2">
+            <source>IPv6</source>
+            <translation>IPv6</translation>
+        </message>
+        <message id="TfrmOptions.lblSignInMode">
+            <source>Default authentication mode:</source>
+            <translation>Standard-Anmeldemodus:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn0">
+            <source>Integrated Windows Authentication (SSO)</source>
+            <translation>Integrierte Windows-Authentifizierung (SSO)</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn1">
+            <source>Sign in with user name and password</source>
+            <translation>Anmeldung mit Benutzername und Passwort</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn2">
+            <source>Azure AD Authentication</source>
+            <translation>Azure AD-Authentifizierung</translation>
+        </message>
+        <message id="TfrmOptions.chkUseSSL">
+            <source>Use SSL/TLS connection to Norvane Enterprise Server</source>
+            <translation>SSL/TLS-Verbindung zum Norvane Enterprise Server verwenden</translation>
+        </message>
+        <message id="TfrmOptions.chkSSLVerifyPeer">
+            <source>Verify Server Certificate</source>
+            <translation>Serverzertifikat prüfen</translation>
+        </message>
+        <message id="TfrmOptions.gbBrowsers">
+            <source>Internet browsers:</source>
+            <translation>Internet-Browser:</translation>
+        </message>
+        <message id="TfrmOptions.gbAddOns">
+            <source>Browser add-ons:</source>
+            <translation>Browser-Add-ons:</translation>
+        </message>
+        <message id="TfrmOptions.gbAddOnsOnline">
+            <source>Add-ons online:</source>
+            <translation>Add-ons online:</translation>
+        </message>
+        <message id="TfrmOptions.lblBrowser1">
+            <source>Default browser (F5):</source>
+            <translation>Standardbrowser (F5):</translation>
+        </message>
+        <message id="TfrmOptions.btnSelectPrimaryBrowser">
+            <source>Custom browsers...</source>
+            <translation>Eigene Browser...</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonFill">
+            <source>Auto-fill web forms using add-ons</source>
+            <translation>Webformulare mit Add-ons automatisch ausfüllen</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonSuggest">
+            <source>Add new passwords from web browsers</source>
+            <translation>Neue Passwörter aus Webbrowsern hinzufügen</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonSelectTopbar">
+            <source>Automatically select passwords in top bar</source>
+            <translation>Passwörter in der Top-Leiste automatisch auswählen</translation>
+        </message>
+        <message id="TfrmOptions.chkWarnSimilarPasswords">
+            <source>Warn about identical entries for different URLs</source>
+            <translation>Vor gleichen Einträgen für verschiedene URLs warnen</translation>
+        </message>
+        <message id="TfrmOptions.lblWebSocketPort">
+            <source>WebSockets port:</source>
+            <translation>WebSockets-Port:</translation>
+        </message>
+        <message id="TfrmOptions.chkUseAddOnPassword">
+            <source>Protect access with a password</source>
+            <translation>Zugriff mit einem Passwort schützen</translation>
+        </message>
+        <message id="TfrmOptions.btnChnageAddOnPassword">
+            <source>Change password</source>
+            <translation>Passwort ändern</translation>
+        </message>
+        <message id="TfrmOptions.btnResetAddOnPassword">
+            <source>Reset password</source>
+            <translation>Passwort zurücksetzen</translation>
+        </message>
+        <message id="TfrmOptions.IDS_717">
+            <source>Are you sure you want to reset the password for incoming connections?</source>
+            <translation>Möchten Sie das Passwort für eingehende Verbindungen wirklich zurücksetzen?</translation>
+        </message>
+        <message id="TfrmOptions.lblFirefox">
+            <source>Mozilla Firefox - Norvane Extension</source>
+            <translation>Mozilla Firefox - Norvane-Erweiterung</translation>
+        </message>
+        <message id="TfrmOptions.lblChrome">
+            <source>Google Chrome - Norvane Extension</source>
+            <translation>Google Chrome - Norvane-Erweiterung</translation>
+        </message>
+        <message id="TfrmOptions.lblEdge">
+            <source>Microsoft Edge - Norvane Extension</source>
+            <translation>Microsoft Edge - Norvane-Erweiterung</translation>
+        </message>
+        <message id="TfrmOptions.gbWarnings">
+            <source>Select warnings to be displayed:</source>
+            <translation>Anzuzeigende Warnungen auswählen:</translation>
+        </message>
+        <message id="TfrmOptions.btnCheckAll">
+            <source>Check All</source>
+            <translation>Alle auswählen</translation>
+        </message>
+        <message id="TfrmOptions.btnUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Alle abwählen</translation>
+        </message>
+        <message id="TfrmOptions.gbProgramStart">
+            <source>Program Start:</source>
+            <translation>Programmstart:</translation>
+        </message>
+        <message id="TfrmOptions.gbUserInterface">
+            <source>User interface:</source>
+            <translation>Benutzeroberfläche:</translation>
+        </message>
+        <message id="TfrmOptions.gbUpdate">
+            <source> Update settings: </source>
+            <translation> Update-Einstellungen: </translation>
+        </message>
+        <message id="TfrmOptions.lblStartState">
+            <source>Start mode:</source>
+            <translation>Startmodus:</translation>
+        </message>
+        <message id="TfrmOptions.ckbStartLocked">
+            <source>Start in locked mode</source>
+            <translation>Im gesperrten Modus starten</translation>
+        </message>
+        <message id="TfrmOptions.ckbLaunchStartup">
+            <source>Launch application at session start</source>
+            <translation>Programm beim Sitzungsstart starten</translation>
+        </message>
+        <message id="TfrmOptions.chkStartDelay">
+            <source>Delay start for:</source>
+            <translation>Start verzögern um:</translation>
+        </message>
+        <message id="TfrmOptions.lblStartDelayFormat">
+            <source>%d seconds</source>
+            <translation>%d Sekunden</translation>
+        </message>
+        <message id="TfrmOptions.chkUseLastFileAtStart">
+            <source>Open last used database at program start</source>
+            <translation>Zuletzt verwendete Datenbank beim Programmstart öffnen</translation>
+        </message>
+        <message id="TfrmOptions.chkStoreMRU">
+            <source>Store lists of used databases and key files</source>
+            <translation>Listen der verwendeten Datenbanken und Schlüsseldateien speichern</translation>
+        </message>
+        <message id="TfrmOptions.lblLanguage">
+            <source>Language:</source>
+            <translation>Sprache:</translation>
+        </message>
+        <message id="TfrmOptions.lblTheme">
+            <source>Theme:</source>
+            <translation>Design:</translation>
+        </message>
+        <message id="TfrmOptions.lblColorIcons">
+            <source>Icons:</source>
+            <translation>Symbole:</translation>
+        </message>
+        <message id="TfrmOptions.lblUpdateMode">
+            <source>Automatic updates:</source>
+            <translation>Automatische Updates:</translation>
+        </message>
+        <message id="TfrmOptions.lblUpdateInterval">
+            <source>Interval (days):</source>
+            <translation>Intervall (Tage):</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState0">
+            <source>Normal window</source>
+            <translation>Normales Fenster</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState1">
+            <source>Minimized</source>
+            <translation>Minimiert</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState2">
+            <source>Top bar</source>
+            <translation>Top-Leiste</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState3">
+            <source>Remember last state</source>
+            <translation>Letzten Zustand merken</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Icons0">
+            <source>Monochrome</source>
+            <translation>Einfarbig</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Icons1">
+            <source>Colored</source>
+            <translation>Farbig</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update0">
+            <source>Download updates and prompt to install</source>
+            <translation>Updates herunterladen und Installation anbieten</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update1">
+            <source>Notify when updates are available</source>
+            <translation>Benachrichtigen, wenn Updates verfügbar sind</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update2">
+            <source>Do not check for updates automatically</source>
+            <translation>Nicht automatisch nach Updates suchen</translation>
+        </message>
+        <message id="TfrmOptions.gbAutoComplete">
+            <source>Auto-complete:</source>
+            <translation>Auto-Vervollständigen:</translation>
+        </message>
+        <message id="TfrmOptions.gbDblClick">
+            <source>Double-click actions:</source>
+            <translation>Doppelklick-Aktionen:</translation>
+        </message>
+        <message id="TfrmOptions.gbMinimize">
+            <source>Minimize program:</source>
+            <translation>Programm minimieren:</translation>
+        </message>
+        <message id="TfrmOptions.gbLock">
+            <source>Close database and lock program: </source>
+            <translation>Datenbank schließen und Programm sperren: </translation>
+        </message>
+        <message id="TfrmOptions.gbIncrementalSearch">
+            <source>Incremental search:</source>
+            <translation>Inkrementelle Suche:</translation>
+        </message>
+        <message id="TfrmOptions.ckbOpenWeb">
+            <source>Open the password's URL first</source>
+            <translation>Zuerst die URL des Passworts öffnen</translation>
+        </message>
+        <message id="TfrmOptions.lblAutoCompletePos">
+            <source>Window position:</source>
+            <translation>Fensterposition:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos0">
+            <source>Bottom left</source>
+            <translation>Unten links</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos1">
+            <source>Bottom right</source>
+            <translation>Unten rechts</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos2">
+            <source>Top right</source>
+            <translation>Oben rechts</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos3">
+            <source>Top left</source>
+            <translation>Oben links</translation>
+        </message>
+        <message id="TfrmOptions.ID_DELAY">
+            <source>Auto-complete delay: %d msec</source>
+            <translation>Verzögerung beim Auto-Vervollständigen: %d ms</translation>
+        </message>
+        <message id="TfrmOptions.lblDblClickAction1">
+            <source>Action #1:</source>
+            <translation>Aktion Nr. 1:</translation>
+        </message>
+        <message id="TfrmOptions.lblDblClickAction2">
+            <source>Action #2:</source>
+            <translation>Aktion Nr. 2:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action0">
+            <source>&lt;No Action&gt;</source>
+            <translation>&lt;Keine Aktion&gt;</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action1">
+            <source>Modify password</source>
+            <translation>Passwort bearbeiten</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action2">
+            <source>Start auto-complete</source>
+            <translation>Auto-Vervollständigen starten</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action3">
+            <source>Open associated URL/file</source>
+            <translation>Zugehörige URL/Datei öffnen</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action4">
+            <source>Switch to top bar</source>
+            <translation>Zur Top-Leiste wechseln</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action5">
+            <source>Copy user name</source>
+            <translation>Benutzernamen kopieren</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action6">
+            <source>Copy password</source>
+            <translation>Passwort kopieren</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action7">
+            <source>Copy URL</source>
+            <translation>URL kopieren</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxAutoMinimize">
+            <source>Automatically minimize when the program is inactive for:</source>
+            <translation>Automatisch minimieren, wenn das Programm inaktiv ist seit:</translation>
+        </message>
+        <message id="TfrmOptions.ckbCloseAsMinimize">
+            <source>Minimize when the Close button is clicked</source>
+            <translation>Beim Klick auf Schließen minimieren</translation>
+        </message>
+        <message id="TfrmOptions.chkMinimizeToTray">
+            <source>Minimize to System Tray</source>
+            <translation>In den Infobereich minimieren</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxIdleMinimize">
+            <source>When the computer is idle for:</source>
+            <translation>Wenn der Computer untätig ist seit:</translation>
+        </message>
+        <message id="TfrmOptions.chkSessionChangeMinimize">
+            <source>When the current user (session) changes</source>
+            <translation>Wenn der aktuelle Benutzer (Sitzung) wechselt</translation>
+        </message>
+        <message id="TfrmOptions.chkSuspendMinimize">
+            <source>When the computer enters standby/hibernate mode</source>
+            <translation>Wenn der Computer in den Standby/Ruhezustand wechselt</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxAMLock">
+            <source>When the program is auto-minimized</source>
+            <translation>Wenn das Programm automatisch minimiert wird</translation>
+        </message>
+        <message id="TfrmOptions.ckbAutoLockOnMinimize">
+            <source>Always when the program is minimized</source>
+            <translation>Immer, wenn das Programm minimiert wird</translation>
+        </message>
+        <message id="TfrmOptions.chkDepthLimitedSearch">
+            <source>Use depth-limited search in folder view (levels):</source>
+            <translation>Tiefenbegrenzte Suche in der Ordneransicht (Ebenen):</translation>
+        </message>
+        <message id="TfrmOptions.gbHotkeys">
+            <source>System-wide hotkeys:</source>
+            <translation>Systemweite Tastenkürzel:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalHotKey">
+            <source>Restore/Minimize:</source>
+            <translation>Wiederherstellen/Minimieren:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalTopbar">
+            <source>Top bar/Minimize:</source>
+            <translation>Top-Leiste/Minimieren:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalUser">
+            <source>Insert user name:</source>
+            <translation>Benutzernamen einfügen:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalPass">
+            <source>Insert password:</source>
+            <translation>Passwort einfügen:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalAuto">
+            <source>Auto completion:</source>
+            <translation>Auto-Vervollständigen:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_HotKeyHint">
+            <source>To change the hot key, press a combination of keystrokes</source>
+            <translation>Drücken Sie eine Tastenkombination, um das Tastenkürzel zu ändern</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Clear">
+            <source>Clear</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmOptions.gbEditing">
+            <source>Editing:</source>
+            <translation>Bearbeiten:</translation>
+        </message>
+        <message id="TfrmOptions.gbAnalyzer">
+            <source>Password Analyzer:</source>
+            <translation>Passwort-Analyse:</translation>
+        </message>
+        <message id="TfrmOptions.chkCheckExpired">
+            <source>Show warning for expired entries</source>
+            <translation>Warnung für abgelaufene Einträge anzeigen</translation>
+        </message>
+        <message id="TfrmOptions.lblDaysToWarn">
+            <source>Days to warn before expiration:</source>
+            <translation>Tage der Warnung vor Ablauf:</translation>
+        </message>
+        <message id="TfrmOptions.lblExpiration">
+            <source>Default expiration period for entries:</source>
+            <translation>Standard-Ablaufzeitraum für Einträge:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry0">
+            <source>&lt;Never&gt;</source>
+            <translation>&lt;Nie&gt;</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry1">
+            <source>1 Day</source>
+            <translation>1 Tag</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry2">
+            <source>5 Days</source>
+            <translation>5 Tage</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry3">
+            <source>1 Week</source>
+            <translation>1 Woche</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry4">
+            <source>2 Weeks</source>
+            <translation>2 Wochen</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry5">
+            <source>1 Month</source>
+            <translation>1 Monat</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry6">
+            <source>3 Months</source>
+            <translation>3 Monate</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry7">
+            <source>6 Months</source>
+            <translation>6 Monate</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry8">
+            <source>1 Year</source>
+            <translation>1 Jahr</translation>
+        </message>
+        <message id="TfrmOptions.lblAutoComplete">
+            <source>Default auto-complete method:</source>
+            <translation>Standardmethode für Auto-Vervollständigen:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM0">
+            <source>Clipboard I - Paste with Shift+Ins</source>
+            <translation>Zwischenablage I - Einfügen mit Umschalt+Einfg</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM1">
+            <source>Clipboard II - Paste with Ctrl+V</source>
+            <translation>Zwischenablage II - Einfügen mit Strg+V</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM2">
+            <source>Keyboard input simulation</source>
+            <translation>Simulation von Tastatureingaben</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM3">
+            <source>Multi-Channel Obfuscation</source>
+            <translation>Mehrkanal-Verschleierung</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM4">
+            <source>Windows Messaging I</source>
+            <translation>Fensternachrichten I</translation>
+        </message>
+        <message id="TfrmOptions.lblDefaultSequence">
+            <source>Default auto-complete sequence:</source>
+            <translation>Standardsequenz für Auto-Vervollständigen:</translation>
+        </message>
+        <message id="TfrmOptions.btnCompose">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmOptions.rbDefaultSpeed">
+            <source>Default </source>
+            <translation>Standard </translation>
+        </message>
+        <message id="TfrmOptions.rbCustomSpeed">
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message id="TfrmOptions.lblNumberOfCPU">
+            <source>Number of workstations:</source>
+            <translation>Anzahl der Arbeitsstationen:</translation>
+        </message>
+        <message id="TfrmOptions.lblCalcPerSec">
+            <source>Calculations per Second:</source>
+            <translation>Berechnungen pro Sekunde:</translation>
+        </message>
+        <message id="TfrmOptions.lblPC_Speed">
+            <source>Estimated calculations per seconds:</source>
+            <translation>Geschätzte Berechnungen pro Sekunde:</translation>
+        </message>
+        <message id="TfrmOptions.gbDirectories">
+            <source>Working directories:</source>
+            <translation>Arbeitsverzeichnisse:</translation>
+        </message>
+        <message id="TfrmOptions.gbRemote">
+            <source>Remote databases / Databases from Enterprise Server:</source>
+            <translation>Entfernte Datenbanken / Datenbanken vom Enterprise Server:</translation>
+        </message>
+        <message id="TfrmOptions.gbSaveBackup">
+            <source>Save and backup</source>
+            <translation>Speichern und Sicherung</translation>
+        </message>
+        <message id="TfrmOptions.lblPasswordsDir">
+            <source>Databases:</source>
+            <translation>Datenbanken:</translation>
+        </message>
+        <message id="TfrmOptions.lblBackupDir">
+            <source>Backups:</source>
+            <translation>Sicherungen:</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoDeleteISFile">
+            <source>Remote database: Automatically delete local copy when closing</source>
+            <translation>Entfernte Datenbank: Lokale Kopie beim Schließen automatisch löschen</translation>
+        </message>
+        <message id="TfrmOptions.chkStoreServerFile">
+            <source>Database from Enterprise Server: Save local copy</source>
+            <translation>Datenbank vom Enterprise Server: Lokale Kopie speichern</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoSyncServerFiles">
+            <source>Auto synchronize all offline server files on connect</source>
+            <translation>Alle Offline-Serverdateien beim Verbinden automatisch abgleichen</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoSave">
+            <source>Auto save database on every change</source>
+            <translation>Datenbank bei jeder Änderung automatisch speichern</translation>
+        </message>
+        <message id="TfrmOptions.chkBackupOpen">
+            <source>Create a backup copy on database opening</source>
+            <translation>Sicherungskopie beim Öffnen der Datenbank erstellen</translation>
+        </message>
+        <message id="TfrmOptions.chkBackupOnSave">
+            <source>Create a backup copy on database saving</source>
+            <translation>Sicherungskopie beim Speichern der Datenbank erstellen</translation>
+        </message>
+        <message id="TfrmOptions.lblNumberOfBackups">
+            <source>Number of stored backup copies:</source>
+            <translation>Anzahl gespeicherter Sicherungskopien:</translation>
+        </message>
+        <message id="TfrmOptions.gbClipboard">
+            <source>Clipboard:</source>
+            <translation>Zwischenablage:</translation>
+        </message>
+        <message id="TfrmOptions.chkDelFromClip">
+            <source>Delete password from clipboard after:</source>
+            <translation>Passwort aus der Zwischenablage löschen nach:</translation>
+        </message>
+        <message id="TfrmOptions.chkActivateCMA">
+            <source>Hide clipboard changes from external viewers</source>
+            <translation>Änderungen der Zwischenablage vor externen Betrachtern verbergen</translation>
         </message>
     </context>
     <context>

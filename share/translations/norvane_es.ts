@@ -2414,6 +2414,120 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmGroupProps</name>
+        <message id="TfrmGroupProps.Caption">
+            <source>%s Properties</source>
+            <translation>Propiedades de %s</translation>
+        </message>
+        <message id="TfrmGroupProps.lblName">
+            <source>Name:</source>
+            <translation>Nombre:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblLocationCaption">
+            <source>Location:</source>
+            <translation>Ubicación:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblContainsCaption">
+            <source>Contains:</source>
+            <translation>Contiene:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblCategory">
+            <source>Category:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmGroupProps.btnChangeIcon">
+            <source>Change icon</source>
+            <translation>Cambiar el icono</translation>
+        </message>
+        <message id="TfrmGroupProps.btnDefIcon">
+            <source>Reset icon</source>
+            <translation>Restablecer el icono</translation>
+        </message>
+        <message id="TfrmGroupProps.btnSelCat">
+            <source>Select</source>
+            <translation>Seleccionar</translation>
+        </message>
+        <message id="TfrmGroupProps.bbnOk">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmGroupProps.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_0">
+            <source>%d folders, %d passwords [%d expired]</source>
+            <translation>%d carpetas, %d contraseñas [%d caducadas]</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_1">
+            <source>The following parameter is being changed:
+  Category
+Would you like to apply the change to all sub-items?</source>
+            <translation>Se va a cambiar el siguiente parámetro:
+  Categoría
+¿Desea aplicar el cambio a todos los subelementos?</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_2">
+            <source>Edit categories</source>
+            <translation>Editar categorías</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_3">
+            <source>Categories</source>
+            <translation>Categorías</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Error al actualizar el elemento en el servidor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmIgnoreSites</name>
+        <message id="TfrmIgnoreSites.Caption">
+            <source>Edit List</source>
+            <translation>Editar la lista</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acAdd">
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acReplace">
+            <source>Replace</source>
+            <translation>Reemplazar</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acClear">
+            <source>Clear</source>
+            <translation>Vaciar</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acLoadFromFile">
+            <source>Load from file</source>
+            <translation>Cargar desde archivo</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acSaveToFile">
+            <source>Save to file</source>
+            <translation>Guardar en archivo</translation>
+        </message>
+        <message id="TfrmIgnoreSites.btnOk">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmIgnoreSites.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmIgnoreSites.IDS_Filter">
+            <source>Text Files (*.txt *.dat);;Any Files (*)</source>
+            <translation>Archivos de texto (*.txt *.dat);;Todos los archivos (*)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmImageLstEditor</name>
         <message id="TfrmImageLstEditor.Caption">
             <source>Select icon</source>
@@ -3636,6 +3750,769 @@ Do you really want to create the new entry?</source>
         <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
             <source>Could not delete one or more objects. Error:</source>
             <translation>No se pudieron eliminar uno o más objetos. Error:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmOptions</name>
+        <message id="TfrmOptions.Caption">
+            <source>Options</source>
+            <translation>Opciones</translation>
+        </message>
+        <message id="TfrmOptions.btnGeneral">
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message id="TfrmOptions.btnActions">
+            <source>Actions</source>
+            <translation>Acciones</translation>
+        </message>
+        <message id="TfrmOptions.btnHotkeys">
+            <source>Hotkeys</source>
+            <translation>Teclas rápidas</translation>
+        </message>
+        <message id="TfrmOptions.btnTopBar">
+            <source>Top Bar</source>
+            <translation>Barra superior</translation>
+        </message>
+        <message id="TfrmOptions.btnPasswords">
+            <source>Passwords</source>
+            <translation>Contraseñas</translation>
+        </message>
+        <message id="TfrmOptions.btnSave">
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message id="TfrmOptions.btnClipboard">
+            <source>Clipboard</source>
+            <translation>Portapapeles</translation>
+        </message>
+        <message id="TfrmOptions.btnLayout">
+            <source>Layout</source>
+            <translation>Diseño</translation>
+        </message>
+        <message id="TfrmOptions.btnNetwork">
+            <source>Network</source>
+            <translation>Red</translation>
+        </message>
+        <message id="TfrmOptions.btnBrowsers">
+            <source>Browsers</source>
+            <translation>Navegadores</translation>
+        </message>
+        <message id="TfrmOptions.btnWarnings">
+            <source>Warnings</source>
+            <translation>Advertencias</translation>
+        </message>
+        <message id="TfrmOptions.btnRestoreDefault">
+            <source>Restore default settings</source>
+            <translation>Restaurar la configuración predeterminada</translation>
+        </message>
+        <message id="TfrmOptions.OkBitBtn">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmOptions.CancelBitBtn">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmOptions.acHelp">
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message id="TfrmOptions.IDS_0">
+            <source> - Beginner Mode</source>
+            <translation> - Modo principiante</translation>
+        </message>
+        <message id="TfrmOptions.gbPosition">
+            <source>Position:</source>
+            <translation>Posición:</translation>
+        </message>
+        <message id="TfrmOptions.gbAppearance">
+            <source>Appearance:</source>
+            <translation>Apariencia:</translation>
+        </message>
+        <message id="TfrmOptions.rbFloating">
+            <source>Floating</source>
+            <translation>Flotante</translation>
+        </message>
+        <message id="TfrmOptions.rbTopEdge">
+            <source>Top screen edge</source>
+            <translation>Borde superior de la pantalla</translation>
+        </message>
+        <message id="TfrmOptions.rbBottomEdge">
+            <source>Bottom screen edge</source>
+            <translation>Borde inferior de la pantalla</translation>
+        </message>
+        <message id="TfrmOptions.chkAlwaysTopLeft">
+            <source>Always top left</source>
+            <translation>Siempre arriba a la izquierda</translation>
+        </message>
+        <message id="TfrmOptions.chkAlwaysOnTop">
+            <source>Always on top</source>
+            <translation>Siempre visible</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoHide">
+            <source>Auto hide</source>
+            <translation>Ocultar automáticamente</translation>
+        </message>
+        <message id="TfrmOptions.labTopBarMonitor">
+            <source>Monitor:</source>
+            <translation>Monitor:</translation>
+        </message>
+        <message id="TfrmOptions.STR_8">
+            <source>Monitor #%d</source>
+            <translation>Monitor n.º %d</translation>
+        </message>
+        <message id="TfrmOptions.chkShowBarCaptions">
+            <source>Show bar captions</source>
+            <translation>Mostrar los títulos de la barra</translation>
+        </message>
+        <message id="TfrmOptions.rbDefaultColor">
+            <source>Use theme colors</source>
+            <translation>Usar los colores del tema</translation>
+        </message>
+        <message id="TfrmOptions.rbCustomColor">
+            <source>Custom colors:</source>
+            <translation>Colores personalizados:</translation>
+        </message>
+        <message id="TfrmOptions.lblColorBox1">
+            <source>Background color:</source>
+            <translation>Color de fondo:</translation>
+        </message>
+        <message id="TfrmOptions.lblColorBox2">
+            <source>Font color:</source>
+            <translation>Color del texto:</translation>
+        </message>
+        <message id="TfrmOptions.chkShowFileSelector">
+            <source>Show server database selector</source>
+            <translation>Mostrar el selector de bases del servidor</translation>
+        </message>
+        <message id="TfrmOptions.chkLargeTopbarButtons">
+            <source>Large icons</source>
+            <translation>Iconos grandes</translation>
+        </message>
+        <message id="TfrmOptions.chkSmallTopbarButtons">
+            <source>Small icons</source>
+            <translation>Iconos pequeños</translation>
+        </message>
+        <message id="TfrmOptions.lblDropDownHeight">
+            <source>Length of drop-down lists: </source>
+            <translation>Longitud de las listas desplegables: </translation>
+        </message>
+        <message id="TfrmOptions.lblTransparency">
+            <source>Transparency of bar:</source>
+            <translation>Transparencia de la barra:</translation>
+        </message>
+        <message id="TfrmOptions.lblTransparencyMax">
+            <source>max</source>
+            <translation>máx.</translation>
+        </message>
+        <message id="TfrmOptions.lblFolderWidth">
+            <source>Width of Folder field:</source>
+            <translation>Ancho del campo Carpeta:</translation>
+        </message>
+        <message id="TfrmOptions.lblPasswordWidth">
+            <source>Width of Password field:</source>
+            <translation>Ancho del campo Contraseña:</translation>
+        </message>
+        <message id="TfrmOptions.lblSearchWidth">
+            <source>Width of Search field:</source>
+            <translation>Ancho del campo Buscar:</translation>
+        </message>
+        <message id="TfrmOptions.chkShowSearchBox">
+            <source>Show search box</source>
+            <translation>Mostrar el cuadro de búsqueda</translation>
+        </message>
+        <message id="TfrmOptions.btnCustomize">
+            <source>Customize Top Bar</source>
+            <translation>Personalizar la barra superior</translation>
+        </message>
+        <message id="TfrmOptions.gbDisplay">
+            <source>Display:</source>
+            <translation>Mostrar:</translation>
+        </message>
+        <message id="TfrmOptions.gbExpired">
+            <source>Expired entries: </source>
+            <translation>Entradas caducadas: </translation>
+        </message>
+        <message id="TfrmOptions.gbFont">
+            <source>Entries font:</source>
+            <translation>Fuente de las entradas:</translation>
+        </message>
+        <message id="TfrmOptions.chkHideExpiredList">
+            <source>Hide expired entries from the lists</source>
+            <translation>Ocultar las entradas caducadas en las listas</translation>
+        </message>
+        <message id="TfrmOptions.chkHideExpiredSearch">
+            <source>Hide expired entries from the search results</source>
+            <translation>Ocultar las entradas caducadas en los resultados</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalFontName">
+            <source>Font name:</source>
+            <translation>Fuente:</translation>
+        </message>
+        <message id="TfrmOptions.STR_7">
+            <source>Others can see your passwords when you open the main window!</source>
+            <translation>¡Otros pueden ver sus contraseñas cuando abre la ventana principal!</translation>
+        </message>
+        <message id="TfrmOptions.gbServer">
+            <source>Enterprise Server:</source>
+            <translation>Servidor Enterprise:</translation>
+        </message>
+        <message id="TfrmOptions.gbSSL">
+            <source>SSL/TLS Settings</source>
+            <translation>Configuración SSL/TLS</translation>
+        </message>
+        <message id="TfrmOptions.chkReconnectAuto">
+            <source>Automatically reconnect on network errors</source>
+            <translation>Reconectar automáticamente tras errores de red</translation>
+        </message>
+        <message id="TfrmOptions.lblReconnectIntreval">
+            <source>Reconnect interval (sec):</source>
+            <translation>Intervalo de reconexión (s):</translation>
+        </message>
+        <message id="TfrmOptions.lblReconnectAttempts">
+            <source>Reconnect attempts:</source>
+            <translation>Intentos de reconexión:</translation>
+        </message>
+        <message id="TfrmOptions.lblServerIPV">
+            <source>Internet Protocol version:</source>
+            <translation>Versión del protocolo de Internet:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV0">
+            <source>Auto</source>
+            <translation>Automático</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV1">
+            <source>IPv4</source>
+            <translation>IPv4</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV2">
+            <source>IPv6</source>
+            <translation>IPv6</translation>
+        </message>
+        <message id="TfrmOptions.lblSignInMode">
+            <source>Default authentication mode:</source>
+            <translation>Modo de autenticación predeterminado:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn0">
+            <source>Integrated Windows Authentication (SSO)</source>
+            <translation>Autenticación integrada de Windows (SSO)</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn1">
+            <source>Sign in with user name and password</source>
+            <translation>Iniciar sesión con usuario y contraseña</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn2">
+            <source>Azure AD Authentication</source>
+            <translation>Autenticación de Azure AD</translation>
+        </message>
+        <message id="TfrmOptions.chkUseSSL">
+            <source>Use SSL/TLS connection to Norvane Enterprise Server</source>
+            <translation>Usar conexión SSL/TLS con Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmOptions.chkSSLVerifyPeer">
+            <source>Verify Server Certificate</source>
+            <translation>Verificar el certificado del servidor</translation>
+        </message>
+        <message id="TfrmOptions.gbBrowsers">
+            <source>Internet browsers:</source>
+            <translation>Navegadores de Internet:</translation>
+        </message>
+        <message id="TfrmOptions.gbAddOns">
+            <source>Browser add-ons:</source>
+            <translation>Complementos del navegador:</translation>
+        </message>
+        <message id="TfrmOptions.gbAddOnsOnline">
+            <source>Add-ons online:</source>
+            <translation>Complementos en línea:</translation>
+        </message>
+        <message id="TfrmOptions.lblBrowser1">
+            <source>Default browser (F5):</source>
+            <translation>Navegador predeterminado (F5):</translation>
+        </message>
+        <message id="TfrmOptions.btnSelectPrimaryBrowser">
+            <source>Custom browsers...</source>
+            <translation>Navegadores personalizados...</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonFill">
+            <source>Auto-fill web forms using add-ons</source>
+            <translation>Rellenar formularios web con los complementos</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonSuggest">
+            <source>Add new passwords from web browsers</source>
+            <translation>Añadir contraseñas nuevas desde los navegadores</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonSelectTopbar">
+            <source>Automatically select passwords in top bar</source>
+            <translation>Seleccionar contraseñas en la barra superior</translation>
+        </message>
+        <message id="TfrmOptions.chkWarnSimilarPasswords">
+            <source>Warn about identical entries for different URLs</source>
+            <translation>Avisar de entradas idénticas para URL distintas</translation>
+        </message>
+        <message id="TfrmOptions.lblWebSocketPort">
+            <source>WebSockets port:</source>
+            <translation>Puerto de WebSockets:</translation>
+        </message>
+        <message id="TfrmOptions.chkUseAddOnPassword">
+            <source>Protect access with a password</source>
+            <translation>Proteger el acceso con una contraseña</translation>
+        </message>
+        <message id="TfrmOptions.btnChnageAddOnPassword">
+            <source>Change password</source>
+            <translation>Cambiar la contraseña</translation>
+        </message>
+        <message id="TfrmOptions.btnResetAddOnPassword">
+            <source>Reset password</source>
+            <translation>Restablecer la contraseña</translation>
+        </message>
+        <message id="TfrmOptions.IDS_717">
+            <source>Are you sure you want to reset the password for incoming connections?</source>
+            <translation>¿Seguro que desea restablecer la contraseña de las conexiones entrantes?</translation>
+        </message>
+        <message id="TfrmOptions.lblFirefox">
+            <source>Mozilla Firefox - Norvane Extension</source>
+            <translation>Mozilla Firefox - Extensión de Norvane</translation>
+        </message>
+        <message id="TfrmOptions.lblChrome">
+            <source>Google Chrome - Norvane Extension</source>
+            <translation>Google Chrome - Extensión de Norvane</translation>
+        </message>
+        <message id="TfrmOptions.lblEdge">
+            <source>Microsoft Edge - Norvane Extension</source>
+            <translation>Microsoft Edge - Extensión de Norvane</translation>
+        </message>
+        <message id="TfrmOptions.gbWarnings">
+            <source>Select warnings to be displayed:</source>
+            <translation>Seleccione las advertencias que se mostrarán:</translation>
+        </message>
+        <message id="TfrmOptions.btnCheckAll">
+            <source>Check All</source>
+            <translation>Marcar todo</translation>
+        </message>
+        <message id="TfrmOptions.btnUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Desmarcar todo</translation>
+        </message>
+        <message id="TfrmOptions.gbProgramStart">
+            <source>Program Start:</source>
+            <translation>Inicio del programa:</translation>
+        </message>
+        <message id="TfrmOptions.gbUserInterface">
+            <source>User interface:</source>
+            <translation>Interfaz de usuario:</translation>
+        </message>
+        <message id="TfrmOptions.gbUpdate">
+            <source> Update settings: </source>
+            <translation> Configuración de actualizaciones: </translation>
+        </message>
+        <message id="TfrmOptions.lblStartState">
+            <source>Start mode:</source>
+            <translation>Modo de inicio:</translation>
+        </message>
+        <message id="TfrmOptions.ckbStartLocked">
+            <source>Start in locked mode</source>
+            <translation>Iniciar en modo bloqueado</translation>
+        </message>
+        <message id="TfrmOptions.ckbLaunchStartup">
+            <source>Launch application at session start</source>
+            <translation>Iniciar el programa al iniciar la sesión</translation>
+        </message>
+        <message id="TfrmOptions.chkStartDelay">
+            <source>Delay start for:</source>
+            <translation>Retrasar el inicio:</translation>
+        </message>
+        <message id="TfrmOptions.lblStartDelayFormat">
+            <source>%d seconds</source>
+            <translation>%d segundos</translation>
+        </message>
+        <message id="TfrmOptions.chkUseLastFileAtStart">
+            <source>Open last used database at program start</source>
+            <translation>Abrir la última base de datos al iniciar el programa</translation>
+        </message>
+        <message id="TfrmOptions.chkStoreMRU">
+            <source>Store lists of used databases and key files</source>
+            <translation>Guardar las listas de bases de datos y archivos de clave usados</translation>
+        </message>
+        <message id="TfrmOptions.lblLanguage">
+            <source>Language:</source>
+            <translation>Idioma:</translation>
+        </message>
+        <message id="TfrmOptions.lblTheme">
+            <source>Theme:</source>
+            <translation>Tema:</translation>
+        </message>
+        <message id="TfrmOptions.lblColorIcons">
+            <source>Icons:</source>
+            <translation>Iconos:</translation>
+        </message>
+        <message id="TfrmOptions.lblUpdateMode">
+            <source>Automatic updates:</source>
+            <translation>Actualizaciones automáticas:</translation>
+        </message>
+        <message id="TfrmOptions.lblUpdateInterval">
+            <source>Interval (days):</source>
+            <translation>Intervalo (días):</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState0">
+            <source>Normal window</source>
+            <translation>Ventana normal</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState1">
+            <source>Minimized</source>
+            <translation>Minimizada</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState2">
+            <source>Top bar</source>
+            <translation>Barra superior</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState3">
+            <source>Remember last state</source>
+            <translation>Recordar el último estado</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Icons0">
+            <source>Monochrome</source>
+            <translation>Monocromos</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Icons1">
+            <source>Colored</source>
+            <translation>En color</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update0">
+            <source>Download updates and prompt to install</source>
+            <translation>Descargar actualizaciones y ofrecer la instalación</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update1">
+            <source>Notify when updates are available</source>
+            <translation>Avisar cuando haya actualizaciones</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update2">
+            <source>Do not check for updates automatically</source>
+            <translation>No buscar actualizaciones automáticamente</translation>
+        </message>
+        <message id="TfrmOptions.gbAutoComplete">
+            <source>Auto-complete:</source>
+            <translation>Autocompletar:</translation>
+        </message>
+        <message id="TfrmOptions.gbDblClick">
+            <source>Double-click actions:</source>
+            <translation>Acciones de doble clic:</translation>
+        </message>
+        <message id="TfrmOptions.gbMinimize">
+            <source>Minimize program:</source>
+            <translation>Minimizar el programa:</translation>
+        </message>
+        <message id="TfrmOptions.gbLock">
+            <source>Close database and lock program: </source>
+            <translation>Cerrar la base de datos y bloquear el programa: </translation>
+        </message>
+        <message id="TfrmOptions.gbIncrementalSearch">
+            <source>Incremental search:</source>
+            <translation>Búsqueda incremental:</translation>
+        </message>
+        <message id="TfrmOptions.ckbOpenWeb">
+            <source>Open the password's URL first</source>
+            <translation>Abrir primero la URL de la contraseña</translation>
+        </message>
+        <message id="TfrmOptions.lblAutoCompletePos">
+            <source>Window position:</source>
+            <translation>Posición de la ventana:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos0">
+            <source>Bottom left</source>
+            <translation>Abajo a la izquierda</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos1">
+            <source>Bottom right</source>
+            <translation>Abajo a la derecha</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos2">
+            <source>Top right</source>
+            <translation>Arriba a la derecha</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos3">
+            <source>Top left</source>
+            <translation>Arriba a la izquierda</translation>
+        </message>
+        <message id="TfrmOptions.ID_DELAY">
+            <source>Auto-complete delay: %d msec</source>
+            <translation>Retraso de autocompletar: %d ms</translation>
+        </message>
+        <message id="TfrmOptions.lblDblClickAction1">
+            <source>Action #1:</source>
+            <translation>Acción n.º 1:</translation>
+        </message>
+        <message id="TfrmOptions.lblDblClickAction2">
+            <source>Action #2:</source>
+            <translation>Acción n.º 2:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action0">
+            <source>&lt;No Action&gt;</source>
+            <translation>&lt;Ninguna acción&gt;</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action1">
+            <source>Modify password</source>
+            <translation>Modificar la contraseña</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action2">
+            <source>Start auto-complete</source>
+            <translation>Iniciar autocompletar</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action3">
+            <source>Open associated URL/file</source>
+            <translation>Abrir la URL/el archivo asociado</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action4">
+            <source>Switch to top bar</source>
+            <translation>Cambiar a la barra superior</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action5">
+            <source>Copy user name</source>
+            <translation>Copiar el nombre de usuario</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action6">
+            <source>Copy password</source>
+            <translation>Copiar la contraseña</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action7">
+            <source>Copy URL</source>
+            <translation>Copiar la URL</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxAutoMinimize">
+            <source>Automatically minimize when the program is inactive for:</source>
+            <translation>Minimizar automáticamente si el programa está inactivo durante:</translation>
+        </message>
+        <message id="TfrmOptions.ckbCloseAsMinimize">
+            <source>Minimize when the Close button is clicked</source>
+            <translation>Minimizar al pulsar el botón Cerrar</translation>
+        </message>
+        <message id="TfrmOptions.chkMinimizeToTray">
+            <source>Minimize to System Tray</source>
+            <translation>Minimizar a la bandeja del sistema</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxIdleMinimize">
+            <source>When the computer is idle for:</source>
+            <translation>Cuando el equipo está inactivo durante:</translation>
+        </message>
+        <message id="TfrmOptions.chkSessionChangeMinimize">
+            <source>When the current user (session) changes</source>
+            <translation>Cuando cambia el usuario actual (sesión)</translation>
+        </message>
+        <message id="TfrmOptions.chkSuspendMinimize">
+            <source>When the computer enters standby/hibernate mode</source>
+            <translation>Cuando el equipo entra en suspensión/hibernación</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxAMLock">
+            <source>When the program is auto-minimized</source>
+            <translation>Cuando el programa se minimiza automáticamente</translation>
+        </message>
+        <message id="TfrmOptions.ckbAutoLockOnMinimize">
+            <source>Always when the program is minimized</source>
+            <translation>Siempre que el programa se minimice</translation>
+        </message>
+        <message id="TfrmOptions.chkDepthLimitedSearch">
+            <source>Use depth-limited search in folder view (levels):</source>
+            <translation>Búsqueda limitada en profundidad en las carpetas (niveles):</translation>
+        </message>
+        <message id="TfrmOptions.gbHotkeys">
+            <source>System-wide hotkeys:</source>
+            <translation>Teclas rápidas globales:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalHotKey">
+            <source>Restore/Minimize:</source>
+            <translation>Restaurar/Minimizar:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalTopbar">
+            <source>Top bar/Minimize:</source>
+            <translation>Barra superior/Minimizar:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalUser">
+            <source>Insert user name:</source>
+            <translation>Insertar el nombre de usuario:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalPass">
+            <source>Insert password:</source>
+            <translation>Insertar la contraseña:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalAuto">
+            <source>Auto completion:</source>
+            <translation>Autocompletar:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_HotKeyHint">
+            <source>To change the hot key, press a combination of keystrokes</source>
+            <translation>Pulse una combinación de teclas para cambiar la tecla rápida</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Clear">
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message id="TfrmOptions.gbEditing">
+            <source>Editing:</source>
+            <translation>Edición:</translation>
+        </message>
+        <message id="TfrmOptions.gbAnalyzer">
+            <source>Password Analyzer:</source>
+            <translation>Análisis de contraseñas:</translation>
+        </message>
+        <message id="TfrmOptions.chkCheckExpired">
+            <source>Show warning for expired entries</source>
+            <translation>Avisar de las entradas caducadas</translation>
+        </message>
+        <message id="TfrmOptions.lblDaysToWarn">
+            <source>Days to warn before expiration:</source>
+            <translation>Días de aviso antes de caducar:</translation>
+        </message>
+        <message id="TfrmOptions.lblExpiration">
+            <source>Default expiration period for entries:</source>
+            <translation>Periodo de caducidad predeterminado:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry0">
+            <source>&lt;Never&gt;</source>
+            <translation>&lt;Nunca&gt;</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry1">
+            <source>1 Day</source>
+            <translation>1 día</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry2">
+            <source>5 Days</source>
+            <translation>5 días</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry3">
+            <source>1 Week</source>
+            <translation>1 semana</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry4">
+            <source>2 Weeks</source>
+            <translation>2 semanas</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry5">
+            <source>1 Month</source>
+            <translation>1 mes</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry6">
+            <source>3 Months</source>
+            <translation>3 meses</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry7">
+            <source>6 Months</source>
+            <translation>6 meses</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry8">
+            <source>1 Year</source>
+            <translation>1 año</translation>
+        </message>
+        <message id="TfrmOptions.lblAutoComplete">
+            <source>Default auto-complete method:</source>
+            <translation>Método de autocompletar predeterminado:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM0">
+            <source>Clipboard I - Paste with Shift+Ins</source>
+            <translation>Portapapeles I - Pegar con Mayús+Insert</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM1">
+            <source>Clipboard II - Paste with Ctrl+V</source>
+            <translation>Portapapeles II - Pegar con Ctrl+V</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM2">
+            <source>Keyboard input simulation</source>
+            <translation>Simulación de pulsaciones de teclado</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM3">
+            <source>Multi-Channel Obfuscation</source>
+            <translation>Ofuscación multicanal</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM4">
+            <source>Windows Messaging I</source>
+            <translation>Mensajes de ventana I</translation>
+        </message>
+        <message id="TfrmOptions.lblDefaultSequence">
+            <source>Default auto-complete sequence:</source>
+            <translation>Secuencia de autocompletar predeterminada:</translation>
+        </message>
+        <message id="TfrmOptions.btnCompose">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmOptions.rbDefaultSpeed">
+            <source>Default </source>
+            <translation>Predeterminado </translation>
+        </message>
+        <message id="TfrmOptions.rbCustomSpeed">
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message id="TfrmOptions.lblNumberOfCPU">
+            <source>Number of workstations:</source>
+            <translation>Número de estaciones de trabajo:</translation>
+        </message>
+        <message id="TfrmOptions.lblCalcPerSec">
+            <source>Calculations per Second:</source>
+            <translation>Cálculos por segundo:</translation>
+        </message>
+        <message id="TfrmOptions.lblPC_Speed">
+            <source>Estimated calculations per seconds:</source>
+            <translation>Cálculos por segundo estimados:</translation>
+        </message>
+        <message id="TfrmOptions.gbDirectories">
+            <source>Working directories:</source>
+            <translation>Carpetas de trabajo:</translation>
+        </message>
+        <message id="TfrmOptions.gbRemote">
+            <source>Remote databases / Databases from Enterprise Server:</source>
+            <translation>Bases de datos remotas / del servidor Enterprise:</translation>
+        </message>
+        <message id="TfrmOptions.gbSaveBackup">
+            <source>Save and backup</source>
+            <translation>Guardado y copia de seguridad</translation>
+        </message>
+        <message id="TfrmOptions.lblPasswordsDir">
+            <source>Databases:</source>
+            <translation>Bases de datos:</translation>
+        </message>
+        <message id="TfrmOptions.lblBackupDir">
+            <source>Backups:</source>
+            <translation>Copias de seguridad:</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoDeleteISFile">
+            <source>Remote database: Automatically delete local copy when closing</source>
+            <translation>Base remota: eliminar la copia local al cerrar</translation>
+        </message>
+        <message id="TfrmOptions.chkStoreServerFile">
+            <source>Database from Enterprise Server: Save local copy</source>
+            <translation>Base del servidor Enterprise: guardar una copia local</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoSyncServerFiles">
+            <source>Auto synchronize all offline server files on connect</source>
+            <translation>Sincronizar los archivos del servidor sin conexión al conectar</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoSave">
+            <source>Auto save database on every change</source>
+            <translation>Guardar la base de datos con cada cambio</translation>
+        </message>
+        <message id="TfrmOptions.chkBackupOpen">
+            <source>Create a backup copy on database opening</source>
+            <translation>Crear una copia de seguridad al abrir la base</translation>
+        </message>
+        <message id="TfrmOptions.chkBackupOnSave">
+            <source>Create a backup copy on database saving</source>
+            <translation>Crear una copia de seguridad al guardar la base</translation>
+        </message>
+        <message id="TfrmOptions.lblNumberOfBackups">
+            <source>Number of stored backup copies:</source>
+            <translation>Número de copias de seguridad guardadas:</translation>
+        </message>
+        <message id="TfrmOptions.gbClipboard">
+            <source>Clipboard:</source>
+            <translation>Portapapeles:</translation>
+        </message>
+        <message id="TfrmOptions.chkDelFromClip">
+            <source>Delete password from clipboard after:</source>
+            <translation>Borrar la contraseña del portapapeles tras:</translation>
+        </message>
+        <message id="TfrmOptions.chkActivateCMA">
+            <source>Hide clipboard changes from external viewers</source>
+            <translation>Ocultar los cambios del portapapeles a visores externos</translation>
         </message>
     </context>
     <context>

@@ -2414,6 +2414,120 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmGroupProps</name>
+        <message id="TfrmGroupProps.Caption">
+            <source>%s Properties</source>
+            <translation>Propriétés de %s</translation>
+        </message>
+        <message id="TfrmGroupProps.lblName">
+            <source>Name:</source>
+            <translation>Nom :</translation>
+        </message>
+        <message id="TfrmGroupProps.lblLocationCaption">
+            <source>Location:</source>
+            <translation>Emplacement :</translation>
+        </message>
+        <message id="TfrmGroupProps.lblContainsCaption">
+            <source>Contains:</source>
+            <translation>Contient :</translation>
+        </message>
+        <message id="TfrmGroupProps.lblCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmGroupProps.lblComments">
+            <source>Comments:</source>
+            <translation>Commentaires :</translation>
+        </message>
+        <message id="TfrmGroupProps.btnChangeIcon">
+            <source>Change icon</source>
+            <translation>Changer l'icône</translation>
+        </message>
+        <message id="TfrmGroupProps.btnDefIcon">
+            <source>Reset icon</source>
+            <translation>Rétablir l'icône</translation>
+        </message>
+        <message id="TfrmGroupProps.btnSelCat">
+            <source>Select</source>
+            <translation>Choisir</translation>
+        </message>
+        <message id="TfrmGroupProps.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmGroupProps.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_0">
+            <source>%d folders, %d passwords [%d expired]</source>
+            <translation>%d dossiers, %d mots de passe [%d expirés]</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_1">
+            <source>The following parameter is being changed:
+  Category
+Would you like to apply the change to all sub-items?</source>
+            <translation>Le paramètre suivant va être modifié :
+  Catégorie
+Voulez-vous appliquer la modification à tous les sous-éléments ?</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_2">
+            <source>Edit categories</source>
+            <translation>Modifier les catégories</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_3">
+            <source>Categories</source>
+            <translation>Catégories</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Erreur lors de la mise à jour de l'élément sur le serveur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmIgnoreSites</name>
+        <message id="TfrmIgnoreSites.Caption">
+            <source>Edit List</source>
+            <translation>Modifier la liste</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acAdd">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acReplace">
+            <source>Replace</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acClear">
+            <source>Clear</source>
+            <translation>Vider</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acLoadFromFile">
+            <source>Load from file</source>
+            <translation>Charger depuis un fichier</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acSaveToFile">
+            <source>Save to file</source>
+            <translation>Enregistrer dans un fichier</translation>
+        </message>
+        <message id="TfrmIgnoreSites.btnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmIgnoreSites.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmIgnoreSites.IDS_Filter">
+            <source>Text Files (*.txt *.dat);;Any Files (*)</source>
+            <translation>Fichiers texte (*.txt *.dat);;Tous les fichiers (*)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmImageLstEditor</name>
         <message id="TfrmImageLstEditor.Caption">
             <source>Select icon</source>
@@ -3636,6 +3750,769 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
             <source>Could not delete one or more objects. Error:</source>
             <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmOptions</name>
+        <message id="TfrmOptions.Caption">
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message id="TfrmOptions.btnGeneral">
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message id="TfrmOptions.btnActions">
+            <source>Actions</source>
+            <translation>Actions</translation>
+        </message>
+        <message id="TfrmOptions.btnHotkeys">
+            <source>Hotkeys</source>
+            <translation>Raccourcis</translation>
+        </message>
+        <message id="TfrmOptions.btnTopBar">
+            <source>Top Bar</source>
+            <translation>Barre supérieure</translation>
+        </message>
+        <message id="TfrmOptions.btnPasswords">
+            <source>Passwords</source>
+            <translation>Mots de passe</translation>
+        </message>
+        <message id="TfrmOptions.btnSave">
+            <source>Save</source>
+            <translation>Enregistrement</translation>
+        </message>
+        <message id="TfrmOptions.btnClipboard">
+            <source>Clipboard</source>
+            <translation>Presse-papiers</translation>
+        </message>
+        <message id="TfrmOptions.btnLayout">
+            <source>Layout</source>
+            <translation>Disposition</translation>
+        </message>
+        <message id="TfrmOptions.btnNetwork">
+            <source>Network</source>
+            <translation>Réseau</translation>
+        </message>
+        <message id="TfrmOptions.btnBrowsers">
+            <source>Browsers</source>
+            <translation>Navigateurs</translation>
+        </message>
+        <message id="TfrmOptions.btnWarnings">
+            <source>Warnings</source>
+            <translation>Avertissements</translation>
+        </message>
+        <message id="TfrmOptions.btnRestoreDefault">
+            <source>Restore default settings</source>
+            <translation>Rétablir les paramètres par défaut</translation>
+        </message>
+        <message id="TfrmOptions.OkBitBtn">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmOptions.CancelBitBtn">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmOptions.acHelp">
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message id="TfrmOptions.IDS_0">
+            <source> - Beginner Mode</source>
+            <translation> - Mode débutant</translation>
+        </message>
+        <message id="TfrmOptions.gbPosition">
+            <source>Position:</source>
+            <translation>Position :</translation>
+        </message>
+        <message id="TfrmOptions.gbAppearance">
+            <source>Appearance:</source>
+            <translation>Apparence :</translation>
+        </message>
+        <message id="TfrmOptions.rbFloating">
+            <source>Floating</source>
+            <translation>Flottante</translation>
+        </message>
+        <message id="TfrmOptions.rbTopEdge">
+            <source>Top screen edge</source>
+            <translation>Bord supérieur de l'écran</translation>
+        </message>
+        <message id="TfrmOptions.rbBottomEdge">
+            <source>Bottom screen edge</source>
+            <translation>Bord inférieur de l'écran</translation>
+        </message>
+        <message id="TfrmOptions.chkAlwaysTopLeft">
+            <source>Always top left</source>
+            <translation>Toujours en haut à gauche</translation>
+        </message>
+        <message id="TfrmOptions.chkAlwaysOnTop">
+            <source>Always on top</source>
+            <translation>Toujours au premier plan</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoHide">
+            <source>Auto hide</source>
+            <translation>Masquer automatiquement</translation>
+        </message>
+        <message id="TfrmOptions.labTopBarMonitor">
+            <source>Monitor:</source>
+            <translation>Écran :</translation>
+        </message>
+        <message id="TfrmOptions.STR_8">
+            <source>Monitor #%d</source>
+            <translation>Écran n° %d</translation>
+        </message>
+        <message id="TfrmOptions.chkShowBarCaptions">
+            <source>Show bar captions</source>
+            <translation>Afficher les libellés de la barre</translation>
+        </message>
+        <message id="TfrmOptions.rbDefaultColor">
+            <source>Use theme colors</source>
+            <translation>Utiliser les couleurs du thème</translation>
+        </message>
+        <message id="TfrmOptions.rbCustomColor">
+            <source>Custom colors:</source>
+            <translation>Couleurs personnalisées :</translation>
+        </message>
+        <message id="TfrmOptions.lblColorBox1">
+            <source>Background color:</source>
+            <translation>Couleur de fond :</translation>
+        </message>
+        <message id="TfrmOptions.lblColorBox2">
+            <source>Font color:</source>
+            <translation>Couleur du texte :</translation>
+        </message>
+        <message id="TfrmOptions.chkShowFileSelector">
+            <source>Show server database selector</source>
+            <translation>Afficher le choix de la base du serveur</translation>
+        </message>
+        <message id="TfrmOptions.chkLargeTopbarButtons">
+            <source>Large icons</source>
+            <translation>Grandes icônes</translation>
+        </message>
+        <message id="TfrmOptions.chkSmallTopbarButtons">
+            <source>Small icons</source>
+            <translation>Petites icônes</translation>
+        </message>
+        <message id="TfrmOptions.lblDropDownHeight">
+            <source>Length of drop-down lists: </source>
+            <translation>Longueur des listes déroulantes : </translation>
+        </message>
+        <message id="TfrmOptions.lblTransparency">
+            <source>Transparency of bar:</source>
+            <translation>Transparence de la barre :</translation>
+        </message>
+        <message id="TfrmOptions.lblTransparencyMax">
+            <source>max</source>
+            <translation>max</translation>
+        </message>
+        <message id="TfrmOptions.lblFolderWidth">
+            <source>Width of Folder field:</source>
+            <translation>Largeur du champ Dossier :</translation>
+        </message>
+        <message id="TfrmOptions.lblPasswordWidth">
+            <source>Width of Password field:</source>
+            <translation>Largeur du champ Mot de passe :</translation>
+        </message>
+        <message id="TfrmOptions.lblSearchWidth">
+            <source>Width of Search field:</source>
+            <translation>Largeur du champ Recherche :</translation>
+        </message>
+        <message id="TfrmOptions.chkShowSearchBox">
+            <source>Show search box</source>
+            <translation>Afficher la zone de recherche</translation>
+        </message>
+        <message id="TfrmOptions.btnCustomize">
+            <source>Customize Top Bar</source>
+            <translation>Personnaliser la barre supérieure</translation>
+        </message>
+        <message id="TfrmOptions.gbDisplay">
+            <source>Display:</source>
+            <translation>Affichage :</translation>
+        </message>
+        <message id="TfrmOptions.gbExpired">
+            <source>Expired entries: </source>
+            <translation>Entrées expirées : </translation>
+        </message>
+        <message id="TfrmOptions.gbFont">
+            <source>Entries font:</source>
+            <translation>Police des entrées :</translation>
+        </message>
+        <message id="TfrmOptions.chkHideExpiredList">
+            <source>Hide expired entries from the lists</source>
+            <translation>Masquer les entrées expirées dans les listes</translation>
+        </message>
+        <message id="TfrmOptions.chkHideExpiredSearch">
+            <source>Hide expired entries from the search results</source>
+            <translation>Masquer les entrées expirées dans les résultats</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalFontName">
+            <source>Font name:</source>
+            <translation>Police :</translation>
+        </message>
+        <message id="TfrmOptions.STR_7">
+            <source>Others can see your passwords when you open the main window!</source>
+            <translation>D'autres peuvent voir vos mots de passe quand vous ouvrez la fenêtre principale !</translation>
+        </message>
+        <message id="TfrmOptions.gbServer">
+            <source>Enterprise Server:</source>
+            <translation>Serveur Enterprise :</translation>
+        </message>
+        <message id="TfrmOptions.gbSSL">
+            <source>SSL/TLS Settings</source>
+            <translation>Paramètres SSL/TLS</translation>
+        </message>
+        <message id="TfrmOptions.chkReconnectAuto">
+            <source>Automatically reconnect on network errors</source>
+            <translation>Se reconnecter automatiquement après une erreur réseau</translation>
+        </message>
+        <message id="TfrmOptions.lblReconnectIntreval">
+            <source>Reconnect interval (sec):</source>
+            <translation>Intervalle de reconnexion (s) :</translation>
+        </message>
+        <message id="TfrmOptions.lblReconnectAttempts">
+            <source>Reconnect attempts:</source>
+            <translation>Tentatives de reconnexion :</translation>
+        </message>
+        <message id="TfrmOptions.lblServerIPV">
+            <source>Internet Protocol version:</source>
+            <translation>Version du protocole Internet :</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV0">
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV1">
+            <source>IPv4</source>
+            <translation>IPv4</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV2">
+            <source>IPv6</source>
+            <translation>IPv6</translation>
+        </message>
+        <message id="TfrmOptions.lblSignInMode">
+            <source>Default authentication mode:</source>
+            <translation>Mode d'authentification par défaut :</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn0">
+            <source>Integrated Windows Authentication (SSO)</source>
+            <translation>Authentification Windows intégrée (SSO)</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn1">
+            <source>Sign in with user name and password</source>
+            <translation>Connexion avec nom d'utilisateur et mot de passe</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn2">
+            <source>Azure AD Authentication</source>
+            <translation>Authentification Azure AD</translation>
+        </message>
+        <message id="TfrmOptions.chkUseSSL">
+            <source>Use SSL/TLS connection to Norvane Enterprise Server</source>
+            <translation>Utiliser une connexion SSL/TLS avec Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmOptions.chkSSLVerifyPeer">
+            <source>Verify Server Certificate</source>
+            <translation>Vérifier le certificat du serveur</translation>
+        </message>
+        <message id="TfrmOptions.gbBrowsers">
+            <source>Internet browsers:</source>
+            <translation>Navigateurs Internet :</translation>
+        </message>
+        <message id="TfrmOptions.gbAddOns">
+            <source>Browser add-ons:</source>
+            <translation>Modules des navigateurs :</translation>
+        </message>
+        <message id="TfrmOptions.gbAddOnsOnline">
+            <source>Add-ons online:</source>
+            <translation>Modules en ligne :</translation>
+        </message>
+        <message id="TfrmOptions.lblBrowser1">
+            <source>Default browser (F5):</source>
+            <translation>Navigateur par défaut (F5) :</translation>
+        </message>
+        <message id="TfrmOptions.btnSelectPrimaryBrowser">
+            <source>Custom browsers...</source>
+            <translation>Navigateurs personnalisés...</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonFill">
+            <source>Auto-fill web forms using add-ons</source>
+            <translation>Remplir les formulaires web avec les modules</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonSuggest">
+            <source>Add new passwords from web browsers</source>
+            <translation>Ajouter les nouveaux mots de passe des navigateurs</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonSelectTopbar">
+            <source>Automatically select passwords in top bar</source>
+            <translation>Sélectionner les mots de passe dans la barre supérieure</translation>
+        </message>
+        <message id="TfrmOptions.chkWarnSimilarPasswords">
+            <source>Warn about identical entries for different URLs</source>
+            <translation>Avertir des entrées identiques pour des URL différentes</translation>
+        </message>
+        <message id="TfrmOptions.lblWebSocketPort">
+            <source>WebSockets port:</source>
+            <translation>Port WebSockets :</translation>
+        </message>
+        <message id="TfrmOptions.chkUseAddOnPassword">
+            <source>Protect access with a password</source>
+            <translation>Protéger l'accès par un mot de passe</translation>
+        </message>
+        <message id="TfrmOptions.btnChnageAddOnPassword">
+            <source>Change password</source>
+            <translation>Changer le mot de passe</translation>
+        </message>
+        <message id="TfrmOptions.btnResetAddOnPassword">
+            <source>Reset password</source>
+            <translation>Réinitialiser le mot de passe</translation>
+        </message>
+        <message id="TfrmOptions.IDS_717">
+            <source>Are you sure you want to reset the password for incoming connections?</source>
+            <translation>Voulez-vous vraiment réinitialiser le mot de passe des connexions entrantes ?</translation>
+        </message>
+        <message id="TfrmOptions.lblFirefox">
+            <source>Mozilla Firefox - Norvane Extension</source>
+            <translation>Mozilla Firefox - Extension Norvane</translation>
+        </message>
+        <message id="TfrmOptions.lblChrome">
+            <source>Google Chrome - Norvane Extension</source>
+            <translation>Google Chrome - Extension Norvane</translation>
+        </message>
+        <message id="TfrmOptions.lblEdge">
+            <source>Microsoft Edge - Norvane Extension</source>
+            <translation>Microsoft Edge - Extension Norvane</translation>
+        </message>
+        <message id="TfrmOptions.gbWarnings">
+            <source>Select warnings to be displayed:</source>
+            <translation>Choisir les avertissements à afficher :</translation>
+        </message>
+        <message id="TfrmOptions.btnCheckAll">
+            <source>Check All</source>
+            <translation>Tout cocher</translation>
+        </message>
+        <message id="TfrmOptions.btnUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Tout décocher</translation>
+        </message>
+        <message id="TfrmOptions.gbProgramStart">
+            <source>Program Start:</source>
+            <translation>Démarrage du programme :</translation>
+        </message>
+        <message id="TfrmOptions.gbUserInterface">
+            <source>User interface:</source>
+            <translation>Interface utilisateur :</translation>
+        </message>
+        <message id="TfrmOptions.gbUpdate">
+            <source> Update settings: </source>
+            <translation> Paramètres de mise à jour : </translation>
+        </message>
+        <message id="TfrmOptions.lblStartState">
+            <source>Start mode:</source>
+            <translation>Mode de démarrage :</translation>
+        </message>
+        <message id="TfrmOptions.ckbStartLocked">
+            <source>Start in locked mode</source>
+            <translation>Démarrer en mode verrouillé</translation>
+        </message>
+        <message id="TfrmOptions.ckbLaunchStartup">
+            <source>Launch application at session start</source>
+            <translation>Lancer le programme à l'ouverture de session</translation>
+        </message>
+        <message id="TfrmOptions.chkStartDelay">
+            <source>Delay start for:</source>
+            <translation>Retarder le démarrage de :</translation>
+        </message>
+        <message id="TfrmOptions.lblStartDelayFormat">
+            <source>%d seconds</source>
+            <translation>%d secondes</translation>
+        </message>
+        <message id="TfrmOptions.chkUseLastFileAtStart">
+            <source>Open last used database at program start</source>
+            <translation>Ouvrir la dernière base de données au démarrage</translation>
+        </message>
+        <message id="TfrmOptions.chkStoreMRU">
+            <source>Store lists of used databases and key files</source>
+            <translation>Mémoriser les listes des bases de données et fichiers clés utilisés</translation>
+        </message>
+        <message id="TfrmOptions.lblLanguage">
+            <source>Language:</source>
+            <translation>Langue :</translation>
+        </message>
+        <message id="TfrmOptions.lblTheme">
+            <source>Theme:</source>
+            <translation>Thème :</translation>
+        </message>
+        <message id="TfrmOptions.lblColorIcons">
+            <source>Icons:</source>
+            <translation>Icônes :</translation>
+        </message>
+        <message id="TfrmOptions.lblUpdateMode">
+            <source>Automatic updates:</source>
+            <translation>Mises à jour automatiques :</translation>
+        </message>
+        <message id="TfrmOptions.lblUpdateInterval">
+            <source>Interval (days):</source>
+            <translation>Intervalle (jours) :</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState0">
+            <source>Normal window</source>
+            <translation>Fenêtre normale</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState1">
+            <source>Minimized</source>
+            <translation>Réduite</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState2">
+            <source>Top bar</source>
+            <translation>Barre supérieure</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState3">
+            <source>Remember last state</source>
+            <translation>Mémoriser le dernier état</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Icons0">
+            <source>Monochrome</source>
+            <translation>Monochromes</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Icons1">
+            <source>Colored</source>
+            <translation>En couleur</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update0">
+            <source>Download updates and prompt to install</source>
+            <translation>Télécharger les mises à jour et proposer l'installation</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update1">
+            <source>Notify when updates are available</source>
+            <translation>Avertir quand des mises à jour sont disponibles</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update2">
+            <source>Do not check for updates automatically</source>
+            <translation>Ne pas rechercher de mises à jour automatiquement</translation>
+        </message>
+        <message id="TfrmOptions.gbAutoComplete">
+            <source>Auto-complete:</source>
+            <translation>Saisie automatique :</translation>
+        </message>
+        <message id="TfrmOptions.gbDblClick">
+            <source>Double-click actions:</source>
+            <translation>Actions du double-clic :</translation>
+        </message>
+        <message id="TfrmOptions.gbMinimize">
+            <source>Minimize program:</source>
+            <translation>Réduire le programme :</translation>
+        </message>
+        <message id="TfrmOptions.gbLock">
+            <source>Close database and lock program: </source>
+            <translation>Fermer la base de données et verrouiller le programme : </translation>
+        </message>
+        <message id="TfrmOptions.gbIncrementalSearch">
+            <source>Incremental search:</source>
+            <translation>Recherche incrémentielle :</translation>
+        </message>
+        <message id="TfrmOptions.ckbOpenWeb">
+            <source>Open the password's URL first</source>
+            <translation>Ouvrir d'abord l'URL du mot de passe</translation>
+        </message>
+        <message id="TfrmOptions.lblAutoCompletePos">
+            <source>Window position:</source>
+            <translation>Position de la fenêtre :</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos0">
+            <source>Bottom left</source>
+            <translation>En bas à gauche</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos1">
+            <source>Bottom right</source>
+            <translation>En bas à droite</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos2">
+            <source>Top right</source>
+            <translation>En haut à droite</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos3">
+            <source>Top left</source>
+            <translation>En haut à gauche</translation>
+        </message>
+        <message id="TfrmOptions.ID_DELAY">
+            <source>Auto-complete delay: %d msec</source>
+            <translation>Délai de saisie automatique : %d ms</translation>
+        </message>
+        <message id="TfrmOptions.lblDblClickAction1">
+            <source>Action #1:</source>
+            <translation>Action n° 1 :</translation>
+        </message>
+        <message id="TfrmOptions.lblDblClickAction2">
+            <source>Action #2:</source>
+            <translation>Action n° 2 :</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action0">
+            <source>&lt;No Action&gt;</source>
+            <translation>&lt;Aucune action&gt;</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action1">
+            <source>Modify password</source>
+            <translation>Modifier le mot de passe</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action2">
+            <source>Start auto-complete</source>
+            <translation>Lancer la saisie automatique</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action3">
+            <source>Open associated URL/file</source>
+            <translation>Ouvrir l'URL/le fichier associé</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action4">
+            <source>Switch to top bar</source>
+            <translation>Passer à la barre supérieure</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action5">
+            <source>Copy user name</source>
+            <translation>Copier le nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action6">
+            <source>Copy password</source>
+            <translation>Copier le mot de passe</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action7">
+            <source>Copy URL</source>
+            <translation>Copier l'URL</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxAutoMinimize">
+            <source>Automatically minimize when the program is inactive for:</source>
+            <translation>Réduire automatiquement si le programme est inactif depuis :</translation>
+        </message>
+        <message id="TfrmOptions.ckbCloseAsMinimize">
+            <source>Minimize when the Close button is clicked</source>
+            <translation>Réduire lors d'un clic sur Fermer</translation>
+        </message>
+        <message id="TfrmOptions.chkMinimizeToTray">
+            <source>Minimize to System Tray</source>
+            <translation>Réduire dans la zone de notification</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxIdleMinimize">
+            <source>When the computer is idle for:</source>
+            <translation>Quand l'ordinateur est inactif depuis :</translation>
+        </message>
+        <message id="TfrmOptions.chkSessionChangeMinimize">
+            <source>When the current user (session) changes</source>
+            <translation>Quand l'utilisateur (la session) change</translation>
+        </message>
+        <message id="TfrmOptions.chkSuspendMinimize">
+            <source>When the computer enters standby/hibernate mode</source>
+            <translation>Quand l'ordinateur passe en veille/veille prolongée</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxAMLock">
+            <source>When the program is auto-minimized</source>
+            <translation>Quand le programme est réduit automatiquement</translation>
+        </message>
+        <message id="TfrmOptions.ckbAutoLockOnMinimize">
+            <source>Always when the program is minimized</source>
+            <translation>Chaque fois que le programme est réduit</translation>
+        </message>
+        <message id="TfrmOptions.chkDepthLimitedSearch">
+            <source>Use depth-limited search in folder view (levels):</source>
+            <translation>Recherche limitée en profondeur dans les dossiers (niveaux) :</translation>
+        </message>
+        <message id="TfrmOptions.gbHotkeys">
+            <source>System-wide hotkeys:</source>
+            <translation>Raccourcis globaux :</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalHotKey">
+            <source>Restore/Minimize:</source>
+            <translation>Restaurer/Réduire :</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalTopbar">
+            <source>Top bar/Minimize:</source>
+            <translation>Barre supérieure/Réduire :</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalUser">
+            <source>Insert user name:</source>
+            <translation>Insérer le nom d'utilisateur :</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalPass">
+            <source>Insert password:</source>
+            <translation>Insérer le mot de passe :</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalAuto">
+            <source>Auto completion:</source>
+            <translation>Saisie automatique :</translation>
+        </message>
+        <message id="TfrmOptions.IDS_HotKeyHint">
+            <source>To change the hot key, press a combination of keystrokes</source>
+            <translation>Appuyez sur une combinaison de touches pour changer le raccourci</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Clear">
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message id="TfrmOptions.gbEditing">
+            <source>Editing:</source>
+            <translation>Modification :</translation>
+        </message>
+        <message id="TfrmOptions.gbAnalyzer">
+            <source>Password Analyzer:</source>
+            <translation>Analyse des mots de passe :</translation>
+        </message>
+        <message id="TfrmOptions.chkCheckExpired">
+            <source>Show warning for expired entries</source>
+            <translation>Avertir des entrées expirées</translation>
+        </message>
+        <message id="TfrmOptions.lblDaysToWarn">
+            <source>Days to warn before expiration:</source>
+            <translation>Jours d'avertissement avant expiration :</translation>
+        </message>
+        <message id="TfrmOptions.lblExpiration">
+            <source>Default expiration period for entries:</source>
+            <translation>Durée de validité par défaut des entrées :</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry0">
+            <source>&lt;Never&gt;</source>
+            <translation>&lt;Jamais&gt;</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry1">
+            <source>1 Day</source>
+            <translation>1 jour</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry2">
+            <source>5 Days</source>
+            <translation>5 jours</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry3">
+            <source>1 Week</source>
+            <translation>1 semaine</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry4">
+            <source>2 Weeks</source>
+            <translation>2 semaines</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry5">
+            <source>1 Month</source>
+            <translation>1 mois</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry6">
+            <source>3 Months</source>
+            <translation>3 mois</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry7">
+            <source>6 Months</source>
+            <translation>6 mois</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry8">
+            <source>1 Year</source>
+            <translation>1 an</translation>
+        </message>
+        <message id="TfrmOptions.lblAutoComplete">
+            <source>Default auto-complete method:</source>
+            <translation>Méthode de saisie automatique par défaut :</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM0">
+            <source>Clipboard I - Paste with Shift+Ins</source>
+            <translation>Presse-papiers I - Coller avec Maj+Inser</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM1">
+            <source>Clipboard II - Paste with Ctrl+V</source>
+            <translation>Presse-papiers II - Coller avec Ctrl+V</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM2">
+            <source>Keyboard input simulation</source>
+            <translation>Simulation de frappe au clavier</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM3">
+            <source>Multi-Channel Obfuscation</source>
+            <translation>Obfuscation multicanal</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM4">
+            <source>Windows Messaging I</source>
+            <translation>Messages de fenêtre I</translation>
+        </message>
+        <message id="TfrmOptions.lblDefaultSequence">
+            <source>Default auto-complete sequence:</source>
+            <translation>Séquence de saisie automatique par défaut :</translation>
+        </message>
+        <message id="TfrmOptions.btnCompose">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmOptions.rbDefaultSpeed">
+            <source>Default </source>
+            <translation>Par défaut </translation>
+        </message>
+        <message id="TfrmOptions.rbCustomSpeed">
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message id="TfrmOptions.lblNumberOfCPU">
+            <source>Number of workstations:</source>
+            <translation>Nombre de postes de travail :</translation>
+        </message>
+        <message id="TfrmOptions.lblCalcPerSec">
+            <source>Calculations per Second:</source>
+            <translation>Calculs par seconde :</translation>
+        </message>
+        <message id="TfrmOptions.lblPC_Speed">
+            <source>Estimated calculations per seconds:</source>
+            <translation>Calculs par seconde estimés :</translation>
+        </message>
+        <message id="TfrmOptions.gbDirectories">
+            <source>Working directories:</source>
+            <translation>Dossiers de travail :</translation>
+        </message>
+        <message id="TfrmOptions.gbRemote">
+            <source>Remote databases / Databases from Enterprise Server:</source>
+            <translation>Bases distantes / Bases du serveur Enterprise :</translation>
+        </message>
+        <message id="TfrmOptions.gbSaveBackup">
+            <source>Save and backup</source>
+            <translation>Enregistrement et sauvegarde</translation>
+        </message>
+        <message id="TfrmOptions.lblPasswordsDir">
+            <source>Databases:</source>
+            <translation>Bases de données :</translation>
+        </message>
+        <message id="TfrmOptions.lblBackupDir">
+            <source>Backups:</source>
+            <translation>Sauvegardes :</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoDeleteISFile">
+            <source>Remote database: Automatically delete local copy when closing</source>
+            <translation>Base distante : supprimer la copie locale à la fermeture</translation>
+        </message>
+        <message id="TfrmOptions.chkStoreServerFile">
+            <source>Database from Enterprise Server: Save local copy</source>
+            <translation>Base du serveur Enterprise : conserver une copie locale</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoSyncServerFiles">
+            <source>Auto synchronize all offline server files on connect</source>
+            <translation>Synchroniser les fichiers serveur hors ligne à la connexion</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoSave">
+            <source>Auto save database on every change</source>
+            <translation>Enregistrer la base à chaque modification</translation>
+        </message>
+        <message id="TfrmOptions.chkBackupOpen">
+            <source>Create a backup copy on database opening</source>
+            <translation>Créer une sauvegarde à l'ouverture de la base</translation>
+        </message>
+        <message id="TfrmOptions.chkBackupOnSave">
+            <source>Create a backup copy on database saving</source>
+            <translation>Créer une sauvegarde à l'enregistrement de la base</translation>
+        </message>
+        <message id="TfrmOptions.lblNumberOfBackups">
+            <source>Number of stored backup copies:</source>
+            <translation>Nombre de sauvegardes conservées :</translation>
+        </message>
+        <message id="TfrmOptions.gbClipboard">
+            <source>Clipboard:</source>
+            <translation>Presse-papiers :</translation>
+        </message>
+        <message id="TfrmOptions.chkDelFromClip">
+            <source>Delete password from clipboard after:</source>
+            <translation>Effacer le mot de passe du presse-papiers après :</translation>
+        </message>
+        <message id="TfrmOptions.chkActivateCMA">
+            <source>Hide clipboard changes from external viewers</source>
+            <translation>Masquer les changements du presse-papiers aux visionneuses externes</translation>
         </message>
     </context>
     <context>

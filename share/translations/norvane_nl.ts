@@ -2414,6 +2414,120 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmGroupProps</name>
+        <message id="TfrmGroupProps.Caption">
+            <source>%s Properties</source>
+            <translation>Eigenschappen van %s</translation>
+        </message>
+        <message id="TfrmGroupProps.lblName">
+            <source>Name:</source>
+            <translation>Naam:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblLocationCaption">
+            <source>Location:</source>
+            <translation>Locatie:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblContainsCaption">
+            <source>Contains:</source>
+            <translation>Bevat:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblCategory">
+            <source>Category:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message id="TfrmGroupProps.lblComments">
+            <source>Comments:</source>
+            <translation>Opmerkingen:</translation>
+        </message>
+        <message id="TfrmGroupProps.btnChangeIcon">
+            <source>Change icon</source>
+            <translation>Pictogram wijzigen</translation>
+        </message>
+        <message id="TfrmGroupProps.btnDefIcon">
+            <source>Reset icon</source>
+            <translation>Pictogram herstellen</translation>
+        </message>
+        <message id="TfrmGroupProps.btnSelCat">
+            <source>Select</source>
+            <translation>Kiezen</translation>
+        </message>
+        <message id="TfrmGroupProps.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmGroupProps.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_0">
+            <source>%d folders, %d passwords [%d expired]</source>
+            <translation>%d mappen, %d wachtwoorden [%d verlopen]</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_1">
+            <source>The following parameter is being changed:
+  Category
+Would you like to apply the change to all sub-items?</source>
+            <translation>De volgende parameter wordt gewijzigd:
+  Categorie
+Wilt u de wijziging op alle onderliggende items toepassen?</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_2">
+            <source>Edit categories</source>
+            <translation>Categorieën bewerken</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_3">
+            <source>Categories</source>
+            <translation>Categorieën</translation>
+        </message>
+        <message id="TfrmGroupProps.IDS_3a">
+            <source>Error updating item on server.</source>
+            <translation>Fout bij het bijwerken van het item op de server.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmIgnoreSites</name>
+        <message id="TfrmIgnoreSites.Caption">
+            <source>Edit List</source>
+            <translation>Lijst bewerken</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acAdd">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acReplace">
+            <source>Replace</source>
+            <translation>Vervangen</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acClear">
+            <source>Clear</source>
+            <translation>Leegmaken</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acLoadFromFile">
+            <source>Load from file</source>
+            <translation>Uit bestand laden</translation>
+        </message>
+        <message id="TfrmIgnoreSites.acSaveToFile">
+            <source>Save to file</source>
+            <translation>In bestand opslaan</translation>
+        </message>
+        <message id="TfrmIgnoreSites.btnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmIgnoreSites.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmIgnoreSites.IDS_Filter">
+            <source>Text Files (*.txt *.dat);;Any Files (*)</source>
+            <translation>Tekstbestanden (*.txt *.dat);;Alle bestanden (*)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmImageLstEditor</name>
         <message id="TfrmImageLstEditor.Caption">
             <source>Select icon</source>
@@ -3636,6 +3750,769 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
             <source>Could not delete one or more objects. Error:</source>
             <translation>Een of meer objecten konden niet worden verwijderd. Fout:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmOptions</name>
+        <message id="TfrmOptions.Caption">
+            <source>Options</source>
+            <translation>Opties</translation>
+        </message>
+        <message id="TfrmOptions.btnGeneral">
+            <source>General</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message id="TfrmOptions.btnActions">
+            <source>Actions</source>
+            <translation>Acties</translation>
+        </message>
+        <message id="TfrmOptions.btnHotkeys">
+            <source>Hotkeys</source>
+            <translation>Sneltoetsen</translation>
+        </message>
+        <message id="TfrmOptions.btnTopBar">
+            <source>Top Bar</source>
+            <translation>Bovenbalk</translation>
+        </message>
+        <message id="TfrmOptions.btnPasswords">
+            <source>Passwords</source>
+            <translation>Wachtwoorden</translation>
+        </message>
+        <message id="TfrmOptions.btnSave">
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message id="TfrmOptions.btnClipboard">
+            <source>Clipboard</source>
+            <translation>Klembord</translation>
+        </message>
+        <message id="TfrmOptions.btnLayout">
+            <source>Layout</source>
+            <translation>Indeling</translation>
+        </message>
+        <message id="TfrmOptions.btnNetwork">
+            <source>Network</source>
+            <translation>Netwerk</translation>
+        </message>
+        <message id="TfrmOptions.btnBrowsers">
+            <source>Browsers</source>
+            <translation>Browsers</translation>
+        </message>
+        <message id="TfrmOptions.btnWarnings">
+            <source>Warnings</source>
+            <translation>Waarschuwingen</translation>
+        </message>
+        <message id="TfrmOptions.btnRestoreDefault">
+            <source>Restore default settings</source>
+            <translation>Standaardinstellingen herstellen</translation>
+        </message>
+        <message id="TfrmOptions.OkBitBtn">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmOptions.CancelBitBtn">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmOptions.acHelp">
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message id="TfrmOptions.IDS_0">
+            <source> - Beginner Mode</source>
+            <translation> - Beginnersmodus</translation>
+        </message>
+        <message id="TfrmOptions.gbPosition">
+            <source>Position:</source>
+            <translation>Positie:</translation>
+        </message>
+        <message id="TfrmOptions.gbAppearance">
+            <source>Appearance:</source>
+            <translation>Weergave:</translation>
+        </message>
+        <message id="TfrmOptions.rbFloating">
+            <source>Floating</source>
+            <translation>Zwevend</translation>
+        </message>
+        <message id="TfrmOptions.rbTopEdge">
+            <source>Top screen edge</source>
+            <translation>Bovenrand van het scherm</translation>
+        </message>
+        <message id="TfrmOptions.rbBottomEdge">
+            <source>Bottom screen edge</source>
+            <translation>Onderrand van het scherm</translation>
+        </message>
+        <message id="TfrmOptions.chkAlwaysTopLeft">
+            <source>Always top left</source>
+            <translation>Altijd linksboven</translation>
+        </message>
+        <message id="TfrmOptions.chkAlwaysOnTop">
+            <source>Always on top</source>
+            <translation>Altijd op voorgrond</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoHide">
+            <source>Auto hide</source>
+            <translation>Automatisch verbergen</translation>
+        </message>
+        <message id="TfrmOptions.labTopBarMonitor">
+            <source>Monitor:</source>
+            <translation>Beeldscherm:</translation>
+        </message>
+        <message id="TfrmOptions.STR_8">
+            <source>Monitor #%d</source>
+            <translation>Beeldscherm nr. %d</translation>
+        </message>
+        <message id="TfrmOptions.chkShowBarCaptions">
+            <source>Show bar captions</source>
+            <translation>Bijschriften van de balk tonen</translation>
+        </message>
+        <message id="TfrmOptions.rbDefaultColor">
+            <source>Use theme colors</source>
+            <translation>Themakleuren gebruiken</translation>
+        </message>
+        <message id="TfrmOptions.rbCustomColor">
+            <source>Custom colors:</source>
+            <translation>Eigen kleuren:</translation>
+        </message>
+        <message id="TfrmOptions.lblColorBox1">
+            <source>Background color:</source>
+            <translation>Achtergrondkleur:</translation>
+        </message>
+        <message id="TfrmOptions.lblColorBox2">
+            <source>Font color:</source>
+            <translation>Tekstkleur:</translation>
+        </message>
+        <message id="TfrmOptions.chkShowFileSelector">
+            <source>Show server database selector</source>
+            <translation>Keuze van de serverdatabase tonen</translation>
+        </message>
+        <message id="TfrmOptions.chkLargeTopbarButtons">
+            <source>Large icons</source>
+            <translation>Grote pictogrammen</translation>
+        </message>
+        <message id="TfrmOptions.chkSmallTopbarButtons">
+            <source>Small icons</source>
+            <translation>Kleine pictogrammen</translation>
+        </message>
+        <message id="TfrmOptions.lblDropDownHeight">
+            <source>Length of drop-down lists: </source>
+            <translation>Lengte van de keuzelijsten: </translation>
+        </message>
+        <message id="TfrmOptions.lblTransparency">
+            <source>Transparency of bar:</source>
+            <translation>Transparantie van de balk:</translation>
+        </message>
+        <message id="TfrmOptions.lblTransparencyMax">
+            <source>max</source>
+            <translation>max</translation>
+        </message>
+        <message id="TfrmOptions.lblFolderWidth">
+            <source>Width of Folder field:</source>
+            <translation>Breedte van het mapveld:</translation>
+        </message>
+        <message id="TfrmOptions.lblPasswordWidth">
+            <source>Width of Password field:</source>
+            <translation>Breedte van het wachtwoordveld:</translation>
+        </message>
+        <message id="TfrmOptions.lblSearchWidth">
+            <source>Width of Search field:</source>
+            <translation>Breedte van het zoekveld:</translation>
+        </message>
+        <message id="TfrmOptions.chkShowSearchBox">
+            <source>Show search box</source>
+            <translation>Zoekvak tonen</translation>
+        </message>
+        <message id="TfrmOptions.btnCustomize">
+            <source>Customize Top Bar</source>
+            <translation>Bovenbalk aanpassen</translation>
+        </message>
+        <message id="TfrmOptions.gbDisplay">
+            <source>Display:</source>
+            <translation>Weergave:</translation>
+        </message>
+        <message id="TfrmOptions.gbExpired">
+            <source>Expired entries: </source>
+            <translation>Verlopen items: </translation>
+        </message>
+        <message id="TfrmOptions.gbFont">
+            <source>Entries font:</source>
+            <translation>Lettertype van de items:</translation>
+        </message>
+        <message id="TfrmOptions.chkHideExpiredList">
+            <source>Hide expired entries from the lists</source>
+            <translation>Verlopen items in de lijsten verbergen</translation>
+        </message>
+        <message id="TfrmOptions.chkHideExpiredSearch">
+            <source>Hide expired entries from the search results</source>
+            <translation>Verlopen items in de zoekresultaten verbergen</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalFontName">
+            <source>Font name:</source>
+            <translation>Lettertype:</translation>
+        </message>
+        <message id="TfrmOptions.STR_7">
+            <source>Others can see your passwords when you open the main window!</source>
+            <translation>Anderen kunnen uw wachtwoorden zien wanneer u het hoofdvenster opent!</translation>
+        </message>
+        <message id="TfrmOptions.gbServer">
+            <source>Enterprise Server:</source>
+            <translation>Enterprise Server:</translation>
+        </message>
+        <message id="TfrmOptions.gbSSL">
+            <source>SSL/TLS Settings</source>
+            <translation>SSL/TLS-instellingen</translation>
+        </message>
+        <message id="TfrmOptions.chkReconnectAuto">
+            <source>Automatically reconnect on network errors</source>
+            <translation>Automatisch opnieuw verbinden bij netwerkfouten</translation>
+        </message>
+        <message id="TfrmOptions.lblReconnectIntreval">
+            <source>Reconnect interval (sec):</source>
+            <translation>Interval voor opnieuw verbinden (s):</translation>
+        </message>
+        <message id="TfrmOptions.lblReconnectAttempts">
+            <source>Reconnect attempts:</source>
+            <translation>Verbindingspogingen:</translation>
+        </message>
+        <message id="TfrmOptions.lblServerIPV">
+            <source>Internet Protocol version:</source>
+            <translation>Versie van het internetprotocol:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV0">
+            <source>Auto</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV1">
+            <source>IPv4</source>
+            <translation>IPv4</translation>
+        </message>
+        <message id="TfrmOptions.IDS_IPV2">
+            <source>IPv6</source>
+            <translation>IPv6</translation>
+        </message>
+        <message id="TfrmOptions.lblSignInMode">
+            <source>Default authentication mode:</source>
+            <translation>Standaard aanmeldmodus:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn0">
+            <source>Integrated Windows Authentication (SSO)</source>
+            <translation>Geïntegreerde Windows-verificatie (SSO)</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn1">
+            <source>Sign in with user name and password</source>
+            <translation>Aanmelden met gebruikersnaam en wachtwoord</translation>
+        </message>
+        <message id="TfrmOptions.IDS_SignIn2">
+            <source>Azure AD Authentication</source>
+            <translation>Azure AD-verificatie</translation>
+        </message>
+        <message id="TfrmOptions.chkUseSSL">
+            <source>Use SSL/TLS connection to Norvane Enterprise Server</source>
+            <translation>SSL/TLS-verbinding met Norvane Enterprise Server gebruiken</translation>
+        </message>
+        <message id="TfrmOptions.chkSSLVerifyPeer">
+            <source>Verify Server Certificate</source>
+            <translation>Servercertificaat controleren</translation>
+        </message>
+        <message id="TfrmOptions.gbBrowsers">
+            <source>Internet browsers:</source>
+            <translation>Internetbrowsers:</translation>
+        </message>
+        <message id="TfrmOptions.gbAddOns">
+            <source>Browser add-ons:</source>
+            <translation>Browser-add-ons:</translation>
+        </message>
+        <message id="TfrmOptions.gbAddOnsOnline">
+            <source>Add-ons online:</source>
+            <translation>Add-ons online:</translation>
+        </message>
+        <message id="TfrmOptions.lblBrowser1">
+            <source>Default browser (F5):</source>
+            <translation>Standaardbrowser (F5):</translation>
+        </message>
+        <message id="TfrmOptions.btnSelectPrimaryBrowser">
+            <source>Custom browsers...</source>
+            <translation>Eigen browsers...</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonFill">
+            <source>Auto-fill web forms using add-ons</source>
+            <translation>Webformulieren automatisch invullen met add-ons</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonSuggest">
+            <source>Add new passwords from web browsers</source>
+            <translation>Nieuwe wachtwoorden uit webbrowsers toevoegen</translation>
+        </message>
+        <message id="TfrmOptions.chkAddonSelectTopbar">
+            <source>Automatically select passwords in top bar</source>
+            <translation>Wachtwoorden automatisch selecteren in de bovenbalk</translation>
+        </message>
+        <message id="TfrmOptions.chkWarnSimilarPasswords">
+            <source>Warn about identical entries for different URLs</source>
+            <translation>Waarschuwen voor gelijke items bij verschillende URL's</translation>
+        </message>
+        <message id="TfrmOptions.lblWebSocketPort">
+            <source>WebSockets port:</source>
+            <translation>WebSockets-poort:</translation>
+        </message>
+        <message id="TfrmOptions.chkUseAddOnPassword">
+            <source>Protect access with a password</source>
+            <translation>Toegang beveiligen met een wachtwoord</translation>
+        </message>
+        <message id="TfrmOptions.btnChnageAddOnPassword">
+            <source>Change password</source>
+            <translation>Wachtwoord wijzigen</translation>
+        </message>
+        <message id="TfrmOptions.btnResetAddOnPassword">
+            <source>Reset password</source>
+            <translation>Wachtwoord herstellen</translation>
+        </message>
+        <message id="TfrmOptions.IDS_717">
+            <source>Are you sure you want to reset the password for incoming connections?</source>
+            <translation>Weet u zeker dat u het wachtwoord voor inkomende verbindingen wilt herstellen?</translation>
+        </message>
+        <message id="TfrmOptions.lblFirefox">
+            <source>Mozilla Firefox - Norvane Extension</source>
+            <translation>Mozilla Firefox - Norvane-extensie</translation>
+        </message>
+        <message id="TfrmOptions.lblChrome">
+            <source>Google Chrome - Norvane Extension</source>
+            <translation>Google Chrome - Norvane-extensie</translation>
+        </message>
+        <message id="TfrmOptions.lblEdge">
+            <source>Microsoft Edge - Norvane Extension</source>
+            <translation>Microsoft Edge - Norvane-extensie</translation>
+        </message>
+        <message id="TfrmOptions.gbWarnings">
+            <source>Select warnings to be displayed:</source>
+            <translation>Te tonen waarschuwingen kiezen:</translation>
+        </message>
+        <message id="TfrmOptions.btnCheckAll">
+            <source>Check All</source>
+            <translation>Alles aanvinken</translation>
+        </message>
+        <message id="TfrmOptions.btnUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Alles uitvinken</translation>
+        </message>
+        <message id="TfrmOptions.gbProgramStart">
+            <source>Program Start:</source>
+            <translation>Programmastart:</translation>
+        </message>
+        <message id="TfrmOptions.gbUserInterface">
+            <source>User interface:</source>
+            <translation>Gebruikersinterface:</translation>
+        </message>
+        <message id="TfrmOptions.gbUpdate">
+            <source> Update settings: </source>
+            <translation> Update-instellingen: </translation>
+        </message>
+        <message id="TfrmOptions.lblStartState">
+            <source>Start mode:</source>
+            <translation>Startmodus:</translation>
+        </message>
+        <message id="TfrmOptions.ckbStartLocked">
+            <source>Start in locked mode</source>
+            <translation>Vergrendeld starten</translation>
+        </message>
+        <message id="TfrmOptions.ckbLaunchStartup">
+            <source>Launch application at session start</source>
+            <translation>Programma starten bij het begin van de sessie</translation>
+        </message>
+        <message id="TfrmOptions.chkStartDelay">
+            <source>Delay start for:</source>
+            <translation>Start uitstellen met:</translation>
+        </message>
+        <message id="TfrmOptions.lblStartDelayFormat">
+            <source>%d seconds</source>
+            <translation>%d seconden</translation>
+        </message>
+        <message id="TfrmOptions.chkUseLastFileAtStart">
+            <source>Open last used database at program start</source>
+            <translation>Laatst gebruikte database openen bij het starten</translation>
+        </message>
+        <message id="TfrmOptions.chkStoreMRU">
+            <source>Store lists of used databases and key files</source>
+            <translation>Lijsten van gebruikte databases en sleutelbestanden bewaren</translation>
+        </message>
+        <message id="TfrmOptions.lblLanguage">
+            <source>Language:</source>
+            <translation>Taal:</translation>
+        </message>
+        <message id="TfrmOptions.lblTheme">
+            <source>Theme:</source>
+            <translation>Thema:</translation>
+        </message>
+        <message id="TfrmOptions.lblColorIcons">
+            <source>Icons:</source>
+            <translation>Pictogrammen:</translation>
+        </message>
+        <message id="TfrmOptions.lblUpdateMode">
+            <source>Automatic updates:</source>
+            <translation>Automatische updates:</translation>
+        </message>
+        <message id="TfrmOptions.lblUpdateInterval">
+            <source>Interval (days):</source>
+            <translation>Interval (dagen):</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState0">
+            <source>Normal window</source>
+            <translation>Normaal venster</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState1">
+            <source>Minimized</source>
+            <translation>Geminimaliseerd</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState2">
+            <source>Top bar</source>
+            <translation>Bovenbalk</translation>
+        </message>
+        <message id="TfrmOptions.IDS_StartState3">
+            <source>Remember last state</source>
+            <translation>Laatste toestand onthouden</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Icons0">
+            <source>Monochrome</source>
+            <translation>Eenkleurig</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Icons1">
+            <source>Colored</source>
+            <translation>Gekleurd</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update0">
+            <source>Download updates and prompt to install</source>
+            <translation>Updates downloaden en installatie voorstellen</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update1">
+            <source>Notify when updates are available</source>
+            <translation>Melden wanneer updates beschikbaar zijn</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Update2">
+            <source>Do not check for updates automatically</source>
+            <translation>Niet automatisch naar updates zoeken</translation>
+        </message>
+        <message id="TfrmOptions.gbAutoComplete">
+            <source>Auto-complete:</source>
+            <translation>Automatisch invullen:</translation>
+        </message>
+        <message id="TfrmOptions.gbDblClick">
+            <source>Double-click actions:</source>
+            <translation>Dubbelklikacties:</translation>
+        </message>
+        <message id="TfrmOptions.gbMinimize">
+            <source>Minimize program:</source>
+            <translation>Programma minimaliseren:</translation>
+        </message>
+        <message id="TfrmOptions.gbLock">
+            <source>Close database and lock program: </source>
+            <translation>Database sluiten en programma vergrendelen: </translation>
+        </message>
+        <message id="TfrmOptions.gbIncrementalSearch">
+            <source>Incremental search:</source>
+            <translation>Incrementeel zoeken:</translation>
+        </message>
+        <message id="TfrmOptions.ckbOpenWeb">
+            <source>Open the password's URL first</source>
+            <translation>Eerst de URL van het wachtwoord openen</translation>
+        </message>
+        <message id="TfrmOptions.lblAutoCompletePos">
+            <source>Window position:</source>
+            <translation>Vensterpositie:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos0">
+            <source>Bottom left</source>
+            <translation>Linksonder</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos1">
+            <source>Bottom right</source>
+            <translation>Rechtsonder</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos2">
+            <source>Top right</source>
+            <translation>Rechtsboven</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Pos3">
+            <source>Top left</source>
+            <translation>Linksboven</translation>
+        </message>
+        <message id="TfrmOptions.ID_DELAY">
+            <source>Auto-complete delay: %d msec</source>
+            <translation>Vertraging bij automatisch invullen: %d ms</translation>
+        </message>
+        <message id="TfrmOptions.lblDblClickAction1">
+            <source>Action #1:</source>
+            <translation>Actie nr. 1:</translation>
+        </message>
+        <message id="TfrmOptions.lblDblClickAction2">
+            <source>Action #2:</source>
+            <translation>Actie nr. 2:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action0">
+            <source>&lt;No Action&gt;</source>
+            <translation>&lt;Geen actie&gt;</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action1">
+            <source>Modify password</source>
+            <translation>Wachtwoord bewerken</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action2">
+            <source>Start auto-complete</source>
+            <translation>Automatisch invullen starten</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action3">
+            <source>Open associated URL/file</source>
+            <translation>Bijbehorende URL/bestand openen</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action4">
+            <source>Switch to top bar</source>
+            <translation>Naar de bovenbalk overschakelen</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action5">
+            <source>Copy user name</source>
+            <translation>Gebruikersnaam kopiëren</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action6">
+            <source>Copy password</source>
+            <translation>Wachtwoord kopiëren</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Action7">
+            <source>Copy URL</source>
+            <translation>URL kopiëren</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxAutoMinimize">
+            <source>Automatically minimize when the program is inactive for:</source>
+            <translation>Automatisch minimaliseren als het programma inactief is gedurende:</translation>
+        </message>
+        <message id="TfrmOptions.ckbCloseAsMinimize">
+            <source>Minimize when the Close button is clicked</source>
+            <translation>Minimaliseren bij klikken op Sluiten</translation>
+        </message>
+        <message id="TfrmOptions.chkMinimizeToTray">
+            <source>Minimize to System Tray</source>
+            <translation>Minimaliseren naar het systeemvak</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxIdleMinimize">
+            <source>When the computer is idle for:</source>
+            <translation>Wanneer de computer inactief is gedurende:</translation>
+        </message>
+        <message id="TfrmOptions.chkSessionChangeMinimize">
+            <source>When the current user (session) changes</source>
+            <translation>Wanneer de huidige gebruiker (sessie) wisselt</translation>
+        </message>
+        <message id="TfrmOptions.chkSuspendMinimize">
+            <source>When the computer enters standby/hibernate mode</source>
+            <translation>Wanneer de computer in slaapstand/sluimerstand gaat</translation>
+        </message>
+        <message id="TfrmOptions.CheckBoxAMLock">
+            <source>When the program is auto-minimized</source>
+            <translation>Wanneer het programma automatisch geminimaliseerd wordt</translation>
+        </message>
+        <message id="TfrmOptions.ckbAutoLockOnMinimize">
+            <source>Always when the program is minimized</source>
+            <translation>Altijd wanneer het programma geminimaliseerd wordt</translation>
+        </message>
+        <message id="TfrmOptions.chkDepthLimitedSearch">
+            <source>Use depth-limited search in folder view (levels):</source>
+            <translation>Diepte-beperkt zoeken in de mapweergave (niveaus):</translation>
+        </message>
+        <message id="TfrmOptions.gbHotkeys">
+            <source>System-wide hotkeys:</source>
+            <translation>Systeembrede sneltoetsen:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalHotKey">
+            <source>Restore/Minimize:</source>
+            <translation>Herstellen/Minimaliseren:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalTopbar">
+            <source>Top bar/Minimize:</source>
+            <translation>Bovenbalk/Minimaliseren:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalUser">
+            <source>Insert user name:</source>
+            <translation>Gebruikersnaam invoegen:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalPass">
+            <source>Insert password:</source>
+            <translation>Wachtwoord invoegen:</translation>
+        </message>
+        <message id="TfrmOptions.lblGlobalAuto">
+            <source>Auto completion:</source>
+            <translation>Automatisch invullen:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_HotKeyHint">
+            <source>To change the hot key, press a combination of keystrokes</source>
+            <translation>Druk op een toetscombinatie om de sneltoets te wijzigen</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Clear">
+            <source>Clear</source>
+            <translation>Wissen</translation>
+        </message>
+        <message id="TfrmOptions.gbEditing">
+            <source>Editing:</source>
+            <translation>Bewerken:</translation>
+        </message>
+        <message id="TfrmOptions.gbAnalyzer">
+            <source>Password Analyzer:</source>
+            <translation>Wachtwoordanalyse:</translation>
+        </message>
+        <message id="TfrmOptions.chkCheckExpired">
+            <source>Show warning for expired entries</source>
+            <translation>Waarschuwing tonen voor verlopen items</translation>
+        </message>
+        <message id="TfrmOptions.lblDaysToWarn">
+            <source>Days to warn before expiration:</source>
+            <translation>Dagen waarschuwen voor verlopen:</translation>
+        </message>
+        <message id="TfrmOptions.lblExpiration">
+            <source>Default expiration period for entries:</source>
+            <translation>Standaard verloopperiode voor items:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry0">
+            <source>&lt;Never&gt;</source>
+            <translation>&lt;Nooit&gt;</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry1">
+            <source>1 Day</source>
+            <translation>1 dag</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry2">
+            <source>5 Days</source>
+            <translation>5 dagen</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry3">
+            <source>1 Week</source>
+            <translation>1 week</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry4">
+            <source>2 Weeks</source>
+            <translation>2 weken</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry5">
+            <source>1 Month</source>
+            <translation>1 maand</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry6">
+            <source>3 Months</source>
+            <translation>3 maanden</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry7">
+            <source>6 Months</source>
+            <translation>6 maanden</translation>
+        </message>
+        <message id="TfrmOptions.IDS_Expiry8">
+            <source>1 Year</source>
+            <translation>1 jaar</translation>
+        </message>
+        <message id="TfrmOptions.lblAutoComplete">
+            <source>Default auto-complete method:</source>
+            <translation>Standaardmethode voor automatisch invullen:</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM0">
+            <source>Clipboard I - Paste with Shift+Ins</source>
+            <translation>Klembord I - Plakken met Shift+Ins</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM1">
+            <source>Clipboard II - Paste with Ctrl+V</source>
+            <translation>Klembord II - Plakken met Ctrl+V</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM2">
+            <source>Keyboard input simulation</source>
+            <translation>Simulatie van toetsenbordinvoer</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM3">
+            <source>Multi-Channel Obfuscation</source>
+            <translation>Meerkanaals verhulling</translation>
+        </message>
+        <message id="TfrmOptions.IDS_ACM4">
+            <source>Windows Messaging I</source>
+            <translation>Vensterberichten I</translation>
+        </message>
+        <message id="TfrmOptions.lblDefaultSequence">
+            <source>Default auto-complete sequence:</source>
+            <translation>Standaardreeks voor automatisch invullen:</translation>
+        </message>
+        <message id="TfrmOptions.btnCompose">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmOptions.rbDefaultSpeed">
+            <source>Default </source>
+            <translation>Standaard </translation>
+        </message>
+        <message id="TfrmOptions.rbCustomSpeed">
+            <source>Custom</source>
+            <translation>Aangepast</translation>
+        </message>
+        <message id="TfrmOptions.lblNumberOfCPU">
+            <source>Number of workstations:</source>
+            <translation>Aantal werkstations:</translation>
+        </message>
+        <message id="TfrmOptions.lblCalcPerSec">
+            <source>Calculations per Second:</source>
+            <translation>Berekeningen per seconde:</translation>
+        </message>
+        <message id="TfrmOptions.lblPC_Speed">
+            <source>Estimated calculations per seconds:</source>
+            <translation>Geschatte berekeningen per seconde:</translation>
+        </message>
+        <message id="TfrmOptions.gbDirectories">
+            <source>Working directories:</source>
+            <translation>Werkmappen:</translation>
+        </message>
+        <message id="TfrmOptions.gbRemote">
+            <source>Remote databases / Databases from Enterprise Server:</source>
+            <translation>Externe databases / Databases van de Enterprise Server:</translation>
+        </message>
+        <message id="TfrmOptions.gbSaveBackup">
+            <source>Save and backup</source>
+            <translation>Opslaan en back-up</translation>
+        </message>
+        <message id="TfrmOptions.lblPasswordsDir">
+            <source>Databases:</source>
+            <translation>Databases:</translation>
+        </message>
+        <message id="TfrmOptions.lblBackupDir">
+            <source>Backups:</source>
+            <translation>Back-ups:</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoDeleteISFile">
+            <source>Remote database: Automatically delete local copy when closing</source>
+            <translation>Externe database: lokale kopie bij het sluiten automatisch verwijderen</translation>
+        </message>
+        <message id="TfrmOptions.chkStoreServerFile">
+            <source>Database from Enterprise Server: Save local copy</source>
+            <translation>Database van de Enterprise Server: lokale kopie bewaren</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoSyncServerFiles">
+            <source>Auto synchronize all offline server files on connect</source>
+            <translation>Alle offline serverbestanden automatisch synchroniseren bij verbinden</translation>
+        </message>
+        <message id="TfrmOptions.chkAutoSave">
+            <source>Auto save database on every change</source>
+            <translation>Database bij elke wijziging automatisch opslaan</translation>
+        </message>
+        <message id="TfrmOptions.chkBackupOpen">
+            <source>Create a backup copy on database opening</source>
+            <translation>Back-up maken bij het openen van de database</translation>
+        </message>
+        <message id="TfrmOptions.chkBackupOnSave">
+            <source>Create a backup copy on database saving</source>
+            <translation>Back-up maken bij het opslaan van de database</translation>
+        </message>
+        <message id="TfrmOptions.lblNumberOfBackups">
+            <source>Number of stored backup copies:</source>
+            <translation>Aantal bewaarde back-ups:</translation>
+        </message>
+        <message id="TfrmOptions.gbClipboard">
+            <source>Clipboard:</source>
+            <translation>Klembord:</translation>
+        </message>
+        <message id="TfrmOptions.chkDelFromClip">
+            <source>Delete password from clipboard after:</source>
+            <translation>Wachtwoord uit het klembord wissen na:</translation>
+        </message>
+        <message id="TfrmOptions.chkActivateCMA">
+            <source>Hide clipboard changes from external viewers</source>
+            <translation>Klembordwijzigingen verbergen voor externe viewers</translation>
         </message>
     </context>
     <context>

@@ -408,6 +408,7 @@ void TfrmPassMain::acOptionsExecute() {
     const std::string selectedFingerPrint = selected ? selected->FingerPrint() : std::string();
     const bool oldColorIcons = ColorIcons;
     const std::string oldTheme = Theme;
+    const int oldPort = WebSocketPort;
     if (!ShowOptionsDialog || !ShowOptionsDialog()) {
         UpdateSortActions();
         return;
@@ -432,7 +433,8 @@ void TfrmPassMain::acOptionsExecute() {
     // 5
     if (!TLanguageDispatcher::Instance().SetActiveLanguage(Language))
         TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);
-    // 6: restarting the browser channel comes with the channel.
+    // 6
+    if (WebSocketPort != oldPort && FWebSocketServer) UpdateWebSocketPort(WebSocketPort);
     // 7: the top bar's options come with the top bar.
     if (WorkingFile) {
         RefreshCurrentView();

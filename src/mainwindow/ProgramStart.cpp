@@ -32,6 +32,7 @@
 #include "locations/PasswordPrompt.h"
 #include "mainwindow/AutomationHost.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/MainWindowProductDialogs.h"
 #include "mainwindow/ProgramLog.h"
 #include "platform_desktop/AutomationServer.h"
@@ -180,6 +181,7 @@ int RunNorvane(int argc, char** argv) {
     window->InstallDatabaseDialogs();
     InstallProductDialogs(*window);
     window->InstallBrowserPrompts();
+    InstallOptionsDialogs(*window);
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window->SetSearchDialog(ShowSearchDialog);
     window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };

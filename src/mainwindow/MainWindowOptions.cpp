@@ -1,0 +1,58 @@
+// The dialogs of subsystem 2 that the main window opens: the Options
+// dialog, the list editor and the folder properties; and what they need of
+// the main window.
+#include <QHeaderView>
+#include <QTreeView>
+
+#include "database/model/PassFile.h"
+#include "entries/EntryEditorServices.h"
+#include "entries/ImagesEditor.h"
+#include "gui/GroupProperties.h"
+#include "gui/ListEditor.h"
+#include "gui/OptionsDialog.h"
+#include "gui/Storage.h"
+#include "mainwindow/EntryListModel.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowOptions.h"
+
+namespace nv {
+
+void InstallOptionsDialogs(TfrmPassMain& window) {
+    TfrmPassMain* w = &window;
+    if (!w->ShowOptionsDialog) w->ShowOptionsDialog = [] { return ShowOptionsDialog(opGeneral); };
+    w->EditStringList = [](TStringList& lines, const QString& caption, const QString& prompt) {
+        std::string selected;
+        return EditStringList(lines, caption, prompt, selected, 921);
+    };
+    if (!w->EditGroupProperties)
+        w->EditGroupProperties = [](TInfo2Item& folder) { return EditGroupProperties(folder); };
+
+    TOptionsDialogHooks& options = OptionsDialogHooks();
+    options.EntryColumns = [w] {
+        std::vector<TEntryColumnOption> columns;
+        for (int c = 0; c < kEntryColumnCount; ++c)
+            columns.push_back({w->EntryModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+                               !w->vtEntries->isColumnHidden(c)});
+        return columns;
+    };
+    options.SetEntryColumnVisible = [w](int column, bool visible) { w->vtEntries->setColumnHidden(column, !visible); };
+    options.ShowHelp = [w](int) { w->acHelpContentsExecute(); };
+
+    TGroupPropertiesHooks& folders = GroupPropertiesHooks();
+    folders.IsServerDatabase = [] { return CurrentFile.Location == flPWDServer; };
+    folders.UpdateFolder = [](TInfo2Item& folder) { return EntryEditorHost().UpdateFolder(folder); };
+    folders.AddCategory = [w](const std::string& category) {
+        return w->ServerRequests.AddCategory && w->ServerRequests.AddCategory(category);
+    };
+    folders.LastServerResponse = [] { return EntryEditorHost().LastServerResponse(); };
+    folders.SelectIcon = [](int& imageIndex, bool& custom, bool& listsChanged) {
+        return ShowIconSelector(imageIndex, custom, listsChanged);
+    };
+    folders.IconsChanged = [w] {
+        w->LoadImageLists();
+        w->SetModified(true);
+    };
+    folders.LargeImage = [w](int index) { return w->MainImagesLarge().Icon(index); };
+}
+
+}  // namespace nv

@@ -1,0 +1,98 @@
+#include "gui/ListEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "StorageTestEnv.h"
+#include "base/StringList.h"
+
+using namespace nv;
+
+namespace {
+
+TStringList List(std::initializer_list<const char*> lines) {
+    TStringList list;
+    for (const char* line : lines) list.Add(line);
+    return list;
+}
+
+}  // namespace
+
+TEST(ListEditor, TidyingTrimsDropsRepeatsAndSorts) {
+    const struct {
+        const char* Name;
+        QStringList In, Out;
+    } cases[] = {
+        {"repeat in capitals", {" beta", "BETA", "", "alpha"}, {"alpha", "beta"}},
+        {"first spelling stays", {"Gamma", "gamma ", "alpha"}, {"alpha", "Gamma"}},
+        {"case ignored in order", {"b", "A", "c"}, {"A", "b", "c"}},
+        {"only blanks", {"  ", ""}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TidyLines(c.In), c.Out) << c.Name;
+}
+
+TEST(ListEditor, ActionsFollowTheEditLineAndTheSelection) {
+    TfrmIgnoreSites frm;
+    frm.SetLines({"*.example.org*", "bank"});
+    auto* edit = frm.findChild<QLineEdit*>("edtSite");
+    auto* add = frm.findChild<QAction*>("acAdd");
+    auto* replace = frm.findChild<QAction*>("acReplace");
+    auto* remove = frm.findChild<QAction*>("acDelete");
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+    edit->setText("BANK");  // already a line, in other letter case
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_FALSE(replace->isEnabled());
+    edit->setText("shop");
+    add->trigger();
+    EXPECT_EQ(frm.Lines(), QStringList({"*.example.org*", "bank", "shop"}));  // added last, not sorted
+    EXPECT_EQ(frm.SelectedLine(), "shop");
+    EXPECT_TRUE(edit->text().isEmpty());
+
+    frm.lbList->setCurrentRow(1);
+    EXPECT_EQ(edit->text(), "bank");  // a click puts the line into the edit
+    edit->setText("bank.example");
+    replace->trigger();
+    EXPECT_EQ(frm.Lines(), QStringList({"*.example.org*", "bank.example", "shop"}));
+    remove->trigger();
+    EXPECT_EQ(frm.Lines(), QStringList({"*.example.org*", "shop"}));
+    EXPECT_TRUE(edit->text().isEmpty());
+    frm.findChild<QAction*>("acClear")->trigger();
+    EXPECT_TRUE(frm.Lines().isEmpty());
+    EXPECT_FALSE(frm.findChild<QAction*>("acSaveToFile")->isEnabled());
+}
+
+TEST(ListEditor, OkWritesTheListAndCancelLeavesIt) {
+    TStringList list = List({"b", " a", "B"});
+    std::string selected = "kept";
+    {
+        TModalAnswer cancel([](QWidget* w) {
+            auto* frm = static_cast<TfrmIgnoreSites*>(w);
+            frm->findChild<QAction*>("acClear")->trigger();
+            frm->bbnCancel->click();
+        });
+        EXPECT_FALSE(EditStringList(list, "Edit categories", "Categories", selected, 921));
+    }
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(ModalDialogCount(), 0);
+
+    QString caption, prompt;
+    TModalAnswer ok([&](QWidget* w) {
+        auto* frm = static_cast<TfrmIgnoreSites*>(w);
+        caption = frm->windowTitle();
+        prompt = frm->Label1->text();
+        frm->edtSite->setText("c");
+        frm->acAdd->trigger();
+        frm->btnOk->click();
+    });
+    EXPECT_TRUE(EditStringList(list, "Edit categories", "Categories", selected, 921));
+    EXPECT_EQ(caption, "Edit categories");
+    EXPECT_EQ(prompt, "Categories");
+    EXPECT_EQ(list.Text(), "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(selected, "c");
+}

@@ -1,0 +1,536 @@
+#include "gui/OptionsDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <functional>
+#include <variant>
+
+#include "StorageTestEnv.h"
+#include "app/Autostart.h"
+#include "database/settings/PolicyContainer.h"
+#include "database/settings/ProgramSettings.h"
+#include "gui/WarningStorage.h"
+
+using namespace nv;
+
+namespace {
+
+// The main window's policy: forces what the test gives it.
+class TPolicyMainWindow : public TFakeMainWindow {
+public:
+    void ApplyPolicy() override {
+        if (Force) Force();
+    }
+    std::function<void()> Force;
+};
+
+class OptionsDialogTest : public StorageTest {
+protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        SetMainWindow(&PolicyMain);
+        Start();
+        Mode = 0;
+    }
+    void TearDown() override {
+        Form.reset();
+        OptionsDialogHooks() = {};
+        PolicyContainer = nullptr;
+        StorageTest::TearDown();
+    }
+    TfrmOptions& Open() {
+        Form = std::make_unique<TfrmOptions>();
+        Form->LoadIntoControls();
+        Form->show();
+        return *Form;
+    }
+    template <class T>
+    T* Control(const char* name) {
+        T* c = Form->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    void Ok() { Form->ApplyFromControls(); }
+
+    TPolicyMainWindow PolicyMain;
+    std::unique_ptr<TfrmOptions> Form;
+};
+
+// A setting of any of the store's types, read and written as an integer.
+using TVar = std::variant<int32_t*, uint8_t*, bool*>;
+int Get(TVar v) {
+    return std::visit([](auto* p) { return static_cast<int>(*p); }, v);
+}
+void Set(TVar v, int value) {
+    std::visit([value](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(value); }, v);
+}
+
+// The value a control shows as a number: a box's tick, a combo's item, a number box's or slider's value.
+int Shown(QWidget* w) {
+    if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? 1 : 0;
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
+    if (auto* c = qobject_cast<QSpinBox*>(w)) return c->value();
+    if (auto* c = qobject_cast<QSlider*>(w)) return c->value();
+    ADD_FAILURE() << "no number control";
+    return -99;
+}
+void Change(QWidget* w, int value) {
+    if (auto* c = qobject_cast<QCheckBox*>(w)) return c->setChecked(value != 0);
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->setCurrentIndex(value);
+    if (auto* c = qobject_cast<QSpinBox*>(w)) return c->setValue(value);
+    if (auto* c = qobject_cast<QSlider*>(w)) return c->setValue(value);
+}
+
+// A click on a check box's or radio button's mark, as its text may not fill its width.
+void ClickMark(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+}
+
+}  // namespace
+
+TEST_F(OptionsDialogTest, EveryControlLoadsItsSettingAndOkWritesItBack) {
+    // stored: the setting before; shown: what the control shows; changed: what
+    // the user sets; written: the setting after OK.
+    const struct {
+        const char* Control;
+        TVar Setting;
+        int Stored, Shown, Changed, Written;
+    } cases[] = {
+        {"cbStartState", &StartState, 2, 2, 3, 3},
+        {"ckbStartLocked", &StartLocked, 0, 0, 1, 1},
+        {"chkUseLastFileAtStart", &UseLastFileAtStart, 1, 1, 0, 0},
+        {"chkStoreMRU", &StoreMRU, 1, 1, 0, 0},
+        {"cbLanguage", &Language, 2, 1, 4, 5},
+        {"cbColorIcons", &ColorIcons, 0, 0, 1, 1},
+        {"ckbOpenWeb", &OpenURLonAutoComplete, 0, 0, 1, 1},
+        {"cbAutoCompletePos", &AutoCompletePos, 1, 1, 3, 3},
+        {"trDragDelay", &DragDelay, 150, 150, 900, 900},
+        {"ckbCloseAsMinimize", &CloseAsMinimize, 0, 0, 1, 1},
+        {"chkMinimizeToTray", &MinimizeToTray, 1, 1, 0, 0},
+        {"chkSessionChangeMinimize", &SessionChangeMinimize, 1, 1, 0, 0},
+        {"chkSuspendMinimize", &SuspendMinimize, 0, 0, 1, 1},
+        {"CheckBoxAMLock", &AutoMinimizeLock, 0, 0, 1, 1},
+        {"ckbAutoLockOnMinimize", &AutoLockOnMinimize, 1, 1, 0, 0},
+        {"chkCheckExpired", &CheckExpired, 1, 1, 0, 0},
+        {"seDaysToWarn", &DaysWarnExpired, 10, 10, 20, 20},
+        {"cbExpiration", &ExpiryMode, 4, 4, 8, 8},
+        {"cbAutoComplete", &DefaultACM, 3, 2, 0, 1},
+        {"chkAutoDeleteISFile", &AutoDeleteISFile, 1, 1, 0, 0},
+        {"chkStoreServerFile", &StoreServerFile, 0, 0, 1, 1},
+        {"chkAutoSyncServerFiles", &AutoSyncServerFiles, 0, 0, 1, 1},
+        {"chkAutoSave", &AutoSave, 1, 1, 0, 0},
+        {"chkBackupOpen", &BackuponOpen, 0, 0, 1, 1},
+        {"chkBackupOnSave", &BackuponSave, 1, 1, 0, 0},
+        {"seNumberOfBackups", &NumberOfBackups, 7, 7, 32, 32},
+        {"chkActivateCMA", &ActivateCMA, 1, 1, 0, 0},
+        {"chkShowBarCaptions", &TopBarShowCaptions, 1, 1, 0, 0},
+        {"chkShowFileSelector", &ShowServerFileSelector, 0, 0, 1, 1},
+        {"chkShowSearchBox", &ShowSearchBox, 1, 1, 0, 0},
+        {"trackTransparency", &TopBarTransparency, 20, 20, 128, 128},
+        {"trTopBarFolder", &TopBarFolderWidth, 250, 250, 600, 600},
+        {"trTopBarPassword", &TopBarPasswordWidth, 100, 100, 300, 300},
+        {"trTopBarSearch", &TopBarSearchWidth, 400, 400, 120, 120},
+        {"trackTopBarDropDownHeight", &TopBarGroupsDropDownHeight, 300, 300, 250, 250},
+        {"chkHideExpiredList", &HideExpiredList, 0, 0, 1, 1},
+        {"chkHideExpiredSearch", &HideExpiredSearch, 1, 1, 0, 0},
+        {"chkReconnectAuto", &ReconnectAuto, 0, 0, 1, 1},
+        {"cbServerIPV", &ServerIPV, 2, 2, 1, 1},
+        {"cbSignInMode", &SignIn, 0, 0, 2, 2},
+        {"chkUseSSL", &UseSSL, 1, 1, 0, 0},
+        {"chkSSLVerifyPeer", &SSLVerifyPeer, 0, 0, 1, 1},
+        {"chkAddonFill", &AddonFill, 1, 1, 0, 0},
+        {"chkAddonSuggest", &AddonSuggest, 0, 0, 1, 1},
+        {"chkAddonSelectTopbar", &AddonSelectTopbar, 1, 1, 0, 0},
+        {"chkWarnSimilarPasswords", &WarnSimilarPasswords, 0, 0, 1, 1},
+        {"seWebSocketPort", &WebSocketPort, 25109, 25109, 30000, 30000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Control);
+        ResetSettingsToDefaults();
+        Set(c.Setting, c.Stored);
+        Open();
+        QWidget* w = Control<QWidget>(c.Control);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(Shown(w), c.Shown);
+        Change(w, c.Changed);
+        Ok();
+        EXPECT_EQ(Get(c.Setting), c.Written);
+    }
+}
+
+TEST_F(OptionsDialogTest, TextSettingsAndTheirFallbacks) {
+    Theme = "Sky";
+    DefaultSequence = "<USER><ENTER>";
+    Passwords = "/data/db";
+    Open();
+    EXPECT_EQ(Control<QComboBox>("cbTheme")->currentText(), "Sky");
+    EXPECT_EQ(Control<QComboBox>("cbDefaultSequence")->count(), 2);
+    EXPECT_EQ(Control<QComboBox>("cbDefaultSequence")->currentText(), "<USER><ENTER>");
+    Control<QComboBox>("cbDefaultSequence")->setCurrentIndex(0);
+    Control<QLineEdit>("BackupDirEdit")->setText("/data/backups");
+    Ok();
+    EXPECT_EQ(DefaultSequence, "<USER><TAB><PASS><ENTER>");
+    EXPECT_EQ(Passwords, "/data/db");
+    EXPECT_EQ(Backups, "/data/backups");
+
+    Theme = "Aurora";  // no such theme: "Default" shown and stored
+    Open();
+    EXPECT_EQ(Control<QComboBox>("cbTheme")->currentText(), "Default");
+    Ok();
+    EXPECT_EQ(Theme, "Default");
+}
+
+TEST_F(OptionsDialogTest, TimePickersHoldHoursAndTickedLockingIsNeverZero) {
+    const struct {
+        const char* Name;
+        const char* Box;
+        const char* Picker;
+        int32_t* Setting;
+        int Stored;
+        bool Ticked;
+        int Shown;
+    } cases[] = {
+        {"clipboard off", "chkDelFromClip", "dtDeleteClipbroad", &ClipDel, 0, false, 30},
+        {"clipboard 90 min", "chkDelFromClip", "dtDeleteClipbroad", &ClipDel, 5400, true, 5400},
+        {"auto minimize off", "CheckBoxAutoMinimize", "dtAutominimize", &AutoMinimizeT, 0, false, 60},
+        {"auto minimize 2 h", "CheckBoxAutoMinimize", "dtAutominimize", &AutoMinimizeT, 7200, true, 7200},
+        // Idle locking off shows five minutes, so ticking it stores five minutes, not 0.
+        {"idle off", "CheckBoxIdleMinimize", "dtIdleMinimize", &IdleMinimizeT, 0, false, 300},
+        {"idle 1 h", "CheckBoxIdleMinimize", "dtIdleMinimize", &IdleMinimizeT, 3600, true, 3600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        *c.Setting = c.Stored;
+        Open();
+        auto* box = Control<QCheckBox>(c.Box);
+        auto* picker = Control<QTimeEdit>(c.Picker);
+        EXPECT_EQ(box->isChecked(), c.Ticked);
+        EXPECT_EQ(QTime(0, 0).secsTo(picker->time()), c.Shown);
+        EXPECT_EQ(picker->isEnabled(), c.Ticked);
+        ClickMark(box);  // toggles
+        EXPECT_EQ(picker->isEnabled(), !c.Ticked);
+        Ok();
+        EXPECT_EQ(*c.Setting, c.Ticked ? 0 : c.Shown);
+    }
+    Open();
+    auto* picker = Control<QTimeEdit>("dtDeleteClipbroad");
+    picker->setTime(QTime(0, 0, 5));
+    EXPECT_EQ(picker->time(), QTime(0, 0, 10));  // snaps to 10 seconds
+}
+
+TEST_F(OptionsDialogTest, ForcedOptionsCannotChange) {
+    TPolicyContainer policy;
+    policy.Active = true;
+    policy.OptionsPolicy = {};
+    policy.OptionsPolicy.ShowPassword = 0;
+    policy.OptionsPolicy.CloseIdle = -1;
+    policy.OptionsPolicy.UpdateMode = -1;
+    policy.OptionsPolicy.UpdateInterval = 0;
+    policy.OptionsPolicy.AutoSave = 1;
+    policy.OptionsPolicy.ClipDel = 20;
+    policy.OptionsPolicy.NumberOfBackups = 4;
+    policy.OptionsPolicy.DefaultAuthMode = 1;
+    PolicyContainer = &policy;
+    AutoSave = true;
+    ClipDel = 20;
+    NumberOfBackups = 4;
+    SignIn = 1;
+    StoreMRU = false;  // not forced
+    Open();
+    const struct {
+        const char* Control;
+        int Changed;
+    } forced[] = {{"chkAutoSave", 0}, {"chkDelFromClip", 0}, {"seNumberOfBackups", 9}, {"cbSignInMode", 2}};
+    for (const auto& f : forced) {
+        QWidget* w = Control<QWidget>(f.Control);
+        EXPECT_FALSE(w->isEnabled()) << f.Control;
+        Change(w, f.Changed);  // past the disabled control, as code could
+    }
+    EXPECT_FALSE(Control<QTimeEdit>("dtDeleteClipbroad")->isEnabled());
+    EXPECT_TRUE(Control<QCheckBox>("chkStoreMRU")->isEnabled());
+    Control<QCheckBox>("chkStoreMRU")->setChecked(true);
+    Ok();
+    EXPECT_TRUE(AutoSave);
+    EXPECT_EQ(ClipDel, 20);
+    EXPECT_EQ(NumberOfBackups, 4);
+    EXPECT_EQ(SignIn, 1);
+    EXPECT_TRUE(StoreMRU);
+}
+
+TEST_F(OptionsDialogTest, RestoreDefaultsTakesEffectOnlyWithOk) {
+    // Built-in defaults, then the administrator file, then the policy.
+    Dir.Put("app/DefSettings.ini", "[Options]\nStartLocked=1\n");
+    PolicyMain.Force = [] { ClipDel = 45; };
+    AutoSave = false;     // built-in: true
+    StartLocked = false;  // the file: true
+    ClipDel = 5;          // the policy: 45
+    DragDelay = 700;      // built-in: 150
+    GlobalHotkey = 0;
+    GlobalTopbar = 0;
+    Passwords = "/data/db";
+    Open();
+    QTest::mouseClick(Control<QPushButton>("btnRestoreDefault"), Qt::LeftButton);
+    EXPECT_TRUE(Control<QCheckBox>("chkAutoSave")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("ckbStartLocked")->isChecked());
+    EXPECT_EQ(QTime(0, 0).secsTo(Control<QTimeEdit>("dtDeleteClipbroad")->time()), 45);
+    EXPECT_EQ(Control<QSlider>("trDragDelay")->value(), 150);
+    EXPECT_EQ(Control<QLineEdit>("PasswordsDirEdit")->text(), "/data/db");
+    EXPECT_EQ(Control<THotKey>("hkGlobalHotKey")->HotKey(), 0xC050);
+    EXPECT_EQ(Control<THotKey>("hkGlobalTopbar")->HotKey(), 0xC054);
+    // Nothing reached the settings yet: Cancel leaves them as they were.
+    EXPECT_FALSE(AutoSave);
+    EXPECT_FALSE(StartLocked);
+    EXPECT_EQ(ClipDel, 5);
+    EXPECT_EQ(GlobalHotkey, 0);
+    Ok();
+    EXPECT_TRUE(AutoSave);
+    EXPECT_TRUE(StartLocked);
+    EXPECT_EQ(ClipDel, 45);
+    EXPECT_EQ(DragDelay, 150);
+    EXPECT_EQ(GlobalHotkey, 0xC050);
+    EXPECT_EQ(Passwords, "/data/db");
+}
+
+TEST_F(OptionsDialogTest, LaunchAtSessionStartWritesAndRemovesTheAutostartEntry) {
+    const std::string entry = Dir / "home/.config/autostart/norvane.desktop";
+    Open();
+    auto* slider = Control<QSlider>("trStartDelay");
+    EXPECT_EQ(slider->minimum(), kMinStartDelay);
+    EXPECT_EQ(slider->maximum(), kMaxStartDelay);
+    EXPECT_FALSE(Control<QCheckBox>("chkStartDelay")->isEnabled());
+    ClickMark(Control<QCheckBox>("ckbLaunchStartup"));
+    ASSERT_TRUE(Control<QCheckBox>("ckbLaunchStartup")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("chkStartDelay")->isEnabled());
+    ClickMark(Control<QCheckBox>("chkStartDelay"));
+    ASSERT_TRUE(Control<QCheckBox>("chkStartDelay")->isChecked());
+    slider->setValue(15);
+    EXPECT_EQ(Control<QLabel>("lblStartDelay")->text(), "15 seconds");
+    Ok();
+    TAutostart a = ReadAutostart(entry);
+    EXPECT_TRUE(a.Enabled && a.Delay);
+    EXPECT_EQ(a.DelaySeconds, 15);
+
+    Open();
+    EXPECT_TRUE(Control<QCheckBox>("ckbLaunchStartup")->isChecked());
+    EXPECT_EQ(Control<QSlider>("trStartDelay")->value(), 15);
+    Control<QCheckBox>("ckbLaunchStartup")->setChecked(false);
+    PortableMode = true;  // a portable program leaves the session alone
+    Ok();
+    EXPECT_TRUE(ReadAutostart(entry).Enabled);
+    PortableMode = false;
+    Ok();
+    EXPECT_FALSE(ReadAutostart(entry).Enabled);
+}
+
+TEST_F(OptionsDialogTest, DoubleClickActionsExcludeEachOther) {
+    const struct {
+        int Other, Chosen, OtherAfter;
+        bool OtherEnabled;
+    } cases[] = {
+        {3, 1, 0, false}, {5, 2, 0, false}, {0, 0, 0, true}, {2, 3, 0, true}, {3, 3, 0, true}, {4, 3, 4, true},
+        {4, 4, 0, true},  {3, 4, 3, true},  {5, 6, 0, true}, {1, 7, 1, true}, {3, 5, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Other << " then " << c.Chosen);
+        DblClckAction1 = 0;
+        DblClckAction2 = static_cast<uint8_t>(c.Other);
+        Open();
+        auto* one = Control<QComboBox>("cbDblClickAction1");
+        auto* two = Control<QComboBox>("cbDblClickAction2");
+        one->setCurrentIndex(c.Chosen);
+        emit one->activated(c.Chosen);
+        EXPECT_EQ(two->currentIndex(), c.OtherAfter);
+        EXPECT_EQ(two->isEnabled(), c.OtherEnabled);
+    }
+}
+
+TEST_F(OptionsDialogTest, CalculationsPerSecond) {
+    QLocale::setDefault(QLocale::c());
+    PC_SpeedMode = 0;
+    PC_SpeedNoCPU = 7;
+    Open();
+    EXPECT_EQ(Control<QLineEdit>("edtPC_Speed")->text(), "3000000000");
+    EXPECT_FALSE(Control<QSpinBox>("seNumberOfCPU")->isEnabled());
+    Ok();
+    EXPECT_EQ(PC_CalcsPerSecond, 3e9);
+    EXPECT_EQ(PC_SpeedNoCPU, 7);  // kept in default mode
+
+    ClickMark(Control<QRadioButton>("rbCustomSpeed"));
+    auto* calcs = Control<QLineEdit>("edtCalcPerSec");
+    calcs->selectAll();
+    QTest::keyClick(calcs, Qt::Key_Backspace);  // empty: below the least
+    EXPECT_EQ(calcs->text(), "100000");
+    QTest::keyClick(calcs, Qt::Key_0);
+    EXPECT_EQ(calcs->text(), "1000000");
+    Control<QSpinBox>("seNumberOfCPU")->setValue(4);
+    EXPECT_EQ(Control<QLineEdit>("edtPC_Speed")->text(), "4000000");
+    Ok();
+    EXPECT_EQ(PC_SpeedMode, 1);
+    EXPECT_EQ(PC_SpeedNoCPU, 4);
+    EXPECT_EQ(PC_SpeedCalcs, 1e6);
+    EXPECT_EQ(PC_CalcsPerSecond, 4e6);
+}
+
+TEST_F(OptionsDialogTest, HotkeysTakeCtrlAltForPlainKeysAndClear) {
+    Open();
+    auto* user = Control<THotKey>("hkGlobalUser");
+    EXPECT_EQ(user->HotKey(), 0xC055);
+    QTest::keyClick(user, Qt::Key_K);
+    EXPECT_EQ(user->HotKey(), 0xC04B);  // Ctrl+Alt+K
+    QTest::keyClick(user, Qt::Key_K, Qt::ShiftModifier);
+    EXPECT_EQ(user->HotKey(), 0xE04B);
+    QTest::keyClick(user, Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(user->HotKey(), 0x4072);
+    QTest::mouseClick(Control<QToolButton>("btGlobalPass"), Qt::LeftButton);
+    Ok();
+    EXPECT_EQ(GlobalUser, 0x4072);
+    EXPECT_EQ(GlobalPass, 0);
+    EXPECT_EQ(GlobalAuto, 0xC041);
+}
+
+TEST_F(OptionsDialogTest, UpdateModeMinusOneAndIntervalZeroStay) {
+    UpdateMode = -1;
+    UpdateInterval = 0;
+    Open();
+    EXPECT_EQ(Control<QComboBox>("cbUpdateMode")->currentIndex(), -1);
+    EXPECT_FALSE(Control<QSpinBox>("seUpdateInterval")->isEnabled());
+    Control<QSpinBox>("seUpdateInterval")->setValue(30);
+    Ok();
+    EXPECT_EQ(UpdateMode, -1);
+    EXPECT_EQ(UpdateInterval, 0);
+}
+
+TEST_F(OptionsDialogTest, TopBarPositionRules) {
+    TopBarMode = 1;
+    TopBarAutoHide = false;
+    TopBarAlwaysOnTop = false;
+    Open();
+    EXPECT_FALSE(Control<QCheckBox>("chkAutoHide")->isChecked());  // the stored values stay
+    ClickMark(Control<QRadioButton>("rbFloating"));
+    EXPECT_TRUE(Control<QCheckBox>("chkAlwaysOnTop")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>("chkAlwaysOnTop")->isEnabled());
+    EXPECT_FALSE(Control<QCheckBox>("chkAutoHide")->isEnabled());
+    ClickMark(Control<QRadioButton>("rbBottomEdge"));
+    EXPECT_TRUE(Control<QCheckBox>("chkAutoHide")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("chkAlwaysOnTop")->isChecked());
+    Ok();
+    EXPECT_EQ(TopBarMode, 2);
+    EXPECT_TRUE(TopBarAutoHide);
+    TopBarGroupsDropDownHeight = 5000;  // beyond two thirds of the screen: the slider's maximum
+    Open();
+    const int max = Control<QSlider>("trackTopBarDropDownHeight")->maximum();
+    Ok();
+    EXPECT_EQ(TopBarGroupsDropDownHeight, max);
+}
+
+TEST_F(OptionsDialogTest, LayoutColumnsAndThePasswordWarning) {
+    std::vector<TEntryColumnOption> columns(14);
+    for (int c = 0; c < 14; ++c) columns[static_cast<size_t>(c)] = {QStringLiteral("C%1").arg(c), c % 2 == 0};
+    std::vector<std::pair<int, bool>> set;
+    OptionsDialogHooks().EntryColumns = [&] { return columns; };
+    OptionsDialogHooks().SetEntryColumnVisible = [&](int c, bool v) { set.push_back({c, v}); };
+    Open();
+    auto* list = Control<QListWidget>("clbDisplay");
+    ASSERT_EQ(list->count(), 12);  // neither the image column nor "Location"
+    EXPECT_EQ(list->item(0)->text(), "C1");
+    QListWidgetItem* password = list->item(5);
+    EXPECT_EQ(password->text(), "C6");
+    for (int round = 0; round < 2; ++round) {
+        TModalAnswer warning([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        password->setCheckState(Qt::Unchecked);
+        password->setCheckState(Qt::Checked);
+        EXPECT_TRUE(warning.Fired()) << round;  // once each time the column is switched on
+    }
+    list->item(0)->setCheckState(Qt::Checked);
+    Ok();
+    ASSERT_EQ(set.size(), 12u);
+    EXPECT_EQ(set[0], std::make_pair(1, true));
+    EXPECT_EQ(set[5], std::make_pair(6, true));
+    EXPECT_EQ(set[11], std::make_pair(12, true));
+}
+
+TEST_F(OptionsDialogTest, UncheckAllSwitchesOffEveryWarningWithWarningFourFollowingOne) {
+    Open();
+    EXPECT_FALSE(Control<QCheckBox>("chkWarning4")->isVisibleTo(Form.get()));
+    EXPECT_EQ(Control<QCheckBox>("chkWarning1")->text(),
+              Storage->WarningStorage->Warnings()[wiWeakPassword].Description);
+    QTest::mouseClick(Control<QPushButton>("btnUncheckAll"), Qt::LeftButton);
+    Ok();
+    const TWarnings& w = Storage->WarningStorage->Warnings();
+    for (int n = 1; n <= 11; ++n) EXPECT_TRUE(w[n].Checked) << n;
+    EXPECT_FALSE(w[0].Checked);
+    Control<QCheckBox>("chkWarning1")->setChecked(true);
+    Ok();
+    EXPECT_FALSE(w[wiWeakMasterPassword].Checked);
+}
+
+TEST_F(OptionsDialogTest, BrowserExtensionPasswordReset) {
+    TSettingsContainer container;
+    container.SetAddOnPassword("0123456789abcdef0123456789abcdef01234567");
+    container.IsValidAddOnPassword = true;
+    SettingsContainer = &container;
+    Open();
+    EXPECT_TRUE(Control<QCheckBox>("chkUseAddOnPassword")->isChecked());
+    TModalAnswer yes([](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); });
+    QTest::mouseClick(Control<QPushButton>("btnResetAddOnPassword"), Qt::LeftButton);
+    EXPECT_TRUE(yes.Fired());
+    EXPECT_TRUE(container.AddOnPassword().empty());
+    EXPECT_FALSE(container.IsValidAddOnPassword);
+    EXPECT_FALSE(Control<QCheckBox>("chkUseAddOnPassword")->isChecked());
+    SettingsContainer = nullptr;
+}
+
+TEST_F(OptionsDialogTest, HelpTopicsAndBeginnerMode) {
+    Open();
+    const struct {
+        int Page, Help;
+    } pages[] = {{opGeneral, 26}, {opHotkeys, 0}, {opBrowsers, 99}, {opWarnings, 100}};
+    for (const auto& p : pages) {
+        QTest::mouseClick(Form->NavButtons[static_cast<size_t>(p.Page)], Qt::LeftButton);
+        EXPECT_EQ(Form->ActivePage(), p.Page);
+        EXPECT_EQ(Form->CurrentHelpContext(), p.Help);
+    }
+    Mode = 1;
+    Open();
+    EXPECT_TRUE(Form->windowTitle().endsWith(" - Beginner Mode"));
+    EXPECT_EQ(Form->CurrentHelpContext(), 14);
+    EXPECT_FALSE(Control<QWidget>("PageControl")->isVisible());
+    EXPECT_TRUE(Control<QComboBox>("cbLanguage")->isVisible());
+    EXPECT_TRUE(Control<QComboBox>("cbBrowser1")->isVisible());
+    EXPECT_FALSE(Control<QCheckBox>("chkAutoSave")->isVisible());
+}
+
+TEST_F(OptionsDialogTest, ShowOptionsDialogCountsAsModalAndCancelWritesNothing) {
+    AutoSave = true;
+    int modalWhileOpen = -1;
+    TModalAnswer cancel([&](QWidget* w) {
+        modalWhileOpen = ModalDialogCount();
+        w->findChild<QCheckBox*>("chkAutoSave")->setChecked(false);
+        w->findChild<QPushButton*>("CancelBitBtn")->click();
+    });
+    EXPECT_FALSE(ShowOptionsDialog(opSave));
+    EXPECT_EQ(modalWhileOpen, 1);
+    EXPECT_EQ(ModalDialogCount(), 0);
+    EXPECT_TRUE(AutoSave);
+
+    int page = -1;
+    TModalAnswer ok([&](QWidget* w) {
+        page = static_cast<TfrmOptions*>(w)->ActivePage();
+        w->findChild<QCheckBox*>("chkAutoSave")->setChecked(false);
+        w->findChild<QPushButton*>("OkBitBtn")->click();
+    });
+    EXPECT_TRUE(ShowOptionsDialog(opSave));
+    EXPECT_EQ(page, opSave);
+    EXPECT_FALSE(AutoSave);
+}
