@@ -29,6 +29,7 @@
 #include "gui/Storage.h"
 #include "locations/PasswordPrompt.h"
 #include "mainwindow/AutomationHost.h"
+#include "locations/DatabaseManager.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramLog.h"
 #include "platform_desktop/AutomationServer.h"
@@ -168,6 +169,7 @@ int RunNorvane(int argc, char** argv) {
     auto menus = std::make_unique<TdmMenus>();
     auto window = std::make_unique<TfrmPassMain>(args);
     window->InstallDatabaseDialogs();
+    window->InstallDatabaseManager();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window->SetSearchDialog(ShowSearchDialog);
     window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };
@@ -213,6 +215,7 @@ int RunNorvane(int argc, char** argv) {
     terminate.reset();
     server->Stop();
     EntryEditorDialogs().CopyItemFieldToClipboard = nullptr;
+    ReleaseDatabaseManagerForm();
     // Destroying the window writes the settings; only then may a new instance start.
     window.reset();
     menus.reset();
