@@ -38,6 +38,7 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/WidgetUtilities.h"
 #include "gui/WindowPlacement.h"
 #include "locations/DatabaseManagerInternet.h"
 #include "platform_desktop/DriveEvents.h"
@@ -302,6 +303,8 @@ void TfrmDatabaseManager::BuildPages() {
         list->header()->setSectionsClickable(i != pgMRU);
         list->header()->setStretchLastSection(false);
         list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < list->columnCount(); ++c)
+            if (i != pgMRU || c != 1) list->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
         list->installEventFilter(this);
         connect(list, &QTreeWidget::itemSelectionChanged, this, &TfrmDatabaseManager::lvSelectItem);
         connect(list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ListDblClick(item); });
@@ -379,11 +382,13 @@ void TfrmDatabaseManager::BuildPages() {
     btnBrowseLocal = NewNamed<QPushButton>(pnlFile, "btnBrowseLocal");
     cbFilter = NewNamed<QComboBox>(pnlFile, "cbFilter");
     cbFilter->addItems({QString(), QString(), QString(), QString()});
-    cbFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The drop-down is as wide as its longest entry; the box leaves the room to the file name.
+    cbFilter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbFilter->setMinimumContentsLength(18);
     file->addWidget(lblFile);
-    file->addWidget(edtFile, 1);
+    file->addWidget(edtFile, 3);
     file->addWidget(btnBrowseLocal);
-    file->addWidget(cbFilter);
+    file->addWidget(cbFilter, 2);
     right->addWidget(pnlFile);
 
     auto* buttons = new QHBoxLayout;
@@ -413,6 +418,7 @@ void TfrmDatabaseManager::BuildPages() {
 void TfrmDatabaseManager::RetranslateUi() {
     ApplyFormTexts(this, kTexts);
     for (int i = 0; i < 4; ++i) cbFilter->setItemText(i, kTexts("Filter" + std::to_string(i)));
+    AdjustComboDropDownWidth(cbFilter);
     for (int i = 0; i < kManagerPageCount; ++i) {
         QTreeWidget* list = FLists[static_cast<size_t>(i)];
         QStringList columns;

@@ -40,6 +40,12 @@ TDateTime ToDateTime(const QDateTime& t) {
     return static_cast<double>(t.toMSecsSinceEpoch()) / 86400000.0 + 25569.0;
 }
 
+QDateTime FromDateTime(TDateTime t) {
+    const qint64 days = static_cast<qint64>(t);
+    const int msecs = static_cast<int>((t - static_cast<double>(days)) * 86400000.0 + 0.5);
+    return QDateTime(QDate(1899, 12, 30).addDays(days), QTime(0, 0).addMSecs(msecs));
+}
+
 QString TimeText(const QDateTime& t) {
     return QLocale().toString(t, QLocale::ShortFormat);
 }
@@ -282,7 +288,7 @@ void TfrmDatabaseManager::PopulateInternetFiles() {
         for (const TRemoteFileInfo& f : files) {
             if (f.Name == "." || f.Name == ".." || !MatchesFileFilter(cbFilter->currentIndex(), f.Name)) continue;
             auto* row = AddRow(list, QString::fromStdString(f.Name), false, QDateTime(), f.Size, QString());
-            row->setText(1, QString::fromStdString(FormatDateTime("ddddd t", f.Modified)));
+            row->setText(1, TimeText(FromDateTime(f.Modified)));
             row->setData(0, kTimeRole, f.Modified);
         }
         SortList(pgInternet);
@@ -298,7 +304,7 @@ void TfrmDatabaseManager::PopulateCloud(int page) {
     for (const TRemoteFileInfo& f : files) {
         if (!MatchesFileFilter(cbFilter->currentIndex(), f.Name)) continue;
         auto* row = AddRow(list, QString::fromStdString(f.Name), false, QDateTime(), f.Size, QString());
-        row->setText(1, QString::fromStdString(FormatDateTime("ddddd t", f.Modified)));
+        row->setText(1, TimeText(FromDateTime(f.Modified)));
         row->setData(0, kTimeRole, f.Modified);
     }
     SortList(page);

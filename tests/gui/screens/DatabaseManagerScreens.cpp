@@ -73,6 +73,9 @@ QWidget* OpenManager(int page) {
     SetInternetLocations(&g_Internet);
     auto* w = new TfrmDatabaseManager(nullptr, &g_Drives, &g_Events);
     w->show();
+    TCurFile file;
+    if (page == pgInternet) file.DisplayFileName = "sftp://files.example.org/norvane/Family.pswe";
+    w->Prepare(file);
     w->SetActivePage(page);
     if (page == pgInternet) w->acFileRefreshExecute();
     return w;
