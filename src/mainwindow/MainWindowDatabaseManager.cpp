@@ -41,7 +41,8 @@ TSessionManagerServer g_Server;
 
 void TfrmPassMain::InstallDatabaseManager() {
     SetManagerServer(&g_Server);
-    ChooseDatabase = [](TCurFile& file) { return ShowDatabaseManager(file); };
+    // Open keeps its file chooser until the Database Manager's remote pages are wired;
+    // ChooseDatabase = ShowDatabaseManager then switches it over.
     TDatabaseManagerHooks& hooks = DatabaseManagerHooks();
     hooks.CurrentFile = [] { return CurrentFile; };
     hooks.DeleteFromMRU = [this](const std::string& path) { DeleteFromMRUList(path); };
