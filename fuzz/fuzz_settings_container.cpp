@@ -3,7 +3,9 @@
 // bytes are the file; else they are the document, encrypted here without a
 // header). Any input either loads or raises one of the system's exceptions;
 // a container that loads writes a document that, once rewritten, reads back
-// to the same document.
+// to the same document. A file's header may ask for PBKDF2 rounds: the target
+// holds them at one, so that every input costs about the same (the seed file
+// was written with one round).
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "database/crypto/BuiltinKeys.h"
 #include "database/crypto/Cipher.h"
 #include "database/settings/PolicyContainer.h"
+#include "database/settings/SettingsContainer.h"
 #include "database/settings/ProgramSettings.h"
 
 namespace {
@@ -33,6 +36,16 @@ void EncryptDocument(const std::string& doc, nv::TStream& file) {
     file.SetPosition(0);
 }
 
+// One PBKDF2 round for a header that asks for the derivation; the header's
+// other fields stay as the fuzzer made them.
+void HoldIterations(std::string& file) {
+    if (file.size() < nv::kEncryptHeaderSize) return;
+    const auto* p = reinterpret_cast<const uint8_t*>(file.data());
+    const uint32_t signature = p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+    if (signature != nv::kEncryptHeaderSignature) return;
+    file.replace(44, 4, std::string("\x01\0\0\0", 4));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     nv::TMemoryStream file;
     if (raw) {
-        file.WriteBytes(bytes);
+        std::string held = bytes;
+        HoldIterations(held);
+        file.WriteBytes(held);
         file.SetPosition(0);
     } else {
         EncryptDocument(bytes, file);

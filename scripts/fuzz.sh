@@ -23,14 +23,20 @@ seconds=$(( total * cores / ${#names[@]} ))
 echo "fuzzing ${#names[@]} targets for ${seconds}s each, $cores at a time"
 # The log of hostile inputs would only slow the fuzzers down.
 export NV_LOG="*=off"
-# One fuzzer per core at a time; any crash or leak fails the run.
+# Any sanitizer report ends the fuzzer with an error, undefined behaviour included.
+# No filling of fresh allocations: it costs each input a third of its time and finds nothing.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:max_malloc_fill_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# One fuzzer per core at a time; any crash, leak or sanitizer report fails the run.
 run_one() {
     local name=$1 seconds=$2 root=$3 work log
     work=$(mktemp -d)
     log="$work.log"
     [ -d "$root/fuzz/corpus/$name" ] && cp -r "$root/fuzz/corpus/$name"/. "$work"/
+    # A report the sanitizer recovered from still counts as a finding.
     if (cd "$work" && "$root/build-fuzz/bin/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-            -print_final_stats=1 "$work" >"$log" 2>&1); then
+            -print_final_stats=1 "$work" >"$log" 2>&1) &&
+        ! grep -qE "runtime error:|ERROR: [A-Za-z]+Sanitizer|WARNING: [A-Za-z]+Sanitizer" "$log"; then
         echo "fuzzed $name for ${seconds}s: $(grep -m1 number_of_executed_units "$log" | awk '{print $2}') runs, no finding"
         rm -rf "$work" "$log"
     else

@@ -14,6 +14,7 @@ packages=(
     libkrb5-dev krb5-kdc krb5-admin-server krb5-user
     chromium chromium-driver python3
     john wamerican wngerman wfrench wspanish wdutch
+    vsftpd openssh-server openssh-client apache2 openssl libsecret-1-dev
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -24,5 +25,15 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
     echo "Installing: ${missing[*]}"
     $SUDO apt-get update -qq
+    # The FTP, SSH and web servers are for the tests, which start their own
+    # on 127.0.0.1: the system services are not started by the installation.
+    policy=/usr/sbin/policy-rc.d
+    made_policy=""
+    if [ ! -e "$policy" ]; then
+        printf '#!/bin/sh\nexit 101\n' | $SUDO tee "$policy" >/dev/null
+        $SUDO chmod +x "$policy"
+        made_policy=1
+    fi
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if [ -n "$made_policy" ]; then $SUDO rm -f "$policy"; fi
 fi

@@ -1140,6 +1140,69 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmAskPassword</name>
+        <message id="TfrmAskPassword.Label1">
+            <source>Attention!</source>
+            <translation>¡Atención!</translation>
+        </message>
+        <message id="TfrmAskPassword.lblPrevent">
+            <source>During this operation, your passwords and other confidential data might be exported in unprotected form!</source>
+            <translation>Durante esta operación, sus contraseñas y otros datos confidenciales podrían exportarse sin protección.</translation>
+        </message>
+        <message id="TfrmAskPassword.labPassword">
+            <source>To start the operation, enter your data.</source>
+            <translation>Para iniciar la operación, introduzca sus datos.</translation>
+        </message>
+        <message id="TfrmAskPassword.lblPassword">
+            <source>Master password:</source>
+            <translation>Contraseña maestra:</translation>
+        </message>
+        <message id="TfrmAskPassword.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Archivo de clave:</translation>
+        </message>
+        <message id="TfrmAskPassword.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Abrir archivo de clave</translation>
+        </message>
+        <message id="TfrmAskPassword.sbEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Mostrar/ocultar contraseña</translation>
+        </message>
+        <message id="TfrmAskPassword.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmAskPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar el teclado virtual</translation>
+        </message>
+        <message id="TfrmAskPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar el teclado virtual</translation>
+        </message>
+        <message id="TfrmAskPassword.bbnOk">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmAskPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmAskPassword.ID_wrongpass">
+            <source>The master password is incorrect. Please re-enter your password. Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
+            <translation>La contraseña maestra es incorrecta. Vuelva a introducir su contraseña. Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MAYÚS no esté activado.</translation>
+        </message>
+        <message id="TfrmAskPassword.txtNoSignIn">
+            <source>The account that protects this database is not signed in here.</source>
+            <translation>La cuenta que protege esta base de datos no ha iniciado sesión aquí.</translation>
+        </message>
+        <message id="TfrmAskPassword.txtBlock">
+            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
+            <translation>Para evitar ataques de fuerza bruta, el cuadro de diálogo está desactivado durante %d s.</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmCertificateView</name>
         <message id="TfrmCertificateView.Caption">
             <source>Certificate</source>
@@ -1176,6 +1239,157 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmCertificateView.btnClose">
             <source>Close</source>
             <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangePass</name>
+        <message id="TfrmChangePass.Caption">
+            <source>Change authentication settings</source>
+            <translation>Cambiar la configuración de autenticación</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline1">
+            <source>Change authentication settings</source>
+            <translation>Cambiar la configuración de autenticación</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo1">
+            <source>Please enter the current master password and/or key file:</source>
+            <translation>Introduzca la contraseña maestra actual y/o el archivo de clave:</translation>
+        </message>
+        <message id="TfrmChangePass.labPassword">
+            <source>Old master password:</source>
+            <translation>Contraseña maestra anterior:</translation>
+        </message>
+        <message id="TfrmChangePass.Label2">
+            <source>Old key file:</source>
+            <translation>Archivo de clave anterior:</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline2">
+            <source>New authentication settings</source>
+            <translation>Nueva configuración de autenticación</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo2">
+            <source>Specify how the database should be protected from now:</source>
+            <translation>Indique cómo debe protegerse la base de datos a partir de ahora:</translation>
+        </message>
+        <message id="TfrmChangePass.Label4">
+            <source>Authentication by:</source>
+            <translation>Autenticación mediante:</translation>
+        </message>
+        <message id="TfrmChangePass.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Contraseña maestra</translation>
+        </message>
+        <message id="TfrmChangePass.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Contraseña maestra y archivo de clave</translation>
+        </message>
+        <message id="TfrmChangePass.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Archivo de clave</translation>
+        </message>
+        <message id="TfrmChangePass.labNewPassword">
+            <source>New master password:</source>
+            <translation>Nueva contraseña maestra:</translation>
+        </message>
+        <message id="TfrmChangePass.labRetypeNew">
+            <source>Confirm master password:</source>
+            <translation>Confirmar la contraseña maestra:</translation>
+        </message>
+        <message id="TfrmChangePass.lblExtKeyFile">
+            <source>New key file:</source>
+            <translation>Nuevo archivo de clave:</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyGenerate.Hint">
+            <source>Generate key file</source>
+            <translation>Generar archivo de clave</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Abrir archivo de clave</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyFileOld.Hint">
+            <source>Open key file</source>
+            <translation>Abrir archivo de clave</translation>
+        </message>
+        <message id="TfrmChangePass.sbOldEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Mostrar/ocultar contraseña</translation>
+        </message>
+        <message id="TfrmChangePass.sbNewEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Mostrar/ocultar contraseña</translation>
+        </message>
+        <message id="TfrmChangePass.chkAdvancedEncryption">
+            <source>Advanced encryption</source>
+            <translation>Cifrado avanzado</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline3">
+            <source>Wizard completed</source>
+            <translation>Asistente completado</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo3">
+            <source>Enter a description of the file and a hint for the password.</source>
+            <translation>Introduzca una descripción del archivo y una pista para la contraseña.</translation>
+        </message>
+        <message id="TfrmChangePass.labListComments">
+            <source>Database description:</source>
+            <translation>Descripción de la base de datos:</translation>
+        </message>
+        <message id="TfrmChangePass.Label1">
+            <source>Hint:</source>
+            <translation>Pista:</translation>
+        </message>
+        <message id="TfrmChangePass.lblFinish">
+            <source>Click &amp;Finish to close the wizard.</source>
+            <translation>Haga clic en &amp;Finalizar para cerrar el asistente.</translation>
+        </message>
+        <message id="TfrmChangePass.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmChangePass.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_1">
+            <source>&amp;Finish</source>
+            <translation>&amp;Finalizar</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_2">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Siguiente &gt;</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_5">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar el teclado virtual</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_6">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar el teclado virtual</translation>
+        </message>
+        <message id="TfrmChangePass.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmChangePass.txtInvalExtKey">
+            <source>The new key file is invalid.</source>
+            <translation>El nuevo archivo de clave no es válido.</translation>
+        </message>
+        <message id="TfrmChangePass.txtInvalLAK">
+            <source>Incorrect old master password and/or external key file.</source>
+            <translation>Contraseña maestra anterior y/o archivo de clave externo incorrectos.</translation>
+        </message>
+        <message id="TfrmChangePass.txtNoPassword">
+            <source>Please enter a password.</source>
+            <translation>Introduzca una contraseña.</translation>
+        </message>
+        <message id="TfrmChangePass.txtLAKRetype">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>Las nuevas contraseñas introducidas no coinciden.</translation>
+        </message>
+        <message id="TfrmChangePass.txtDocumentsError">
+            <source>Error saving the documents storage.</source>
+            <translation>Error al guardar el almacén de documentos.</translation>
         </message>
     </context>
     <context>
@@ -1456,6 +1670,53 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmConfirmReason</name>
+        <message id="TfrmConfirmReason.IDS_0">
+            <source>Confirm deletion.</source>
+            <translation>Confirmar la eliminación.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_1">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_2">
+            <source>Reason of deletion (required):</source>
+            <translation>Motivo de la eliminación (obligatorio):</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_3">
+            <source>Reason of deletion (optional):</source>
+            <translation>Motivo de la eliminación (opcional):</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_4">
+            <source>Confirm printing entries.</source>
+            <translation>Confirmar la impresión de entradas.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_5">
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_6">
+            <source>Reason of printing (required):</source>
+            <translation>Motivo de la impresión (obligatorio):</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_8">
+            <source>Confirm exporting entries.</source>
+            <translation>Confirmar la exportación de entradas.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_9">
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_10">
+            <source>Reason of exporting (required):</source>
+            <translation>Motivo de la exportación (obligatorio):</translation>
+        </message>
+        <message id="TfrmConfirmReason.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -1599,6 +1860,435 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Los datos no son válidos.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmFileProps</name>
+        <message id="TfrmFileProps.Caption">
+            <source>%s Properties</source>
+            <translation>Propiedades de %s</translation>
+        </message>
+        <message id="TfrmFileProps.tsGeneral">
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message id="TfrmFileProps.tsContent">
+            <source>Content</source>
+            <translation>Contenido</translation>
+        </message>
+        <message id="TfrmFileProps.tsAdvanced">
+            <source>Advanced</source>
+            <translation>Avanzado</translation>
+        </message>
+        <message id="TfrmFileProps.tsNotes">
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message id="TfrmFileProps.tsBackup">
+            <source>Backup</source>
+            <translation>Copia de seguridad</translation>
+        </message>
+        <message id="TfrmFileProps.tsEntries">
+            <source>Entries</source>
+            <translation>Entradas</translation>
+        </message>
+        <message id="TfrmFileProps.imgIcon.Hint">
+            <source>Change icon</source>
+            <translation>Cambiar icono</translation>
+        </message>
+        <message id="TfrmFileProps.lblPathCaption">
+            <source>Location:</source>
+            <translation>Ubicación:</translation>
+        </message>
+        <message id="TfrmFileProps.lblSizeCaption">
+            <source>Size:</source>
+            <translation>Tamaño:</translation>
+        </message>
+        <message id="TfrmFileProps.lblModifiedCaption">
+            <source>Last modified:</source>
+            <translation>Última modificación:</translation>
+        </message>
+        <message id="TfrmFileProps.lblAuthCaption">
+            <source>Authentication:</source>
+            <translation>Autenticación:</translation>
+        </message>
+        <message id="TfrmFileProps.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Contraseña maestra</translation>
+        </message>
+        <message id="TfrmFileProps.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Contraseña maestra y archivo de clave</translation>
+        </message>
+        <message id="TfrmFileProps.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Archivo de clave</translation>
+        </message>
+        <message id="TfrmFileProps.btnChangeAuth">
+            <source>Change</source>
+            <translation>Cambiar</translation>
+        </message>
+        <message id="TfrmFileProps.chkCompressed">
+            <source>Use compression to reduce the Database size</source>
+            <translation>Usar compresión para reducir el tamaño de la base de datos</translation>
+        </message>
+        <message id="TfrmFileProps.lblContainsCaption">
+            <source>Contains:</source>
+            <translation>Contiene:</translation>
+        </message>
+        <message id="TfrmFileProps.grpObjects">
+            <source> Database objects: </source>
+            <translation> Objetos de la base de datos: </translation>
+        </message>
+        <message id="TfrmFileProps.lblCustomIconsCaption">
+            <source>Custom icons:</source>
+            <translation>Iconos personalizados:</translation>
+        </message>
+        <message id="TfrmFileProps.btnEditIcons">
+            <source>Delete icons</source>
+            <translation>Eliminar iconos</translation>
+        </message>
+        <message id="TfrmFileProps.btnRebuildIcons">
+            <source>Update icons</source>
+            <translation>Actualizar iconos</translation>
+        </message>
+        <message id="TfrmFileProps.lblAttachmentsCaption">
+            <source>Attachments:</source>
+            <translation>Adjuntos:</translation>
+        </message>
+        <message id="TfrmFileProps.btnEditAttachments">
+            <source>Delete attachments</source>
+            <translation>Eliminar adjuntos</translation>
+        </message>
+        <message id="TfrmFileProps.lblIgnoredCaption">
+            <source>Ignored URLs:</source>
+            <translation>URL ignoradas:</translation>
+        </message>
+        <message id="TfrmFileProps.btnIgnored">
+            <source>Edit URLs</source>
+            <translation>Editar URL</translation>
+        </message>
+        <message id="TfrmFileProps.grpHistory">
+            <source> History: </source>
+            <translation> Historial: </translation>
+        </message>
+        <message id="TfrmFileProps.chkKeepHistory">
+            <source>Keep history of password changes</source>
+            <translation>Conservar el historial de cambios de contraseña</translation>
+        </message>
+        <message id="TfrmFileProps.lblMaxHistory">
+            <source>Max. number of changes in history:</source>
+            <translation>Número máx. de cambios en el historial:</translation>
+        </message>
+        <message id="TfrmFileProps.btnClearHistory">
+            <source>Delete history</source>
+            <translation>Eliminar historial</translation>
+        </message>
+        <message id="TfrmFileProps.grpRecycle">
+            <source> Recycle Bin: </source>
+            <translation> Papelera: </translation>
+        </message>
+        <message id="TfrmFileProps.rbRecycleDelete">
+            <source>Delete entries immediately</source>
+            <translation>Eliminar entradas inmediatamente</translation>
+        </message>
+        <message id="TfrmFileProps.rbRecycleKeep">
+            <source>Move entries to the Recycle Bin</source>
+            <translation>Mover entradas a la papelera</translation>
+        </message>
+        <message id="TfrmFileProps.lblRecycleKeepNumber">
+            <source>Max. number of objects in the Recycle Bin:</source>
+            <translation>Número máx. de objetos en la papelera:</translation>
+        </message>
+        <message id="TfrmFileProps.btnEmptyRecycleBin">
+            <source>Empty Recycle Bin</source>
+            <translation>Vaciar la papelera</translation>
+        </message>
+        <message id="TfrmFileProps.grpPolicy">
+            <source> Passwords policy: </source>
+            <translation> Directiva de contraseñas: </translation>
+        </message>
+        <message id="TfrmFileProps.chkPolicyForce">
+            <source>Force new/edited passwords to comply with the following policies: </source>
+            <translation>Obligar a las contraseñas nuevas/editadas a cumplir estas directivas: </translation>
+        </message>
+        <message id="TfrmFileProps.lblMustInclude">
+            <source>Password must include:</source>
+            <translation>La contraseña debe incluir:</translation>
+        </message>
+        <message id="TfrmFileProps.chkboxLowercase">
+            <source>Lowercase</source>
+            <translation>Minúsculas</translation>
+        </message>
+        <message id="TfrmFileProps.ChkBoxUppercase">
+            <source>Uppercase</source>
+            <translation>Mayúsculas</translation>
+        </message>
+        <message id="TfrmFileProps.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Números</translation>
+        </message>
+        <message id="TfrmFileProps.chkBoxSpecialChr">
+            <source>Special</source>
+            <translation>Especiales</translation>
+        </message>
+        <message id="TfrmFileProps.rbAllSymbolGroups">
+            <source>All selected character types</source>
+            <translation>Todos los tipos de caracteres elegidos</translation>
+        </message>
+        <message id="TfrmFileProps.rbAtLeastSymbols">
+            <source>At least </source>
+            <translation>Al menos </translation>
+        </message>
+        <message id="TfrmFileProps.lblOfSelected">
+            <source>of the selected character types</source>
+            <translation>de los tipos de caracteres elegidos</translation>
+        </message>
+        <message id="TfrmFileProps.lblMinLength">
+            <source>Minimum length:</source>
+            <translation>Longitud mínima:</translation>
+        </message>
+        <message id="TfrmFileProps.lblCharacters">
+            <source>characters</source>
+            <translation>caracteres</translation>
+        </message>
+        <message id="TfrmFileProps.chkDictionary">
+            <source>Check password resistance to dictionary attacks</source>
+            <translation>Comprobar la resistencia a ataques de diccionario</translation>
+        </message>
+        <message id="TfrmFileProps.ckbViewAsText">
+            <source>Passwords hidden by default</source>
+            <translation>Contraseñas ocultas por defecto</translation>
+        </message>
+        <message id="TfrmFileProps.lblComment">
+            <source>Comment:</source>
+            <translation>Comentario:</translation>
+        </message>
+        <message id="TfrmFileProps.lblHint">
+            <source>Hint:</source>
+            <translation>Pista:</translation>
+        </message>
+        <message id="TfrmFileProps.grpEntries">
+            <source> Supported entry types:</source>
+            <translation> Tipos de entrada admitidos:</translation>
+        </message>
+        <message id="TfrmFileProps.Button1">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmFileProps.Button2">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_0">
+            <source>%d folders, %d passwords [%d expired]</source>
+            <translation>%d carpetas, %d contraseñas [%d caducadas]</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_2">
+            <source>Are you sure you want to delete all the history changes?</source>
+            <translation>¿Seguro que desea eliminar todo el historial de cambios?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_3">
+            <source>Are you sure you want to delete all the attachments?</source>
+            <translation>¿Seguro que desea eliminar todos los adjuntos?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_4">
+            <source>At least one symbol type must be selected!</source>
+            <translation>¡Debe elegirse al menos un tipo de carácter!</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_5">
+            <source>Are you sure you want to delete all the custom icons?</source>
+            <translation>¿Seguro que desea eliminar todos los iconos personalizados?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_6">
+            <source>%d (%d KB)</source>
+            <translation>%d (%d KB)</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_7">
+            <source>Ignored Websites</source>
+            <translation>Sitios web ignorados</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_8">
+            <source>The browser add-ons are not used with the following sites:</source>
+            <translation>Los complementos del navegador no se usan en los siguientes sitios:</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_9">
+            <source>(Hint: You may use the wildcard * in the URLs.)</source>
+            <translation>(Sugerencia: puede usar el comodín * en las URL.)</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_17">
+            <source>Not available</source>
+            <translation>No disponible</translation>
+        </message>
+        <message id="TfrmFileProps.txtSizeKB">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+        <message id="TfrmFileProps.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Solo lectura]</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmGlobalFields</name>
+        <message id="TfrmGlobalFields.Caption">
+            <source>Global fields</source>
+            <translation>Campos globales</translation>
+        </message>
+        <message id="TfrmGlobalFields.acAdd">
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message id="TfrmGlobalFields.acEDit">
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmGlobalFields.acUp">
+            <source>Up</source>
+            <translation>Up</translation>
+        </message>
+        <message id="TfrmGlobalFields.acUp.Hint">
+            <source>Move up</source>
+            <translation>Subir</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDown">
+            <source>Down</source>
+            <translation>Down</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDown.Hint">
+            <source>Move down</source>
+            <translation>Bajar</translation>
+        </message>
+        <message id="TfrmGlobalFields.acHide">
+            <source>Hide</source>
+            <translation>Ocultar</translation>
+        </message>
+        <message id="TfrmGlobalFields.bbnOk">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmGlobalFields.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmGlobalFields.colName">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmGlobalFields.colValue">
+            <source>Value</source>
+            <translation>Valor</translation>
+        </message>
+        <message id="TfrmGlobalFields.IDS_4">
+            <source>This will delete the selected custom field (%s). Continue?</source>
+            <translation>Se eliminará el campo personalizado seleccionado (%s). ¿Continuar?</translation>
+        </message>
+        <message id="TfrmGlobalFields.IDS_8">
+            <source>New field</source>
+            <translation>Nuevo campo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmGrantAccess</name>
+        <message id="TfrmGrantAccess.Caption">
+            <source>Grant access</source>
+            <translation>Conceder acceso</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblHeading">
+            <source>Grant access to another user of Norvane Enterprise Server.</source>
+            <translation>Conceder acceso a otro usuario de Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblInfo">
+            <source>Select a user you want to authorize for the entry, specifying the time limit and access level.</source>
+            <translation>Elija el usuario al que desea autorizar para la entrada, indicando el plazo y el nivel de acceso.</translation>
+        </message>
+        <message id="TfrmGrantAccess.colAccount">
+            <source>Account</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message id="TfrmGrantAccess.colName">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmGrantAccess.colEmail">
+            <source>Email</source>
+            <translation>Correo electrónico</translation>
+        </message>
+        <message id="TfrmGrantAccess.colFullName">
+            <source>Full name</source>
+            <translation>Nombre completo</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkValidFrom">
+            <source>Valid from:</source>
+            <translation>Válido desde:</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkValidTo">
+            <source>Valid to:</source>
+            <translation>Válido hasta:</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkUse">
+            <source>Use</source>
+            <translation>Usar</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkRead">
+            <source>Read</source>
+            <translation>Leer</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkModify">
+            <source>Modify</source>
+            <translation>Modificar</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblSealHeading">
+            <source>Sealed access</source>
+            <translation>Acceso sellado</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblSealInfo">
+            <source>You can optionally seal the entry. To access a sealed entry for the first time, the user will have to get approval from one of the specified persons.</source>
+            <translation>Puede sellar la entrada. Para acceder por primera vez a una entrada sellada, el usuario necesitará la aprobación de una de las personas indicadas.</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkSeal">
+            <source>Seal access to the object</source>
+            <translation>Sellar el acceso al objeto</translation>
+        </message>
+        <message id="TfrmGrantAccess.grpApprovers">
+            <source> Approval required from one of these users:</source>
+            <translation> Se requiere la aprobación de uno de estos usuarios:</translation>
+        </message>
+        <message id="TfrmGrantAccess.btnAdd">
+            <source>Add </source>
+            <translation>Añadir </translation>
+        </message>
+        <message id="TfrmGrantAccess.btnDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmGrantAccess.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmGrantAccess.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_0">
+            <source>%s has no Email address defined and will not receive notification. Do you really want to add the user?</source>
+            <translation>%s no tiene dirección de correo electrónico y no recibirá avisos. ¿Seguro que desea añadir al usuario?</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_3">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Siguiente &gt;</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_4">
+            <source>&amp;Finish</source>
+            <translation>&amp;Finalizar</translation>
         </message>
     </context>
     <context>
@@ -2546,6 +3236,22 @@ Do you really want to create the new entry?</source>
             <source>Error opening the attached file.</source>
             <translation>Error al abrir el archivo adjunto.</translation>
         </message>
+        <message id="TfrmNewModPasswd.IDS_58">
+            <source>Replace</source>
+            <translation>Reemplazar</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_59">
+            <source>Temporary</source>
+            <translation>Temporal</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61">
+            <source>File &quot;%s&quot; exists in the original location.</source>
+            <translation>El archivo "%s" existe en la ubicación original.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61A">
+            <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
+            <translation>¿Desea reemplazar el archivo existente o abrir el adjunto en una carpeta temporal?</translation>
+        </message>
         <message id="TfrmNewModPasswd.IDS_10a">
             <source>Could not find an icon to download.</source>
             <translation>No se encontró ningún icono para descargar.</translation>
@@ -3407,6 +4113,50 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.txtBackup">
             <source>Backup file created.</source>
             <translation>Archivo de copia de seguridad creado.</translation>
+        </message>
+        <message id="TfrmPassMain.acDeleteComplete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmPassMain.acRevokeAccess">
+            <source>Revoke access</source>
+            <translation>Revocar acceso</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>No se pudieron eliminar uno o varios objetos. Error:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Se generarán nuevas contraseñas para las entradas seleccionadas. ¿Seguro que desea continuar?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Error al bloquear el elemento.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>El tipo de entrada &quot;Documento&quot; requiere el formato PSWE (versión 10.5 o superior).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>¿Desea convertir su archivo en una base de datos PSWE?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>La base de datos &quot;%s&quot; se ha convertido correctamente.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Revocar derechos de acceso</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>¿Seguro que desea retirar a los demás usuarios de Norvane Server el acceso a las entradas seleccionadas?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Se han revocado los derechos de acceso de las entradas seleccionadas.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -4377,6 +5127,65 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
+        <name>TfrmSealQuery</name>
+        <message id="TfrmSealQuery.Caption">
+            <source>Sealed access</source>
+            <translation>Acceso sellado</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed1">
+            <source>Access to the entry is sealed.</source>
+            <translation>El acceso a la entrada está sellado.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed2">
+            <source>Access to the entry is sealed.</source>
+            <translation>El acceso a la entrada está sellado.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed3">
+            <source>Access to the entry is sealed.</source>
+            <translation>El acceso a la entrada está sellado.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblProvideReason">
+            <source>To use this entry, please provide a reason for access and click &quot;Request approval&quot;.</source>
+            <translation>Para usar esta entrada, indique un motivo de acceso y haga clic en &quot;Solicitar aprobación&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblAfterApproval">
+            <source>After an authorized person approves the request, you can break the seal and use the entry.</source>
+            <translation>Cuando una persona autorizada apruebe la solicitud, podrá romper el sello y usar la entrada.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblReasonForAccess">
+            <source>Reason for access:</source>
+            <translation>Motivo del acceso:</translation>
+        </message>
+        <message id="TfrmSealQuery.lblWaiting">
+            <source>The current status of the sealed permission is &quot;Waiting for Approval&quot;.</source>
+            <translation>El estado actual del permiso sellado es &quot;Esperando aprobación&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblApproved">
+            <source>The current status of the sealed permission is &quot;Access approved&quot;.</source>
+            <translation>El estado actual del permiso sellado es &quot;Acceso aprobado&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblBreakQuestion">
+            <source>Are you sure you want to break the seal and access the entry?</source>
+            <translation>¿Seguro que desea romper el sello y acceder a la entrada?</translation>
+        </message>
+        <message id="TfrmSealQuery.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_0">
+            <source>Request approval</source>
+            <translation>Solicitar aprobación</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_1">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_2">
+            <source>Break seal</source>
+            <translation>Romper el sello</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSearchAndReplace</name>
         <message id="TfrmSearchAndReplace.Caption">
             <source>Search and Replace</source>
@@ -4925,6 +5734,69 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
+        <name>TfrmShares</name>
+        <message id="TfrmShares.Caption">
+            <source>Shared entries</source>
+            <translation>Entradas compartidas</translation>
+        </message>
+        <message id="TfrmShares.lblHeading">
+            <source>Entries and folders shared with other users of Norvane Enterprise Server.</source>
+            <translation>Entradas y carpetas compartidas con otros usuarios de Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmShares.colDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmShares.colPath">
+            <source>Path</source>
+            <translation>Ruta</translation>
+        </message>
+        <message id="TfrmShares.colSharedWith">
+            <source>Shared with</source>
+            <translation>Compartido con</translation>
+        </message>
+        <message id="TfrmShares.colValidFrom">
+            <source>Valid from</source>
+            <translation>Válido desde</translation>
+        </message>
+        <message id="TfrmShares.colValidTo">
+            <source>Valid to</source>
+            <translation>Válido hasta</translation>
+        </message>
+        <message id="TfrmShares.colRights">
+            <source>Rights</source>
+            <translation>Derechos</translation>
+        </message>
+        <message id="TfrmShares.acRevoke">
+            <source>Revoke permissions</source>
+            <translation>Revocar permisos</translation>
+        </message>
+        <message id="TfrmShares.acClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmShares.IDS_0">
+            <source>Revoke permissions</source>
+            <translation>Revocar permisos</translation>
+        </message>
+        <message id="TfrmShares.IDS_1">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>¿Seguro que desea terminar el acceso de otros usuarios de Norvane Server a las entradas seleccionadas?</translation>
+        </message>
+        <message id="TfrmShares.IDS_2">
+            <source>Database</source>
+            <translation>Base de datos</translation>
+        </message>
+        <message id="TfrmShares.IDS_3">
+            <source>&lt;Entry not found&gt;</source>
+            <translation>&lt;Entrada no encontrada&gt;</translation>
+        </message>
+        <message id="TfrmShares.IDS_5">
+            <source>&lt;User not found&gt;</source>
+            <translation>&lt;Usuario no encontrado&gt;</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -5053,837 +5925,57 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
-            <message id="TfrmPassMain.acDeleteComplete">
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message id="TfrmPassMain.acRevokeAccess">
-            <source>Revoke access</source>
-            <translation>Revocar acceso</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>No se pudieron eliminar uno o varios objetos. Error:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Se generarán nuevas contraseñas para las entradas seleccionadas. ¿Seguro que desea continuar?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Error al bloquear el elemento.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>El tipo de entrada &quot;Documento&quot; requiere el formato PSWE (versión 10.5 o superior).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>¿Desea convertir su archivo en una base de datos PSWE?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>La base de datos &quot;%s&quot; se ha convertido correctamente.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Revocar derechos de acceso</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>¿Seguro que desea retirar a los demás usuarios de Norvane Server el acceso a las entradas seleccionadas?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Se han revocado los derechos de acceso de las entradas seleccionadas.</translation>
-        </message>
-        <message id="TfrmSealQuery.Caption">
-            <source>Sealed access</source>
-            <translation>Acceso sellado</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed1">
-            <source>Access to the entry is sealed.</source>
-            <translation>El acceso a la entrada está sellado.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed2">
-            <source>Access to the entry is sealed.</source>
-            <translation>El acceso a la entrada está sellado.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed3">
-            <source>Access to the entry is sealed.</source>
-            <translation>El acceso a la entrada está sellado.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblProvideReason">
-            <source>To use this entry, please provide a reason for access and click &quot;Request approval&quot;.</source>
-            <translation>Para usar esta entrada, indique un motivo de acceso y haga clic en &quot;Solicitar aprobación&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblAfterApproval">
-            <source>After an authorized person approves the request, you can break the seal and use the entry.</source>
-            <translation>Cuando una persona autorizada apruebe la solicitud, podrá romper el sello y usar la entrada.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblReasonForAccess">
-            <source>Reason for access:</source>
-            <translation>Motivo del acceso:</translation>
-        </message>
-        <message id="TfrmSealQuery.lblWaiting">
-            <source>The current status of the sealed permission is &quot;Waiting for Approval&quot;.</source>
-            <translation>El estado actual del permiso sellado es &quot;Esperando aprobación&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblApproved">
-            <source>The current status of the sealed permission is &quot;Access approved&quot;.</source>
-            <translation>El estado actual del permiso sellado es &quot;Acceso aprobado&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblBreakQuestion">
-            <source>Are you sure you want to break the seal and access the entry?</source>
-            <translation>¿Seguro que desea romper el sello y acceder a la entrada?</translation>
-        </message>
-        <message id="TfrmSealQuery.bbnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_0">
-            <source>Request approval</source>
-            <translation>Solicitar aprobación</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_1">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_2">
-            <source>Break seal</source>
-            <translation>Romper el sello</translation>
-        </message>
-        <message id="TfrmAskPassword.Label1">
-            <source>Attention!</source>
-            <translation>¡Atención!</translation>
-        </message>
-        <message id="TfrmAskPassword.lblPrevent">
-            <source>During this operation, your passwords and other confidential data might be exported in unprotected form!</source>
-            <translation>Durante esta operación, sus contraseñas y otros datos confidenciales podrían exportarse sin protección.</translation>
-        </message>
-        <message id="TfrmAskPassword.labPassword">
-            <source>To start the operation, enter your data.</source>
-            <translation>Para iniciar la operación, introduzca sus datos.</translation>
-        </message>
-        <message id="TfrmAskPassword.lblPassword">
-            <source>Master password:</source>
-            <translation>Contraseña maestra:</translation>
-        </message>
-        <message id="TfrmAskPassword.lblExtKeyFile">
-            <source>Key file:</source>
-            <translation>Archivo de clave:</translation>
-        </message>
-        <message id="TfrmAskPassword.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Abrir archivo de clave</translation>
-        </message>
-        <message id="TfrmAskPassword.sbEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Mostrar/ocultar contraseña</translation>
-        </message>
-        <message id="TfrmAskPassword.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
-            <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmAskPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Ocultar el teclado virtual</translation>
-        </message>
-        <message id="TfrmAskPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Mostrar el teclado virtual</translation>
-        </message>
-        <message id="TfrmAskPassword.bbnOk">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmAskPassword.bbnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmAskPassword.ID_wrongpass">
-            <source>The master password is incorrect. Please re-enter your password. Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
-            <translation>La contraseña maestra es incorrecta. Vuelva a introducir su contraseña. Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MAYÚS no esté activado.</translation>
-        </message>
-        <message id="TfrmAskPassword.txtNoSignIn">
-            <source>The account that protects this database is not signed in here.</source>
-            <translation>La cuenta que protege esta base de datos no ha iniciado sesión aquí.</translation>
-        </message>
-        <message id="TfrmAskPassword.txtBlock">
-            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
-            <translation>Para evitar ataques de fuerza bruta, el cuadro de diálogo está desactivado durante %d s.</translation>
-        </message>
-        <message id="TfrmChangePass.Caption">
-            <source>Change authentication settings</source>
-            <translation>Cambiar la configuración de autenticación</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline1">
-            <source>Change authentication settings</source>
-            <translation>Cambiar la configuración de autenticación</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo1">
-            <source>Please enter the current master password and/or key file:</source>
-            <translation>Introduzca la contraseña maestra actual y/o el archivo de clave:</translation>
-        </message>
-        <message id="TfrmChangePass.labPassword">
-            <source>Old master password:</source>
-            <translation>Contraseña maestra anterior:</translation>
-        </message>
-        <message id="TfrmChangePass.Label2">
-            <source>Old key file:</source>
-            <translation>Archivo de clave anterior:</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline2">
-            <source>New authentication settings</source>
-            <translation>Nueva configuración de autenticación</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo2">
-            <source>Specify how the database should be protected from now:</source>
-            <translation>Indique cómo debe protegerse la base de datos a partir de ahora:</translation>
-        </message>
-        <message id="TfrmChangePass.Label4">
-            <source>Authentication by:</source>
-            <translation>Autenticación mediante:</translation>
-        </message>
-        <message id="TfrmChangePass.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Contraseña maestra</translation>
-        </message>
-        <message id="TfrmChangePass.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Contraseña maestra y archivo de clave</translation>
-        </message>
-        <message id="TfrmChangePass.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Archivo de clave</translation>
-        </message>
-        <message id="TfrmChangePass.labNewPassword">
-            <source>New master password:</source>
-            <translation>Nueva contraseña maestra:</translation>
-        </message>
-        <message id="TfrmChangePass.labRetypeNew">
-            <source>Confirm master password:</source>
-            <translation>Confirmar la contraseña maestra:</translation>
-        </message>
-        <message id="TfrmChangePass.lblExtKeyFile">
-            <source>New key file:</source>
-            <translation>Nuevo archivo de clave:</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyGenerate.Hint">
-            <source>Generate key file</source>
-            <translation>Generar archivo de clave</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Abrir archivo de clave</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyFileOld.Hint">
-            <source>Open key file</source>
-            <translation>Abrir archivo de clave</translation>
-        </message>
-        <message id="TfrmChangePass.sbOldEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Mostrar/ocultar contraseña</translation>
-        </message>
-        <message id="TfrmChangePass.sbNewEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Mostrar/ocultar contraseña</translation>
-        </message>
-        <message id="TfrmChangePass.chkAdvancedEncryption">
-            <source>Advanced encryption</source>
-            <translation>Cifrado avanzado</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline3">
-            <source>Wizard completed</source>
-            <translation>Asistente completado</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo3">
-            <source>Enter a description of the file and a hint for the password.</source>
-            <translation>Introduzca una descripción del archivo y una pista para la contraseña.</translation>
-        </message>
-        <message id="TfrmChangePass.labListComments">
-            <source>Database description:</source>
-            <translation>Descripción de la base de datos:</translation>
-        </message>
-        <message id="TfrmChangePass.Label1">
-            <source>Hint:</source>
-            <translation>Pista:</translation>
-        </message>
-        <message id="TfrmChangePass.lblFinish">
-            <source>Click &amp;Finish to close the wizard.</source>
-            <translation>Haga clic en &amp;Finalizar para cerrar el asistente.</translation>
-        </message>
-        <message id="TfrmChangePass.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Atrás</translation>
-        </message>
-        <message id="TfrmChangePass.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_1">
-            <source>&amp;Finish</source>
-            <translation>&amp;Finalizar</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_2">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Siguiente &gt;</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_5">
-            <source>Hide virtual keyboard</source>
-            <translation>Ocultar el teclado virtual</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_6">
-            <source>Show virtual keyboard</source>
-            <translation>Mostrar el teclado virtual</translation>
-        </message>
-        <message id="TfrmChangePass.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
-            <translation>Archivos de clave (*.nvk)|*.nvk|Todos los archivos (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmChangePass.txtInvalExtKey">
-            <source>The new key file is invalid.</source>
-            <translation>El nuevo archivo de clave no es válido.</translation>
-        </message>
-        <message id="TfrmChangePass.txtInvalLAK">
-            <source>Incorrect old master password and/or external key file.</source>
-            <translation>Contraseña maestra anterior y/o archivo de clave externo incorrectos.</translation>
-        </message>
-        <message id="TfrmChangePass.txtNoPassword">
-            <source>Please enter a password.</source>
-            <translation>Introduzca una contraseña.</translation>
-        </message>
-        <message id="TfrmChangePass.txtLAKRetype">
-            <source>The entered new passwords do not coincide.</source>
-            <translation>Las nuevas contraseñas introducidas no coinciden.</translation>
-        </message>
-        <message id="TfrmChangePass.txtDocumentsError">
-            <source>Error saving the documents storage.</source>
-            <translation>Error al guardar el almacén de documentos.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_0">
-            <source>Confirm deletion.</source>
-            <translation>Confirmar la eliminación.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_1">
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_2">
-            <source>Reason of deletion (required):</source>
-            <translation>Motivo de la eliminación (obligatorio):</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_3">
-            <source>Reason of deletion (optional):</source>
-            <translation>Motivo de la eliminación (opcional):</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_4">
-            <source>Confirm printing entries.</source>
-            <translation>Confirmar la impresión de entradas.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_5">
-            <source>Print</source>
-            <translation>Imprimir</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_6">
-            <source>Reason of printing (required):</source>
-            <translation>Motivo de la impresión (obligatorio):</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_8">
-            <source>Confirm exporting entries.</source>
-            <translation>Confirmar la exportación de entradas.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_9">
-            <source>Export</source>
-            <translation>Exportar</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_10">
-            <source>Reason of exporting (required):</source>
-            <translation>Motivo de la exportación (obligatorio):</translation>
-        </message>
-        <message id="TfrmConfirmReason.bbnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmFileProps.Caption">
-            <source>%s Properties</source>
-            <translation>Propiedades de %s</translation>
-        </message>
-        <message id="TfrmFileProps.tsGeneral">
-            <source>General</source>
-            <translation>General</translation>
-        </message>
-        <message id="TfrmFileProps.tsContent">
-            <source>Content</source>
-            <translation>Contenido</translation>
-        </message>
-        <message id="TfrmFileProps.tsAdvanced">
-            <source>Advanced</source>
-            <translation>Avanzado</translation>
-        </message>
-        <message id="TfrmFileProps.tsNotes">
-            <source>Notes</source>
-            <translation>Notas</translation>
-        </message>
-        <message id="TfrmFileProps.tsBackup">
-            <source>Backup</source>
-            <translation>Copia de seguridad</translation>
-        </message>
-        <message id="TfrmFileProps.tsEntries">
-            <source>Entries</source>
-            <translation>Entradas</translation>
-        </message>
-        <message id="TfrmFileProps.imgIcon.Hint">
-            <source>Change icon</source>
-            <translation>Cambiar icono</translation>
-        </message>
-        <message id="TfrmFileProps.lblPathCaption">
-            <source>Location:</source>
-            <translation>Ubicación:</translation>
-        </message>
-        <message id="TfrmFileProps.lblSizeCaption">
-            <source>Size:</source>
-            <translation>Tamaño:</translation>
-        </message>
-        <message id="TfrmFileProps.lblModifiedCaption">
-            <source>Last modified:</source>
-            <translation>Última modificación:</translation>
-        </message>
-        <message id="TfrmFileProps.lblAuthCaption">
-            <source>Authentication:</source>
-            <translation>Autenticación:</translation>
-        </message>
-        <message id="TfrmFileProps.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Contraseña maestra</translation>
-        </message>
-        <message id="TfrmFileProps.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Contraseña maestra y archivo de clave</translation>
-        </message>
-        <message id="TfrmFileProps.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Archivo de clave</translation>
-        </message>
-        <message id="TfrmFileProps.btnChangeAuth">
-            <source>Change</source>
-            <translation>Cambiar</translation>
-        </message>
-        <message id="TfrmFileProps.chkCompressed">
-            <source>Use compression to reduce the Database size</source>
-            <translation>Usar compresión para reducir el tamaño de la base de datos</translation>
-        </message>
-        <message id="TfrmFileProps.lblContainsCaption">
-            <source>Contains:</source>
-            <translation>Contiene:</translation>
-        </message>
-        <message id="TfrmFileProps.grpObjects">
-            <source> Database objects: </source>
-            <translation> Objetos de la base de datos: </translation>
-        </message>
-        <message id="TfrmFileProps.lblCustomIconsCaption">
-            <source>Custom icons:</source>
-            <translation>Iconos personalizados:</translation>
-        </message>
-        <message id="TfrmFileProps.btnEditIcons">
-            <source>Delete icons</source>
-            <translation>Eliminar iconos</translation>
-        </message>
-        <message id="TfrmFileProps.btnRebuildIcons">
-            <source>Update icons</source>
-            <translation>Actualizar iconos</translation>
-        </message>
-        <message id="TfrmFileProps.lblAttachmentsCaption">
-            <source>Attachments:</source>
-            <translation>Adjuntos:</translation>
-        </message>
-        <message id="TfrmFileProps.btnEditAttachments">
-            <source>Delete attachments</source>
-            <translation>Eliminar adjuntos</translation>
-        </message>
-        <message id="TfrmFileProps.lblIgnoredCaption">
-            <source>Ignored URLs:</source>
-            <translation>URL ignoradas:</translation>
-        </message>
-        <message id="TfrmFileProps.btnIgnored">
-            <source>Edit URLs</source>
-            <translation>Editar URL</translation>
-        </message>
-        <message id="TfrmFileProps.grpHistory">
-            <source> History: </source>
-            <translation> Historial: </translation>
-        </message>
-        <message id="TfrmFileProps.chkKeepHistory">
-            <source>Keep history of password changes</source>
-            <translation>Conservar el historial de cambios de contraseña</translation>
-        </message>
-        <message id="TfrmFileProps.lblMaxHistory">
-            <source>Max. number of changes in history:</source>
-            <translation>Número máx. de cambios en el historial:</translation>
-        </message>
-        <message id="TfrmFileProps.btnClearHistory">
-            <source>Delete history</source>
-            <translation>Eliminar historial</translation>
-        </message>
-        <message id="TfrmFileProps.grpRecycle">
-            <source> Recycle Bin: </source>
-            <translation> Papelera: </translation>
-        </message>
-        <message id="TfrmFileProps.rbRecycleDelete">
-            <source>Delete entries immediately</source>
-            <translation>Eliminar entradas inmediatamente</translation>
-        </message>
-        <message id="TfrmFileProps.rbRecycleKeep">
-            <source>Move entries to the Recycle Bin</source>
-            <translation>Mover entradas a la papelera</translation>
-        </message>
-        <message id="TfrmFileProps.lblRecycleKeepNumber">
-            <source>Max. number of objects in the Recycle Bin:</source>
-            <translation>Número máx. de objetos en la papelera:</translation>
-        </message>
-        <message id="TfrmFileProps.btnEmptyRecycleBin">
-            <source>Empty Recycle Bin</source>
-            <translation>Vaciar la papelera</translation>
-        </message>
-        <message id="TfrmFileProps.grpPolicy">
-            <source> Passwords policy: </source>
-            <translation> Directiva de contraseñas: </translation>
-        </message>
-        <message id="TfrmFileProps.chkPolicyForce">
-            <source>Force new/edited passwords to comply with the following policies: </source>
-            <translation>Obligar a las contraseñas nuevas/editadas a cumplir estas directivas: </translation>
-        </message>
-        <message id="TfrmFileProps.lblMustInclude">
-            <source>Password must include:</source>
-            <translation>La contraseña debe incluir:</translation>
-        </message>
-        <message id="TfrmFileProps.chkboxLowercase">
-            <source>Lowercase</source>
-            <translation>Minúsculas</translation>
-        </message>
-        <message id="TfrmFileProps.ChkBoxUppercase">
-            <source>Uppercase</source>
-            <translation>Mayúsculas</translation>
-        </message>
-        <message id="TfrmFileProps.chkBoxNumbers">
-            <source>Numbers</source>
-            <translation>Números</translation>
-        </message>
-        <message id="TfrmFileProps.chkBoxSpecialChr">
-            <source>Special</source>
-            <translation>Especiales</translation>
-        </message>
-        <message id="TfrmFileProps.rbAllSymbolGroups">
-            <source>All selected character types</source>
-            <translation>Todos los tipos de caracteres elegidos</translation>
-        </message>
-        <message id="TfrmFileProps.rbAtLeastSymbols">
-            <source>At least </source>
-            <translation>Al menos </translation>
-        </message>
-        <message id="TfrmFileProps.lblOfSelected">
-            <source>of the selected character types</source>
-            <translation>de los tipos de caracteres elegidos</translation>
-        </message>
-        <message id="TfrmFileProps.lblMinLength">
-            <source>Minimum length:</source>
-            <translation>Longitud mínima:</translation>
-        </message>
-        <message id="TfrmFileProps.lblCharacters">
-            <source>characters</source>
-            <translation>caracteres</translation>
-        </message>
-        <message id="TfrmFileProps.chkDictionary">
-            <source>Check password resistance to dictionary attacks</source>
-            <translation>Comprobar la resistencia a ataques de diccionario</translation>
-        </message>
-        <message id="TfrmFileProps.ckbViewAsText">
-            <source>Passwords hidden by default</source>
-            <translation>Contraseñas ocultas por defecto</translation>
-        </message>
-        <message id="TfrmFileProps.lblComment">
-            <source>Comment:</source>
-            <translation>Comentario:</translation>
-        </message>
-        <message id="TfrmFileProps.lblHint">
-            <source>Hint:</source>
-            <translation>Pista:</translation>
-        </message>
-        <message id="TfrmFileProps.grpEntries">
-            <source> Supported entry types:</source>
-            <translation> Tipos de entrada admitidos:</translation>
-        </message>
-        <message id="TfrmFileProps.Button1">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmFileProps.Button2">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_0">
-            <source>%d folders, %d passwords [%d expired]</source>
-            <translation>%d carpetas, %d contraseñas [%d caducadas]</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_2">
-            <source>Are you sure you want to delete all the history changes?</source>
-            <translation>¿Seguro que desea eliminar todo el historial de cambios?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_3">
-            <source>Are you sure you want to delete all the attachments?</source>
-            <translation>¿Seguro que desea eliminar todos los adjuntos?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_4">
-            <source>At least one symbol type must be selected!</source>
-            <translation>¡Debe elegirse al menos un tipo de carácter!</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_5">
-            <source>Are you sure you want to delete all the custom icons?</source>
-            <translation>¿Seguro que desea eliminar todos los iconos personalizados?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_6">
-            <source>%d (%d KB)</source>
-            <translation>%d (%d KB)</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_7">
-            <source>Ignored Websites</source>
-            <translation>Sitios web ignorados</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_8">
-            <source>The browser add-ons are not used with the following sites:</source>
-            <translation>Los complementos del navegador no se usan en los siguientes sitios:</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_9">
-            <source>(Hint: You may use the wildcard * in the URLs.)</source>
-            <translation>(Sugerencia: puede usar el comodín * en las URL.)</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_17">
-            <source>Not available</source>
-            <translation>No disponible</translation>
-        </message>
-        <message id="TfrmFileProps.txtSizeKB">
-            <source>%f KB</source>
-            <translation>%f KB</translation>
-        </message>
-        <message id="TfrmFileProps.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Solo lectura]</translation>
-        </message>
-        <message id="TfrmGlobalFields.Caption">
-            <source>Global fields</source>
-            <translation>Campos globales</translation>
-        </message>
-        <message id="TfrmGlobalFields.acAdd">
-            <source>Add</source>
-            <translation>Añadir</translation>
-        </message>
-        <message id="TfrmGlobalFields.acEDit">
-            <source>Edit</source>
-            <translation>Editar</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDelete">
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message id="TfrmGlobalFields.acUp">
-            <source>Up</source>
-            <translation>Up</translation>
-        </message>
-        <message id="TfrmGlobalFields.acUp.Hint">
-            <source>Move up</source>
-            <translation>Subir</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDown">
-            <source>Down</source>
-            <translation>Down</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDown.Hint">
-            <source>Move down</source>
-            <translation>Bajar</translation>
-        </message>
-        <message id="TfrmGlobalFields.acHide">
-            <source>Hide</source>
-            <translation>Ocultar</translation>
-        </message>
-        <message id="TfrmGlobalFields.bbnOk">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmGlobalFields.bbnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmGlobalFields.colName">
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message id="TfrmGlobalFields.colValue">
-            <source>Value</source>
-            <translation>Valor</translation>
-        </message>
-        <message id="TfrmGlobalFields.IDS_4">
-            <source>This will delete the selected custom field (%s). Continue?</source>
-            <translation>Se eliminará el campo personalizado seleccionado (%s). ¿Continuar?</translation>
-        </message>
-        <message id="TfrmGlobalFields.IDS_8">
-            <source>New field</source>
-            <translation>Nuevo campo</translation>
-        </message>
-        <message id="TfrmGrantAccess.Caption">
-            <source>Grant access</source>
-            <translation>Conceder acceso</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblHeading">
-            <source>Grant access to another user of Norvane Enterprise Server.</source>
-            <translation>Conceder acceso a otro usuario de Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblInfo">
-            <source>Select a user you want to authorize for the entry, specifying the time limit and access level.</source>
-            <translation>Elija el usuario al que desea autorizar para la entrada, indicando el plazo y el nivel de acceso.</translation>
-        </message>
-        <message id="TfrmGrantAccess.colAccount">
-            <source>Account</source>
-            <translation>Cuenta</translation>
-        </message>
-        <message id="TfrmGrantAccess.colName">
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message id="TfrmGrantAccess.colEmail">
-            <source>Email</source>
-            <translation>Correo electrónico</translation>
-        </message>
-        <message id="TfrmGrantAccess.colFullName">
-            <source>Full name</source>
-            <translation>Nombre completo</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkValidFrom">
-            <source>Valid from:</source>
-            <translation>Válido desde:</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkValidTo">
-            <source>Valid to:</source>
-            <translation>Válido hasta:</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkUse">
-            <source>Use</source>
-            <translation>Usar</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkRead">
-            <source>Read</source>
-            <translation>Leer</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkModify">
-            <source>Modify</source>
-            <translation>Modificar</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkDelete">
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblSealHeading">
-            <source>Sealed access</source>
-            <translation>Acceso sellado</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblSealInfo">
-            <source>You can optionally seal the entry. To access a sealed entry for the first time, the user will have to get approval from one of the specified persons.</source>
-            <translation>Puede sellar la entrada. Para acceder por primera vez a una entrada sellada, el usuario necesitará la aprobación de una de las personas indicadas.</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkSeal">
-            <source>Seal access to the object</source>
-            <translation>Sellar el acceso al objeto</translation>
-        </message>
-        <message id="TfrmGrantAccess.grpApprovers">
-            <source> Approval required from one of these users:</source>
-            <translation> Se requiere la aprobación de uno de estos usuarios:</translation>
-        </message>
-        <message id="TfrmGrantAccess.btnAdd">
-            <source>Add </source>
-            <translation>Añadir </translation>
-        </message>
-        <message id="TfrmGrantAccess.btnDelete">
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message id="TfrmGrantAccess.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Atrás</translation>
-        </message>
-        <message id="TfrmGrantAccess.bbnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_0">
-            <source>%s has no Email address defined and will not receive notification. Do you really want to add the user?</source>
-            <translation>%s no tiene dirección de correo electrónico y no recibirá avisos. ¿Seguro que desea añadir al usuario?</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_3">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Siguiente &gt;</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_4">
-            <source>&amp;Finish</source>
-            <translation>&amp;Finalizar</translation>
-        </message>
-        <message id="TfrmShares.Caption">
-            <source>Shared entries</source>
-            <translation>Entradas compartidas</translation>
-        </message>
-        <message id="TfrmShares.lblHeading">
-            <source>Entries and folders shared with other users of Norvane Enterprise Server.</source>
-            <translation>Entradas y carpetas compartidas con otros usuarios de Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TfrmShares.colDescription">
-            <source>Description</source>
-            <translation>Descripción</translation>
-        </message>
-        <message id="TfrmShares.colPath">
-            <source>Path</source>
-            <translation>Ruta</translation>
-        </message>
-        <message id="TfrmShares.colSharedWith">
-            <source>Shared with</source>
-            <translation>Compartido con</translation>
-        </message>
-        <message id="TfrmShares.colValidFrom">
-            <source>Valid from</source>
-            <translation>Válido desde</translation>
-        </message>
-        <message id="TfrmShares.colValidTo">
-            <source>Valid to</source>
-            <translation>Válido hasta</translation>
-        </message>
-        <message id="TfrmShares.colRights">
-            <source>Rights</source>
-            <translation>Derechos</translation>
-        </message>
-        <message id="TfrmShares.acRevoke">
-            <source>Revoke permissions</source>
-            <translation>Revocar permisos</translation>
-        </message>
-        <message id="TfrmShares.acClose">
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message id="TfrmShares.IDS_0">
-            <source>Revoke permissions</source>
-            <translation>Revocar permisos</translation>
-        </message>
-        <message id="TfrmShares.IDS_1">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>¿Seguro que desea terminar el acceso de otros usuarios de Norvane Server a las entradas seleccionadas?</translation>
-        </message>
-        <message id="TfrmShares.IDS_2">
-            <source>Database</source>
-            <translation>Base de datos</translation>
-        </message>
-        <message id="TfrmShares.IDS_3">
-            <source>&lt;Entry not found&gt;</source>
-            <translation>&lt;Entrada no encontrada&gt;</translation>
-        </message>
-        <message id="TfrmShares.IDS_5">
-            <source>&lt;User not found&gt;</source>
-            <translation>&lt;Usuario no encontrado&gt;</translation>
+            <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Otro programa usa el nombre de automatización de Norvane 16. Los complementos y otros programas no pueden llegar a esta instancia.</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Comprobando la contraseña. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Subiendo archivo. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Descargando archivo. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>¡La huella del servidor ha cambiado! ¿Desea conectarse de todos modos?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>La base de datos del servidor fue descargada por la IP %s. ¡El archivo de registro indica que NO fue descargada por su equipo!</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>La base de datos del servidor fue descargada por la IP %s. ¡El archivo de registro indica que NO fue descargada por su equipo! ¿Seguro que desea subir el archivo?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>NOTA: NO comparta &quot;archivos de Internet&quot; entre varios usuarios. No están pensados para un uso multiusuario. Si comparte una base de datos con varios usuarios, sus cambios pueden perderse cuando otro usuario sobrescriba el archivo.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Error al listar la carpeta del servidor.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Abrir solo lectura</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Abrir y tomar el control</translation>
+        </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>No se ha definido ninguna ubicación de copia de seguridad para esta base de datos.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Advertencia: la copia de seguridad se envió por FTP sin cifrar.</translation>
         </message>
 </context>
     <context>

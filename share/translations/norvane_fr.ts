@@ -1140,6 +1140,69 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmAskPassword</name>
+        <message id="TfrmAskPassword.Label1">
+            <source>Attention!</source>
+            <translation>Attention !</translation>
+        </message>
+        <message id="TfrmAskPassword.lblPrevent">
+            <source>During this operation, your passwords and other confidential data might be exported in unprotected form!</source>
+            <translation>Au cours de cette opération, vos mots de passe et d'autres données confidentielles peuvent être exportés sans protection !</translation>
+        </message>
+        <message id="TfrmAskPassword.labPassword">
+            <source>To start the operation, enter your data.</source>
+            <translation>Pour lancer l'opération, saisissez vos données.</translation>
+        </message>
+        <message id="TfrmAskPassword.lblPassword">
+            <source>Master password:</source>
+            <translation>Mot de passe principal :</translation>
+        </message>
+        <message id="TfrmAskPassword.lblExtKeyFile">
+            <source>Key file:</source>
+            <translation>Fichier clé :</translation>
+        </message>
+        <message id="TfrmAskPassword.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Ouvrir un fichier clé</translation>
+        </message>
+        <message id="TfrmAskPassword.sbEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Afficher/masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmAskPassword.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmAskPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmAskPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TfrmAskPassword.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskPassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmAskPassword.ID_wrongpass">
+            <source>The master password is incorrect. Please re-enter your password. Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
+            <translation>Le mot de passe principal est incorrect. Veuillez le saisir à nouveau. Les mots de passe sont sensibles à la casse. Vérifiez que la touche VERR MAJ n'est pas activée.</translation>
+        </message>
+        <message id="TfrmAskPassword.txtNoSignIn">
+            <source>The account that protects this database is not signed in here.</source>
+            <translation>Le compte qui protège cette base de données n'est pas connecté ici.</translation>
+        </message>
+        <message id="TfrmAskPassword.txtBlock">
+            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
+            <translation>Pour empêcher les attaques par force brute, la boîte de dialogue est désactivée pendant %d s.</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmCertificateView</name>
         <message id="TfrmCertificateView.Caption">
             <source>Certificate</source>
@@ -1176,6 +1239,157 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmCertificateView.btnClose">
             <source>Close</source>
             <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmChangePass</name>
+        <message id="TfrmChangePass.Caption">
+            <source>Change authentication settings</source>
+            <translation>Modifier les paramètres d'authentification</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline1">
+            <source>Change authentication settings</source>
+            <translation>Modifier les paramètres d'authentification</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo1">
+            <source>Please enter the current master password and/or key file:</source>
+            <translation>Veuillez saisir le mot de passe principal actuel et/ou le fichier clé :</translation>
+        </message>
+        <message id="TfrmChangePass.labPassword">
+            <source>Old master password:</source>
+            <translation>Ancien mot de passe principal :</translation>
+        </message>
+        <message id="TfrmChangePass.Label2">
+            <source>Old key file:</source>
+            <translation>Ancien fichier clé :</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline2">
+            <source>New authentication settings</source>
+            <translation>Nouveaux paramètres d'authentification</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo2">
+            <source>Specify how the database should be protected from now:</source>
+            <translation>Indiquez comment la base de données doit être protégée désormais :</translation>
+        </message>
+        <message id="TfrmChangePass.Label4">
+            <source>Authentication by:</source>
+            <translation>Authentification par :</translation>
+        </message>
+        <message id="TfrmChangePass.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Mot de passe principal</translation>
+        </message>
+        <message id="TfrmChangePass.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Mot de passe principal et fichier clé</translation>
+        </message>
+        <message id="TfrmChangePass.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Fichier clé</translation>
+        </message>
+        <message id="TfrmChangePass.labNewPassword">
+            <source>New master password:</source>
+            <translation>Nouveau mot de passe principal :</translation>
+        </message>
+        <message id="TfrmChangePass.labRetypeNew">
+            <source>Confirm master password:</source>
+            <translation>Confirmer le mot de passe principal :</translation>
+        </message>
+        <message id="TfrmChangePass.lblExtKeyFile">
+            <source>New key file:</source>
+            <translation>Nouveau fichier clé :</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyGenerate.Hint">
+            <source>Generate key file</source>
+            <translation>Générer un fichier clé</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyFile.Hint">
+            <source>Open key file</source>
+            <translation>Ouvrir un fichier clé</translation>
+        </message>
+        <message id="TfrmChangePass.btnExtKeyFileOld.Hint">
+            <source>Open key file</source>
+            <translation>Ouvrir un fichier clé</translation>
+        </message>
+        <message id="TfrmChangePass.sbOldEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Afficher/masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmChangePass.sbNewEye.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Afficher/masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmChangePass.chkAdvancedEncryption">
+            <source>Advanced encryption</source>
+            <translation>Chiffrement avancé</translation>
+        </message>
+        <message id="TfrmChangePass.lblHeadline3">
+            <source>Wizard completed</source>
+            <translation>Assistant terminé</translation>
+        </message>
+        <message id="TfrmChangePass.lblInfo3">
+            <source>Enter a description of the file and a hint for the password.</source>
+            <translation>Saisissez une description du fichier et un indice pour le mot de passe.</translation>
+        </message>
+        <message id="TfrmChangePass.labListComments">
+            <source>Database description:</source>
+            <translation>Description de la base de données :</translation>
+        </message>
+        <message id="TfrmChangePass.Label1">
+            <source>Hint:</source>
+            <translation>Indice :</translation>
+        </message>
+        <message id="TfrmChangePass.lblFinish">
+            <source>Click &amp;Finish to close the wizard.</source>
+            <translation>Cliquez sur &amp;Terminer pour fermer l'assistant.</translation>
+        </message>
+        <message id="TfrmChangePass.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Précédent</translation>
+        </message>
+        <message id="TfrmChangePass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_1">
+            <source>&amp;Finish</source>
+            <translation>&amp;Terminer</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_2">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Suivant &gt;</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_5">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmChangePass.IDS_6">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TfrmChangePass.OpenKeyDialog.Filter">
+            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
+            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
+        </message>
+        <message id="TfrmChangePass.txtInvalExtKey">
+            <source>The new key file is invalid.</source>
+            <translation>Le nouveau fichier clé n'est pas valide.</translation>
+        </message>
+        <message id="TfrmChangePass.txtInvalLAK">
+            <source>Incorrect old master password and/or external key file.</source>
+            <translation>Ancien mot de passe principal et/ou fichier clé externe incorrect.</translation>
+        </message>
+        <message id="TfrmChangePass.txtNoPassword">
+            <source>Please enter a password.</source>
+            <translation>Veuillez saisir un mot de passe.</translation>
+        </message>
+        <message id="TfrmChangePass.txtLAKRetype">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>Les nouveaux mots de passe saisis ne correspondent pas.</translation>
+        </message>
+        <message id="TfrmChangePass.txtDocumentsError">
+            <source>Error saving the documents storage.</source>
+            <translation>Erreur lors de l'enregistrement du stockage des documents.</translation>
         </message>
     </context>
     <context>
@@ -1456,6 +1670,53 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmConfirmReason</name>
+        <message id="TfrmConfirmReason.IDS_0">
+            <source>Confirm deletion.</source>
+            <translation>Confirmer la suppression.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_1">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_2">
+            <source>Reason of deletion (required):</source>
+            <translation>Motif de la suppression (obligatoire) :</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_3">
+            <source>Reason of deletion (optional):</source>
+            <translation>Motif de la suppression (facultatif) :</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_4">
+            <source>Confirm printing entries.</source>
+            <translation>Confirmer l'impression des entrées.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_5">
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_6">
+            <source>Reason of printing (required):</source>
+            <translation>Motif de l'impression (obligatoire) :</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_8">
+            <source>Confirm exporting entries.</source>
+            <translation>Confirmer l'exportation des entrées.</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_9">
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message id="TfrmConfirmReason.IDS_10">
+            <source>Reason of exporting (required):</source>
+            <translation>Motif de l'exportation (obligatoire) :</translation>
+        </message>
+        <message id="TfrmConfirmReason.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -1599,6 +1860,435 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmExtKeyGenerator.txtInvalidData">
             <source>The data is invalid.</source>
             <translation>Les données sont incorrectes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmFileProps</name>
+        <message id="TfrmFileProps.Caption">
+            <source>%s Properties</source>
+            <translation>Propriétés de %s</translation>
+        </message>
+        <message id="TfrmFileProps.tsGeneral">
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message id="TfrmFileProps.tsContent">
+            <source>Content</source>
+            <translation>Contenu</translation>
+        </message>
+        <message id="TfrmFileProps.tsAdvanced">
+            <source>Advanced</source>
+            <translation>Avancé</translation>
+        </message>
+        <message id="TfrmFileProps.tsNotes">
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message id="TfrmFileProps.tsBackup">
+            <source>Backup</source>
+            <translation>Sauvegarde</translation>
+        </message>
+        <message id="TfrmFileProps.tsEntries">
+            <source>Entries</source>
+            <translation>Entrées</translation>
+        </message>
+        <message id="TfrmFileProps.imgIcon.Hint">
+            <source>Change icon</source>
+            <translation>Changer l'icône</translation>
+        </message>
+        <message id="TfrmFileProps.lblPathCaption">
+            <source>Location:</source>
+            <translation>Emplacement :</translation>
+        </message>
+        <message id="TfrmFileProps.lblSizeCaption">
+            <source>Size:</source>
+            <translation>Taille :</translation>
+        </message>
+        <message id="TfrmFileProps.lblModifiedCaption">
+            <source>Last modified:</source>
+            <translation>Dernière modification :</translation>
+        </message>
+        <message id="TfrmFileProps.lblAuthCaption">
+            <source>Authentication:</source>
+            <translation>Authentification :</translation>
+        </message>
+        <message id="TfrmFileProps.atPasswordOnly">
+            <source>Master password</source>
+            <translation>Mot de passe principal</translation>
+        </message>
+        <message id="TfrmFileProps.atPasswordAndExtKey">
+            <source>Master password and key file</source>
+            <translation>Mot de passe principal et fichier clé</translation>
+        </message>
+        <message id="TfrmFileProps.atExtKeyOnly">
+            <source>Key file</source>
+            <translation>Fichier clé</translation>
+        </message>
+        <message id="TfrmFileProps.btnChangeAuth">
+            <source>Change</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmFileProps.chkCompressed">
+            <source>Use compression to reduce the Database size</source>
+            <translation>Utiliser la compression pour réduire la taille de la base de données</translation>
+        </message>
+        <message id="TfrmFileProps.lblContainsCaption">
+            <source>Contains:</source>
+            <translation>Contient :</translation>
+        </message>
+        <message id="TfrmFileProps.grpObjects">
+            <source> Database objects: </source>
+            <translation> Objets de la base de données : </translation>
+        </message>
+        <message id="TfrmFileProps.lblCustomIconsCaption">
+            <source>Custom icons:</source>
+            <translation>Icônes personnalisées :</translation>
+        </message>
+        <message id="TfrmFileProps.btnEditIcons">
+            <source>Delete icons</source>
+            <translation>Supprimer les icônes</translation>
+        </message>
+        <message id="TfrmFileProps.btnRebuildIcons">
+            <source>Update icons</source>
+            <translation>Mettre à jour les icônes</translation>
+        </message>
+        <message id="TfrmFileProps.lblAttachmentsCaption">
+            <source>Attachments:</source>
+            <translation>Pièces jointes :</translation>
+        </message>
+        <message id="TfrmFileProps.btnEditAttachments">
+            <source>Delete attachments</source>
+            <translation>Supprimer les pièces jointes</translation>
+        </message>
+        <message id="TfrmFileProps.lblIgnoredCaption">
+            <source>Ignored URLs:</source>
+            <translation>URL ignorées :</translation>
+        </message>
+        <message id="TfrmFileProps.btnIgnored">
+            <source>Edit URLs</source>
+            <translation>Modifier les URL</translation>
+        </message>
+        <message id="TfrmFileProps.grpHistory">
+            <source> History: </source>
+            <translation> Historique : </translation>
+        </message>
+        <message id="TfrmFileProps.chkKeepHistory">
+            <source>Keep history of password changes</source>
+            <translation>Conserver l'historique des modifications de mot de passe</translation>
+        </message>
+        <message id="TfrmFileProps.lblMaxHistory">
+            <source>Max. number of changes in history:</source>
+            <translation>Nombre max. de modifications dans l'historique :</translation>
+        </message>
+        <message id="TfrmFileProps.btnClearHistory">
+            <source>Delete history</source>
+            <translation>Supprimer l'historique</translation>
+        </message>
+        <message id="TfrmFileProps.grpRecycle">
+            <source> Recycle Bin: </source>
+            <translation> Corbeille : </translation>
+        </message>
+        <message id="TfrmFileProps.rbRecycleDelete">
+            <source>Delete entries immediately</source>
+            <translation>Supprimer les entrées immédiatement</translation>
+        </message>
+        <message id="TfrmFileProps.rbRecycleKeep">
+            <source>Move entries to the Recycle Bin</source>
+            <translation>Déplacer les entrées dans la corbeille</translation>
+        </message>
+        <message id="TfrmFileProps.lblRecycleKeepNumber">
+            <source>Max. number of objects in the Recycle Bin:</source>
+            <translation>Nombre max. d'objets dans la corbeille :</translation>
+        </message>
+        <message id="TfrmFileProps.btnEmptyRecycleBin">
+            <source>Empty Recycle Bin</source>
+            <translation>Vider la corbeille</translation>
+        </message>
+        <message id="TfrmFileProps.grpPolicy">
+            <source> Passwords policy: </source>
+            <translation> Stratégie des mots de passe : </translation>
+        </message>
+        <message id="TfrmFileProps.chkPolicyForce">
+            <source>Force new/edited passwords to comply with the following policies: </source>
+            <translation>Imposer aux mots de passe nouveaux/modifiés les règles suivantes : </translation>
+        </message>
+        <message id="TfrmFileProps.lblMustInclude">
+            <source>Password must include:</source>
+            <translation>Le mot de passe doit contenir :</translation>
+        </message>
+        <message id="TfrmFileProps.chkboxLowercase">
+            <source>Lowercase</source>
+            <translation>Minuscules</translation>
+        </message>
+        <message id="TfrmFileProps.ChkBoxUppercase">
+            <source>Uppercase</source>
+            <translation>Majuscules</translation>
+        </message>
+        <message id="TfrmFileProps.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Chiffres</translation>
+        </message>
+        <message id="TfrmFileProps.chkBoxSpecialChr">
+            <source>Special</source>
+            <translation>Spéciaux</translation>
+        </message>
+        <message id="TfrmFileProps.rbAllSymbolGroups">
+            <source>All selected character types</source>
+            <translation>Tous les types de caractères choisis</translation>
+        </message>
+        <message id="TfrmFileProps.rbAtLeastSymbols">
+            <source>At least </source>
+            <translation>Au moins </translation>
+        </message>
+        <message id="TfrmFileProps.lblOfSelected">
+            <source>of the selected character types</source>
+            <translation>des types de caractères choisis</translation>
+        </message>
+        <message id="TfrmFileProps.lblMinLength">
+            <source>Minimum length:</source>
+            <translation>Longueur minimale :</translation>
+        </message>
+        <message id="TfrmFileProps.lblCharacters">
+            <source>characters</source>
+            <translation>caractères</translation>
+        </message>
+        <message id="TfrmFileProps.chkDictionary">
+            <source>Check password resistance to dictionary attacks</source>
+            <translation>Vérifier la résistance aux attaques par dictionnaire</translation>
+        </message>
+        <message id="TfrmFileProps.ckbViewAsText">
+            <source>Passwords hidden by default</source>
+            <translation>Mots de passe masqués par défaut</translation>
+        </message>
+        <message id="TfrmFileProps.lblComment">
+            <source>Comment:</source>
+            <translation>Commentaire :</translation>
+        </message>
+        <message id="TfrmFileProps.lblHint">
+            <source>Hint:</source>
+            <translation>Indice :</translation>
+        </message>
+        <message id="TfrmFileProps.grpEntries">
+            <source> Supported entry types:</source>
+            <translation> Types d'entrées pris en charge :</translation>
+        </message>
+        <message id="TfrmFileProps.Button1">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmFileProps.Button2">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_0">
+            <source>%d folders, %d passwords [%d expired]</source>
+            <translation>%d dossiers, %d mots de passe [%d expirés]</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_2">
+            <source>Are you sure you want to delete all the history changes?</source>
+            <translation>Voulez-vous vraiment supprimer tout l'historique des modifications ?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_3">
+            <source>Are you sure you want to delete all the attachments?</source>
+            <translation>Voulez-vous vraiment supprimer toutes les pièces jointes ?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_4">
+            <source>At least one symbol type must be selected!</source>
+            <translation>Au moins un type de caractère doit être choisi !</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_5">
+            <source>Are you sure you want to delete all the custom icons?</source>
+            <translation>Voulez-vous vraiment supprimer toutes les icônes personnalisées ?</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_6">
+            <source>%d (%d KB)</source>
+            <translation>%d (%d Ko)</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_7">
+            <source>Ignored Websites</source>
+            <translation>Sites web ignorés</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_8">
+            <source>The browser add-ons are not used with the following sites:</source>
+            <translation>Les modules de navigateur ne sont pas utilisés sur les sites suivants :</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_9">
+            <source>(Hint: You may use the wildcard * in the URLs.)</source>
+            <translation>(Astuce : vous pouvez utiliser le caractère générique * dans les URL.)</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_17">
+            <source>Not available</source>
+            <translation>Non disponible</translation>
+        </message>
+        <message id="TfrmFileProps.txtSizeKB">
+            <source>%f KB</source>
+            <translation>%f Ko</translation>
+        </message>
+        <message id="TfrmFileProps.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Lecture seule]</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmGlobalFields</name>
+        <message id="TfrmGlobalFields.Caption">
+            <source>Global fields</source>
+            <translation>Champs globaux</translation>
+        </message>
+        <message id="TfrmGlobalFields.acAdd">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmGlobalFields.acEDit">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmGlobalFields.acUp">
+            <source>Up</source>
+            <translation>Up</translation>
+        </message>
+        <message id="TfrmGlobalFields.acUp.Hint">
+            <source>Move up</source>
+            <translation>Monter</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDown">
+            <source>Down</source>
+            <translation>Down</translation>
+        </message>
+        <message id="TfrmGlobalFields.acDown.Hint">
+            <source>Move down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message id="TfrmGlobalFields.acHide">
+            <source>Hide</source>
+            <translation>Masquer</translation>
+        </message>
+        <message id="TfrmGlobalFields.bbnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmGlobalFields.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmGlobalFields.colName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmGlobalFields.colValue">
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message id="TfrmGlobalFields.IDS_4">
+            <source>This will delete the selected custom field (%s). Continue?</source>
+            <translation>Le champ personnalisé sélectionné (%s) sera supprimé. Continuer ?</translation>
+        </message>
+        <message id="TfrmGlobalFields.IDS_8">
+            <source>New field</source>
+            <translation>Nouveau champ</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmGrantAccess</name>
+        <message id="TfrmGrantAccess.Caption">
+            <source>Grant access</source>
+            <translation>Accorder l'accès</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblHeading">
+            <source>Grant access to another user of Norvane Enterprise Server.</source>
+            <translation>Accorder l'accès à un autre utilisateur de Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblInfo">
+            <source>Select a user you want to authorize for the entry, specifying the time limit and access level.</source>
+            <translation>Choisissez l'utilisateur à autoriser pour l'entrée, en indiquant la durée et le niveau d'accès.</translation>
+        </message>
+        <message id="TfrmGrantAccess.colAccount">
+            <source>Account</source>
+            <translation>Compte</translation>
+        </message>
+        <message id="TfrmGrantAccess.colName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmGrantAccess.colEmail">
+            <source>Email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message id="TfrmGrantAccess.colFullName">
+            <source>Full name</source>
+            <translation>Nom complet</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkValidFrom">
+            <source>Valid from:</source>
+            <translation>Valide à partir du :</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkValidTo">
+            <source>Valid to:</source>
+            <translation>Valide jusqu'au :</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkUse">
+            <source>Use</source>
+            <translation>Utiliser</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkRead">
+            <source>Read</source>
+            <translation>Lire</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkModify">
+            <source>Modify</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblSealHeading">
+            <source>Sealed access</source>
+            <translation>Accès scellé</translation>
+        </message>
+        <message id="TfrmGrantAccess.lblSealInfo">
+            <source>You can optionally seal the entry. To access a sealed entry for the first time, the user will have to get approval from one of the specified persons.</source>
+            <translation>Vous pouvez sceller l'entrée. Pour accéder une première fois à une entrée scellée, l'utilisateur devra obtenir l'accord de l'une des personnes indiquées.</translation>
+        </message>
+        <message id="TfrmGrantAccess.chkSeal">
+            <source>Seal access to the object</source>
+            <translation>Sceller l'accès à l'objet</translation>
+        </message>
+        <message id="TfrmGrantAccess.grpApprovers">
+            <source> Approval required from one of these users:</source>
+            <translation> Accord requis de l'un de ces utilisateurs :</translation>
+        </message>
+        <message id="TfrmGrantAccess.btnAdd">
+            <source>Add </source>
+            <translation>Ajouter </translation>
+        </message>
+        <message id="TfrmGrantAccess.btnDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmGrantAccess.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Précédent</translation>
+        </message>
+        <message id="TfrmGrantAccess.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_0">
+            <source>%s has no Email address defined and will not receive notification. Do you really want to add the user?</source>
+            <translation>%s n'a pas d'adresse e-mail et ne recevra pas de notification. Voulez-vous vraiment ajouter l'utilisateur ?</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_3">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Suivant &gt;</translation>
+        </message>
+        <message id="TfrmGrantAccess.IDS_4">
+            <source>&amp;Finish</source>
+            <translation>&amp;Terminer</translation>
         </message>
     </context>
     <context>
@@ -2546,6 +3236,22 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Error opening the attached file.</source>
             <translation>Erreur lors de l'ouverture du fichier joint.</translation>
         </message>
+        <message id="TfrmNewModPasswd.IDS_58">
+            <source>Replace</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_59">
+            <source>Temporary</source>
+            <translation>Temporaire</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61">
+            <source>File &quot;%s&quot; exists in the original location.</source>
+            <translation>Le fichier "%s" existe à l'emplacement d'origine.</translation>
+        </message>
+        <message id="TfrmNewModPasswd.IDS_61A">
+            <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
+            <translation>Voulez-vous remplacer le fichier existant ou ouvrir la pièce jointe dans un dossier temporaire ?</translation>
+        </message>
         <message id="TfrmNewModPasswd.IDS_10a">
             <source>Could not find an icon to download.</source>
             <translation>Impossible de trouver une icône à télécharger.</translation>
@@ -3407,6 +4113,50 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.txtBackup">
             <source>Backup file created.</source>
             <translation>Fichier de sauvegarde créé.</translation>
+        </message>
+        <message id="TfrmPassMain.acDeleteComplete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmPassMain.acRevokeAccess">
+            <source>Revoke access</source>
+            <translation>Révoquer l'accès</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Cette opération génère de nouveaux mots de passe pour les entrées sélectionnées. Voulez-vous vraiment continuer ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Erreur lors du verrouillage de l'élément.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>Le type d'entrée &quot;Document&quot; nécessite le format PSWE (version 10.5 ou supérieure).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>Voulez-vous convertir votre fichier en base de données PSWE ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>La base de données &quot;%s&quot; a été convertie avec succès.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Révoquer les droits d'accès</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Voulez-vous vraiment retirer aux autres utilisateurs de Norvane Server l'accès aux entrées sélectionnées ?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Les droits d'accès des entrées sélectionnées ont été révoqués.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -4377,6 +5127,65 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmSealQuery</name>
+        <message id="TfrmSealQuery.Caption">
+            <source>Sealed access</source>
+            <translation>Accès scellé</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed1">
+            <source>Access to the entry is sealed.</source>
+            <translation>L'accès à l'entrée est scellé.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed2">
+            <source>Access to the entry is sealed.</source>
+            <translation>L'accès à l'entrée est scellé.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblSealed3">
+            <source>Access to the entry is sealed.</source>
+            <translation>L'accès à l'entrée est scellé.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblProvideReason">
+            <source>To use this entry, please provide a reason for access and click &quot;Request approval&quot;.</source>
+            <translation>Pour utiliser cette entrée, indiquez un motif d'accès et cliquez sur &quot;Demander l'approbation&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblAfterApproval">
+            <source>After an authorized person approves the request, you can break the seal and use the entry.</source>
+            <translation>Une fois la demande approuvée par une personne autorisée, vous pourrez briser le sceau et utiliser l'entrée.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblReasonForAccess">
+            <source>Reason for access:</source>
+            <translation>Motif de l'accès :</translation>
+        </message>
+        <message id="TfrmSealQuery.lblWaiting">
+            <source>The current status of the sealed permission is &quot;Waiting for Approval&quot;.</source>
+            <translation>L'état actuel de l'autorisation scellée est &quot;En attente d'approbation&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblApproved">
+            <source>The current status of the sealed permission is &quot;Access approved&quot;.</source>
+            <translation>L'état actuel de l'autorisation scellée est &quot;Accès approuvé&quot;.</translation>
+        </message>
+        <message id="TfrmSealQuery.lblBreakQuestion">
+            <source>Are you sure you want to break the seal and access the entry?</source>
+            <translation>Voulez-vous vraiment briser le sceau et accéder à l'entrée ?</translation>
+        </message>
+        <message id="TfrmSealQuery.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_0">
+            <source>Request approval</source>
+            <translation>Demander l'approbation</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_1">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSealQuery.IDS_2">
+            <source>Break seal</source>
+            <translation>Briser le sceau</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSearchAndReplace</name>
         <message id="TfrmSearchAndReplace.Caption">
             <source>Search and Replace</source>
@@ -4925,6 +5734,69 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmShares</name>
+        <message id="TfrmShares.Caption">
+            <source>Shared entries</source>
+            <translation>Entrées partagées</translation>
+        </message>
+        <message id="TfrmShares.lblHeading">
+            <source>Entries and folders shared with other users of Norvane Enterprise Server.</source>
+            <translation>Entrées et dossiers partagés avec d'autres utilisateurs de Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmShares.colDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmShares.colPath">
+            <source>Path</source>
+            <translation>Chemin</translation>
+        </message>
+        <message id="TfrmShares.colSharedWith">
+            <source>Shared with</source>
+            <translation>Partagé avec</translation>
+        </message>
+        <message id="TfrmShares.colValidFrom">
+            <source>Valid from</source>
+            <translation>Valide à partir du</translation>
+        </message>
+        <message id="TfrmShares.colValidTo">
+            <source>Valid to</source>
+            <translation>Valide jusqu'au</translation>
+        </message>
+        <message id="TfrmShares.colRights">
+            <source>Rights</source>
+            <translation>Droits</translation>
+        </message>
+        <message id="TfrmShares.acRevoke">
+            <source>Revoke permissions</source>
+            <translation>Révoquer les autorisations</translation>
+        </message>
+        <message id="TfrmShares.acClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmShares.IDS_0">
+            <source>Revoke permissions</source>
+            <translation>Révoquer les autorisations</translation>
+        </message>
+        <message id="TfrmShares.IDS_1">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Voulez-vous vraiment mettre fin à l'accès des autres utilisateurs de Norvane Server aux entrées sélectionnées ?</translation>
+        </message>
+        <message id="TfrmShares.IDS_2">
+            <source>Database</source>
+            <translation>Base de données</translation>
+        </message>
+        <message id="TfrmShares.IDS_3">
+            <source>&lt;Entry not found&gt;</source>
+            <translation>&lt;Entrée introuvable&gt;</translation>
+        </message>
+        <message id="TfrmShares.IDS_5">
+            <source>&lt;User not found&gt;</source>
+            <translation>&lt;Utilisateur introuvable&gt;</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -5053,837 +5925,57 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
-            <message id="TfrmPassMain.acDeleteComplete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmPassMain.acRevokeAccess">
-            <source>Revoke access</source>
-            <translation>Révoquer l'accès</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Cette opération génère de nouveaux mots de passe pour les entrées sélectionnées. Voulez-vous vraiment continuer ?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Erreur lors du verrouillage de l'élément.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>Le type d'entrée &quot;Document&quot; nécessite le format PSWE (version 10.5 ou supérieure).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>Voulez-vous convertir votre fichier en base de données PSWE ?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>La base de données &quot;%s&quot; a été convertie avec succès.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Révoquer les droits d'accès</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Voulez-vous vraiment retirer aux autres utilisateurs de Norvane Server l'accès aux entrées sélectionnées ?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Les droits d'accès des entrées sélectionnées ont été révoqués.</translation>
-        </message>
-        <message id="TfrmSealQuery.Caption">
-            <source>Sealed access</source>
-            <translation>Accès scellé</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed1">
-            <source>Access to the entry is sealed.</source>
-            <translation>L'accès à l'entrée est scellé.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed2">
-            <source>Access to the entry is sealed.</source>
-            <translation>L'accès à l'entrée est scellé.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblSealed3">
-            <source>Access to the entry is sealed.</source>
-            <translation>L'accès à l'entrée est scellé.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblProvideReason">
-            <source>To use this entry, please provide a reason for access and click &quot;Request approval&quot;.</source>
-            <translation>Pour utiliser cette entrée, indiquez un motif d'accès et cliquez sur &quot;Demander l'approbation&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblAfterApproval">
-            <source>After an authorized person approves the request, you can break the seal and use the entry.</source>
-            <translation>Une fois la demande approuvée par une personne autorisée, vous pourrez briser le sceau et utiliser l'entrée.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblReasonForAccess">
-            <source>Reason for access:</source>
-            <translation>Motif de l'accès :</translation>
-        </message>
-        <message id="TfrmSealQuery.lblWaiting">
-            <source>The current status of the sealed permission is &quot;Waiting for Approval&quot;.</source>
-            <translation>L'état actuel de l'autorisation scellée est &quot;En attente d'approbation&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblApproved">
-            <source>The current status of the sealed permission is &quot;Access approved&quot;.</source>
-            <translation>L'état actuel de l'autorisation scellée est &quot;Accès approuvé&quot;.</translation>
-        </message>
-        <message id="TfrmSealQuery.lblBreakQuestion">
-            <source>Are you sure you want to break the seal and access the entry?</source>
-            <translation>Voulez-vous vraiment briser le sceau et accéder à l'entrée ?</translation>
-        </message>
-        <message id="TfrmSealQuery.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_0">
-            <source>Request approval</source>
-            <translation>Demander l'approbation</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_1">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmSealQuery.IDS_2">
-            <source>Break seal</source>
-            <translation>Briser le sceau</translation>
-        </message>
-        <message id="TfrmAskPassword.Label1">
-            <source>Attention!</source>
-            <translation>Attention !</translation>
-        </message>
-        <message id="TfrmAskPassword.lblPrevent">
-            <source>During this operation, your passwords and other confidential data might be exported in unprotected form!</source>
-            <translation>Au cours de cette opération, vos mots de passe et d'autres données confidentielles peuvent être exportés sans protection !</translation>
-        </message>
-        <message id="TfrmAskPassword.labPassword">
-            <source>To start the operation, enter your data.</source>
-            <translation>Pour lancer l'opération, saisissez vos données.</translation>
-        </message>
-        <message id="TfrmAskPassword.lblPassword">
-            <source>Master password:</source>
-            <translation>Mot de passe principal :</translation>
-        </message>
-        <message id="TfrmAskPassword.lblExtKeyFile">
-            <source>Key file:</source>
-            <translation>Fichier clé :</translation>
-        </message>
-        <message id="TfrmAskPassword.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Ouvrir un fichier clé</translation>
-        </message>
-        <message id="TfrmAskPassword.sbEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Afficher/masquer le mot de passe</translation>
-        </message>
-        <message id="TfrmAskPassword.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
-            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmAskPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Masquer le clavier virtuel</translation>
-        </message>
-        <message id="TfrmAskPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Afficher le clavier virtuel</translation>
-        </message>
-        <message id="TfrmAskPassword.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAskPassword.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmAskPassword.ID_wrongpass">
-            <source>The master password is incorrect. Please re-enter your password. Passwords are case-sensitive. Make sure CAPS LOCK is not on.</source>
-            <translation>Le mot de passe principal est incorrect. Veuillez le saisir à nouveau. Les mots de passe sont sensibles à la casse. Vérifiez que la touche VERR MAJ n'est pas activée.</translation>
-        </message>
-        <message id="TfrmAskPassword.txtNoSignIn">
-            <source>The account that protects this database is not signed in here.</source>
-            <translation>Le compte qui protège cette base de données n'est pas connecté ici.</translation>
-        </message>
-        <message id="TfrmAskPassword.txtBlock">
-            <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
-            <translation>Pour empêcher les attaques par force brute, la boîte de dialogue est désactivée pendant %d s.</translation>
-        </message>
-        <message id="TfrmChangePass.Caption">
-            <source>Change authentication settings</source>
-            <translation>Modifier les paramètres d'authentification</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline1">
-            <source>Change authentication settings</source>
-            <translation>Modifier les paramètres d'authentification</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo1">
-            <source>Please enter the current master password and/or key file:</source>
-            <translation>Veuillez saisir le mot de passe principal actuel et/ou le fichier clé :</translation>
-        </message>
-        <message id="TfrmChangePass.labPassword">
-            <source>Old master password:</source>
-            <translation>Ancien mot de passe principal :</translation>
-        </message>
-        <message id="TfrmChangePass.Label2">
-            <source>Old key file:</source>
-            <translation>Ancien fichier clé :</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline2">
-            <source>New authentication settings</source>
-            <translation>Nouveaux paramètres d'authentification</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo2">
-            <source>Specify how the database should be protected from now:</source>
-            <translation>Indiquez comment la base de données doit être protégée désormais :</translation>
-        </message>
-        <message id="TfrmChangePass.Label4">
-            <source>Authentication by:</source>
-            <translation>Authentification par :</translation>
-        </message>
-        <message id="TfrmChangePass.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Mot de passe principal</translation>
-        </message>
-        <message id="TfrmChangePass.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Mot de passe principal et fichier clé</translation>
-        </message>
-        <message id="TfrmChangePass.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Fichier clé</translation>
-        </message>
-        <message id="TfrmChangePass.labNewPassword">
-            <source>New master password:</source>
-            <translation>Nouveau mot de passe principal :</translation>
-        </message>
-        <message id="TfrmChangePass.labRetypeNew">
-            <source>Confirm master password:</source>
-            <translation>Confirmer le mot de passe principal :</translation>
-        </message>
-        <message id="TfrmChangePass.lblExtKeyFile">
-            <source>New key file:</source>
-            <translation>Nouveau fichier clé :</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyGenerate.Hint">
-            <source>Generate key file</source>
-            <translation>Générer un fichier clé</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyFile.Hint">
-            <source>Open key file</source>
-            <translation>Ouvrir un fichier clé</translation>
-        </message>
-        <message id="TfrmChangePass.btnExtKeyFileOld.Hint">
-            <source>Open key file</source>
-            <translation>Ouvrir un fichier clé</translation>
-        </message>
-        <message id="TfrmChangePass.sbOldEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Afficher/masquer le mot de passe</translation>
-        </message>
-        <message id="TfrmChangePass.sbNewEye.Hint">
-            <source>Show/Hide Password</source>
-            <translation>Afficher/masquer le mot de passe</translation>
-        </message>
-        <message id="TfrmChangePass.chkAdvancedEncryption">
-            <source>Advanced encryption</source>
-            <translation>Chiffrement avancé</translation>
-        </message>
-        <message id="TfrmChangePass.lblHeadline3">
-            <source>Wizard completed</source>
-            <translation>Assistant terminé</translation>
-        </message>
-        <message id="TfrmChangePass.lblInfo3">
-            <source>Enter a description of the file and a hint for the password.</source>
-            <translation>Saisissez une description du fichier et un indice pour le mot de passe.</translation>
-        </message>
-        <message id="TfrmChangePass.labListComments">
-            <source>Database description:</source>
-            <translation>Description de la base de données :</translation>
-        </message>
-        <message id="TfrmChangePass.Label1">
-            <source>Hint:</source>
-            <translation>Indice :</translation>
-        </message>
-        <message id="TfrmChangePass.lblFinish">
-            <source>Click &amp;Finish to close the wizard.</source>
-            <translation>Cliquez sur &amp;Terminer pour fermer l'assistant.</translation>
-        </message>
-        <message id="TfrmChangePass.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Précédent</translation>
-        </message>
-        <message id="TfrmChangePass.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_1">
-            <source>&amp;Finish</source>
-            <translation>&amp;Terminer</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_2">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Suivant &gt;</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_5">
-            <source>Hide virtual keyboard</source>
-            <translation>Masquer le clavier virtuel</translation>
-        </message>
-        <message id="TfrmChangePass.IDS_6">
-            <source>Show virtual keyboard</source>
-            <translation>Afficher le clavier virtuel</translation>
-        </message>
-        <message id="TfrmChangePass.OpenKeyDialog.Filter">
-            <source>Key files (*.nvk)|*.nvk|All Files (*.*)|*.*</source>
-            <translation>Fichiers clés (*.nvk)|*.nvk|Tous les fichiers (*.*)|*.*</translation>
-        </message>
-        <message id="TfrmChangePass.txtInvalExtKey">
-            <source>The new key file is invalid.</source>
-            <translation>Le nouveau fichier clé n'est pas valide.</translation>
-        </message>
-        <message id="TfrmChangePass.txtInvalLAK">
-            <source>Incorrect old master password and/or external key file.</source>
-            <translation>Ancien mot de passe principal et/ou fichier clé externe incorrect.</translation>
-        </message>
-        <message id="TfrmChangePass.txtNoPassword">
-            <source>Please enter a password.</source>
-            <translation>Veuillez saisir un mot de passe.</translation>
-        </message>
-        <message id="TfrmChangePass.txtLAKRetype">
-            <source>The entered new passwords do not coincide.</source>
-            <translation>Les nouveaux mots de passe saisis ne correspondent pas.</translation>
-        </message>
-        <message id="TfrmChangePass.txtDocumentsError">
-            <source>Error saving the documents storage.</source>
-            <translation>Erreur lors de l'enregistrement du stockage des documents.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_0">
-            <source>Confirm deletion.</source>
-            <translation>Confirmer la suppression.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_1">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_2">
-            <source>Reason of deletion (required):</source>
-            <translation>Motif de la suppression (obligatoire) :</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_3">
-            <source>Reason of deletion (optional):</source>
-            <translation>Motif de la suppression (facultatif) :</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_4">
-            <source>Confirm printing entries.</source>
-            <translation>Confirmer l'impression des entrées.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_5">
-            <source>Print</source>
-            <translation>Imprimer</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_6">
-            <source>Reason of printing (required):</source>
-            <translation>Motif de l'impression (obligatoire) :</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_8">
-            <source>Confirm exporting entries.</source>
-            <translation>Confirmer l'exportation des entrées.</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_9">
-            <source>Export</source>
-            <translation>Exporter</translation>
-        </message>
-        <message id="TfrmConfirmReason.IDS_10">
-            <source>Reason of exporting (required):</source>
-            <translation>Motif de l'exportation (obligatoire) :</translation>
-        </message>
-        <message id="TfrmConfirmReason.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmFileProps.Caption">
-            <source>%s Properties</source>
-            <translation>Propriétés de %s</translation>
-        </message>
-        <message id="TfrmFileProps.tsGeneral">
-            <source>General</source>
-            <translation>Général</translation>
-        </message>
-        <message id="TfrmFileProps.tsContent">
-            <source>Content</source>
-            <translation>Contenu</translation>
-        </message>
-        <message id="TfrmFileProps.tsAdvanced">
-            <source>Advanced</source>
-            <translation>Avancé</translation>
-        </message>
-        <message id="TfrmFileProps.tsNotes">
-            <source>Notes</source>
-            <translation>Notes</translation>
-        </message>
-        <message id="TfrmFileProps.tsBackup">
-            <source>Backup</source>
-            <translation>Sauvegarde</translation>
-        </message>
-        <message id="TfrmFileProps.tsEntries">
-            <source>Entries</source>
-            <translation>Entrées</translation>
-        </message>
-        <message id="TfrmFileProps.imgIcon.Hint">
-            <source>Change icon</source>
-            <translation>Changer l'icône</translation>
-        </message>
-        <message id="TfrmFileProps.lblPathCaption">
-            <source>Location:</source>
-            <translation>Emplacement :</translation>
-        </message>
-        <message id="TfrmFileProps.lblSizeCaption">
-            <source>Size:</source>
-            <translation>Taille :</translation>
-        </message>
-        <message id="TfrmFileProps.lblModifiedCaption">
-            <source>Last modified:</source>
-            <translation>Dernière modification :</translation>
-        </message>
-        <message id="TfrmFileProps.lblAuthCaption">
-            <source>Authentication:</source>
-            <translation>Authentification :</translation>
-        </message>
-        <message id="TfrmFileProps.atPasswordOnly">
-            <source>Master password</source>
-            <translation>Mot de passe principal</translation>
-        </message>
-        <message id="TfrmFileProps.atPasswordAndExtKey">
-            <source>Master password and key file</source>
-            <translation>Mot de passe principal et fichier clé</translation>
-        </message>
-        <message id="TfrmFileProps.atExtKeyOnly">
-            <source>Key file</source>
-            <translation>Fichier clé</translation>
-        </message>
-        <message id="TfrmFileProps.btnChangeAuth">
-            <source>Change</source>
-            <translation>Modifier</translation>
-        </message>
-        <message id="TfrmFileProps.chkCompressed">
-            <source>Use compression to reduce the Database size</source>
-            <translation>Utiliser la compression pour réduire la taille de la base de données</translation>
-        </message>
-        <message id="TfrmFileProps.lblContainsCaption">
-            <source>Contains:</source>
-            <translation>Contient :</translation>
-        </message>
-        <message id="TfrmFileProps.grpObjects">
-            <source> Database objects: </source>
-            <translation> Objets de la base de données : </translation>
-        </message>
-        <message id="TfrmFileProps.lblCustomIconsCaption">
-            <source>Custom icons:</source>
-            <translation>Icônes personnalisées :</translation>
-        </message>
-        <message id="TfrmFileProps.btnEditIcons">
-            <source>Delete icons</source>
-            <translation>Supprimer les icônes</translation>
-        </message>
-        <message id="TfrmFileProps.btnRebuildIcons">
-            <source>Update icons</source>
-            <translation>Mettre à jour les icônes</translation>
-        </message>
-        <message id="TfrmFileProps.lblAttachmentsCaption">
-            <source>Attachments:</source>
-            <translation>Pièces jointes :</translation>
-        </message>
-        <message id="TfrmFileProps.btnEditAttachments">
-            <source>Delete attachments</source>
-            <translation>Supprimer les pièces jointes</translation>
-        </message>
-        <message id="TfrmFileProps.lblIgnoredCaption">
-            <source>Ignored URLs:</source>
-            <translation>URL ignorées :</translation>
-        </message>
-        <message id="TfrmFileProps.btnIgnored">
-            <source>Edit URLs</source>
-            <translation>Modifier les URL</translation>
-        </message>
-        <message id="TfrmFileProps.grpHistory">
-            <source> History: </source>
-            <translation> Historique : </translation>
-        </message>
-        <message id="TfrmFileProps.chkKeepHistory">
-            <source>Keep history of password changes</source>
-            <translation>Conserver l'historique des modifications de mot de passe</translation>
-        </message>
-        <message id="TfrmFileProps.lblMaxHistory">
-            <source>Max. number of changes in history:</source>
-            <translation>Nombre max. de modifications dans l'historique :</translation>
-        </message>
-        <message id="TfrmFileProps.btnClearHistory">
-            <source>Delete history</source>
-            <translation>Supprimer l'historique</translation>
-        </message>
-        <message id="TfrmFileProps.grpRecycle">
-            <source> Recycle Bin: </source>
-            <translation> Corbeille : </translation>
-        </message>
-        <message id="TfrmFileProps.rbRecycleDelete">
-            <source>Delete entries immediately</source>
-            <translation>Supprimer les entrées immédiatement</translation>
-        </message>
-        <message id="TfrmFileProps.rbRecycleKeep">
-            <source>Move entries to the Recycle Bin</source>
-            <translation>Déplacer les entrées dans la corbeille</translation>
-        </message>
-        <message id="TfrmFileProps.lblRecycleKeepNumber">
-            <source>Max. number of objects in the Recycle Bin:</source>
-            <translation>Nombre max. d'objets dans la corbeille :</translation>
-        </message>
-        <message id="TfrmFileProps.btnEmptyRecycleBin">
-            <source>Empty Recycle Bin</source>
-            <translation>Vider la corbeille</translation>
-        </message>
-        <message id="TfrmFileProps.grpPolicy">
-            <source> Passwords policy: </source>
-            <translation> Stratégie des mots de passe : </translation>
-        </message>
-        <message id="TfrmFileProps.chkPolicyForce">
-            <source>Force new/edited passwords to comply with the following policies: </source>
-            <translation>Imposer aux mots de passe nouveaux/modifiés les règles suivantes : </translation>
-        </message>
-        <message id="TfrmFileProps.lblMustInclude">
-            <source>Password must include:</source>
-            <translation>Le mot de passe doit contenir :</translation>
-        </message>
-        <message id="TfrmFileProps.chkboxLowercase">
-            <source>Lowercase</source>
-            <translation>Minuscules</translation>
-        </message>
-        <message id="TfrmFileProps.ChkBoxUppercase">
-            <source>Uppercase</source>
-            <translation>Majuscules</translation>
-        </message>
-        <message id="TfrmFileProps.chkBoxNumbers">
-            <source>Numbers</source>
-            <translation>Chiffres</translation>
-        </message>
-        <message id="TfrmFileProps.chkBoxSpecialChr">
-            <source>Special</source>
-            <translation>Spéciaux</translation>
-        </message>
-        <message id="TfrmFileProps.rbAllSymbolGroups">
-            <source>All selected character types</source>
-            <translation>Tous les types de caractères choisis</translation>
-        </message>
-        <message id="TfrmFileProps.rbAtLeastSymbols">
-            <source>At least </source>
-            <translation>Au moins </translation>
-        </message>
-        <message id="TfrmFileProps.lblOfSelected">
-            <source>of the selected character types</source>
-            <translation>des types de caractères choisis</translation>
-        </message>
-        <message id="TfrmFileProps.lblMinLength">
-            <source>Minimum length:</source>
-            <translation>Longueur minimale :</translation>
-        </message>
-        <message id="TfrmFileProps.lblCharacters">
-            <source>characters</source>
-            <translation>caractères</translation>
-        </message>
-        <message id="TfrmFileProps.chkDictionary">
-            <source>Check password resistance to dictionary attacks</source>
-            <translation>Vérifier la résistance aux attaques par dictionnaire</translation>
-        </message>
-        <message id="TfrmFileProps.ckbViewAsText">
-            <source>Passwords hidden by default</source>
-            <translation>Mots de passe masqués par défaut</translation>
-        </message>
-        <message id="TfrmFileProps.lblComment">
-            <source>Comment:</source>
-            <translation>Commentaire :</translation>
-        </message>
-        <message id="TfrmFileProps.lblHint">
-            <source>Hint:</source>
-            <translation>Indice :</translation>
-        </message>
-        <message id="TfrmFileProps.grpEntries">
-            <source> Supported entry types:</source>
-            <translation> Types d'entrées pris en charge :</translation>
-        </message>
-        <message id="TfrmFileProps.Button1">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmFileProps.Button2">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_0">
-            <source>%d folders, %d passwords [%d expired]</source>
-            <translation>%d dossiers, %d mots de passe [%d expirés]</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_2">
-            <source>Are you sure you want to delete all the history changes?</source>
-            <translation>Voulez-vous vraiment supprimer tout l'historique des modifications ?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_3">
-            <source>Are you sure you want to delete all the attachments?</source>
-            <translation>Voulez-vous vraiment supprimer toutes les pièces jointes ?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_4">
-            <source>At least one symbol type must be selected!</source>
-            <translation>Au moins un type de caractère doit être choisi !</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_5">
-            <source>Are you sure you want to delete all the custom icons?</source>
-            <translation>Voulez-vous vraiment supprimer toutes les icônes personnalisées ?</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_6">
-            <source>%d (%d KB)</source>
-            <translation>%d (%d Ko)</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_7">
-            <source>Ignored Websites</source>
-            <translation>Sites web ignorés</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_8">
-            <source>The browser add-ons are not used with the following sites:</source>
-            <translation>Les modules de navigateur ne sont pas utilisés sur les sites suivants :</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_9">
-            <source>(Hint: You may use the wildcard * in the URLs.)</source>
-            <translation>(Astuce : vous pouvez utiliser le caractère générique * dans les URL.)</translation>
-        </message>
-        <message id="TfrmFileProps.IDS_17">
-            <source>Not available</source>
-            <translation>Non disponible</translation>
-        </message>
-        <message id="TfrmFileProps.txtSizeKB">
-            <source>%f KB</source>
-            <translation>%f Ko</translation>
-        </message>
-        <message id="TfrmFileProps.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Lecture seule]</translation>
-        </message>
-        <message id="TfrmGlobalFields.Caption">
-            <source>Global fields</source>
-            <translation>Champs globaux</translation>
-        </message>
-        <message id="TfrmGlobalFields.acAdd">
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message id="TfrmGlobalFields.acEDit">
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDelete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmGlobalFields.acUp">
-            <source>Up</source>
-            <translation>Up</translation>
-        </message>
-        <message id="TfrmGlobalFields.acUp.Hint">
-            <source>Move up</source>
-            <translation>Monter</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDown">
-            <source>Down</source>
-            <translation>Down</translation>
-        </message>
-        <message id="TfrmGlobalFields.acDown.Hint">
-            <source>Move down</source>
-            <translation>Descendre</translation>
-        </message>
-        <message id="TfrmGlobalFields.acHide">
-            <source>Hide</source>
-            <translation>Masquer</translation>
-        </message>
-        <message id="TfrmGlobalFields.bbnOk">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmGlobalFields.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmGlobalFields.colName">
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message id="TfrmGlobalFields.colValue">
-            <source>Value</source>
-            <translation>Valeur</translation>
-        </message>
-        <message id="TfrmGlobalFields.IDS_4">
-            <source>This will delete the selected custom field (%s). Continue?</source>
-            <translation>Le champ personnalisé sélectionné (%s) sera supprimé. Continuer ?</translation>
-        </message>
-        <message id="TfrmGlobalFields.IDS_8">
-            <source>New field</source>
-            <translation>Nouveau champ</translation>
-        </message>
-        <message id="TfrmGrantAccess.Caption">
-            <source>Grant access</source>
-            <translation>Accorder l'accès</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblHeading">
-            <source>Grant access to another user of Norvane Enterprise Server.</source>
-            <translation>Accorder l'accès à un autre utilisateur de Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblInfo">
-            <source>Select a user you want to authorize for the entry, specifying the time limit and access level.</source>
-            <translation>Choisissez l'utilisateur à autoriser pour l'entrée, en indiquant la durée et le niveau d'accès.</translation>
-        </message>
-        <message id="TfrmGrantAccess.colAccount">
-            <source>Account</source>
-            <translation>Compte</translation>
-        </message>
-        <message id="TfrmGrantAccess.colName">
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message id="TfrmGrantAccess.colEmail">
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message id="TfrmGrantAccess.colFullName">
-            <source>Full name</source>
-            <translation>Nom complet</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkValidFrom">
-            <source>Valid from:</source>
-            <translation>Valide à partir du :</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkValidTo">
-            <source>Valid to:</source>
-            <translation>Valide jusqu'au :</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkUse">
-            <source>Use</source>
-            <translation>Utiliser</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkRead">
-            <source>Read</source>
-            <translation>Lire</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkModify">
-            <source>Modify</source>
-            <translation>Modifier</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkDelete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblSealHeading">
-            <source>Sealed access</source>
-            <translation>Accès scellé</translation>
-        </message>
-        <message id="TfrmGrantAccess.lblSealInfo">
-            <source>You can optionally seal the entry. To access a sealed entry for the first time, the user will have to get approval from one of the specified persons.</source>
-            <translation>Vous pouvez sceller l'entrée. Pour accéder une première fois à une entrée scellée, l'utilisateur devra obtenir l'accord de l'une des personnes indiquées.</translation>
-        </message>
-        <message id="TfrmGrantAccess.chkSeal">
-            <source>Seal access to the object</source>
-            <translation>Sceller l'accès à l'objet</translation>
-        </message>
-        <message id="TfrmGrantAccess.grpApprovers">
-            <source> Approval required from one of these users:</source>
-            <translation> Accord requis de l'un de ces utilisateurs :</translation>
-        </message>
-        <message id="TfrmGrantAccess.btnAdd">
-            <source>Add </source>
-            <translation>Ajouter </translation>
-        </message>
-        <message id="TfrmGrantAccess.btnDelete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmGrantAccess.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Précédent</translation>
-        </message>
-        <message id="TfrmGrantAccess.bbnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_0">
-            <source>%s has no Email address defined and will not receive notification. Do you really want to add the user?</source>
-            <translation>%s n'a pas d'adresse e-mail et ne recevra pas de notification. Voulez-vous vraiment ajouter l'utilisateur ?</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_3">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Suivant &gt;</translation>
-        </message>
-        <message id="TfrmGrantAccess.IDS_4">
-            <source>&amp;Finish</source>
-            <translation>&amp;Terminer</translation>
-        </message>
-        <message id="TfrmShares.Caption">
-            <source>Shared entries</source>
-            <translation>Entrées partagées</translation>
-        </message>
-        <message id="TfrmShares.lblHeading">
-            <source>Entries and folders shared with other users of Norvane Enterprise Server.</source>
-            <translation>Entrées et dossiers partagés avec d'autres utilisateurs de Norvane Enterprise Server.</translation>
-        </message>
-        <message id="TfrmShares.colDescription">
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message id="TfrmShares.colPath">
-            <source>Path</source>
-            <translation>Chemin</translation>
-        </message>
-        <message id="TfrmShares.colSharedWith">
-            <source>Shared with</source>
-            <translation>Partagé avec</translation>
-        </message>
-        <message id="TfrmShares.colValidFrom">
-            <source>Valid from</source>
-            <translation>Valide à partir du</translation>
-        </message>
-        <message id="TfrmShares.colValidTo">
-            <source>Valid to</source>
-            <translation>Valide jusqu'au</translation>
-        </message>
-        <message id="TfrmShares.colRights">
-            <source>Rights</source>
-            <translation>Droits</translation>
-        </message>
-        <message id="TfrmShares.acRevoke">
-            <source>Revoke permissions</source>
-            <translation>Révoquer les autorisations</translation>
-        </message>
-        <message id="TfrmShares.acClose">
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message id="TfrmShares.IDS_0">
-            <source>Revoke permissions</source>
-            <translation>Révoquer les autorisations</translation>
-        </message>
-        <message id="TfrmShares.IDS_1">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Voulez-vous vraiment mettre fin à l'accès des autres utilisateurs de Norvane Server aux entrées sélectionnées ?</translation>
-        </message>
-        <message id="TfrmShares.IDS_2">
-            <source>Database</source>
-            <translation>Base de données</translation>
-        </message>
-        <message id="TfrmShares.IDS_3">
-            <source>&lt;Entry not found&gt;</source>
-            <translation>&lt;Entrée introuvable&gt;</translation>
-        </message>
-        <message id="TfrmShares.IDS_5">
-            <source>&lt;User not found&gt;</source>
-            <translation>&lt;Utilisateur introuvable&gt;</translation>
+            <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Un autre programme utilise le nom d'automatisation de Norvane 16. Les modules complémentaires et les autres programmes ne peuvent pas joindre cette instance.</translation>
+        </message>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Vérification du mot de passe. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Envoi du fichier. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Téléchargement du fichier. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>L'empreinte du serveur a changé ! Voulez-vous quand même vous connecter ?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>La base de données du serveur a été téléchargée par l'IP %s. Le fichier journal indique qu'elle n'a PAS été téléchargée par votre ordinateur !</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>La base de données du serveur a été téléchargée par l'IP %s. Le fichier journal indique qu'elle n'a PAS été téléchargée par votre ordinateur ! Voulez-vous vraiment envoyer le fichier ?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>REMARQUE : veillez à NE PAS partager les &quot;fichiers Internet&quot; entre plusieurs utilisateurs. Ils ne sont pas conçus pour un usage multi-utilisateur. Si vous partagez une base de données avec plusieurs utilisateurs, vos modifications peuvent être perdues lorsqu'un autre utilisateur écrase le fichier.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Erreur lors de la lecture du dossier sur le serveur.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Ouvrir en lecture seule</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Ouvrir et reprendre</translation>
+        </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>Aucun emplacement de sauvegarde n'est défini pour cette base de données.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Attention : la sauvegarde a été envoyée par FTP sans chiffrement.</translation>
         </message>
 </context>
     <context>

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/SettingsKeys.h"
+#include "app/Utilities.h"
 #include "app/WebAddress.h"
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
@@ -68,6 +69,8 @@ void InitConfigFolder() {
     if (config.empty()) return;
     ConfigFolder = JoinPath(config, "Orlimet/Norvane 16");
     ForceDirectories(ConfigFolder, 0700);
+    // Settings, key store and certificates from before, with rights too loose.
+    TightenPrivateModes(ConfigFolder);
 }
 
 void InitDocumentsFolder() {

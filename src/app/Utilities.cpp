@@ -1,5 +1,6 @@
 #include "app/Utilities.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <glob.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 
 #include "app/AppServices.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "base/StrUtils.h"
 #include "platform/DesktopShell.h"
@@ -84,6 +86,41 @@ std::string CreateTempFileNameIn(const std::string& folder) {
         if (errno != EEXIST) return {};
     }
     return {};
+}
+
+namespace {
+
+// A folder or file of ours that anyone else may reach loses those rights.
+void TightenEntry(int dirFd, const char* name, const std::string& shown) {
+    struct stat st {};
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != ::geteuid()) return;
+    if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return;
+    if ((st.st_mode & 077) == 0) return;
+    const mode_t mode = S_ISDIR(st.st_mode) ? 0700 : 0600;
+    if (::fchmodat(dirFd, name, mode, 0) != 0)
+        nvWarning(lcSettings) << "rights of " << shown << " not tightened";
+    else
+        nvInfo(lcSettings) << "rights of " << shown << " tightened";
+}
+
+}  // namespace
+
+void TightenPrivateModes(const std::string& folder) {
+    if (folder.empty()) return;
+    TightenEntry(AT_FDCWD, folder.c_str(), folder);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        TightenEntry(fd, e->d_name, JoinPath(folder, e->d_name));
+    }
+    ::closedir(dir);
 }
 
 std::string ExpandEnvVars(std::string_view text) {

@@ -15,6 +15,10 @@ std::string GetSystemTempPath();
 // temporary folder or in the given one; empty when none can be created.
 std::string CreateTempFileName();
 std::string CreateTempFileNameIn(const std::string& folder);
+// A folder of secrets (settings, key store) and what it holds directly: ours
+// only, links left alone, folders to 0700 and files to 0600 where anyone
+// else had rights.
+void TightenPrivateModes(const std::string& folder);
 
 // Every %NAME% replaced by the environment variable's value; a name that is
 // not set stays as written.

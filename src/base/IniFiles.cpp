@@ -1,5 +1,7 @@
 #include "base/IniFiles.h"
 
+#include <algorithm>
+
 #include "base/CodePage.h"
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
@@ -224,7 +226,9 @@ std::string TMemIniFile::GetText() const {
 
 void TMemIniFile::SetText(std::string_view text) {
     Clear();
+    FDamaged = false;
     FCrLf = text.find("\r\n") != std::string_view::npos;
+
     TSection* cur = &FSections[0];
     size_t pos = 0;
     while (pos < text.size()) {
@@ -234,6 +238,11 @@ void TMemIniFile::SetText(std::string_view text) {
         pos = end;
         if (pos < text.size()) pos += text.compare(pos, 2, "\r\n") == 0 ? 2 : 1;
 
+        // Control characters are no text: the line is dropped and the file counts as damaged.
+        if (std::any_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\t'; })) {
+            FDamaged = true;
+            continue;
+        }
         const std::string t = Trim(raw);
         if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
             cur = &AddSection(t.substr(1, t.size() - 2));
@@ -295,7 +304,16 @@ std::string TMemIniFile::SaveToBytes() {
 
 void TMemIniFile::UpdateFile() {
     if (FFileName.empty()) throw EFCreateError("Cannot create file \"\".");
+    if (FDamaged && FileExists(FFileName)) {
+        for (int n = 1; n < 100; ++n) {
+            const std::string aside = FFileName + ".damaged" + (n > 1 ? "." + IntToStr(n) : std::string());
+            if (FileExists(aside)) continue;  // an earlier copy stays
+            SaveFileAtomically(aside, ReadFileBytes(FFileName));
+            break;
+        }
+    }
     SaveFileAtomically(FFileName, SaveToBytes());
+    FDamaged = false;
 }
 
 }  // namespace nv

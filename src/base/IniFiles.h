@@ -75,8 +75,13 @@ public:
 
     // Writes the image to FileName: temporary file beside it, then rename.
     // Windows-1252 that cannot hold every character is written as UTF-8 with
-    // a byte-order mark instead, so nothing is lost.
+    // a byte-order mark instead, so nothing is lost. A damaged file on disk
+    // is first copied aside as "<file>.damaged" (".damaged.2", ... when one
+    // is there already).
     void UpdateFile();
+    // The text read held lines with control characters (garbage); they were
+    // left out.
+    bool Damaged() const { return FDamaged; }
 
 private:
     struct TLine {
@@ -101,6 +106,7 @@ private:
     std::vector<TSection> FSections{TSection{}};
     TIniEncoding FEncoding = TIniEncoding::ieAnsi;
     bool FCrLf = false;
+    bool FDamaged = false;
 };
 
 }  // namespace nv

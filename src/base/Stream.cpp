@@ -1,11 +1,13 @@
 #include "base/Stream.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <new>
 
+#include "base/StaleTempFiles.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "base/Random.h"
@@ -191,7 +194,8 @@ TFileStream::TFileStream(const std::string& fileName, uint32_t mode) : FFileName
                 flags |= O_RDWR;
                 break;
             default:
-                flags |= O_RDONLY;
+                // A FIFO would block the open until a writer comes.
+                flags |= O_RDONLY | O_NONBLOCK;
                 break;
         }
     }
@@ -200,6 +204,17 @@ TFileStream::TFileStream(const std::string& fileName, uint32_t mode) : FFileName
         const int err = errno;
         if (create) throw EFCreateError("Cannot create file \"" + fileName + "\". " + SysErrorMessage(err));
         throw EFOpenError("Cannot open file \"" + fileName + "\". " + SysErrorMessage(err));
+    }
+    if (flags & O_NONBLOCK) {
+        // Only files are read: a folder or device has no size to read by.
+        struct stat st{};
+        if (::fstat(FHandle, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(FHandle);
+            FHandle = -1;
+            throw EFOpenError("Cannot open file \"" + fileName + "\". " +
+                              (S_ISDIR(st.st_mode) ? "It is a folder, not a file." : "It is a device, not a file."));
+        }
+        ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
     }
     const uint32_t share = create ? fmShareExclusive : (mode & 0xF0);
     int lock = 0;
@@ -339,7 +354,36 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt) {
+    try {
+        const std::string target = ResolveSaveTarget(fileName);
+        const std::string folder = ExtractFileDir(target);
+        const std::string prefix = ExtractFileName(target) + ".";
+        DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+        if (!dir) return;
+        const int dfd = ::dirfd(dir);
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string_view name = e->d_name;
+            // <name>.XXXXXXXX.tmp, exactly as the writers make them.
+            if (name.size() != prefix.size() + 12 || name.substr(0, prefix.size()) != prefix ||
+                name.substr(prefix.size() + 8) != ".tmp")
+                continue;
+            const std::string_view hex = name.substr(prefix.size(), 8);
+            if (!std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+                continue;
+            struct stat st{};
+            if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime >= startedAt - 60) continue;
+            ::unlinkat(dfd, e->d_name, 0);
+        }
+        ::closedir(dir);
+    } catch (const std::exception&) {
+        // A folder we cannot read keeps its files.
+    }
+}
+
 TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName) : FTarget(ResolveSaveTarget(fileName)) {
+    RemoveStaleTempFiles(FTarget, ::time(nullptr));
     // A unique name beside the target, created exclusively with mode 0600.
     for (int attempt = 0; attempt < 100 && !FStream; ++attempt) {
         char suffix[32];

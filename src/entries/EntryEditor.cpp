@@ -228,6 +228,10 @@ const TFormTexts kTexts(
         {"IDS_48a", "Note that the extracted file(s) will remain on the disk in unprotected form!"},
         {"IDS_38", "Open containing folder"},
         {"IDS_54", "Error opening the attached file."},
+        {"IDS_58", "Replace"},
+        {"IDS_59", "Temporary"},
+        {"IDS_61", "File \"%s\" exists in the original location."},
+        {"IDS_61A", "Do you want to replace the existing file or open the attachment in a temporary folder?"},
         {"IDS_10a", "Could not find an icon to download."},
         // History.
         {"colVersion", "Version"},
@@ -880,14 +884,30 @@ bool TfrmNewModPasswd::eventFilter(QObject* watched, QEvent* event) {
         btnOK->setDefault(event->type() == QEvent::FocusOut);
     }
     if (watched == lvAttachments->viewport()) {
-        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            FAttachmentPressed = e->button() == Qt::LeftButton;
+            FAttachmentPress = e->position().toPoint();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            FAttachmentPressed = false;
+        } else if (event->type() == QEvent::MouseMove && FAttachmentPressed &&
+                   (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) &&
+                   (static_cast<QMouseEvent*>(event)->position().toPoint() - FAttachmentPress).manhattanLength() >=
+                       QApplication::startDragDistance() &&
+                   !lvAttachments->selectedItems().isEmpty()) {
+            FAttachmentPressed = false;
+            StartAttachmentDrag();
+            return true;
+        } else if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDropEvent*>(event);
-            if (drag->mimeData()->hasUrls() && DropAllowed()) {
+            // Our own drag out is not dropped back in.
+            if (drag->mimeData()->hasUrls() && DropAllowed() && drag->source() != lvAttachments) {
                 drag->acceptProposedAction();
                 return true;
             }
         } else if (event->type() == QEvent::Drop) {
             auto* drop = static_cast<QDropEvent*>(event);
+            if (drop->source() == lvAttachments) return true;
             QStringList paths;
             for (const QUrl& url : drop->mimeData()->urls())
                 if (url.isLocalFile()) paths << url.toLocalFile();

@@ -7,6 +7,7 @@
 // server before the dialog may close.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,6 +26,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMimeData;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -210,10 +212,17 @@ private:
     void acEncFileDecryptExecute();
     bool DropAllowed() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void StartAttachmentDrag();
+    QPoint FAttachmentPress;
+    bool FAttachmentPressed = false;
 
 public:
     // Adds dropped files as the add command does (size and server checks included).
     void DropFiles(const QStringList& paths);
+    // The selected attachments written to the private folder for a drag out,
+    // as file addresses; a file that fails is reported and left out. Null
+    // when nothing could be written.
+    QMimeData* AttachmentDragData();
     // Picks the file names of the next file dialog (tests and scripted use);
     // empty: the dialog is shown.
     std::function<QStringList(const QString& caption, bool save, int& filter)> ChooseFiles;

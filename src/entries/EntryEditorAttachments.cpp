@@ -3,6 +3,9 @@
 // folder the user chose or into the private folder of opened attachments;
 // nothing stored is ever run.
 #include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -259,7 +262,29 @@ void TfrmNewModPasswd::acOpenEntryExecute() {
     const std::string name = SafeAttachmentName(a->FileName);
     try {
         if (IsProgramName(name)) throw Exception("Programs stored in entries are not run.");
-        const std::string folder = AttachmentTempFolder();
+        // The original folder only where the file is there already and the user
+        // chooses to replace it; everything else opens from the private folder.
+        std::string folder = AttachmentTempFolder();
+        bool replace = false;
+        const std::string original = ExpandPathFromExe(a->OriginalPath);
+        if (!original.empty() && !AnsiSameText(ExcludeTrailingPathDelimiter(original),
+                                               ExcludeTrailingPathDelimiter(folder)) &&
+            QFileInfo(Str(JoinPath(original, name))).isFile()) {
+            TaskDialog->Reset();
+            TaskDialog->Caption = AppTitle();
+            TaskDialog->MainIcon = TTaskDialog::tdiWarning;
+            TaskDialog->Title = FormatText(EditorText("IDS_61"), {Str(name)});
+            TaskDialog->Text = EditorText("IDS_61A");
+            TaskDialog->Buttons = {{EditorText("IDS_58"), mrYes}, {EditorText("IDS_59"), mrNo}};
+            TaskDialog->CommonButtons = TTaskDialog::tcbCancel;
+            TaskDialog->Execute();
+            if (TaskDialog->ModalResult == mrYes) {
+                folder = ExcludeTrailingPathDelimiter(original);
+                replace = true;
+            } else if (TaskDialog->ModalResult != mrNo) {
+                return;
+            }
+        }
         if (dmStorage && dmStorage->WarningStorage) {
             TWarningEntry& warning = dmStorage->WarningStorage->Warnings()[wiExtractAttachment];
             if (!warning.Checked) {
@@ -277,8 +302,15 @@ void TfrmNewModPasswd::acOpenEntryExecute() {
             }
         }
         std::string bytes = Content(*a);
-        const std::string path = WriteNewPrivateFile(folder, name, bytes);
+        std::string path;
+        if (replace) {
+            path = JoinPath(folder, name);
+            WriteFileReplacing(path, bytes);
+        } else {
+            path = WriteNewPrivateFile(folder, name, bytes);
+        }
         WipeString(bytes);
+        ShowAttachmentRow(row);
         QString error;
         if (!ShellExecute().OpenWithDesktop(Str(path), error)) throw Exception(error.toStdString());
     } catch (const std::exception& e) {
@@ -290,6 +322,35 @@ void TfrmNewModPasswd::acOpenEntryExecute() {
         TaskDialog->CommonButtons = TTaskDialog::tcbClose;
         TaskDialog->Execute();
     }
+}
+
+QMimeData* TfrmNewModPasswd::AttachmentDragData() {
+    QList<QUrl> urls;
+    for (int i = 0; i < lvAttachments->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lvAttachments->topLevelItem(i);
+        auto* a = RowData<TAttachment>(row);
+        if (!row->isSelected() || !a) continue;
+        try {
+            std::string bytes = Content(*a);
+            const std::string path = WriteNewPrivateFile(AttachmentTempFolder(), SafeAttachmentName(a->FileName), bytes);
+            WipeString(bytes);
+            urls << QUrl::fromLocalFile(Str(path));
+        } catch (const std::exception& e) {
+            QMessageBox::warning(this, AppTitle(), Str(e.what()));
+        }
+    }
+    if (urls.isEmpty()) return nullptr;
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    return data;
+}
+
+void TfrmNewModPasswd::StartAttachmentDrag() {
+    QMimeData* data = AttachmentDragData();
+    if (!data) return;
+    auto* drag = new QDrag(lvAttachments);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
 }
 
 void TfrmNewModPasswd::acOpenInternalExecute() {

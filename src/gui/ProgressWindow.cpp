@@ -1,5 +1,7 @@
 #include "gui/ProgressWindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,6 +147,16 @@ void TfrmProgress::btnCancelClick() {
 
 void TfrmProgress::reject() {
     if (btnCancel->isEnabled()) btnCancel->click();
+}
+
+void TfrmProgress::SetProgress(int64_t done, int64_t total) {
+    if (total <= 0) {
+        ProgressBar1->setRange(0, 0);
+        return;
+    }
+    // The bar counts in thousandths, so files beyond 2 GiB fit its int range.
+    ProgressBar1->setRange(0, 1000);
+    ProgressBar1->setValue(static_cast<int>(std::clamp<int64_t>(done, 0, total) * 1000 / total));
 }
 
 void ShowProgress(const QString& text, const QString& text2) {

@@ -3,6 +3,8 @@
 // shown without blocking.
 #pragma once
 
+#include <cstdint>
+
 #include "gui/Form.h"
 
 class QLabel;
@@ -22,6 +24,8 @@ public:
     // Label1 := text; Label2 := text2 unless that is empty (Label2 then keeps its
     // text). Enables Cancel again.
     void SetTexts(const QString& text, const QString& text2);
+    // Bytes done of total; a total of 0 or less shows the marquee.
+    void SetProgress(int64_t done, int64_t total);
 
 protected:
     void RetranslateUi() override;

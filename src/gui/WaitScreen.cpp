@@ -6,9 +6,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QEventLoop>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <exception>
+#include <thread>
 
 #include "gui/MainWindowServices.h"
+#include "base/Exceptions.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -20,6 +25,7 @@ namespace {
 const TFormTexts kTexts("TfrmWaitScreen", {
                                               {"Label1", "Application is sending data to server. Please wait..."},
                                               {"btnCancel", "Cancel"},
+                                              {"txtCheckingPassword", "Checking the password. Please wait..."},
                                           });
 
 const QSize kDesignSize(400, 100);
@@ -127,6 +133,56 @@ void HideWaitScreen() {
     delete g_WaitScreen.data();
     g_WaitScreen = nullptr;
     WaitCancelled = false;
+}
+
+void ShowKeyDerivationWait() {
+    TfrmWaitScreen* w = EnsureWaitScreen();
+    // Over the modal prompt that started the derivation, so that Cancel can be reached.
+    w->setWindowModality(Qt::ApplicationModal);
+    WaitCancelled = false;
+    w->ClearCancel();
+    w->SetMessage(kTexts("txtCheckingPassword"), true);
+    w->show();
+    w->raise();
+}
+
+bool RunKeyDerivation(const std::function<void(const std::atomic<bool>& cancel)>& work) {
+    std::atomic<bool> cancel{false};
+    std::exception_ptr error;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            work(cancel);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    bool shown = false;
+    QTimer show;
+    show.setSingleShot(true);
+    QObject::connect(&show, &QTimer::timeout, &loop, [&] {
+        ShowKeyDerivationWait();
+        shown = true;
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (WaitCancelled) cancel = true;
+    });
+    show.start(300);
+    poll.start(50);
+    loop.exec();
+    worker.join();
+    if (shown) HideWaitScreen();
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const EAbort&) {
+            if (cancel) return false;
+            throw;
+        }
+    }
+    return !cancel;
 }
 
 TfrmWaitScreen* WaitScreen() {

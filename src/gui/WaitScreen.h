@@ -4,6 +4,9 @@
 // There is at most one; it lives from the first show to HideWaitScreen.
 #pragma once
 
+#include <atomic>
+#include <functional>
+
 #include "gui/Form.h"
 
 class QLabel;
@@ -48,6 +51,14 @@ void ShowWaitScreen();
 void ShowWaitMessage(const QString& text, bool cancelButton);
 // Frees the window when there is one and clears WaitCancelled.
 void HideWaitScreen();
+// The wait of a key derivation: "Checking the password. Please wait..." with
+// Cancel, modal over every other window, WaitCancelled cleared.
+void ShowKeyDerivationWait();
+// Runs a key derivation on a worker thread. When it takes longer than a
+// moment, the wait screen shows "Checking the password. Please wait..." with
+// Cancel, modal over every other window. Cancel sets the flag that work polls.
+// False when cancelled; an exception of work is raised here.
+bool RunKeyDerivation(const std::function<void(const std::atomic<bool>& cancel)>& work);
 // The window while one exists; null otherwise.
 TfrmWaitScreen* WaitScreen();
 

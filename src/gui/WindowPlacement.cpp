@@ -46,7 +46,16 @@ void SaveFormPlacement(QWidget* form, const std::string& section) {
     TNVIniFile* ini = SettingsIni();
     if (!ini || !form) return;
     ini->WriteInteger(section, "ShowCmd", ShowCmdOf(form));
-    const TPlacementRect r = NormalRectOf(form);
+    TPlacementRect r = NormalRectOf(form);
+    // What is saved lies within the screens, whatever stretched the window.
+    QScreen* screen = QGuiApplication::screenAt(form->geometry().center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const TFormPlacement current{fsNormal, r};
+        const TStoredPlacement stored{fsNormal, r.Left, r.Top, r.Width, r.Height};
+        r = FitFormPlacement(stored, current, RectOf(screen->availableGeometry()), RectOf(screen->virtualGeometry()))
+                .Normal;
+    }
     ini->WriteInteger(section, "PosLeft", r.Left);
     ini->WriteInteger(section, "PosTop", r.Top);
     ini->WriteInteger(section, "PosRight", r.Width);

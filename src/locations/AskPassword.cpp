@@ -23,6 +23,7 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/WaitScreen.h"
 #include "locations/ExtKeyGenerator.h"
 #include "locations/PasswordPrompt.h"
 #include "platform_desktop/MachineIdentity.h"
@@ -208,9 +209,13 @@ bool TfrmAskPassword::KeyMatches() {
     std::string password = WithPassword(FFile.AuthType) ? edbPassword->GetText().toStdString() : std::string();
     bool same = false;
     try {
-        TKey256 key = FFile.KeyFromPassword(password, haveExtKey ? &extKey : nullptr);
-        same = SameKey(key, FFile.Key);
+        TKey256 key{};
+        const bool derived = RunKeyDerivation([&](const std::atomic<bool>& cancel) {
+            key = FFile.KeyFromPassword(password, haveExtKey ? &extKey : nullptr, &cancel);
+        });
+        same = derived && SameKey(key, FFile.Key);
         ClearKey(key);
+        if (!derived) throw EAbort();
     } catch (...) {
         ClearKey(extKey);
         WipeString(password);

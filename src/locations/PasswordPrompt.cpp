@@ -43,6 +43,7 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/WaitScreen.h"
 #include "gui/WidgetUtilities.h"
 #include "locations/ExtKeyGenerator.h"
 #include "platform/DriveInfo.h"
@@ -405,6 +406,10 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
             try {
                 FFileInfo.GetInfoFromFile(FFileName);
                 if (FFileInfo.AuthType >= 0 && FFileInfo.AuthType < kAuthCount) auth = FFileInfo.AuthType;
+            } catch (const EInvalidFileFormat&) {
+                // A header that cannot be derived from (an absurd iteration count) opens nothing.
+                error = kTexts("txtInvalidFileFormat");
+                return false;
             } catch (const std::exception&) {
                 auth = atPasswordOnly;
             }
@@ -574,6 +579,7 @@ void TfrmPasswordFilePrompt::done(int result) {
     }
     if (FBlockEnd) return;  // OK is disabled during a block
     const TAttempt attempt = TryOpenDatabase();
+    if (attempt == taCancelled) return;
     if (attempt == taOpened) {
         TfrmDialogTemplate::done(result);
         return;
@@ -618,12 +624,24 @@ TfrmPasswordFilePrompt::TAttempt TfrmPasswordFilePrompt::TryOpenDatabase() {
     try {
         switch (entry) {
             case atPasswordOnly:
-                FFileInfo.Key = FFileInfo.KeyFromPassword(password, nullptr);
-                break;
             case atPasswordAndExtKey:
-            case atExtKeyOnly:
-                FFileInfo.Key = FFileInfo.KeyFromPassword(password, &extKey);
+            case atExtKeyOnly: {
+                // Off the GUI thread, behind the wait screen: a large count can be cancelled.
+                TKey256 key{};
+                const TCurFile& info = FFileInfo;
+                const bool derived = RunKeyDerivation([&](const std::atomic<bool>& cancel) {
+                    key = info.KeyFromPassword(password, withKeyFile ? &extKey : nullptr, &cancel);
+                });
+                FFileInfo.Key = key;
+                ClearKey(key);
+                if (!derived) {
+                    WipeString(password);
+                    ClearKey(extKey);
+                    ClearKey(FFileInfo.Key);
+                    return taCancelled;
+                }
                 break;
+            }
             case atIntegrated:
                 FFileInfo.Key = GetUserSidKey();
                 break;

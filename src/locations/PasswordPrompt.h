@@ -69,7 +69,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum TAttempt { taOpened, taFailed, taUnavailable };
+    enum TAttempt { taOpened, taFailed, taUnavailable, taCancelled };
 
     void FormCreate();
     void FormShow();

@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -44,6 +45,7 @@
 #include "browser/BrowserChannel.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
+#include "entries/ImagesEditor.h"
 #include "platform_desktop/ProcessLauncher.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
@@ -703,7 +705,14 @@ void TfrmPassMain::ApplyStartState() {
 void TfrmPassMain::ShowStartFile() {
     const std::string& name = ProgramLocked ? FLockedFile.DisplayFileName : CurrentFile.DisplayFileName;
     const QString text = WorkingFile ? OpenDatabaseText() : QString::fromStdString(name);
-    lblStartFile->setText(text);
+    // A long handed-over address must not widen the window: each line is cut in the middle.
+    const QFontMetrics metrics(lblStartFile->font());
+    const int room = std::max(200, (screen() ? screen()->availableGeometry().width() : 800) / 2);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideMiddle, room);
+    const QString shown = lines.join(QLatin1Char('\n'));
+    lblStartFile->setText(shown);
+    lblStartFile->setToolTip(shown == text ? QString() : text);
     lblStartFile->setVisible(!text.isEmpty());
 }
 
@@ -798,31 +807,38 @@ void TfrmPassMain::AppExceptionHandler(const std::exception& e) {
 
 void TfrmPassMain::HandOver(const THandOverMessage& message) {
     if (message.Kind == THandOverMessage::hkCopyData)
-        WMCopyData(QString::fromStdString(message.Text));
+        OpenHandedOver(message.Text, message.Argument);
     else
         WMRemoteCommand(message.Code);
 }
 
 bool TfrmPassMain::WMCopyData(const QString& text) {
+    // The socket refuses longer texts already; the copy-data block holds no more either.
+    if (static_cast<size_t>(text.size()) > MaxHandOverUnits) return false;
+    QString line2;
+    QString line1 = text.trimmed();
+    const qsizetype eol = line1.indexOf(QLatin1Char('\n'));
+    if (eol >= 0) {
+        line2 = line1.mid(eol + 1).trimmed();
+        line1 = line1.left(eol).trimmed();
+    }
+    return OpenHandedOver(line1.toStdString(), line2.toStdString());
+}
+
+bool TfrmPassMain::OpenHandedOver(const std::string& handedDatabase, const std::string& argument) {
     if (ModalDialogCount() > 0) {
         LogProgramEvent(QStringLiteral("copydata ignored"));
         return false;
     }
-    // The socket refuses longer texts already; the copy-data block holds no more either.
-    if (static_cast<size_t>(text.size()) > MaxHandOverUnits) return false;
+    if (handedDatabase.size() + argument.size() > MaxHandOverUnits * 3) return false;
     TModalDialogScope modal;
     try {
-        QString line2;
-        QString line1 = text.trimmed();
-        const qsizetype eol = line1.indexOf(QLatin1Char('\n'));
-        if (eol >= 0) {
-            line2 = line1.mid(eol + 1).trimmed();
-            line1 = line1.left(eol).trimmed();
-        }
-        if (line1.isEmpty()) return false;
-        LogProgramEvent(QStringLiteral("copydata ") + line1 + (line2.isEmpty() ? QString() : QLatin1Char('|') + line2));
+        const std::string database = TrimHandOverField(handedDatabase);
+        const QString line2 = QString::fromStdString(TrimHandOverField(argument));
+        if (database.empty()) return false;
+        LogProgramEvent(QStringLiteral("copydata ") + QString::fromStdString(database) +
+                        (line2.isEmpty() ? QString() : QLatin1Char('|') + line2));
         BringToFront();
-        const std::string database = line1.toStdString();
         // Paths differ by letter case on this system, so the comparison keeps it.
         if (database != CurrentFile.DisplayFileName) {
             if (!CanContinueOnSave()) return true;
@@ -834,6 +850,12 @@ bool TfrmPassMain::WMCopyData(const QString& text) {
             CurrentFile.RemoteFileName = ExtractFileName(CurrentFile.LocalFileName);
             CurrentFile.Location = GetLocationKind(database);
             OpenStartFile();
+            if (wasLocked && !WorkingFile) {
+                // Nothing opened through its prompt: the lock stays, and so does the locked database.
+                CurrentFile = TCurFile{};
+                ShowStartFile();
+                return true;
+            }
             if (wasLocked) {
                 // The handed database replaces the locked one without unlocking it.
                 ProgramLocked = false;

@@ -68,6 +68,8 @@ class TfrmOpenPasswordFile;
 class TPWDAccessRights;
 class IProcessLauncher;
 class IEntryEditorHost;
+class IImagesEditorHost;
+class TIconItem;
 class IHotkeyService;
 class IInputService;
 class IProcessLauncher;
@@ -193,6 +195,8 @@ public:
     // The copy-data text: a database path or address, then optionally a line
     // such as "-entry:" and a fingerprint. False when it was not taken.
     bool WMCopyData(const QString& text);
+    // A hand-over's two fields: the database path (bytes) or address, and the second argument.
+    bool OpenHandedOver(const std::string& database, const std::string& argument);
     // 1 locks, any other code acts as a click on the tray icon.
     void WMRemoteCommand(int code);
     // The session asks whether it may end: from now on closing really closes.
@@ -363,6 +367,8 @@ public:
     // site-icon refresh and the installation onto a removable drive
     // (MainWindowDatabaseManager.cpp; the program installs them at start).
     void InstallDatabaseManager();
+    // Says once, in a notification, that other programs cannot reach the automation interface.
+    void NotifyAutomationUnavailable();
     // Saves the database to the file named (SavePasswordFile unless a test puts another in).
     std::function<bool(const std::string&, TCurFile&, TPassFile*)> SaveDatabase;
 
@@ -451,6 +457,9 @@ public:
         std::function<bool(const std::vector<TInfo2Item*>& items)> RevokePermission;
         std::function<bool(TInfo2Item& item, const std::string& reason)> RequestApproval;
         std::function<bool(TInfo2Item& item)> BreakSeal;
+        // Custom icons of the database.
+        std::function<bool(const TIconItem& icon)> AddImage;
+        std::function<bool(int index)> DeleteImage;
         // The text of the server's last answer.
         std::function<QString()> LastServerResponse;
     } ServerRequests;
@@ -1458,6 +1467,7 @@ private:
     std::unique_ptr<IPointerCapture> FPointerCapture;
     std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
+    std::unique_ptr<IImagesEditorHost> FImagesEditorHost;
     QString FTrayIconState;
     std::vector<uint32_t> FNotificationIds;
     // ---- end of clipboard, typing, hotkeys and tray ----

@@ -10,6 +10,7 @@
 #include "entries/CompareDetails.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
+#include "entries/InternalViewer.h"
 #include "entries/MultipleObjects.h"
 #include "gui/MainWindowServices.h"
 #include "locations/AskPassword.h"
@@ -61,6 +62,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         return ShowIconSelector(imageIndex, custom, listsChanged);
     };
     editor.LoadEntryFavicon = [](TInfo2Item& item) { return ::nv::LoadEntryFavicon(item, false); };
+    editor.ShowAttachment = [](const TAttachment& attachment) { ::nv::ShowAttachment(attachment); };
     if (!EntryDialogs.ShowGrantAccess) EntryDialogs.ShowGrantAccess = ::nv::ShowGrantAccess;
     if (!EntryDialogs.EditMultipleEntries)
         EntryDialogs.EditMultipleEntries = [](std::vector<TInfo2Item*>& items) { return ::nv::EditMultipleEntries(items); };

@@ -25,6 +25,7 @@
 #include "database/model/TANItems.h"
 #include "entries/EntryEditor.h"
 #include "entries/EntryEditorServices.h"
+#include "entries/ImagesEditor.h"
 #include "gui/EntryTexts.h"
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
@@ -162,6 +163,30 @@ private:
     TfrmPassMain& W;
 };
 
+// The main window's side of the icon tools: its image lists and the server's icon requests.
+class TMainImagesEditorHost : public IImagesEditorHost {
+public:
+    explicit TMainImagesEditorHost(TfrmPassMain& w) : W(w) { SetImagesEditorHost(this); }
+    ~TMainImagesEditorHost() override {
+        if (&ImagesEditorHost() == this) SetImagesEditorHost(nullptr);
+    }
+    bool IsServerDatabase() const override { return IsServer(); }
+    bool AddImage(const TIconItem& icon) override { return Ask(W.ServerRequests.AddImage, icon); }
+    bool DeleteImage(int index) override { return Ask(W.ServerRequests.DeleteImage, index); }
+    QString LastServerResponse() const override { return ServerAnswer(W); }
+    std::string SelectedItemURL() const override {
+        const TInfo2Item* item = W.GetSelectedItem();
+        return item && !item->IsGroup() ? item->GetURL() : std::string();
+    }
+    void LoadImageLists() override { W.LoadImageLists(); }
+    void SetModified() override { W.SetModified(true); }
+    QSize LargeIconSize() const override { return W.MainImagesLarge().Size(); }
+    QSize SmallIconSize() const override { return W.MainImagesSmall().Size(); }
+
+private:
+    TfrmPassMain& W;
+};
+
 }  // namespace
 
 bool AddressOpensDirectly(const std::string& address) {
@@ -177,6 +202,7 @@ bool AddressOpensDirectly(const std::string& address) {
 
 void TfrmPassMain::CreateEntryCommands() {
     FEntryEditorHost = std::make_unique<TMainEntryEditorHost>(*this);
+    FImagesEditorHost = std::make_unique<TMainImagesEditorHost>(*this);
     EntryDialogs.EntryEditor = [](TInfo2Item& item, bool readOnly) { return ShowEntryEditor(item, readOnly); };
     EntryDialogs.NewEntryEditor = [](TInfo2Item& item) { return ShowNewEntryEditor(item); };
     NewAction(acDeleteComplete, "acDeleteComplete", [this] { acDeleteExecute(true); });

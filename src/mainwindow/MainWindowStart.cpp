@@ -38,6 +38,8 @@ namespace {
 const TFormTexts kStartTexts("TfrmPassMain", {
     {"ID_BeginnerMode", "Beginner Mode"},
     {"IDS_773", "Preparing for first start. Please wait..."},
+    {"txtAutomationTaken", "Another program uses the automation name of Norvane 16. Add-ons and other programs "
+                           "cannot reach this instance."},
     {"IDS_286", "You are still running the program in the Beginner Mode. Would you like to switch to the Expert "
                 "Mode and get access to additional features?"},
 });
@@ -214,6 +216,10 @@ void TfrmPassMain::OfferExpertMode() {
     ask.Execute();
     if (ask.ModalResult != mrYes) return;
     acExpertModeExecute();
+}
+
+void TfrmPassMain::NotifyAutomationUnavailable() {
+    ShowNotification(kStartTexts("txtAutomationTaken"), nfWarning, 0, 10000);
 }
 
 }  // namespace nv

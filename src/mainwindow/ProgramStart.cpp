@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFile>
 #include <QPointer>
 #include <QSessionManager>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "database/crypto/KeyDerivation.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/OldPasswords.h"
@@ -155,7 +157,12 @@ int RunNorvane(int argc, char** argv) {
     if (!AcquireOrHandOver(*instance, args)) return 0;
 
     InstallTerminateHandlers();
-    if (!WaitStartDelay(StartDelayMs(args), [] { return g_TerminateRequested.load(); })) return 0;
+    // Starts during the delay are answered and kept until the window can take them.
+    instance->ListenEarly();
+    if (!WaitStartDelay(
+            StartDelayMs(args), [] { return g_TerminateRequested.load(); },
+            [&instance](int ms) { instance->ServeEarly(ms); }))
+        return 0;
 
     TUnits units;
     TNorvaneApplication app(argc, argv);
@@ -185,12 +192,15 @@ int RunNorvane(int argc, char** argv) {
     TMainAutomationHost host;
     TnvApplication application(host, [] { return static_cast<uint32_t>(LaunchTickCount()); });
     std::unique_ptr<IAutomationServer> server = CreateAutomationServer(application);
-    server->Start();  // without a session bus the program runs without the automation interface
+    // Without a session bus the program runs without the automation interface; with
+    // one whose name another process holds, the user is told once.
+    if (!server->Start() && QDBusConnection::sessionBus().isConnected()) window->NotifyAutomationUnavailable();
 
     QPointer<TfrmPassMain> receiver = window.get();
-    instance->Listen([receiver](const THandOverMessage& message) {
-        if (receiver) receiver->HandOver(message);
-    });
+    if (!instance->Listen([receiver](const THandOverMessage& message) {
+            if (receiver) receiver->HandOver(message);
+        }))
+        nvWarning(lcPlatform) << "later starts cannot hand their command line to this instance";
 
     std::unique_ptr<QSocketNotifier> terminate;
     if (g_SignalPipe[0] >= 0) {

@@ -21,7 +21,8 @@ public:
     // Creates the store when it is missing. Raises on failure.
     virtual void Open() = 0;
     virtual std::string ReadString(std::string_view section, std::string_view name, std::string_view def) = 0;
-    // Writes the values in one step, so no other writer comes in between.
+    // Writes the values in one step, so no other writer comes in between. A
+    // store that cannot be written keeps them for its reads and reports once.
     virtual void WriteValues(const std::vector<TKeyStoreValue>& values) = 0;
 
     // Numbers are kept as decimal text; a text that is no integer gives def.

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint32_t RepeatIntervalMs = 1000;
 constexpr uint32_t LaunchFillIntervalMs = 20000;
-constexpr uint32_t UnlockWaitMs = 1000;
 constexpr uint32_t PolicyFillForms = 0x40;
 constexpr uint32_t PolicySaveForms = 0x80;
 
@@ -199,16 +198,26 @@ HRESULT TnvApplication::AfterLoadForm(uint32_t hWndParent, const std::string& UR
     }
 }
 
+bool TnvApplication::UnlockWindowNow(HRESULT& result) {
+    if (FHost.ModalDialogCount() > 0 || FHost.Terminating()) {
+        result = S_FALSE;
+        return true;
+    }
+    result = S_OK;
+    return FHost.DatabaseOpen();
+}
+
 HRESULT TnvApplication::UnlockWindow(int32_t) {
-    if (FHost.ModalDialogCount() > 0) return S_FALSE;
     try {
+        HRESULT result = S_FALSE;
         const uint32_t start = Now();
-        do {
-            if (FHost.Terminating()) break;
+        while (!UnlockWindowNow(result)) {
+            if (Now() - start > UnlockWaitMs) return S_FALSE;
             FHost.ProcessMessages();
-            std::this_thread::yield();
-        } while (!FHost.DatabaseOpen() && Now() - start <= UnlockWaitMs);
-        return FHost.DatabaseOpen() ? S_OK : S_FALSE;
+            // A wait, not a spin: the events come in their own time.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return result;
     } catch (...) {
         LogCurrentException(lcPlatform, "UnlockWindow");
         return E_FAIL;

@@ -141,6 +141,11 @@ public:
                            const std::string& pWebForm);
     HRESULT AfterLoadForm(uint32_t hWndParent, const std::string& URL, std::string& pWebForm);
     HRESULT UnlockWindow(int32_t hWndParent);
+    // UnlockWindow's answer when it is known now: S_FALSE while a modal dialog
+    // is open or the program ends, S_OK with a database open. False while
+    // the caller may still wait, at most UnlockWaitMs, for a database to open.
+    bool UnlockWindowNow(HRESULT& result);
+    static constexpr uint32_t UnlockWaitMs = 1000;
     HRESULT QueryURL(uint32_t hWndParent, const std::string& URL, uint32_t& nItems, std::string& sItems);
     HRESULT StorePassword(uint32_t hWndParent, const std::string& lpFiles, const std::string& lpPassword);
     HRESULT GetPassword(uint32_t hWndParent, const std::string& lpFileNames, std::string& lpPassword);

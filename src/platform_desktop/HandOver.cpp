@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Utf8.h"
 #include "platform_desktop/SingleInstance.h"
@@ -21,13 +22,13 @@ std::string_view TrimControls(std::string_view s) {
 
 }  // namespace
 
-std::string HandOverText(std::string_view first, std::string_view second) {
-    std::string text(first);
-    if (!second.empty()) {
-        text += "\r\n";
-        text += second;
-    }
+std::string TrimHandOverField(std::string_view text) {
     return std::string(TrimControls(text));
+}
+
+size_t HandOverUnits(std::string_view text, std::string_view argument) {
+    const auto units = [](std::string_view s) { return IsValidUtf8(s) ? Utf16Length(s) : s.size(); };
+    return units(text) + (argument.empty() ? 0 : 2 + units(argument));
 }
 
 bool ExistingFile(const std::string& path) {
@@ -42,8 +43,13 @@ std::optional<THandOverMessage> PlanHandOver(const std::vector<std::string>& arg
     THandOverMessage msg;
     if (!first.empty() && (first.find("://") != std::string::npos || fileExists(first))) {
         msg.Kind = THandOverMessage::hkCopyData;
-        msg.Text = HandOverText(first, args.size() > 1 ? args[1] : std::string());
-        if (Utf16Length(msg.Text) <= MaxHandOverUnits) return msg;
+        msg.Text = TrimHandOverField(first);
+        msg.Argument = TrimHandOverField(args.size() > 1 ? args[1] : std::string());
+        if (HandOverUnits(msg.Text, msg.Argument) <= MaxHandOverUnits) {
+            if (!msg.Text.empty()) return msg;
+        } else {
+            nvWarning(lcPlatform) << "the start argument is too long to hand over; the running instance comes forward";
+        }
         msg = THandOverMessage{};
     }
     msg.Kind = THandOverMessage::hkRemoteCommand;
@@ -51,10 +57,15 @@ std::optional<THandOverMessage> PlanHandOver(const std::vector<std::string>& arg
     return msg;
 }
 
+void ISingleInstance::ServeEarly(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 bool AcquireOrHandOver(ISingleInstance& instance, const std::vector<std::string>& args,
                        const std::function<bool(const std::string&)>& fileExists) {
     if (instance.Acquire() == TInstanceRole::irFirst) return true;
-    if (auto message = PlanHandOver(args, fileExists)) instance.Send(*message);
+    if (auto message = PlanHandOver(args, fileExists); message && !instance.Send(*message))
+        nvWarning(lcPlatform) << "another instance holds the lock but took nothing over";
     return false;
 }
 
@@ -64,11 +75,14 @@ uint32_t StartDelayMs(const std::vector<std::string>& args) {
     return seconds >= 1 && seconds <= 59 ? static_cast<uint32_t>(seconds * 1000) : 0;
 }
 
-bool WaitStartDelay(uint32_t ms, const std::function<bool()>& terminated) {
+bool WaitStartDelay(uint32_t ms, const std::function<bool()>& terminated, const std::function<void(int ms)>& pause) {
     auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(ms)) {
         if (terminated && terminated()) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (pause)
+            pause(100);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return true;
 }

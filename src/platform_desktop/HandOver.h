@@ -14,9 +14,11 @@ namespace nv {
 struct THandOverMessage {
     enum TKind { hkCopyData, hkRemoteCommand };
     TKind Kind = hkRemoteCommand;
-    // hkCopyData: a database path or location address, then (when there was a
-    // second argument) CR LF and that argument, such as "-entry:" and a fingerprint.
+    // hkCopyData: a database path (bytes, as the file system names it) or
+    // location address, and the second argument, such as "-entry:" and a
+    // fingerprint. Two fields, so that no byte of one can forge the other.
     std::string Text;
+    std::string Argument;
     // hkRemoteCommand: hcLock, hcUnlock or hcRestore.
     uint16_t Code = 0;
     bool operator==(const THandOverMessage&) const = default;
@@ -29,14 +31,18 @@ constexpr uint16_t hcUnlock = 2;
 // The longest hand-over text, in UTF-16 code units.
 constexpr size_t MaxHandOverUnits = 511;
 
-// first, or first CR LF second when second is not empty, without leading and
-// trailing characters up to 32.
-std::string HandOverText(std::string_view first, std::string_view second);
+// The text without leading and trailing characters up to 32.
+std::string TrimHandOverField(std::string_view text);
+// The length that counts against MaxHandOverUnits: UTF-16 units of the text
+// and of CR LF and the argument when there is one; a byte that is no UTF-8
+// counts as one unit.
+size_t HandOverUnits(std::string_view text, std::string_view argument);
 
 // What a second instance sends for its arguments (without the program name):
 // nothing for "-delay"; the copy-data text for an existing file or a text
 // holding "://"; else the code of "-lock", "-unlock" or restore. A text too
-// long to hand over asks the running instance to come forward instead.
+// long to hand over asks the running instance to come forward instead, with
+// a warning in the log.
 std::optional<THandOverMessage> PlanHandOver(const std::vector<std::string>& args,
                                              const std::function<bool(const std::string&)>& fileExists);
 // An existing file, links followed (a folder is none).
@@ -44,7 +50,9 @@ bool ExistingFile(const std::string& path);
 
 // The wait of "-delay N" in milliseconds: N seconds for 1 <= N <= 59, else 0.
 uint32_t StartDelayMs(const std::vector<std::string>& args);
-// Sleeps in 100 ms steps; false when terminated() said stop first.
-bool WaitStartDelay(uint32_t ms, const std::function<bool()>& terminated);
+// Waits in 100 ms steps, each through pause (a sleep when empty); false when
+// terminated() said stop first.
+bool WaitStartDelay(uint32_t ms, const std::function<bool()>& terminated,
+                    const std::function<void(int ms)>& pause = {});
 
 }  // namespace nv

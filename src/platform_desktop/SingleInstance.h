@@ -16,13 +16,19 @@ enum class TInstanceRole { irFirst, irSecond };
 class ISingleInstance {
 public:
     virtual ~ISingleInstance() = default;
-    // Takes the per-user lock. irSecond when another instance holds it, and
-    // also when the lock cannot be made at all.
+    // Takes the per-user lock. irSecond when another instance holds it; when
+    // no lock can be made at all, a warning and irFirst: the program then runs
+    // as the only instance.
     virtual TInstanceRole Acquire() = 0;
+    // First instance, before a start delay: the channel is open from now on,
+    // and what arrives is answered and kept for Listen. False without a channel.
+    virtual bool ListenEarly() { return false; }
+    // During the start delay: waits up to ms, serving the channel meanwhile.
+    virtual void ServeEarly(int ms);
     // First instance: from now on hand-overs reach the handler on the main
-    // thread (Qt event loop). A copy-data message is answered only once the
-    // handler has returned; a remote command is acknowledged at once and then
-    // delivered as a posted call.
+    // thread (Qt event loop), those kept since ListenEarly first. A copy-data
+    // message is answered only once the handler has returned; a remote
+    // command is acknowledged at once and then delivered as a posted call.
     virtual bool Listen(std::function<void(const THandOverMessage&)> handler) = 0;
     // Second instance: false when no instance of this same program listens
     // (also while the first one is still starting) or it did not answer.

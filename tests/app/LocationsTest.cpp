@@ -1,6 +1,8 @@
 #include "app/Locations.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "AppTestEnv.h"
 #include "base/FilePaths.h"
@@ -148,4 +150,36 @@ TEST_F(LocationsTest, PathsRelativeToTheProgramFolder) {
     }
     EXPECT_EQ(ExpandPathFromExe("/abs/./x/../y"), "/abs/y");
     EXPECT_EQ(ExpandPathFromExe(""), "");
+}
+
+// Secret-holding files and folders left with loose rights are closed at start;
+// what is not ours, links and tight files stay as they are.
+TEST_F(LocationsTest, ConfigFolderRightsAreTightenedAtStart) {
+    const std::string config = Dir / "home/.config/Orlimet/Norvane 16";
+    Dir.Put("home/.config/Orlimet/Norvane 16/norvane.cfg", "[Main]\n");
+    Dir.Put("home/.config/Orlimet/Norvane 16/keystore.ini", "");
+    Dir.Put("home/.config/Orlimet/Norvane 16/servercerts.txt", "");
+    Dir.Put("home/.config/Orlimet/Norvane 16/Temp/x", "");
+    Dir.Put("outside.txt", "");
+    const struct {
+        std::string path;
+        mode_t before, after;
+    } cases[] = {
+        {config, 0755, 0700},
+        {config + "/norvane.cfg", 0644, 0600},
+        {config + "/keystore.ini", 0666, 0600},
+        {config + "/servercerts.txt", 0600, 0600},
+        {config + "/Temp", 0775, 0700},
+        {Dir / "outside.txt", 0644, 0644},
+    };
+    for (const auto& c : cases) ASSERT_EQ(::chmod(c.path.c_str(), c.before), 0) << c.path;
+    ASSERT_EQ(::symlink((Dir / "outside.txt").c_str(), (config + "/link.txt").c_str()), 0);
+    SetProgramFileOverride(Dir / "app/norvane");
+    PortableMode = false;
+    InitConfigFolder();
+    for (const auto& c : cases) {
+        struct stat st {};
+        ASSERT_EQ(::stat(c.path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after) << c.path;
+    }
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 
 #include "TempFolder.h"
 #include "base/Exceptions.h"
+#include "base/StaleTempFiles.h"
 #include "base/Stream.h"
 
 using namespace nv;
@@ -167,4 +169,66 @@ TEST(AtomicSave, ReadOnlyFolder) {
     EXPECT_EQ(result, 0) << "1: saved, 2: other error, 3: could not drop root";
     EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(Names(folder), std::set<std::string>{"db"});
+}
+
+// What killed saves left beside a database goes at the next save or open;
+// nothing else does.
+TEST(AtomicSave, StaleTemporaryFilesOfTheTargetGo) {
+    TempFolder dir;
+    const std::string db = dir / "db.pswd";
+    SaveFileAtomically(db, "old");
+    const auto file = [&](const std::string& name, int ageSeconds) {
+        SaveFileAtomically(dir / name, "x");
+        const timespec t[2] = {{::time(nullptr) - ageSeconds, 0}, {::time(nullptr) - ageSeconds, 0}};
+        ::utimensat(AT_FDCWD, (dir / name).c_str(), t, AT_SYMLINK_NOFOLLOW);
+    };
+    file("db.pswd.0a1b2c3d.tmp", 3600);   // ours, stale: goes
+    file("db.pswd.0A1B2C3F.tmp", 3600);   // upper-case hex: ours too
+    file("db.pswd.00000001.tmp", 5);      // a save running now: stays
+    file("db.pswd.0a1b2c3.tmp", 3600);    // not our pattern
+    file("db.pswd.0a1b2c3g.tmp", 3600);   // not hex
+    file("other.pswd.0a1b2c3d.tmp", 3600);
+    file("db.pswd.0a1b2c3e.tmp.x", 3600);
+    ASSERT_EQ(::mkdir((dir / "db.pswd.0000000a.tmp").c_str(), 0700), 0);  // a folder
+    ASSERT_EQ(::symlink("other.pswd.0a1b2c3d.tmp", (dir / "db.pswd.0000000b.tmp").c_str()), 0);
+    const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ::utimensat(AT_FDCWD, (dir / "db.pswd.0000000b.tmp").c_str(), old, AT_SYMLINK_NOFOLLOW);
+
+    SaveFileAtomically(db, "new");
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"db.pswd", "db.pswd.00000001.tmp", "db.pswd.0a1b2c3.tmp",
+                                                         "db.pswd.0a1b2c3g.tmp", "other.pswd.0a1b2c3d.tmp",
+                                                         "db.pswd.0a1b2c3e.tmp.x", "db.pswd.0000000a.tmp",
+                                                         "db.pswd.0000000b.tmp"}));
+    // Another user's file of our pattern stays.
+    if (::geteuid() == 0) {
+        file("db.pswd.cafe0001.tmp", 3600);
+        ASSERT_EQ(::chown((dir / "db.pswd.cafe0001.tmp").c_str(), 65534, 65534), 0);
+        RemoveStaleTempFiles(db, ::time(nullptr));
+        EXPECT_TRUE(Names(dir.Path()).count("db.pswd.cafe0001.tmp"));
+    }
+}
+
+// Reading a folder, a device or a FIFO says so instead of reading without end.
+TEST(FileStream, OnlyFilesAreOpenedForReading) {
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {dir.Path(), "It is a folder, not a file."},
+        {"/dev/zero", "It is a device, not a file."},
+        {dir / "fifo", "It is a device, not a file."},
+    };
+    for (const auto& c : cases) {
+        try {
+            TFileStream s(c.path, fmOpenRead | fmShareDenyNone);
+            ADD_FAILURE() << c.path << " opened";
+        } catch (const EFOpenError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    SaveFileAtomically(dir / "file", "abc");
+    TFileStream file(dir / "file", fmOpenRead | fmShareDenyNone);
+    EXPECT_EQ(file.ReadRest(), "abc");
 }

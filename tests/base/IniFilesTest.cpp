@@ -141,3 +141,41 @@ TEST(IniFile, FileRoundTripAndMissingFile) {
     again.Rename(dir / "other.cfg", true);
     EXPECT_FALSE(again.ValueExists("Options", "Language"));
 }
+
+template <size_t N>
+std::string Bytes(const char (&s)[N]) {
+    return std::string(s, N - 1);
+}
+
+// A file of garbage is not rewritten over: the first write keeps it aside,
+// and its unreadable lines do not come back.
+TEST(IniFile, DamagedFileIsKeptAsideOnceAtTheWrite) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool damaged;
+    } cases[] = {
+        {"settings", "[Main]\nLanguage=1\n; note\norphan line\n", false},
+        {"binary", Bytes("\x7f" "ELF\x02\x01\x01\0\0\0[Main]\nx=1\n"), true},
+        {"NUL in a value", Bytes("[Main]\nx=1\0\n"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const std::string file = dir / "norvane.cfg";
+        SaveFileAtomically(file, c.bytes);
+        TMemIniFile ini(file);
+        EXPECT_EQ(ini.Damaged(), c.damaged);
+        ini.WriteInteger("Main", "Language", 2);
+        ini.UpdateFile();
+        EXPECT_EQ(std::filesystem::exists(file + ".damaged"), c.damaged);
+        if (c.damaged) {
+            EXPECT_EQ(ReadFileBytes(file + ".damaged"), c.bytes);
+        }
+        TMemIniFile again(file);
+        EXPECT_FALSE(again.Damaged());
+        EXPECT_EQ(again.ReadInteger("Main", "Language", 0), 2);
+        again.UpdateFile();
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged.2"));
+    }
+}

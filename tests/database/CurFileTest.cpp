@@ -180,3 +180,33 @@ TEST(CurFile, ReadsACalibratedIterationCountBackFromBothWriters) {
         EXPECT_EQ(back->Passwords[0].ID, "entry");
     }
 }
+
+// A header asking for an absurd key derivation is refused before any work;
+// counts up to the ceiling still open.
+TEST(CurFile, IterationCountsAboveTheCeilingAreNoDatabase) {
+    const struct {
+        int32_t iterations;
+        bool refused;
+    } cases[] = {
+        {2147483647, true}, {kMaxKDFIterations + 1, true}, {kMaxKDFIterations, false}, {600000, false}, {-5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iterations);
+        TPassFile db;
+        db.Loaded();
+        db.KDFType = kdfPBKDF2;
+        db.KDFIterations = c.iterations;
+        const std::string text = SaveText(db, true);
+        if (c.refused) {
+            EXPECT_THROW(PeekText(text), EInvalidFileFormat);
+            TMemoryStream stream(text);
+            EXPECT_THROW(LoadPassFileFromStream(stream, ZeroKey()), EInvalidFileFormat);
+            TCurFile file;
+            file.KDFType = kdfPBKDF2;
+            file.KDFIterations = c.iterations;
+            EXPECT_THROW(file.KeyFromPassword("master", nullptr), EInvalidFileFormat);
+        } else {
+            EXPECT_EQ(PeekText(text).KDFIterations, c.iterations);
+        }
+    }
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <set>
 
@@ -90,6 +92,20 @@ TEST(PBKDF2, IterationCountRules) {
     EXPECT_EQ(0, memcmp(neg, one, 32));
 }
 
+// A set flag ends even the longest allowed derivation at once; an unset one
+// changes nothing.
+TEST(PBKDF2, CancelFlagEndsTheDerivation) {
+    uint8_t out[32], plain[32];
+    std::atomic<bool> cancel{true};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(PBKDF2String(out, 32, "pw", "salt", kMaxKDFIterations, &cancel), EAbort);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    cancel = false;
+    PBKDF2String(out, 32, "pw", "salt", 40000, &cancel);
+    PBKDF2String(plain, 32, "pw", "salt", 40000);
+    EXPECT_EQ(0, memcmp(out, plain, 32));
+}
+
 TEST(DeriveKey, Dispatch) {
     TKey256 key{}, expect{}, keyFile{};
     for (size_t i = 0; i < 32; ++i) keyFile[i] = static_cast<uint8_t>(i);
@@ -133,9 +149,9 @@ TEST(PBKDF2Calibration, ScalesTheSampleAndKeepsTheFloor) {
         {"fast machine", 100000, 0.01, 5000000},
         {"slow machine: the floor", 10000, 0.1, kMinPBKDF2Iterations},
         {"just above the floor", 60001, 0.05, 600010},
-        {"clock stood still: the ceiling", 4096, 0.0, 1000000000},
-        {"no sample", 0, 0.01, 1000000000},
-        {"absurdly fast: the ceiling", 1 << 22, 1e-9, 1000000000},
+        {"clock stood still: the ceiling", 4096, 0.0, kMaxKDFIterations},
+        {"no sample", 0, 0.01, kMaxKDFIterations},
+        {"absurdly fast: the ceiling", 1 << 22, 1e-9, kMaxKDFIterations},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -8,12 +8,18 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QUrl>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 #include <functional>
 #include <string>
@@ -24,12 +30,21 @@
 #include "base/Stream.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
+#include "entries/core/AttachmentFiles.h"
 #include "entries/core/TanListFiles.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/WarningStorage.h"
 
 namespace {
 
 using nv::TInfo2Item;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
 
 // Where a row stores its text.
 enum TTarget { tLogin, tPass, tURL, tParamStr, tTags, tComment, tCategory, tField };
@@ -465,3 +480,75 @@ TEST_F(EntryEditorTest, TanExportWritesAPrivateFileAndImportAppends) {
 }
 
 }  // namespace
+
+// Opening an attachment whose file is still in its original folder asks; only
+// "Replace" writes there, "Temporary" opens a private copy, Cancel opens nothing.
+TEST_F(EntryEditorTest, OpeningAsksToReplaceTheOriginalOrUseTheTemporaryFolder) {
+    Storage->WarningStorage->Warnings()[nv::wiExtractAttachment].Checked = true;
+    struct TCase {
+        const char* Button;
+        const char* Original;  // the original file afterwards
+        bool Opened;
+        bool OpenedOriginal;
+    };
+    for (const TCase& c : {TCase{"Temporary", "old", true, false}, TCase{"Replace", "new", true, true},
+                           TCase{"Cancel", "old", false, false}}) {
+        SCOPED_TRACE(c.Button);
+        const std::string original = Dir.Put("orig/report.txt", "old");
+        const std::string source = Dir.Put("src/report.txt", "new");
+        TInfo2Item& item = AddEntry(nv::icPassword, "Mail");
+        nv::TAttachment& a = item.EditAttachments().Add();
+        a.FileName = "report.txt";
+        a.LoadFromFile(source);
+        a.OriginalPath = Dir / "orig/";
+        nv::TfrmNewModPasswd frm;
+        frm.LoadEntry(item, false, false);
+        frm.lvAttachments->topLevelItem(0)->setSelected(true);
+        Shell.Calls.clear();
+        TModalAnswer answer([&](QWidget* w) {
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text().remove(u'&') == QLatin1String(c.Button)) return b->click();
+            w->close();
+        });
+        frm.acOpenEntry->trigger();
+        EXPECT_TRUE(answer.Fired());
+        EXPECT_EQ(ReadFile(original), c.Original);
+        ASSERT_EQ(Shell.Calls.size(), c.Opened ? 1u : 0u);
+        if (!c.Opened) continue;
+        const std::string opened = Shell.Calls[0].Arguments.value(0).toStdString();
+        EXPECT_EQ(opened == original, c.OpenedOriginal) << opened;
+        EXPECT_EQ(ReadFile(opened), "new");
+    }
+}
+
+// A drag out offers private copies of the selected attachments as files.
+TEST_F(EntryEditorTest, DraggingAttachmentsOutOffersPrivateCopies) {
+    TInfo2Item& item = AddEntry(nv::icPassword, "Mail");
+    for (const char* name : {"a.txt", "../b.txt", "c.txt"}) {
+        nv::TAttachment& a = item.EditAttachments().Add();
+        a.FileName = name;
+        nv::TMemoryStream content;
+        content.WriteBytes(std::string("content of ") + name);
+        content.SetPosition(0);
+        a.LoadFromStream(content);
+    }
+    nv::TfrmNewModPasswd frm;
+    frm.LoadEntry(item, false, false);
+    frm.lvAttachments->topLevelItem(0)->setSelected(true);
+    frm.lvAttachments->topLevelItem(1)->setSelected(true);
+    std::unique_ptr<QMimeData> data(frm.AttachmentDragData());
+    ASSERT_TRUE(data);
+    const QList<QUrl> urls = data->urls();
+    ASSERT_EQ(urls.size(), 2);
+    const std::string folder = nv::AttachmentTempFolder();
+    const char* expected[] = {"content of a.txt", "content of ../b.txt"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = urls[i].toLocalFile().toStdString();
+        EXPECT_EQ(path.rfind(folder, 0), 0u) << path;
+        EXPECT_EQ(ReadFile(path), expected[i]);
+        struct stat st{};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+    EXPECT_EQ(urls[1].fileName(), QStringLiteral("b.txt"));
+}

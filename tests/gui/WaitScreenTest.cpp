@@ -8,6 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
+#include "base/Exceptions.h"
 #include "gui/Texts.h"
 
 using namespace nv;
@@ -90,4 +95,31 @@ TEST_F(WaitScreenTest, CancelStaysSetUntilTheNextShowOrHide) {
     cancel->click();
     HideWaitScreen();
     EXPECT_FALSE(WaitCancelled);
+}
+
+// A long key derivation runs off the GUI thread: events go on, the wait screen
+// offers Cancel over the modal prompt, and Cancel ends the work.
+TEST_F(WaitScreenTest, KeyDerivationRunsBehindTheWaitScreenAndCancels) {
+    bool cancelClickable = false;
+    QTimer::singleShot(600, [&] {
+        QPushButton* cancel = Control<QPushButton>("btnCancel");
+        ASSERT_NE(cancel, nullptr);
+        cancelClickable = cancel->isVisible() && cancel->isEnabled() && WaitScreen()->isModal();
+        EXPECT_EQ(Control<QLabel>("Label1")->text(), QStringLiteral("Checking the password. Please wait..."));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    const bool done = RunKeyDerivation([](const std::atomic<bool>& cancel) {
+        for (int i = 0; i < 3000 && !cancel; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (cancel) throw EAbort();
+    });
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(cancelClickable);
+    EXPECT_EQ(WaitScreen(), nullptr);
+
+    // A quick derivation shows nothing; the work's errors reach the caller.
+    int result = 0;
+    EXPECT_TRUE(RunKeyDerivation([&](const std::atomic<bool>&) { result = 42; }));
+    EXPECT_EQ(result, 42);
+    EXPECT_EQ(WaitScreen(), nullptr);
+    EXPECT_THROW(RunKeyDerivation([](const std::atomic<bool>&) { throw EInvalidFileFormat(); }), EInvalidFileFormat);
 }

@@ -81,6 +81,32 @@ TEST_F(FormPlacement, FittedOntoTheScreen) {
     EXPECT_EQ(form.size(), QSize(100, 80));
 }
 
+// A window something stretched past the screens is saved within them.
+TEST_F(FormPlacement, SavedRectangleLiesWithinTheScreens) {
+    const QRect work = WorkArea();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const struct {
+        const char* name;
+        QRect geometry;
+        QRect saved;
+    } cases[] = {
+        {"fits", QRect(work.left() + 10, work.top() + 10, 300, 200), QRect(work.left() + 10, work.top() + 10, 300, 200)},
+        {"far too wide", QRect(work.left(), work.top() + 10, work.width() * 4, 200),
+         QRect(desktop.left(), work.top() + 10, work.width(), 200)},
+        {"beyond the right edge", QRect(desktop.right() - 50, work.top(), 300, 200),
+         QRect(desktop.right() - 299, work.top(), 300, 200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        form.setGeometry(c.geometry);
+        SaveFormPlacement(&form, "Main");
+        EXPECT_EQ(QRect(Ini().ReadInteger("Main", "PosLeft", -1), Ini().ReadInteger("Main", "PosTop", -1),
+                        Ini().ReadInteger("Main", "PosRight", -1), Ini().ReadInteger("Main", "PosBottom", -1)),
+                  c.saved);
+    }
+}
+
 TEST_F(FormPlacement, MissingKeysKeepTheCurrentValues) {
     Ini().WriteInteger("Main", "PosLeft", 33);
     QWidget form;

@@ -232,6 +232,13 @@ TEST_F(PasswordPrompt, FilesThatCannotBeOfferedAreRefusedBeforeThePrompt) {
          QStringLiteral("The file you are trying to open is not a valid database.")},
         {"broken older XML", Dir.Put("old.xml", "<PASSWORDFILE></PASSWORDFILE>"),
          QStringLiteral("The file you are trying to open is not a valid database.")},
+        {"key derivation of half an hour",
+         Dir.Put("slow.pswd", "<?xml version=\"1.0\"?><passwordfile><header><encrypted>True</encrypted>"
+                              "<kdftype>1</kdftype><kdfiterations>2147483647</kdfiterations></header>"
+                              "<data>AAAA</data></passwordfile>"),
+         QStringLiteral("The file you are trying to open is not a valid database.")},
+        {"folder", Dir.Path(),
+         QString::fromStdString("Cannot open file \"" + Dir.Path() + "\". It is a folder, not a file.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -15,6 +15,8 @@
 #include "database/model/PassFile.h"
 #include "database/model/TANItems.h"
 #include "entries/EntryEditor.h"
+#include "entries/EntryEditorServices.h"
+#include "entries/ImagesEditor.h"
 #include "gui/TaskDialog.h"
 #include "gui/WarningStorage.h"
 #include "mainwindow/EntryListModel.h"
@@ -306,6 +308,37 @@ TEST_F(EntryCommands, DuplicateNewFolderAndPasteNeedTheInsertRightNotModify) {
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
     EXPECT_FALSE(w.Modified());
+}
+
+// The icon tools and the editor's viewer reach the open window, and nothing of it outlives the window.
+TEST_F(EntryCommands, IconToolsAndTheViewerGoThroughTheWindow) {
+    TfrmPassMain& w = OpenTree();
+    w.InstallDatabaseDialogs();
+    EXPECT_TRUE(EntryEditorDialogs().ShowAttachment);
+    A->SubItems[0].SetURL("https://bank.example/login");
+    Show(w, &A->SubItems, {"Bank"});
+    IImagesEditorHost& host = ImagesEditorHost();
+    EXPECT_EQ(host.SelectedItemURL(), "https://bank.example/login");
+    EXPECT_EQ(host.SmallIconSize(), w.MainImagesSmall().Size());
+    EXPECT_EQ(host.LargeIconSize(), w.MainImagesLarge().Size());
+    EXPECT_FALSE(host.IsServerDatabase());
+    EXPECT_FALSE(w.Modified());
+    host.SetModified();
+    EXPECT_TRUE(w.Modified());
+    // On a server database the icon requests go to the server client; without one they are refused.
+    MakeServerDatabase(w);
+    EXPECT_TRUE(host.IsServerDatabase());
+    TIconItem icon;
+    EXPECT_FALSE(host.AddImage(icon));
+    int deleted = -1;
+    w.ServerRequests.DeleteImage = [&](int index) {
+        deleted = index;
+        return true;
+    };
+    EXPECT_TRUE(host.DeleteImage(3));
+    EXPECT_EQ(deleted, 3);
+    Window.reset();
+    EXPECT_NE(&ImagesEditorHost(), &host);
 }
 
 TEST_F(EntryCommands, MoveStepsOverTheOtherKindAndIsSaved) {

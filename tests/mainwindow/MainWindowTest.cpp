@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 
 #include "MainWindowTestEnv.h"
 #include "app/NVIniFile.h"
@@ -216,6 +217,42 @@ TEST_F(MainWindowTest, RemoteCommands) {
     w.WMRemoteCommand(1);
     EXPECT_FALSE(ProgramLocked);
     LeaveModalDialog();
+}
+
+// A hand-over never lifts the lock by itself: what does not open through its
+// own prompt leaves the program locked, hidden and holding the locked database.
+TEST_F(MainWindowTest, HandOverKeepsTheLockUnlessADatabaseOpens) {
+    const std::string one = WriteDatabase("one.pswd", "secret");
+    const std::string two = WriteDatabase("two.pswd", "secret");
+    TfrmPassMain& w = Open();
+    TDialogScript script;
+    script.Then(Enter(QStringLiteral("secret")));
+    ASSERT_TRUE(w.WMCopyData(QString::fromStdString(one)));
+    const struct {
+        const char* name;
+        bool prompt;  // a prompt comes, and is cancelled
+        std::function<void()> handOver;
+    } cases[] = {
+        {"other database", true, [&] { w.WMCopyData(QString::fromStdString(two)); }},
+        {"same database", true, [&] { w.WMCopyData(QString::fromStdString(one)); }},
+        {"missing file", false, [&] { w.WMCopyData(QString::fromStdString(one + ".gone")); }},
+        {"address", false, [&] { w.OpenHandedOver("https://example.org/db.pswd", "-entry:AB"); }},
+        {"unlock", true, [&] { w.WMRemoteCommand(hcUnlock); }},
+        {"restore", true, [&] { w.WMRemoteCommand(hcRestore); }},
+    };
+    w.acLockExecute();
+    ASSERT_TRUE(ProgramLocked);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDialogScript cancel;
+        if (c.prompt) cancel.Then(CancelPrompt());
+        c.handOver();
+        EXPECT_TRUE(cancel.Done());
+        EXPECT_TRUE(ProgramLocked);
+        EXPECT_FALSE(WorkingFile);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.LockedFileName(), one);
+    }
 }
 
 TEST_F(MainWindowTest, UnlockHintUnlessSwitchedOff) {

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "platform_desktop/HandOver.h"
@@ -25,10 +33,11 @@ THandOverMessage Command(uint16_t code) {
     return m;
 }
 
-THandOverMessage Copy(std::string text) {
+THandOverMessage Copy(std::string text, std::string argument = {}) {
     THandOverMessage m;
     m.Kind = THandOverMessage::hkCopyData;
     m.Text = std::move(text);
+    m.Argument = std::move(argument);
     return m;
 }
 
@@ -46,9 +55,10 @@ TEST(PlanHandOver, ArgumentsToMessages) {
         {{"/data/missing.pswd", "-entry:AB"}, Command(hcRestore)},
         {{"/data/my.pswd"}, Copy("/data/my.pswd")},
         {{"/data/my.pswd", ""}, Copy("/data/my.pswd")},
-        {{"/data/my.pswd", "-entry:0A1B"}, Copy("/data/my.pswd\r\n-entry:0A1B")},
+        {{"/data/my.pswd", "-entry:0A1B"}, Copy("/data/my.pswd", "-entry:0A1B")},
         {{"pwds://server/db  "}, Copy("pwds://server/db")},
-        {{"  dav://host/x.pswd", " -entry:E "}, Copy("dav://host/x.pswd\r\n -entry:E")},
+        {{"  dav://host/x.pswd", " -entry:E "}, Copy("dav://host/x.pswd", "-entry:E")},
+        {{"dav://host/a\nb", "-entry:\xff"}, Copy("dav://host/a\nb", "-entry:\xff")},
         {{"https://host/" + std::string(600, 'a')}, Command(hcRestore)},  // too long to hand over
     };
     for (const auto& c : cases) {
@@ -139,7 +149,7 @@ TEST_F(HandOverProcesses, CommandsAndTextsReachTheFirstInstance) {
     EXPECT_EQ(SecondStart({files / "gone.pswd"}), 0);
     EXPECT_EQ(SecondStart({"Dropbox://Norvane/€uro.pswd   "}), 0);
     EXPECT_EQ(received, (std::vector<THandOverMessage>{Command(hcLock), Command(hcUnlock), Command(hcRestore),
-                                                       Copy(db + "\r\n-entry:6F9619FF-8B86-D011-B42D-00C04FC964FF"),
+                                                       Copy(db, "-entry:6F9619FF-8B86-D011-B42D-00C04FC964FF"),
                                                        Command(hcRestore), Copy("Dropbox://Norvane/€uro.pswd")}));
     struct stat st {};
     ASSERT_EQ(stat(first->FolderPath().c_str(), &st), 0);
@@ -194,7 +204,8 @@ TEST_F(HandOverProcesses, StaleSocketOfADeadInstanceIsReplaced) {
 
 TEST_F(HandOverProcesses, MalformedRequestsAreDropped) {
     StartFirst();
-    for (std::string request : {"X 1\n", "C 5\nab", "C 9999999\n", "M -1\n", "C 3\na\\0b"}) {
+    for (std::string request : {"X 1\n", "C 5\nab", "C 2\nab", "C 1 9999999\n", "M -1\n", "C 3 0\na\\0b",
+                                "C 1 2\naxy\\0", "C 0 2\nxy", "C 1 1\nabc"}) {
         TChild raw({test::HelperPath("nv_test_handover"), "--raw", first->SocketPath(), request});
         test::PumpUntil([&] { return raw.Exited(); }, 15000);
         EXPECT_EQ(raw.Wait(100), 1);  // greeted (same user), then dropped
@@ -215,6 +226,119 @@ TEST_F(HandOverProcesses, OtherUserIsRefused) {
     EXPECT_EQ(raw.Wait(100), 0);  // closed without a greeting
     test::PumpUntil([] { return false; }, 100);
     EXPECT_TRUE(received.empty());
+}
+
+// File names are bytes: a line break or a byte that is no UTF-8 reaches the
+// running instance as it is, and cannot forge a second argument.
+TEST_F(HandOverProcesses, NamesPassAsBytesInTheirOwnFields) {
+    StartFirst();
+    TempFolder files;
+    const std::string evil = files / "evil\n-entry:1234";
+    const std::string latin = files / "caf\xe9.pswd";
+    test::WriteFileText(evil, "x");
+    test::WriteFileText(latin, "x");
+    EXPECT_EQ(SecondStart({evil}), 0);
+    EXPECT_EQ(SecondStart({latin, "-entry:\xff\x01" "AB"}), 0);
+    EXPECT_EQ(received, (std::vector<THandOverMessage>{Copy(evil), Copy(latin, "-entry:\xff\x01" "AB")}));
+}
+
+// A second start during the first one's start delay is answered at once and
+// handed on when the first instance listens.
+TEST_F(HandOverProcesses, StartsDuringTheDelayAreKept) {
+    ASSERT_EQ(first->Acquire(), TInstanceRole::irFirst);
+    ASSERT_TRUE(first->ListenEarly());
+    TChild second({test::HelperPath("nv_test_handover"), runtime.Path(), program, "-unlock"});
+    for (int i = 0; i < 100 && !second.Exited(); ++i) first->ServeEarly(100);
+    EXPECT_EQ(second.Wait(100), 0);
+    EXPECT_TRUE(received.empty());
+    ASSERT_TRUE(first->Listen([this](const THandOverMessage& m) { received.push_back(m); }));
+    test::PumpUntil([&] { return !received.empty(); }, 2000);
+    EXPECT_EQ(received, (std::vector<THandOverMessage>{Command(hcUnlock)}));
+}
+
+// Folders another user made, runtime folders that are not ours and paths too
+// long for a socket never stop the program: it uses a private folder of its
+// own, and later starts find it there.
+TEST(UnixSingleInstance, FolderThatIsNotOursIsNotUsed) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    test::EnsureApp();
+    TempFolder temp, runtime, foreignRuntime;
+    const std::string own = temp / ("norvane16-" + std::to_string(geteuid()));
+    ASSERT_EQ(mkdir(own.c_str(), 0777), 0);
+    ASSERT_EQ(chown(own.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(own.c_str(), 0777), 0);
+    ASSERT_EQ(chown(foreignRuntime.Path().c_str(), 65534, 65534), 0);
+    const std::string longRuntime = runtime / std::string(100, 'r');
+    ASSERT_EQ(mkdir(longRuntime.c_str(), 0700), 0);
+    const struct {
+        const char* name;
+        std::string runtimeDir;
+    } cases[] = {{"no runtime folder", ""},
+                 {"runtime folder of another user", foreignRuntime.Path()},
+                 {"runtime folder path too long", longRuntime}};
+    const std::string program = "/opt/norvane/bin/Norvane";
+    setenv("NV_TEST_INSTANCE_TEMP", temp.Path().c_str(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUnixSingleInstance first(c.runtimeDir, "norvane16", program, temp.Path());
+        ASSERT_EQ(first.Acquire(), TInstanceRole::irFirst);
+        EXPECT_NE(first.FolderPath(), own);
+        EXPECT_EQ(first.FolderPath().rfind(temp.Path() + "/norvane16-", 0), 0u) << first.FolderPath();
+        struct stat st {};
+        ASSERT_EQ(lstat(first.FolderPath().c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, geteuid());
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        std::vector<THandOverMessage> got;
+        ASSERT_TRUE(first.Listen([&](const THandOverMessage& m) { got.push_back(m); }));
+        TChild second({test::HelperPath("nv_test_handover"), c.runtimeDir, program, "-lock"});
+        test::PumpUntil([&] { return second.Exited(); }, 15000);
+        EXPECT_EQ(second.Wait(100), 0);
+        test::PumpUntil([&] { return !got.empty(); }, 2000);
+        EXPECT_EQ(got, (std::vector<THandOverMessage>{Command(hcLock)}));
+    }
+    unsetenv("NV_TEST_INSTANCE_TEMP");
+}
+
+// Connections held open by the hundred, even past the descriptor limit, do
+// not keep the main thread busy.
+TEST_F(HandOverProcesses, ManyIdleConnectionsDoNotSpin) {
+    StartFirst();
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    int open = 0;
+    for (int fd = 0; fd < 4096; ++fd) open += fcntl(fd, F_GETFD) != -1;
+    rlimit low = old;
+    low.rlim_cur = static_cast<rlim_t>(open + 6);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        std::vector<int> fds;
+        for (int i = 0; i < 60; ++i) {
+            int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::strncpy(addr.sun_path, first->SocketPath().c_str(), sizeof addr.sun_path - 1);
+            connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            fds.push_back(fd);
+        }
+        sleep(5);
+        _exit(0);
+    }
+    test::PumpUntil([] { return false; }, 200);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    test::PumpUntil([] { return false; }, 1000);
+    getrusage(RUSAGE_SELF, &after);
+    setrlimit(RLIMIT_NOFILE, &old);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    const auto us = [](const timeval& t) { return int64_t(t.tv_sec) * 1000000 + t.tv_usec; };
+    const int64_t busy = us(after.ru_utime) + us(after.ru_stime) - us(before.ru_utime) - us(before.ru_stime);
+    EXPECT_LT(busy, 300000) << "microseconds of CPU in one second";
+    // Once they are gone, a start gets through again.
+    test::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(SecondStart({"-lock"}), 0);
+    EXPECT_EQ(received.back(), Command(hcLock));
 }
 
 }  // namespace

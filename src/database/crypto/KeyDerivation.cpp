@@ -13,6 +13,7 @@
 
 #include "base/CodePage.h"
 #include "base/Exceptions.h"
+#include "base/StrUtils.h"
 #include "database/crypto/BuiltinKeys.h"
 
 namespace nv {
@@ -194,7 +195,7 @@ void LMDHashString(uint8_t* out, size_t n, std::string_view text) {
 // The keyed inner and outer states are made once and copied for every
 // round: two compressions a round, no allocation.
 void PBKDF2HMACSHA1(uint8_t* out, size_t n, const void* password, size_t passwordLen, const void* salt, size_t saltLen,
-                    int iterations) {
+                    int iterations, const std::atomic<bool>* cancel) {
     if (iterations == 0) iterations = 4096;
     if (iterations < 0) iterations = 1;
     uint8_t key[SHA_CBLOCK] = {}, pad[SHA_CBLOCK];
@@ -223,6 +224,15 @@ void PBKDF2HMACSHA1(uint8_t* out, size_t n, const void* password, size_t passwor
         SHA1_Final(u, &c);
         std::memcpy(t, u, sizeof t);
         for (int round = 1; round < iterations; ++round) {
+            if ((round & 0x3FFF) == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
+                SecureZero(key, sizeof key);
+                SecureZero(u, sizeof u);
+                SecureZero(t, sizeof t);
+                SecureZero(&inner, sizeof inner);
+                SecureZero(&outer, sizeof outer);
+                SecureZero(&c, sizeof c);
+                throw EAbort();
+            }
             c = inner;
             SHA1_Update(&c, u, sizeof u);
             SHA1_Final(u, &c);
@@ -245,13 +255,14 @@ void PBKDF2HMACSHA1(uint8_t* out, size_t n, const void* password, size_t passwor
     SecureZero(&c, sizeof c);
 }
 
-void PBKDF2String(uint8_t* out, size_t n, std::string_view password, std::string_view salt, int iterations) {
-    PBKDF2HMACSHA1(out, n, password.data(), password.size(), salt.data(), salt.size(), iterations);
+void PBKDF2String(uint8_t* out, size_t n, std::string_view password, std::string_view salt, int iterations,
+                  const std::atomic<bool>* cancel) {
+    PBKDF2HMACSHA1(out, n, password.data(), password.size(), salt.data(), salt.size(), iterations, cancel);
 }
 
 int ScalePBKDF2Iterations(int sampleIterations, double sampleSeconds, double targetSeconds) {
     // A count a caller could not wait for; a clock that stood still lands here too.
-    constexpr double kMaxIterations = 1e9;
+    constexpr double kMaxIterations = kMaxKDFIterations;
     double scaled = kMaxIterations;
     if (sampleIterations > 0 && sampleSeconds > 0 && std::isfinite(sampleSeconds))
         scaled = std::min(kMaxIterations, sampleIterations * (targetSeconds / sampleSeconds));
@@ -297,13 +308,15 @@ void SetCalibratedPBKDF2Iterations(int iterations) {
 }
 
 void DeriveKey(TKey256& key, std::string_view password, const TKey256* keyFileKey, int kdfType, std::string_view salt,
-               int iterations) {
+               int iterations, const std::atomic<bool>* cancel) {
     if (password.empty()) {
         key = BuiltinDatabaseKey();
     } else if (kdfType == kdfLMD) {
         LMDHashString(key.data(), key.size(), password);
     } else if (kdfType == kdfPBKDF2) {
-        PBKDF2String(key.data(), key.size(), password, salt, iterations);
+        if (!KDFIterationsAllowed(iterations))
+            throw WithDetail(EInvalidFileFormat(), Format("%d key derivation iterations", iterations));
+        PBKDF2String(key.data(), key.size(), password, salt, iterations, cancel);
     } else {
         throw Exception("Unknown KDF type.");
     }

@@ -2,6 +2,7 @@
 // turns a master password (and key-file key) into the database key.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,10 +19,18 @@ void LMDHash(uint8_t* out, size_t n, const void* data, size_t len);
 // LMD of the text's Windows-1252 bytes.
 void LMDHashString(uint8_t* out, size_t n, std::string_view text);
 
-// An iteration count of 0 means 4096; a negative count behaves as 1.
+// The most PBKDF2 iterations a database header may ask for: a larger count
+// is a damaged or hostile file, refused as "Invalid file format.".
+constexpr int kMaxKDFIterations = 100000000;
+// True when a header's count may be derived.
+inline bool KDFIterationsAllowed(int64_t iterations) { return iterations <= kMaxKDFIterations; }
+
+// An iteration count of 0 means 4096; a negative count behaves as 1. A set
+// cancel flag ends the derivation early with EAbort.
 void PBKDF2HMACSHA1(uint8_t* out, size_t n, const void* password, size_t passwordLen, const void* salt, size_t saltLen,
-                    int iterations);
-void PBKDF2String(uint8_t* out, size_t n, std::string_view password, std::string_view salt, int iterations);
+                    int iterations, const std::atomic<bool>* cancel = nullptr);
+void PBKDF2String(uint8_t* out, size_t n, std::string_view password, std::string_view salt, int iterations,
+                  const std::atomic<bool>* cancel = nullptr);
 
 // New databases: PBKDF2 iterations for about half a second of derivation on
 // this machine, never fewer than this.
@@ -29,7 +38,7 @@ constexpr int kMinPBKDF2Iterations = 600000;
 constexpr double kPBKDF2TargetSeconds = 0.5;
 // The count that a sample of sampleIterations taking sampleSeconds scales to
 // for targetSeconds; kMinPBKDF2Iterations at least, and at most a count that
-// stays far inside the header's 32-bit field.
+// stays within kMaxKDFIterations.
 int ScalePBKDF2Iterations(int sampleIterations, double sampleSeconds, double targetSeconds);
 // Times a short PBKDF2 run once per process and scales it to
 // kPBKDF2TargetSeconds; later calls give the same count.
@@ -38,8 +47,9 @@ int CalibratedPBKDF2Iterations();
 // when below. 0 times the machine again on the next call.
 void SetCalibratedPBKDF2Iterations(int iterations);
 
-// keyFileKey may be null. Raises Exception "Unknown KDF type.".
+// keyFileKey may be null. Raises Exception "Unknown KDF type.", EInvalidFileFormat
+// for a PBKDF2 count above kMaxKDFIterations and EAbort once cancel is set.
 void DeriveKey(TKey256& key, std::string_view password, const TKey256* keyFileKey, int kdfType, std::string_view salt,
-               int iterations);
+               int iterations, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace nv

@@ -81,6 +81,8 @@ void FillFromHeader(TCurFile& file, const std::string& text) {
     file.KDFType = static_cast<TKDFType>(integer("kdftype", 0));
     file.KDFSalt = std::string(value("fingerprint"));
     file.KDFIterations = integer("kdfiterations", 4096);
+    if (!KDFIterationsAllowed(file.KDFIterations))
+        throw WithDetail(EInvalidFileFormat(), Format("kdfiterations %d above the ceiling", file.KDFIterations));
     file.Offline = offline;
     file.Comments = std::string(value("comments"));
     file.Hint = std::string(value("hint"));
@@ -133,9 +135,10 @@ void TCurFile::GetInfoFromFile(const std::string& fileName) {
     }
 }
 
-TKey256 TCurFile::KeyFromPassword(std::string_view password, const TKey256* externalKey) const {
+TKey256 TCurFile::KeyFromPassword(std::string_view password, const TKey256* externalKey,
+                                  const std::atomic<bool>* cancel) const {
     TKey256 key{};
-    DeriveKey(key, password, externalKey, KDFType, KDFSalt, KDFIterations);
+    DeriveKey(key, password, externalKey, KDFType, KDFSalt, KDFIterations, cancel);
     return key;
 }
 

@@ -52,8 +52,9 @@ struct TCurFile {
     void GetInfoFromFile(const std::string& fileName);
     // The key for the password with the record's key derivation; the built-in
     // key for an empty password; the external key XORed in when given.
-    // Raises Exception "Unknown KDF type.".
-    TKey256 KeyFromPassword(std::string_view password, const TKey256* externalKey) const;
+    // Raises Exception "Unknown KDF type."; EAbort once cancel is set.
+    TKey256 KeyFromPassword(std::string_view password, const TKey256* externalKey,
+                            const std::atomic<bool>* cancel = nullptr) const;
 
     // Documents in the container LocalFileName, under the entry's document
     // name (ASCII case ignored).

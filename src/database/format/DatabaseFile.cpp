@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/StaleTempFiles.h"
 #include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
@@ -93,7 +94,9 @@ std::unique_ptr<TPassFile> LoadPassFileWithPassword(TStream& stream, std::string
 
 std::unique_ptr<TPassFile> LoadPassFileFromFile(const std::string& fileName, const TKey256& key) {
     TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
-    return LoadPassFileFromStream(file, key);
+    auto db = LoadPassFileFromStream(file, key);
+    RemoveStaleTempFiles(fileName, ::time(nullptr));
+    return db;
 }
 
 void SavePassFileToStream(TStream& stream, TPassFile& database, const TKey256& key) {

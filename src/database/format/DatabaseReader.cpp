@@ -22,6 +22,7 @@
 #include "base/Utf8.h"
 #include "database/format/DatabaseFile.h"
 #include "database/model/PassFile.h"
+#include "database/crypto/KeyDerivation.h"
 #include "database/crypto/StringCrypt.h"
 #include "base/XmlParser.h"
 
@@ -1074,6 +1075,8 @@ void ReadHeader(const TXmlNode& h, TPassFile& db, bool& encrypted) {
     if (!encrypted && db.EncType != etAES_ECB && db.EncType != etAES_CBC) db.EncType = etAES_ECB;
     db.KDFType = static_cast<TKDFType>(Int32Of(text("kdftype"), 0));
     db.KDFIterations = Int32Of(text("kdfiterations"), 4096);
+    if (!KDFIterationsAllowed(db.KDFIterations))
+        throw WithDetail(EInvalidFileFormat(), Format("kdfiterations %d above the ceiling", db.KDFIterations));
     db.Comments = str("comments");
     db.DataFormat = Int32Of(text("dataformat"), 0);
     db.LastSyncTime = DateOf(text("lastsynctime"), Now());

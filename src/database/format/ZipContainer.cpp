@@ -12,6 +12,7 @@
 #include "base/FilePaths.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/StaleTempFiles.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "database/format/CurFile.h"
@@ -159,6 +160,7 @@ void TZipUpdate::Close() {
 }
 
 TZipWriter::TZipWriter(const std::string& target) : FTarget(ResolveSaveTarget(target)) {
+    RemoveStaleTempFiles(FTarget, ::time(nullptr));
     for (int attempt = 0; attempt < 100 && FTemp.empty(); ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(Random(0x7FFFFFFF)));
@@ -274,7 +276,9 @@ std::unique_ptr<TPassFile> LoadPassFileFromZipStream(TStream& stream, const TKey
 
 std::unique_ptr<TPassFile> LoadPassFileFromZipFile(const std::string& fileName, const TKey256& key) {
     TZipReader zip(fileName);
-    return LoadFromContainer(zip, key);
+    auto db = LoadFromContainer(zip, key);
+    RemoveStaleTempFiles(fileName, ::time(nullptr));
+    return db;
 }
 
 void SavePassFileToZip(const std::string& fileName, const TKey256& key, TPassFile& database) {

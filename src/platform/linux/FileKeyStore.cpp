@@ -9,6 +9,8 @@
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "base/IniFiles.h"
+#include "base/Log.h"
+#include "base/StrUtils.h"
 #include "base/Stream.h"
 
 namespace nv {
@@ -53,17 +55,45 @@ void TFileKeyStore::Open() {
     if (!FileExists(FFileName)) SaveFileAtomically(FFileName, "");
 }
 
+namespace {
+
+std::pair<std::string, std::string> UnsavedKey(std::string_view section, std::string_view name) {
+    return {UpperCase(std::string(section)), UpperCase(std::string(name))};
+}
+
+}  // namespace
+
 std::string TFileKeyStore::ReadString(std::string_view section, std::string_view name, std::string_view def) {
-    return TMemIniFile(FFileName).ReadString(section, name, def);
+    if (auto it = FUnsaved.find(UnsavedKey(section, name)); it != FUnsaved.end()) return it->second.Value;
+    try {
+        return TMemIniFile(FFileName).ReadString(section, name, def);
+    } catch (const std::exception&) {
+        LogCurrentException(lcSettings, "key store " + FFileName + " not read");
+        return std::string(def);
+    }
 }
 
 void TFileKeyStore::WriteValues(const std::vector<TKeyStoreValue>& values) {
+    try {
+        Write(values);
+        for (const TKeyStoreValue& v : values) FUnsaved.erase(UnsavedKey(v.Section, v.Name));
+    } catch (const std::exception&) {
+        if (!FReported) LogCurrentException(lcSettings, "key store " + FFileName + " not written; kept in memory");
+        FReported = true;
+        for (const TKeyStoreValue& v : values) FUnsaved[UnsavedKey(v.Section, v.Name)] = v;
+    }
+}
+
+void TFileKeyStore::Write(const std::vector<TKeyStoreValue>& values) {
     CreateFolderOf(FFileName);
     TStoreLock lock(FFileName);
     TMemIniFile ini(FFileName);
     if (!FileExists(FFileName)) ini.SetEncoding(TIniEncoding::ieUtf8);
+    // What an earlier failure kept goes along.
+    for (const auto& [key, v] : FUnsaved) ini.WriteString(v.Section, v.Name, v.Value);
     for (const TKeyStoreValue& v : values) ini.WriteString(v.Section, v.Name, v.Value);
     ini.UpdateFile();
+    FUnsaved.clear();
 }
 
 }  // namespace nv

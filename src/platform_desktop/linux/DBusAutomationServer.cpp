@@ -4,6 +4,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QVariant>
 #include <exception>
 
 #include "base/Log.h"
@@ -58,8 +59,41 @@ int TDBusApplicationObject::AfterLoadForm(uint hWndParent, const QString& URL, c
     });
 }
 
+TDBusApplicationObject::TDBusApplicationObject(TnvApplication& application) : FApplication(application) {
+    FUnlockTimer.setInterval(50);
+    connect(&FUnlockTimer, &QTimer::timeout, this, &TDBusApplicationObject::AnswerUnlocks);
+}
+
 int TDBusApplicationObject::UnlockWindow(int hWndParent) {
-    return Guarded([&] { return FApplication.UnlockWindow(hWndParent); });
+    if (!calledFromDBus()) return Guarded([&] { return FApplication.UnlockWindow(hWndParent); });
+    return Guarded([&] {
+        HRESULT now = S_FALSE;
+        if (FApplication.UnlockWindowNow(now)) return now;
+        // Answered later from the event loop, so that no caller holds up another.
+        setDelayedReply(true);
+        FPendingUnlocks.push_back({message(), connection(), TickCount32()});
+        FUnlockTimer.start();
+        return S_FALSE;
+    });
+}
+
+void TDBusApplicationObject::AnswerUnlocks() {
+    const uint32_t now = TickCount32();
+    std::erase_if(FPendingUnlocks, [&](TPendingUnlock& p) {
+        HRESULT result = S_FALSE;
+        bool known = false;
+        try {
+            known = FApplication.UnlockWindowNow(result);
+        } catch (...) {
+            LogCurrentException(lcPlatform, "UnlockWindow");
+            result = E_FAIL;
+            known = true;
+        }
+        if (!known && now - p.Start <= TnvApplication::UnlockWaitMs) return false;
+        p.Bus.send(p.Call.createReply(QVariant(static_cast<int>(known ? result : S_FALSE))));
+        return true;
+    });
+    if (FPendingUnlocks.empty()) FUnlockTimer.stop();
 }
 
 int TDBusApplicationObject::QueryURL(uint hWndParent, const QString& URL, uint nItems, const QString& sItems,
@@ -112,6 +146,8 @@ bool TDBusAutomationServer::Start() {
     if (!FBus.registerObject(AutomationObjectPath, &FObject, QDBusConnection::ExportAllSlots)) return false;
     if (!FBus.registerService(AutomationServiceName)) {
         FBus.unregisterObject(AutomationObjectPath);
+        nvWarning(lcPlatform) << "another process holds the bus name " << AutomationServiceName
+                              << "; the program runs without the automation interface";
         return false;
     }
     FStarted = true;

@@ -3,7 +3,8 @@
 // answers its result code first, then its out values:
 //   BeforePostForm(u hWndParent, s URL, s Title, s pWebForm) -> (i Result)
 //   AfterLoadForm(u hWndParent, s URL, s pWebForm) -> (i Result, s pWebForm)
-//   UnlockWindow(i hWndParent) -> (i Result)
+//   UnlockWindow(i hWndParent) -> (i Result)   (answered once a database is open, or
+//                                              after UnlockWaitMs; other calls go on meanwhile)
 //   QueryURL(u hWndParent, s URL, u nItems, s sItems) -> (i Result, u nItems, s sItems)
 //   StorePassword(u hWndParent, s lpFiles, s lpPassword) -> (i Result)
 //   GetPassword(u hWndParent, s lpFileNames, s lpPassword) -> (i Result, s lpPassword)
@@ -15,8 +16,11 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <vector>
 
 #include "platform_desktop/AutomationServer.h"
 
@@ -26,7 +30,7 @@ class TDBusApplicationObject : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.orlimet.Norvane16.InvApplication")
 public:
-    explicit TDBusApplicationObject(TnvApplication& application) : FApplication(application) {}
+    explicit TDBusApplicationObject(TnvApplication& application);
 
 public slots:
     int BeforePostForm(uint hWndParent, const QString& URL, const QString& Title, const QString& pWebForm);
@@ -43,8 +47,17 @@ private:
     bool CallerAllowed();
     template <class F>
     int Guarded(F&& call);
+    // Answers the waiting UnlockWindow calls whose answer is known.
+    void AnswerUnlocks();
+    struct TPendingUnlock {
+        QDBusMessage Call;
+        QDBusConnection Bus;
+        uint32_t Start;
+    };
 
     TnvApplication& FApplication;
+    std::vector<TPendingUnlock> FPendingUnlocks;
+    QTimer FUnlockTimer;
 };
 
 class TDBusAutomationServer : public IAutomationServer {

@@ -1,5 +1,6 @@
 #include "platform_desktop/linux/UnixSingleInstance.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -8,14 +9,19 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Utf8.h"
 
@@ -28,6 +34,51 @@ constexpr size_t MaxLine = 4096;
 constexpr int RequestTimeoutMs = 10000;
 // A copy-data text is at most 511 UTF-16 units, so at most 3 bytes each in UTF-8.
 constexpr size_t MaxCopyDataBytes = MaxHandOverUnits * 3;
+constexpr int EarlyRequestTimeoutMs = 2000;
+constexpr int AcceptBackOffMs = 200;
+
+// A folder that only this user can reach: a real folder (no link) of ours,
+// with no write right for anyone else.
+bool IsPrivateFolderOfOurs(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 022) == 0;
+}
+
+enum TParse { prIncomplete, prBad, prDone };
+
+// One request from the start of buffer; closed: the sender wrote all it will.
+TParse ParseRequest(const std::string& buffer, bool closed, THandOverMessage& msg) {
+    const size_t eol = buffer.find('\n');
+    if (eol == std::string::npos) return closed || buffer.size() > MaxLine ? prBad : prIncomplete;
+    const std::string head = buffer.substr(0, eol);
+    if (head.rfind("M ", 0) == 0) {
+        const int code = StrToIntDef(head.substr(2), -1);
+        if (code < 0 || code > 0xFFFF || buffer.size() != eol + 1) return prBad;
+        msg = THandOverMessage{};
+        msg.Kind = THandOverMessage::hkRemoteCommand;
+        msg.Code = static_cast<uint16_t>(code);
+        return prDone;
+    }
+    if (head.rfind("C ", 0) != 0) return prBad;
+    const size_t space = head.find(' ', 2);
+    if (space == std::string::npos) return prBad;
+    const int textLen = StrToIntDef(head.substr(2, space - 2), -1);
+    const int argLen = StrToIntDef(head.substr(space + 1), -1);
+    if (textLen <= 0 || argLen < 0 || static_cast<size_t>(textLen) + static_cast<size_t>(argLen) > MaxCopyDataBytes)
+        return prBad;
+    const size_t total = eol + 1 + static_cast<size_t>(textLen) + static_cast<size_t>(argLen);
+    if (buffer.size() < total) return closed ? prBad : prIncomplete;
+    if (buffer.size() > total) return prBad;
+    msg = THandOverMessage{};
+    msg.Kind = THandOverMessage::hkCopyData;
+    msg.Text = buffer.substr(eol + 1, static_cast<size_t>(textLen));
+    msg.Argument = buffer.substr(eol + 1 + static_cast<size_t>(textLen));
+    // Any byte but NUL may stand in a file name; the fields' lengths keep them apart.
+    if (msg.Text.find('\0') != std::string::npos || msg.Argument.find('\0') != std::string::npos ||
+        HandOverUnits(msg.Text, msg.Argument) > MaxHandOverUnits)
+        return prBad;
+    return prDone;
+}
 
 bool PeerIsSameUser(int fd) {
     ucred cred{};
@@ -106,13 +157,23 @@ std::unique_ptr<ISingleInstance> CreateSingleInstance() {
     return std::make_unique<TUnixSingleInstance>(runtime ? runtime : "", "norvane16", SelfExePath());
 }
 
-TUnixSingleInstance::TUnixSingleInstance(std::string runtimeDir, std::string name, std::string programPath)
-    : FProgramPath(std::move(programPath)) {
-    // Without a runtime directory a folder of this user's own under /tmp serves.
-    if (runtimeDir.empty())
-        FFolder = "/tmp/" + name + "-" + std::to_string(geteuid());
+TUnixSingleInstance::TUnixSingleInstance(std::string runtimeDir, std::string name, std::string programPath,
+                                         std::string tempRoot)
+    : FRuntimeDir(std::move(runtimeDir)),
+      FName(std::move(name)),
+      FTempRoot(std::move(tempRoot)),
+      FProgramPath(std::move(programPath)) {
+    // The runtime directory only when it is this user's own; else a folder under the temporary root.
+    if (!FRuntimeDir.empty() && IsPrivateFolderOfOurs(FRuntimeDir))
+        UseFolder(FRuntimeDir + "/" + FName);
     else
-        FFolder = runtimeDir + "/" + name;
+        UseFolder(FTempRoot + "/" + FName + "-" + std::to_string(geteuid()));
+    sockaddr_un addr;
+    if (!FillAddress(FSocketPath, addr)) UseFolder(FTempRoot + "/" + FName + "-" + std::to_string(geteuid()));
+}
+
+void TUnixSingleInstance::UseFolder(const std::string& folder) {
+    FFolder = folder;
     FSocketPath = FFolder + "/instance.sock";
     FLockPath = FFolder + "/instance.lock";
 }
@@ -131,42 +192,106 @@ bool TUnixSingleInstance::MakeFolder() {
     return true;
 }
 
-TInstanceRole TUnixSingleInstance::Acquire() {
-    if (FLockFd >= 0) return TInstanceRole::irFirst;
-    if (!MakeFolder()) return TInstanceRole::irSecond;
+// busy: another instance holds the lock.
+bool TUnixSingleInstance::TakeLock(bool& busy) {
+    busy = false;
     int fd = open(FLockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return TInstanceRole::irSecond;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    struct stat st {};
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())) {
+        // Put there by someone else while the folder was open to all.
         close(fd);
-        return TInstanceRole::irSecond;
+        unlink(FLockPath.c_str());
+        fd = open(FLockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    }
+    if (fd < 0) return false;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        busy = errno == EWOULDBLOCK;
+        close(fd);
+        return false;
     }
     FLockFd = fd;
+    return true;
+}
+
+TInstanceRole TUnixSingleInstance::Acquire() {
+    if (FLockFd >= 0 || FNoChannel) return TInstanceRole::irFirst;
+    bool busy = false;
+    if (MakeFolder()) {
+        if (TakeLock(busy)) return TInstanceRole::irFirst;
+        if (busy) return TInstanceRole::irSecond;
+    }
+    nvWarning(lcPlatform) << "instance folder " << FFolder << " is not this user's private folder";
+    return AcquireFallback();
+}
+
+// A private folder of our own beside the one we could not use: an instance
+// running in one of them is found by its lock, else a new one is made.
+TInstanceRole TUnixSingleInstance::AcquireFallback() {
+    const std::string prefix = FName + "-" + std::to_string(geteuid()) + ".";
+    if (DIR* dir = opendir(FTempRoot.c_str())) {
+        std::vector<std::string> found;
+        while (const dirent* e = readdir(dir))
+            if (std::string_view(e->d_name).substr(0, prefix.size()) == prefix) found.push_back(e->d_name);
+        closedir(dir);
+        std::sort(found.begin(), found.end());
+        for (const std::string& name : found) {
+            const std::string folder = FTempRoot + "/" + name;
+            struct stat st {};
+            if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
+                (st.st_mode & 077) != 0)
+                continue;
+            UseFolder(folder);
+            bool busy = false;
+            if (TakeLock(busy)) return TInstanceRole::irFirst;
+            if (busy) return TInstanceRole::irSecond;
+        }
+    }
+    std::string pattern = FTempRoot + "/" + prefix + "XXXXXX";
+    if (mkdtemp(pattern.data())) {
+        UseFolder(pattern);
+        bool busy = false;
+        if (TakeLock(busy)) {
+            nvWarning(lcPlatform) << "using the private instance folder " << FFolder;
+            return TInstanceRole::irFirst;
+        }
+    }
+    nvWarning(lcPlatform) << "no single-instance channel can be made; running as the only instance";
+    FNoChannel = true;
     return TInstanceRole::irFirst;
 }
 
-bool TUnixSingleInstance::Listen(std::function<void(const THandOverMessage&)> handler) {
-    if (FLockFd < 0 || FListenFd >= 0) return false;
+bool TUnixSingleInstance::ListenEarly() {
+    if (FLockFd < 0) return false;
+    if (FListenFd >= 0) return true;
     sockaddr_un addr;
-    if (!FillAddress(FSocketPath, addr)) return false;
+    if (!FillAddress(FSocketPath, addr)) {
+        nvWarning(lcPlatform) << "instance socket path too long: " << FSocketPath;
+        return false;
+    }
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return false;
     unlink(FSocketPath.c_str());  // a socket left by an instance that died; the lock is ours
     if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || chmod(FSocketPath.c_str(), 0600) != 0 ||
         listen(fd, 8) != 0) {
+        nvWarning(lcPlatform) << "instance socket " << FSocketPath << " not listening: " << std::strerror(errno);
         close(fd);
         return false;
     }
     FListenFd = fd;
-    FHandler = std::move(handler);
-    FListenNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, &FContext);
-    QObject::connect(FListenNotifier, &QSocketNotifier::activated, &FContext, [this] { OnAccept(); });
     return true;
 }
 
-void TUnixSingleInstance::OnAccept() {
+// Takes one waiting connection of this same user and greets it; false when
+// none is waiting (or accepting failed: then accepting pauses).
+bool TUnixSingleInstance::AcceptOne(int& fd) {
     for (;;) {
-        int fd = accept4(FListenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0) return;
+        fd = accept4(FListenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            // Out of descriptors or memory: the connection stays queued; try again later.
+            if (errno != EAGAIN && errno != EWOULDBLOCK) PauseAccepting(AcceptBackOffMs);
+            return false;
+        }
         // Another user's process gets no greeting and can hand nothing over.
         std::string greeting = std::string(Greeting) + FProgramPath + "\n";
         if (!PeerIsSameUser(fd) ||
@@ -174,6 +299,77 @@ void TUnixSingleInstance::OnAccept() {
             close(fd);
             continue;
         }
+        return true;
+    }
+}
+
+void TUnixSingleInstance::PauseAccepting(int ms) {
+    if (FPaused) return;
+    FPaused = true;
+    if (FListenNotifier) FListenNotifier->setEnabled(false);
+    if (!QCoreApplication::instance()) return;  // the early serving polls again by itself
+    QTimer::singleShot(ms, &FContext, [this] {
+        FPaused = false;
+        if (FListenNotifier && FConnections.size() < MaxConnections) FListenNotifier->setEnabled(true);
+    });
+}
+
+void TUnixSingleInstance::ServeEarly(int ms) {
+    if (FListenFd < 0) {
+        ISingleInstance::ServeEarly(ms);
+        return;
+    }
+    const int64_t end = NowMs() + ms;
+    for (int64_t left; (left = end - NowMs()) > 0;) {
+        pollfd p{FListenFd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+        FPaused = false;
+        int fd = -1;
+        if (!AcceptOne(fd)) {
+            // Nothing to take now (or no descriptor left): wait a little before the next try.
+            if (FPaused) usleep(AcceptBackOffMs * 1000 / 4);
+            continue;
+        }
+        // One request at a time, each bounded, while the program has not started yet.
+        std::string buffer;
+        THandOverMessage msg;
+        TParse state = prIncomplete;
+        const int64_t deadline = NowMs() + EarlyRequestTimeoutMs;
+        while (state == prIncomplete && NowMs() < deadline) {
+            pollfd r{fd, POLLIN, 0};
+            if (poll(&r, 1, static_cast<int>(std::max<int64_t>(1, deadline - NowMs()))) <= 0) continue;
+            char buf[1024];
+            const ssize_t n = recv(fd, buf, sizeof buf, 0);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n > 0) buffer.append(buf, static_cast<size_t>(n));
+            state = ParseRequest(buffer, n <= 0, msg);
+        }
+        if (state == prDone) {
+            FEarly.push_back(msg);
+            send(fd, "OK\n", 3, MSG_NOSIGNAL);
+        }
+        close(fd);
+    }
+}
+
+bool TUnixSingleInstance::Listen(std::function<void(const THandOverMessage&)> handler) {
+    if (FListenNotifier || !ListenEarly()) return false;
+    FHandler = std::move(handler);
+    FListenNotifier = new QSocketNotifier(FListenFd, QSocketNotifier::Read, &FContext);
+    QObject::connect(FListenNotifier, &QSocketNotifier::activated, &FContext, [this] { OnAccept(); });
+    FPaused = false;
+    // What came during the start delay, in its order.
+    for (const THandOverMessage& msg : std::exchange(FEarly, {}))
+        QTimer::singleShot(0, &FContext, [this, msg] {
+            if (FHandler) FHandler(msg);
+        });
+    return true;
+}
+
+void TUnixSingleInstance::OnAccept() {
+    while (FConnections.size() < MaxConnections) {
+        int fd = -1;
+        if (!AcceptOne(fd)) return;
         auto conn = std::make_unique<TConnection>();
         conn->Fd = fd;
         conn->Notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &FContext);
@@ -184,6 +380,8 @@ void TUnixSingleInstance::OnAccept() {
         conn->Timeout->start(RequestTimeoutMs);
         FConnections[fd] = std::move(conn);
     }
+    // Full: the rest wait in the socket's queue until a connection ends.
+    FListenNotifier->setEnabled(false);
 }
 
 void TUnixSingleInstance::OnReadable(int fd) {
@@ -204,35 +402,12 @@ void TUnixSingleInstance::OnReadable(int fd) {
         closed = true;  // the request may still be complete
         break;
     }
-    size_t eol = c.Buffer.find('\n');
-    if (eol == std::string::npos) {
-        if (closed || c.Buffer.size() > MaxLine) Drop(fd);
-        return;
-    }
-    std::string head = c.Buffer.substr(0, eol);
     THandOverMessage msg;
-    if (head.rfind("M ", 0) == 0) {
-        int code = StrToIntDef(head.substr(2), -1);
-        if (code < 0 || code > 0xFFFF || c.Buffer.size() != eol + 1) return Drop(fd);
-        msg.Kind = THandOverMessage::hkRemoteCommand;
-        msg.Code = static_cast<uint16_t>(code);
-    } else if (head.rfind("C ", 0) == 0) {
-        int len = StrToIntDef(head.substr(2), -1);
-        if (len < 0 || static_cast<size_t>(len) > MaxCopyDataBytes) return Drop(fd);
-        if (c.Buffer.size() < eol + 1 + static_cast<size_t>(len)) {
-            if (closed) Drop(fd);
-            return;  // more to come
-        }
-        if (c.Buffer.size() > eol + 1 + static_cast<size_t>(len)) return Drop(fd);
-        msg.Kind = THandOverMessage::hkCopyData;
-        msg.Text = c.Buffer.substr(eol + 1);
-        if (!IsValidUtf8(msg.Text) || msg.Text.find('\0') != std::string::npos ||
-            Utf16Length(msg.Text) > MaxHandOverUnits)
-            return Drop(fd);
-    } else {
-        return Drop(fd);
+    switch (ParseRequest(c.Buffer, closed, msg)) {
+        case prIncomplete: return;
+        case prBad: return Drop(fd);
+        case prDone: return Deliver(fd, msg);
     }
-    Deliver(fd, msg);
 }
 
 void TUnixSingleInstance::Deliver(int fd, const THandOverMessage& msg) {
@@ -264,6 +439,7 @@ void TUnixSingleInstance::Drop(int fd) {
     it->second->Timeout->deleteLater();
     close(fd);
     FConnections.erase(it);
+    if (FListenNotifier && !FPaused && FConnections.size() < MaxConnections) FListenNotifier->setEnabled(true);
 }
 
 bool TUnixSingleInstance::Send(const THandOverMessage& message) {
@@ -271,8 +447,9 @@ bool TUnixSingleInstance::Send(const THandOverMessage& message) {
     if (!FillAddress(FSocketPath, addr)) return false;
     std::string request;
     if (message.Kind == THandOverMessage::hkCopyData) {
-        if (!IsValidUtf8(message.Text) || Utf16Length(message.Text) > MaxHandOverUnits) return false;
-        request = "C " + std::to_string(message.Text.size()) + "\n" + message.Text;
+        if (message.Text.empty() || HandOverUnits(message.Text, message.Argument) > MaxHandOverUnits) return false;
+        request = "C " + std::to_string(message.Text.size()) + " " + std::to_string(message.Argument.size()) + "\n" +
+                  message.Text + message.Argument;
     } else {
         request = "M " + std::to_string(message.Code) + "\n";
     }
@@ -304,6 +481,7 @@ void TUnixSingleInstance::Release() {
         FLockFd = -1;
     }
     FHandler = nullptr;
+    FEarly.clear();
 }
 
 }  // namespace nv

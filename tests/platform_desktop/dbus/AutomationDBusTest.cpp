@@ -2,14 +2,20 @@
 // connections of their own, as the file tools and the add-on would call it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
 #include <atomic>
+#include <chrono>
 #include <thread>
+#include <vector>
 
+#include "CaptureLog.h"
 #include "database/crypto/StringCrypt.h"
 #include "platform_desktop/linux/DBusAutomationServer.h"
 #include "support/FakeAutomationHost.h"
@@ -122,6 +128,70 @@ TEST_F(DBusAutomation, CallArrivingDuringAnotherGetsOne) {
         Method("BeforePostForm", {0u, "https://example.com/", "", QString::fromStdString(EncryptString("<forms/>"))}));
     EXPECT_EQ(r.arguments(), (QVariantList{0}));
     EXPECT_EQ(nested.arguments().value(0).toInt(), S_FALSE);
+}
+
+// Waiting UnlockWindow calls neither spin nor hold up other callers: each is
+// answered on its own, when a database opens or after the wait.
+TEST_F(DBusAutomation, UnlockWindowCallsWaitWithoutHoldingUpOthers) {
+    host.DbOpen = false;
+    const QString name = QStringLiteral("unlock-client");
+    std::vector<QDBusPendingCall> unlocks;
+    std::atomic<bool> started{false}, done{false};
+    QDBusMessage query;
+    int64_t queryMs = -1;
+    std::thread client([&] {
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+            for (int i = 0; i < 40; ++i) unlocks.push_back(bus.asyncCall(Method("UnlockWindow", {0})));
+            started = true;
+            const auto start = std::chrono::steady_clock::now();
+            query = bus.call(Method("QueryURL", {0u, "https://example.com/", 0u, ""}), QDBus::Block, 20000);
+            queryMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                          .count();
+            for (auto& u : unlocks) u.waitForFinished();
+        }
+        QDBusConnection::disconnectFromBus(name);
+        done = true;
+    });
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    test::PumpUntil([&] { return done.load(); }, 25000);
+    getrusage(RUSAGE_SELF, &after);
+    client.join();
+    EXPECT_EQ(query.type(), QDBusMessage::ReplyMessage);
+    EXPECT_LT(queryMs, 800) << "QueryURL waited behind the unlocks";
+    for (auto& u : unlocks) EXPECT_EQ(QDBusMessage(u.reply()).arguments(), (QVariantList{S_FALSE}));
+    const auto us = [](const timeval& t) { return int64_t(t.tv_sec) * 1000000 + t.tv_usec; };
+    EXPECT_LT(us(after.ru_utime) + us(after.ru_stime) - us(before.ru_utime) - us(before.ru_stime), 700000)
+        << "microseconds of CPU while the calls waited about a second";
+
+    // A database that opens meanwhile answers the waiting call at once.
+    QDBusMessage opened;
+    std::atomic<bool> answered{false};
+    std::thread second([&] {
+        opened = [] {
+            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "unlock-2");
+            QDBusMessage r = bus.call(Method("UnlockWindow", {0}), QDBus::Block, 20000);
+            return r;
+        }();
+        QDBusConnection::disconnectFromBus("unlock-2");
+        answered = true;
+    });
+    test::PumpUntil([] { return false; }, 200);
+    host.DbOpen = true;
+    test::PumpUntil([&] { return answered.load(); }, 5000);
+    second.join();
+    EXPECT_EQ(opened.arguments(), (QVariantList{S_OK}));
+}
+
+// Another process holding the bus name leaves the program without the
+// interface, and the log says so.
+TEST_F(DBusAutomation, BusNameHeldByAnotherIsReported) {
+    TnvApplication other{host};
+    TDBusAutomationServer second(other, QDBusConnection::connectToBus(QDBusConnection::SessionBus, "second-owner"));
+    CaptureLog log("nv.platform=warning");
+    EXPECT_FALSE(second.Start());
+    EXPECT_THAT(log.Text(), HasSubstr("another process holds the bus name"));
 }
 
 TEST_F(DBusAutomation, EscapingErrorBecomesAnErrorReply) {

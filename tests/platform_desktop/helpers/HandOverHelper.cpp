@@ -2,6 +2,7 @@
 //   nv_test_handover <runtime-dir> <program-path> [args...]
 //     plans the hand-over for args and sends it; exit 0 sent, 1 not
 //     delivered, 2 nothing to send, 3 this start found no running instance lock.
+//     NV_TEST_INSTANCE_TEMP names the folder that stands in for /tmp.
 //   nv_test_handover --raw <socket-path> <request>
 //     connects without any checks and writes the request (backslash-zero for a NUL); exit 0 when the
 //     server closed without a greeting, 1 when it greeted.
@@ -9,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,7 +33,8 @@ int main(int argc, char** argv) {
         return read(fd, &c, 1) == 1 ? 1 : 0;
     }
     if (argc < 3) return 64;
-    nv::TUnixSingleInstance instance(argv[1], "norvane16", argv[2]);
+    const char* temp = std::getenv("NV_TEST_INSTANCE_TEMP");
+    nv::TUnixSingleInstance instance(argv[1], "norvane16", argv[2], temp ? temp : "/tmp");
     if (instance.Acquire() != nv::TInstanceRole::irSecond) return 3;
     std::vector<std::string> args(argv + 3, argv + argc);
     auto message = nv::PlanHandOver(args, nv::ExistingFile);

@@ -1,0 +1,15 @@
+// The temporary files that killed saves leave beside a database.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace nv {
+
+// Removes what killed saves left beside a file (its link's target when it is
+// a link): regular files of this user named "<name>.<8 hex digits>.tmp",
+// last written more than a minute before startedAt, so that a save running
+// now keeps its own. Never raises.
+void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt);
+
+}  // namespace nv
