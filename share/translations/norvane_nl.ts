@@ -8074,4 +8074,413 @@ of klik op &quot;Wachtwoord voorstellen annuleren&quot; om af te sluiten.</trans
             <translation>Waarschuwing! U gebruikt een andere tekenset dan de standaard van het besturingssysteem. Sommige tekens kunnen daardoor verkeerd worden opgeslagen.</translation>
         </message>
 </context>
+    <context>
+        <name>TfrmOpenPasswordFile</name>
+        <message id="TfrmOpenPasswordFile.IDS_58">
+            <source>Database Manager</source>
+            <translation>Databasebeheer</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsLocal">
+            <source>Local System</source>
+            <translation>Lokaal systeem</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsUSB">
+            <source>USB Storage Device</source>
+            <translation>USB-opslagapparaat</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsInternet">
+            <source>Internet server</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsPWDServer">
+            <source>Enterprise Server</source>
+            <translation>Bedrijfsserver</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsDropbox">
+            <source>Dropbox</source>
+            <translation>Dropbox</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsGoogleDrive">
+            <source>Google Drive</source>
+            <translation>Google Drive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsOneDrive">
+            <source>OneDrive</source>
+            <translation>OneDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsBoxNet">
+            <source>Box</source>
+            <translation>Box</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsHiDrive">
+            <source>HiDrive</source>
+            <translation>HiDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsMRU">
+            <source>Recent Files</source>
+            <translation>Recente bestanden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsBackups">
+            <source>Backups</source>
+            <translation>Back-ups</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnLocal">
+            <source>Local System</source>
+            <translation>Lokaal systeem</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnUSB">
+            <source>USB Storage Device</source>
+            <translation>USB-opslagapparaat</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnInternet">
+            <source>Internet Server</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnServer">
+            <source>Enterprise Server</source>
+            <translation>Bedrijfsserver</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnDropbox">
+            <source>Dropbox</source>
+            <translation>Dropbox</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnGoogleDrive">
+            <source>Google Drive</source>
+            <translation>Google Drive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnOneDrive">
+            <source>OneDrive</source>
+            <translation>OneDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnBox">
+            <source>Box</source>
+            <translation>Box</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnHiDrive">
+            <source>HiDrive</source>
+            <translation>HiDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.SpeedButton9">
+            <source>Recent Files</source>
+            <translation>Recente bestanden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.SpeedButton10">
+            <source>Backups</source>
+            <translation>Back-ups</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colName">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colModified">
+            <source>Last modified</source>
+            <translation>Laatst gewijzigd</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colSize">
+            <source>Size</source>
+            <translation>Grootte</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colRights">
+            <source>Rights</source>
+            <translation>Rechten</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colComments">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colLocation">
+            <source>Location</source>
+            <translation>Locatie</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.lblFile">
+            <source>File Name:</source>
+            <translation>Bestandsnaam:</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnBrowseLocal">
+            <source>Browse...</source>
+            <translation>Bladeren...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnOK">
+            <source>Open</source>
+            <translation>Openen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter0">
+            <source>Norvane Databases (*.pswe)</source>
+            <translation>Norvane-databases (*.pswe)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter1">
+            <source>All Norvane Databases (*.pswe, *.pswd)</source>
+            <translation>Alle Norvane-databases (*.pswe, *.pswd)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter2">
+            <source>Old Norvane Files (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</source>
+            <translation>Oude Norvane-bestanden (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter3">
+            <source>Backups (*.bckd, *.bck, *.bckx)</source>
+            <translation>Back-ups (*.bckd, *.bck, *.bckx)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileNew.Hint">
+            <source>New database</source>
+            <translation>Nieuwe database</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileRefresh">
+            <source>Refresh</source>
+            <translation>Vernieuwen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acManageServers">
+            <source>Manage servers</source>
+            <translation>Servers beheren</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerLogin">
+            <source>Sign in</source>
+            <translation>Aanmelden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerLogoff">
+            <source>Sign out</source>
+            <translation>Afmelden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerModify">
+            <source>Change password</source>
+            <translation>Wachtwoord wijzigen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemove">
+            <source>Remove</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemove.Hint">
+            <source>Removes the entry from MRU list</source>
+            <translation>Verwijdert het item uit de lijst met recente bestanden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemoveInvalid">
+            <source>Remove invalid</source>
+            <translation>Ongeldige verwijderen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemoveInvalid.Hint">
+            <source>Removes invalid file names from MRU list</source>
+            <translation>Verwijdert ongeldige bestandsnamen uit de lijst met recente bestanden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acBack.Hint">
+            <source>Back</source>
+            <translation>Terug</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acForward.Hint">
+            <source>Forward</source>
+            <translation>Vooruit</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acUp.Hint">
+            <source>Level up</source>
+            <translation>Niveau omhoog</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acBackUSB.Hint">
+            <source>Back</source>
+            <translation>Terug</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acForwardUSB.Hint">
+            <source>Forward</source>
+            <translation>Vooruit</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acUpUSB.Hint">
+            <source>Level up</source>
+            <translation>Niveau omhoog</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerCertificate.Hint">
+            <source>View Certificate</source>
+            <translation>Certificaat weergeven</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.chkOffline">
+            <source>Offline</source>
+            <translation>Offline</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtOffline">
+            <source>[Offline]</source>
+            <translation>[Offline]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.ID_NOUSB">
+            <source>No removable storage device found!</source>
+            <translation>Geen verwisselbaar opslagapparaat gevonden!</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.STR_7">
+            <source>Delete the selected database?</source>
+            <translation>De geselecteerde database verwijderen?</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_CannotDelete">
+            <source>The database is currently opened in Norvane. Close the file and try again.</source>
+            <translation>De database is momenteel geopend in Norvane. Sluit het bestand en probeer het opnieuw.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_5">
+            <source>Unable to receive the database from server. Error: %s</source>
+            <translation>Kan de database niet van de server ontvangen. Fout: %s</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtTitle">
+            <source>Norvane 16</source>
+            <translation>Norvane 16</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCreateInstall</name>
+        <message id="TfrmCreateInstall.Caption">
+            <source>Install Norvane on a removable storage device</source>
+            <translation>Norvane op een verwisselbaar opslagapparaat installeren</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblHeadline">
+            <source>Install/Upgrade Norvane on removable media</source>
+            <translation>Norvane op verwisselbare media installeren/bijwerken</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblIntro">
+            <source>Please select a removable storage device (USB flash drive, removable drive, etc.) where you want to install/upgrade Norvane as well as the files to be copied.</source>
+            <translation>Kies een verwisselbaar opslagapparaat (USB-stick, verwisselbare schijf enz.) waarop u Norvane wilt installeren/bijwerken, en de bestanden die gekopieerd moeten worden.</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblDisk">
+            <source>&amp;Removable drive:</source>
+            <translation>&amp;Verwisselbaar station:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFiles">
+            <source>&amp;Copy/Update databases:</source>
+            <translation>Databases &amp;kopiëren/bijwerken:</translation>
+        </message>
+        <message id="TfrmCreateInstall.colName">
+            <source>Name:</source>
+            <translation>Naam:</translation>
+        </message>
+        <message id="TfrmCreateInstall.colModified">
+            <source>Last modified</source>
+            <translation>Laatst gewijzigd</translation>
+        </message>
+        <message id="TfrmCreateInstall.miCheckAll">
+            <source>Check all</source>
+            <translation>Alles aanvinken</translation>
+        </message>
+        <message id="TfrmCreateInstall.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Alles uitvinken</translation>
+        </message>
+        <message id="TfrmCreateInstall.chkIniFile">
+            <source>Update Norvane configuration file on the target medium</source>
+            <translation>Norvane-configuratiebestand op het doelmedium bijwerken</translation>
+        </message>
+        <message id="TfrmCreateInstall.chkInfFile">
+            <source>Update Autorun.inf to launch Norvane automatically</source>
+            <translation>Autorun.inf bijwerken om Norvane automatisch te starten</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblProgressHead">
+            <source>Installation progress</source>
+            <translation>Voortgang van de installatie</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblWait">
+            <source>Please wait...</source>
+            <translation>Even geduld...</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblSourceCaption">
+            <source>Source:</source>
+            <translation>Bron:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblTargetCaption">
+            <source>Target:</source>
+            <translation>Doel:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFileProgress">
+            <source>File progress:</source>
+            <translation>Voortgang van het bestand:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblTotalProgress">
+            <source>Total progress</source>
+            <translation>Totale voortgang</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFinishHead">
+            <source>Installation completed</source>
+            <translation>Installatie voltooid</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFinishText">
+            <source>Norvane has been successfully installed/upgraded.</source>
+            <translation>Norvane is met succes geïnstalleerd/bijgewerkt.</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblLog">
+            <source>Install log:</source>
+            <translation>Installatielogboek:</translation>
+        </message>
+        <message id="TfrmCreateInstall.btBack">
+            <source>&lt;&lt; &amp;Back</source>
+            <translation>&lt;&lt; &amp;Vorige</translation>
+        </message>
+        <message id="TfrmCreateInstall.btCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_0">
+            <source>Not enough space on disk %s 
+Required: %d Kbytes
+Available: %d Kbytes</source>
+            <translation>Onvoldoende ruimte op schijf %s 
+Vereist: %d KB
+Beschikbaar: %d KB</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_2">
+            <source>Copying: %s - %s</source>
+            <translation>Kopiëren: %s - %s</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_3">
+            <source>Norvane installation in %s is up-to-date and does not require any further actions. 
+Click OK to exit the wizard.</source>
+            <translation>De Norvane-installatie in %s is actueel en vereist geen verdere acties. 
+Klik op OK om de wizard af te sluiten.</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_4">
+            <source>Cannot access disk %s
+Error: %s</source>
+            <translation>Geen toegang tot schijf %s
+Fout: %s</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_5">
+            <source>Are you sure you want to exit?</source>
+            <translation>Weet u zeker dat u wilt afsluiten?</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_6">
+            <source>&amp;Finish</source>
+            <translation>&amp;Voltooien</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_7">
+            <source>&amp;Next &gt;&gt;</source>
+            <translation>&amp;Volgende &gt;&gt;</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtSuccess">
+            <source>Success</source>
+            <translation>Geslaagd</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtUSB">
+            <source>USB drive</source>
+            <translation>USB-station</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtCard">
+            <source>Memory card</source>
+            <translation>Geheugenkaart</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtRemovable">
+            <source>Removable drive</source>
+            <translation>Verwisselbaar station</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdateIcons</name>
+        <message id="TfrmUpdateIcons.IDS_9">
+            <source>Updating web icons. Please wait...</source>
+            <translation>Webpictogrammen worden bijgewerkt. Even geduld...</translation>
+        </message>
+        <message id="TfrmUpdateIcons.IDS_12">
+            <source>Successfully updated: %d icons; failed: %d icons</source>
+            <translation>Bijgewerkt: %d pictogrammen; mislukt: %d pictogrammen</translation>
+        </message>
+        <message id="TfrmUpdateIcons.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
 </TS>

@@ -617,7 +617,12 @@ void TfrmFileProps::btnIgnoredClick() {
 }
 
 void TfrmFileProps::btnRebuildIconsClick() {
-    if (auto& refresh = DatabaseDialogHooks().RefreshSiteIcons) refresh(*FWorkingFile);
+    auto& refresh = DatabaseDialogHooks().RefreshSiteIcons;
+    if (!refresh) return;
+    setEnabled(false);
+    refresh(*FWorkingFile);
+    setEnabled(true);
+    lblCustomIcons->setText(FDeleteCustomIcons ? QStringLiteral("0") : QString::number(FWorkingFile->IconItems.Count()));
 }
 
 void TfrmFileProps::imgIconClick() {

@@ -367,6 +367,10 @@ public:
     // properties, the shared entries and the entry editor's confirmation
     // (the program installs them at start; tests install their own).
     void InstallDatabaseDialogs();
+    // The Database Manager as Open's chooser, its hooks into this window, the
+    // site-icon refresh and the installation onto a removable drive
+    // (MainWindowDatabaseManager.cpp; the program installs them at start).
+    void InstallDatabaseManager();
     // Says once, in a notification, that other programs cannot reach the automation interface.
     void NotifyAutomationUnavailable();
     // Saves the database to the file named (SavePasswordFile unless a test puts another in).

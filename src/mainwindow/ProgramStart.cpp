@@ -30,6 +30,7 @@
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
 #include "locations/PasswordPrompt.h"
+#include "locations/DatabaseManager.h"
 #include "mainwindow/AutomationHost.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowOptions.h"
@@ -182,6 +183,7 @@ int RunNorvane(int argc, char** argv) {
     InstallProductDialogs(*window);
     window->InstallBrowserPrompts();
     InstallOptionsDialogs(*window);
+    window->InstallDatabaseManager();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window->SetSearchDialog(ShowSearchDialog);
     window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };
@@ -230,6 +232,7 @@ int RunNorvane(int argc, char** argv) {
     terminate.reset();
     server->Stop();
     EntryEditorDialogs().CopyItemFieldToClipboard = nullptr;
+    ReleaseDatabaseManagerForm();
     // Destroying the window writes the settings; only then may a new instance start.
     window.reset();
     menus.reset();

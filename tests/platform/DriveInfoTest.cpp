@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "TempFolder.h"
 #include "platform/fake/FakeDriveInfo.h"
 #include "platform/linux/LinuxDriveInfo.h"
@@ -60,6 +62,18 @@ TEST_F(LinuxDriveInfoTest, RemovableAndRootByMount) {
         EXPECT_EQ(info.IsRemovableDrive(c.path), c.removable) << c.path;
         EXPECT_EQ(info.DriveRoot(c.path), c.root) << c.path;
     }
+}
+
+TEST_F(LinuxDriveInfoTest, RemovableMountsListOnlyRemovableDisks) {
+    std::ofstream(Dir / "mountinfo", std::ios::app) << "43 22 8:17 / /media/u/MY\\040STICK rw - vfat /dev/sdb1 rw\n";
+    TLinuxDriveInfo info(Dir / "mountinfo", Dir / "block");
+    const auto mounts = info.RemovableMounts();
+    ASSERT_EQ(mounts.size(), 2u);  // the stick mounted twice counts once; fixed and network disks not at all
+    EXPECT_EQ(mounts[0].MountPoint, "/media/u/MY STICK");
+    EXPECT_EQ(mounts[0].Disk, "sdb");
+    EXPECT_EQ(mounts[1].MountPoint, "/media/u/CARD");
+    EXPECT_EQ(mounts[1].Disk, "mmcblk0");
+    EXPECT_TRUE(TLinuxDriveInfo(Dir / "none", Dir / "block").RemovableMounts().empty());
 }
 
 TEST_F(LinuxDriveInfoTest, MissingSourcesMeanFixed) {

@@ -117,6 +117,18 @@ bool TLinuxDriveInfo::IsRemovableDrive(const std::string& path) {
     return !disk.empty() && ReadTrimmed(fs::path(FSysBlock) / disk / "removable") == "1";
 }
 
+std::vector<TLinuxDriveInfo::TRemovableMount> TLinuxDriveInfo::RemovableMounts() const {
+    std::vector<TRemovableMount> out;
+    for (const TMount& m : ReadMounts()) {
+        const std::string disk = DiskOfDevice(m.Device);
+        if (disk.empty() || ReadTrimmed(fs::path(FSysBlock) / disk / "removable") != "1") continue;
+        bool seen = false;
+        for (const TRemovableMount& r : out) seen = seen || r.MountPoint == m.MountPoint;
+        if (!seen) out.push_back({m.MountPoint, disk});
+    }
+    return out;
+}
+
 std::string TLinuxDriveInfo::DriveRoot(const std::string& path) {
     const std::vector<TMount> mounts = ReadMounts();
     const TMount* m = FindMount(mounts, ResolvePathForMounts(path));

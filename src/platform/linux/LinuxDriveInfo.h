@@ -26,6 +26,14 @@ public:
     };
     std::vector<TMount> ReadMounts() const;
 
+    // The mounted file systems of removable disks, in mount order: the
+    // mount point, the disk's name under /sys/block ("sdb", "mmcblk0", "sr0").
+    struct TRemovableMount {
+        std::string MountPoint;
+        std::string Disk;
+    };
+    std::vector<TRemovableMount> RemovableMounts() const;
+
 private:
     // The last mount with the longest mount point that holds the path.
     static const TMount* FindMount(const std::vector<TMount>& mounts, const std::string& path);

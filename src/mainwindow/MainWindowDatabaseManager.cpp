@@ -1,0 +1,89 @@
+// The Database Manager's place in the program: Open chooses through it, its
+// hooks reach this window and the enterprise-server session.
+#include <QFileDialog>
+
+#include "base/FilePaths.h"
+#include "database/model/PassFile.h"
+#include "entries/ImagesEditor.h"
+#include "gui/TaskDialog.h"
+#include "gui/Texts.h"
+#include "locations/CreateInstall.h"
+#include "locations/DatabaseDialogServices.h"
+#include "locations/DatabaseManager.h"
+#include "locations/DatabaseManagerInternet.h"
+#include "locations/UpdateIconsThread.h"
+#include "mainwindow/MainWindow.h"
+#include "server/ServerSession.h"
+
+namespace nv {
+
+namespace {
+
+// The server page over the program's session; the database list and the
+// download wait for their requests and answer with the quiet defaults.
+class TSessionManagerServer : public IManagerServer {
+public:
+    bool SignedIn() override { return ServerSession() && ServerSession()->Client().LoggedOn(); }
+    std::string Host() override { return ServerSession() ? ServerSession()->Client().Host() : std::string(); }
+    bool SignIn() override { return ProgramServerSession().LoginToPWDServer(false); }
+    void SignOut() override {
+        if (ServerSession()) ServerSession()->Client().DisconnectFromServer();
+    }
+    void ChangePassword() override {
+        if (SignedIn()) ServerSession()->Client().ChangePasswordVoluntary();
+    }
+    bool UsesTLS() override { return ServerSession() && ServerSession()->Client().UsesTLS(); }
+};
+
+TSessionManagerServer g_Server;
+
+}  // namespace
+
+void TfrmPassMain::InstallDatabaseManager() {
+    SetManagerServer(&g_Server);
+    // Open keeps its file chooser until the Database Manager's remote pages are wired;
+    // ChooseDatabase = ShowDatabaseManager then switches it over.
+    TDatabaseManagerHooks& hooks = DatabaseManagerHooks();
+    hooks.CurrentFile = [] { return CurrentFile; };
+    hooks.DeleteFromMRU = [this](const std::string& path) { DeleteFromMRUList(path); };
+    hooks.CreateDatabase = [this](TCurFile& file, const std::vector<std::string>& names) {
+        std::unique_ptr<TPassFile> db;
+        if (!NewDatabaseDialog || !NewDatabaseDialog(file, names, db) || !db) return false;
+        if (file.DisplayFileName.empty()) file.DisplayFileName = file.LocalFileName;
+        return SaveDatabase && SaveDatabase(file.LocalFileName, file, db.get());
+    };
+    hooks.BrowseFile = [](const std::string& fileName, int filterIndex) {
+        QFileDialog dialog(DialogParent());
+        dialog.setObjectName(QStringLiteral("OpenDialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        const QStringList filters = {QStringLiteral("*.pswe *.pswd"), QStringLiteral("*"), QStringLiteral("*"),
+                                     QStringLiteral("*.pswx *.psw8 *.psw7 *.psw6 *.psw"),
+                                     QStringLiteral("*.bckd *.bck *.bckx")};
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters[std::clamp(filterIndex - 1, 0, 4)]);
+        if (!fileName.empty()) dialog.selectFile(QString::fromStdString(fileName));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+        return dialog.selectedFiles().first().toStdString();
+    };
+
+    DatabaseDialogHooks().RefreshSiteIcons = [this](TPassFile& db) {
+        RefreshSiteIcons(
+            DialogParent(), db, [](const std::string& url) { return FetchSiteIcon(url); },
+            [](TInfo2Item& item, const std::string& file) { return ApplyEntryFavicon(item, file, true) >= 0; });
+        LoadImageLists();
+        SetModified(true);
+    };
+
+    TInstallHooks& install = InstallHooks();
+    install.OpenDatabase = [] { return CurrentFile.DisplayFileName; };
+    install.SaveOpenDatabase = [this](const std::string& path) {
+        if (!WorkingFile || !Modified() || path != CurrentFile.LocalFileName) return;
+        if (MessageDlg(Tr("TfrmPassMain", "txtSaveCurrentList"), QMessageBox::Question,
+                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            acSaveListExecute();
+    };
+    ConnectCommand(acInstallUSB, [] { ShowInstallOnRemovableDrive(); });
+}
+
+}  // namespace nv
