@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>TEditorTools</name>
+        <message id="TEditorTools.txtRunProgram">
+            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
+            <translation>&quot;%s&quot; ist ein Programm oder Skript. Möchten Sie es wirklich ausführen?</translation>
+        </message>
+    </context>
+    <context>
         <name>TFilePreviewFrame</name>
         <message id="TFilePreviewFrame.SNoPreviewAvailable">
             <source>No Preview Available</source>
@@ -1140,6 +1147,53 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmAbout</name>
+        <message id="TfrmAbout.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Über %s</translation>
+        </message>
+        <message id="TfrmAbout.VersionLabel">
+            <source>Program version: %s</source>
+            <translation>Programmversion: %s</translation>
+        </message>
+        <message id="TfrmAbout.IDS_0">
+            <source>(32-bit)</source>
+            <translation>(32-Bit)</translation>
+        </message>
+        <message id="TfrmAbout.IDS_1">
+            <source>(64-bit)</source>
+            <translation>(64-Bit)</translation>
+        </message>
+        <message id="TfrmAbout.Label1">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmAbout.Label2">
+            <source>Orlimet</source>
+            <translation>Orlimet</translation>
+        </message>
+        <message id="TfrmAbout.Label2.Hint">
+            <source>https://www.orlimet.com</source>
+            <translation>https://www.orlimet.com/de</translation>
+        </message>
+        <message id="TfrmAbout.LabelSupport">
+            <source>Technical Support</source>
+            <translation>Technischer Support</translation>
+        </message>
+        <message id="TfrmAbout.LabelProductHome">
+            <source>Visit Norvane website</source>
+            <translation>Norvane-Website besuchen</translation>
+        </message>
+        <message id="TfrmAbout.lblWarning">
+            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
+            <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt. Es darf ohne Erlaubnis weder ganz noch teilweise kopiert oder verbreitet werden.</translation>
+        </message>
+        <message id="TfrmAbout.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAddPassword</name>
         <message id="TfrmAddPassword.lblMainInstruction">
             <source>Would you like to add a new password entry?</source>
@@ -1192,6 +1246,68 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmAddPassword.IDS_2">
             <source>Ignore this website (%s)</source>
             <translation>Diese Website ignorieren (%s)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddTemplate</name>
+        <message id="TfrmAddTemplate.Caption">
+            <source>Auto-complete Sequence</source>
+            <translation>Auto-Vervollständigen-Sequenz</translation>
+        </message>
+        <message id="TfrmAddTemplate.acAdd">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmAddTemplate.acDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acClear">
+            <source>Clear all</source>
+            <translation>Alle löschen</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmAddTemplate.txtSequenceExist">
+            <source>This auto-complete sequence already exists!</source>
+            <translation>Diese Auto-Vervollständigen-Sequenz ist bereits vorhanden!</translation>
+        </message>
+        <message id="TfrmAddTemplate.IDS_17A">
+            <source>Are you sure you want to delete all the sequences?</source>
+            <translation>Möchten Sie wirklich alle Sequenzen löschen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddURLTemplate</name>
+        <message id="TfrmAddURLTemplate.Caption">
+            <source>Associate URL or Template</source>
+            <translation>URL oder Vorlage zuordnen</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.lblHeading">
+            <source>URL or Mask to associate:</source>
+            <translation>Zuzuordnende URL oder Maske:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.rbCustomMask">
+            <source>Custom URL or Mask:</source>
+            <translation>Eigene URL oder Maske:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -1255,6 +1371,66 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmAskPassword.txtBlock">
             <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
             <translation>Zum Schutz vor Brute-Force-Angriffen ist das Dialogfeld für %d Sek. gesperrt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAskSecondPassword</name>
+        <message id="TfrmAskSecondPassword.lblHeading">
+            <source>Second Password Required</source>
+            <translation>Zweitpasswort erforderlich</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.lblText">
+            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
+            <translation>Geben Sie zum Fortfahren das zugehörige Zweitpasswort ein.  Wenn Sie das Passwort nicht kennen, wenden Sie sich bitte an eine zuständige Person.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_0">
+            <source>Invalid password.</source>
+            <translation>Ungültiges Passwort.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAutoCompleteMode</name>
+        <message id="TfrmAutoCompleteMode.Caption">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - Auto-Vervollständigen</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Label1">
+            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
+            <translation>Klicken Sie in das erste Eingabefeld des Zielfensters, um die Felder automatisch auszufüllen, oder klicken Sie auf Abbrechen, um den Modus zu beenden.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.btnCancel">
+            <source>Cancel (Esc)</source>
+            <translation>Abbrechen (Esc)</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
+            <source>Norvane - suggest password mode</source>
+            <translation>Norvane - Passwortvorschlag</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest2">
+            <source>Click on the browser's address bar to find a password, 
+or click &quot;Cancel suggest password mode&quot; to exit.</source>
+            <translation>Klicken Sie in die Adressleiste des Browsers, um ein Passwort zu finden, 
+oder klicken Sie auf „Passwortvorschlag abbrechen“, um den Modus zu beenden.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest1">
+            <source>Cancel &quot;suggest password&quot; mode</source>
+            <translation>„Passwortvorschlag“ abbrechen</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1948,544 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmCreateInstall</name>
+        <message id="TfrmCreateInstall.Caption">
+            <source>Install Norvane on a removable storage device</source>
+            <translation>Norvane auf einem Wechseldatenträger installieren</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblHeadline">
+            <source>Install/Upgrade Norvane on removable media</source>
+            <translation>Norvane auf Wechselmedien installieren/aktualisieren</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblIntro">
+            <source>Please select a removable storage device (USB flash drive, removable drive, etc.) where you want to install/upgrade Norvane as well as the files to be copied.</source>
+            <translation>Bitte wählen Sie einen Wechseldatenträger (USB-Stick, Wechselfestplatte usw.), auf dem Sie Norvane installieren/aktualisieren möchten, sowie die zu kopierenden Dateien.</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblDisk">
+            <source>&amp;Removable drive:</source>
+            <translation>&amp;Wechseldatenträger:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFiles">
+            <source>&amp;Copy/Update databases:</source>
+            <translation>Datenbanken &amp;kopieren/aktualisieren:</translation>
+        </message>
+        <message id="TfrmCreateInstall.colName">
+            <source>Name:</source>
+            <translation>Name:</translation>
+        </message>
+        <message id="TfrmCreateInstall.colModified">
+            <source>Last modified</source>
+            <translation>Zuletzt geändert</translation>
+        </message>
+        <message id="TfrmCreateInstall.miCheckAll">
+            <source>Check all</source>
+            <translation>Alle auswählen</translation>
+        </message>
+        <message id="TfrmCreateInstall.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Auswahl aufheben</translation>
+        </message>
+        <message id="TfrmCreateInstall.chkIniFile">
+            <source>Update Norvane configuration file on the target medium</source>
+            <translation>Norvane-Konfigurationsdatei auf dem Zielmedium aktualisieren</translation>
+        </message>
+        <message id="TfrmCreateInstall.chkInfFile">
+            <source>Update Autorun.inf to launch Norvane automatically</source>
+            <translation>Autorun.inf aktualisieren, um Norvane automatisch zu starten</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblProgressHead">
+            <source>Installation progress</source>
+            <translation>Installationsfortschritt</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblWait">
+            <source>Please wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblSourceCaption">
+            <source>Source:</source>
+            <translation>Quelle:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblTargetCaption">
+            <source>Target:</source>
+            <translation>Ziel:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFileProgress">
+            <source>File progress:</source>
+            <translation>Dateifortschritt:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblTotalProgress">
+            <source>Total progress</source>
+            <translation>Gesamtfortschritt</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFinishHead">
+            <source>Installation completed</source>
+            <translation>Installation abgeschlossen</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFinishText">
+            <source>Norvane has been successfully installed/upgraded.</source>
+            <translation>Norvane wurde erfolgreich installiert/aktualisiert.</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblLog">
+            <source>Install log:</source>
+            <translation>Installationsprotokoll:</translation>
+        </message>
+        <message id="TfrmCreateInstall.btBack">
+            <source>&lt;&lt; &amp;Back</source>
+            <translation>&lt;&lt; &amp;Zurück</translation>
+        </message>
+        <message id="TfrmCreateInstall.btCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_0">
+            <source>Not enough space on disk %s 
+Required: %d Kbytes
+Available: %d Kbytes</source>
+            <translation>Nicht genug Speicherplatz auf Laufwerk %s 
+Benötigt: %d KB
+Verfügbar: %d KB</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_2">
+            <source>Copying: %s - %s</source>
+            <translation>Kopiere: %s - %s</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_3">
+            <source>Norvane installation in %s is up-to-date and does not require any further actions. 
+Click OK to exit the wizard.</source>
+            <translation>Die Norvane-Installation in %s ist auf dem neuesten Stand und erfordert keine weiteren Schritte. 
+Klicken Sie auf OK, um den Assistenten zu beenden.</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_4">
+            <source>Cannot access disk %s
+Error: %s</source>
+            <translation>Kein Zugriff auf Laufwerk %s
+Fehler: %s</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_5">
+            <source>Are you sure you want to exit?</source>
+            <translation>Möchten Sie den Assistenten wirklich beenden?</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_6">
+            <source>&amp;Finish</source>
+            <translation>&amp;Fertig stellen</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_7">
+            <source>&amp;Next &gt;&gt;</source>
+            <translation>&amp;Weiter &gt;&gt;</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtSuccess">
+            <source>Success</source>
+            <translation>Erfolgreich</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtUSB">
+            <source>USB drive</source>
+            <translation>USB-Laufwerk</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtCard">
+            <source>Memory card</source>
+            <translation>Speicherkarte</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtRemovable">
+            <source>Removable drive</source>
+            <translation>Wechseldatenträger</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCreateTemplate</name>
+        <message id="TfrmCreateTemplate.Caption">
+            <source>Auto-complete sequence</source>
+            <translation>Auto-Vervollständigen-Sequenz</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnUser.Hint">
+            <source>Enters user name into the target edit box</source>
+            <translation>Gibt den Benutzernamen in das Zielfeld ein</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnTab.Hint">
+            <source>Jumps to the next input element</source>
+            <translation>Springt zum nächsten Eingabeelement</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnPass.Hint">
+            <source>Enters password into the target edit box</source>
+            <translation>Gibt das Passwort in das Zielfeld ein</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnEnter.Hint">
+            <source>Emulates click on the key &quot;Enter&quot;</source>
+            <translation>Drückt die Taste &quot;Eingabe&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnSpace.Hint">
+            <source>Emulates click on the key &quot;Space&quot;</source>
+            <translation>Drückt die Taste &quot;Leertaste&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClear.Hint">
+            <source>Clears the target edit box.</source>
+            <translation>Leert das Zielfeld.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
+            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil links&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowUp.Hint">
+            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil nach oben&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowRight.Hint">
+            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil rechts&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowDown.Hint">
+            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
+            <translation>Drückt die Taste &quot;Pfeil nach unten&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miHome.Hint">
+            <source>Emulates click on the key &quot;Home&quot;</source>
+            <translation>Drückt die Taste &quot;Pos1&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miEnd.Hint">
+            <source>Emulates click on the key &quot;End&quot;</source>
+            <translation>Drückt die Taste &quot;Ende&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelete.Hint">
+            <source>Emulates click on the key &quot;Del&quot;</source>
+            <translation>Drückt die Taste &quot;Entf&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miBackspace.Hint">
+            <source>Emulates click on the key &quot;Backspace&quot;</source>
+            <translation>Drückt die Taste &quot;Rücktaste&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100">
+            <source>100 ms</source>
+            <translation>100 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500">
+            <source>500 ms</source>
+            <translation>500 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000">
+            <source>1 sec</source>
+            <translation>1 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000">
+            <source>5 sec</source>
+            <translation>5 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000">
+            <source>10 sec</source>
+            <translation>10 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000">
+            <source>30 sec</source>
+            <translation>30 Sek.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100.Hint">
+            <source>Inserts 100 ms pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 100 ms in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500.Hint">
+            <source>Inserts 500 ms pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 500 ms in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000.Hint">
+            <source>Inserts 1 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 1 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000.Hint">
+            <source>Inserts 5 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 5 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000.Hint">
+            <source>Inserts 10 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 10 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000.Hint">
+            <source>Inserts 30 sec pause in auto-complete process.</source>
+            <translation>Fügt eine Pause von 30 Sek. in den Ablauf ein.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btCustomField">
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClearAll">
+            <source>Clear All</source>
+            <translation>Alle löschen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colNumber">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colAction">
+            <source>Action</source>
+            <translation>Aktion</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_0">
+            <source>Enters &quot;%s&quot; into the target edit box</source>
+            <translation>Gibt &quot;%s&quot; in das Zielfeld ein</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_1">
+            <source>Additional</source>
+            <translation>Weitere</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomMode</name>
+        <message id="TfrmCustomMode.Caption">
+            <source>Custom Mode Editor</source>
+            <translation>Editor für den benutzerdefinierten Modus</translation>
+        </message>
+        <message id="TfrmCustomMode.tsCommands">
+            <source>Available Commands</source>
+            <translation>Verfügbare Befehle</translation>
+        </message>
+        <message id="TfrmCustomMode.lblCategories">
+            <source>Categories:</source>
+            <translation>Kategorien:</translation>
+        </message>
+        <message id="TfrmCustomMode.lblActions">
+            <source>Commands:</source>
+            <translation>Befehle:</translation>
+        </message>
+        <message id="TfrmCustomMode.colCommand">
+            <source>Command</source>
+            <translation>Befehl</translation>
+        </message>
+        <message id="TfrmCustomMode.colHotKey">
+            <source>Hot Key</source>
+            <translation>Tastenkürzel</translation>
+        </message>
+        <message id="TfrmCustomMode.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmCustomMode.miCheckAll">
+            <source>Check all</source>
+            <translation>Alle markieren</translation>
+        </message>
+        <message id="TfrmCustomMode.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Alle Markierungen aufheben</translation>
+        </message>
+        <message id="TfrmCustomMode.miInvert">
+            <source>Remove check marks</source>
+            <translation>Markierungen umkehren</translation>
+        </message>
+        <message id="TfrmCustomMode.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomMode.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmCustomMode.catFile">
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message id="TfrmCustomMode.catEntry">
+            <source>Entry</source>
+            <translation>Eintrag</translation>
+        </message>
+        <message id="TfrmCustomMode.catEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmCustomMode.catFolder">
+            <source>Folder</source>
+            <translation>Ordner</translation>
+        </message>
+        <message id="TfrmCustomMode.catSearch">
+            <source>Search</source>
+            <translation>Suche</translation>
+        </message>
+        <message id="TfrmCustomMode.catTools">
+            <source>Tools</source>
+            <translation>Extras</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmDocumentEntry</name>
+        <message id="TfrmDocumentEntry.Caption">
+            <source>Document</source>
+            <translation>Dokument</translation>
+        </message>
+        <message id="TfrmDocumentEntry.tsGeneral">
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDescription">
+            <source>Document:</source>
+            <translation>Dokument:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblFileOnDisk">
+            <source>Original path:</source>
+            <translation>Ursprünglicher Pfad:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
+            <source>Open the containing folder</source>
+            <translation>Enthaltenden Ordner öffnen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnErase">
+            <source>Erase</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDefaultFolder">
+            <source>Default folder:</source>
+            <translation>Standardordner:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
+            <source>Choose the default folder</source>
+            <translation>Standardordner wählen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblType">
+            <source>Type:</source>
+            <translation>Typ:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblSize">
+            <source>Size:</source>
+            <translation>Größe:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblModified">
+            <source>Modified:</source>
+            <translation>Geändert:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnSelectCategory">
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_2">
+            <source>Edit Categories</source>
+            <translation>Kategorien bearbeiten</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_3">
+            <source>Categories</source>
+            <translation>Kategorien</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblComments">
+            <source>Comment:</source>
+            <translation>Kommentar:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnView">
+            <source>View</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnImport">
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnExport">
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_0">
+            <source>Could not load the document from the database.</source>
+            <translation>Das Dokument konnte nicht aus der Datenbank geladen werden.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_4">
+            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
+            <translation>Das Dokument in der Datenbank hat einen anderen Dateinamen. Möchten Sie es wirklich durch die gewählte Datei ersetzen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_5">
+            <source>Replace/Overwrite</source>
+            <translation>Ersetzen/Überschreiben</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_6">
+            <source>Temporary</source>
+            <translation>Temporär</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_7">
+            <source>The file &quot;%s&quot; on disk has been modified.
+Do you want to update it in the database?</source>
+            <translation>Die Datei &quot;%s&quot; auf dem Datenträger wurde geändert.
+Möchten Sie sie in der Datenbank aktualisieren?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_8">
+            <source>[Read-Only]</source>
+            <translation>[Schreibgeschützt]</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_9">
+            <source>Error opening the document.</source>
+            <translation>Fehler beim Öffnen des Dokuments.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_12">
+            <source>The document size exceeds the supported limit of 256 MB.</source>
+            <translation>Die Größe des Dokuments überschreitet die unterstützte Grenze von 256 MB.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_13">
+            <source>Erase irrevocably</source>
+            <translation>Unwiderruflich löschen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_14">
+            <source>WARNING!</source>
+            <translation>WARNUNG!</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_15">
+            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
+            <translation>Möchten Sie &quot;%s&quot; wirklich endgültig vom Datenträger löschen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_16">
+            <source>The document has been deleted permanently.</source>
+            <translation>Das Dokument wurde endgültig gelöscht.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_17">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61">
+            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
+            <translation>Das Dokument &quot;%s&quot; soll aus seinem gespeicherten Ordner geöffnet werden.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61A">
+            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
+            <translation>Möchten Sie es nach &quot;%s&quot; schreiben oder das Dokument im privaten temporären Ordner öffnen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_62">
+            <source>The document could not be stored; it stays unchanged in the database.</source>
+            <translation>Das Dokument konnte nicht gespeichert werden; es bleibt in der Datenbank unverändert.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.txtSize">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -1860,6 +2574,140 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         <message id="TfrmEasyPwdGenerator.IDS_2">
             <source>Leet 2</source>
             <translation>Leet 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditCustomField</name>
+        <message id="TfrmEditCustomField.Caption">
+            <source>Edit Custom Field</source>
+            <translation>Benutzerdefiniertes Feld bearbeiten</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblName">
+            <source>&amp;Name:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblValue">
+            <source>&amp;Value:</source>
+            <translation>&amp;Wert:</translation>
+        </message>
+        <message id="TfrmEditCustomField.chkVisible">
+            <source>Visible in top bar</source>
+            <translation>In der oberen Leiste sichtbar</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblInputId">
+            <source>HTML Input:</source>
+            <translation>HTML-Eingabe:</translation>
+        </message>
+        <message id="TfrmEditCustomField.edtInputId.TextHint">
+            <source>Name of a corresponding HTML input element</source>
+            <translation>Name eines passenden HTML-Eingabeelements</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5">
+            <source>The &quot;=&quot; sign is not allowed for field names!</source>
+            <translation>Das Zeichen &quot;=&quot; ist in Feldnamen nicht erlaubt!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5a">
+            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
+            <translation>Die Zeichen &quot;&lt;&quot; und &quot;&gt;&quot; sind in Feldnamen nicht erlaubt!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55">
+            <source>Field &quot;%s&quot; already exists.</source>
+            <translation>Das Feld &quot;%s&quot; ist bereits vorhanden.</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55a">
+            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
+            <translation>&quot;%s&quot; ist ein reserviertes Wort und kann nicht als Name eines benutzerdefinierten Feldes verwendet werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditWebFormData</name>
+        <message id="TfrmEditWebFormData.Caption">
+            <source>Edit Web Form Data</source>
+            <translation>Webformulardaten bearbeiten</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acLoginPage">
+            <source>Logon page</source>
+            <translation>Anmeldeseite</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acBack">
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acForward">
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acStop">
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal">
+            <source>Fill in web form</source>
+            <translation>Webformular ausfüllen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal.Hint">
+            <source>Auto-complete</source>
+            <translation>Automatisch ausfüllen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acUpdate">
+            <source>Update web form</source>
+            <translation>Webformular übernehmen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acNavigate">
+            <source>Navigate</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyName">
+            <source>Copy field name to Clipboard</source>
+            <translation>Feldnamen in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyValue">
+            <source>Copy field value to Clipboard</source>
+            <translation>Feldwert in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblAddress">
+            <source>Address:</source>
+            <translation>Adresse:</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblInstruction">
+            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
+            <translation>Prüfen Sie, ob das Webformular richtig ausgefüllt wurde.  Stehen Felder an der falschen Stelle, ziehen Sie die Elemente auf das Webformular und klicken Sie dann auf &quot;Webformular übernehmen&quot;.</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colField">
+            <source>Field</source>
+            <translation>Feld</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colName">
+            <source>&lt;/&gt; name</source>
+            <translation>&lt;/&gt; Name</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colType">
+            <source>&lt;/&gt; type</source>
+            <translation>&lt;/&gt; Typ</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnSave">
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.IDS_4">
+            <source>Please wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message id="TfrmEditWebFormData.txtFillHost">
+            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
+            <translation>Benutzername und Passwort dieses Eintrags auf &quot;%s&quot; eintragen?</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +3098,14 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
             <source>[Read Only]</source>
             <translation>[Schreibgeschützt]</translation>
         </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>Für diese Datenbank ist kein Sicherungsort festgelegt.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Warnung: Die Sicherung wurde unverschlüsselt per FTP übertragen.</translation>
+        </message>
     </context>
     <context>
         <name>TfrmGlobalFields</name>
@@ -2627,6 +3483,45 @@ Möchten Sie die Änderung auf alle Unterelemente anwenden?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmInternetDlg</name>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Datei wird hochgeladen. Bitte warten...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Datei wird heruntergeladen. Bitte warten...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Fehler beim Auflisten des Ordners auf dem Server.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>Der Fingerabdruck des Servers hat sich geändert! Möchten Sie trotzdem eine Verbindung herstellen?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>Die Datenbank auf dem Server wurde von IP %s heruntergeladen. Laut Protokolldatei wurde sie NICHT von Ihrem Computer heruntergeladen!</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>Die Datenbank auf dem Server wurde von IP %s heruntergeladen. Laut Protokolldatei wurde sie NICHT von Ihrem Computer heruntergeladen! Möchten Sie die Datei wirklich hochladen?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>HINWEIS: Bitte teilen Sie &quot;Internetdateien&quot; NICHT mit mehreren Benutzern. Sie sind nicht für den Mehrbenutzerbetrieb gedacht. Wenn Sie eine Datenbank mit mehreren Benutzern teilen, können Ihre Änderungen verloren gehen, wenn ein anderer Benutzer die Datei überschreibt.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Schreibgeschützt öffnen</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Öffnen und übernehmen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMultipleObjects</name>
         <message id="TfrmMultipleObjects.Caption">
             <source>Multiple Objects Properties</source>
@@ -2711,6 +3606,14 @@ Möchten Sie die Änderung auf alle Unterelemente anwenden?</translation>
         <message id="TfrmMultipleObjects.strSMultipleComments">
             <source>Multiple comments</source>
             <translation>Mehrere Kommentare</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_2">
+            <source>Edit Categories</source>
+            <translation>Kategorien bearbeiten</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_3">
+            <source>Categories</source>
+            <translation>Kategorien</translation>
         </message>
     </context>
     <context>
@@ -3482,7 +4385,7 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         </message>
         <message id="TfrmNewModPasswd.IDS_61">
             <source>File &quot;%s&quot; exists in the original location.</source>
-            <translation>Die Datei "%s" ist am ursprünglichen Ort vorhanden.</translation>
+            <translation>Die Datei &quot;%s&quot; ist am ursprünglichen Ort vorhanden.</translation>
         </message>
         <message id="TfrmNewModPasswd.IDS_61A">
             <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
@@ -3750,6 +4653,257 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
             <source>Could not delete one or more objects. Error:</source>
             <translation>Ein oder mehrere Objekte konnten nicht gelöscht werden. Fehler:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmOpenPasswordFile</name>
+        <message id="TfrmOpenPasswordFile.IDS_58">
+            <source>Database Manager</source>
+            <translation>Datenbank-Manager</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsLocal">
+            <source>Local System</source>
+            <translation>Lokales System</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsUSB">
+            <source>USB Storage Device</source>
+            <translation>USB-Speichergerät</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsInternet">
+            <source>Internet server</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsPWDServer">
+            <source>Enterprise Server</source>
+            <translation>Enterprise Server</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsDropbox">
+            <source>Dropbox</source>
+            <translation>Dropbox</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsGoogleDrive">
+            <source>Google Drive</source>
+            <translation>Google Drive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsOneDrive">
+            <source>OneDrive</source>
+            <translation>OneDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsBoxNet">
+            <source>Box</source>
+            <translation>Box</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsHiDrive">
+            <source>HiDrive</source>
+            <translation>HiDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsMRU">
+            <source>Recent Files</source>
+            <translation>Zuletzt verwendet</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsBackups">
+            <source>Backups</source>
+            <translation>Sicherungen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnLocal">
+            <source>Local System</source>
+            <translation>Lokales System</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnUSB">
+            <source>USB Storage Device</source>
+            <translation>USB-Speichergerät</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnInternet">
+            <source>Internet Server</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnServer">
+            <source>Enterprise Server</source>
+            <translation>Enterprise Server</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnDropbox">
+            <source>Dropbox</source>
+            <translation>Dropbox</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnGoogleDrive">
+            <source>Google Drive</source>
+            <translation>Google Drive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnOneDrive">
+            <source>OneDrive</source>
+            <translation>OneDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnBox">
+            <source>Box</source>
+            <translation>Box</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnHiDrive">
+            <source>HiDrive</source>
+            <translation>HiDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.SpeedButton9">
+            <source>Recent Files</source>
+            <translation>Zuletzt verwendet</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.SpeedButton10">
+            <source>Backups</source>
+            <translation>Sicherungen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colName">
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colModified">
+            <source>Last modified</source>
+            <translation>Zuletzt geändert</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colSize">
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colRights">
+            <source>Rights</source>
+            <translation>Rechte</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colComments">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colLocation">
+            <source>Location</source>
+            <translation>Ort</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.lblFile">
+            <source>File Name:</source>
+            <translation>Dateiname:</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnBrowseLocal">
+            <source>Browse...</source>
+            <translation>Durchsuchen...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnOK">
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter0">
+            <source>Norvane Databases (*.pswe)</source>
+            <translation>Norvane-Datenbanken (*.pswe)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter1">
+            <source>All Norvane Databases (*.pswe, *.pswd)</source>
+            <translation>Alle Norvane-Datenbanken (*.pswe, *.pswd)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter2">
+            <source>Old Norvane Files (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</source>
+            <translation>Alte Norvane-Dateien (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter3">
+            <source>Backups (*.bckd, *.bck, *.bckx)</source>
+            <translation>Sicherungen (*.bckd, *.bck, *.bckx)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileNew.Hint">
+            <source>New database</source>
+            <translation>Neue Datenbank</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileRefresh">
+            <source>Refresh</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acManageServers">
+            <source>Manage servers</source>
+            <translation>Server verwalten</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerLogin">
+            <source>Sign in</source>
+            <translation>Anmelden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerLogoff">
+            <source>Sign out</source>
+            <translation>Abmelden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerModify">
+            <source>Change password</source>
+            <translation>Kennwort ändern</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemove">
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemove.Hint">
+            <source>Removes the entry from MRU list</source>
+            <translation>Entfernt den Eintrag aus der Liste der zuletzt verwendeten Dateien</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemoveInvalid">
+            <source>Remove invalid</source>
+            <translation>Ungültige entfernen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemoveInvalid.Hint">
+            <source>Removes invalid file names from MRU list</source>
+            <translation>Entfernt ungültige Dateinamen aus der Liste der zuletzt verwendeten Dateien</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acBack.Hint">
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acForward.Hint">
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acUp.Hint">
+            <source>Level up</source>
+            <translation>Eine Ebene höher</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acBackUSB.Hint">
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acForwardUSB.Hint">
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acUpUSB.Hint">
+            <source>Level up</source>
+            <translation>Eine Ebene höher</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerCertificate.Hint">
+            <source>View Certificate</source>
+            <translation>Zertifikat anzeigen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.chkOffline">
+            <source>Offline</source>
+            <translation>Offline</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtOffline">
+            <source>[Offline]</source>
+            <translation>[Offline]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.ID_NOUSB">
+            <source>No removable storage device found!</source>
+            <translation>Kein Wechseldatenträger gefunden!</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.STR_7">
+            <source>Delete the selected database?</source>
+            <translation>Die ausgewählte Datenbank löschen?</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_CannotDelete">
+            <source>The database is currently opened in Norvane. Close the file and try again.</source>
+            <translation>Die Datenbank ist gerade in Norvane geöffnet. Schließen Sie die Datei und versuchen Sie es erneut.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_5">
+            <source>Unable to receive the database from server. Error: %s</source>
+            <translation>Die Datenbank konnte nicht vom Server empfangen werden. Fehler: %s</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtTitle">
+            <source>Norvane 16</source>
+            <translation>Norvane 16</translation>
         </message>
     </context>
     <context>
@@ -4516,6 +5670,49 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmPartialPassword</name>
+        <message id="TfrmPartialPassword.Caption">
+            <source>Partial Password Builder</source>
+            <translation>Teilpasswort-Generator</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblMainInstruction">
+            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
+            <translation>Wählen Sie die verlangten Zeichen aus und klicken Sie dann auf „In die Zwischenablage kopieren“, oder ziehen Sie das Teilpasswort auf das Ziel.</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPosition">
+            <source>Position:</source>
+            <translation>Position:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblSelect">
+            <source>Select:</source>
+            <translation>Auswahl:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Passwort:</translation>
+        </message>
+        <message id="TfrmPartialPassword.Label4">
+            <source>Partial Password:</source>
+            <translation>Teilpasswort:</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkHide">
+            <source>Hide Password</source>
+            <translation>Passwort verbergen</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkTopMost">
+            <source>Always on Top</source>
+            <translation>Immer im Vordergrund</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnOK">
+            <source>Copy to Clipboard</source>
+            <translation>In die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
@@ -4524,6 +5721,18 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.IDS_277">
             <source>An incoming connection from %s was blocked.</source>
             <translation>Eine eingehende Verbindung von %s wurde blockiert.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_733">
+            <source>Error creating item on server.</source>
+            <translation>Fehler beim Anlegen des Eintrags auf dem Server.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_166">
+            <source>Error locking item on server.</source>
+            <translation>Fehler beim Sperren des Eintrags auf dem Server.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_167">
+            <source>Error updating item on server.</source>
+            <translation>Fehler beim Aktualisieren des Eintrags auf dem Server.</translation>
         </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -4797,10 +6006,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
             <translation>Das Eingeben in andere Fenster und die globalen Tastenkürzel benötigen eine X11-Sitzung. In dieser Sitzung stehen sie nicht zur Verfügung.</translation>
         </message>
-        <message id="TfrmPassMain.frmAutoCompleteMode">
-            <source>%s - auto-complete mode</source>
-            <translation>%s - Modus Auto-Vervollständigen</translation>
-        </message>
         <message id="TfrmPassMain.IDS_OpenWith">
             <source>Open URL with %s</source>
             <translation>URL mit %s öffnen</translation>
@@ -4848,6 +6053,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.IDS_773">
             <source>Preparing for first start. Please wait...</source>
             <translation>Erster Start wird vorbereitet. Bitte warten...</translation>
+        </message>
+        <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Ein anderes Programm verwendet den Automatisierungsnamen von Norvane 16. Add-ons und andere Programme erreichen diese Instanz nicht.</translation>
         </message>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
@@ -6107,6 +7316,73 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
+        <name>TfrmRatingPrompt</name>
+        <message id="TfrmRatingPrompt.Label1">
+            <source>Please help us to make Norvane better.</source>
+            <translation>Bitte helfen Sie uns, Norvane besser zu machen.</translation>
+        </message>
+        <message id="TfrmRatingPrompt.lblPrevent">
+            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
+            <translation>Wie wahrscheinlich ist es, dass Sie Norvane Freunden und Bekannten empfehlen?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label8">
+            <source>Not likely</source>
+            <translation>Unwahrscheinlich</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label9">
+            <source>Very likely</source>
+            <translation>Sehr wahrscheinlich</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label5">
+            <source>Would you like to give us a review on these web sites?</source>
+            <translation>Möchten Sie uns auf einer dieser Websites bewerten?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label7">
+            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
+            <translation>Würden Sie uns sagen, was wir an Norvane verbessern können?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCapterra">
+            <source>Review at Capterra</source>
+            <translation>Bewertung bei Capterra</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnFirefox">
+            <source>Firefox Add-Ons - Norvane Add-On</source>
+            <translation>Firefox-Add-ons - Norvane-Add-on</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnChrome">
+            <source>Chrome Web Store - Norvane Extension</source>
+            <translation>Chrome Web Store - Norvane-Erweiterung</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnEdge">
+            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
+            <translation>Microsoft Edge-Add-ons - Norvane-Erweiterung</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnTrustpilot">
+            <source>Trustpilot Reviews</source>
+            <translation>Bewertungen bei Trustpilot</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnSupport">
+            <source>Orlimet Support Center: Norvane</source>
+            <translation>Orlimet-Supportcenter: Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Zurück</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_7">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Weiter &gt;</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_5">
+            <source>&amp;Finish</source>
+            <translation>&amp;Fertig stellen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSaveTemplate</name>
         <message id="TfrmSaveTemplate.Caption">
             <source>Save Template</source>
@@ -6682,6 +7958,69 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
+        <name>TfrmSecondPassword</name>
+        <message id="TfrmSecondPassword.lblHeading">
+            <source>Change Second Password</source>
+            <translation>Zweitpasswort ändern</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNote">
+            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
+            <translation>Ein Zweitpasswort sorgt für einen kontrollierten Zugriff auf wichtige Datenbankeinträge. Wenn Sie ein Zweitpasswort festlegen, werden Sie vor jeder Verwendung des Eintrags danach gefragt.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblObfuscation">
+            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
+            <translation>Das Zweitpasswort regelt den Zugriff im Programm. In der Datenbankdatei schützt es den Eintrag nicht besser als das Master-Passwort.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Aktuelles Passwort:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNewPassword">
+            <source>New password:</source>
+            <translation>Neues Passwort:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Passwort bestätigen:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRemember">
+            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
+            <translation>Merken Sie sich das festgelegte Zweitpasswort gut. Wenn Sie es vergessen, können Sie auf keine der damit geschützten Informationen mehr zugreifen.</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_0">
+            <source>Please enter the current password.</source>
+            <translation>Bitte geben Sie das aktuelle Passwort ein.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_1">
+            <source>Invalid password.</source>
+            <translation>Ungültiges Passwort.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_2">
+            <source>Please enter a non-empty new password.</source>
+            <translation>Bitte geben Sie ein nicht leeres neues Passwort ein.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_3">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>Die eingegebenen neuen Passwörter stimmen nicht überein.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Bildschirmtastatur ausblenden</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Bildschirmtastatur anzeigen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSelectPassword</name>
         <message id="TfrmSelectPassword.lblMainInstruction">
             <source>Which entry would you like to use?</source>
@@ -6839,6 +8178,17 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
+        <name>TfrmStartScreen</name>
+        <message id="TfrmStartScreen.Button1.Note">
+            <source>Opens an existing or creates a new database</source>
+            <translation>Öffnet eine vorhandene oder erstellt eine neue Datenbank</translation>
+        </message>
+        <message id="TfrmStartScreen.Button2.Note">
+            <source>Exits the program</source>
+            <translation>Beendet das Programm</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -6859,6 +8209,65 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmSuggestPasswords.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTANEditor</name>
+        <message id="TfrmTANEditor.lblNumber">
+            <source>Number:</source>
+            <translation>Nummer:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblValue">
+            <source>TAN:</source>
+            <translation>TAN:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblAmount">
+            <source>Amount:</source>
+            <translation>Betrag:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblComments">
+            <source>Comments:</source>
+            <translation>Kommentare:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblCCode">
+            <source>Confirmation Code:</source>
+            <translation>Bestätigungscode:</translation>
+        </message>
+        <message id="TfrmTANEditor.chkUsed">
+            <source>Used on:</source>
+            <translation>Verwendet am:</translation>
+        </message>
+        <message id="TfrmTANEditor.btnNext">
+            <source>Next TAN</source>
+            <translation>Nächste TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTANEditor.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_0">
+            <source>Another unused TAN with the same number exists. Continue?</source>
+            <translation>Es gibt bereits eine unbenutzte TAN mit derselben Nummer. Fortfahren?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_1">
+            <source>Another unused TAN with the same value exists. Continue?</source>
+            <translation>Es gibt bereits eine unbenutzte TAN mit demselben Wert. Fortfahren?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_2">
+            <source>Add TAN</source>
+            <translation>TAN hinzufügen</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_3">
+            <source>Edit TAN</source>
+            <translation>TAN bearbeiten</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_4">
+            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
+            <translation>Es sind %d neue TANs im Speicher. Möchten Sie wirklich alle Änderungen verwerfen?</translation>
         </message>
     </context>
     <context>
@@ -6938,6 +8347,21 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
             <translation>OK</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdateIcons</name>
+        <message id="TfrmUpdateIcons.IDS_9">
+            <source>Updating web icons. Please wait...</source>
+            <translation>Web-Symbole werden aktualisiert. Bitte warten...</translation>
+        </message>
+        <message id="TfrmUpdateIcons.IDS_12">
+            <source>Successfully updated: %d icons; failed: %d icons</source>
+            <translation>Erfolgreich aktualisiert: %d Symbole; fehlgeschlagen: %d Symbole</translation>
+        </message>
+        <message id="TfrmUpdateIcons.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
@@ -7045,974 +8469,7 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
-        <name>TfrmViewer</name>
-        <message id="TfrmViewer.acClose">
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message id="TfrmViewer.acClose.Hint">
-            <source>Closes the window</source>
-            <translation>Schließt das Fenster</translation>
-        </message>
-        <message id="TfrmViewer.IDS_5">
-            <source>%s - Norvane Internal Viewer</source>
-            <translation>%s - Norvane Interner Betrachter</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>Die Anwendung sendet Daten an den Server. Bitte warten...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-            <message id="TfrmPassMain.txtAutomationTaken">
-            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
-            <translation>Ein anderes Programm verwendet den Automatisierungsnamen von Norvane 16. Add-ons und andere Programme erreichen diese Instanz nicht.</translation>
-        </message>
-        <message id="TfrmWaitScreen.txtCheckingPassword">
-            <source>Checking the password. Please wait...</source>
-            <translation>Das Passwort wird geprüft. Bitte warten...</translation>
-        </message>
-        <message id="TfrmInternetDlg.IDS_20">
-            <source>Uploading file. Please wait...</source>
-            <translation>Datei wird hochgeladen. Bitte warten...</translation>
-        </message>
-        <message id="TfrmInternetDlg.IDS_21">
-            <source>Downloading file. Please wait...</source>
-            <translation>Datei wird heruntergeladen. Bitte warten...</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtHostKeyChanged">
-            <source>Host fingerprint has changed! Do you still want to connect?</source>
-            <translation>Der Fingerabdruck des Servers hat sich geändert! Möchten Sie trotzdem eine Verbindung herstellen?</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet1">
-            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
-            <translation>Die Datenbank auf dem Server wurde von IP %s heruntergeladen. Laut Protokolldatei wurde sie NICHT von Ihrem Computer heruntergeladen!</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet2">
-            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
-            <translation>Die Datenbank auf dem Server wurde von IP %s heruntergeladen. Laut Protokolldatei wurde sie NICHT von Ihrem Computer heruntergeladen! Möchten Sie die Datei wirklich hochladen?</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet3">
-            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
-            <translation>HINWEIS: Bitte teilen Sie &quot;Internetdateien&quot; NICHT mit mehreren Benutzern. Sie sind nicht für den Mehrbenutzerbetrieb gedacht. Wenn Sie eine Datenbank mit mehreren Benutzern teilen, können Ihre Änderungen verloren gehen, wenn ein anderer Benutzer die Datei überschreibt.</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtListError">
-            <source>Error listing directory on server.</source>
-            <translation>Fehler beim Auflisten des Ordners auf dem Server.</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtOpenReadOnly">
-            <source>Open read-only</source>
-            <translation>Schreibgeschützt öffnen</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtTakeOver">
-            <source>Open and take over</source>
-            <translation>Öffnen und übernehmen</translation>
-        </message>
-        <message id="TfrmFileProps.txtNoBackupTarget">
-            <source>No backup location is set for this database.</source>
-            <translation>Für diese Datenbank ist kein Sicherungsort festgelegt.</translation>
-        </message>
-        <message id="TfrmFileProps.txtPlainFtpBackup">
-            <source>Warning: the backup was sent over FTP without encryption.</source>
-            <translation>Warnung: Die Sicherung wurde unverschlüsselt per FTP übertragen.</translation>
-        </message>
-        <message id="TEditorTools.txtRunProgram">
-            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
-            <translation>&quot;%s&quot; ist ein Programm oder Skript. Möchten Sie es wirklich ausführen?</translation>
-        </message>
-        <message id="TfrmEditCustomField.Caption">
-            <source>Edit Custom Field</source>
-            <translation>Benutzerdefiniertes Feld bearbeiten</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblName">
-            <source>&amp;Name:</source>
-            <translation>&amp;Name:</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblValue">
-            <source>&amp;Value:</source>
-            <translation>&amp;Wert:</translation>
-        </message>
-        <message id="TfrmEditCustomField.chkVisible">
-            <source>Visible in top bar</source>
-            <translation>In der oberen Leiste sichtbar</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblInputId">
-            <source>HTML Input:</source>
-            <translation>HTML-Eingabe:</translation>
-        </message>
-        <message id="TfrmEditCustomField.edtInputId.TextHint">
-            <source>Name of a corresponding HTML input element</source>
-            <translation>Name eines passenden HTML-Eingabeelements</translation>
-        </message>
-        <message id="TfrmEditCustomField.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmEditCustomField.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_5">
-            <source>The &quot;=&quot; sign is not allowed for field names!</source>
-            <translation>Das Zeichen &quot;=&quot; ist in Feldnamen nicht erlaubt!</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_5a">
-            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
-            <translation>Die Zeichen &quot;&lt;&quot; und &quot;&gt;&quot; sind in Feldnamen nicht erlaubt!</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_55">
-            <source>Field &quot;%s&quot; already exists.</source>
-            <translation>Das Feld &quot;%s&quot; ist bereits vorhanden.</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_55a">
-            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
-            <translation>&quot;%s&quot; ist ein reserviertes Wort und kann nicht als Name eines benutzerdefinierten Feldes verwendet werden.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblHeading">
-            <source>Change Second Password</source>
-            <translation>Zweitpasswort ändern</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblNote">
-            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
-            <translation>Ein Zweitpasswort sorgt für einen kontrollierten Zugriff auf wichtige Datenbankeinträge. Wenn Sie ein Zweitpasswort festlegen, werden Sie vor jeder Verwendung des Eintrags danach gefragt.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblObfuscation">
-            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
-            <translation>Das Zweitpasswort regelt den Zugriff im Programm. In der Datenbankdatei schützt es den Eintrag nicht besser als das Master-Passwort.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblOldPassword">
-            <source>Current password:</source>
-            <translation>Aktuelles Passwort:</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblNewPassword">
-            <source>New password:</source>
-            <translation>Neues Passwort:</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Passwort bestätigen:</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblRemember">
-            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
-            <translation>Merken Sie sich das festgelegte Zweitpasswort gut. Wenn Sie es vergessen, können Sie auf keine der damit geschützten Informationen mehr zugreifen.</translation>
-        </message>
-        <message id="TfrmSecondPassword.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmSecondPassword.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_0">
-            <source>Please enter the current password.</source>
-            <translation>Bitte geben Sie das aktuelle Passwort ein.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_1">
-            <source>Invalid password.</source>
-            <translation>Ungültiges Passwort.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_2">
-            <source>Please enter a non-empty new password.</source>
-            <translation>Bitte geben Sie ein nicht leeres neues Passwort ein.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_3">
-            <source>The entered new passwords do not coincide.</source>
-            <translation>Die eingegebenen neuen Passwörter stimmen nicht überein.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Bildschirmtastatur ausblenden</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Bildschirmtastatur anzeigen</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.lblHeading">
-            <source>Second Password Required</source>
-            <translation>Zweitpasswort erforderlich</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.lblText">
-            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
-            <translation>Geben Sie zum Fortfahren das zugehörige Zweitpasswort ein.  Wenn Sie das Passwort nicht kennen, wenden Sie sich bitte an eine zuständige Person.</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_0">
-            <source>Invalid password.</source>
-            <translation>Ungültiges Passwort.</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Bildschirmtastatur ausblenden</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Bildschirmtastatur anzeigen</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.Caption">
-            <source>Associate URL or Template</source>
-            <translation>URL oder Vorlage zuordnen</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.lblHeading">
-            <source>URL or Mask to associate:</source>
-            <translation>Zuzuordnende URL oder Maske:</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.rbCustomMask">
-            <source>Custom URL or Mask:</source>
-            <translation>Eigene URL oder Maske:</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmCreateTemplate.Caption">
-            <source>Auto-complete sequence</source>
-            <translation>Auto-Vervollständigen-Sequenz</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnUser.Hint">
-            <source>Enters user name into the target edit box</source>
-            <translation>Gibt den Benutzernamen in das Zielfeld ein</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnTab.Hint">
-            <source>Jumps to the next input element</source>
-            <translation>Springt zum nächsten Eingabeelement</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnPass.Hint">
-            <source>Enters password into the target edit box</source>
-            <translation>Gibt das Passwort in das Zielfeld ein</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnEnter.Hint">
-            <source>Emulates click on the key &quot;Enter&quot;</source>
-            <translation>Drückt die Taste &quot;Eingabe&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnSpace.Hint">
-            <source>Emulates click on the key &quot;Space&quot;</source>
-            <translation>Drückt die Taste &quot;Leertaste&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnClear.Hint">
-            <source>Clears the target edit box.</source>
-            <translation>Leert das Zielfeld.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
-            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
-            <translation>Drückt die Taste &quot;Pfeil links&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowUp.Hint">
-            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
-            <translation>Drückt die Taste &quot;Pfeil nach oben&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowRight.Hint">
-            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
-            <translation>Drückt die Taste &quot;Pfeil rechts&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowDown.Hint">
-            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
-            <translation>Drückt die Taste &quot;Pfeil nach unten&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miHome.Hint">
-            <source>Emulates click on the key &quot;Home&quot;</source>
-            <translation>Drückt die Taste &quot;Pos1&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miEnd.Hint">
-            <source>Emulates click on the key &quot;End&quot;</source>
-            <translation>Drückt die Taste &quot;Ende&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelete.Hint">
-            <source>Emulates click on the key &quot;Del&quot;</source>
-            <translation>Drückt die Taste &quot;Entf&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miBackspace.Hint">
-            <source>Emulates click on the key &quot;Backspace&quot;</source>
-            <translation>Drückt die Taste &quot;Rücktaste&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay100">
-            <source>100 ms</source>
-            <translation>100 ms</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay500">
-            <source>500 ms</source>
-            <translation>500 ms</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay1000">
-            <source>1 sec</source>
-            <translation>1 Sek.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay5000">
-            <source>5 sec</source>
-            <translation>5 Sek.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay10000">
-            <source>10 sec</source>
-            <translation>10 Sek.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay30000">
-            <source>30 sec</source>
-            <translation>30 Sek.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay100.Hint">
-            <source>Inserts 100 ms pause in auto-complete process.</source>
-            <translation>Fügt eine Pause von 100 ms in den Ablauf ein.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay500.Hint">
-            <source>Inserts 500 ms pause in auto-complete process.</source>
-            <translation>Fügt eine Pause von 500 ms in den Ablauf ein.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay1000.Hint">
-            <source>Inserts 1 sec pause in auto-complete process.</source>
-            <translation>Fügt eine Pause von 1 Sek. in den Ablauf ein.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay5000.Hint">
-            <source>Inserts 5 sec pause in auto-complete process.</source>
-            <translation>Fügt eine Pause von 5 Sek. in den Ablauf ein.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay10000.Hint">
-            <source>Inserts 10 sec pause in auto-complete process.</source>
-            <translation>Fügt eine Pause von 10 Sek. in den Ablauf ein.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay30000.Hint">
-            <source>Inserts 30 sec pause in auto-complete process.</source>
-            <translation>Fügt eine Pause von 30 Sek. in den Ablauf ein.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btCustomField">
-            <source>Custom</source>
-            <translation>Benutzerdefiniert</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnMoveUp">
-            <source>Move Up</source>
-            <translation>Nach oben</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnMoveDown">
-            <source>Move Down</source>
-            <translation>Nach unten</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnDelete">
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnClearAll">
-            <source>Clear All</source>
-            <translation>Alle löschen</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colNumber">
-            <source>#</source>
-            <translation>#</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colAction">
-            <source>Action</source>
-            <translation>Aktion</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colDescription">
-            <source>Description</source>
-            <translation>Beschreibung</translation>
-        </message>
-        <message id="TfrmCreateTemplate.IDS_0">
-            <source>Enters &quot;%s&quot; into the target edit box</source>
-            <translation>Gibt &quot;%s&quot; in das Zielfeld ein</translation>
-        </message>
-        <message id="TfrmCreateTemplate.IDS_1">
-            <source>Additional</source>
-            <translation>Weitere</translation>
-        </message>
-        <message id="TfrmAddTemplate.Caption">
-            <source>Auto-complete Sequence</source>
-            <translation>Auto-Vervollständigen-Sequenz</translation>
-        </message>
-        <message id="TfrmAddTemplate.acAdd">
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message id="TfrmAddTemplate.acEdit">
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message id="TfrmAddTemplate.acDelete">
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message id="TfrmAddTemplate.acClear">
-            <source>Clear all</source>
-            <translation>Alle löschen</translation>
-        </message>
-        <message id="TfrmAddTemplate.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAddTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmAddTemplate.txtSequenceExist">
-            <source>This auto-complete sequence already exists!</source>
-            <translation>Diese Auto-Vervollständigen-Sequenz ist bereits vorhanden!</translation>
-        </message>
-        <message id="TfrmAddTemplate.IDS_17A">
-            <source>Are you sure you want to delete all the sequences?</source>
-            <translation>Möchten Sie wirklich alle Sequenzen löschen?</translation>
-        </message>
-        <message id="TfrmCustomMode.Caption">
-            <source>Custom Mode Editor</source>
-            <translation>Editor für den benutzerdefinierten Modus</translation>
-        </message>
-        <message id="TfrmCustomMode.tsCommands">
-            <source>Available Commands</source>
-            <translation>Verfügbare Befehle</translation>
-        </message>
-        <message id="TfrmCustomMode.lblCategories">
-            <source>Categories:</source>
-            <translation>Kategorien:</translation>
-        </message>
-        <message id="TfrmCustomMode.lblActions">
-            <source>Commands:</source>
-            <translation>Befehle:</translation>
-        </message>
-        <message id="TfrmCustomMode.colCommand">
-            <source>Command</source>
-            <translation>Befehl</translation>
-        </message>
-        <message id="TfrmCustomMode.colHotKey">
-            <source>Hot Key</source>
-            <translation>Tastenkürzel</translation>
-        </message>
-        <message id="TfrmCustomMode.colDescription">
-            <source>Description</source>
-            <translation>Beschreibung</translation>
-        </message>
-        <message id="TfrmCustomMode.miCheckAll">
-            <source>Check all</source>
-            <translation>Alle markieren</translation>
-        </message>
-        <message id="TfrmCustomMode.miUncheckAll">
-            <source>Uncheck all</source>
-            <translation>Alle Markierungen aufheben</translation>
-        </message>
-        <message id="TfrmCustomMode.miInvert">
-            <source>Remove check marks</source>
-            <translation>Markierungen umkehren</translation>
-        </message>
-        <message id="TfrmCustomMode.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmCustomMode.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmCustomMode.catFile">
-            <source>File</source>
-            <translation>Datei</translation>
-        </message>
-        <message id="TfrmCustomMode.catEntry">
-            <source>Entry</source>
-            <translation>Eintrag</translation>
-        </message>
-        <message id="TfrmCustomMode.catEdit">
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message id="TfrmCustomMode.catFolder">
-            <source>Folder</source>
-            <translation>Ordner</translation>
-        </message>
-        <message id="TfrmCustomMode.catSearch">
-            <source>Search</source>
-            <translation>Suche</translation>
-        </message>
-        <message id="TfrmCustomMode.catTools">
-            <source>Tools</source>
-            <translation>Extras</translation>
-        </message>
-        <message id="TfrmDocumentEntry.Caption">
-            <source>Document</source>
-            <translation>Dokument</translation>
-        </message>
-        <message id="TfrmDocumentEntry.tsGeneral">
-            <source>General</source>
-            <translation>Allgemein</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblDescription">
-            <source>Document:</source>
-            <translation>Dokument:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblFileOnDisk">
-            <source>Original path:</source>
-            <translation>Ursprünglicher Pfad:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
-            <source>Open the containing folder</source>
-            <translation>Enthaltenden Ordner öffnen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnErase">
-            <source>Erase</source>
-            <translation>Löschen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblDefaultFolder">
-            <source>Default folder:</source>
-            <translation>Standardordner:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
-            <source>Choose the default folder</source>
-            <translation>Standardordner wählen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblType">
-            <source>Type:</source>
-            <translation>Typ:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblSize">
-            <source>Size:</source>
-            <translation>Größe:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblModified">
-            <source>Modified:</source>
-            <translation>Geändert:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblCategory">
-            <source>Category:</source>
-            <translation>Kategorie:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnSelectCategory">
-            <source>Select</source>
-            <translation>Auswählen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblComments">
-            <source>Comment:</source>
-            <translation>Kommentar:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnView">
-            <source>View</source>
-            <translation>Anzeigen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnEdit">
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnImport">
-            <source>Import</source>
-            <translation>Importieren</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnExport">
-            <source>Export</source>
-            <translation>Exportieren</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_0">
-            <source>Could not load the document from the database.</source>
-            <translation>Das Dokument konnte nicht aus der Datenbank geladen werden.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_4">
-            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
-            <translation>Das Dokument in der Datenbank hat einen anderen Dateinamen. Möchten Sie es wirklich durch die gewählte Datei ersetzen?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_5">
-            <source>Replace/Overwrite</source>
-            <translation>Ersetzen/Überschreiben</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_6">
-            <source>Temporary</source>
-            <translation>Temporär</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_7">
-            <source>The file &quot;%s&quot; on disk has been modified.
-Do you want to update it in the database?</source>
-            <translation>Die Datei &quot;%s&quot; auf dem Datenträger wurde geändert.
-Möchten Sie sie in der Datenbank aktualisieren?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_8">
-            <source>[Read-Only]</source>
-            <translation>[Schreibgeschützt]</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_9">
-            <source>Error opening the document.</source>
-            <translation>Fehler beim Öffnen des Dokuments.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_12">
-            <source>The document size exceeds the supported limit of 256 MB.</source>
-            <translation>Die Größe des Dokuments überschreitet die unterstützte Grenze von 256 MB.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_13">
-            <source>Erase irrevocably</source>
-            <translation>Unwiderruflich löschen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_14">
-            <source>WARNING!</source>
-            <translation>WARNUNG!</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_15">
-            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
-            <translation>Möchten Sie &quot;%s&quot; wirklich endgültig vom Datenträger löschen?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_16">
-            <source>The document has been deleted permanently.</source>
-            <translation>Das Dokument wurde endgültig gelöscht.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_17">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_61">
-            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
-            <translation>Das Dokument &quot;%s&quot; soll aus seinem gespeicherten Ordner geöffnet werden.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_61A">
-            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
-            <translation>Möchten Sie es nach &quot;%s&quot; schreiben oder das Dokument im privaten temporären Ordner öffnen?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_62">
-            <source>The document could not be stored; it stays unchanged in the database.</source>
-            <translation>Das Dokument konnte nicht gespeichert werden; es bleibt in der Datenbank unverändert.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.txtSize">
-            <source>%f KB</source>
-            <translation>%f KB</translation>
-        </message>
-        <message id="TfrmEditWebFormData.Caption">
-            <source>Edit Web Form Data</source>
-            <translation>Webformulardaten bearbeiten</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acLoginPage">
-            <source>Logon page</source>
-            <translation>Anmeldeseite</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acBack">
-            <source>Back</source>
-            <translation>Zurück</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acForward">
-            <source>Forward</source>
-            <translation>Vorwärts</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acStop">
-            <source>Stop</source>
-            <translation>Stopp</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acFillReal">
-            <source>Fill in web form</source>
-            <translation>Webformular ausfüllen</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acFillReal.Hint">
-            <source>Auto-complete</source>
-            <translation>Automatisch ausfüllen</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acUpdate">
-            <source>Update web form</source>
-            <translation>Webformular übernehmen</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acNavigate">
-            <source>Navigate</source>
-            <translation>Öffnen</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acCopyName">
-            <source>Copy field name to Clipboard</source>
-            <translation>Feldnamen in die Zwischenablage kopieren</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acCopyValue">
-            <source>Copy field value to Clipboard</source>
-            <translation>Feldwert in die Zwischenablage kopieren</translation>
-        </message>
-        <message id="TfrmEditWebFormData.lblAddress">
-            <source>Address:</source>
-            <translation>Adresse:</translation>
-        </message>
-        <message id="TfrmEditWebFormData.lblInstruction">
-            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
-            <translation>Prüfen Sie, ob das Webformular richtig ausgefüllt wurde.  Stehen Felder an der falschen Stelle, ziehen Sie die Elemente auf das Webformular und klicken Sie dann auf &quot;Webformular übernehmen&quot;.</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colField">
-            <source>Field</source>
-            <translation>Feld</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colName">
-            <source>&lt;/&gt; name</source>
-            <translation>&lt;/&gt; Name</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colType">
-            <source>&lt;/&gt; type</source>
-            <translation>&lt;/&gt; Typ</translation>
-        </message>
-        <message id="TfrmEditWebFormData.btnSave">
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message id="TfrmEditWebFormData.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmEditWebFormData.IDS_4">
-            <source>Please wait...</source>
-            <translation>Bitte warten...</translation>
-        </message>
-        <message id="TfrmEditWebFormData.txtFillHost">
-            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
-            <translation>Benutzername und Passwort dieses Eintrags auf &quot;%s&quot; eintragen?</translation>
-        </message>
-        <message id="TfrmAbout.IDS_ABOUT">
-            <source>About %s</source>
-            <translation>Über %s</translation>
-        </message>
-        <message id="TfrmAbout.VersionLabel">
-            <source>Program version: %s</source>
-            <translation>Programmversion: %s</translation>
-        </message>
-        <message id="TfrmAbout.IDS_0">
-            <source>(32-bit)</source>
-            <translation>(32-Bit)</translation>
-        </message>
-        <message id="TfrmAbout.IDS_1">
-            <source>(64-bit)</source>
-            <translation>(64-Bit)</translation>
-        </message>
-        <message id="TfrmAbout.Label1">
-            <source>Norvane</source>
-            <translation>Norvane</translation>
-        </message>
-        <message id="TfrmAbout.Label2">
-            <source>Orlimet</source>
-            <translation>Orlimet</translation>
-        </message>
-        <message id="TfrmAbout.Label2.Hint">
-            <source>https://www.orlimet.com</source>
-            <translation>https://www.orlimet.com/de</translation>
-        </message>
-        <message id="TfrmAbout.LabelSupport">
-            <source>Technical Support</source>
-            <translation>Technischer Support</translation>
-        </message>
-        <message id="TfrmAbout.LabelProductHome">
-            <source>Visit Norvane website</source>
-            <translation>Norvane-Website besuchen</translation>
-        </message>
-        <message id="TfrmAbout.lblWarning">
-            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
-            <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt. Es darf ohne Erlaubnis weder ganz noch teilweise kopiert oder verbreitet werden.</translation>
-        </message>
-        <message id="TfrmAbout.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.Caption">
-            <source>%s - auto-complete mode</source>
-            <translation>%s - Auto-Vervollständigen</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.Label1">
-            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
-            <translation>Klicken Sie in das erste Eingabefeld des Zielfensters, um die Felder automatisch auszufüllen, oder klicken Sie auf Abbrechen, um den Modus zu beenden.</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.btnCancel">
-            <source>Cancel (Esc)</source>
-            <translation>Abbrechen (Esc)</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
-            <source>Norvane - suggest password mode</source>
-            <translation>Norvane - Passwortvorschlag</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_Suggest2">
-            <source>Click on the browser's address bar to find a password, 
-or click &quot;Cancel suggest password mode&quot; to exit.</source>
-            <translation>Klicken Sie in die Adressleiste des Browsers, um ein Passwort zu finden, 
-oder klicken Sie auf „Passwortvorschlag abbrechen“, um den Modus zu beenden.</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_Suggest1">
-            <source>Cancel &quot;suggest password&quot; mode</source>
-            <translation>„Passwortvorschlag“ abbrechen</translation>
-        </message>
-        <message id="TfrmPartialPassword.Caption">
-            <source>Partial Password Builder</source>
-            <translation>Teilpasswort-Generator</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblMainInstruction">
-            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
-            <translation>Wählen Sie die verlangten Zeichen aus und klicken Sie dann auf „In die Zwischenablage kopieren“, oder ziehen Sie das Teilpasswort auf das Ziel.</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblPosition">
-            <source>Position:</source>
-            <translation>Position:</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblSelect">
-            <source>Select:</source>
-            <translation>Auswahl:</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblPassword">
-            <source>Password:</source>
-            <translation>Passwort:</translation>
-        </message>
-        <message id="TfrmPartialPassword.Label4">
-            <source>Partial Password:</source>
-            <translation>Teilpasswort:</translation>
-        </message>
-        <message id="TfrmPartialPassword.chkHide">
-            <source>Hide Password</source>
-            <translation>Passwort verbergen</translation>
-        </message>
-        <message id="TfrmPartialPassword.chkTopMost">
-            <source>Always on Top</source>
-            <translation>Immer im Vordergrund</translation>
-        </message>
-        <message id="TfrmPartialPassword.btnOK">
-            <source>Copy to Clipboard</source>
-            <translation>In die Zwischenablage kopieren</translation>
-        </message>
-        <message id="TfrmPartialPassword.btnClose">
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label1">
-            <source>Please help us to make Norvane better.</source>
-            <translation>Bitte helfen Sie uns, Norvane besser zu machen.</translation>
-        </message>
-        <message id="TfrmRatingPrompt.lblPrevent">
-            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
-            <translation>Wie wahrscheinlich ist es, dass Sie Norvane Freunden und Bekannten empfehlen?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label8">
-            <source>Not likely</source>
-            <translation>Unwahrscheinlich</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label9">
-            <source>Very likely</source>
-            <translation>Sehr wahrscheinlich</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label5">
-            <source>Would you like to give us a review on these web sites?</source>
-            <translation>Möchten Sie uns auf einer dieser Websites bewerten?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label7">
-            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
-            <translation>Würden Sie uns sagen, was wir an Norvane verbessern können?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnCapterra">
-            <source>Review at Capterra</source>
-            <translation>Bewertung bei Capterra</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnFirefox">
-            <source>Firefox Add-Ons - Norvane Add-On</source>
-            <translation>Firefox-Add-ons - Norvane-Add-on</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnChrome">
-            <source>Chrome Web Store - Norvane Extension</source>
-            <translation>Chrome Web Store - Norvane-Erweiterung</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnEdge">
-            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
-            <translation>Microsoft Edge-Add-ons - Norvane-Erweiterung</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnTrustpilot">
-            <source>Trustpilot Reviews</source>
-            <translation>Bewertungen bei Trustpilot</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnSupport">
-            <source>Orlimet Support Center: Norvane</source>
-            <translation>Orlimet-Supportcenter: Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Zurück</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmRatingPrompt.IDS_7">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Weiter &gt;</translation>
-        </message>
-        <message id="TfrmRatingPrompt.IDS_5">
-            <source>&amp;Finish</source>
-            <translation>&amp;Fertig stellen</translation>
-        </message>
-        <message id="TfrmStartScreen.Button1.Note">
-            <source>Opens an existing or creates a new database</source>
-            <translation>Öffnet eine vorhandene oder erstellt eine neue Datenbank</translation>
-        </message>
-        <message id="TfrmStartScreen.Button2.Note">
-            <source>Exits the program</source>
-            <translation>Beendet das Programm</translation>
-        </message>
-        <message id="TfrmTANEditor.lblNumber">
-            <source>Number:</source>
-            <translation>Nummer:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblValue">
-            <source>TAN:</source>
-            <translation>TAN:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblAmount">
-            <source>Amount:</source>
-            <translation>Betrag:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblComments">
-            <source>Comments:</source>
-            <translation>Kommentare:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblCCode">
-            <source>Confirmation Code:</source>
-            <translation>Bestätigungscode:</translation>
-        </message>
-        <message id="TfrmTANEditor.chkUsed">
-            <source>Used on:</source>
-            <translation>Verwendet am:</translation>
-        </message>
-        <message id="TfrmTANEditor.btnNext">
-            <source>Next TAN</source>
-            <translation>Nächste TAN</translation>
-        </message>
-        <message id="TfrmTANEditor.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmTANEditor.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_0">
-            <source>Another unused TAN with the same number exists. Continue?</source>
-            <translation>Es gibt bereits eine unbenutzte TAN mit derselben Nummer. Fortfahren?</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_1">
-            <source>Another unused TAN with the same value exists. Continue?</source>
-            <translation>Es gibt bereits eine unbenutzte TAN mit demselben Wert. Fortfahren?</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_2">
-            <source>Add TAN</source>
-            <translation>TAN hinzufügen</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_3">
-            <source>Edit TAN</source>
-            <translation>TAN bearbeiten</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_4">
-            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
-            <translation>Es sind %d neue TANs im Speicher. Möchten Sie wirklich alle Änderungen verwerfen?</translation>
-        </message>
+        <name>TfrmVideo</name>
         <message id="TfrmVideo.Caption">
             <source>Welcome to Norvane!</source>
             <translation>Willkommen bei Norvane!</translation>
@@ -8049,6 +8506,24 @@ oder klicken Sie auf „Passwortvorschlag abbrechen“, um den Modus zu beenden.
             <source>Fast forward</source>
             <translation>Schneller Vorlauf</translation>
         </message>
+    </context>
+    <context>
+        <name>TfrmViewer</name>
+        <message id="TfrmViewer.acClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmViewer.acClose.Hint">
+            <source>Closes the window</source>
+            <translation>Schließt das Fenster</translation>
+        </message>
+        <message id="TfrmViewer.IDS_5">
+            <source>%s - Norvane Internal Viewer</source>
+            <translation>%s - Norvane Interner Betrachter</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmVirtualKbd</name>
         <message id="TfrmVirtualKbd.Caption">
             <source>%s - Virtual Keyboard</source>
             <translation>%s - Bildschirmtastatur</translation>
@@ -8073,414 +8548,20 @@ oder klicken Sie auf „Passwortvorschlag abbrechen“, um den Modus zu beenden.
             <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
             <translation>Warnung! Sie verwenden einen anderen Zeichensatz als den Standard des Betriebssystems. Dadurch können manche Zeichen falsch gespeichert werden.</translation>
         </message>
-</context>
-    <context>
-        <name>TfrmOpenPasswordFile</name>
-        <message id="TfrmOpenPasswordFile.IDS_58">
-            <source>Database Manager</source>
-            <translation>Datenbank-Manager</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsLocal">
-            <source>Local System</source>
-            <translation>Lokales System</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsUSB">
-            <source>USB Storage Device</source>
-            <translation>USB-Speichergerät</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsInternet">
-            <source>Internet server</source>
-            <translation>Internetserver</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsPWDServer">
-            <source>Enterprise Server</source>
-            <translation>Enterprise Server</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsDropbox">
-            <source>Dropbox</source>
-            <translation>Dropbox</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsGoogleDrive">
-            <source>Google Drive</source>
-            <translation>Google Drive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsOneDrive">
-            <source>OneDrive</source>
-            <translation>OneDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsBoxNet">
-            <source>Box</source>
-            <translation>Box</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsHiDrive">
-            <source>HiDrive</source>
-            <translation>HiDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsMRU">
-            <source>Recent Files</source>
-            <translation>Zuletzt verwendet</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsBackups">
-            <source>Backups</source>
-            <translation>Sicherungen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnLocal">
-            <source>Local System</source>
-            <translation>Lokales System</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnUSB">
-            <source>USB Storage Device</source>
-            <translation>USB-Speichergerät</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnInternet">
-            <source>Internet Server</source>
-            <translation>Internetserver</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnServer">
-            <source>Enterprise Server</source>
-            <translation>Enterprise Server</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnDropbox">
-            <source>Dropbox</source>
-            <translation>Dropbox</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnGoogleDrive">
-            <source>Google Drive</source>
-            <translation>Google Drive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnOneDrive">
-            <source>OneDrive</source>
-            <translation>OneDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnBox">
-            <source>Box</source>
-            <translation>Box</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnHiDrive">
-            <source>HiDrive</source>
-            <translation>HiDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.SpeedButton9">
-            <source>Recent Files</source>
-            <translation>Zuletzt verwendet</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.SpeedButton10">
-            <source>Backups</source>
-            <translation>Sicherungen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colName">
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colModified">
-            <source>Last modified</source>
-            <translation>Zuletzt geändert</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colSize">
-            <source>Size</source>
-            <translation>Größe</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colRights">
-            <source>Rights</source>
-            <translation>Rechte</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colComments">
-            <source>Comments</source>
-            <translation>Kommentare</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colLocation">
-            <source>Location</source>
-            <translation>Ort</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.lblFile">
-            <source>File Name:</source>
-            <translation>Dateiname:</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnBrowseLocal">
-            <source>Browse...</source>
-            <translation>Durchsuchen...</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnOK">
-            <source>Open</source>
-            <translation>Öffnen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter0">
-            <source>Norvane Databases (*.pswe)</source>
-            <translation>Norvane-Datenbanken (*.pswe)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter1">
-            <source>All Norvane Databases (*.pswe, *.pswd)</source>
-            <translation>Alle Norvane-Datenbanken (*.pswe, *.pswd)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter2">
-            <source>Old Norvane Files (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</source>
-            <translation>Alte Norvane-Dateien (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter3">
-            <source>Backups (*.bckd, *.bck, *.bckx)</source>
-            <translation>Sicherungen (*.bckd, *.bck, *.bckx)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileNew.Hint">
-            <source>New database</source>
-            <translation>Neue Datenbank</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileDelete">
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileRefresh">
-            <source>Refresh</source>
-            <translation>Aktualisieren</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acManageServers">
-            <source>Manage servers</source>
-            <translation>Server verwalten</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerLogin">
-            <source>Sign in</source>
-            <translation>Anmelden</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerLogoff">
-            <source>Sign out</source>
-            <translation>Abmelden</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerModify">
-            <source>Change password</source>
-            <translation>Kennwort ändern</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemove">
-            <source>Remove</source>
-            <translation>Entfernen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemove.Hint">
-            <source>Removes the entry from MRU list</source>
-            <translation>Entfernt den Eintrag aus der Liste der zuletzt verwendeten Dateien</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemoveInvalid">
-            <source>Remove invalid</source>
-            <translation>Ungültige entfernen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemoveInvalid.Hint">
-            <source>Removes invalid file names from MRU list</source>
-            <translation>Entfernt ungültige Dateinamen aus der Liste der zuletzt verwendeten Dateien</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acBack.Hint">
-            <source>Back</source>
-            <translation>Zurück</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acForward.Hint">
-            <source>Forward</source>
-            <translation>Vorwärts</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acUp.Hint">
-            <source>Level up</source>
-            <translation>Eine Ebene höher</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acBackUSB.Hint">
-            <source>Back</source>
-            <translation>Zurück</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acForwardUSB.Hint">
-            <source>Forward</source>
-            <translation>Vorwärts</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acUpUSB.Hint">
-            <source>Level up</source>
-            <translation>Eine Ebene höher</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerCertificate.Hint">
-            <source>View Certificate</source>
-            <translation>Zertifikat anzeigen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.chkOffline">
-            <source>Offline</source>
-            <translation>Offline</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.txtOffline">
-            <source>[Offline]</source>
-            <translation>[Offline]</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.ID_NOUSB">
-            <source>No removable storage device found!</source>
-            <translation>Kein Wechseldatenträger gefunden!</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.STR_7">
-            <source>Delete the selected database?</source>
-            <translation>Die ausgewählte Datenbank löschen?</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.IDS_CannotDelete">
-            <source>The database is currently opened in Norvane. Close the file and try again.</source>
-            <translation>Die Datenbank ist gerade in Norvane geöffnet. Schließen Sie die Datei und versuchen Sie es erneut.</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.IDS_5">
-            <source>Unable to receive the database from server. Error: %s</source>
-            <translation>Die Datenbank konnte nicht vom Server empfangen werden. Fehler: %s</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.txtTitle">
-            <source>Norvane 16</source>
-            <translation>Norvane 16</translation>
-        </message>
     </context>
     <context>
-        <name>TfrmCreateInstall</name>
-        <message id="TfrmCreateInstall.Caption">
-            <source>Install Norvane on a removable storage device</source>
-            <translation>Norvane auf einem Wechseldatenträger installieren</translation>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>Die Anwendung sendet Daten an den Server. Bitte warten...</translation>
         </message>
-        <message id="TfrmCreateInstall.lblHeadline">
-            <source>Install/Upgrade Norvane on removable media</source>
-            <translation>Norvane auf Wechselmedien installieren/aktualisieren</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblIntro">
-            <source>Please select a removable storage device (USB flash drive, removable drive, etc.) where you want to install/upgrade Norvane as well as the files to be copied.</source>
-            <translation>Bitte wählen Sie einen Wechseldatenträger (USB-Stick, Wechselfestplatte usw.), auf dem Sie Norvane installieren/aktualisieren möchten, sowie die zu kopierenden Dateien.</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblDisk">
-            <source>&amp;Removable drive:</source>
-            <translation>&amp;Wechseldatenträger:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFiles">
-            <source>&amp;Copy/Update databases:</source>
-            <translation>Datenbanken &amp;kopieren/aktualisieren:</translation>
-        </message>
-        <message id="TfrmCreateInstall.colName">
-            <source>Name:</source>
-            <translation>Name:</translation>
-        </message>
-        <message id="TfrmCreateInstall.colModified">
-            <source>Last modified</source>
-            <translation>Zuletzt geändert</translation>
-        </message>
-        <message id="TfrmCreateInstall.miCheckAll">
-            <source>Check all</source>
-            <translation>Alle auswählen</translation>
-        </message>
-        <message id="TfrmCreateInstall.miUncheckAll">
-            <source>Uncheck all</source>
-            <translation>Auswahl aufheben</translation>
-        </message>
-        <message id="TfrmCreateInstall.chkIniFile">
-            <source>Update Norvane configuration file on the target medium</source>
-            <translation>Norvane-Konfigurationsdatei auf dem Zielmedium aktualisieren</translation>
-        </message>
-        <message id="TfrmCreateInstall.chkInfFile">
-            <source>Update Autorun.inf to launch Norvane automatically</source>
-            <translation>Autorun.inf aktualisieren, um Norvane automatisch zu starten</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblProgressHead">
-            <source>Installation progress</source>
-            <translation>Installationsfortschritt</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblWait">
-            <source>Please wait...</source>
-            <translation>Bitte warten...</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblSourceCaption">
-            <source>Source:</source>
-            <translation>Quelle:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblTargetCaption">
-            <source>Target:</source>
-            <translation>Ziel:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFileProgress">
-            <source>File progress:</source>
-            <translation>Dateifortschritt:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblTotalProgress">
-            <source>Total progress</source>
-            <translation>Gesamtfortschritt</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFinishHead">
-            <source>Installation completed</source>
-            <translation>Installation abgeschlossen</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFinishText">
-            <source>Norvane has been successfully installed/upgraded.</source>
-            <translation>Norvane wurde erfolgreich installiert/aktualisiert.</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblLog">
-            <source>Install log:</source>
-            <translation>Installationsprotokoll:</translation>
-        </message>
-        <message id="TfrmCreateInstall.btBack">
-            <source>&lt;&lt; &amp;Back</source>
-            <translation>&lt;&lt; &amp;Zurück</translation>
-        </message>
-        <message id="TfrmCreateInstall.btCancel">
+        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
-        <message id="TfrmCreateInstall.STR_0">
-            <source>Not enough space on disk %s 
-Required: %d Kbytes
-Available: %d Kbytes</source>
-            <translation>Nicht genug Speicherplatz auf Laufwerk %s 
-Benötigt: %d KB
-Verfügbar: %d KB</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_2">
-            <source>Copying: %s - %s</source>
-            <translation>Kopiere: %s - %s</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_3">
-            <source>Norvane installation in %s is up-to-date and does not require any further actions. 
-Click OK to exit the wizard.</source>
-            <translation>Die Norvane-Installation in %s ist auf dem neuesten Stand und erfordert keine weiteren Schritte. 
-Klicken Sie auf OK, um den Assistenten zu beenden.</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_4">
-            <source>Cannot access disk %s
-Error: %s</source>
-            <translation>Kein Zugriff auf Laufwerk %s
-Fehler: %s</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_5">
-            <source>Are you sure you want to exit?</source>
-            <translation>Möchten Sie den Assistenten wirklich beenden?</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_6">
-            <source>&amp;Finish</source>
-            <translation>&amp;Fertig stellen</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_7">
-            <source>&amp;Next &gt;&gt;</source>
-            <translation>&amp;Weiter &gt;&gt;</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtSuccess">
-            <source>Success</source>
-            <translation>Erfolgreich</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtUSB">
-            <source>USB drive</source>
-            <translation>USB-Laufwerk</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtCard">
-            <source>Memory card</source>
-            <translation>Speicherkarte</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtRemovable">
-            <source>Removable drive</source>
-            <translation>Wechseldatenträger</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmUpdateIcons</name>
-        <message id="TfrmUpdateIcons.IDS_9">
-            <source>Updating web icons. Please wait...</source>
-            <translation>Web-Symbole werden aktualisiert. Bitte warten...</translation>
-        </message>
-        <message id="TfrmUpdateIcons.IDS_12">
-            <source>Successfully updated: %d icons; failed: %d icons</source>
-            <translation>Erfolgreich aktualisiert: %d Symbole; fehlgeschlagen: %d Symbole</translation>
-        </message>
-        <message id="TfrmUpdateIcons.btnCancel">
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Das Passwort wird geprüft. Bitte warten...</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
     <context>
+        <name>TEditorTools</name>
+        <message id="TEditorTools.txtRunProgram">
+            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
+            <translation>&quot;%s&quot; es un programa o script. ¿Seguro que desea ejecutarlo?</translation>
+        </message>
+    </context>
+    <context>
         <name>TFilePreviewFrame</name>
         <message id="TFilePreviewFrame.SNoPreviewAvailable">
             <source>No Preview Available</source>
@@ -1140,6 +1147,53 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmAbout</name>
+        <message id="TfrmAbout.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Acerca de %s</translation>
+        </message>
+        <message id="TfrmAbout.VersionLabel">
+            <source>Program version: %s</source>
+            <translation>Versión del programa: %s</translation>
+        </message>
+        <message id="TfrmAbout.IDS_0">
+            <source>(32-bit)</source>
+            <translation>(32 bits)</translation>
+        </message>
+        <message id="TfrmAbout.IDS_1">
+            <source>(64-bit)</source>
+            <translation>(64 bits)</translation>
+        </message>
+        <message id="TfrmAbout.Label1">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmAbout.Label2">
+            <source>Orlimet</source>
+            <translation>Orlimet</translation>
+        </message>
+        <message id="TfrmAbout.Label2.Hint">
+            <source>https://www.orlimet.com</source>
+            <translation>https://www.orlimet.com/es</translation>
+        </message>
+        <message id="TfrmAbout.LabelSupport">
+            <source>Technical Support</source>
+            <translation>Soporte técnico</translation>
+        </message>
+        <message id="TfrmAbout.LabelProductHome">
+            <source>Visit Norvane website</source>
+            <translation>Visitar el sitio web de Norvane</translation>
+        </message>
+        <message id="TfrmAbout.lblWarning">
+            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
+            <translation>Atención: este programa está protegido por derechos de autor. Queda prohibido copiarlo o distribuirlo, total o parcialmente, sin permiso.</translation>
+        </message>
+        <message id="TfrmAbout.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAddPassword</name>
         <message id="TfrmAddPassword.lblMainInstruction">
             <source>Would you like to add a new password entry?</source>
@@ -1192,6 +1246,68 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmAddPassword.IDS_2">
             <source>Ignore this website (%s)</source>
             <translation>Ignorar este sitio web (%s)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddTemplate</name>
+        <message id="TfrmAddTemplate.Caption">
+            <source>Auto-complete Sequence</source>
+            <translation>Secuencia de autocompletado</translation>
+        </message>
+        <message id="TfrmAddTemplate.acAdd">
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message id="TfrmAddTemplate.acEdit">
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message id="TfrmAddTemplate.acDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmAddTemplate.acClear">
+            <source>Clear all</source>
+            <translation>Borrar todo</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmAddTemplate.txtSequenceExist">
+            <source>This auto-complete sequence already exists!</source>
+            <translation>¡Esta secuencia de autocompletado ya existe!</translation>
+        </message>
+        <message id="TfrmAddTemplate.IDS_17A">
+            <source>Are you sure you want to delete all the sequences?</source>
+            <translation>¿Seguro que desea eliminar todas las secuencias?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddURLTemplate</name>
+        <message id="TfrmAddURLTemplate.Caption">
+            <source>Associate URL or Template</source>
+            <translation>Asociar URL o plantilla</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.lblHeading">
+            <source>URL or Mask to associate:</source>
+            <translation>URL o máscara que asociar:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.rbCustomMask">
+            <source>Custom URL or Mask:</source>
+            <translation>URL o máscara personalizada:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>
@@ -1255,6 +1371,66 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmAskPassword.txtBlock">
             <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
             <translation>Para evitar ataques de fuerza bruta, el cuadro de diálogo está desactivado durante %d s.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAskSecondPassword</name>
+        <message id="TfrmAskSecondPassword.lblHeading">
+            <source>Second Password Required</source>
+            <translation>Se requiere la segunda contraseña</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.lblText">
+            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
+            <translation>Para continuar, introduzca la segunda contraseña correspondiente.  Si no la conoce, póngase en contacto con una persona responsable.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_0">
+            <source>Invalid password.</source>
+            <translation>Contraseña no válida.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar el teclado virtual</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar el teclado virtual</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAutoCompleteMode</name>
+        <message id="TfrmAutoCompleteMode.Caption">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - modo de autocompletar</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Label1">
+            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
+            <translation>Haga clic en el primer campo de la ventana de destino para autocompletar los campos, o haga clic en Cancelar para salir de este modo.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.btnCancel">
+            <source>Cancel (Esc)</source>
+            <translation>Cancelar (Esc)</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
+            <source>Norvane - suggest password mode</source>
+            <translation>Norvane - modo de sugerencia de contraseña</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest2">
+            <source>Click on the browser's address bar to find a password, 
+or click &quot;Cancel suggest password mode&quot; to exit.</source>
+            <translation>Haga clic en la barra de direcciones del navegador para buscar una contraseña, 
+o haga clic en &quot;Cancelar sugerencia de contraseña&quot; para salir.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest1">
+            <source>Cancel &quot;suggest password&quot; mode</source>
+            <translation>Cancelar &quot;sugerencia de contraseña&quot;</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1948,544 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCreateInstall</name>
+        <message id="TfrmCreateInstall.Caption">
+            <source>Install Norvane on a removable storage device</source>
+            <translation>Instalar Norvane en un dispositivo de almacenamiento extraíble</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblHeadline">
+            <source>Install/Upgrade Norvane on removable media</source>
+            <translation>Instalar/actualizar Norvane en un medio extraíble</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblIntro">
+            <source>Please select a removable storage device (USB flash drive, removable drive, etc.) where you want to install/upgrade Norvane as well as the files to be copied.</source>
+            <translation>Seleccione un dispositivo de almacenamiento extraíble (memoria USB, disco extraíble, etc.) en el que desea instalar/actualizar Norvane, así como los archivos que se copiarán.</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblDisk">
+            <source>&amp;Removable drive:</source>
+            <translation>&amp;Unidad extraíble:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFiles">
+            <source>&amp;Copy/Update databases:</source>
+            <translation>&amp;Copiar/actualizar bases de datos:</translation>
+        </message>
+        <message id="TfrmCreateInstall.colName">
+            <source>Name:</source>
+            <translation>Nombre:</translation>
+        </message>
+        <message id="TfrmCreateInstall.colModified">
+            <source>Last modified</source>
+            <translation>Última modificación</translation>
+        </message>
+        <message id="TfrmCreateInstall.miCheckAll">
+            <source>Check all</source>
+            <translation>Marcar todo</translation>
+        </message>
+        <message id="TfrmCreateInstall.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Desmarcar todo</translation>
+        </message>
+        <message id="TfrmCreateInstall.chkIniFile">
+            <source>Update Norvane configuration file on the target medium</source>
+            <translation>Actualizar el archivo de configuración de Norvane en el medio de destino</translation>
+        </message>
+        <message id="TfrmCreateInstall.chkInfFile">
+            <source>Update Autorun.inf to launch Norvane automatically</source>
+            <translation>Actualizar Autorun.inf para iniciar Norvane automáticamente</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblProgressHead">
+            <source>Installation progress</source>
+            <translation>Progreso de la instalación</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblWait">
+            <source>Please wait...</source>
+            <translation>Espere, por favor...</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblSourceCaption">
+            <source>Source:</source>
+            <translation>Origen:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblTargetCaption">
+            <source>Target:</source>
+            <translation>Destino:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFileProgress">
+            <source>File progress:</source>
+            <translation>Progreso del archivo:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblTotalProgress">
+            <source>Total progress</source>
+            <translation>Progreso total</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFinishHead">
+            <source>Installation completed</source>
+            <translation>Instalación completada</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFinishText">
+            <source>Norvane has been successfully installed/upgraded.</source>
+            <translation>Norvane se ha instalado/actualizado correctamente.</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblLog">
+            <source>Install log:</source>
+            <translation>Registro de instalación:</translation>
+        </message>
+        <message id="TfrmCreateInstall.btBack">
+            <source>&lt;&lt; &amp;Back</source>
+            <translation>&lt;&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmCreateInstall.btCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_0">
+            <source>Not enough space on disk %s 
+Required: %d Kbytes
+Available: %d Kbytes</source>
+            <translation>No hay espacio suficiente en el disco %s 
+Necesario: %d KB
+Disponible: %d KB</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_2">
+            <source>Copying: %s - %s</source>
+            <translation>Copiando: %s - %s</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_3">
+            <source>Norvane installation in %s is up-to-date and does not require any further actions. 
+Click OK to exit the wizard.</source>
+            <translation>La instalación de Norvane en %s está actualizada y no requiere más acciones. 
+Haga clic en Aceptar para salir del asistente.</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_4">
+            <source>Cannot access disk %s
+Error: %s</source>
+            <translation>No se puede acceder al disco %s
+Error: %s</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_5">
+            <source>Are you sure you want to exit?</source>
+            <translation>¿Seguro que desea salir?</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_6">
+            <source>&amp;Finish</source>
+            <translation>&amp;Finalizar</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_7">
+            <source>&amp;Next &gt;&gt;</source>
+            <translation>&amp;Siguiente &gt;&gt;</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtSuccess">
+            <source>Success</source>
+            <translation>Correcto</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtUSB">
+            <source>USB drive</source>
+            <translation>Unidad USB</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtCard">
+            <source>Memory card</source>
+            <translation>Tarjeta de memoria</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtRemovable">
+            <source>Removable drive</source>
+            <translation>Unidad extraíble</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCreateTemplate</name>
+        <message id="TfrmCreateTemplate.Caption">
+            <source>Auto-complete sequence</source>
+            <translation>Secuencia de autocompletado</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnUser.Hint">
+            <source>Enters user name into the target edit box</source>
+            <translation>Introduce el nombre de usuario en el campo de destino</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnTab.Hint">
+            <source>Jumps to the next input element</source>
+            <translation>Salta al siguiente elemento de entrada</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnPass.Hint">
+            <source>Enters password into the target edit box</source>
+            <translation>Introduce la contraseña en el campo de destino</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnEnter.Hint">
+            <source>Emulates click on the key &quot;Enter&quot;</source>
+            <translation>Simula la pulsación de la tecla &quot;Intro&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnSpace.Hint">
+            <source>Emulates click on the key &quot;Space&quot;</source>
+            <translation>Simula la pulsación de la tecla &quot;Espacio&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClear.Hint">
+            <source>Clears the target edit box.</source>
+            <translation>Vacía el campo de destino.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
+            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
+            <translation>Simula la pulsación de la tecla &quot;Flecha izquierda&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowUp.Hint">
+            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
+            <translation>Simula la pulsación de la tecla &quot;Flecha arriba&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowRight.Hint">
+            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
+            <translation>Simula la pulsación de la tecla &quot;Flecha derecha&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowDown.Hint">
+            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
+            <translation>Simula la pulsación de la tecla &quot;Flecha abajo&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miHome.Hint">
+            <source>Emulates click on the key &quot;Home&quot;</source>
+            <translation>Simula la pulsación de la tecla &quot;Inicio&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miEnd.Hint">
+            <source>Emulates click on the key &quot;End&quot;</source>
+            <translation>Simula la pulsación de la tecla &quot;Fin&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelete.Hint">
+            <source>Emulates click on the key &quot;Del&quot;</source>
+            <translation>Simula la pulsación de la tecla &quot;Supr&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miBackspace.Hint">
+            <source>Emulates click on the key &quot;Backspace&quot;</source>
+            <translation>Simula la pulsación de la tecla &quot;Retroceso&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100">
+            <source>100 ms</source>
+            <translation>100 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500">
+            <source>500 ms</source>
+            <translation>500 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000">
+            <source>1 sec</source>
+            <translation>1 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000">
+            <source>5 sec</source>
+            <translation>5 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000">
+            <source>10 sec</source>
+            <translation>10 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000">
+            <source>30 sec</source>
+            <translation>30 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100.Hint">
+            <source>Inserts 100 ms pause in auto-complete process.</source>
+            <translation>Inserta una pausa de 100 ms en el autocompletado.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500.Hint">
+            <source>Inserts 500 ms pause in auto-complete process.</source>
+            <translation>Inserta una pausa de 500 ms en el autocompletado.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000.Hint">
+            <source>Inserts 1 sec pause in auto-complete process.</source>
+            <translation>Inserta una pausa de 1 s en el autocompletado.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000.Hint">
+            <source>Inserts 5 sec pause in auto-complete process.</source>
+            <translation>Inserta una pausa de 5 s en el autocompletado.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000.Hint">
+            <source>Inserts 10 sec pause in auto-complete process.</source>
+            <translation>Inserta una pausa de 10 s en el autocompletado.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000.Hint">
+            <source>Inserts 30 sec pause in auto-complete process.</source>
+            <translation>Inserta una pausa de 30 s en el autocompletado.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btCustomField">
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Subir</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Bajar</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClearAll">
+            <source>Clear All</source>
+            <translation>Borrar todo</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colNumber">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colAction">
+            <source>Action</source>
+            <translation>Acción</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_0">
+            <source>Enters &quot;%s&quot; into the target edit box</source>
+            <translation>Introduce &quot;%s&quot; en el campo de destino</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_1">
+            <source>Additional</source>
+            <translation>Adicional</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomMode</name>
+        <message id="TfrmCustomMode.Caption">
+            <source>Custom Mode Editor</source>
+            <translation>Editor del modo personalizado</translation>
+        </message>
+        <message id="TfrmCustomMode.tsCommands">
+            <source>Available Commands</source>
+            <translation>Comandos disponibles</translation>
+        </message>
+        <message id="TfrmCustomMode.lblCategories">
+            <source>Categories:</source>
+            <translation>Categorías:</translation>
+        </message>
+        <message id="TfrmCustomMode.lblActions">
+            <source>Commands:</source>
+            <translation>Comandos:</translation>
+        </message>
+        <message id="TfrmCustomMode.colCommand">
+            <source>Command</source>
+            <translation>Comando</translation>
+        </message>
+        <message id="TfrmCustomMode.colHotKey">
+            <source>Hot Key</source>
+            <translation>Tecla rápida</translation>
+        </message>
+        <message id="TfrmCustomMode.colDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmCustomMode.miCheckAll">
+            <source>Check all</source>
+            <translation>Marcar todo</translation>
+        </message>
+        <message id="TfrmCustomMode.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Desmarcar todo</translation>
+        </message>
+        <message id="TfrmCustomMode.miInvert">
+            <source>Remove check marks</source>
+            <translation>Invertir las marcas</translation>
+        </message>
+        <message id="TfrmCustomMode.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmCustomMode.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmCustomMode.catFile">
+            <source>File</source>
+            <translation>Archivo</translation>
+        </message>
+        <message id="TfrmCustomMode.catEntry">
+            <source>Entry</source>
+            <translation>Entrada</translation>
+        </message>
+        <message id="TfrmCustomMode.catEdit">
+            <source>Edit</source>
+            <translation>Edición</translation>
+        </message>
+        <message id="TfrmCustomMode.catFolder">
+            <source>Folder</source>
+            <translation>Carpeta</translation>
+        </message>
+        <message id="TfrmCustomMode.catSearch">
+            <source>Search</source>
+            <translation>Búsqueda</translation>
+        </message>
+        <message id="TfrmCustomMode.catTools">
+            <source>Tools</source>
+            <translation>Herramientas</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmDocumentEntry</name>
+        <message id="TfrmDocumentEntry.Caption">
+            <source>Document</source>
+            <translation>Documento</translation>
+        </message>
+        <message id="TfrmDocumentEntry.tsGeneral">
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDescription">
+            <source>Document:</source>
+            <translation>Documento:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblFileOnDisk">
+            <source>Original path:</source>
+            <translation>Ruta original:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
+            <source>Open the containing folder</source>
+            <translation>Abrir la carpeta contenedora</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnErase">
+            <source>Erase</source>
+            <translation>Borrar</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDefaultFolder">
+            <source>Default folder:</source>
+            <translation>Carpeta predeterminada:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
+            <source>Choose the default folder</source>
+            <translation>Elegir la carpeta predeterminada</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblType">
+            <source>Type:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblSize">
+            <source>Size:</source>
+            <translation>Tamaño:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblModified">
+            <source>Modified:</source>
+            <translation>Modificado:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblCategory">
+            <source>Category:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnSelectCategory">
+            <source>Select</source>
+            <translation>Seleccionar</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_2">
+            <source>Edit Categories</source>
+            <translation>Editar categorías</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_3">
+            <source>Categories</source>
+            <translation>Categorías</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblComments">
+            <source>Comment:</source>
+            <translation>Comentario:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnView">
+            <source>View</source>
+            <translation>Ver</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnEdit">
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnImport">
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnExport">
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_0">
+            <source>Could not load the document from the database.</source>
+            <translation>No se pudo cargar el documento desde la base de datos.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_4">
+            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
+            <translation>El documento de la base de datos tiene otro nombre de archivo. ¿Seguro que desea sustituirlo por el archivo seleccionado?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_5">
+            <source>Replace/Overwrite</source>
+            <translation>Reemplazar/Sobrescribir</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_6">
+            <source>Temporary</source>
+            <translation>Temporal</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_7">
+            <source>The file &quot;%s&quot; on disk has been modified.
+Do you want to update it in the database?</source>
+            <translation>El archivo &quot;%s&quot; del disco ha sido modificado.
+¿Desea actualizarlo en la base de datos?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_8">
+            <source>[Read-Only]</source>
+            <translation>[Solo lectura]</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_9">
+            <source>Error opening the document.</source>
+            <translation>Error al abrir el documento.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_12">
+            <source>The document size exceeds the supported limit of 256 MB.</source>
+            <translation>El tamaño del documento supera el límite admitido de 256 MB.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_13">
+            <source>Erase irrevocably</source>
+            <translation>Borrar irrevocablemente</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_14">
+            <source>WARNING!</source>
+            <translation>¡ADVERTENCIA!</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_15">
+            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
+            <translation>¿Seguro que desea eliminar &quot;%s&quot; del disco de forma permanente?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_16">
+            <source>The document has been deleted permanently.</source>
+            <translation>El documento se ha eliminado de forma permanente.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_17">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61">
+            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
+            <translation>El documento &quot;%s&quot; se va a abrir desde su carpeta guardada.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61A">
+            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
+            <translation>¿Desea escribirlo en &quot;%s&quot; o abrir el documento en la carpeta temporal privada?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_62">
+            <source>The document could not be stored; it stays unchanged in the database.</source>
+            <translation>No se pudo guardar el documento; permanece sin cambios en la base de datos.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.txtSize">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -1860,6 +2574,140 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         <message id="TfrmEasyPwdGenerator.IDS_2">
             <source>Leet 2</source>
             <translation>Leet 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditCustomField</name>
+        <message id="TfrmEditCustomField.Caption">
+            <source>Edit Custom Field</source>
+            <translation>Editar campo personalizado</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblName">
+            <source>&amp;Name:</source>
+            <translation>&amp;Nombre:</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblValue">
+            <source>&amp;Value:</source>
+            <translation>&amp;Valor:</translation>
+        </message>
+        <message id="TfrmEditCustomField.chkVisible">
+            <source>Visible in top bar</source>
+            <translation>Visible en la barra superior</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblInputId">
+            <source>HTML Input:</source>
+            <translation>Entrada HTML:</translation>
+        </message>
+        <message id="TfrmEditCustomField.edtInputId.TextHint">
+            <source>Name of a corresponding HTML input element</source>
+            <translation>Nombre de un elemento de entrada HTML correspondiente</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5">
+            <source>The &quot;=&quot; sign is not allowed for field names!</source>
+            <translation>¡El signo &quot;=&quot; no está permitido en los nombres de campo!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5a">
+            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
+            <translation>¡Los signos &quot;&lt;&quot; y &quot;&gt;&quot; no están permitidos en los nombres de campo!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55">
+            <source>Field &quot;%s&quot; already exists.</source>
+            <translation>El campo &quot;%s&quot; ya existe.</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55a">
+            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
+            <translation>&quot;%s&quot; es una palabra reservada y no puede usarse como nombre de campo personalizado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditWebFormData</name>
+        <message id="TfrmEditWebFormData.Caption">
+            <source>Edit Web Form Data</source>
+            <translation>Editar datos del formulario web</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acLoginPage">
+            <source>Logon page</source>
+            <translation>Página de inicio de sesión</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acBack">
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acForward">
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acStop">
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal">
+            <source>Fill in web form</source>
+            <translation>Rellenar el formulario web</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal.Hint">
+            <source>Auto-complete</source>
+            <translation>Autocompletar</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acUpdate">
+            <source>Update web form</source>
+            <translation>Actualizar el formulario web</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acNavigate">
+            <source>Navigate</source>
+            <translation>Ir</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyName">
+            <source>Copy field name to Clipboard</source>
+            <translation>Copiar el nombre del campo al portapapeles</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyValue">
+            <source>Copy field value to Clipboard</source>
+            <translation>Copiar el valor del campo al portapapeles</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblAddress">
+            <source>Address:</source>
+            <translation>Dirección:</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblInstruction">
+            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
+            <translation>Compruebe que el formulario web se ha rellenado correctamente.  Si algún campo está mal colocado, arrastre los elementos al formulario web y haga clic en &quot;Actualizar el formulario web&quot;.</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colField">
+            <source>Field</source>
+            <translation>Campo</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colName">
+            <source>&lt;/&gt; name</source>
+            <translation>&lt;/&gt; nombre</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colType">
+            <source>&lt;/&gt; type</source>
+            <translation>&lt;/&gt; tipo</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnSave">
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmEditWebFormData.IDS_4">
+            <source>Please wait...</source>
+            <translation>Espere...</translation>
+        </message>
+        <message id="TfrmEditWebFormData.txtFillHost">
+            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
+            <translation>¿Introducir el nombre de usuario y la contraseña de esta entrada en &quot;%s&quot;?</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +3098,14 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
             <source>[Read Only]</source>
             <translation>[Solo lectura]</translation>
         </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>No se ha definido ninguna ubicación de copia de seguridad para esta base de datos.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Advertencia: la copia de seguridad se envió por FTP sin cifrar.</translation>
+        </message>
     </context>
     <context>
         <name>TfrmGlobalFields</name>
@@ -2627,6 +3483,45 @@ Would you like to apply the change to all sub-items?</source>
         </message>
     </context>
     <context>
+        <name>TfrmInternetDlg</name>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Subiendo archivo. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Descargando archivo. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Error al listar la carpeta del servidor.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>¡La huella del servidor ha cambiado! ¿Desea conectarse de todos modos?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>La base de datos del servidor fue descargada por la IP %s. ¡El archivo de registro indica que NO fue descargada por su equipo!</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>La base de datos del servidor fue descargada por la IP %s. ¡El archivo de registro indica que NO fue descargada por su equipo! ¿Seguro que desea subir el archivo?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>NOTA: NO comparta &quot;archivos de Internet&quot; entre varios usuarios. No están pensados para un uso multiusuario. Si comparte una base de datos con varios usuarios, sus cambios pueden perderse cuando otro usuario sobrescriba el archivo.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Abrir solo lectura</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Abrir y tomar el control</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMultipleObjects</name>
         <message id="TfrmMultipleObjects.Caption">
             <source>Multiple Objects Properties</source>
@@ -2711,6 +3606,14 @@ Would you like to apply the change to all sub-items?</source>
         <message id="TfrmMultipleObjects.strSMultipleComments">
             <source>Multiple comments</source>
             <translation>Varios comentarios</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_2">
+            <source>Edit Categories</source>
+            <translation>Editar categorías</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_3">
+            <source>Categories</source>
+            <translation>Categorías</translation>
         </message>
     </context>
     <context>
@@ -3482,7 +4385,7 @@ Do you really want to create the new entry?</source>
         </message>
         <message id="TfrmNewModPasswd.IDS_61">
             <source>File &quot;%s&quot; exists in the original location.</source>
-            <translation>El archivo "%s" existe en la ubicación original.</translation>
+            <translation>El archivo &quot;%s&quot; existe en la ubicación original.</translation>
         </message>
         <message id="TfrmNewModPasswd.IDS_61A">
             <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
@@ -3750,6 +4653,257 @@ Do you really want to create the new entry?</source>
         <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
             <source>Could not delete one or more objects. Error:</source>
             <translation>No se pudieron eliminar uno o más objetos. Error:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmOpenPasswordFile</name>
+        <message id="TfrmOpenPasswordFile.IDS_58">
+            <source>Database Manager</source>
+            <translation>Administrador de bases de datos</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsLocal">
+            <source>Local System</source>
+            <translation>Sistema local</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsUSB">
+            <source>USB Storage Device</source>
+            <translation>Dispositivo de almacenamiento USB</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsInternet">
+            <source>Internet server</source>
+            <translation>Servidor de Internet</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsPWDServer">
+            <source>Enterprise Server</source>
+            <translation>Servidor empresarial</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsDropbox">
+            <source>Dropbox</source>
+            <translation>Dropbox</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsGoogleDrive">
+            <source>Google Drive</source>
+            <translation>Google Drive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsOneDrive">
+            <source>OneDrive</source>
+            <translation>OneDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsBoxNet">
+            <source>Box</source>
+            <translation>Box</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsHiDrive">
+            <source>HiDrive</source>
+            <translation>HiDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsMRU">
+            <source>Recent Files</source>
+            <translation>Archivos recientes</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsBackups">
+            <source>Backups</source>
+            <translation>Copias de seguridad</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnLocal">
+            <source>Local System</source>
+            <translation>Sistema local</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnUSB">
+            <source>USB Storage Device</source>
+            <translation>Dispositivo USB</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnInternet">
+            <source>Internet Server</source>
+            <translation>Servidor de Internet</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnServer">
+            <source>Enterprise Server</source>
+            <translation>Servidor empresarial</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnDropbox">
+            <source>Dropbox</source>
+            <translation>Dropbox</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnGoogleDrive">
+            <source>Google Drive</source>
+            <translation>Google Drive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnOneDrive">
+            <source>OneDrive</source>
+            <translation>OneDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnBox">
+            <source>Box</source>
+            <translation>Box</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnHiDrive">
+            <source>HiDrive</source>
+            <translation>HiDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.SpeedButton9">
+            <source>Recent Files</source>
+            <translation>Archivos recientes</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.SpeedButton10">
+            <source>Backups</source>
+            <translation>Copias de seguridad</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colName">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colModified">
+            <source>Last modified</source>
+            <translation>Última modificación</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colSize">
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colRights">
+            <source>Rights</source>
+            <translation>Derechos</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colComments">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colLocation">
+            <source>Location</source>
+            <translation>Ubicación</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.lblFile">
+            <source>File Name:</source>
+            <translation>Nombre de archivo:</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnBrowseLocal">
+            <source>Browse...</source>
+            <translation>Examinar...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnOK">
+            <source>Open</source>
+            <translation>Abrir</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter0">
+            <source>Norvane Databases (*.pswe)</source>
+            <translation>Bases de datos de Norvane (*.pswe)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter1">
+            <source>All Norvane Databases (*.pswe, *.pswd)</source>
+            <translation>Todas las bases de datos de Norvane (*.pswe, *.pswd)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter2">
+            <source>Old Norvane Files (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</source>
+            <translation>Archivos antiguos de Norvane (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter3">
+            <source>Backups (*.bckd, *.bck, *.bckx)</source>
+            <translation>Copias de seguridad (*.bckd, *.bck, *.bckx)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileNew.Hint">
+            <source>New database</source>
+            <translation>Nueva base de datos</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileRefresh">
+            <source>Refresh</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acManageServers">
+            <source>Manage servers</source>
+            <translation>Administrar servidores</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerLogin">
+            <source>Sign in</source>
+            <translation>Iniciar sesión</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerLogoff">
+            <source>Sign out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerModify">
+            <source>Change password</source>
+            <translation>Cambiar contraseña</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemove">
+            <source>Remove</source>
+            <translation>Quitar</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemove.Hint">
+            <source>Removes the entry from MRU list</source>
+            <translation>Quita la entrada de la lista de archivos recientes</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemoveInvalid">
+            <source>Remove invalid</source>
+            <translation>Quitar no válidos</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemoveInvalid.Hint">
+            <source>Removes invalid file names from MRU list</source>
+            <translation>Quita los nombres de archivo no válidos de la lista de archivos recientes</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acBack.Hint">
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acForward.Hint">
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acUp.Hint">
+            <source>Level up</source>
+            <translation>Subir un nivel</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acBackUSB.Hint">
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acForwardUSB.Hint">
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acUpUSB.Hint">
+            <source>Level up</source>
+            <translation>Subir un nivel</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerCertificate.Hint">
+            <source>View Certificate</source>
+            <translation>Ver certificado</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.chkOffline">
+            <source>Offline</source>
+            <translation>Sin conexión</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtOffline">
+            <source>[Offline]</source>
+            <translation>[Sin conexión]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.ID_NOUSB">
+            <source>No removable storage device found!</source>
+            <translation>No se encontró ningún dispositivo de almacenamiento extraíble.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.STR_7">
+            <source>Delete the selected database?</source>
+            <translation>¿Eliminar la base de datos seleccionada?</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_CannotDelete">
+            <source>The database is currently opened in Norvane. Close the file and try again.</source>
+            <translation>La base de datos está abierta en Norvane. Cierre el archivo e inténtelo de nuevo.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_5">
+            <source>Unable to receive the database from server. Error: %s</source>
+            <translation>No se pudo recibir la base de datos del servidor. Error: %s</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtTitle">
+            <source>Norvane 16</source>
+            <translation>Norvane 16</translation>
         </message>
     </context>
     <context>
@@ -4516,6 +5670,49 @@ Do you really want to create the new entry?</source>
         </message>
     </context>
     <context>
+        <name>TfrmPartialPassword</name>
+        <message id="TfrmPartialPassword.Caption">
+            <source>Partial Password Builder</source>
+            <translation>Generador de contraseña parcial</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblMainInstruction">
+            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
+            <translation>Seleccione los caracteres solicitados y haga clic en Copiar al portapapeles o arrastre la contraseña parcial al destino.</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPosition">
+            <source>Position:</source>
+            <translation>Posición:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblSelect">
+            <source>Select:</source>
+            <translation>Elegir:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Contraseña:</translation>
+        </message>
+        <message id="TfrmPartialPassword.Label4">
+            <source>Partial Password:</source>
+            <translation>Contraseña parcial:</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkHide">
+            <source>Hide Password</source>
+            <translation>Ocultar contraseña</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkTopMost">
+            <source>Always on Top</source>
+            <translation>Siempre visible</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnOK">
+            <source>Copy to Clipboard</source>
+            <translation>Copiar al portapapeles</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
@@ -4524,6 +5721,18 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.IDS_277">
             <source>An incoming connection from %s was blocked.</source>
             <translation>Se ha bloqueado una conexión entrante de %s.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_733">
+            <source>Error creating item on server.</source>
+            <translation>Error al crear el elemento en el servidor.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_166">
+            <source>Error locking item on server.</source>
+            <translation>Error al bloquear el elemento en el servidor.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_167">
+            <source>Error updating item on server.</source>
+            <translation>Error al actualizar el elemento en el servidor.</translation>
         </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -4797,10 +6006,6 @@ Do you really want to create the new entry?</source>
             <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
             <translation>Escribir en otras ventanas y los atajos de teclado globales requieren una sesión X11. No están disponibles en esta sesión.</translation>
         </message>
-        <message id="TfrmPassMain.frmAutoCompleteMode">
-            <source>%s - auto-complete mode</source>
-            <translation>%s - modo de autocompletar</translation>
-        </message>
         <message id="TfrmPassMain.IDS_OpenWith">
             <source>Open URL with %s</source>
             <translation>Abrir URL con %s</translation>
@@ -4848,6 +6053,10 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.IDS_773">
             <source>Preparing for first start. Please wait...</source>
             <translation>Preparando el primer inicio. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Otro programa usa el nombre de automatización de Norvane 16. Los complementos y otros programas no pueden llegar a esta instancia.</translation>
         </message>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
@@ -6107,6 +7316,73 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
+        <name>TfrmRatingPrompt</name>
+        <message id="TfrmRatingPrompt.Label1">
+            <source>Please help us to make Norvane better.</source>
+            <translation>Ayúdenos a mejorar Norvane.</translation>
+        </message>
+        <message id="TfrmRatingPrompt.lblPrevent">
+            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
+            <translation>¿Qué probabilidad hay de que recomiende Norvane a sus amigos y conocidos?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label8">
+            <source>Not likely</source>
+            <translation>Poco probable</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label9">
+            <source>Very likely</source>
+            <translation>Muy probable</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label5">
+            <source>Would you like to give us a review on these web sites?</source>
+            <translation>¿Quiere valorarnos en alguno de estos sitios web?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label7">
+            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
+            <translation>¿Nos contaría qué podríamos mejorar en Norvane?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCapterra">
+            <source>Review at Capterra</source>
+            <translation>Reseña en Capterra</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnFirefox">
+            <source>Firefox Add-Ons - Norvane Add-On</source>
+            <translation>Complementos de Firefox - complemento Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnChrome">
+            <source>Chrome Web Store - Norvane Extension</source>
+            <translation>Chrome Web Store - extensión Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnEdge">
+            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
+            <translation>Complementos de Microsoft Edge - extensión Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnTrustpilot">
+            <source>Trustpilot Reviews</source>
+            <translation>Reseñas en Trustpilot</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnSupport">
+            <source>Orlimet Support Center: Norvane</source>
+            <translation>Centro de soporte de Orlimet: Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_7">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Siguiente &gt;</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_5">
+            <source>&amp;Finish</source>
+            <translation>&amp;Finalizar</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSaveTemplate</name>
         <message id="TfrmSaveTemplate.Caption">
             <source>Save Template</source>
@@ -6682,6 +7958,69 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
+        <name>TfrmSecondPassword</name>
+        <message id="TfrmSecondPassword.lblHeading">
+            <source>Change Second Password</source>
+            <translation>Cambiar la segunda contraseña</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNote">
+            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
+            <translation>Una segunda contraseña garantiza un acceso controlado a los registros importantes de la base de datos. Si establece una segunda contraseña, se le pedirá antes de cada uso de la entrada.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblObfuscation">
+            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
+            <translation>La segunda contraseña controla el acceso dentro del programa. En el archivo de la base de datos no protege la entrada mejor que la contraseña maestra.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Contraseña actual:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNewPassword">
+            <source>New password:</source>
+            <translation>Nueva contraseña:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Confirmar contraseña:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRemember">
+            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
+            <translation>Asegúrese de recordar la segunda contraseña establecida. Si la olvida, no podrá acceder a ninguna de las informaciones que protege.</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_0">
+            <source>Please enter the current password.</source>
+            <translation>Introduzca la contraseña actual.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_1">
+            <source>Invalid password.</source>
+            <translation>Contraseña no válida.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_2">
+            <source>Please enter a non-empty new password.</source>
+            <translation>Introduzca una nueva contraseña que no esté vacía.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_3">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>Las nuevas contraseñas introducidas no coinciden.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar el teclado virtual</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar el teclado virtual</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSelectPassword</name>
         <message id="TfrmSelectPassword.lblMainInstruction">
             <source>Which entry would you like to use?</source>
@@ -6839,6 +8178,17 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
+        <name>TfrmStartScreen</name>
+        <message id="TfrmStartScreen.Button1.Note">
+            <source>Opens an existing or creates a new database</source>
+            <translation>Abre una base de datos existente o crea una nueva</translation>
+        </message>
+        <message id="TfrmStartScreen.Button2.Note">
+            <source>Exits the program</source>
+            <translation>Cierra el programa</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -6859,6 +8209,65 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmSuggestPasswords.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTANEditor</name>
+        <message id="TfrmTANEditor.lblNumber">
+            <source>Number:</source>
+            <translation>Número:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblValue">
+            <source>TAN:</source>
+            <translation>TAN:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblAmount">
+            <source>Amount:</source>
+            <translation>Importe:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblCCode">
+            <source>Confirmation Code:</source>
+            <translation>Código de confirmación:</translation>
+        </message>
+        <message id="TfrmTANEditor.chkUsed">
+            <source>Used on:</source>
+            <translation>Usado el:</translation>
+        </message>
+        <message id="TfrmTANEditor.btnNext">
+            <source>Next TAN</source>
+            <translation>Siguiente TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmTANEditor.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_0">
+            <source>Another unused TAN with the same number exists. Continue?</source>
+            <translation>Existe otro TAN sin usar con el mismo número. ¿Continuar?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_1">
+            <source>Another unused TAN with the same value exists. Continue?</source>
+            <translation>Existe otro TAN sin usar con el mismo valor. ¿Continuar?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_2">
+            <source>Add TAN</source>
+            <translation>Añadir TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_3">
+            <source>Edit TAN</source>
+            <translation>Editar TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_4">
+            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
+            <translation>Hay %d TAN nuevos en memoria. ¿Seguro que desea cancelar todos los cambios?</translation>
         </message>
     </context>
     <context>
@@ -6938,6 +8347,21 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
             <translation>Aceptar</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdateIcons</name>
+        <message id="TfrmUpdateIcons.IDS_9">
+            <source>Updating web icons. Please wait...</source>
+            <translation>Actualizando iconos web. Espere, por favor...</translation>
+        </message>
+        <message id="TfrmUpdateIcons.IDS_12">
+            <source>Successfully updated: %d icons; failed: %d icons</source>
+            <translation>Actualizados correctamente: %d iconos; con error: %d iconos</translation>
+        </message>
+        <message id="TfrmUpdateIcons.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
@@ -7045,974 +8469,7 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         </message>
     </context>
     <context>
-        <name>TfrmViewer</name>
-        <message id="TfrmViewer.acClose">
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message id="TfrmViewer.acClose.Hint">
-            <source>Closes the window</source>
-            <translation>Cierra la ventana</translation>
-        </message>
-        <message id="TfrmViewer.IDS_5">
-            <source>%s - Norvane Internal Viewer</source>
-            <translation>%s - Visor interno de Norvane</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>La aplicación está enviando datos al servidor. Espere, por favor...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-            <message id="TfrmPassMain.txtAutomationTaken">
-            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
-            <translation>Otro programa usa el nombre de automatización de Norvane 16. Los complementos y otros programas no pueden llegar a esta instancia.</translation>
-        </message>
-        <message id="TfrmWaitScreen.txtCheckingPassword">
-            <source>Checking the password. Please wait...</source>
-            <translation>Comprobando la contraseña. Espere, por favor...</translation>
-        </message>
-        <message id="TfrmInternetDlg.IDS_20">
-            <source>Uploading file. Please wait...</source>
-            <translation>Subiendo archivo. Espere, por favor...</translation>
-        </message>
-        <message id="TfrmInternetDlg.IDS_21">
-            <source>Downloading file. Please wait...</source>
-            <translation>Descargando archivo. Espere, por favor...</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtHostKeyChanged">
-            <source>Host fingerprint has changed! Do you still want to connect?</source>
-            <translation>¡La huella del servidor ha cambiado! ¿Desea conectarse de todos modos?</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet1">
-            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
-            <translation>La base de datos del servidor fue descargada por la IP %s. ¡El archivo de registro indica que NO fue descargada por su equipo!</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet2">
-            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
-            <translation>La base de datos del servidor fue descargada por la IP %s. ¡El archivo de registro indica que NO fue descargada por su equipo! ¿Seguro que desea subir el archivo?</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet3">
-            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
-            <translation>NOTA: NO comparta &quot;archivos de Internet&quot; entre varios usuarios. No están pensados para un uso multiusuario. Si comparte una base de datos con varios usuarios, sus cambios pueden perderse cuando otro usuario sobrescriba el archivo.</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtListError">
-            <source>Error listing directory on server.</source>
-            <translation>Error al listar la carpeta del servidor.</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtOpenReadOnly">
-            <source>Open read-only</source>
-            <translation>Abrir solo lectura</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtTakeOver">
-            <source>Open and take over</source>
-            <translation>Abrir y tomar el control</translation>
-        </message>
-        <message id="TfrmFileProps.txtNoBackupTarget">
-            <source>No backup location is set for this database.</source>
-            <translation>No se ha definido ninguna ubicación de copia de seguridad para esta base de datos.</translation>
-        </message>
-        <message id="TfrmFileProps.txtPlainFtpBackup">
-            <source>Warning: the backup was sent over FTP without encryption.</source>
-            <translation>Advertencia: la copia de seguridad se envió por FTP sin cifrar.</translation>
-        </message>
-        <message id="TEditorTools.txtRunProgram">
-            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
-            <translation>&quot;%s&quot; es un programa o script. ¿Seguro que desea ejecutarlo?</translation>
-        </message>
-        <message id="TfrmEditCustomField.Caption">
-            <source>Edit Custom Field</source>
-            <translation>Editar campo personalizado</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblName">
-            <source>&amp;Name:</source>
-            <translation>&amp;Nombre:</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblValue">
-            <source>&amp;Value:</source>
-            <translation>&amp;Valor:</translation>
-        </message>
-        <message id="TfrmEditCustomField.chkVisible">
-            <source>Visible in top bar</source>
-            <translation>Visible en la barra superior</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblInputId">
-            <source>HTML Input:</source>
-            <translation>Entrada HTML:</translation>
-        </message>
-        <message id="TfrmEditCustomField.edtInputId.TextHint">
-            <source>Name of a corresponding HTML input element</source>
-            <translation>Nombre de un elemento de entrada HTML correspondiente</translation>
-        </message>
-        <message id="TfrmEditCustomField.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmEditCustomField.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_5">
-            <source>The &quot;=&quot; sign is not allowed for field names!</source>
-            <translation>¡El signo &quot;=&quot; no está permitido en los nombres de campo!</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_5a">
-            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
-            <translation>¡Los signos &quot;&lt;&quot; y &quot;&gt;&quot; no están permitidos en los nombres de campo!</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_55">
-            <source>Field &quot;%s&quot; already exists.</source>
-            <translation>El campo &quot;%s&quot; ya existe.</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_55a">
-            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
-            <translation>&quot;%s&quot; es una palabra reservada y no puede usarse como nombre de campo personalizado.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblHeading">
-            <source>Change Second Password</source>
-            <translation>Cambiar la segunda contraseña</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblNote">
-            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
-            <translation>Una segunda contraseña garantiza un acceso controlado a los registros importantes de la base de datos. Si establece una segunda contraseña, se le pedirá antes de cada uso de la entrada.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblObfuscation">
-            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
-            <translation>La segunda contraseña controla el acceso dentro del programa. En el archivo de la base de datos no protege la entrada mejor que la contraseña maestra.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblOldPassword">
-            <source>Current password:</source>
-            <translation>Contraseña actual:</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblNewPassword">
-            <source>New password:</source>
-            <translation>Nueva contraseña:</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Confirmar contraseña:</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblRemember">
-            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
-            <translation>Asegúrese de recordar la segunda contraseña establecida. Si la olvida, no podrá acceder a ninguna de las informaciones que protege.</translation>
-        </message>
-        <message id="TfrmSecondPassword.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmSecondPassword.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_0">
-            <source>Please enter the current password.</source>
-            <translation>Introduzca la contraseña actual.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_1">
-            <source>Invalid password.</source>
-            <translation>Contraseña no válida.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_2">
-            <source>Please enter a non-empty new password.</source>
-            <translation>Introduzca una nueva contraseña que no esté vacía.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_3">
-            <source>The entered new passwords do not coincide.</source>
-            <translation>Las nuevas contraseñas introducidas no coinciden.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Ocultar el teclado virtual</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Mostrar el teclado virtual</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.lblHeading">
-            <source>Second Password Required</source>
-            <translation>Se requiere la segunda contraseña</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.lblText">
-            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
-            <translation>Para continuar, introduzca la segunda contraseña correspondiente.  Si no la conoce, póngase en contacto con una persona responsable.</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_0">
-            <source>Invalid password.</source>
-            <translation>Contraseña no válida.</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Ocultar el teclado virtual</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Mostrar el teclado virtual</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.Caption">
-            <source>Associate URL or Template</source>
-            <translation>Asociar URL o plantilla</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.lblHeading">
-            <source>URL or Mask to associate:</source>
-            <translation>URL o máscara que asociar:</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.rbCustomMask">
-            <source>Custom URL or Mask:</source>
-            <translation>URL o máscara personalizada:</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmCreateTemplate.Caption">
-            <source>Auto-complete sequence</source>
-            <translation>Secuencia de autocompletado</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnUser.Hint">
-            <source>Enters user name into the target edit box</source>
-            <translation>Introduce el nombre de usuario en el campo de destino</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnTab.Hint">
-            <source>Jumps to the next input element</source>
-            <translation>Salta al siguiente elemento de entrada</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnPass.Hint">
-            <source>Enters password into the target edit box</source>
-            <translation>Introduce la contraseña en el campo de destino</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnEnter.Hint">
-            <source>Emulates click on the key &quot;Enter&quot;</source>
-            <translation>Simula la pulsación de la tecla &quot;Intro&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnSpace.Hint">
-            <source>Emulates click on the key &quot;Space&quot;</source>
-            <translation>Simula la pulsación de la tecla &quot;Espacio&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnClear.Hint">
-            <source>Clears the target edit box.</source>
-            <translation>Vacía el campo de destino.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
-            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
-            <translation>Simula la pulsación de la tecla &quot;Flecha izquierda&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowUp.Hint">
-            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
-            <translation>Simula la pulsación de la tecla &quot;Flecha arriba&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowRight.Hint">
-            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
-            <translation>Simula la pulsación de la tecla &quot;Flecha derecha&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowDown.Hint">
-            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
-            <translation>Simula la pulsación de la tecla &quot;Flecha abajo&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miHome.Hint">
-            <source>Emulates click on the key &quot;Home&quot;</source>
-            <translation>Simula la pulsación de la tecla &quot;Inicio&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miEnd.Hint">
-            <source>Emulates click on the key &quot;End&quot;</source>
-            <translation>Simula la pulsación de la tecla &quot;Fin&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelete.Hint">
-            <source>Emulates click on the key &quot;Del&quot;</source>
-            <translation>Simula la pulsación de la tecla &quot;Supr&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miBackspace.Hint">
-            <source>Emulates click on the key &quot;Backspace&quot;</source>
-            <translation>Simula la pulsación de la tecla &quot;Retroceso&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay100">
-            <source>100 ms</source>
-            <translation>100 ms</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay500">
-            <source>500 ms</source>
-            <translation>500 ms</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay1000">
-            <source>1 sec</source>
-            <translation>1 s</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay5000">
-            <source>5 sec</source>
-            <translation>5 s</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay10000">
-            <source>10 sec</source>
-            <translation>10 s</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay30000">
-            <source>30 sec</source>
-            <translation>30 s</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay100.Hint">
-            <source>Inserts 100 ms pause in auto-complete process.</source>
-            <translation>Inserta una pausa de 100 ms en el autocompletado.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay500.Hint">
-            <source>Inserts 500 ms pause in auto-complete process.</source>
-            <translation>Inserta una pausa de 500 ms en el autocompletado.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay1000.Hint">
-            <source>Inserts 1 sec pause in auto-complete process.</source>
-            <translation>Inserta una pausa de 1 s en el autocompletado.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay5000.Hint">
-            <source>Inserts 5 sec pause in auto-complete process.</source>
-            <translation>Inserta una pausa de 5 s en el autocompletado.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay10000.Hint">
-            <source>Inserts 10 sec pause in auto-complete process.</source>
-            <translation>Inserta una pausa de 10 s en el autocompletado.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay30000.Hint">
-            <source>Inserts 30 sec pause in auto-complete process.</source>
-            <translation>Inserta una pausa de 30 s en el autocompletado.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btCustomField">
-            <source>Custom</source>
-            <translation>Personalizado</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnMoveUp">
-            <source>Move Up</source>
-            <translation>Subir</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnMoveDown">
-            <source>Move Down</source>
-            <translation>Bajar</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnDelete">
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnClearAll">
-            <source>Clear All</source>
-            <translation>Borrar todo</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colNumber">
-            <source>#</source>
-            <translation>#</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colAction">
-            <source>Action</source>
-            <translation>Acción</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colDescription">
-            <source>Description</source>
-            <translation>Descripción</translation>
-        </message>
-        <message id="TfrmCreateTemplate.IDS_0">
-            <source>Enters &quot;%s&quot; into the target edit box</source>
-            <translation>Introduce &quot;%s&quot; en el campo de destino</translation>
-        </message>
-        <message id="TfrmCreateTemplate.IDS_1">
-            <source>Additional</source>
-            <translation>Adicional</translation>
-        </message>
-        <message id="TfrmAddTemplate.Caption">
-            <source>Auto-complete Sequence</source>
-            <translation>Secuencia de autocompletado</translation>
-        </message>
-        <message id="TfrmAddTemplate.acAdd">
-            <source>Add</source>
-            <translation>Añadir</translation>
-        </message>
-        <message id="TfrmAddTemplate.acEdit">
-            <source>Edit</source>
-            <translation>Editar</translation>
-        </message>
-        <message id="TfrmAddTemplate.acDelete">
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message id="TfrmAddTemplate.acClear">
-            <source>Clear all</source>
-            <translation>Borrar todo</translation>
-        </message>
-        <message id="TfrmAddTemplate.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmAddTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmAddTemplate.txtSequenceExist">
-            <source>This auto-complete sequence already exists!</source>
-            <translation>¡Esta secuencia de autocompletado ya existe!</translation>
-        </message>
-        <message id="TfrmAddTemplate.IDS_17A">
-            <source>Are you sure you want to delete all the sequences?</source>
-            <translation>¿Seguro que desea eliminar todas las secuencias?</translation>
-        </message>
-        <message id="TfrmCustomMode.Caption">
-            <source>Custom Mode Editor</source>
-            <translation>Editor del modo personalizado</translation>
-        </message>
-        <message id="TfrmCustomMode.tsCommands">
-            <source>Available Commands</source>
-            <translation>Comandos disponibles</translation>
-        </message>
-        <message id="TfrmCustomMode.lblCategories">
-            <source>Categories:</source>
-            <translation>Categorías:</translation>
-        </message>
-        <message id="TfrmCustomMode.lblActions">
-            <source>Commands:</source>
-            <translation>Comandos:</translation>
-        </message>
-        <message id="TfrmCustomMode.colCommand">
-            <source>Command</source>
-            <translation>Comando</translation>
-        </message>
-        <message id="TfrmCustomMode.colHotKey">
-            <source>Hot Key</source>
-            <translation>Tecla rápida</translation>
-        </message>
-        <message id="TfrmCustomMode.colDescription">
-            <source>Description</source>
-            <translation>Descripción</translation>
-        </message>
-        <message id="TfrmCustomMode.miCheckAll">
-            <source>Check all</source>
-            <translation>Marcar todo</translation>
-        </message>
-        <message id="TfrmCustomMode.miUncheckAll">
-            <source>Uncheck all</source>
-            <translation>Desmarcar todo</translation>
-        </message>
-        <message id="TfrmCustomMode.miInvert">
-            <source>Remove check marks</source>
-            <translation>Invertir las marcas</translation>
-        </message>
-        <message id="TfrmCustomMode.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmCustomMode.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmCustomMode.catFile">
-            <source>File</source>
-            <translation>Archivo</translation>
-        </message>
-        <message id="TfrmCustomMode.catEntry">
-            <source>Entry</source>
-            <translation>Entrada</translation>
-        </message>
-        <message id="TfrmCustomMode.catEdit">
-            <source>Edit</source>
-            <translation>Edición</translation>
-        </message>
-        <message id="TfrmCustomMode.catFolder">
-            <source>Folder</source>
-            <translation>Carpeta</translation>
-        </message>
-        <message id="TfrmCustomMode.catSearch">
-            <source>Search</source>
-            <translation>Búsqueda</translation>
-        </message>
-        <message id="TfrmCustomMode.catTools">
-            <source>Tools</source>
-            <translation>Herramientas</translation>
-        </message>
-        <message id="TfrmDocumentEntry.Caption">
-            <source>Document</source>
-            <translation>Documento</translation>
-        </message>
-        <message id="TfrmDocumentEntry.tsGeneral">
-            <source>General</source>
-            <translation>General</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblDescription">
-            <source>Document:</source>
-            <translation>Documento:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblFileOnDisk">
-            <source>Original path:</source>
-            <translation>Ruta original:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
-            <source>Open the containing folder</source>
-            <translation>Abrir la carpeta contenedora</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnErase">
-            <source>Erase</source>
-            <translation>Borrar</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblDefaultFolder">
-            <source>Default folder:</source>
-            <translation>Carpeta predeterminada:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
-            <source>Choose the default folder</source>
-            <translation>Elegir la carpeta predeterminada</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblType">
-            <source>Type:</source>
-            <translation>Tipo:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblSize">
-            <source>Size:</source>
-            <translation>Tamaño:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblModified">
-            <source>Modified:</source>
-            <translation>Modificado:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblCategory">
-            <source>Category:</source>
-            <translation>Categoría:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnSelectCategory">
-            <source>Select</source>
-            <translation>Seleccionar</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblComments">
-            <source>Comment:</source>
-            <translation>Comentario:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnView">
-            <source>View</source>
-            <translation>Ver</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnEdit">
-            <source>Edit</source>
-            <translation>Editar</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnImport">
-            <source>Import</source>
-            <translation>Importar</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnExport">
-            <source>Export</source>
-            <translation>Exportar</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_0">
-            <source>Could not load the document from the database.</source>
-            <translation>No se pudo cargar el documento desde la base de datos.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_4">
-            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
-            <translation>El documento de la base de datos tiene otro nombre de archivo. ¿Seguro que desea sustituirlo por el archivo seleccionado?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_5">
-            <source>Replace/Overwrite</source>
-            <translation>Reemplazar/Sobrescribir</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_6">
-            <source>Temporary</source>
-            <translation>Temporal</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_7">
-            <source>The file &quot;%s&quot; on disk has been modified.
-Do you want to update it in the database?</source>
-            <translation>El archivo &quot;%s&quot; del disco ha sido modificado.
-¿Desea actualizarlo en la base de datos?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_8">
-            <source>[Read-Only]</source>
-            <translation>[Solo lectura]</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_9">
-            <source>Error opening the document.</source>
-            <translation>Error al abrir el documento.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_12">
-            <source>The document size exceeds the supported limit of 256 MB.</source>
-            <translation>El tamaño del documento supera el límite admitido de 256 MB.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_13">
-            <source>Erase irrevocably</source>
-            <translation>Borrar irrevocablemente</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_14">
-            <source>WARNING!</source>
-            <translation>¡ADVERTENCIA!</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_15">
-            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
-            <translation>¿Seguro que desea eliminar &quot;%s&quot; del disco de forma permanente?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_16">
-            <source>The document has been deleted permanently.</source>
-            <translation>El documento se ha eliminado de forma permanente.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_17">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_61">
-            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
-            <translation>El documento &quot;%s&quot; se va a abrir desde su carpeta guardada.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_61A">
-            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
-            <translation>¿Desea escribirlo en &quot;%s&quot; o abrir el documento en la carpeta temporal privada?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_62">
-            <source>The document could not be stored; it stays unchanged in the database.</source>
-            <translation>No se pudo guardar el documento; permanece sin cambios en la base de datos.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.txtSize">
-            <source>%f KB</source>
-            <translation>%f KB</translation>
-        </message>
-        <message id="TfrmEditWebFormData.Caption">
-            <source>Edit Web Form Data</source>
-            <translation>Editar datos del formulario web</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acLoginPage">
-            <source>Logon page</source>
-            <translation>Página de inicio de sesión</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acBack">
-            <source>Back</source>
-            <translation>Atrás</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acForward">
-            <source>Forward</source>
-            <translation>Adelante</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acStop">
-            <source>Stop</source>
-            <translation>Detener</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acFillReal">
-            <source>Fill in web form</source>
-            <translation>Rellenar el formulario web</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acFillReal.Hint">
-            <source>Auto-complete</source>
-            <translation>Autocompletar</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acUpdate">
-            <source>Update web form</source>
-            <translation>Actualizar el formulario web</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acNavigate">
-            <source>Navigate</source>
-            <translation>Ir</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acCopyName">
-            <source>Copy field name to Clipboard</source>
-            <translation>Copiar el nombre del campo al portapapeles</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acCopyValue">
-            <source>Copy field value to Clipboard</source>
-            <translation>Copiar el valor del campo al portapapeles</translation>
-        </message>
-        <message id="TfrmEditWebFormData.lblAddress">
-            <source>Address:</source>
-            <translation>Dirección:</translation>
-        </message>
-        <message id="TfrmEditWebFormData.lblInstruction">
-            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
-            <translation>Compruebe que el formulario web se ha rellenado correctamente.  Si algún campo está mal colocado, arrastre los elementos al formulario web y haga clic en &quot;Actualizar el formulario web&quot;.</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colField">
-            <source>Field</source>
-            <translation>Campo</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colName">
-            <source>&lt;/&gt; name</source>
-            <translation>&lt;/&gt; nombre</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colType">
-            <source>&lt;/&gt; type</source>
-            <translation>&lt;/&gt; tipo</translation>
-        </message>
-        <message id="TfrmEditWebFormData.btnSave">
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message id="TfrmEditWebFormData.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmEditWebFormData.IDS_4">
-            <source>Please wait...</source>
-            <translation>Espere...</translation>
-        </message>
-        <message id="TfrmEditWebFormData.txtFillHost">
-            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
-            <translation>¿Introducir el nombre de usuario y la contraseña de esta entrada en &quot;%s&quot;?</translation>
-        </message>
-        <message id="TfrmAbout.IDS_ABOUT">
-            <source>About %s</source>
-            <translation>Acerca de %s</translation>
-        </message>
-        <message id="TfrmAbout.VersionLabel">
-            <source>Program version: %s</source>
-            <translation>Versión del programa: %s</translation>
-        </message>
-        <message id="TfrmAbout.IDS_0">
-            <source>(32-bit)</source>
-            <translation>(32 bits)</translation>
-        </message>
-        <message id="TfrmAbout.IDS_1">
-            <source>(64-bit)</source>
-            <translation>(64 bits)</translation>
-        </message>
-        <message id="TfrmAbout.Label1">
-            <source>Norvane</source>
-            <translation>Norvane</translation>
-        </message>
-        <message id="TfrmAbout.Label2">
-            <source>Orlimet</source>
-            <translation>Orlimet</translation>
-        </message>
-        <message id="TfrmAbout.Label2.Hint">
-            <source>https://www.orlimet.com</source>
-            <translation>https://www.orlimet.com/es</translation>
-        </message>
-        <message id="TfrmAbout.LabelSupport">
-            <source>Technical Support</source>
-            <translation>Soporte técnico</translation>
-        </message>
-        <message id="TfrmAbout.LabelProductHome">
-            <source>Visit Norvane website</source>
-            <translation>Visitar el sitio web de Norvane</translation>
-        </message>
-        <message id="TfrmAbout.lblWarning">
-            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
-            <translation>Atención: este programa está protegido por derechos de autor. Queda prohibido copiarlo o distribuirlo, total o parcialmente, sin permiso.</translation>
-        </message>
-        <message id="TfrmAbout.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.Caption">
-            <source>%s - auto-complete mode</source>
-            <translation>%s - modo de autocompletar</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.Label1">
-            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
-            <translation>Haga clic en el primer campo de la ventana de destino para autocompletar los campos, o haga clic en Cancelar para salir de este modo.</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.btnCancel">
-            <source>Cancel (Esc)</source>
-            <translation>Cancelar (Esc)</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
-            <source>Norvane - suggest password mode</source>
-            <translation>Norvane - modo de sugerencia de contraseña</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_Suggest2">
-            <source>Click on the browser's address bar to find a password, 
-or click &quot;Cancel suggest password mode&quot; to exit.</source>
-            <translation>Haga clic en la barra de direcciones del navegador para buscar una contraseña, 
-o haga clic en &quot;Cancelar sugerencia de contraseña&quot; para salir.</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_Suggest1">
-            <source>Cancel &quot;suggest password&quot; mode</source>
-            <translation>Cancelar &quot;sugerencia de contraseña&quot;</translation>
-        </message>
-        <message id="TfrmPartialPassword.Caption">
-            <source>Partial Password Builder</source>
-            <translation>Generador de contraseña parcial</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblMainInstruction">
-            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
-            <translation>Seleccione los caracteres solicitados y haga clic en Copiar al portapapeles o arrastre la contraseña parcial al destino.</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblPosition">
-            <source>Position:</source>
-            <translation>Posición:</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblSelect">
-            <source>Select:</source>
-            <translation>Elegir:</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblPassword">
-            <source>Password:</source>
-            <translation>Contraseña:</translation>
-        </message>
-        <message id="TfrmPartialPassword.Label4">
-            <source>Partial Password:</source>
-            <translation>Contraseña parcial:</translation>
-        </message>
-        <message id="TfrmPartialPassword.chkHide">
-            <source>Hide Password</source>
-            <translation>Ocultar contraseña</translation>
-        </message>
-        <message id="TfrmPartialPassword.chkTopMost">
-            <source>Always on Top</source>
-            <translation>Siempre visible</translation>
-        </message>
-        <message id="TfrmPartialPassword.btnOK">
-            <source>Copy to Clipboard</source>
-            <translation>Copiar al portapapeles</translation>
-        </message>
-        <message id="TfrmPartialPassword.btnClose">
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label1">
-            <source>Please help us to make Norvane better.</source>
-            <translation>Ayúdenos a mejorar Norvane.</translation>
-        </message>
-        <message id="TfrmRatingPrompt.lblPrevent">
-            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
-            <translation>¿Qué probabilidad hay de que recomiende Norvane a sus amigos y conocidos?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label8">
-            <source>Not likely</source>
-            <translation>Poco probable</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label9">
-            <source>Very likely</source>
-            <translation>Muy probable</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label5">
-            <source>Would you like to give us a review on these web sites?</source>
-            <translation>¿Quiere valorarnos en alguno de estos sitios web?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label7">
-            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
-            <translation>¿Nos contaría qué podríamos mejorar en Norvane?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnCapterra">
-            <source>Review at Capterra</source>
-            <translation>Reseña en Capterra</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnFirefox">
-            <source>Firefox Add-Ons - Norvane Add-On</source>
-            <translation>Complementos de Firefox - complemento Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnChrome">
-            <source>Chrome Web Store - Norvane Extension</source>
-            <translation>Chrome Web Store - extensión Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnEdge">
-            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
-            <translation>Complementos de Microsoft Edge - extensión Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnTrustpilot">
-            <source>Trustpilot Reviews</source>
-            <translation>Reseñas en Trustpilot</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnSupport">
-            <source>Orlimet Support Center: Norvane</source>
-            <translation>Centro de soporte de Orlimet: Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Atrás</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmRatingPrompt.IDS_7">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Siguiente &gt;</translation>
-        </message>
-        <message id="TfrmRatingPrompt.IDS_5">
-            <source>&amp;Finish</source>
-            <translation>&amp;Finalizar</translation>
-        </message>
-        <message id="TfrmStartScreen.Button1.Note">
-            <source>Opens an existing or creates a new database</source>
-            <translation>Abre una base de datos existente o crea una nueva</translation>
-        </message>
-        <message id="TfrmStartScreen.Button2.Note">
-            <source>Exits the program</source>
-            <translation>Cierra el programa</translation>
-        </message>
-        <message id="TfrmTANEditor.lblNumber">
-            <source>Number:</source>
-            <translation>Número:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblValue">
-            <source>TAN:</source>
-            <translation>TAN:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblAmount">
-            <source>Amount:</source>
-            <translation>Importe:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblComments">
-            <source>Comments:</source>
-            <translation>Comentarios:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblCCode">
-            <source>Confirmation Code:</source>
-            <translation>Código de confirmación:</translation>
-        </message>
-        <message id="TfrmTANEditor.chkUsed">
-            <source>Used on:</source>
-            <translation>Usado el:</translation>
-        </message>
-        <message id="TfrmTANEditor.btnNext">
-            <source>Next TAN</source>
-            <translation>Siguiente TAN</translation>
-        </message>
-        <message id="TfrmTANEditor.btnOK">
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message id="TfrmTANEditor.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_0">
-            <source>Another unused TAN with the same number exists. Continue?</source>
-            <translation>Existe otro TAN sin usar con el mismo número. ¿Continuar?</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_1">
-            <source>Another unused TAN with the same value exists. Continue?</source>
-            <translation>Existe otro TAN sin usar con el mismo valor. ¿Continuar?</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_2">
-            <source>Add TAN</source>
-            <translation>Añadir TAN</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_3">
-            <source>Edit TAN</source>
-            <translation>Editar TAN</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_4">
-            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
-            <translation>Hay %d TAN nuevos en memoria. ¿Seguro que desea cancelar todos los cambios?</translation>
-        </message>
+        <name>TfrmVideo</name>
         <message id="TfrmVideo.Caption">
             <source>Welcome to Norvane!</source>
             <translation>¡Bienvenido a Norvane!</translation>
@@ -8049,6 +8506,24 @@ o haga clic en &quot;Cancelar sugerencia de contraseña&quot; para salir.</trans
             <source>Fast forward</source>
             <translation>Avance rápido</translation>
         </message>
+    </context>
+    <context>
+        <name>TfrmViewer</name>
+        <message id="TfrmViewer.acClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmViewer.acClose.Hint">
+            <source>Closes the window</source>
+            <translation>Cierra la ventana</translation>
+        </message>
+        <message id="TfrmViewer.IDS_5">
+            <source>%s - Norvane Internal Viewer</source>
+            <translation>%s - Visor interno de Norvane</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmVirtualKbd</name>
         <message id="TfrmVirtualKbd.Caption">
             <source>%s - Virtual Keyboard</source>
             <translation>%s - teclado virtual</translation>
@@ -8073,414 +8548,20 @@ o haga clic en &quot;Cancelar sugerencia de contraseña&quot; para salir.</trans
             <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
             <translation>¡Atención! Está usando un juego de caracteres distinto del predeterminado del sistema operativo. Algunos símbolos podrían guardarse en un formato incorrecto.</translation>
         </message>
-</context>
-    <context>
-        <name>TfrmOpenPasswordFile</name>
-        <message id="TfrmOpenPasswordFile.IDS_58">
-            <source>Database Manager</source>
-            <translation>Administrador de bases de datos</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsLocal">
-            <source>Local System</source>
-            <translation>Sistema local</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsUSB">
-            <source>USB Storage Device</source>
-            <translation>Dispositivo de almacenamiento USB</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsInternet">
-            <source>Internet server</source>
-            <translation>Servidor de Internet</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsPWDServer">
-            <source>Enterprise Server</source>
-            <translation>Servidor empresarial</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsDropbox">
-            <source>Dropbox</source>
-            <translation>Dropbox</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsGoogleDrive">
-            <source>Google Drive</source>
-            <translation>Google Drive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsOneDrive">
-            <source>OneDrive</source>
-            <translation>OneDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsBoxNet">
-            <source>Box</source>
-            <translation>Box</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsHiDrive">
-            <source>HiDrive</source>
-            <translation>HiDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsMRU">
-            <source>Recent Files</source>
-            <translation>Archivos recientes</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsBackups">
-            <source>Backups</source>
-            <translation>Copias de seguridad</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnLocal">
-            <source>Local System</source>
-            <translation>Sistema local</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnUSB">
-            <source>USB Storage Device</source>
-            <translation>Dispositivo USB</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnInternet">
-            <source>Internet Server</source>
-            <translation>Servidor de Internet</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnServer">
-            <source>Enterprise Server</source>
-            <translation>Servidor empresarial</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnDropbox">
-            <source>Dropbox</source>
-            <translation>Dropbox</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnGoogleDrive">
-            <source>Google Drive</source>
-            <translation>Google Drive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnOneDrive">
-            <source>OneDrive</source>
-            <translation>OneDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnBox">
-            <source>Box</source>
-            <translation>Box</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnHiDrive">
-            <source>HiDrive</source>
-            <translation>HiDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.SpeedButton9">
-            <source>Recent Files</source>
-            <translation>Archivos recientes</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.SpeedButton10">
-            <source>Backups</source>
-            <translation>Copias de seguridad</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colName">
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colModified">
-            <source>Last modified</source>
-            <translation>Última modificación</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colSize">
-            <source>Size</source>
-            <translation>Tamaño</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colRights">
-            <source>Rights</source>
-            <translation>Derechos</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colComments">
-            <source>Comments</source>
-            <translation>Comentarios</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colLocation">
-            <source>Location</source>
-            <translation>Ubicación</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.lblFile">
-            <source>File Name:</source>
-            <translation>Nombre de archivo:</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnBrowseLocal">
-            <source>Browse...</source>
-            <translation>Examinar...</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnOK">
-            <source>Open</source>
-            <translation>Abrir</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter0">
-            <source>Norvane Databases (*.pswe)</source>
-            <translation>Bases de datos de Norvane (*.pswe)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter1">
-            <source>All Norvane Databases (*.pswe, *.pswd)</source>
-            <translation>Todas las bases de datos de Norvane (*.pswe, *.pswd)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter2">
-            <source>Old Norvane Files (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</source>
-            <translation>Archivos antiguos de Norvane (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter3">
-            <source>Backups (*.bckd, *.bck, *.bckx)</source>
-            <translation>Copias de seguridad (*.bckd, *.bck, *.bckx)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileNew.Hint">
-            <source>New database</source>
-            <translation>Nueva base de datos</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileDelete">
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileRefresh">
-            <source>Refresh</source>
-            <translation>Actualizar</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acManageServers">
-            <source>Manage servers</source>
-            <translation>Administrar servidores</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerLogin">
-            <source>Sign in</source>
-            <translation>Iniciar sesión</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerLogoff">
-            <source>Sign out</source>
-            <translation>Cerrar sesión</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerModify">
-            <source>Change password</source>
-            <translation>Cambiar contraseña</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemove">
-            <source>Remove</source>
-            <translation>Quitar</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemove.Hint">
-            <source>Removes the entry from MRU list</source>
-            <translation>Quita la entrada de la lista de archivos recientes</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemoveInvalid">
-            <source>Remove invalid</source>
-            <translation>Quitar no válidos</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemoveInvalid.Hint">
-            <source>Removes invalid file names from MRU list</source>
-            <translation>Quita los nombres de archivo no válidos de la lista de archivos recientes</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acBack.Hint">
-            <source>Back</source>
-            <translation>Atrás</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acForward.Hint">
-            <source>Forward</source>
-            <translation>Adelante</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acUp.Hint">
-            <source>Level up</source>
-            <translation>Subir un nivel</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acBackUSB.Hint">
-            <source>Back</source>
-            <translation>Atrás</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acForwardUSB.Hint">
-            <source>Forward</source>
-            <translation>Adelante</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acUpUSB.Hint">
-            <source>Level up</source>
-            <translation>Subir un nivel</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerCertificate.Hint">
-            <source>View Certificate</source>
-            <translation>Ver certificado</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.chkOffline">
-            <source>Offline</source>
-            <translation>Sin conexión</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.txtOffline">
-            <source>[Offline]</source>
-            <translation>[Sin conexión]</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.ID_NOUSB">
-            <source>No removable storage device found!</source>
-            <translation>No se encontró ningún dispositivo de almacenamiento extraíble.</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.STR_7">
-            <source>Delete the selected database?</source>
-            <translation>¿Eliminar la base de datos seleccionada?</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.IDS_CannotDelete">
-            <source>The database is currently opened in Norvane. Close the file and try again.</source>
-            <translation>La base de datos está abierta en Norvane. Cierre el archivo e inténtelo de nuevo.</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.IDS_5">
-            <source>Unable to receive the database from server. Error: %s</source>
-            <translation>No se pudo recibir la base de datos del servidor. Error: %s</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.txtTitle">
-            <source>Norvane 16</source>
-            <translation>Norvane 16</translation>
-        </message>
     </context>
     <context>
-        <name>TfrmCreateInstall</name>
-        <message id="TfrmCreateInstall.Caption">
-            <source>Install Norvane on a removable storage device</source>
-            <translation>Instalar Norvane en un dispositivo de almacenamiento extraíble</translation>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>La aplicación está enviando datos al servidor. Espere, por favor...</translation>
         </message>
-        <message id="TfrmCreateInstall.lblHeadline">
-            <source>Install/Upgrade Norvane on removable media</source>
-            <translation>Instalar/actualizar Norvane en un medio extraíble</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblIntro">
-            <source>Please select a removable storage device (USB flash drive, removable drive, etc.) where you want to install/upgrade Norvane as well as the files to be copied.</source>
-            <translation>Seleccione un dispositivo de almacenamiento extraíble (memoria USB, disco extraíble, etc.) en el que desea instalar/actualizar Norvane, así como los archivos que se copiarán.</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblDisk">
-            <source>&amp;Removable drive:</source>
-            <translation>&amp;Unidad extraíble:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFiles">
-            <source>&amp;Copy/Update databases:</source>
-            <translation>&amp;Copiar/actualizar bases de datos:</translation>
-        </message>
-        <message id="TfrmCreateInstall.colName">
-            <source>Name:</source>
-            <translation>Nombre:</translation>
-        </message>
-        <message id="TfrmCreateInstall.colModified">
-            <source>Last modified</source>
-            <translation>Última modificación</translation>
-        </message>
-        <message id="TfrmCreateInstall.miCheckAll">
-            <source>Check all</source>
-            <translation>Marcar todo</translation>
-        </message>
-        <message id="TfrmCreateInstall.miUncheckAll">
-            <source>Uncheck all</source>
-            <translation>Desmarcar todo</translation>
-        </message>
-        <message id="TfrmCreateInstall.chkIniFile">
-            <source>Update Norvane configuration file on the target medium</source>
-            <translation>Actualizar el archivo de configuración de Norvane en el medio de destino</translation>
-        </message>
-        <message id="TfrmCreateInstall.chkInfFile">
-            <source>Update Autorun.inf to launch Norvane automatically</source>
-            <translation>Actualizar Autorun.inf para iniciar Norvane automáticamente</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblProgressHead">
-            <source>Installation progress</source>
-            <translation>Progreso de la instalación</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblWait">
-            <source>Please wait...</source>
-            <translation>Espere, por favor...</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblSourceCaption">
-            <source>Source:</source>
-            <translation>Origen:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblTargetCaption">
-            <source>Target:</source>
-            <translation>Destino:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFileProgress">
-            <source>File progress:</source>
-            <translation>Progreso del archivo:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblTotalProgress">
-            <source>Total progress</source>
-            <translation>Progreso total</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFinishHead">
-            <source>Installation completed</source>
-            <translation>Instalación completada</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFinishText">
-            <source>Norvane has been successfully installed/upgraded.</source>
-            <translation>Norvane se ha instalado/actualizado correctamente.</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblLog">
-            <source>Install log:</source>
-            <translation>Registro de instalación:</translation>
-        </message>
-        <message id="TfrmCreateInstall.btBack">
-            <source>&lt;&lt; &amp;Back</source>
-            <translation>&lt;&lt; &amp;Atrás</translation>
-        </message>
-        <message id="TfrmCreateInstall.btCancel">
+        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
-        <message id="TfrmCreateInstall.STR_0">
-            <source>Not enough space on disk %s 
-Required: %d Kbytes
-Available: %d Kbytes</source>
-            <translation>No hay espacio suficiente en el disco %s 
-Necesario: %d KB
-Disponible: %d KB</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_2">
-            <source>Copying: %s - %s</source>
-            <translation>Copiando: %s - %s</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_3">
-            <source>Norvane installation in %s is up-to-date and does not require any further actions. 
-Click OK to exit the wizard.</source>
-            <translation>La instalación de Norvane en %s está actualizada y no requiere más acciones. 
-Haga clic en Aceptar para salir del asistente.</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_4">
-            <source>Cannot access disk %s
-Error: %s</source>
-            <translation>No se puede acceder al disco %s
-Error: %s</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_5">
-            <source>Are you sure you want to exit?</source>
-            <translation>¿Seguro que desea salir?</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_6">
-            <source>&amp;Finish</source>
-            <translation>&amp;Finalizar</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_7">
-            <source>&amp;Next &gt;&gt;</source>
-            <translation>&amp;Siguiente &gt;&gt;</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtSuccess">
-            <source>Success</source>
-            <translation>Correcto</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtUSB">
-            <source>USB drive</source>
-            <translation>Unidad USB</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtCard">
-            <source>Memory card</source>
-            <translation>Tarjeta de memoria</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtRemovable">
-            <source>Removable drive</source>
-            <translation>Unidad extraíble</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmUpdateIcons</name>
-        <message id="TfrmUpdateIcons.IDS_9">
-            <source>Updating web icons. Please wait...</source>
-            <translation>Actualizando iconos web. Espere, por favor...</translation>
-        </message>
-        <message id="TfrmUpdateIcons.IDS_12">
-            <source>Successfully updated: %d icons; failed: %d icons</source>
-            <translation>Actualizados correctamente: %d iconos; con error: %d iconos</translation>
-        </message>
-        <message id="TfrmUpdateIcons.btnCancel">
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Comprobando la contraseña. Espere, por favor...</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>TEditorTools</name>
+        <message id="TEditorTools.txtRunProgram">
+            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
+            <translation>&quot;%s&quot; est un programme ou un script. Voulez-vous vraiment l'exécuter ?</translation>
+        </message>
+    </context>
+    <context>
         <name>TFilePreviewFrame</name>
         <message id="TFilePreviewFrame.SNoPreviewAvailable">
             <source>No Preview Available</source>
@@ -1140,6 +1147,53 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmAbout</name>
+        <message id="TfrmAbout.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>À propos de %s</translation>
+        </message>
+        <message id="TfrmAbout.VersionLabel">
+            <source>Program version: %s</source>
+            <translation>Version du programme : %s</translation>
+        </message>
+        <message id="TfrmAbout.IDS_0">
+            <source>(32-bit)</source>
+            <translation>(32 bits)</translation>
+        </message>
+        <message id="TfrmAbout.IDS_1">
+            <source>(64-bit)</source>
+            <translation>(64 bits)</translation>
+        </message>
+        <message id="TfrmAbout.Label1">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmAbout.Label2">
+            <source>Orlimet</source>
+            <translation>Orlimet</translation>
+        </message>
+        <message id="TfrmAbout.Label2.Hint">
+            <source>https://www.orlimet.com</source>
+            <translation>https://www.orlimet.com/fr</translation>
+        </message>
+        <message id="TfrmAbout.LabelSupport">
+            <source>Technical Support</source>
+            <translation>Support technique</translation>
+        </message>
+        <message id="TfrmAbout.LabelProductHome">
+            <source>Visit Norvane website</source>
+            <translation>Visiter le site de Norvane</translation>
+        </message>
+        <message id="TfrmAbout.lblWarning">
+            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
+            <translation>Attention : ce programme est protégé par le droit d'auteur. Il est interdit de le copier ou de le distribuer, en tout ou en partie, sans autorisation.</translation>
+        </message>
+        <message id="TfrmAbout.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAddPassword</name>
         <message id="TfrmAddPassword.lblMainInstruction">
             <source>Would you like to add a new password entry?</source>
@@ -1192,6 +1246,68 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmAddPassword.IDS_2">
             <source>Ignore this website (%s)</source>
             <translation>Ignorer ce site web (%s)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddTemplate</name>
+        <message id="TfrmAddTemplate.Caption">
+            <source>Auto-complete Sequence</source>
+            <translation>Séquence de saisie automatique</translation>
+        </message>
+        <message id="TfrmAddTemplate.acAdd">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmAddTemplate.acEdit">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmAddTemplate.acDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmAddTemplate.acClear">
+            <source>Clear all</source>
+            <translation>Tout effacer</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmAddTemplate.txtSequenceExist">
+            <source>This auto-complete sequence already exists!</source>
+            <translation>Cette séquence de saisie automatique existe déjà !</translation>
+        </message>
+        <message id="TfrmAddTemplate.IDS_17A">
+            <source>Are you sure you want to delete all the sequences?</source>
+            <translation>Voulez-vous vraiment supprimer toutes les séquences ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddURLTemplate</name>
+        <message id="TfrmAddURLTemplate.Caption">
+            <source>Associate URL or Template</source>
+            <translation>Associer une URL ou un modèle</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.lblHeading">
+            <source>URL or Mask to associate:</source>
+            <translation>URL ou masque à associer :</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.rbCustomMask">
+            <source>Custom URL or Mask:</source>
+            <translation>URL ou masque personnalisé :</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>
@@ -1255,6 +1371,66 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmAskPassword.txtBlock">
             <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
             <translation>Pour empêcher les attaques par force brute, la boîte de dialogue est désactivée pendant %d s.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAskSecondPassword</name>
+        <message id="TfrmAskSecondPassword.lblHeading">
+            <source>Second Password Required</source>
+            <translation>Second mot de passe requis</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.lblText">
+            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
+            <translation>Pour continuer, saisissez le second mot de passe correspondant.  Si vous ne le connaissez pas, adressez-vous à une personne responsable.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_0">
+            <source>Invalid password.</source>
+            <translation>Mot de passe non valide.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAutoCompleteMode</name>
+        <message id="TfrmAutoCompleteMode.Caption">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - mode de saisie automatique</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Label1">
+            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
+            <translation>Cliquez dans le premier champ de saisie de la fenêtre cible pour remplir automatiquement les champs, ou cliquez sur Annuler pour quitter ce mode.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.btnCancel">
+            <source>Cancel (Esc)</source>
+            <translation>Annuler (Échap)</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
+            <source>Norvane - suggest password mode</source>
+            <translation>Norvane - mode de suggestion de mot de passe</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest2">
+            <source>Click on the browser's address bar to find a password, 
+or click &quot;Cancel suggest password mode&quot; to exit.</source>
+            <translation>Cliquez dans la barre d'adresse du navigateur pour trouver un mot de passe, 
+ou cliquez sur « Annuler la suggestion de mot de passe » pour quitter.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest1">
+            <source>Cancel &quot;suggest password&quot; mode</source>
+            <translation>Annuler la « suggestion de mot de passe »</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1948,544 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmCreateInstall</name>
+        <message id="TfrmCreateInstall.Caption">
+            <source>Install Norvane on a removable storage device</source>
+            <translation>Installer Norvane sur un périphérique de stockage amovible</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblHeadline">
+            <source>Install/Upgrade Norvane on removable media</source>
+            <translation>Installer/mettre à jour Norvane sur un support amovible</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblIntro">
+            <source>Please select a removable storage device (USB flash drive, removable drive, etc.) where you want to install/upgrade Norvane as well as the files to be copied.</source>
+            <translation>Veuillez choisir un périphérique de stockage amovible (clé USB, disque amovible, etc.) sur lequel installer/mettre à jour Norvane, ainsi que les fichiers à copier.</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblDisk">
+            <source>&amp;Removable drive:</source>
+            <translation>&amp;Lecteur amovible :</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFiles">
+            <source>&amp;Copy/Update databases:</source>
+            <translation>&amp;Copier/mettre à jour les bases de données :</translation>
+        </message>
+        <message id="TfrmCreateInstall.colName">
+            <source>Name:</source>
+            <translation>Nom :</translation>
+        </message>
+        <message id="TfrmCreateInstall.colModified">
+            <source>Last modified</source>
+            <translation>Dernière modification</translation>
+        </message>
+        <message id="TfrmCreateInstall.miCheckAll">
+            <source>Check all</source>
+            <translation>Tout cocher</translation>
+        </message>
+        <message id="TfrmCreateInstall.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Tout décocher</translation>
+        </message>
+        <message id="TfrmCreateInstall.chkIniFile">
+            <source>Update Norvane configuration file on the target medium</source>
+            <translation>Mettre à jour le fichier de configuration de Norvane sur le support cible</translation>
+        </message>
+        <message id="TfrmCreateInstall.chkInfFile">
+            <source>Update Autorun.inf to launch Norvane automatically</source>
+            <translation>Mettre à jour Autorun.inf pour lancer Norvane automatiquement</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblProgressHead">
+            <source>Installation progress</source>
+            <translation>Progression de l'installation</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblWait">
+            <source>Please wait...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblSourceCaption">
+            <source>Source:</source>
+            <translation>Source :</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblTargetCaption">
+            <source>Target:</source>
+            <translation>Cible :</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFileProgress">
+            <source>File progress:</source>
+            <translation>Progression du fichier :</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblTotalProgress">
+            <source>Total progress</source>
+            <translation>Progression totale</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFinishHead">
+            <source>Installation completed</source>
+            <translation>Installation terminée</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFinishText">
+            <source>Norvane has been successfully installed/upgraded.</source>
+            <translation>Norvane a été installé/mis à jour avec succès.</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblLog">
+            <source>Install log:</source>
+            <translation>Journal d'installation :</translation>
+        </message>
+        <message id="TfrmCreateInstall.btBack">
+            <source>&lt;&lt; &amp;Back</source>
+            <translation>&lt;&lt; &amp;Précédent</translation>
+        </message>
+        <message id="TfrmCreateInstall.btCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_0">
+            <source>Not enough space on disk %s 
+Required: %d Kbytes
+Available: %d Kbytes</source>
+            <translation>Espace insuffisant sur le disque %s 
+Requis : %d Ko
+Disponible : %d Ko</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_2">
+            <source>Copying: %s - %s</source>
+            <translation>Copie : %s - %s</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_3">
+            <source>Norvane installation in %s is up-to-date and does not require any further actions. 
+Click OK to exit the wizard.</source>
+            <translation>L'installation de Norvane dans %s est à jour et ne nécessite aucune autre action. 
+Cliquez sur OK pour quitter l'assistant.</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_4">
+            <source>Cannot access disk %s
+Error: %s</source>
+            <translation>Impossible d'accéder au disque %s
+Erreur : %s</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_5">
+            <source>Are you sure you want to exit?</source>
+            <translation>Voulez-vous vraiment quitter ?</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_6">
+            <source>&amp;Finish</source>
+            <translation>&amp;Terminer</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_7">
+            <source>&amp;Next &gt;&gt;</source>
+            <translation>&amp;Suivant &gt;&gt;</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtSuccess">
+            <source>Success</source>
+            <translation>Réussi</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtUSB">
+            <source>USB drive</source>
+            <translation>Clé USB</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtCard">
+            <source>Memory card</source>
+            <translation>Carte mémoire</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtRemovable">
+            <source>Removable drive</source>
+            <translation>Lecteur amovible</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCreateTemplate</name>
+        <message id="TfrmCreateTemplate.Caption">
+            <source>Auto-complete sequence</source>
+            <translation>Séquence de saisie automatique</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnUser.Hint">
+            <source>Enters user name into the target edit box</source>
+            <translation>Saisit le nom d'utilisateur dans le champ cible</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnTab.Hint">
+            <source>Jumps to the next input element</source>
+            <translation>Passe à l'élément de saisie suivant</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnPass.Hint">
+            <source>Enters password into the target edit box</source>
+            <translation>Saisit le mot de passe dans le champ cible</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnEnter.Hint">
+            <source>Emulates click on the key &quot;Enter&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Entrée&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnSpace.Hint">
+            <source>Emulates click on the key &quot;Space&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Espace&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClear.Hint">
+            <source>Clears the target edit box.</source>
+            <translation>Vide le champ cible.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
+            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Flèche gauche&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowUp.Hint">
+            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Flèche haut&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowRight.Hint">
+            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Flèche droite&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowDown.Hint">
+            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Flèche bas&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miHome.Hint">
+            <source>Emulates click on the key &quot;Home&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Début&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miEnd.Hint">
+            <source>Emulates click on the key &quot;End&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Fin&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelete.Hint">
+            <source>Emulates click on the key &quot;Del&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Suppr&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miBackspace.Hint">
+            <source>Emulates click on the key &quot;Backspace&quot;</source>
+            <translation>Simule un appui sur la touche &quot;Retour arrière&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100">
+            <source>100 ms</source>
+            <translation>100 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500">
+            <source>500 ms</source>
+            <translation>500 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000">
+            <source>1 sec</source>
+            <translation>1 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000">
+            <source>5 sec</source>
+            <translation>5 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000">
+            <source>10 sec</source>
+            <translation>10 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000">
+            <source>30 sec</source>
+            <translation>30 s</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100.Hint">
+            <source>Inserts 100 ms pause in auto-complete process.</source>
+            <translation>Insère une pause de 100 ms dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500.Hint">
+            <source>Inserts 500 ms pause in auto-complete process.</source>
+            <translation>Insère une pause de 500 ms dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000.Hint">
+            <source>Inserts 1 sec pause in auto-complete process.</source>
+            <translation>Insère une pause de 1 s dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000.Hint">
+            <source>Inserts 5 sec pause in auto-complete process.</source>
+            <translation>Insère une pause de 5 s dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000.Hint">
+            <source>Inserts 10 sec pause in auto-complete process.</source>
+            <translation>Insère une pause de 10 s dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000.Hint">
+            <source>Inserts 30 sec pause in auto-complete process.</source>
+            <translation>Insère une pause de 30 s dans la saisie automatique.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btCustomField">
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Monter</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClearAll">
+            <source>Clear All</source>
+            <translation>Tout effacer</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colNumber">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colAction">
+            <source>Action</source>
+            <translation>Action</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_0">
+            <source>Enters &quot;%s&quot; into the target edit box</source>
+            <translation>Saisit &quot;%s&quot; dans le champ cible</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_1">
+            <source>Additional</source>
+            <translation>Autres</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomMode</name>
+        <message id="TfrmCustomMode.Caption">
+            <source>Custom Mode Editor</source>
+            <translation>Éditeur du mode personnalisé</translation>
+        </message>
+        <message id="TfrmCustomMode.tsCommands">
+            <source>Available Commands</source>
+            <translation>Commandes disponibles</translation>
+        </message>
+        <message id="TfrmCustomMode.lblCategories">
+            <source>Categories:</source>
+            <translation>Catégories :</translation>
+        </message>
+        <message id="TfrmCustomMode.lblActions">
+            <source>Commands:</source>
+            <translation>Commandes :</translation>
+        </message>
+        <message id="TfrmCustomMode.colCommand">
+            <source>Command</source>
+            <translation>Commande</translation>
+        </message>
+        <message id="TfrmCustomMode.colHotKey">
+            <source>Hot Key</source>
+            <translation>Raccourci</translation>
+        </message>
+        <message id="TfrmCustomMode.colDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmCustomMode.miCheckAll">
+            <source>Check all</source>
+            <translation>Tout cocher</translation>
+        </message>
+        <message id="TfrmCustomMode.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Tout décocher</translation>
+        </message>
+        <message id="TfrmCustomMode.miInvert">
+            <source>Remove check marks</source>
+            <translation>Inverser les coches</translation>
+        </message>
+        <message id="TfrmCustomMode.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomMode.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmCustomMode.catFile">
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message id="TfrmCustomMode.catEntry">
+            <source>Entry</source>
+            <translation>Entrée</translation>
+        </message>
+        <message id="TfrmCustomMode.catEdit">
+            <source>Edit</source>
+            <translation>Édition</translation>
+        </message>
+        <message id="TfrmCustomMode.catFolder">
+            <source>Folder</source>
+            <translation>Dossier</translation>
+        </message>
+        <message id="TfrmCustomMode.catSearch">
+            <source>Search</source>
+            <translation>Recherche</translation>
+        </message>
+        <message id="TfrmCustomMode.catTools">
+            <source>Tools</source>
+            <translation>Outils</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmDocumentEntry</name>
+        <message id="TfrmDocumentEntry.Caption">
+            <source>Document</source>
+            <translation>Document</translation>
+        </message>
+        <message id="TfrmDocumentEntry.tsGeneral">
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDescription">
+            <source>Document:</source>
+            <translation>Document :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblFileOnDisk">
+            <source>Original path:</source>
+            <translation>Chemin d'origine :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
+            <source>Open the containing folder</source>
+            <translation>Ouvrir le dossier parent</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnErase">
+            <source>Erase</source>
+            <translation>Effacer</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDefaultFolder">
+            <source>Default folder:</source>
+            <translation>Dossier par défaut :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
+            <source>Choose the default folder</source>
+            <translation>Choisir le dossier par défaut</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblType">
+            <source>Type:</source>
+            <translation>Type :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblSize">
+            <source>Size:</source>
+            <translation>Taille :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblModified">
+            <source>Modified:</source>
+            <translation>Modifié :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnSelectCategory">
+            <source>Select</source>
+            <translation>Choisir</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_2">
+            <source>Edit Categories</source>
+            <translation>Modifier les catégories</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_3">
+            <source>Categories</source>
+            <translation>Catégories</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblComments">
+            <source>Comment:</source>
+            <translation>Commentaire :</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnView">
+            <source>View</source>
+            <translation>Afficher</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnEdit">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnImport">
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnExport">
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_0">
+            <source>Could not load the document from the database.</source>
+            <translation>Impossible de charger le document depuis la base de données.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_4">
+            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
+            <translation>Le document de la base de données porte un autre nom de fichier. Voulez-vous vraiment le remplacer par le fichier choisi ?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_5">
+            <source>Replace/Overwrite</source>
+            <translation>Remplacer/Écraser</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_6">
+            <source>Temporary</source>
+            <translation>Temporaire</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_7">
+            <source>The file &quot;%s&quot; on disk has been modified.
+Do you want to update it in the database?</source>
+            <translation>Le fichier &quot;%s&quot; sur le disque a été modifié.
+Voulez-vous le mettre à jour dans la base de données ?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_8">
+            <source>[Read-Only]</source>
+            <translation>[Lecture seule]</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_9">
+            <source>Error opening the document.</source>
+            <translation>Erreur à l'ouverture du document.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_12">
+            <source>The document size exceeds the supported limit of 256 MB.</source>
+            <translation>La taille du document dépasse la limite prise en charge de 256 Mo.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_13">
+            <source>Erase irrevocably</source>
+            <translation>Effacer définitivement</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_14">
+            <source>WARNING!</source>
+            <translation>AVERTISSEMENT !</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_15">
+            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
+            <translation>Voulez-vous vraiment supprimer définitivement &quot;%s&quot; du disque ?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_16">
+            <source>The document has been deleted permanently.</source>
+            <translation>Le document a été supprimé définitivement.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_17">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61">
+            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
+            <translation>Le document &quot;%s&quot; doit être ouvert depuis son dossier enregistré.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61A">
+            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
+            <translation>Voulez-vous l'écrire dans &quot;%s&quot; ou ouvrir le document dans le dossier temporaire privé ?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_62">
+            <source>The document could not be stored; it stays unchanged in the database.</source>
+            <translation>Impossible d'enregistrer le document ; il reste inchangé dans la base de données.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.txtSize">
+            <source>%f KB</source>
+            <translation>%f Ko</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -1860,6 +2574,140 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         <message id="TfrmEasyPwdGenerator.IDS_2">
             <source>Leet 2</source>
             <translation>Leet 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditCustomField</name>
+        <message id="TfrmEditCustomField.Caption">
+            <source>Edit Custom Field</source>
+            <translation>Modifier le champ personnalisé</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblName">
+            <source>&amp;Name:</source>
+            <translation>&amp;Nom :</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblValue">
+            <source>&amp;Value:</source>
+            <translation>&amp;Valeur :</translation>
+        </message>
+        <message id="TfrmEditCustomField.chkVisible">
+            <source>Visible in top bar</source>
+            <translation>Visible dans la barre supérieure</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblInputId">
+            <source>HTML Input:</source>
+            <translation>Entrée HTML :</translation>
+        </message>
+        <message id="TfrmEditCustomField.edtInputId.TextHint">
+            <source>Name of a corresponding HTML input element</source>
+            <translation>Nom d'un élément de saisie HTML correspondant</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5">
+            <source>The &quot;=&quot; sign is not allowed for field names!</source>
+            <translation>Le signe &quot;=&quot; n'est pas autorisé dans les noms de champ !</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5a">
+            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
+            <translation>Les signes &quot;&lt;&quot; et &quot;&gt;&quot; ne sont pas autorisés dans les noms de champ !</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55">
+            <source>Field &quot;%s&quot; already exists.</source>
+            <translation>Le champ &quot;%s&quot; existe déjà.</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55a">
+            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
+            <translation>&quot;%s&quot; est un mot réservé et ne peut pas servir de nom de champ personnalisé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditWebFormData</name>
+        <message id="TfrmEditWebFormData.Caption">
+            <source>Edit Web Form Data</source>
+            <translation>Modifier les données du formulaire web</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acLoginPage">
+            <source>Logon page</source>
+            <translation>Page de connexion</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acBack">
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acForward">
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acStop">
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal">
+            <source>Fill in web form</source>
+            <translation>Remplir le formulaire web</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal.Hint">
+            <source>Auto-complete</source>
+            <translation>Saisie automatique</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acUpdate">
+            <source>Update web form</source>
+            <translation>Mettre à jour le formulaire web</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acNavigate">
+            <source>Navigate</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyName">
+            <source>Copy field name to Clipboard</source>
+            <translation>Copier le nom du champ dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyValue">
+            <source>Copy field value to Clipboard</source>
+            <translation>Copier la valeur du champ dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblAddress">
+            <source>Address:</source>
+            <translation>Adresse :</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblInstruction">
+            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
+            <translation>Vérifiez que le formulaire web a été correctement rempli.  Si des champs sont mal placés, faites glisser les éléments sur le formulaire web, puis cliquez sur &quot;Mettre à jour le formulaire web&quot;.</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colField">
+            <source>Field</source>
+            <translation>Champ</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colName">
+            <source>&lt;/&gt; name</source>
+            <translation>&lt;/&gt; nom</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colType">
+            <source>&lt;/&gt; type</source>
+            <translation>&lt;/&gt; type</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnSave">
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmEditWebFormData.IDS_4">
+            <source>Please wait...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmEditWebFormData.txtFillHost">
+            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
+            <translation>Saisir le nom d'utilisateur et le mot de passe de cette entrée sur &quot;%s&quot; ?</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +3098,14 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
             <source>[Read Only]</source>
             <translation>[Lecture seule]</translation>
         </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>Aucun emplacement de sauvegarde n'est défini pour cette base de données.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Attention : la sauvegarde a été envoyée par FTP sans chiffrement.</translation>
+        </message>
     </context>
     <context>
         <name>TfrmGlobalFields</name>
@@ -2627,6 +3483,45 @@ Voulez-vous appliquer la modification à tous les sous-éléments ?</translation
         </message>
     </context>
     <context>
+        <name>TfrmInternetDlg</name>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Envoi du fichier. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Téléchargement du fichier. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Erreur lors de la lecture du dossier sur le serveur.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>L'empreinte du serveur a changé ! Voulez-vous quand même vous connecter ?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>La base de données du serveur a été téléchargée par l'IP %s. Le fichier journal indique qu'elle n'a PAS été téléchargée par votre ordinateur !</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>La base de données du serveur a été téléchargée par l'IP %s. Le fichier journal indique qu'elle n'a PAS été téléchargée par votre ordinateur ! Voulez-vous vraiment envoyer le fichier ?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>REMARQUE : veillez à NE PAS partager les &quot;fichiers Internet&quot; entre plusieurs utilisateurs. Ils ne sont pas conçus pour un usage multi-utilisateur. Si vous partagez une base de données avec plusieurs utilisateurs, vos modifications peuvent être perdues lorsqu'un autre utilisateur écrase le fichier.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Ouvrir en lecture seule</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Ouvrir et reprendre</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMultipleObjects</name>
         <message id="TfrmMultipleObjects.Caption">
             <source>Multiple Objects Properties</source>
@@ -2711,6 +3606,14 @@ Voulez-vous appliquer la modification à tous les sous-éléments ?</translation
         <message id="TfrmMultipleObjects.strSMultipleComments">
             <source>Multiple comments</source>
             <translation>Plusieurs commentaires</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_2">
+            <source>Edit Categories</source>
+            <translation>Modifier les catégories</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_3">
+            <source>Categories</source>
+            <translation>Catégories</translation>
         </message>
     </context>
     <context>
@@ -3482,7 +4385,7 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         </message>
         <message id="TfrmNewModPasswd.IDS_61">
             <source>File &quot;%s&quot; exists in the original location.</source>
-            <translation>Le fichier "%s" existe à l'emplacement d'origine.</translation>
+            <translation>Le fichier &quot;%s&quot; existe à l'emplacement d'origine.</translation>
         </message>
         <message id="TfrmNewModPasswd.IDS_61A">
             <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
@@ -3750,6 +4653,257 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
             <source>Could not delete one or more objects. Error:</source>
             <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmOpenPasswordFile</name>
+        <message id="TfrmOpenPasswordFile.IDS_58">
+            <source>Database Manager</source>
+            <translation>Gestionnaire de bases de données</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsLocal">
+            <source>Local System</source>
+            <translation>Système local</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsUSB">
+            <source>USB Storage Device</source>
+            <translation>Périphérique de stockage USB</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsInternet">
+            <source>Internet server</source>
+            <translation>Serveur Internet</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsPWDServer">
+            <source>Enterprise Server</source>
+            <translation>Serveur d'entreprise</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsDropbox">
+            <source>Dropbox</source>
+            <translation>Dropbox</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsGoogleDrive">
+            <source>Google Drive</source>
+            <translation>Google Drive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsOneDrive">
+            <source>OneDrive</source>
+            <translation>OneDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsBoxNet">
+            <source>Box</source>
+            <translation>Box</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsHiDrive">
+            <source>HiDrive</source>
+            <translation>HiDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsMRU">
+            <source>Recent Files</source>
+            <translation>Fichiers récents</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsBackups">
+            <source>Backups</source>
+            <translation>Sauvegardes</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnLocal">
+            <source>Local System</source>
+            <translation>Système local</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnUSB">
+            <source>USB Storage Device</source>
+            <translation>Périphérique USB</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnInternet">
+            <source>Internet Server</source>
+            <translation>Serveur Internet</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnServer">
+            <source>Enterprise Server</source>
+            <translation>Serveur d'entreprise</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnDropbox">
+            <source>Dropbox</source>
+            <translation>Dropbox</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnGoogleDrive">
+            <source>Google Drive</source>
+            <translation>Google Drive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnOneDrive">
+            <source>OneDrive</source>
+            <translation>OneDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnBox">
+            <source>Box</source>
+            <translation>Box</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnHiDrive">
+            <source>HiDrive</source>
+            <translation>HiDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.SpeedButton9">
+            <source>Recent Files</source>
+            <translation>Fichiers récents</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.SpeedButton10">
+            <source>Backups</source>
+            <translation>Sauvegardes</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colModified">
+            <source>Last modified</source>
+            <translation>Dernière modification</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colSize">
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colRights">
+            <source>Rights</source>
+            <translation>Droits</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colComments">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colLocation">
+            <source>Location</source>
+            <translation>Emplacement</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.lblFile">
+            <source>File Name:</source>
+            <translation>Nom du fichier :</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnBrowseLocal">
+            <source>Browse...</source>
+            <translation>Parcourir...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnOK">
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter0">
+            <source>Norvane Databases (*.pswe)</source>
+            <translation>Bases de données Norvane (*.pswe)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter1">
+            <source>All Norvane Databases (*.pswe, *.pswd)</source>
+            <translation>Toutes les bases de données Norvane (*.pswe, *.pswd)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter2">
+            <source>Old Norvane Files (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</source>
+            <translation>Anciens fichiers Norvane (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter3">
+            <source>Backups (*.bckd, *.bck, *.bckx)</source>
+            <translation>Sauvegardes (*.bckd, *.bck, *.bckx)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileNew.Hint">
+            <source>New database</source>
+            <translation>Nouvelle base de données</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileRefresh">
+            <source>Refresh</source>
+            <translation>Actualiser</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acManageServers">
+            <source>Manage servers</source>
+            <translation>Gérer les serveurs</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerLogin">
+            <source>Sign in</source>
+            <translation>Se connecter</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerLogoff">
+            <source>Sign out</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerModify">
+            <source>Change password</source>
+            <translation>Changer le mot de passe</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemove">
+            <source>Remove</source>
+            <translation>Retirer</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemove.Hint">
+            <source>Removes the entry from MRU list</source>
+            <translation>Retire l'entrée de la liste des fichiers récents</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemoveInvalid">
+            <source>Remove invalid</source>
+            <translation>Retirer les entrées non valides</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemoveInvalid.Hint">
+            <source>Removes invalid file names from MRU list</source>
+            <translation>Retire les noms de fichiers non valides de la liste des fichiers récents</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acBack.Hint">
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acForward.Hint">
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acUp.Hint">
+            <source>Level up</source>
+            <translation>Niveau supérieur</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acBackUSB.Hint">
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acForwardUSB.Hint">
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acUpUSB.Hint">
+            <source>Level up</source>
+            <translation>Niveau supérieur</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerCertificate.Hint">
+            <source>View Certificate</source>
+            <translation>Afficher le certificat</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.chkOffline">
+            <source>Offline</source>
+            <translation>Hors ligne</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtOffline">
+            <source>[Offline]</source>
+            <translation>[Hors ligne]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.ID_NOUSB">
+            <source>No removable storage device found!</source>
+            <translation>Aucun périphérique de stockage amovible trouvé !</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.STR_7">
+            <source>Delete the selected database?</source>
+            <translation>Supprimer la base de données sélectionnée ?</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_CannotDelete">
+            <source>The database is currently opened in Norvane. Close the file and try again.</source>
+            <translation>La base de données est actuellement ouverte dans Norvane. Fermez le fichier et réessayez.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_5">
+            <source>Unable to receive the database from server. Error: %s</source>
+            <translation>Impossible de recevoir la base de données du serveur. Erreur : %s</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtTitle">
+            <source>Norvane 16</source>
+            <translation>Norvane 16</translation>
         </message>
     </context>
     <context>
@@ -4516,6 +5670,49 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmPartialPassword</name>
+        <message id="TfrmPartialPassword.Caption">
+            <source>Partial Password Builder</source>
+            <translation>Générateur de mot de passe partiel</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblMainInstruction">
+            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
+            <translation>Sélectionnez les caractères demandés, puis cliquez sur Copier dans le presse-papiers ou faites glisser le mot de passe partiel vers la cible.</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPosition">
+            <source>Position:</source>
+            <translation>Position :</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblSelect">
+            <source>Select:</source>
+            <translation>Choisir :</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Mot de passe :</translation>
+        </message>
+        <message id="TfrmPartialPassword.Label4">
+            <source>Partial Password:</source>
+            <translation>Mot de passe partiel :</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkHide">
+            <source>Hide Password</source>
+            <translation>Masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkTopMost">
+            <source>Always on Top</source>
+            <translation>Toujours au premier plan</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnOK">
+            <source>Copy to Clipboard</source>
+            <translation>Copier dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
@@ -4524,6 +5721,18 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.IDS_277">
             <source>An incoming connection from %s was blocked.</source>
             <translation>Une connexion entrante de %s a été bloquée.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_733">
+            <source>Error creating item on server.</source>
+            <translation>Erreur lors de la création de l'élément sur le serveur.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_166">
+            <source>Error locking item on server.</source>
+            <translation>Erreur lors du verrouillage de l'élément sur le serveur.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_167">
+            <source>Error updating item on server.</source>
+            <translation>Erreur lors de la mise à jour de l'élément sur le serveur.</translation>
         </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -4797,10 +6006,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
             <translation>La saisie dans d'autres fenêtres et les raccourcis clavier globaux nécessitent une session X11. Ils ne sont pas disponibles dans cette session.</translation>
         </message>
-        <message id="TfrmPassMain.frmAutoCompleteMode">
-            <source>%s - auto-complete mode</source>
-            <translation>%s - mode de saisie automatique</translation>
-        </message>
         <message id="TfrmPassMain.IDS_OpenWith">
             <source>Open URL with %s</source>
             <translation>Ouvrir l'URL avec %s</translation>
@@ -4848,6 +6053,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.IDS_773">
             <source>Preparing for first start. Please wait...</source>
             <translation>Préparation du premier démarrage. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Un autre programme utilise le nom d'automatisation de Norvane 16. Les modules complémentaires et les autres programmes ne peuvent pas joindre cette instance.</translation>
         </message>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
@@ -6107,6 +7316,73 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmRatingPrompt</name>
+        <message id="TfrmRatingPrompt.Label1">
+            <source>Please help us to make Norvane better.</source>
+            <translation>Aidez-nous à améliorer Norvane.</translation>
+        </message>
+        <message id="TfrmRatingPrompt.lblPrevent">
+            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
+            <translation>Quelle est la probabilité que vous recommandiez Norvane à vos amis et connaissances ?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label8">
+            <source>Not likely</source>
+            <translation>Peu probable</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label9">
+            <source>Very likely</source>
+            <translation>Très probable</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label5">
+            <source>Would you like to give us a review on these web sites?</source>
+            <translation>Voulez-vous nous évaluer sur l'un de ces sites ?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label7">
+            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
+            <translation>Accepteriez-vous de nous dire comment améliorer Norvane ?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCapterra">
+            <source>Review at Capterra</source>
+            <translation>Avis sur Capterra</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnFirefox">
+            <source>Firefox Add-Ons - Norvane Add-On</source>
+            <translation>Modules Firefox - module Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnChrome">
+            <source>Chrome Web Store - Norvane Extension</source>
+            <translation>Chrome Web Store - extension Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnEdge">
+            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
+            <translation>Modules Microsoft Edge - extension Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnTrustpilot">
+            <source>Trustpilot Reviews</source>
+            <translation>Avis Trustpilot</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnSupport">
+            <source>Orlimet Support Center: Norvane</source>
+            <translation>Centre d'assistance Orlimet : Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Précédent</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_7">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Suivant &gt;</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_5">
+            <source>&amp;Finish</source>
+            <translation>&amp;Terminer</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSaveTemplate</name>
         <message id="TfrmSaveTemplate.Caption">
             <source>Save Template</source>
@@ -6682,6 +7958,69 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmSecondPassword</name>
+        <message id="TfrmSecondPassword.lblHeading">
+            <source>Change Second Password</source>
+            <translation>Modifier le second mot de passe</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNote">
+            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
+            <translation>Un second mot de passe assure un accès contrôlé aux enregistrements importants de la base de données. Si vous définissez un second mot de passe, il vous sera demandé avant chaque utilisation de l'entrée.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblObfuscation">
+            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
+            <translation>Le second mot de passe contrôle l'accès dans le programme. Dans le fichier de base de données, il ne protège pas l'entrée mieux que le mot de passe principal.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Mot de passe actuel :</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNewPassword">
+            <source>New password:</source>
+            <translation>Nouveau mot de passe :</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Confirmer le mot de passe :</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRemember">
+            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
+            <translation>Veillez à retenir le second mot de passe défini. Si vous l'oubliez, vous ne pourrez plus accéder aux informations qu'il protège.</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_0">
+            <source>Please enter the current password.</source>
+            <translation>Veuillez saisir le mot de passe actuel.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_1">
+            <source>Invalid password.</source>
+            <translation>Mot de passe non valide.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_2">
+            <source>Please enter a non-empty new password.</source>
+            <translation>Veuillez saisir un nouveau mot de passe non vide.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_3">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>Les nouveaux mots de passe saisis ne concordent pas.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSelectPassword</name>
         <message id="TfrmSelectPassword.lblMainInstruction">
             <source>Which entry would you like to use?</source>
@@ -6839,6 +8178,17 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
+        <name>TfrmStartScreen</name>
+        <message id="TfrmStartScreen.Button1.Note">
+            <source>Opens an existing or creates a new database</source>
+            <translation>Ouvre une base de données existante ou en crée une nouvelle</translation>
+        </message>
+        <message id="TfrmStartScreen.Button2.Note">
+            <source>Exits the program</source>
+            <translation>Quitte le programme</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -6859,6 +8209,65 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmSuggestPasswords.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTANEditor</name>
+        <message id="TfrmTANEditor.lblNumber">
+            <source>Number:</source>
+            <translation>Numéro :</translation>
+        </message>
+        <message id="TfrmTANEditor.lblValue">
+            <source>TAN:</source>
+            <translation>TAN :</translation>
+        </message>
+        <message id="TfrmTANEditor.lblAmount">
+            <source>Amount:</source>
+            <translation>Montant :</translation>
+        </message>
+        <message id="TfrmTANEditor.lblComments">
+            <source>Comments:</source>
+            <translation>Commentaires :</translation>
+        </message>
+        <message id="TfrmTANEditor.lblCCode">
+            <source>Confirmation Code:</source>
+            <translation>Code de confirmation :</translation>
+        </message>
+        <message id="TfrmTANEditor.chkUsed">
+            <source>Used on:</source>
+            <translation>Utilisé le :</translation>
+        </message>
+        <message id="TfrmTANEditor.btnNext">
+            <source>Next TAN</source>
+            <translation>TAN suivant</translation>
+        </message>
+        <message id="TfrmTANEditor.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTANEditor.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_0">
+            <source>Another unused TAN with the same number exists. Continue?</source>
+            <translation>Un autre TAN inutilisé porte le même numéro. Continuer ?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_1">
+            <source>Another unused TAN with the same value exists. Continue?</source>
+            <translation>Un autre TAN inutilisé a la même valeur. Continuer ?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_2">
+            <source>Add TAN</source>
+            <translation>Ajouter un TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_3">
+            <source>Edit TAN</source>
+            <translation>Modifier le TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_4">
+            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
+            <translation>Il y a %d nouveaux TAN en mémoire. Voulez-vous vraiment annuler toutes les modifications ?</translation>
         </message>
     </context>
     <context>
@@ -6938,6 +8347,21 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
             <translation>OK</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdateIcons</name>
+        <message id="TfrmUpdateIcons.IDS_9">
+            <source>Updating web icons. Please wait...</source>
+            <translation>Mise à jour des icônes Web. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmUpdateIcons.IDS_12">
+            <source>Successfully updated: %d icons; failed: %d icons</source>
+            <translation>Mises à jour réussies : %d icônes ; échecs : %d icônes</translation>
+        </message>
+        <message id="TfrmUpdateIcons.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
@@ -7045,974 +8469,7 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         </message>
     </context>
     <context>
-        <name>TfrmViewer</name>
-        <message id="TfrmViewer.acClose">
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message id="TfrmViewer.acClose.Hint">
-            <source>Closes the window</source>
-            <translation>Ferme la fenêtre</translation>
-        </message>
-        <message id="TfrmViewer.IDS_5">
-            <source>%s - Norvane Internal Viewer</source>
-            <translation>%s - Visionneuse interne de Norvane</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>L'application envoie des données au serveur. Veuillez patienter...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-            <message id="TfrmPassMain.txtAutomationTaken">
-            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
-            <translation>Un autre programme utilise le nom d'automatisation de Norvane 16. Les modules complémentaires et les autres programmes ne peuvent pas joindre cette instance.</translation>
-        </message>
-        <message id="TfrmWaitScreen.txtCheckingPassword">
-            <source>Checking the password. Please wait...</source>
-            <translation>Vérification du mot de passe. Veuillez patienter...</translation>
-        </message>
-        <message id="TfrmInternetDlg.IDS_20">
-            <source>Uploading file. Please wait...</source>
-            <translation>Envoi du fichier. Veuillez patienter...</translation>
-        </message>
-        <message id="TfrmInternetDlg.IDS_21">
-            <source>Downloading file. Please wait...</source>
-            <translation>Téléchargement du fichier. Veuillez patienter...</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtHostKeyChanged">
-            <source>Host fingerprint has changed! Do you still want to connect?</source>
-            <translation>L'empreinte du serveur a changé ! Voulez-vous quand même vous connecter ?</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet1">
-            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
-            <translation>La base de données du serveur a été téléchargée par l'IP %s. Le fichier journal indique qu'elle n'a PAS été téléchargée par votre ordinateur !</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet2">
-            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
-            <translation>La base de données du serveur a été téléchargée par l'IP %s. Le fichier journal indique qu'elle n'a PAS été téléchargée par votre ordinateur ! Voulez-vous vraiment envoyer le fichier ?</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet3">
-            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
-            <translation>REMARQUE : veillez à NE PAS partager les &quot;fichiers Internet&quot; entre plusieurs utilisateurs. Ils ne sont pas conçus pour un usage multi-utilisateur. Si vous partagez une base de données avec plusieurs utilisateurs, vos modifications peuvent être perdues lorsqu'un autre utilisateur écrase le fichier.</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtListError">
-            <source>Error listing directory on server.</source>
-            <translation>Erreur lors de la lecture du dossier sur le serveur.</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtOpenReadOnly">
-            <source>Open read-only</source>
-            <translation>Ouvrir en lecture seule</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtTakeOver">
-            <source>Open and take over</source>
-            <translation>Ouvrir et reprendre</translation>
-        </message>
-        <message id="TfrmFileProps.txtNoBackupTarget">
-            <source>No backup location is set for this database.</source>
-            <translation>Aucun emplacement de sauvegarde n'est défini pour cette base de données.</translation>
-        </message>
-        <message id="TfrmFileProps.txtPlainFtpBackup">
-            <source>Warning: the backup was sent over FTP without encryption.</source>
-            <translation>Attention : la sauvegarde a été envoyée par FTP sans chiffrement.</translation>
-        </message>
-        <message id="TEditorTools.txtRunProgram">
-            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
-            <translation>&quot;%s&quot; est un programme ou un script. Voulez-vous vraiment l'exécuter ?</translation>
-        </message>
-        <message id="TfrmEditCustomField.Caption">
-            <source>Edit Custom Field</source>
-            <translation>Modifier le champ personnalisé</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblName">
-            <source>&amp;Name:</source>
-            <translation>&amp;Nom :</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblValue">
-            <source>&amp;Value:</source>
-            <translation>&amp;Valeur :</translation>
-        </message>
-        <message id="TfrmEditCustomField.chkVisible">
-            <source>Visible in top bar</source>
-            <translation>Visible dans la barre supérieure</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblInputId">
-            <source>HTML Input:</source>
-            <translation>Entrée HTML :</translation>
-        </message>
-        <message id="TfrmEditCustomField.edtInputId.TextHint">
-            <source>Name of a corresponding HTML input element</source>
-            <translation>Nom d'un élément de saisie HTML correspondant</translation>
-        </message>
-        <message id="TfrmEditCustomField.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmEditCustomField.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_5">
-            <source>The &quot;=&quot; sign is not allowed for field names!</source>
-            <translation>Le signe &quot;=&quot; n'est pas autorisé dans les noms de champ !</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_5a">
-            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
-            <translation>Les signes &quot;&lt;&quot; et &quot;&gt;&quot; ne sont pas autorisés dans les noms de champ !</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_55">
-            <source>Field &quot;%s&quot; already exists.</source>
-            <translation>Le champ &quot;%s&quot; existe déjà.</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_55a">
-            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
-            <translation>&quot;%s&quot; est un mot réservé et ne peut pas servir de nom de champ personnalisé.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblHeading">
-            <source>Change Second Password</source>
-            <translation>Modifier le second mot de passe</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblNote">
-            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
-            <translation>Un second mot de passe assure un accès contrôlé aux enregistrements importants de la base de données. Si vous définissez un second mot de passe, il vous sera demandé avant chaque utilisation de l'entrée.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblObfuscation">
-            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
-            <translation>Le second mot de passe contrôle l'accès dans le programme. Dans le fichier de base de données, il ne protège pas l'entrée mieux que le mot de passe principal.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblOldPassword">
-            <source>Current password:</source>
-            <translation>Mot de passe actuel :</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblNewPassword">
-            <source>New password:</source>
-            <translation>Nouveau mot de passe :</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Confirmer le mot de passe :</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblRemember">
-            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
-            <translation>Veillez à retenir le second mot de passe défini. Si vous l'oubliez, vous ne pourrez plus accéder aux informations qu'il protège.</translation>
-        </message>
-        <message id="TfrmSecondPassword.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmSecondPassword.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_0">
-            <source>Please enter the current password.</source>
-            <translation>Veuillez saisir le mot de passe actuel.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_1">
-            <source>Invalid password.</source>
-            <translation>Mot de passe non valide.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_2">
-            <source>Please enter a non-empty new password.</source>
-            <translation>Veuillez saisir un nouveau mot de passe non vide.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_3">
-            <source>The entered new passwords do not coincide.</source>
-            <translation>Les nouveaux mots de passe saisis ne concordent pas.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Masquer le clavier virtuel</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Afficher le clavier virtuel</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.lblHeading">
-            <source>Second Password Required</source>
-            <translation>Second mot de passe requis</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.lblText">
-            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
-            <translation>Pour continuer, saisissez le second mot de passe correspondant.  Si vous ne le connaissez pas, adressez-vous à une personne responsable.</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_0">
-            <source>Invalid password.</source>
-            <translation>Mot de passe non valide.</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Masquer le clavier virtuel</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Afficher le clavier virtuel</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.Caption">
-            <source>Associate URL or Template</source>
-            <translation>Associer une URL ou un modèle</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.lblHeading">
-            <source>URL or Mask to associate:</source>
-            <translation>URL ou masque à associer :</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.rbCustomMask">
-            <source>Custom URL or Mask:</source>
-            <translation>URL ou masque personnalisé :</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmCreateTemplate.Caption">
-            <source>Auto-complete sequence</source>
-            <translation>Séquence de saisie automatique</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnUser.Hint">
-            <source>Enters user name into the target edit box</source>
-            <translation>Saisit le nom d'utilisateur dans le champ cible</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnTab.Hint">
-            <source>Jumps to the next input element</source>
-            <translation>Passe à l'élément de saisie suivant</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnPass.Hint">
-            <source>Enters password into the target edit box</source>
-            <translation>Saisit le mot de passe dans le champ cible</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnEnter.Hint">
-            <source>Emulates click on the key &quot;Enter&quot;</source>
-            <translation>Simule un appui sur la touche &quot;Entrée&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnSpace.Hint">
-            <source>Emulates click on the key &quot;Space&quot;</source>
-            <translation>Simule un appui sur la touche &quot;Espace&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnClear.Hint">
-            <source>Clears the target edit box.</source>
-            <translation>Vide le champ cible.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
-            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
-            <translation>Simule un appui sur la touche &quot;Flèche gauche&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowUp.Hint">
-            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
-            <translation>Simule un appui sur la touche &quot;Flèche haut&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowRight.Hint">
-            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
-            <translation>Simule un appui sur la touche &quot;Flèche droite&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowDown.Hint">
-            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
-            <translation>Simule un appui sur la touche &quot;Flèche bas&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miHome.Hint">
-            <source>Emulates click on the key &quot;Home&quot;</source>
-            <translation>Simule un appui sur la touche &quot;Début&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miEnd.Hint">
-            <source>Emulates click on the key &quot;End&quot;</source>
-            <translation>Simule un appui sur la touche &quot;Fin&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelete.Hint">
-            <source>Emulates click on the key &quot;Del&quot;</source>
-            <translation>Simule un appui sur la touche &quot;Suppr&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miBackspace.Hint">
-            <source>Emulates click on the key &quot;Backspace&quot;</source>
-            <translation>Simule un appui sur la touche &quot;Retour arrière&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay100">
-            <source>100 ms</source>
-            <translation>100 ms</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay500">
-            <source>500 ms</source>
-            <translation>500 ms</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay1000">
-            <source>1 sec</source>
-            <translation>1 s</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay5000">
-            <source>5 sec</source>
-            <translation>5 s</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay10000">
-            <source>10 sec</source>
-            <translation>10 s</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay30000">
-            <source>30 sec</source>
-            <translation>30 s</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay100.Hint">
-            <source>Inserts 100 ms pause in auto-complete process.</source>
-            <translation>Insère une pause de 100 ms dans la saisie automatique.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay500.Hint">
-            <source>Inserts 500 ms pause in auto-complete process.</source>
-            <translation>Insère une pause de 500 ms dans la saisie automatique.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay1000.Hint">
-            <source>Inserts 1 sec pause in auto-complete process.</source>
-            <translation>Insère une pause de 1 s dans la saisie automatique.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay5000.Hint">
-            <source>Inserts 5 sec pause in auto-complete process.</source>
-            <translation>Insère une pause de 5 s dans la saisie automatique.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay10000.Hint">
-            <source>Inserts 10 sec pause in auto-complete process.</source>
-            <translation>Insère une pause de 10 s dans la saisie automatique.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay30000.Hint">
-            <source>Inserts 30 sec pause in auto-complete process.</source>
-            <translation>Insère une pause de 30 s dans la saisie automatique.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btCustomField">
-            <source>Custom</source>
-            <translation>Personnalisé</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnMoveUp">
-            <source>Move Up</source>
-            <translation>Monter</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnMoveDown">
-            <source>Move Down</source>
-            <translation>Descendre</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnDelete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnClearAll">
-            <source>Clear All</source>
-            <translation>Tout effacer</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colNumber">
-            <source>#</source>
-            <translation>#</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colAction">
-            <source>Action</source>
-            <translation>Action</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colDescription">
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message id="TfrmCreateTemplate.IDS_0">
-            <source>Enters &quot;%s&quot; into the target edit box</source>
-            <translation>Saisit &quot;%s&quot; dans le champ cible</translation>
-        </message>
-        <message id="TfrmCreateTemplate.IDS_1">
-            <source>Additional</source>
-            <translation>Autres</translation>
-        </message>
-        <message id="TfrmAddTemplate.Caption">
-            <source>Auto-complete Sequence</source>
-            <translation>Séquence de saisie automatique</translation>
-        </message>
-        <message id="TfrmAddTemplate.acAdd">
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message id="TfrmAddTemplate.acEdit">
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message id="TfrmAddTemplate.acDelete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmAddTemplate.acClear">
-            <source>Clear all</source>
-            <translation>Tout effacer</translation>
-        </message>
-        <message id="TfrmAddTemplate.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAddTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmAddTemplate.txtSequenceExist">
-            <source>This auto-complete sequence already exists!</source>
-            <translation>Cette séquence de saisie automatique existe déjà !</translation>
-        </message>
-        <message id="TfrmAddTemplate.IDS_17A">
-            <source>Are you sure you want to delete all the sequences?</source>
-            <translation>Voulez-vous vraiment supprimer toutes les séquences ?</translation>
-        </message>
-        <message id="TfrmCustomMode.Caption">
-            <source>Custom Mode Editor</source>
-            <translation>Éditeur du mode personnalisé</translation>
-        </message>
-        <message id="TfrmCustomMode.tsCommands">
-            <source>Available Commands</source>
-            <translation>Commandes disponibles</translation>
-        </message>
-        <message id="TfrmCustomMode.lblCategories">
-            <source>Categories:</source>
-            <translation>Catégories :</translation>
-        </message>
-        <message id="TfrmCustomMode.lblActions">
-            <source>Commands:</source>
-            <translation>Commandes :</translation>
-        </message>
-        <message id="TfrmCustomMode.colCommand">
-            <source>Command</source>
-            <translation>Commande</translation>
-        </message>
-        <message id="TfrmCustomMode.colHotKey">
-            <source>Hot Key</source>
-            <translation>Raccourci</translation>
-        </message>
-        <message id="TfrmCustomMode.colDescription">
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message id="TfrmCustomMode.miCheckAll">
-            <source>Check all</source>
-            <translation>Tout cocher</translation>
-        </message>
-        <message id="TfrmCustomMode.miUncheckAll">
-            <source>Uncheck all</source>
-            <translation>Tout décocher</translation>
-        </message>
-        <message id="TfrmCustomMode.miInvert">
-            <source>Remove check marks</source>
-            <translation>Inverser les coches</translation>
-        </message>
-        <message id="TfrmCustomMode.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmCustomMode.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmCustomMode.catFile">
-            <source>File</source>
-            <translation>Fichier</translation>
-        </message>
-        <message id="TfrmCustomMode.catEntry">
-            <source>Entry</source>
-            <translation>Entrée</translation>
-        </message>
-        <message id="TfrmCustomMode.catEdit">
-            <source>Edit</source>
-            <translation>Édition</translation>
-        </message>
-        <message id="TfrmCustomMode.catFolder">
-            <source>Folder</source>
-            <translation>Dossier</translation>
-        </message>
-        <message id="TfrmCustomMode.catSearch">
-            <source>Search</source>
-            <translation>Recherche</translation>
-        </message>
-        <message id="TfrmCustomMode.catTools">
-            <source>Tools</source>
-            <translation>Outils</translation>
-        </message>
-        <message id="TfrmDocumentEntry.Caption">
-            <source>Document</source>
-            <translation>Document</translation>
-        </message>
-        <message id="TfrmDocumentEntry.tsGeneral">
-            <source>General</source>
-            <translation>Général</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblDescription">
-            <source>Document:</source>
-            <translation>Document :</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblFileOnDisk">
-            <source>Original path:</source>
-            <translation>Chemin d'origine :</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
-            <source>Open the containing folder</source>
-            <translation>Ouvrir le dossier parent</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnErase">
-            <source>Erase</source>
-            <translation>Effacer</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblDefaultFolder">
-            <source>Default folder:</source>
-            <translation>Dossier par défaut :</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
-            <source>Choose the default folder</source>
-            <translation>Choisir le dossier par défaut</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblType">
-            <source>Type:</source>
-            <translation>Type :</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblSize">
-            <source>Size:</source>
-            <translation>Taille :</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblModified">
-            <source>Modified:</source>
-            <translation>Modifié :</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblCategory">
-            <source>Category:</source>
-            <translation>Catégorie :</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnSelectCategory">
-            <source>Select</source>
-            <translation>Choisir</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblComments">
-            <source>Comment:</source>
-            <translation>Commentaire :</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnView">
-            <source>View</source>
-            <translation>Afficher</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnEdit">
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnImport">
-            <source>Import</source>
-            <translation>Importer</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnExport">
-            <source>Export</source>
-            <translation>Exporter</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_0">
-            <source>Could not load the document from the database.</source>
-            <translation>Impossible de charger le document depuis la base de données.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_4">
-            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
-            <translation>Le document de la base de données porte un autre nom de fichier. Voulez-vous vraiment le remplacer par le fichier choisi ?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_5">
-            <source>Replace/Overwrite</source>
-            <translation>Remplacer/Écraser</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_6">
-            <source>Temporary</source>
-            <translation>Temporaire</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_7">
-            <source>The file &quot;%s&quot; on disk has been modified.
-Do you want to update it in the database?</source>
-            <translation>Le fichier &quot;%s&quot; sur le disque a été modifié.
-Voulez-vous le mettre à jour dans la base de données ?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_8">
-            <source>[Read-Only]</source>
-            <translation>[Lecture seule]</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_9">
-            <source>Error opening the document.</source>
-            <translation>Erreur à l'ouverture du document.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_12">
-            <source>The document size exceeds the supported limit of 256 MB.</source>
-            <translation>La taille du document dépasse la limite prise en charge de 256 Mo.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_13">
-            <source>Erase irrevocably</source>
-            <translation>Effacer définitivement</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_14">
-            <source>WARNING!</source>
-            <translation>AVERTISSEMENT !</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_15">
-            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
-            <translation>Voulez-vous vraiment supprimer définitivement &quot;%s&quot; du disque ?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_16">
-            <source>The document has been deleted permanently.</source>
-            <translation>Le document a été supprimé définitivement.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_17">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_61">
-            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
-            <translation>Le document &quot;%s&quot; doit être ouvert depuis son dossier enregistré.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_61A">
-            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
-            <translation>Voulez-vous l'écrire dans &quot;%s&quot; ou ouvrir le document dans le dossier temporaire privé ?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_62">
-            <source>The document could not be stored; it stays unchanged in the database.</source>
-            <translation>Impossible d'enregistrer le document ; il reste inchangé dans la base de données.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.txtSize">
-            <source>%f KB</source>
-            <translation>%f Ko</translation>
-        </message>
-        <message id="TfrmEditWebFormData.Caption">
-            <source>Edit Web Form Data</source>
-            <translation>Modifier les données du formulaire web</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acLoginPage">
-            <source>Logon page</source>
-            <translation>Page de connexion</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acBack">
-            <source>Back</source>
-            <translation>Précédent</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acForward">
-            <source>Forward</source>
-            <translation>Suivant</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acStop">
-            <source>Stop</source>
-            <translation>Arrêter</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acFillReal">
-            <source>Fill in web form</source>
-            <translation>Remplir le formulaire web</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acFillReal.Hint">
-            <source>Auto-complete</source>
-            <translation>Saisie automatique</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acUpdate">
-            <source>Update web form</source>
-            <translation>Mettre à jour le formulaire web</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acNavigate">
-            <source>Navigate</source>
-            <translation>Ouvrir</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acCopyName">
-            <source>Copy field name to Clipboard</source>
-            <translation>Copier le nom du champ dans le presse-papiers</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acCopyValue">
-            <source>Copy field value to Clipboard</source>
-            <translation>Copier la valeur du champ dans le presse-papiers</translation>
-        </message>
-        <message id="TfrmEditWebFormData.lblAddress">
-            <source>Address:</source>
-            <translation>Adresse :</translation>
-        </message>
-        <message id="TfrmEditWebFormData.lblInstruction">
-            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
-            <translation>Vérifiez que le formulaire web a été correctement rempli.  Si des champs sont mal placés, faites glisser les éléments sur le formulaire web, puis cliquez sur &quot;Mettre à jour le formulaire web&quot;.</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colField">
-            <source>Field</source>
-            <translation>Champ</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colName">
-            <source>&lt;/&gt; name</source>
-            <translation>&lt;/&gt; nom</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colType">
-            <source>&lt;/&gt; type</source>
-            <translation>&lt;/&gt; type</translation>
-        </message>
-        <message id="TfrmEditWebFormData.btnSave">
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message id="TfrmEditWebFormData.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmEditWebFormData.IDS_4">
-            <source>Please wait...</source>
-            <translation>Veuillez patienter...</translation>
-        </message>
-        <message id="TfrmEditWebFormData.txtFillHost">
-            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
-            <translation>Saisir le nom d'utilisateur et le mot de passe de cette entrée sur &quot;%s&quot; ?</translation>
-        </message>
-        <message id="TfrmAbout.IDS_ABOUT">
-            <source>About %s</source>
-            <translation>À propos de %s</translation>
-        </message>
-        <message id="TfrmAbout.VersionLabel">
-            <source>Program version: %s</source>
-            <translation>Version du programme : %s</translation>
-        </message>
-        <message id="TfrmAbout.IDS_0">
-            <source>(32-bit)</source>
-            <translation>(32 bits)</translation>
-        </message>
-        <message id="TfrmAbout.IDS_1">
-            <source>(64-bit)</source>
-            <translation>(64 bits)</translation>
-        </message>
-        <message id="TfrmAbout.Label1">
-            <source>Norvane</source>
-            <translation>Norvane</translation>
-        </message>
-        <message id="TfrmAbout.Label2">
-            <source>Orlimet</source>
-            <translation>Orlimet</translation>
-        </message>
-        <message id="TfrmAbout.Label2.Hint">
-            <source>https://www.orlimet.com</source>
-            <translation>https://www.orlimet.com/fr</translation>
-        </message>
-        <message id="TfrmAbout.LabelSupport">
-            <source>Technical Support</source>
-            <translation>Support technique</translation>
-        </message>
-        <message id="TfrmAbout.LabelProductHome">
-            <source>Visit Norvane website</source>
-            <translation>Visiter le site de Norvane</translation>
-        </message>
-        <message id="TfrmAbout.lblWarning">
-            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
-            <translation>Attention : ce programme est protégé par le droit d'auteur. Il est interdit de le copier ou de le distribuer, en tout ou en partie, sans autorisation.</translation>
-        </message>
-        <message id="TfrmAbout.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.Caption">
-            <source>%s - auto-complete mode</source>
-            <translation>%s - mode de saisie automatique</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.Label1">
-            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
-            <translation>Cliquez dans le premier champ de saisie de la fenêtre cible pour remplir automatiquement les champs, ou cliquez sur Annuler pour quitter ce mode.</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.btnCancel">
-            <source>Cancel (Esc)</source>
-            <translation>Annuler (Échap)</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
-            <source>Norvane - suggest password mode</source>
-            <translation>Norvane - mode de suggestion de mot de passe</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_Suggest2">
-            <source>Click on the browser's address bar to find a password, 
-or click &quot;Cancel suggest password mode&quot; to exit.</source>
-            <translation>Cliquez dans la barre d'adresse du navigateur pour trouver un mot de passe, 
-ou cliquez sur « Annuler la suggestion de mot de passe » pour quitter.</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_Suggest1">
-            <source>Cancel &quot;suggest password&quot; mode</source>
-            <translation>Annuler la « suggestion de mot de passe »</translation>
-        </message>
-        <message id="TfrmPartialPassword.Caption">
-            <source>Partial Password Builder</source>
-            <translation>Générateur de mot de passe partiel</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblMainInstruction">
-            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
-            <translation>Sélectionnez les caractères demandés, puis cliquez sur Copier dans le presse-papiers ou faites glisser le mot de passe partiel vers la cible.</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblPosition">
-            <source>Position:</source>
-            <translation>Position :</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblSelect">
-            <source>Select:</source>
-            <translation>Choisir :</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblPassword">
-            <source>Password:</source>
-            <translation>Mot de passe :</translation>
-        </message>
-        <message id="TfrmPartialPassword.Label4">
-            <source>Partial Password:</source>
-            <translation>Mot de passe partiel :</translation>
-        </message>
-        <message id="TfrmPartialPassword.chkHide">
-            <source>Hide Password</source>
-            <translation>Masquer le mot de passe</translation>
-        </message>
-        <message id="TfrmPartialPassword.chkTopMost">
-            <source>Always on Top</source>
-            <translation>Toujours au premier plan</translation>
-        </message>
-        <message id="TfrmPartialPassword.btnOK">
-            <source>Copy to Clipboard</source>
-            <translation>Copier dans le presse-papiers</translation>
-        </message>
-        <message id="TfrmPartialPassword.btnClose">
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label1">
-            <source>Please help us to make Norvane better.</source>
-            <translation>Aidez-nous à améliorer Norvane.</translation>
-        </message>
-        <message id="TfrmRatingPrompt.lblPrevent">
-            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
-            <translation>Quelle est la probabilité que vous recommandiez Norvane à vos amis et connaissances ?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label8">
-            <source>Not likely</source>
-            <translation>Peu probable</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label9">
-            <source>Very likely</source>
-            <translation>Très probable</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label5">
-            <source>Would you like to give us a review on these web sites?</source>
-            <translation>Voulez-vous nous évaluer sur l'un de ces sites ?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label7">
-            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
-            <translation>Accepteriez-vous de nous dire comment améliorer Norvane ?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnCapterra">
-            <source>Review at Capterra</source>
-            <translation>Avis sur Capterra</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnFirefox">
-            <source>Firefox Add-Ons - Norvane Add-On</source>
-            <translation>Modules Firefox - module Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnChrome">
-            <source>Chrome Web Store - Norvane Extension</source>
-            <translation>Chrome Web Store - extension Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnEdge">
-            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
-            <translation>Modules Microsoft Edge - extension Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnTrustpilot">
-            <source>Trustpilot Reviews</source>
-            <translation>Avis Trustpilot</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnSupport">
-            <source>Orlimet Support Center: Norvane</source>
-            <translation>Centre d'assistance Orlimet : Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Précédent</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmRatingPrompt.IDS_7">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Suivant &gt;</translation>
-        </message>
-        <message id="TfrmRatingPrompt.IDS_5">
-            <source>&amp;Finish</source>
-            <translation>&amp;Terminer</translation>
-        </message>
-        <message id="TfrmStartScreen.Button1.Note">
-            <source>Opens an existing or creates a new database</source>
-            <translation>Ouvre une base de données existante ou en crée une nouvelle</translation>
-        </message>
-        <message id="TfrmStartScreen.Button2.Note">
-            <source>Exits the program</source>
-            <translation>Quitte le programme</translation>
-        </message>
-        <message id="TfrmTANEditor.lblNumber">
-            <source>Number:</source>
-            <translation>Numéro :</translation>
-        </message>
-        <message id="TfrmTANEditor.lblValue">
-            <source>TAN:</source>
-            <translation>TAN :</translation>
-        </message>
-        <message id="TfrmTANEditor.lblAmount">
-            <source>Amount:</source>
-            <translation>Montant :</translation>
-        </message>
-        <message id="TfrmTANEditor.lblComments">
-            <source>Comments:</source>
-            <translation>Commentaires :</translation>
-        </message>
-        <message id="TfrmTANEditor.lblCCode">
-            <source>Confirmation Code:</source>
-            <translation>Code de confirmation :</translation>
-        </message>
-        <message id="TfrmTANEditor.chkUsed">
-            <source>Used on:</source>
-            <translation>Utilisé le :</translation>
-        </message>
-        <message id="TfrmTANEditor.btnNext">
-            <source>Next TAN</source>
-            <translation>TAN suivant</translation>
-        </message>
-        <message id="TfrmTANEditor.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmTANEditor.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_0">
-            <source>Another unused TAN with the same number exists. Continue?</source>
-            <translation>Un autre TAN inutilisé porte le même numéro. Continuer ?</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_1">
-            <source>Another unused TAN with the same value exists. Continue?</source>
-            <translation>Un autre TAN inutilisé a la même valeur. Continuer ?</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_2">
-            <source>Add TAN</source>
-            <translation>Ajouter un TAN</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_3">
-            <source>Edit TAN</source>
-            <translation>Modifier le TAN</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_4">
-            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
-            <translation>Il y a %d nouveaux TAN en mémoire. Voulez-vous vraiment annuler toutes les modifications ?</translation>
-        </message>
+        <name>TfrmVideo</name>
         <message id="TfrmVideo.Caption">
             <source>Welcome to Norvane!</source>
             <translation>Bienvenue dans Norvane !</translation>
@@ -8049,6 +8506,24 @@ ou cliquez sur « Annuler la suggestion de mot de passe » pour quitter.</transl
             <source>Fast forward</source>
             <translation>Avance rapide</translation>
         </message>
+    </context>
+    <context>
+        <name>TfrmViewer</name>
+        <message id="TfrmViewer.acClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmViewer.acClose.Hint">
+            <source>Closes the window</source>
+            <translation>Ferme la fenêtre</translation>
+        </message>
+        <message id="TfrmViewer.IDS_5">
+            <source>%s - Norvane Internal Viewer</source>
+            <translation>%s - Visionneuse interne de Norvane</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmVirtualKbd</name>
         <message id="TfrmVirtualKbd.Caption">
             <source>%s - Virtual Keyboard</source>
             <translation>%s - clavier virtuel</translation>
@@ -8073,414 +8548,20 @@ ou cliquez sur « Annuler la suggestion de mot de passe » pour quitter.</transl
             <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
             <translation>Attention ! Vous utilisez un jeu de caractères différent de celui du système d'exploitation. Certains symboles risquent d'être enregistrés dans un format incorrect.</translation>
         </message>
-</context>
-    <context>
-        <name>TfrmOpenPasswordFile</name>
-        <message id="TfrmOpenPasswordFile.IDS_58">
-            <source>Database Manager</source>
-            <translation>Gestionnaire de bases de données</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsLocal">
-            <source>Local System</source>
-            <translation>Système local</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsUSB">
-            <source>USB Storage Device</source>
-            <translation>Périphérique de stockage USB</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsInternet">
-            <source>Internet server</source>
-            <translation>Serveur Internet</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsPWDServer">
-            <source>Enterprise Server</source>
-            <translation>Serveur d'entreprise</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsDropbox">
-            <source>Dropbox</source>
-            <translation>Dropbox</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsGoogleDrive">
-            <source>Google Drive</source>
-            <translation>Google Drive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsOneDrive">
-            <source>OneDrive</source>
-            <translation>OneDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsBoxNet">
-            <source>Box</source>
-            <translation>Box</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsHiDrive">
-            <source>HiDrive</source>
-            <translation>HiDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsMRU">
-            <source>Recent Files</source>
-            <translation>Fichiers récents</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsBackups">
-            <source>Backups</source>
-            <translation>Sauvegardes</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnLocal">
-            <source>Local System</source>
-            <translation>Système local</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnUSB">
-            <source>USB Storage Device</source>
-            <translation>Périphérique USB</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnInternet">
-            <source>Internet Server</source>
-            <translation>Serveur Internet</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnServer">
-            <source>Enterprise Server</source>
-            <translation>Serveur d'entreprise</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnDropbox">
-            <source>Dropbox</source>
-            <translation>Dropbox</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnGoogleDrive">
-            <source>Google Drive</source>
-            <translation>Google Drive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnOneDrive">
-            <source>OneDrive</source>
-            <translation>OneDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnBox">
-            <source>Box</source>
-            <translation>Box</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnHiDrive">
-            <source>HiDrive</source>
-            <translation>HiDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.SpeedButton9">
-            <source>Recent Files</source>
-            <translation>Fichiers récents</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.SpeedButton10">
-            <source>Backups</source>
-            <translation>Sauvegardes</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colName">
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colModified">
-            <source>Last modified</source>
-            <translation>Dernière modification</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colSize">
-            <source>Size</source>
-            <translation>Taille</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colRights">
-            <source>Rights</source>
-            <translation>Droits</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colComments">
-            <source>Comments</source>
-            <translation>Commentaires</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colLocation">
-            <source>Location</source>
-            <translation>Emplacement</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.lblFile">
-            <source>File Name:</source>
-            <translation>Nom du fichier :</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnBrowseLocal">
-            <source>Browse...</source>
-            <translation>Parcourir...</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnOK">
-            <source>Open</source>
-            <translation>Ouvrir</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter0">
-            <source>Norvane Databases (*.pswe)</source>
-            <translation>Bases de données Norvane (*.pswe)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter1">
-            <source>All Norvane Databases (*.pswe, *.pswd)</source>
-            <translation>Toutes les bases de données Norvane (*.pswe, *.pswd)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter2">
-            <source>Old Norvane Files (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</source>
-            <translation>Anciens fichiers Norvane (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter3">
-            <source>Backups (*.bckd, *.bck, *.bckx)</source>
-            <translation>Sauvegardes (*.bckd, *.bck, *.bckx)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileNew.Hint">
-            <source>New database</source>
-            <translation>Nouvelle base de données</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileDelete">
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileRefresh">
-            <source>Refresh</source>
-            <translation>Actualiser</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acManageServers">
-            <source>Manage servers</source>
-            <translation>Gérer les serveurs</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerLogin">
-            <source>Sign in</source>
-            <translation>Se connecter</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerLogoff">
-            <source>Sign out</source>
-            <translation>Se déconnecter</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerModify">
-            <source>Change password</source>
-            <translation>Changer le mot de passe</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemove">
-            <source>Remove</source>
-            <translation>Retirer</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemove.Hint">
-            <source>Removes the entry from MRU list</source>
-            <translation>Retire l'entrée de la liste des fichiers récents</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemoveInvalid">
-            <source>Remove invalid</source>
-            <translation>Retirer les entrées non valides</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemoveInvalid.Hint">
-            <source>Removes invalid file names from MRU list</source>
-            <translation>Retire les noms de fichiers non valides de la liste des fichiers récents</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acBack.Hint">
-            <source>Back</source>
-            <translation>Précédent</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acForward.Hint">
-            <source>Forward</source>
-            <translation>Suivant</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acUp.Hint">
-            <source>Level up</source>
-            <translation>Niveau supérieur</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acBackUSB.Hint">
-            <source>Back</source>
-            <translation>Précédent</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acForwardUSB.Hint">
-            <source>Forward</source>
-            <translation>Suivant</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acUpUSB.Hint">
-            <source>Level up</source>
-            <translation>Niveau supérieur</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerCertificate.Hint">
-            <source>View Certificate</source>
-            <translation>Afficher le certificat</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.chkOffline">
-            <source>Offline</source>
-            <translation>Hors ligne</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.txtOffline">
-            <source>[Offline]</source>
-            <translation>[Hors ligne]</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.ID_NOUSB">
-            <source>No removable storage device found!</source>
-            <translation>Aucun périphérique de stockage amovible trouvé !</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.STR_7">
-            <source>Delete the selected database?</source>
-            <translation>Supprimer la base de données sélectionnée ?</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.IDS_CannotDelete">
-            <source>The database is currently opened in Norvane. Close the file and try again.</source>
-            <translation>La base de données est actuellement ouverte dans Norvane. Fermez le fichier et réessayez.</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.IDS_5">
-            <source>Unable to receive the database from server. Error: %s</source>
-            <translation>Impossible de recevoir la base de données du serveur. Erreur : %s</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.txtTitle">
-            <source>Norvane 16</source>
-            <translation>Norvane 16</translation>
-        </message>
     </context>
     <context>
-        <name>TfrmCreateInstall</name>
-        <message id="TfrmCreateInstall.Caption">
-            <source>Install Norvane on a removable storage device</source>
-            <translation>Installer Norvane sur un périphérique de stockage amovible</translation>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>L'application envoie des données au serveur. Veuillez patienter...</translation>
         </message>
-        <message id="TfrmCreateInstall.lblHeadline">
-            <source>Install/Upgrade Norvane on removable media</source>
-            <translation>Installer/mettre à jour Norvane sur un support amovible</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblIntro">
-            <source>Please select a removable storage device (USB flash drive, removable drive, etc.) where you want to install/upgrade Norvane as well as the files to be copied.</source>
-            <translation>Veuillez choisir un périphérique de stockage amovible (clé USB, disque amovible, etc.) sur lequel installer/mettre à jour Norvane, ainsi que les fichiers à copier.</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblDisk">
-            <source>&amp;Removable drive:</source>
-            <translation>&amp;Lecteur amovible :</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFiles">
-            <source>&amp;Copy/Update databases:</source>
-            <translation>&amp;Copier/mettre à jour les bases de données :</translation>
-        </message>
-        <message id="TfrmCreateInstall.colName">
-            <source>Name:</source>
-            <translation>Nom :</translation>
-        </message>
-        <message id="TfrmCreateInstall.colModified">
-            <source>Last modified</source>
-            <translation>Dernière modification</translation>
-        </message>
-        <message id="TfrmCreateInstall.miCheckAll">
-            <source>Check all</source>
-            <translation>Tout cocher</translation>
-        </message>
-        <message id="TfrmCreateInstall.miUncheckAll">
-            <source>Uncheck all</source>
-            <translation>Tout décocher</translation>
-        </message>
-        <message id="TfrmCreateInstall.chkIniFile">
-            <source>Update Norvane configuration file on the target medium</source>
-            <translation>Mettre à jour le fichier de configuration de Norvane sur le support cible</translation>
-        </message>
-        <message id="TfrmCreateInstall.chkInfFile">
-            <source>Update Autorun.inf to launch Norvane automatically</source>
-            <translation>Mettre à jour Autorun.inf pour lancer Norvane automatiquement</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblProgressHead">
-            <source>Installation progress</source>
-            <translation>Progression de l'installation</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblWait">
-            <source>Please wait...</source>
-            <translation>Veuillez patienter...</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblSourceCaption">
-            <source>Source:</source>
-            <translation>Source :</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblTargetCaption">
-            <source>Target:</source>
-            <translation>Cible :</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFileProgress">
-            <source>File progress:</source>
-            <translation>Progression du fichier :</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblTotalProgress">
-            <source>Total progress</source>
-            <translation>Progression totale</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFinishHead">
-            <source>Installation completed</source>
-            <translation>Installation terminée</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFinishText">
-            <source>Norvane has been successfully installed/upgraded.</source>
-            <translation>Norvane a été installé/mis à jour avec succès.</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblLog">
-            <source>Install log:</source>
-            <translation>Journal d'installation :</translation>
-        </message>
-        <message id="TfrmCreateInstall.btBack">
-            <source>&lt;&lt; &amp;Back</source>
-            <translation>&lt;&lt; &amp;Précédent</translation>
-        </message>
-        <message id="TfrmCreateInstall.btCancel">
+        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
-        <message id="TfrmCreateInstall.STR_0">
-            <source>Not enough space on disk %s 
-Required: %d Kbytes
-Available: %d Kbytes</source>
-            <translation>Espace insuffisant sur le disque %s 
-Requis : %d Ko
-Disponible : %d Ko</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_2">
-            <source>Copying: %s - %s</source>
-            <translation>Copie : %s - %s</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_3">
-            <source>Norvane installation in %s is up-to-date and does not require any further actions. 
-Click OK to exit the wizard.</source>
-            <translation>L'installation de Norvane dans %s est à jour et ne nécessite aucune autre action. 
-Cliquez sur OK pour quitter l'assistant.</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_4">
-            <source>Cannot access disk %s
-Error: %s</source>
-            <translation>Impossible d'accéder au disque %s
-Erreur : %s</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_5">
-            <source>Are you sure you want to exit?</source>
-            <translation>Voulez-vous vraiment quitter ?</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_6">
-            <source>&amp;Finish</source>
-            <translation>&amp;Terminer</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_7">
-            <source>&amp;Next &gt;&gt;</source>
-            <translation>&amp;Suivant &gt;&gt;</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtSuccess">
-            <source>Success</source>
-            <translation>Réussi</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtUSB">
-            <source>USB drive</source>
-            <translation>Clé USB</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtCard">
-            <source>Memory card</source>
-            <translation>Carte mémoire</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtRemovable">
-            <source>Removable drive</source>
-            <translation>Lecteur amovible</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmUpdateIcons</name>
-        <message id="TfrmUpdateIcons.IDS_9">
-            <source>Updating web icons. Please wait...</source>
-            <translation>Mise à jour des icônes Web. Veuillez patienter...</translation>
-        </message>
-        <message id="TfrmUpdateIcons.IDS_12">
-            <source>Successfully updated: %d icons; failed: %d icons</source>
-            <translation>Mises à jour réussies : %d icônes ; échecs : %d icônes</translation>
-        </message>
-        <message id="TfrmUpdateIcons.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuler</translation>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Vérification du mot de passe. Veuillez patienter...</translation>
         </message>
     </context>
 </TS>

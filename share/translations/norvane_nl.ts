@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
     <context>
+        <name>TEditorTools</name>
+        <message id="TEditorTools.txtRunProgram">
+            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
+            <translation>&quot;%s&quot; is een programma of script. Wilt u het echt uitvoeren?</translation>
+        </message>
+    </context>
+    <context>
         <name>TFilePreviewFrame</name>
         <message id="TFilePreviewFrame.SNoPreviewAvailable">
             <source>No Preview Available</source>
@@ -1140,6 +1147,53 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmAbout</name>
+        <message id="TfrmAbout.IDS_ABOUT">
+            <source>About %s</source>
+            <translation>Over %s</translation>
+        </message>
+        <message id="TfrmAbout.VersionLabel">
+            <source>Program version: %s</source>
+            <translation>Programmaversie: %s</translation>
+        </message>
+        <message id="TfrmAbout.IDS_0">
+            <source>(32-bit)</source>
+            <translation>(32-bits)</translation>
+        </message>
+        <message id="TfrmAbout.IDS_1">
+            <source>(64-bit)</source>
+            <translation>(64-bits)</translation>
+        </message>
+        <message id="TfrmAbout.Label1">
+            <source>Norvane</source>
+            <translation>Norvane</translation>
+        </message>
+        <message id="TfrmAbout.Label2">
+            <source>Orlimet</source>
+            <translation>Orlimet</translation>
+        </message>
+        <message id="TfrmAbout.Label2.Hint">
+            <source>https://www.orlimet.com</source>
+            <translation>https://www.orlimet.com/nl</translation>
+        </message>
+        <message id="TfrmAbout.LabelSupport">
+            <source>Technical Support</source>
+            <translation>Technische ondersteuning</translation>
+        </message>
+        <message id="TfrmAbout.LabelProductHome">
+            <source>Visit Norvane website</source>
+            <translation>Website van Norvane bezoeken</translation>
+        </message>
+        <message id="TfrmAbout.lblWarning">
+            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
+            <translation>Waarschuwing: dit programma is auteursrechtelijk beschermd. Het is verboden het geheel of gedeeltelijk zonder toestemming te kopiëren of te verspreiden.</translation>
+        </message>
+        <message id="TfrmAbout.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAddPassword</name>
         <message id="TfrmAddPassword.lblMainInstruction">
             <source>Would you like to add a new password entry?</source>
@@ -1192,6 +1246,68 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmAddPassword.IDS_2">
             <source>Ignore this website (%s)</source>
             <translation>Deze website negeren (%s)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddTemplate</name>
+        <message id="TfrmAddTemplate.Caption">
+            <source>Auto-complete Sequence</source>
+            <translation>Reeks voor automatisch invullen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acAdd">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acEdit">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmAddTemplate.acDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmAddTemplate.acClear">
+            <source>Clear all</source>
+            <translation>Alles wissen</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmAddTemplate.txtSequenceExist">
+            <source>This auto-complete sequence already exists!</source>
+            <translation>Deze reeks voor automatisch invullen bestaat al!</translation>
+        </message>
+        <message id="TfrmAddTemplate.IDS_17A">
+            <source>Are you sure you want to delete all the sequences?</source>
+            <translation>Weet u zeker dat u alle reeksen wilt verwijderen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAddURLTemplate</name>
+        <message id="TfrmAddURLTemplate.Caption">
+            <source>Associate URL or Template</source>
+            <translation>URL of sjabloon koppelen</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.lblHeading">
+            <source>URL or Mask to associate:</source>
+            <translation>Te koppelen URL of masker:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.rbCustomMask">
+            <source>Custom URL or Mask:</source>
+            <translation>Eigen URL of masker:</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAddURLTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
         </message>
     </context>
     <context>
@@ -1255,6 +1371,66 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmAskPassword.txtBlock">
             <source>To prevent Brute-Force attacks the dialog box is disabled for %d sec.</source>
             <translation>Ter voorkoming van brute-force-aanvallen is het dialoogvenster %d sec. uitgeschakeld.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAskSecondPassword</name>
+        <message id="TfrmAskSecondPassword.lblHeading">
+            <source>Second Password Required</source>
+            <translation>Tweede wachtwoord vereist</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.lblText">
+            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
+            <translation>Voer het bijbehorende tweede wachtwoord in om door te gaan.  Als u het wachtwoord niet kent, neem dan contact op met een verantwoordelijke persoon.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_0">
+            <source>Invalid password.</source>
+            <translation>Ongeldig wachtwoord.</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+        <message id="TfrmAskSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmAutoCompleteMode</name>
+        <message id="TfrmAutoCompleteMode.Caption">
+            <source>%s - auto-complete mode</source>
+            <translation>%s - automatisch invullen</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.Label1">
+            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
+            <translation>Klik in het eerste invoerveld van het doelvenster om de velden automatisch in te vullen, of klik op Annuleren om deze modus te verlaten.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.btnCancel">
+            <source>Cancel (Esc)</source>
+            <translation>Annuleren (Esc)</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
+            <source>Norvane - suggest password mode</source>
+            <translation>Norvane - wachtwoord voorstellen</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest2">
+            <source>Click on the browser's address bar to find a password, 
+or click &quot;Cancel suggest password mode&quot; to exit.</source>
+            <translation>Klik op de adresbalk van de browser om een wachtwoord te vinden, 
+of klik op &quot;Wachtwoord voorstellen annuleren&quot; om af te sluiten.</translation>
+        </message>
+        <message id="TfrmAutoCompleteMode.ID_Suggest1">
+            <source>Cancel &quot;suggest password&quot; mode</source>
+            <translation>&quot;Wachtwoord voorstellen&quot; annuleren</translation>
         </message>
     </context>
     <context>
@@ -1772,6 +1948,544 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCreateInstall</name>
+        <message id="TfrmCreateInstall.Caption">
+            <source>Install Norvane on a removable storage device</source>
+            <translation>Norvane op een verwisselbaar opslagapparaat installeren</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblHeadline">
+            <source>Install/Upgrade Norvane on removable media</source>
+            <translation>Norvane op verwisselbare media installeren/bijwerken</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblIntro">
+            <source>Please select a removable storage device (USB flash drive, removable drive, etc.) where you want to install/upgrade Norvane as well as the files to be copied.</source>
+            <translation>Kies een verwisselbaar opslagapparaat (USB-stick, verwisselbare schijf enz.) waarop u Norvane wilt installeren/bijwerken, en de bestanden die gekopieerd moeten worden.</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblDisk">
+            <source>&amp;Removable drive:</source>
+            <translation>&amp;Verwisselbaar station:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFiles">
+            <source>&amp;Copy/Update databases:</source>
+            <translation>Databases &amp;kopiëren/bijwerken:</translation>
+        </message>
+        <message id="TfrmCreateInstall.colName">
+            <source>Name:</source>
+            <translation>Naam:</translation>
+        </message>
+        <message id="TfrmCreateInstall.colModified">
+            <source>Last modified</source>
+            <translation>Laatst gewijzigd</translation>
+        </message>
+        <message id="TfrmCreateInstall.miCheckAll">
+            <source>Check all</source>
+            <translation>Alles aanvinken</translation>
+        </message>
+        <message id="TfrmCreateInstall.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Alles uitvinken</translation>
+        </message>
+        <message id="TfrmCreateInstall.chkIniFile">
+            <source>Update Norvane configuration file on the target medium</source>
+            <translation>Norvane-configuratiebestand op het doelmedium bijwerken</translation>
+        </message>
+        <message id="TfrmCreateInstall.chkInfFile">
+            <source>Update Autorun.inf to launch Norvane automatically</source>
+            <translation>Autorun.inf bijwerken om Norvane automatisch te starten</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblProgressHead">
+            <source>Installation progress</source>
+            <translation>Voortgang van de installatie</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblWait">
+            <source>Please wait...</source>
+            <translation>Even geduld...</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblSourceCaption">
+            <source>Source:</source>
+            <translation>Bron:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblTargetCaption">
+            <source>Target:</source>
+            <translation>Doel:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFileProgress">
+            <source>File progress:</source>
+            <translation>Voortgang van het bestand:</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblTotalProgress">
+            <source>Total progress</source>
+            <translation>Totale voortgang</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFinishHead">
+            <source>Installation completed</source>
+            <translation>Installatie voltooid</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblFinishText">
+            <source>Norvane has been successfully installed/upgraded.</source>
+            <translation>Norvane is met succes geïnstalleerd/bijgewerkt.</translation>
+        </message>
+        <message id="TfrmCreateInstall.lblLog">
+            <source>Install log:</source>
+            <translation>Installatielogboek:</translation>
+        </message>
+        <message id="TfrmCreateInstall.btBack">
+            <source>&lt;&lt; &amp;Back</source>
+            <translation>&lt;&lt; &amp;Vorige</translation>
+        </message>
+        <message id="TfrmCreateInstall.btCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_0">
+            <source>Not enough space on disk %s 
+Required: %d Kbytes
+Available: %d Kbytes</source>
+            <translation>Onvoldoende ruimte op schijf %s 
+Vereist: %d KB
+Beschikbaar: %d KB</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_2">
+            <source>Copying: %s - %s</source>
+            <translation>Kopiëren: %s - %s</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_3">
+            <source>Norvane installation in %s is up-to-date and does not require any further actions. 
+Click OK to exit the wizard.</source>
+            <translation>De Norvane-installatie in %s is actueel en vereist geen verdere acties. 
+Klik op OK om de wizard af te sluiten.</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_4">
+            <source>Cannot access disk %s
+Error: %s</source>
+            <translation>Geen toegang tot schijf %s
+Fout: %s</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_5">
+            <source>Are you sure you want to exit?</source>
+            <translation>Weet u zeker dat u wilt afsluiten?</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_6">
+            <source>&amp;Finish</source>
+            <translation>&amp;Voltooien</translation>
+        </message>
+        <message id="TfrmCreateInstall.STR_7">
+            <source>&amp;Next &gt;&gt;</source>
+            <translation>&amp;Volgende &gt;&gt;</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtSuccess">
+            <source>Success</source>
+            <translation>Geslaagd</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtUSB">
+            <source>USB drive</source>
+            <translation>USB-station</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtCard">
+            <source>Memory card</source>
+            <translation>Geheugenkaart</translation>
+        </message>
+        <message id="TfrmCreateInstall.txtRemovable">
+            <source>Removable drive</source>
+            <translation>Verwisselbaar station</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCreateTemplate</name>
+        <message id="TfrmCreateTemplate.Caption">
+            <source>Auto-complete sequence</source>
+            <translation>Reeks voor automatisch invullen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnUser.Hint">
+            <source>Enters user name into the target edit box</source>
+            <translation>Voert de gebruikersnaam in het doelveld in</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnTab.Hint">
+            <source>Jumps to the next input element</source>
+            <translation>Springt naar het volgende invoerelement</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnPass.Hint">
+            <source>Enters password into the target edit box</source>
+            <translation>Voert het wachtwoord in het doelveld in</translation>
+        </message>
+        <message id="TfrmCreateTemplate.bbnEnter.Hint">
+            <source>Emulates click on the key &quot;Enter&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Enter&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnSpace.Hint">
+            <source>Emulates click on the key &quot;Space&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Spatie&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClear.Hint">
+            <source>Clears the target edit box.</source>
+            <translation>Maakt het doelveld leeg.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
+            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Pijl links&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowUp.Hint">
+            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Pijl omhoog&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowRight.Hint">
+            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Pijl rechts&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miArrowDown.Hint">
+            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Pijl omlaag&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miHome.Hint">
+            <source>Emulates click on the key &quot;Home&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Home&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miEnd.Hint">
+            <source>Emulates click on the key &quot;End&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;End&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelete.Hint">
+            <source>Emulates click on the key &quot;Del&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Del&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miBackspace.Hint">
+            <source>Emulates click on the key &quot;Backspace&quot;</source>
+            <translation>Simuleert een druk op de toets &quot;Backspace&quot;</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100">
+            <source>100 ms</source>
+            <translation>100 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500">
+            <source>500 ms</source>
+            <translation>500 ms</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000">
+            <source>1 sec</source>
+            <translation>1 sec</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000">
+            <source>5 sec</source>
+            <translation>5 sec</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000">
+            <source>10 sec</source>
+            <translation>10 sec</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000">
+            <source>30 sec</source>
+            <translation>30 sec</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay100.Hint">
+            <source>Inserts 100 ms pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 100 ms in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay500.Hint">
+            <source>Inserts 500 ms pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 500 ms in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay1000.Hint">
+            <source>Inserts 1 sec pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 1 sec in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay5000.Hint">
+            <source>Inserts 5 sec pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 5 sec in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay10000.Hint">
+            <source>Inserts 10 sec pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 10 sec in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.miDelay30000.Hint">
+            <source>Inserts 30 sec pause in auto-complete process.</source>
+            <translation>Voegt een pauze van 30 sec in het automatisch invullen in.</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btCustomField">
+            <source>Custom</source>
+            <translation>Aangepast</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnClearAll">
+            <source>Clear All</source>
+            <translation>Alles wissen</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCreateTemplate.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colNumber">
+            <source>#</source>
+            <translation>#</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colAction">
+            <source>Action</source>
+            <translation>Actie</translation>
+        </message>
+        <message id="TfrmCreateTemplate.colDescription">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_0">
+            <source>Enters &quot;%s&quot; into the target edit box</source>
+            <translation>Voert &quot;%s&quot; in het doelveld in</translation>
+        </message>
+        <message id="TfrmCreateTemplate.IDS_1">
+            <source>Additional</source>
+            <translation>Extra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomMode</name>
+        <message id="TfrmCustomMode.Caption">
+            <source>Custom Mode Editor</source>
+            <translation>Editor voor de aangepaste modus</translation>
+        </message>
+        <message id="TfrmCustomMode.tsCommands">
+            <source>Available Commands</source>
+            <translation>Beschikbare opdrachten</translation>
+        </message>
+        <message id="TfrmCustomMode.lblCategories">
+            <source>Categories:</source>
+            <translation>Categorieën:</translation>
+        </message>
+        <message id="TfrmCustomMode.lblActions">
+            <source>Commands:</source>
+            <translation>Opdrachten:</translation>
+        </message>
+        <message id="TfrmCustomMode.colCommand">
+            <source>Command</source>
+            <translation>Opdracht</translation>
+        </message>
+        <message id="TfrmCustomMode.colHotKey">
+            <source>Hot Key</source>
+            <translation>Sneltoets</translation>
+        </message>
+        <message id="TfrmCustomMode.colDescription">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmCustomMode.miCheckAll">
+            <source>Check all</source>
+            <translation>Alles aanvinken</translation>
+        </message>
+        <message id="TfrmCustomMode.miUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Alles uitvinken</translation>
+        </message>
+        <message id="TfrmCustomMode.miInvert">
+            <source>Remove check marks</source>
+            <translation>Vinkjes omkeren</translation>
+        </message>
+        <message id="TfrmCustomMode.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomMode.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmCustomMode.catFile">
+            <source>File</source>
+            <translation>Bestand</translation>
+        </message>
+        <message id="TfrmCustomMode.catEntry">
+            <source>Entry</source>
+            <translation>Item</translation>
+        </message>
+        <message id="TfrmCustomMode.catEdit">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmCustomMode.catFolder">
+            <source>Folder</source>
+            <translation>Map</translation>
+        </message>
+        <message id="TfrmCustomMode.catSearch">
+            <source>Search</source>
+            <translation>Zoeken</translation>
+        </message>
+        <message id="TfrmCustomMode.catTools">
+            <source>Tools</source>
+            <translation>Extra</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmDocumentEntry</name>
+        <message id="TfrmDocumentEntry.Caption">
+            <source>Document</source>
+            <translation>Document</translation>
+        </message>
+        <message id="TfrmDocumentEntry.tsGeneral">
+            <source>General</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDescription">
+            <source>Document:</source>
+            <translation>Document:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblFileOnDisk">
+            <source>Original path:</source>
+            <translation>Oorspronkelijk pad:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
+            <source>Open the containing folder</source>
+            <translation>Bovenliggende map openen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnErase">
+            <source>Erase</source>
+            <translation>Wissen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblDefaultFolder">
+            <source>Default folder:</source>
+            <translation>Standaardmap:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
+            <source>Choose the default folder</source>
+            <translation>Standaardmap kiezen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblType">
+            <source>Type:</source>
+            <translation>Type:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblSize">
+            <source>Size:</source>
+            <translation>Grootte:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblModified">
+            <source>Modified:</source>
+            <translation>Gewijzigd:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblCategory">
+            <source>Category:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnSelectCategory">
+            <source>Select</source>
+            <translation>Kiezen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_2">
+            <source>Edit Categories</source>
+            <translation>Categorieën bewerken</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_3">
+            <source>Categories</source>
+            <translation>Categorieën</translation>
+        </message>
+        <message id="TfrmDocumentEntry.lblComments">
+            <source>Comment:</source>
+            <translation>Opmerking:</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnView">
+            <source>View</source>
+            <translation>Bekijken</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnEdit">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnImport">
+            <source>Import</source>
+            <translation>Importeren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnExport">
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmDocumentEntry.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_0">
+            <source>Could not load the document from the database.</source>
+            <translation>Het document kon niet uit de database worden geladen.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_4">
+            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
+            <translation>Het document in de database heeft een andere bestandsnaam. Wilt u het echt vervangen door het gekozen bestand?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_5">
+            <source>Replace/Overwrite</source>
+            <translation>Vervangen/Overschrijven</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_6">
+            <source>Temporary</source>
+            <translation>Tijdelijk</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_7">
+            <source>The file &quot;%s&quot; on disk has been modified.
+Do you want to update it in the database?</source>
+            <translation>Het bestand &quot;%s&quot; op schijf is gewijzigd.
+Wilt u het in de database bijwerken?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_8">
+            <source>[Read-Only]</source>
+            <translation>[Alleen-lezen]</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_9">
+            <source>Error opening the document.</source>
+            <translation>Fout bij het openen van het document.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_12">
+            <source>The document size exceeds the supported limit of 256 MB.</source>
+            <translation>De grootte van het document overschrijdt de ondersteunde limiet van 256 MB.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_13">
+            <source>Erase irrevocably</source>
+            <translation>Onherroepelijk wissen</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_14">
+            <source>WARNING!</source>
+            <translation>WAARSCHUWING!</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_15">
+            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
+            <translation>Wilt u &quot;%s&quot; echt definitief van de schijf verwijderen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_16">
+            <source>The document has been deleted permanently.</source>
+            <translation>Het document is definitief verwijderd.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_17">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61">
+            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
+            <translation>Het document &quot;%s&quot; wordt geopend vanuit de opgeslagen map.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_61A">
+            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
+            <translation>Wilt u het naar &quot;%s&quot; schrijven of het document in de privé tijdelijke map openen?</translation>
+        </message>
+        <message id="TfrmDocumentEntry.IDS_62">
+            <source>The document could not be stored; it stays unchanged in the database.</source>
+            <translation>Het document kon niet worden opgeslagen; het blijft ongewijzigd in de database.</translation>
+        </message>
+        <message id="TfrmDocumentEntry.txtSize">
+            <source>%f KB</source>
+            <translation>%f KB</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmEasyPwdGenerator</name>
         <message id="TfrmEasyPwdGenerator.Caption">
             <source>Master Password Generator</source>
@@ -1860,6 +2574,140 @@ Sla uw database op om deze instellingen te behouden.</translation>
         <message id="TfrmEasyPwdGenerator.IDS_2">
             <source>Leet 2</source>
             <translation>Leet 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditCustomField</name>
+        <message id="TfrmEditCustomField.Caption">
+            <source>Edit Custom Field</source>
+            <translation>Aangepast veld bewerken</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblName">
+            <source>&amp;Name:</source>
+            <translation>&amp;Naam:</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblValue">
+            <source>&amp;Value:</source>
+            <translation>&amp;Waarde:</translation>
+        </message>
+        <message id="TfrmEditCustomField.chkVisible">
+            <source>Visible in top bar</source>
+            <translation>Zichtbaar in de bovenbalk</translation>
+        </message>
+        <message id="TfrmEditCustomField.lblInputId">
+            <source>HTML Input:</source>
+            <translation>HTML-invoer:</translation>
+        </message>
+        <message id="TfrmEditCustomField.edtInputId.TextHint">
+            <source>Name of a corresponding HTML input element</source>
+            <translation>Naam van een bijbehorend HTML-invoerelement</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmEditCustomField.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5">
+            <source>The &quot;=&quot; sign is not allowed for field names!</source>
+            <translation>Het teken &quot;=&quot; is niet toegestaan in veldnamen!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_5a">
+            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
+            <translation>De tekens &quot;&lt;&quot; en &quot;&gt;&quot; zijn niet toegestaan in veldnamen!</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55">
+            <source>Field &quot;%s&quot; already exists.</source>
+            <translation>Het veld &quot;%s&quot; bestaat al.</translation>
+        </message>
+        <message id="TfrmEditCustomField.IDS_55a">
+            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
+            <translation>&quot;%s&quot; is een gereserveerd woord en kan niet als naam van een aangepast veld worden gebruikt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmEditWebFormData</name>
+        <message id="TfrmEditWebFormData.Caption">
+            <source>Edit Web Form Data</source>
+            <translation>Webformuliergegevens bewerken</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acLoginPage">
+            <source>Logon page</source>
+            <translation>Aanmeldpagina</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acBack">
+            <source>Back</source>
+            <translation>Terug</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acForward">
+            <source>Forward</source>
+            <translation>Vooruit</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acStop">
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal">
+            <source>Fill in web form</source>
+            <translation>Webformulier invullen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acFillReal.Hint">
+            <source>Auto-complete</source>
+            <translation>Automatisch invullen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acUpdate">
+            <source>Update web form</source>
+            <translation>Webformulier bijwerken</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acNavigate">
+            <source>Navigate</source>
+            <translation>Openen</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyName">
+            <source>Copy field name to Clipboard</source>
+            <translation>Veldnaam naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.acCopyValue">
+            <source>Copy field value to Clipboard</source>
+            <translation>Veldwaarde naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblAddress">
+            <source>Address:</source>
+            <translation>Adres:</translation>
+        </message>
+        <message id="TfrmEditWebFormData.lblInstruction">
+            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
+            <translation>Controleer of het webformulier correct is ingevuld.  Staan velden op de verkeerde plaats, sleep de elementen dan naar het webformulier en klik op &quot;Webformulier bijwerken&quot;.</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colField">
+            <source>Field</source>
+            <translation>Veld</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colName">
+            <source>&lt;/&gt; name</source>
+            <translation>&lt;/&gt; naam</translation>
+        </message>
+        <message id="TfrmEditWebFormData.colType">
+            <source>&lt;/&gt; type</source>
+            <translation>&lt;/&gt; type</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnSave">
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message id="TfrmEditWebFormData.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmEditWebFormData.IDS_4">
+            <source>Please wait...</source>
+            <translation>Even geduld...</translation>
+        </message>
+        <message id="TfrmEditWebFormData.txtFillHost">
+            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
+            <translation>Gebruikersnaam en wachtwoord van dit item invullen op &quot;%s&quot;?</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +3098,14 @@ Sla uw database op om deze instellingen te behouden.</translation>
             <source>[Read Only]</source>
             <translation>[Alleen-lezen]</translation>
         </message>
+        <message id="TfrmFileProps.txtNoBackupTarget">
+            <source>No backup location is set for this database.</source>
+            <translation>Voor deze database is geen back-uplocatie ingesteld.</translation>
+        </message>
+        <message id="TfrmFileProps.txtPlainFtpBackup">
+            <source>Warning: the backup was sent over FTP without encryption.</source>
+            <translation>Waarschuwing: de back-up is zonder versleuteling via FTP verzonden.</translation>
+        </message>
     </context>
     <context>
         <name>TfrmGlobalFields</name>
@@ -2627,6 +3483,45 @@ Wilt u de wijziging op alle onderliggende items toepassen?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmInternetDlg</name>
+        <message id="TfrmInternetDlg.IDS_20">
+            <source>Uploading file. Please wait...</source>
+            <translation>Bestand wordt geüpload. Even geduld...</translation>
+        </message>
+        <message id="TfrmInternetDlg.IDS_21">
+            <source>Downloading file. Please wait...</source>
+            <translation>Bestand wordt gedownload. Even geduld...</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtListError">
+            <source>Error listing directory on server.</source>
+            <translation>Fout bij het weergeven van de map op de server.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtHostKeyChanged">
+            <source>Host fingerprint has changed! Do you still want to connect?</source>
+            <translation>De vingerafdruk van de server is gewijzigd! Wilt u toch verbinding maken?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet1">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
+            <translation>De database op de server is gedownload door IP %s. Volgens het logbestand is deze NIET door uw computer gedownload!</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet2">
+            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
+            <translation>De database op de server is gedownload door IP %s. Volgens het logbestand is deze NIET door uw computer gedownload! Weet u zeker dat u het bestand wilt uploaden?</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtInternet3">
+            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
+            <translation>LET OP: deel &quot;internetbestanden&quot; NIET met meerdere gebruikers. Ze zijn niet bedoeld voor gebruik door meerdere gebruikers. Als u een database met meerdere gebruikers deelt, kunnen uw wijzigingen verloren gaan wanneer een andere gebruiker het bestand overschrijft.</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtOpenReadOnly">
+            <source>Open read-only</source>
+            <translation>Alleen-lezen openen</translation>
+        </message>
+        <message id="TfrmInternetDlg.txtTakeOver">
+            <source>Open and take over</source>
+            <translation>Openen en overnemen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMultipleObjects</name>
         <message id="TfrmMultipleObjects.Caption">
             <source>Multiple Objects Properties</source>
@@ -2711,6 +3606,14 @@ Wilt u de wijziging op alle onderliggende items toepassen?</translation>
         <message id="TfrmMultipleObjects.strSMultipleComments">
             <source>Multiple comments</source>
             <translation>Meerdere opmerkingen</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_2">
+            <source>Edit Categories</source>
+            <translation>Categorieën bewerken</translation>
+        </message>
+        <message id="TfrmMultipleObjects.IDS_3">
+            <source>Categories</source>
+            <translation>Categorieën</translation>
         </message>
     </context>
     <context>
@@ -3482,7 +4385,7 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         </message>
         <message id="TfrmNewModPasswd.IDS_61">
             <source>File &quot;%s&quot; exists in the original location.</source>
-            <translation>Bestand "%s" bestaat op de oorspronkelijke locatie.</translation>
+            <translation>Bestand &quot;%s&quot; bestaat op de oorspronkelijke locatie.</translation>
         </message>
         <message id="TfrmNewModPasswd.IDS_61A">
             <source>Do you want to replace the existing file or open the attachment in a temporary folder?</source>
@@ -3750,6 +4653,257 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmOldPasswords.IDS_CouldNotDeleteObjects">
             <source>Could not delete one or more objects. Error:</source>
             <translation>Een of meer objecten konden niet worden verwijderd. Fout:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmOpenPasswordFile</name>
+        <message id="TfrmOpenPasswordFile.IDS_58">
+            <source>Database Manager</source>
+            <translation>Databasebeheer</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsLocal">
+            <source>Local System</source>
+            <translation>Lokaal systeem</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsUSB">
+            <source>USB Storage Device</source>
+            <translation>USB-opslagapparaat</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsInternet">
+            <source>Internet server</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsPWDServer">
+            <source>Enterprise Server</source>
+            <translation>Bedrijfsserver</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsDropbox">
+            <source>Dropbox</source>
+            <translation>Dropbox</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsGoogleDrive">
+            <source>Google Drive</source>
+            <translation>Google Drive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsOneDrive">
+            <source>OneDrive</source>
+            <translation>OneDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsBoxNet">
+            <source>Box</source>
+            <translation>Box</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsHiDrive">
+            <source>HiDrive</source>
+            <translation>HiDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsMRU">
+            <source>Recent Files</source>
+            <translation>Recente bestanden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.tsBackups">
+            <source>Backups</source>
+            <translation>Back-ups</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnLocal">
+            <source>Local System</source>
+            <translation>Lokaal systeem</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnUSB">
+            <source>USB Storage Device</source>
+            <translation>USB-opslagapparaat</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnInternet">
+            <source>Internet Server</source>
+            <translation>Internetserver</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnServer">
+            <source>Enterprise Server</source>
+            <translation>Bedrijfsserver</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnDropbox">
+            <source>Dropbox</source>
+            <translation>Dropbox</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnGoogleDrive">
+            <source>Google Drive</source>
+            <translation>Google Drive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnOneDrive">
+            <source>OneDrive</source>
+            <translation>OneDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnBox">
+            <source>Box</source>
+            <translation>Box</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnHiDrive">
+            <source>HiDrive</source>
+            <translation>HiDrive</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.SpeedButton9">
+            <source>Recent Files</source>
+            <translation>Recente bestanden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.SpeedButton10">
+            <source>Backups</source>
+            <translation>Back-ups</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colName">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colModified">
+            <source>Last modified</source>
+            <translation>Laatst gewijzigd</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colSize">
+            <source>Size</source>
+            <translation>Grootte</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colRights">
+            <source>Rights</source>
+            <translation>Rechten</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colComments">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.colLocation">
+            <source>Location</source>
+            <translation>Locatie</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.lblFile">
+            <source>File Name:</source>
+            <translation>Bestandsnaam:</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnBrowseLocal">
+            <source>Browse...</source>
+            <translation>Bladeren...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnOK">
+            <source>Open</source>
+            <translation>Openen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter0">
+            <source>Norvane Databases (*.pswe)</source>
+            <translation>Norvane-databases (*.pswe)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter1">
+            <source>All Norvane Databases (*.pswe, *.pswd)</source>
+            <translation>Alle Norvane-databases (*.pswe, *.pswd)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter2">
+            <source>Old Norvane Files (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</source>
+            <translation>Oude Norvane-bestanden (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.Filter3">
+            <source>Backups (*.bckd, *.bck, *.bckx)</source>
+            <translation>Back-ups (*.bckd, *.bck, *.bckx)</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileNew.Hint">
+            <source>New database</source>
+            <translation>Nieuwe database</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acFileRefresh">
+            <source>Refresh</source>
+            <translation>Vernieuwen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acManageServers">
+            <source>Manage servers</source>
+            <translation>Servers beheren</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerLogin">
+            <source>Sign in</source>
+            <translation>Aanmelden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerLogoff">
+            <source>Sign out</source>
+            <translation>Afmelden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerModify">
+            <source>Change password</source>
+            <translation>Wachtwoord wijzigen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemove">
+            <source>Remove</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemove.Hint">
+            <source>Removes the entry from MRU list</source>
+            <translation>Verwijdert het item uit de lijst met recente bestanden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemoveInvalid">
+            <source>Remove invalid</source>
+            <translation>Ongeldige verwijderen</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acRemoveInvalid.Hint">
+            <source>Removes invalid file names from MRU list</source>
+            <translation>Verwijdert ongeldige bestandsnamen uit de lijst met recente bestanden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acBack.Hint">
+            <source>Back</source>
+            <translation>Terug</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acForward.Hint">
+            <source>Forward</source>
+            <translation>Vooruit</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acUp.Hint">
+            <source>Level up</source>
+            <translation>Niveau omhoog</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acBackUSB.Hint">
+            <source>Back</source>
+            <translation>Terug</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acForwardUSB.Hint">
+            <source>Forward</source>
+            <translation>Vooruit</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acUpUSB.Hint">
+            <source>Level up</source>
+            <translation>Niveau omhoog</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acServerCertificate.Hint">
+            <source>View Certificate</source>
+            <translation>Certificaat weergeven</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.chkOffline">
+            <source>Offline</source>
+            <translation>Offline</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtOffline">
+            <source>[Offline]</source>
+            <translation>[Offline]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.ID_NOUSB">
+            <source>No removable storage device found!</source>
+            <translation>Geen verwisselbaar opslagapparaat gevonden!</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.STR_7">
+            <source>Delete the selected database?</source>
+            <translation>De geselecteerde database verwijderen?</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_CannotDelete">
+            <source>The database is currently opened in Norvane. Close the file and try again.</source>
+            <translation>De database is momenteel geopend in Norvane. Sluit het bestand en probeer het opnieuw.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_5">
+            <source>Unable to receive the database from server. Error: %s</source>
+            <translation>Kan de database niet van de server ontvangen. Fout: %s</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtTitle">
+            <source>Norvane 16</source>
+            <translation>Norvane 16</translation>
         </message>
     </context>
     <context>
@@ -4516,6 +5670,49 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmPartialPassword</name>
+        <message id="TfrmPartialPassword.Caption">
+            <source>Partial Password Builder</source>
+            <translation>Gedeeltelijk wachtwoord samenstellen</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblMainInstruction">
+            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
+            <translation>Selecteer de gevraagde tekens en klik dan op Naar klembord kopiëren of sleep het gedeeltelijke wachtwoord naar het doel.</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPosition">
+            <source>Position:</source>
+            <translation>Positie:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblSelect">
+            <source>Select:</source>
+            <translation>Kiezen:</translation>
+        </message>
+        <message id="TfrmPartialPassword.lblPassword">
+            <source>Password:</source>
+            <translation>Wachtwoord:</translation>
+        </message>
+        <message id="TfrmPartialPassword.Label4">
+            <source>Partial Password:</source>
+            <translation>Gedeeltelijk wachtwoord:</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkHide">
+            <source>Hide Password</source>
+            <translation>Wachtwoord verbergen</translation>
+        </message>
+        <message id="TfrmPartialPassword.chkTopMost">
+            <source>Always on Top</source>
+            <translation>Altijd op voorgrond</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnOK">
+            <source>Copy to Clipboard</source>
+            <translation>Naar klembord kopiëren</translation>
+        </message>
+        <message id="TfrmPartialPassword.btnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPassMain</name>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
@@ -4524,6 +5721,18 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.IDS_277">
             <source>An incoming connection from %s was blocked.</source>
             <translation>Een inkomende verbinding van %s is geblokkeerd.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_733">
+            <source>Error creating item on server.</source>
+            <translation>Fout bij het aanmaken van het item op de server.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_166">
+            <source>Error locking item on server.</source>
+            <translation>Fout bij het vergrendelen van het item op de server.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_167">
+            <source>Error updating item on server.</source>
+            <translation>Fout bij het bijwerken van het item op de server.</translation>
         </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
@@ -4797,10 +6006,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Typing into other windows and the global hotkeys need an X11 session. They are not available in this session.</source>
             <translation>Typen in andere vensters en de globale sneltoetsen vereisen een X11-sessie. Ze zijn in deze sessie niet beschikbaar.</translation>
         </message>
-        <message id="TfrmPassMain.frmAutoCompleteMode">
-            <source>%s - auto-complete mode</source>
-            <translation>%s - modus automatisch aanvullen</translation>
-        </message>
         <message id="TfrmPassMain.IDS_OpenWith">
             <source>Open URL with %s</source>
             <translation>URL openen met %s</translation>
@@ -4848,6 +6053,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.IDS_773">
             <source>Preparing for first start. Please wait...</source>
             <translation>Eerste start wordt voorbereid. Even geduld...</translation>
+        </message>
+        <message id="TfrmPassMain.txtAutomationTaken">
+            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
+            <translation>Een ander programma gebruikt de automatiseringsnaam van Norvane 16. Add-ons en andere programma's kunnen deze instantie niet bereiken.</translation>
         </message>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
@@ -6107,6 +7316,73 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         </message>
     </context>
     <context>
+        <name>TfrmRatingPrompt</name>
+        <message id="TfrmRatingPrompt.Label1">
+            <source>Please help us to make Norvane better.</source>
+            <translation>Help ons Norvane beter te maken.</translation>
+        </message>
+        <message id="TfrmRatingPrompt.lblPrevent">
+            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
+            <translation>Hoe waarschijnlijk is het dat u Norvane aanbeveelt aan vrienden en kennissen?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label8">
+            <source>Not likely</source>
+            <translation>Niet waarschijnlijk</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label9">
+            <source>Very likely</source>
+            <translation>Zeer waarschijnlijk</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label5">
+            <source>Would you like to give us a review on these web sites?</source>
+            <translation>Wilt u ons beoordelen op een van deze websites?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.Label7">
+            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
+            <translation>Wilt u ons vertellen wat we aan Norvane kunnen verbeteren?</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCapterra">
+            <source>Review at Capterra</source>
+            <translation>Beoordeling op Capterra</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnFirefox">
+            <source>Firefox Add-Ons - Norvane Add-On</source>
+            <translation>Firefox-add-ons - Norvane-add-on</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnChrome">
+            <source>Chrome Web Store - Norvane Extension</source>
+            <translation>Chrome Web Store - Norvane-extensie</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnEdge">
+            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
+            <translation>Microsoft Edge-add-ons - Norvane-extensie</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnTrustpilot">
+            <source>Trustpilot Reviews</source>
+            <translation>Beoordelingen op Trustpilot</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnSupport">
+            <source>Orlimet Support Center: Norvane</source>
+            <translation>Orlimet-ondersteuningscentrum: Norvane</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Vorige</translation>
+        </message>
+        <message id="TfrmRatingPrompt.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_7">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Volgende &gt;</translation>
+        </message>
+        <message id="TfrmRatingPrompt.IDS_5">
+            <source>&amp;Finish</source>
+            <translation>&amp;Voltooien</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSaveTemplate</name>
         <message id="TfrmSaveTemplate.Caption">
             <source>Save Template</source>
@@ -6682,6 +7958,69 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         </message>
     </context>
     <context>
+        <name>TfrmSecondPassword</name>
+        <message id="TfrmSecondPassword.lblHeading">
+            <source>Change Second Password</source>
+            <translation>Tweede wachtwoord wijzigen</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNote">
+            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
+            <translation>Een tweede wachtwoord zorgt voor gecontroleerde toegang tot belangrijke databaserecords. Als u een tweede wachtwoord instelt, wordt het vóór elk gebruik van het item gevraagd.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblObfuscation">
+            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
+            <translation>Het tweede wachtwoord regelt de toegang in het programma. In het databasebestand beschermt het het item niet beter dan het hoofdwachtwoord.</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblOldPassword">
+            <source>Current password:</source>
+            <translation>Huidig wachtwoord:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblNewPassword">
+            <source>New password:</source>
+            <translation>Nieuw wachtwoord:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRetypeNew">
+            <source>Confirm password:</source>
+            <translation>Wachtwoord bevestigen:</translation>
+        </message>
+        <message id="TfrmSecondPassword.lblRemember">
+            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
+            <translation>Zorg dat u het ingestelde tweede wachtwoord onthoudt. Als u het vergeet, hebt u geen toegang meer tot de gegevens die ermee beschermd zijn.</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmSecondPassword.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_0">
+            <source>Please enter the current password.</source>
+            <translation>Voer het huidige wachtwoord in.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_1">
+            <source>Invalid password.</source>
+            <translation>Ongeldig wachtwoord.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_2">
+            <source>Please enter a non-empty new password.</source>
+            <translation>Voer een nieuw wachtwoord in dat niet leeg is.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_3">
+            <source>The entered new passwords do not coincide.</source>
+            <translation>De ingevoerde nieuwe wachtwoorden komen niet overeen.</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+        <message id="TfrmSecondPassword.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSelectPassword</name>
         <message id="TfrmSelectPassword.lblMainInstruction">
             <source>Which entry would you like to use?</source>
@@ -6839,6 +8178,17 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         </message>
     </context>
     <context>
+        <name>TfrmStartScreen</name>
+        <message id="TfrmStartScreen.Button1.Note">
+            <source>Opens an existing or creates a new database</source>
+            <translation>Opent een bestaande of maakt een nieuwe database</translation>
+        </message>
+        <message id="TfrmStartScreen.Button2.Note">
+            <source>Exits the program</source>
+            <translation>Sluit het programma af</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmSuggestPasswords</name>
         <message id="TfrmSuggestPasswords.Caption">
             <source>Norvane - Suggest Password</source>
@@ -6859,6 +8209,65 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmSuggestPasswords.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTANEditor</name>
+        <message id="TfrmTANEditor.lblNumber">
+            <source>Number:</source>
+            <translation>Nummer:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblValue">
+            <source>TAN:</source>
+            <translation>TAN:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblAmount">
+            <source>Amount:</source>
+            <translation>Bedrag:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblComments">
+            <source>Comments:</source>
+            <translation>Opmerkingen:</translation>
+        </message>
+        <message id="TfrmTANEditor.lblCCode">
+            <source>Confirmation Code:</source>
+            <translation>Bevestigingscode:</translation>
+        </message>
+        <message id="TfrmTANEditor.chkUsed">
+            <source>Used on:</source>
+            <translation>Gebruikt op:</translation>
+        </message>
+        <message id="TfrmTANEditor.btnNext">
+            <source>Next TAN</source>
+            <translation>Volgende TAN</translation>
+        </message>
+        <message id="TfrmTANEditor.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmTANEditor.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_0">
+            <source>Another unused TAN with the same number exists. Continue?</source>
+            <translation>Er bestaat al een ongebruikte TAN met hetzelfde nummer. Doorgaan?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_1">
+            <source>Another unused TAN with the same value exists. Continue?</source>
+            <translation>Er bestaat al een ongebruikte TAN met dezelfde waarde. Doorgaan?</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_2">
+            <source>Add TAN</source>
+            <translation>TAN toevoegen</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_3">
+            <source>Edit TAN</source>
+            <translation>TAN bewerken</translation>
+        </message>
+        <message id="TfrmTANEditor.IDS_4">
+            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
+            <translation>Er staan %d nieuwe TAN's in het geheugen. Weet u zeker dat u alle wijzigingen wilt annuleren?</translation>
         </message>
     </context>
     <context>
@@ -6938,6 +8347,21 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
             <translation>OK</translation>
         </message>
         <message id="TfrmTwoFactorCode.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdateIcons</name>
+        <message id="TfrmUpdateIcons.IDS_9">
+            <source>Updating web icons. Please wait...</source>
+            <translation>Webpictogrammen worden bijgewerkt. Even geduld...</translation>
+        </message>
+        <message id="TfrmUpdateIcons.IDS_12">
+            <source>Successfully updated: %d icons; failed: %d icons</source>
+            <translation>Bijgewerkt: %d pictogrammen; mislukt: %d pictogrammen</translation>
+        </message>
+        <message id="TfrmUpdateIcons.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
         </message>
@@ -7045,974 +8469,7 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         </message>
     </context>
     <context>
-        <name>TfrmViewer</name>
-        <message id="TfrmViewer.acClose">
-            <source>Close</source>
-            <translation>Sluiten</translation>
-        </message>
-        <message id="TfrmViewer.acClose.Hint">
-            <source>Closes the window</source>
-            <translation>Sluit het venster</translation>
-        </message>
-        <message id="TfrmViewer.IDS_5">
-            <source>%s - Norvane Internal Viewer</source>
-            <translation>%s - Interne viewer van Norvane</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmWaitScreen</name>
-        <message id="TfrmWaitScreen.Label1">
-            <source>Application is sending data to server. Please wait...</source>
-            <translation>De toepassing verzendt gegevens naar de server. Even geduld...</translation>
-        </message>
-        <message id="TfrmWaitScreen.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-            <message id="TfrmPassMain.txtAutomationTaken">
-            <source>Another program uses the automation name of Norvane 16. Add-ons and other programs cannot reach this instance.</source>
-            <translation>Een ander programma gebruikt de automatiseringsnaam van Norvane 16. Add-ons en andere programma's kunnen deze instantie niet bereiken.</translation>
-        </message>
-        <message id="TfrmWaitScreen.txtCheckingPassword">
-            <source>Checking the password. Please wait...</source>
-            <translation>Het wachtwoord wordt gecontroleerd. Even geduld...</translation>
-        </message>
-        <message id="TfrmInternetDlg.IDS_20">
-            <source>Uploading file. Please wait...</source>
-            <translation>Bestand wordt geüpload. Even geduld...</translation>
-        </message>
-        <message id="TfrmInternetDlg.IDS_21">
-            <source>Downloading file. Please wait...</source>
-            <translation>Bestand wordt gedownload. Even geduld...</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtHostKeyChanged">
-            <source>Host fingerprint has changed! Do you still want to connect?</source>
-            <translation>De vingerafdruk van de server is gewijzigd! Wilt u toch verbinding maken?</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet1">
-            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer!</source>
-            <translation>De database op de server is gedownload door IP %s. Volgens het logbestand is deze NIET door uw computer gedownload!</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet2">
-            <source>The database on the server was downloaded by IP %s. The log file indicates that it was NOT downloaded by your computer! Are you sure you want to upload the file?</source>
-            <translation>De database op de server is gedownload door IP %s. Volgens het logbestand is deze NIET door uw computer gedownload! Weet u zeker dat u het bestand wilt uploaden?</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtInternet3">
-            <source>NOTE: Please make sure NOT to share &quot;Internet files&quot; with multiple users. It was not designed as multi-user environment. If you do share a database with multiple users, your changes may be lost when another user overwrites the file.</source>
-            <translation>LET OP: deel &quot;internetbestanden&quot; NIET met meerdere gebruikers. Ze zijn niet bedoeld voor gebruik door meerdere gebruikers. Als u een database met meerdere gebruikers deelt, kunnen uw wijzigingen verloren gaan wanneer een andere gebruiker het bestand overschrijft.</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtListError">
-            <source>Error listing directory on server.</source>
-            <translation>Fout bij het weergeven van de map op de server.</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtOpenReadOnly">
-            <source>Open read-only</source>
-            <translation>Alleen-lezen openen</translation>
-        </message>
-        <message id="TfrmInternetDlg.txtTakeOver">
-            <source>Open and take over</source>
-            <translation>Openen en overnemen</translation>
-        </message>
-        <message id="TfrmFileProps.txtNoBackupTarget">
-            <source>No backup location is set for this database.</source>
-            <translation>Voor deze database is geen back-uplocatie ingesteld.</translation>
-        </message>
-        <message id="TfrmFileProps.txtPlainFtpBackup">
-            <source>Warning: the backup was sent over FTP without encryption.</source>
-            <translation>Waarschuwing: de back-up is zonder versleuteling via FTP verzonden.</translation>
-        </message>
-        <message id="TEditorTools.txtRunProgram">
-            <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
-            <translation>&quot;%s&quot; is een programma of script. Wilt u het echt uitvoeren?</translation>
-        </message>
-        <message id="TfrmEditCustomField.Caption">
-            <source>Edit Custom Field</source>
-            <translation>Aangepast veld bewerken</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblName">
-            <source>&amp;Name:</source>
-            <translation>&amp;Naam:</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblValue">
-            <source>&amp;Value:</source>
-            <translation>&amp;Waarde:</translation>
-        </message>
-        <message id="TfrmEditCustomField.chkVisible">
-            <source>Visible in top bar</source>
-            <translation>Zichtbaar in de bovenbalk</translation>
-        </message>
-        <message id="TfrmEditCustomField.lblInputId">
-            <source>HTML Input:</source>
-            <translation>HTML-invoer:</translation>
-        </message>
-        <message id="TfrmEditCustomField.edtInputId.TextHint">
-            <source>Name of a corresponding HTML input element</source>
-            <translation>Naam van een bijbehorend HTML-invoerelement</translation>
-        </message>
-        <message id="TfrmEditCustomField.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmEditCustomField.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_5">
-            <source>The &quot;=&quot; sign is not allowed for field names!</source>
-            <translation>Het teken &quot;=&quot; is niet toegestaan in veldnamen!</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_5a">
-            <source>The signs &quot;&lt;&quot; and &quot;&gt;&quot; are not allowed for field names!</source>
-            <translation>De tekens &quot;&lt;&quot; en &quot;&gt;&quot; zijn niet toegestaan in veldnamen!</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_55">
-            <source>Field &quot;%s&quot; already exists.</source>
-            <translation>Het veld &quot;%s&quot; bestaat al.</translation>
-        </message>
-        <message id="TfrmEditCustomField.IDS_55a">
-            <source>&quot;%s&quot; is a reserved word and cannot be used as a custom field name.</source>
-            <translation>&quot;%s&quot; is een gereserveerd woord en kan niet als naam van een aangepast veld worden gebruikt.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblHeading">
-            <source>Change Second Password</source>
-            <translation>Tweede wachtwoord wijzigen</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblNote">
-            <source>A second password is used to ensure controlled access to important database records. If you set a second password, you will be prompted to enter it before each use of the database entry.</source>
-            <translation>Een tweede wachtwoord zorgt voor gecontroleerde toegang tot belangrijke databaserecords. Als u een tweede wachtwoord instelt, wordt het vóór elk gebruik van het item gevraagd.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblObfuscation">
-            <source>The second password controls access inside the program. In the database file it protects the entry no better than the master password does.</source>
-            <translation>Het tweede wachtwoord regelt de toegang in het programma. In het databasebestand beschermt het het item niet beter dan het hoofdwachtwoord.</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblOldPassword">
-            <source>Current password:</source>
-            <translation>Huidig wachtwoord:</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblNewPassword">
-            <source>New password:</source>
-            <translation>Nieuw wachtwoord:</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblRetypeNew">
-            <source>Confirm password:</source>
-            <translation>Wachtwoord bevestigen:</translation>
-        </message>
-        <message id="TfrmSecondPassword.lblRemember">
-            <source>Please make sure you remember the Second Password you have set. If you forget the Second Password, you will be unable to access any of the information protected by it.</source>
-            <translation>Zorg dat u het ingestelde tweede wachtwoord onthoudt. Als u het vergeet, hebt u geen toegang meer tot de gegevens die ermee beschermd zijn.</translation>
-        </message>
-        <message id="TfrmSecondPassword.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmSecondPassword.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_0">
-            <source>Please enter the current password.</source>
-            <translation>Voer het huidige wachtwoord in.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_1">
-            <source>Invalid password.</source>
-            <translation>Ongeldig wachtwoord.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_2">
-            <source>Please enter a non-empty new password.</source>
-            <translation>Voer een nieuw wachtwoord in dat niet leeg is.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_3">
-            <source>The entered new passwords do not coincide.</source>
-            <translation>De ingevoerde nieuwe wachtwoorden komen niet overeen.</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Virtueel toetsenbord verbergen</translation>
-        </message>
-        <message id="TfrmSecondPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Virtueel toetsenbord tonen</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.lblHeading">
-            <source>Second Password Required</source>
-            <translation>Tweede wachtwoord vereist</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.lblText">
-            <source>To continue, enter the corresponding second password.  If you do not know the password, please contact a responsible person.</source>
-            <translation>Voer het bijbehorende tweede wachtwoord in om door te gaan.  Als u het wachtwoord niet kent, neem dan contact op met een verantwoordelijke persoon.</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_0">
-            <source>Invalid password.</source>
-            <translation>Ongeldig wachtwoord.</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_5A">
-            <source>Hide virtual keyboard</source>
-            <translation>Virtueel toetsenbord verbergen</translation>
-        </message>
-        <message id="TfrmAskSecondPassword.IDS_6A">
-            <source>Show virtual keyboard</source>
-            <translation>Virtueel toetsenbord tonen</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.Caption">
-            <source>Associate URL or Template</source>
-            <translation>URL of sjabloon koppelen</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.lblHeading">
-            <source>URL or Mask to associate:</source>
-            <translation>Te koppelen URL of masker:</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.rbCustomMask">
-            <source>Custom URL or Mask:</source>
-            <translation>Eigen URL of masker:</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAddURLTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmCreateTemplate.Caption">
-            <source>Auto-complete sequence</source>
-            <translation>Reeks voor automatisch invullen</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnUser.Hint">
-            <source>Enters user name into the target edit box</source>
-            <translation>Voert de gebruikersnaam in het doelveld in</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnTab.Hint">
-            <source>Jumps to the next input element</source>
-            <translation>Springt naar het volgende invoerelement</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnPass.Hint">
-            <source>Enters password into the target edit box</source>
-            <translation>Voert het wachtwoord in het doelveld in</translation>
-        </message>
-        <message id="TfrmCreateTemplate.bbnEnter.Hint">
-            <source>Emulates click on the key &quot;Enter&quot;</source>
-            <translation>Simuleert een druk op de toets &quot;Enter&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnSpace.Hint">
-            <source>Emulates click on the key &quot;Space&quot;</source>
-            <translation>Simuleert een druk op de toets &quot;Spatie&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnClear.Hint">
-            <source>Clears the target edit box.</source>
-            <translation>Maakt het doelveld leeg.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowLeft.Hint">
-            <source>Emulates click on the key &quot;Left Arrow&quot;</source>
-            <translation>Simuleert een druk op de toets &quot;Pijl links&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowUp.Hint">
-            <source>Emulates click on the key &quot;Up Arrow&quot;</source>
-            <translation>Simuleert een druk op de toets &quot;Pijl omhoog&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowRight.Hint">
-            <source>Emulates click on the key &quot;Right Arrow&quot;</source>
-            <translation>Simuleert een druk op de toets &quot;Pijl rechts&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miArrowDown.Hint">
-            <source>Emulates click on the key &quot;Arrow Down&quot;</source>
-            <translation>Simuleert een druk op de toets &quot;Pijl omlaag&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miHome.Hint">
-            <source>Emulates click on the key &quot;Home&quot;</source>
-            <translation>Simuleert een druk op de toets &quot;Home&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miEnd.Hint">
-            <source>Emulates click on the key &quot;End&quot;</source>
-            <translation>Simuleert een druk op de toets &quot;End&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelete.Hint">
-            <source>Emulates click on the key &quot;Del&quot;</source>
-            <translation>Simuleert een druk op de toets &quot;Del&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miBackspace.Hint">
-            <source>Emulates click on the key &quot;Backspace&quot;</source>
-            <translation>Simuleert een druk op de toets &quot;Backspace&quot;</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay100">
-            <source>100 ms</source>
-            <translation>100 ms</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay500">
-            <source>500 ms</source>
-            <translation>500 ms</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay1000">
-            <source>1 sec</source>
-            <translation>1 sec</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay5000">
-            <source>5 sec</source>
-            <translation>5 sec</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay10000">
-            <source>10 sec</source>
-            <translation>10 sec</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay30000">
-            <source>30 sec</source>
-            <translation>30 sec</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay100.Hint">
-            <source>Inserts 100 ms pause in auto-complete process.</source>
-            <translation>Voegt een pauze van 100 ms in het automatisch invullen in.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay500.Hint">
-            <source>Inserts 500 ms pause in auto-complete process.</source>
-            <translation>Voegt een pauze van 500 ms in het automatisch invullen in.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay1000.Hint">
-            <source>Inserts 1 sec pause in auto-complete process.</source>
-            <translation>Voegt een pauze van 1 sec in het automatisch invullen in.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay5000.Hint">
-            <source>Inserts 5 sec pause in auto-complete process.</source>
-            <translation>Voegt een pauze van 5 sec in het automatisch invullen in.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay10000.Hint">
-            <source>Inserts 10 sec pause in auto-complete process.</source>
-            <translation>Voegt een pauze van 10 sec in het automatisch invullen in.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.miDelay30000.Hint">
-            <source>Inserts 30 sec pause in auto-complete process.</source>
-            <translation>Voegt een pauze van 30 sec in het automatisch invullen in.</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btCustomField">
-            <source>Custom</source>
-            <translation>Aangepast</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnMoveUp">
-            <source>Move Up</source>
-            <translation>Omhoog</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnMoveDown">
-            <source>Move Down</source>
-            <translation>Omlaag</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnDelete">
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnClearAll">
-            <source>Clear All</source>
-            <translation>Alles wissen</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmCreateTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colNumber">
-            <source>#</source>
-            <translation>#</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colAction">
-            <source>Action</source>
-            <translation>Actie</translation>
-        </message>
-        <message id="TfrmCreateTemplate.colDescription">
-            <source>Description</source>
-            <translation>Beschrijving</translation>
-        </message>
-        <message id="TfrmCreateTemplate.IDS_0">
-            <source>Enters &quot;%s&quot; into the target edit box</source>
-            <translation>Voert &quot;%s&quot; in het doelveld in</translation>
-        </message>
-        <message id="TfrmCreateTemplate.IDS_1">
-            <source>Additional</source>
-            <translation>Extra</translation>
-        </message>
-        <message id="TfrmAddTemplate.Caption">
-            <source>Auto-complete Sequence</source>
-            <translation>Reeks voor automatisch invullen</translation>
-        </message>
-        <message id="TfrmAddTemplate.acAdd">
-            <source>Add</source>
-            <translation>Toevoegen</translation>
-        </message>
-        <message id="TfrmAddTemplate.acEdit">
-            <source>Edit</source>
-            <translation>Bewerken</translation>
-        </message>
-        <message id="TfrmAddTemplate.acDelete">
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
-        </message>
-        <message id="TfrmAddTemplate.acClear">
-            <source>Clear all</source>
-            <translation>Alles wissen</translation>
-        </message>
-        <message id="TfrmAddTemplate.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAddTemplate.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmAddTemplate.txtSequenceExist">
-            <source>This auto-complete sequence already exists!</source>
-            <translation>Deze reeks voor automatisch invullen bestaat al!</translation>
-        </message>
-        <message id="TfrmAddTemplate.IDS_17A">
-            <source>Are you sure you want to delete all the sequences?</source>
-            <translation>Weet u zeker dat u alle reeksen wilt verwijderen?</translation>
-        </message>
-        <message id="TfrmCustomMode.Caption">
-            <source>Custom Mode Editor</source>
-            <translation>Editor voor de aangepaste modus</translation>
-        </message>
-        <message id="TfrmCustomMode.tsCommands">
-            <source>Available Commands</source>
-            <translation>Beschikbare opdrachten</translation>
-        </message>
-        <message id="TfrmCustomMode.lblCategories">
-            <source>Categories:</source>
-            <translation>Categorieën:</translation>
-        </message>
-        <message id="TfrmCustomMode.lblActions">
-            <source>Commands:</source>
-            <translation>Opdrachten:</translation>
-        </message>
-        <message id="TfrmCustomMode.colCommand">
-            <source>Command</source>
-            <translation>Opdracht</translation>
-        </message>
-        <message id="TfrmCustomMode.colHotKey">
-            <source>Hot Key</source>
-            <translation>Sneltoets</translation>
-        </message>
-        <message id="TfrmCustomMode.colDescription">
-            <source>Description</source>
-            <translation>Beschrijving</translation>
-        </message>
-        <message id="TfrmCustomMode.miCheckAll">
-            <source>Check all</source>
-            <translation>Alles aanvinken</translation>
-        </message>
-        <message id="TfrmCustomMode.miUncheckAll">
-            <source>Uncheck all</source>
-            <translation>Alles uitvinken</translation>
-        </message>
-        <message id="TfrmCustomMode.miInvert">
-            <source>Remove check marks</source>
-            <translation>Vinkjes omkeren</translation>
-        </message>
-        <message id="TfrmCustomMode.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmCustomMode.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmCustomMode.catFile">
-            <source>File</source>
-            <translation>Bestand</translation>
-        </message>
-        <message id="TfrmCustomMode.catEntry">
-            <source>Entry</source>
-            <translation>Item</translation>
-        </message>
-        <message id="TfrmCustomMode.catEdit">
-            <source>Edit</source>
-            <translation>Bewerken</translation>
-        </message>
-        <message id="TfrmCustomMode.catFolder">
-            <source>Folder</source>
-            <translation>Map</translation>
-        </message>
-        <message id="TfrmCustomMode.catSearch">
-            <source>Search</source>
-            <translation>Zoeken</translation>
-        </message>
-        <message id="TfrmCustomMode.catTools">
-            <source>Tools</source>
-            <translation>Extra</translation>
-        </message>
-        <message id="TfrmDocumentEntry.Caption">
-            <source>Document</source>
-            <translation>Document</translation>
-        </message>
-        <message id="TfrmDocumentEntry.tsGeneral">
-            <source>General</source>
-            <translation>Algemeen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblDescription">
-            <source>Document:</source>
-            <translation>Document:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblFileOnDisk">
-            <source>Original path:</source>
-            <translation>Oorspronkelijk pad:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnOpenFolder.Hint">
-            <source>Open the containing folder</source>
-            <translation>Bovenliggende map openen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnErase">
-            <source>Erase</source>
-            <translation>Wissen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblDefaultFolder">
-            <source>Default folder:</source>
-            <translation>Standaardmap:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnBrowseFolder.Hint">
-            <source>Choose the default folder</source>
-            <translation>Standaardmap kiezen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblType">
-            <source>Type:</source>
-            <translation>Type:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblSize">
-            <source>Size:</source>
-            <translation>Grootte:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblModified">
-            <source>Modified:</source>
-            <translation>Gewijzigd:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblCategory">
-            <source>Category:</source>
-            <translation>Categorie:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnSelectCategory">
-            <source>Select</source>
-            <translation>Kiezen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.lblComments">
-            <source>Comment:</source>
-            <translation>Opmerking:</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnView">
-            <source>View</source>
-            <translation>Bekijken</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnEdit">
-            <source>Edit</source>
-            <translation>Bewerken</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnImport">
-            <source>Import</source>
-            <translation>Importeren</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnExport">
-            <source>Export</source>
-            <translation>Exporteren</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmDocumentEntry.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_0">
-            <source>Could not load the document from the database.</source>
-            <translation>Het document kon niet uit de database worden geladen.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_4">
-            <source>The document in the database has a different filename. Do you really want to replace it with the selected file?</source>
-            <translation>Het document in de database heeft een andere bestandsnaam. Wilt u het echt vervangen door het gekozen bestand?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_5">
-            <source>Replace/Overwrite</source>
-            <translation>Vervangen/Overschrijven</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_6">
-            <source>Temporary</source>
-            <translation>Tijdelijk</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_7">
-            <source>The file &quot;%s&quot; on disk has been modified.
-Do you want to update it in the database?</source>
-            <translation>Het bestand &quot;%s&quot; op schijf is gewijzigd.
-Wilt u het in de database bijwerken?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_8">
-            <source>[Read-Only]</source>
-            <translation>[Alleen-lezen]</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_9">
-            <source>Error opening the document.</source>
-            <translation>Fout bij het openen van het document.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_12">
-            <source>The document size exceeds the supported limit of 256 MB.</source>
-            <translation>De grootte van het document overschrijdt de ondersteunde limiet van 256 MB.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_13">
-            <source>Erase irrevocably</source>
-            <translation>Onherroepelijk wissen</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_14">
-            <source>WARNING!</source>
-            <translation>WAARSCHUWING!</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_15">
-            <source>Do you really want to delete &quot;%s&quot; from disk permanently?</source>
-            <translation>Wilt u &quot;%s&quot; echt definitief van de schijf verwijderen?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_16">
-            <source>The document has been deleted permanently.</source>
-            <translation>Het document is definitief verwijderd.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_17">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_61">
-            <source>The document &quot;%s&quot; is to be opened from its stored folder.</source>
-            <translation>Het document &quot;%s&quot; wordt geopend vanuit de opgeslagen map.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_61A">
-            <source>Do you want to write it to &quot;%s&quot; or open the document in the private temporary folder?</source>
-            <translation>Wilt u het naar &quot;%s&quot; schrijven of het document in de privé tijdelijke map openen?</translation>
-        </message>
-        <message id="TfrmDocumentEntry.IDS_62">
-            <source>The document could not be stored; it stays unchanged in the database.</source>
-            <translation>Het document kon niet worden opgeslagen; het blijft ongewijzigd in de database.</translation>
-        </message>
-        <message id="TfrmDocumentEntry.txtSize">
-            <source>%f KB</source>
-            <translation>%f KB</translation>
-        </message>
-        <message id="TfrmEditWebFormData.Caption">
-            <source>Edit Web Form Data</source>
-            <translation>Webformuliergegevens bewerken</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acLoginPage">
-            <source>Logon page</source>
-            <translation>Aanmeldpagina</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acBack">
-            <source>Back</source>
-            <translation>Terug</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acForward">
-            <source>Forward</source>
-            <translation>Vooruit</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acStop">
-            <source>Stop</source>
-            <translation>Stoppen</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acFillReal">
-            <source>Fill in web form</source>
-            <translation>Webformulier invullen</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acFillReal.Hint">
-            <source>Auto-complete</source>
-            <translation>Automatisch invullen</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acUpdate">
-            <source>Update web form</source>
-            <translation>Webformulier bijwerken</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acNavigate">
-            <source>Navigate</source>
-            <translation>Openen</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acCopyName">
-            <source>Copy field name to Clipboard</source>
-            <translation>Veldnaam naar het klembord kopiëren</translation>
-        </message>
-        <message id="TfrmEditWebFormData.acCopyValue">
-            <source>Copy field value to Clipboard</source>
-            <translation>Veldwaarde naar het klembord kopiëren</translation>
-        </message>
-        <message id="TfrmEditWebFormData.lblAddress">
-            <source>Address:</source>
-            <translation>Adres:</translation>
-        </message>
-        <message id="TfrmEditWebFormData.lblInstruction">
-            <source>Make sure the web form has been filled in correctly.  If any fields have wrong positions, please drag and drop elements onto the web form and then click &quot;Update web form&quot;.</source>
-            <translation>Controleer of het webformulier correct is ingevuld.  Staan velden op de verkeerde plaats, sleep de elementen dan naar het webformulier en klik op &quot;Webformulier bijwerken&quot;.</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colField">
-            <source>Field</source>
-            <translation>Veld</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colName">
-            <source>&lt;/&gt; name</source>
-            <translation>&lt;/&gt; naam</translation>
-        </message>
-        <message id="TfrmEditWebFormData.colType">
-            <source>&lt;/&gt; type</source>
-            <translation>&lt;/&gt; type</translation>
-        </message>
-        <message id="TfrmEditWebFormData.btnSave">
-            <source>Save</source>
-            <translation>Opslaan</translation>
-        </message>
-        <message id="TfrmEditWebFormData.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmEditWebFormData.IDS_4">
-            <source>Please wait...</source>
-            <translation>Even geduld...</translation>
-        </message>
-        <message id="TfrmEditWebFormData.txtFillHost">
-            <source>Fill in the user name and password of this entry on &quot;%s&quot;?</source>
-            <translation>Gebruikersnaam en wachtwoord van dit item invullen op &quot;%s&quot;?</translation>
-        </message>
-        <message id="TfrmAbout.IDS_ABOUT">
-            <source>About %s</source>
-            <translation>Over %s</translation>
-        </message>
-        <message id="TfrmAbout.VersionLabel">
-            <source>Program version: %s</source>
-            <translation>Programmaversie: %s</translation>
-        </message>
-        <message id="TfrmAbout.IDS_0">
-            <source>(32-bit)</source>
-            <translation>(32-bits)</translation>
-        </message>
-        <message id="TfrmAbout.IDS_1">
-            <source>(64-bit)</source>
-            <translation>(64-bits)</translation>
-        </message>
-        <message id="TfrmAbout.Label1">
-            <source>Norvane</source>
-            <translation>Norvane</translation>
-        </message>
-        <message id="TfrmAbout.Label2">
-            <source>Orlimet</source>
-            <translation>Orlimet</translation>
-        </message>
-        <message id="TfrmAbout.Label2.Hint">
-            <source>https://www.orlimet.com</source>
-            <translation>https://www.orlimet.com/nl</translation>
-        </message>
-        <message id="TfrmAbout.LabelSupport">
-            <source>Technical Support</source>
-            <translation>Technische ondersteuning</translation>
-        </message>
-        <message id="TfrmAbout.LabelProductHome">
-            <source>Visit Norvane website</source>
-            <translation>Website van Norvane bezoeken</translation>
-        </message>
-        <message id="TfrmAbout.lblWarning">
-            <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without permission is prohibited.</source>
-            <translation>Waarschuwing: dit programma is auteursrechtelijk beschermd. Het is verboden het geheel of gedeeltelijk zonder toestemming te kopiëren of te verspreiden.</translation>
-        </message>
-        <message id="TfrmAbout.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.Caption">
-            <source>%s - auto-complete mode</source>
-            <translation>%s - automatisch invullen</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.Label1">
-            <source>Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete mode to exit.</source>
-            <translation>Klik in het eerste invoerveld van het doelvenster om de velden automatisch in te vullen, of klik op Annuleren om deze modus te verlaten.</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.btnCancel">
-            <source>Cancel (Esc)</source>
-            <translation>Annuleren (Esc)</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_SuggestCaption">
-            <source>Norvane - suggest password mode</source>
-            <translation>Norvane - wachtwoord voorstellen</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_Suggest2">
-            <source>Click on the browser's address bar to find a password, 
-or click &quot;Cancel suggest password mode&quot; to exit.</source>
-            <translation>Klik op de adresbalk van de browser om een wachtwoord te vinden, 
-of klik op &quot;Wachtwoord voorstellen annuleren&quot; om af te sluiten.</translation>
-        </message>
-        <message id="TfrmAutoCompleteMode.ID_Suggest1">
-            <source>Cancel &quot;suggest password&quot; mode</source>
-            <translation>&quot;Wachtwoord voorstellen&quot; annuleren</translation>
-        </message>
-        <message id="TfrmPartialPassword.Caption">
-            <source>Partial Password Builder</source>
-            <translation>Gedeeltelijk wachtwoord samenstellen</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblMainInstruction">
-            <source>Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target.</source>
-            <translation>Selecteer de gevraagde tekens en klik dan op Naar klembord kopiëren of sleep het gedeeltelijke wachtwoord naar het doel.</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblPosition">
-            <source>Position:</source>
-            <translation>Positie:</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblSelect">
-            <source>Select:</source>
-            <translation>Kiezen:</translation>
-        </message>
-        <message id="TfrmPartialPassword.lblPassword">
-            <source>Password:</source>
-            <translation>Wachtwoord:</translation>
-        </message>
-        <message id="TfrmPartialPassword.Label4">
-            <source>Partial Password:</source>
-            <translation>Gedeeltelijk wachtwoord:</translation>
-        </message>
-        <message id="TfrmPartialPassword.chkHide">
-            <source>Hide Password</source>
-            <translation>Wachtwoord verbergen</translation>
-        </message>
-        <message id="TfrmPartialPassword.chkTopMost">
-            <source>Always on Top</source>
-            <translation>Altijd op voorgrond</translation>
-        </message>
-        <message id="TfrmPartialPassword.btnOK">
-            <source>Copy to Clipboard</source>
-            <translation>Naar klembord kopiëren</translation>
-        </message>
-        <message id="TfrmPartialPassword.btnClose">
-            <source>Close</source>
-            <translation>Sluiten</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label1">
-            <source>Please help us to make Norvane better.</source>
-            <translation>Help ons Norvane beter te maken.</translation>
-        </message>
-        <message id="TfrmRatingPrompt.lblPrevent">
-            <source>How likely are you to recommend Norvane to your friends and acquaintances?</source>
-            <translation>Hoe waarschijnlijk is het dat u Norvane aanbeveelt aan vrienden en kennissen?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label8">
-            <source>Not likely</source>
-            <translation>Niet waarschijnlijk</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label9">
-            <source>Very likely</source>
-            <translation>Zeer waarschijnlijk</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label5">
-            <source>Would you like to give us a review on these web sites?</source>
-            <translation>Wilt u ons beoordelen op een van deze websites?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.Label7">
-            <source>Would you be willing to tell us about possible improvements for Norvane?</source>
-            <translation>Wilt u ons vertellen wat we aan Norvane kunnen verbeteren?</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnCapterra">
-            <source>Review at Capterra</source>
-            <translation>Beoordeling op Capterra</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnFirefox">
-            <source>Firefox Add-Ons - Norvane Add-On</source>
-            <translation>Firefox-add-ons - Norvane-add-on</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnChrome">
-            <source>Chrome Web Store - Norvane Extension</source>
-            <translation>Chrome Web Store - Norvane-extensie</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnEdge">
-            <source>Microsoft Edge Add-Ons - Norvane Extension</source>
-            <translation>Microsoft Edge-add-ons - Norvane-extensie</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnTrustpilot">
-            <source>Trustpilot Reviews</source>
-            <translation>Beoordelingen op Trustpilot</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnSupport">
-            <source>Orlimet Support Center: Norvane</source>
-            <translation>Orlimet-ondersteuningscentrum: Norvane</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnBack">
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Vorige</translation>
-        </message>
-        <message id="TfrmRatingPrompt.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmRatingPrompt.IDS_7">
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Volgende &gt;</translation>
-        </message>
-        <message id="TfrmRatingPrompt.IDS_5">
-            <source>&amp;Finish</source>
-            <translation>&amp;Voltooien</translation>
-        </message>
-        <message id="TfrmStartScreen.Button1.Note">
-            <source>Opens an existing or creates a new database</source>
-            <translation>Opent een bestaande of maakt een nieuwe database</translation>
-        </message>
-        <message id="TfrmStartScreen.Button2.Note">
-            <source>Exits the program</source>
-            <translation>Sluit het programma af</translation>
-        </message>
-        <message id="TfrmTANEditor.lblNumber">
-            <source>Number:</source>
-            <translation>Nummer:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblValue">
-            <source>TAN:</source>
-            <translation>TAN:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblAmount">
-            <source>Amount:</source>
-            <translation>Bedrag:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblComments">
-            <source>Comments:</source>
-            <translation>Opmerkingen:</translation>
-        </message>
-        <message id="TfrmTANEditor.lblCCode">
-            <source>Confirmation Code:</source>
-            <translation>Bevestigingscode:</translation>
-        </message>
-        <message id="TfrmTANEditor.chkUsed">
-            <source>Used on:</source>
-            <translation>Gebruikt op:</translation>
-        </message>
-        <message id="TfrmTANEditor.btnNext">
-            <source>Next TAN</source>
-            <translation>Volgende TAN</translation>
-        </message>
-        <message id="TfrmTANEditor.btnOK">
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message id="TfrmTANEditor.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_0">
-            <source>Another unused TAN with the same number exists. Continue?</source>
-            <translation>Er bestaat al een ongebruikte TAN met hetzelfde nummer. Doorgaan?</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_1">
-            <source>Another unused TAN with the same value exists. Continue?</source>
-            <translation>Er bestaat al een ongebruikte TAN met dezelfde waarde. Doorgaan?</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_2">
-            <source>Add TAN</source>
-            <translation>TAN toevoegen</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_3">
-            <source>Edit TAN</source>
-            <translation>TAN bewerken</translation>
-        </message>
-        <message id="TfrmTANEditor.IDS_4">
-            <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
-            <translation>Er staan %d nieuwe TAN's in het geheugen. Weet u zeker dat u alle wijzigingen wilt annuleren?</translation>
-        </message>
+        <name>TfrmVideo</name>
         <message id="TfrmVideo.Caption">
             <source>Welcome to Norvane!</source>
             <translation>Welkom bij Norvane!</translation>
@@ -8049,6 +8506,24 @@ of klik op &quot;Wachtwoord voorstellen annuleren&quot; om af te sluiten.</trans
             <source>Fast forward</source>
             <translation>Snel vooruitspoelen</translation>
         </message>
+    </context>
+    <context>
+        <name>TfrmViewer</name>
+        <message id="TfrmViewer.acClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmViewer.acClose.Hint">
+            <source>Closes the window</source>
+            <translation>Sluit het venster</translation>
+        </message>
+        <message id="TfrmViewer.IDS_5">
+            <source>%s - Norvane Internal Viewer</source>
+            <translation>%s - Interne viewer van Norvane</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmVirtualKbd</name>
         <message id="TfrmVirtualKbd.Caption">
             <source>%s - Virtual Keyboard</source>
             <translation>%s - virtueel toetsenbord</translation>
@@ -8073,414 +8548,20 @@ of klik op &quot;Wachtwoord voorstellen annuleren&quot; om af te sluiten.</trans
             <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
             <translation>Waarschuwing! U gebruikt een andere tekenset dan de standaard van het besturingssysteem. Sommige tekens kunnen daardoor verkeerd worden opgeslagen.</translation>
         </message>
-</context>
-    <context>
-        <name>TfrmOpenPasswordFile</name>
-        <message id="TfrmOpenPasswordFile.IDS_58">
-            <source>Database Manager</source>
-            <translation>Databasebeheer</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsLocal">
-            <source>Local System</source>
-            <translation>Lokaal systeem</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsUSB">
-            <source>USB Storage Device</source>
-            <translation>USB-opslagapparaat</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsInternet">
-            <source>Internet server</source>
-            <translation>Internetserver</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsPWDServer">
-            <source>Enterprise Server</source>
-            <translation>Bedrijfsserver</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsDropbox">
-            <source>Dropbox</source>
-            <translation>Dropbox</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsGoogleDrive">
-            <source>Google Drive</source>
-            <translation>Google Drive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsOneDrive">
-            <source>OneDrive</source>
-            <translation>OneDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsBoxNet">
-            <source>Box</source>
-            <translation>Box</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsHiDrive">
-            <source>HiDrive</source>
-            <translation>HiDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsMRU">
-            <source>Recent Files</source>
-            <translation>Recente bestanden</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.tsBackups">
-            <source>Backups</source>
-            <translation>Back-ups</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnLocal">
-            <source>Local System</source>
-            <translation>Lokaal systeem</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnUSB">
-            <source>USB Storage Device</source>
-            <translation>USB-opslagapparaat</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnInternet">
-            <source>Internet Server</source>
-            <translation>Internetserver</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnServer">
-            <source>Enterprise Server</source>
-            <translation>Bedrijfsserver</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnDropbox">
-            <source>Dropbox</source>
-            <translation>Dropbox</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnGoogleDrive">
-            <source>Google Drive</source>
-            <translation>Google Drive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnOneDrive">
-            <source>OneDrive</source>
-            <translation>OneDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnBox">
-            <source>Box</source>
-            <translation>Box</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnHiDrive">
-            <source>HiDrive</source>
-            <translation>HiDrive</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.SpeedButton9">
-            <source>Recent Files</source>
-            <translation>Recente bestanden</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.SpeedButton10">
-            <source>Backups</source>
-            <translation>Back-ups</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colName">
-            <source>Name</source>
-            <translation>Naam</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colModified">
-            <source>Last modified</source>
-            <translation>Laatst gewijzigd</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colSize">
-            <source>Size</source>
-            <translation>Grootte</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colRights">
-            <source>Rights</source>
-            <translation>Rechten</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colComments">
-            <source>Comments</source>
-            <translation>Opmerkingen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.colLocation">
-            <source>Location</source>
-            <translation>Locatie</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.lblFile">
-            <source>File Name:</source>
-            <translation>Bestandsnaam:</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnBrowseLocal">
-            <source>Browse...</source>
-            <translation>Bladeren...</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnOK">
-            <source>Open</source>
-            <translation>Openen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter0">
-            <source>Norvane Databases (*.pswe)</source>
-            <translation>Norvane-databases (*.pswe)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter1">
-            <source>All Norvane Databases (*.pswe, *.pswd)</source>
-            <translation>Alle Norvane-databases (*.pswe, *.pswd)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter2">
-            <source>Old Norvane Files (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</source>
-            <translation>Oude Norvane-bestanden (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.Filter3">
-            <source>Backups (*.bckd, *.bck, *.bckx)</source>
-            <translation>Back-ups (*.bckd, *.bck, *.bckx)</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileNew.Hint">
-            <source>New database</source>
-            <translation>Nieuwe database</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileDelete">
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acFileRefresh">
-            <source>Refresh</source>
-            <translation>Vernieuwen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acManageServers">
-            <source>Manage servers</source>
-            <translation>Servers beheren</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerLogin">
-            <source>Sign in</source>
-            <translation>Aanmelden</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerLogoff">
-            <source>Sign out</source>
-            <translation>Afmelden</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerModify">
-            <source>Change password</source>
-            <translation>Wachtwoord wijzigen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemove">
-            <source>Remove</source>
-            <translation>Verwijderen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemove.Hint">
-            <source>Removes the entry from MRU list</source>
-            <translation>Verwijdert het item uit de lijst met recente bestanden</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemoveInvalid">
-            <source>Remove invalid</source>
-            <translation>Ongeldige verwijderen</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acRemoveInvalid.Hint">
-            <source>Removes invalid file names from MRU list</source>
-            <translation>Verwijdert ongeldige bestandsnamen uit de lijst met recente bestanden</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acBack.Hint">
-            <source>Back</source>
-            <translation>Terug</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acForward.Hint">
-            <source>Forward</source>
-            <translation>Vooruit</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acUp.Hint">
-            <source>Level up</source>
-            <translation>Niveau omhoog</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acBackUSB.Hint">
-            <source>Back</source>
-            <translation>Terug</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acForwardUSB.Hint">
-            <source>Forward</source>
-            <translation>Vooruit</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acUpUSB.Hint">
-            <source>Level up</source>
-            <translation>Niveau omhoog</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.acServerCertificate.Hint">
-            <source>View Certificate</source>
-            <translation>Certificaat weergeven</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.chkOffline">
-            <source>Offline</source>
-            <translation>Offline</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.txtOffline">
-            <source>[Offline]</source>
-            <translation>[Offline]</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.ID_NOUSB">
-            <source>No removable storage device found!</source>
-            <translation>Geen verwisselbaar opslagapparaat gevonden!</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.STR_7">
-            <source>Delete the selected database?</source>
-            <translation>De geselecteerde database verwijderen?</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.IDS_CannotDelete">
-            <source>The database is currently opened in Norvane. Close the file and try again.</source>
-            <translation>De database is momenteel geopend in Norvane. Sluit het bestand en probeer het opnieuw.</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.IDS_5">
-            <source>Unable to receive the database from server. Error: %s</source>
-            <translation>Kan de database niet van de server ontvangen. Fout: %s</translation>
-        </message>
-        <message id="TfrmOpenPasswordFile.txtTitle">
-            <source>Norvane 16</source>
-            <translation>Norvane 16</translation>
-        </message>
     </context>
     <context>
-        <name>TfrmCreateInstall</name>
-        <message id="TfrmCreateInstall.Caption">
-            <source>Install Norvane on a removable storage device</source>
-            <translation>Norvane op een verwisselbaar opslagapparaat installeren</translation>
+        <name>TfrmWaitScreen</name>
+        <message id="TfrmWaitScreen.Label1">
+            <source>Application is sending data to server. Please wait...</source>
+            <translation>De toepassing verzendt gegevens naar de server. Even geduld...</translation>
         </message>
-        <message id="TfrmCreateInstall.lblHeadline">
-            <source>Install/Upgrade Norvane on removable media</source>
-            <translation>Norvane op verwisselbare media installeren/bijwerken</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblIntro">
-            <source>Please select a removable storage device (USB flash drive, removable drive, etc.) where you want to install/upgrade Norvane as well as the files to be copied.</source>
-            <translation>Kies een verwisselbaar opslagapparaat (USB-stick, verwisselbare schijf enz.) waarop u Norvane wilt installeren/bijwerken, en de bestanden die gekopieerd moeten worden.</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblDisk">
-            <source>&amp;Removable drive:</source>
-            <translation>&amp;Verwisselbaar station:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFiles">
-            <source>&amp;Copy/Update databases:</source>
-            <translation>Databases &amp;kopiëren/bijwerken:</translation>
-        </message>
-        <message id="TfrmCreateInstall.colName">
-            <source>Name:</source>
-            <translation>Naam:</translation>
-        </message>
-        <message id="TfrmCreateInstall.colModified">
-            <source>Last modified</source>
-            <translation>Laatst gewijzigd</translation>
-        </message>
-        <message id="TfrmCreateInstall.miCheckAll">
-            <source>Check all</source>
-            <translation>Alles aanvinken</translation>
-        </message>
-        <message id="TfrmCreateInstall.miUncheckAll">
-            <source>Uncheck all</source>
-            <translation>Alles uitvinken</translation>
-        </message>
-        <message id="TfrmCreateInstall.chkIniFile">
-            <source>Update Norvane configuration file on the target medium</source>
-            <translation>Norvane-configuratiebestand op het doelmedium bijwerken</translation>
-        </message>
-        <message id="TfrmCreateInstall.chkInfFile">
-            <source>Update Autorun.inf to launch Norvane automatically</source>
-            <translation>Autorun.inf bijwerken om Norvane automatisch te starten</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblProgressHead">
-            <source>Installation progress</source>
-            <translation>Voortgang van de installatie</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblWait">
-            <source>Please wait...</source>
-            <translation>Even geduld...</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblSourceCaption">
-            <source>Source:</source>
-            <translation>Bron:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblTargetCaption">
-            <source>Target:</source>
-            <translation>Doel:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFileProgress">
-            <source>File progress:</source>
-            <translation>Voortgang van het bestand:</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblTotalProgress">
-            <source>Total progress</source>
-            <translation>Totale voortgang</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFinishHead">
-            <source>Installation completed</source>
-            <translation>Installatie voltooid</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblFinishText">
-            <source>Norvane has been successfully installed/upgraded.</source>
-            <translation>Norvane is met succes geïnstalleerd/bijgewerkt.</translation>
-        </message>
-        <message id="TfrmCreateInstall.lblLog">
-            <source>Install log:</source>
-            <translation>Installatielogboek:</translation>
-        </message>
-        <message id="TfrmCreateInstall.btBack">
-            <source>&lt;&lt; &amp;Back</source>
-            <translation>&lt;&lt; &amp;Vorige</translation>
-        </message>
-        <message id="TfrmCreateInstall.btCancel">
+        <message id="TfrmWaitScreen.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
         </message>
-        <message id="TfrmCreateInstall.STR_0">
-            <source>Not enough space on disk %s 
-Required: %d Kbytes
-Available: %d Kbytes</source>
-            <translation>Onvoldoende ruimte op schijf %s 
-Vereist: %d KB
-Beschikbaar: %d KB</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_2">
-            <source>Copying: %s - %s</source>
-            <translation>Kopiëren: %s - %s</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_3">
-            <source>Norvane installation in %s is up-to-date and does not require any further actions. 
-Click OK to exit the wizard.</source>
-            <translation>De Norvane-installatie in %s is actueel en vereist geen verdere acties. 
-Klik op OK om de wizard af te sluiten.</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_4">
-            <source>Cannot access disk %s
-Error: %s</source>
-            <translation>Geen toegang tot schijf %s
-Fout: %s</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_5">
-            <source>Are you sure you want to exit?</source>
-            <translation>Weet u zeker dat u wilt afsluiten?</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_6">
-            <source>&amp;Finish</source>
-            <translation>&amp;Voltooien</translation>
-        </message>
-        <message id="TfrmCreateInstall.STR_7">
-            <source>&amp;Next &gt;&gt;</source>
-            <translation>&amp;Volgende &gt;&gt;</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtSuccess">
-            <source>Success</source>
-            <translation>Geslaagd</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtUSB">
-            <source>USB drive</source>
-            <translation>USB-station</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtCard">
-            <source>Memory card</source>
-            <translation>Geheugenkaart</translation>
-        </message>
-        <message id="TfrmCreateInstall.txtRemovable">
-            <source>Removable drive</source>
-            <translation>Verwisselbaar station</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmUpdateIcons</name>
-        <message id="TfrmUpdateIcons.IDS_9">
-            <source>Updating web icons. Please wait...</source>
-            <translation>Webpictogrammen worden bijgewerkt. Even geduld...</translation>
-        </message>
-        <message id="TfrmUpdateIcons.IDS_12">
-            <source>Successfully updated: %d icons; failed: %d icons</source>
-            <translation>Bijgewerkt: %d pictogrammen; mislukt: %d pictogrammen</translation>
-        </message>
-        <message id="TfrmUpdateIcons.btnCancel">
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
+        <message id="TfrmWaitScreen.txtCheckingPassword">
+            <source>Checking the password. Please wait...</source>
+            <translation>Het wachtwoord wordt gecontroleerd. Even geduld...</translation>
         </message>
     </context>
 </TS>

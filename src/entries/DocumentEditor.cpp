@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +34,7 @@
 #include "entries/InternalViewer.h"
 #include "entries/core/AttachmentFiles.h"
 #include "gui/EntryTexts.h"
+#include "gui/ListEditor.h"
 #include "gui/MainWindowServices.h"
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"
@@ -62,6 +62,8 @@ const TFormTexts kTexts(
         {"lblModified", "Modified:"},
         {"lblCategory", "Category:"},
         {"btnSelectCategory", "Select"},
+        {"IDS_2", "Edit Categories"},
+        {"IDS_3", "Categories"},
         {"lblComments", "Comment:"},
         {"btnView", "View"},
         {"btnEdit", "Edit"},
@@ -500,10 +502,13 @@ void TfrmDocumentEntry::btnBrowseFolderClick() {
 }
 
 void TfrmDocumentEntry::btnSelectCategoryClick() {
-    QMenu menu(this);
-    for (int i = 0; i < cbCategory->count(); ++i) menu.addAction(cbCategory->itemText(i));
-    if (QAction* chosen = menu.exec(btnSelectCategory->mapToGlobal(QPoint(0, btnSelectCategory->height()))))
-        cbCategory->setEditText(chosen->text());
+    if (!CurrentPassFile) return;
+    std::string selected = cbCategory->currentText().toStdString();
+    if (!EditStringList(CurrentPassFile->Categories, kTexts("IDS_2"), kTexts("IDS_3"), selected, 921)) return;
+    cbCategory->clear();
+    for (int i = 0; i < CurrentPassFile->Categories.Count(); ++i)
+        cbCategory->addItem(QString::fromStdString(CurrentPassFile->Categories[i]));
+    cbCategory->setEditText(QString::fromStdString(selected));
 }
 
 void TfrmDocumentEntry::imgIconClick() {

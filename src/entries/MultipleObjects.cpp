@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -18,6 +17,7 @@
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "gui/EntryTexts.h"
+#include "gui/ListEditor.h"
 #include "gui/MainWindowServices.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
@@ -48,6 +48,8 @@ const TFormTexts kTexts("TfrmMultipleObjects", {
                                                    {"strSMultipleCategories", "Multiple categories"},
                                                    {"strSMultipleImportances", "Multiple importances"},
                                                    {"strSMultipleComments", "Multiple comments"},
+                                                   {"IDS_2", "Edit Categories"},
+                                                   {"IDS_3", "Categories"},
                                                });
 
 }  // namespace
@@ -143,11 +145,13 @@ void TfrmMultipleObjects::Fill() {
 }
 
 void TfrmMultipleObjects::btnSelCatClick() {
-    // The database's categories to choose from.
-    QMenu menu(this);
-    for (int i = 0; i < cbCategory->count(); ++i) menu.addAction(cbCategory->itemText(i));
-    if (QAction* chosen = menu.exec(btnSelCat->mapToGlobal(QPoint(0, btnSelCat->height()))))
-        cbCategory->setEditText(chosen->text());
+    if (!CurrentPassFile) return;
+    std::string selected = cbCategory->currentText().toStdString();
+    if (!EditStringList(CurrentPassFile->Categories, kTexts("IDS_2"), kTexts("IDS_3"), selected, 921)) return;
+    cbCategory->clear();
+    for (int i = 0; i < CurrentPassFile->Categories.Count(); ++i)
+        cbCategory->addItem(QString::fromStdString(CurrentPassFile->Categories[i]));
+    cbCategory->setEditText(QString::fromStdString(selected));
 }
 
 void TfrmMultipleObjects::ApplyChanges() {

@@ -28,6 +28,7 @@
 #include "gui/EntryTexts.h"
 #include "gui/SitesToIgnore.h"
 #include "gui/Storage.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
 
@@ -38,7 +39,21 @@ namespace {
 const TFormTexts kBrowserTexts("TfrmPassMain", {
     {"IDS_43", "WebSocket server on port %d could not start. Error:"},
     {"IDS_277", "An incoming connection from %s was blocked."},
+    {"IDS_733", "Error creating item on server."},
+    {"IDS_166", "Error locking item on server."},
+    {"IDS_167", "Error updating item on server."},
 });
+
+// The server's answer in a warning box titled with the failed step.
+void ServerRefused(const TfrmPassMain& w, const char* captionId) {
+    const QString answer = w.ServerRequests.LastServerResponse ? w.ServerRequests.LastServerResponse() : QString();
+    MessageDlg(answer, QMessageBox::Warning, QMessageBox::Ok, kBrowserTexts(captionId));
+}
+
+template <class F, class... A>
+bool Ask(const F& request, A&&... args) {
+    return request && request(std::forward<A>(args)...);
+}
 
 constexpr uint32_t PolicySaveForms = 0x80;
 constexpr uint32_t PolicyAdd = 4;
@@ -367,7 +382,12 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
         } else if (dmStorage) {
             dmStorage->CheckPolicy(PolicyAdd);
         }
-        folder->Adopt(std::move(ANewItem));
+        TInfo2Item& added = folder->Adopt(std::move(ANewItem));
+        if (CurrentFile.Location == flPWDServer && !Ask(ServerRequests.CreateItem, folder->GetOwner(), added)) {
+            // The entry stays in the local folder.
+            ServerRefused(*this, "IDS_733");
+            return true;
+        }
         if (!TopBarActive && GetSelectedCollection() == folder) PopulateEntries(folder);
         SetModified(true);
         return true;
@@ -376,19 +396,44 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
     bool update = false;
     std::string newPass = ANewItem->GetPass();
     std::string oldPass = candidate->GetPass();
+    const std::string oldLoginId(candidate->LoginId()), oldPassId(candidate->PassId());
+    bool passChanged = false;
     if (!newPass.empty() && newPass != oldPass && SameURL(candidate->GetURL(), ANewItem->GetURL())) {
         update = ConfirmUpdatePassword && ConfirmUpdatePassword(*ANewItem);
-        if (update) candidate->SetPass(newPass);
+        if (update) {
+            candidate->SetPass(newPass);
+            passChanged = true;
+        }
     }
     SecureZero(newPass);
-    SecureZero(oldPass);
     if (candidate->LoginId() != ANewItem->LoginId() || candidate->PassId() != ANewItem->PassId() || code == 1) update = true;
     if (update) {
         if (!ANewItem->LoginId().empty()) candidate->SetLoginId(ANewItem->LoginId());
         if (!ANewItem->PassId().empty()) candidate->SetPassId(ANewItem->PassId());
+        if (CurrentFile.Location == flPWDServer) {
+            const char* refused = nullptr;
+            if (!Ask(ServerRequests.LockItem, *candidate)) {
+                refused = "IDS_166";
+            } else if (!Ask(ServerRequests.UpdateItem, *candidate)) {
+                refused = "IDS_167";
+                Ask(ServerRequests.UnlockItem, *candidate);
+            } else {
+                Ask(ServerRequests.UnlockItem, *candidate);
+            }
+            if (refused) {
+                // The server keeps the old state; so does the local entry.
+                if (passChanged) candidate->SetPass(oldPass);
+                candidate->SetLoginId(oldLoginId);
+                candidate->SetPassId(oldPassId);
+                SecureZero(oldPass);
+                ServerRefused(*this, refused);
+                return false;
+            }
+        }
         SetModified(true);
         RefreshCurrentView();
     }
+    SecureZero(oldPass);
     return false;
 }
 

@@ -4,9 +4,11 @@
 #include <QHeaderView>
 #include <QTreeView>
 
+#include "browser/ExternalPassword.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
+#include "entries/SequenceEditor.h"
 #include "gui/GroupProperties.h"
 #include "gui/ListEditor.h"
 #include "gui/OptionsDialog.h"
@@ -37,6 +39,9 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
     };
     options.SetEntryColumnVisible = [w](int column, bool visible) { w->vtEntries->setColumnHidden(column, !visible); };
     options.ShowHelp = [w](int) { w->acHelpContentsExecute(); };
+    options.SetAddOnPassword = [] { return ::nv::SetAddOnPassword(QString()); };
+    options.ClearAddOnPassword = [] { return ::nv::ClearAddOnPassword(); };
+    options.SequenceEditor = [](QString& sequence) { return ShowSequenceEditor(sequence, QStringList()); };
 
     TGroupPropertiesHooks& folders = GroupPropertiesHooks();
     folders.IsServerDatabase = [] { return CurrentFile.Location == flPWDServer; };

@@ -31,6 +31,7 @@
 #include "entries/SearchAndReplace.h"
 #include "entries/SearchDuplicates.h"
 #include "entries/SearchPass.h"
+#include "gui/ListEditor.h"
 #include "gui/MainWindowServices.h"
 
 namespace nv {
@@ -290,6 +291,29 @@ TEST_F(MaintenanceDialogs, MultipleObjectsWritesOnlyWhatLeftItsPlaceholder) {
     EXPECT_FALSE(EditMultipleEntries({&Item(0), &Item(1)}));
     EXPECT_EQ(server.Unlocked, (std::vector<std::string>{"Alpha"}));
     EXPECT_EQ(error, QStringLiteral("locked by carol"));
+}
+
+// "Select..." edits the database's categories in the list editor and takes the chosen line.
+TEST_F(MaintenanceDialogs, CategorySelectEditsTheDatabaseCategories) {
+    Db.Categories.Add("Bank");
+    TfrmMultipleObjects frm(nullptr, {&Item(0), &Item(1)});
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto* editor = qobject_cast<TfrmIgnoreSites*>(QApplication::activeModalWidget());
+        if (!editor || !editor->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        editor->edtSite->setText(QStringLiteral("Travel"));
+        editor->acAdd->trigger();
+        editor->lbList->setCurrentItem(editor->lbList->findItems(QStringLiteral("Travel"), Qt::MatchExactly).value(0));
+        editor->btnOk->click();
+    });
+    timer->start();
+    frm.btnSelCat->click();
+    EXPECT_GE(Db.Categories.IndexOf("Travel"), 0);
+    EXPECT_GE(frm.cbCategory->findText(QStringLiteral("Travel")), 0);
+    EXPECT_EQ(frm.cbCategory->currentText(), QStringLiteral("Travel"));
 }
 
 TEST_F(MaintenanceDialogs, TypeChangeListsFieldsLeftBehindAndKeepsTheOldState) {

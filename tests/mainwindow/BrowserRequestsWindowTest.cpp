@@ -268,3 +268,81 @@ TEST_F(BrowserRequestsWindowTest, TheChannelMovesOnlyWhenItsPortChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Posted logins on a server database: a new entry is created on the server, an
+// update locks, updates and unlocks, and a refused update keeps the entry as it was.
+TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServer) {
+    TfrmPassMain& w = OpenWithEntries();
+    CurrentFile.Location = flPWDServer;
+    std::vector<std::string> calls;
+    bool updateAnswer = false;
+    w.ServerRequests.LastServerResponse = [] { return QStringLiteral("Refused by the server."); };
+    w.ServerRequests.CreateItem = [&](TInfo2Item*, TInfo2Item& item) {
+        calls.push_back("create " + item.GetLogin());
+        return false;
+    };
+    w.ServerRequests.LockItem = [&](TInfo2Item& item) {
+        calls.push_back("lock " + item.ID);
+        return true;
+    };
+    w.ServerRequests.UpdateItem = [&](TInfo2Item& item) {
+        calls.push_back("update " + item.ID + " " + item.GetPass());
+        return updateAnswer;
+    };
+    w.ServerRequests.UnlockItem = [&](TInfo2Item& item) {
+        calls.push_back("unlock " + item.ID);
+        return true;
+    };
+    w.ConfirmAddPassword = [](TInfo2Item&, TInfo2Items*&) { return true; };
+    w.ConfirmUpdatePassword = [](TInfo2Item&) { return true; };
+    const auto captured = [](const char* login, const char* url) {
+        auto item = std::make_unique<TInfo2Item>();
+        item->ID = "Captured";
+        item->SetLogin(login);
+        item->SetPass("n3w");
+        item->SetURL(url);
+        return item;
+    };
+
+    // A new login the server refuses stays in the local folder, after the server's answer.
+    const int before = WorkingFile->Passwords.Count();
+    std::unique_ptr<TInfo2Item> fresh = captured("dora", "https://shop.example/");
+    {
+        TDialogScript script;
+        QString shown;
+        script.Then(Click(QStringLiteral("OK"), &shown));
+        EXPECT_TRUE(w.AddNewBrowserPassword("https://shop.example/", fresh));
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(shown.contains(QStringLiteral("Refused by the server."))) << shown.toStdString();
+    }
+    EXPECT_EQ(WorkingFile->Passwords.Count(), before + 1);
+    EXPECT_EQ(calls, std::vector<std::string>{"create dora"});
+
+    // An update the server refuses: unlocked again, the local entry keeps its password.
+    calls.clear();
+    std::unique_ptr<TInfo2Item> login = captured("carl@example.org", "https://bank.example.org/");
+    {
+        TDialogScript script;
+        script.Then(Click(QStringLiteral("OK")));
+        EXPECT_FALSE(w.AddNewBrowserPassword("https://bank.example.org/", login));
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"lock Bank", "update Bank n3w", "unlock Bank"}));
+    EXPECT_EQ(Entry(kBank).GetPass(), "old");
+    EXPECT_EQ(Entry(kBank).LoginId(), "");
+
+    // Accepted: the same order, and the entry has the new password.
+    calls.clear();
+    updateAnswer = true;
+    w.SetModified(false);
+    login = captured("carl@example.org", "https://bank.example.org/");
+    EXPECT_FALSE(w.AddNewBrowserPassword("https://bank.example.org/", login));
+    EXPECT_EQ(calls, (std::vector<std::string>{"lock Bank", "update Bank n3w", "unlock Bank"}));
+    EXPECT_EQ(Entry(kBank).GetPass(), "n3w");
+    EXPECT_TRUE(w.Modified());
+    CurrentFile.Location = flLocal;
+}
+
+}  // namespace

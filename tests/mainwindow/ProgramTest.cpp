@@ -100,12 +100,14 @@ TEST_F(ProgramStart, ExitWhenShownEndsOnceTheDatabaseIsOnScreen) {
 TEST_F(ProgramStart, DelayedFirstStart) {
     const auto start = Clock::now();
     Start({"-delay", "4"});
-    // While it waits it has no window yet: a later start finds none and ends.
+    // While it waits it has no window yet: a later start is answered and its
+    // command is carried out once the window is there.
     ASSERT_TRUE(WaitUntilInstanceLocked());
     EXPECT_EQ(Run({"-lock"}), 0);
     ASSERT_TRUE(WaitForEvent("start-state window"));
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(3900));
-    EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "start-state window"}));
+    ASSERT_TRUE(WaitForEvent("hide"));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "start-state window", "command 1", "hide"}));
 }
 
 TEST_F(ProgramStart, DelaysOutsideOneToFiftyNineSecondsAreNotWaited) {

@@ -145,7 +145,7 @@ TEST(PuTTYLaunch, TerminalProtocolGetsThePasswordTyped) {
     TFakeProcessLauncher launcher;
     launcher.Installed = {"putty"};
     TFakeWindowService windows;
-    windows.Windows[77] = {launcher.NextPid, "/usr/bin/putty"};
+    windows.Windows[77] = {launcher.NextPid, "/usr/bin/putty", {}};
     TFakeInputService input;
     EXPECT_TRUE(LaunchPuTTYSession(Session("host", "me", "tel pw", {"1"}), launcher, windows, input));
     EXPECT_EQ(windows.Activated, std::vector<TWindowId>{77});
