@@ -240,8 +240,8 @@ TfrmEditWebFormData::TfrmEditWebFormData(QWidget* parent, TInfo2Item& item, TCop
     connect(tmrFill, &QTimer::timeout, this, [this] { FillWebForm(false); });
     connect(FPage, &QWebEnginePage::linkHovered, lblStatus, &QLabel::setText);
     // While the address box has the focus, Enter navigates and does not save.
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { btnSave->setDefault(now != edtAddress); });
+    FFocusConnection = connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget*, QWidget* now) { btnSave->setDefault(now != edtAddress); });
     LoadFormRows();
     RetranslateUi();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -254,6 +254,7 @@ TfrmEditWebFormData::TfrmEditWebFormData(QWidget* parent, TInfo2Item& item, TCop
 }
 
 TfrmEditWebFormData::~TfrmEditWebFormData() {
+    disconnect(FFocusConnection);
     for (TWebFormRow& r : FRows) WipeString(r.Value);
     // The page goes before its profile.
     WebBrowser->setPage(nullptr);

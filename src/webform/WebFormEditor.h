@@ -83,6 +83,8 @@ private:
     std::vector<TWebFormRow> FRows;
     QWebEngineProfile* FProfile;
     QWebEnginePage* FPage;
+    // The application-wide focus signal; cut before the children go.
+    QMetaObject::Connection FFocusConnection;
     QWebEngineView* WebBrowser;
     QTimer* tmrFill;
 };

@@ -163,3 +163,10 @@ TEST_F(KeyboardX11, DraggedPartialPasswordReachesAnotherWindow) {
     EXPECT_EQ(typed(), "p5-d");
     host = {};
 }
+
+// The application object lives to the end of the process, and with it what
+// the X and desktop-bus client libraries keep.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n";
+}

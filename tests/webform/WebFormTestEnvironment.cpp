@@ -25,3 +25,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libfontconfig.so\n"
            "leak:libqoffscreen.so\n";
 }
+
+// The browser engine frees some of its own objects with a size of another
+// type; that is inside the engine, not ours.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}

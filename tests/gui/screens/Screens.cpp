@@ -108,3 +108,29 @@ int main(int argc, char** argv) {
     printf("%d screens written to %s, %d texts clipped\n", written, qPrintable(out.absolutePath()), clipped);
     return clipped ? 3 : 0;
 }
+
+// The browser engine of the web-form screen frees some of its own objects
+// with a size of another type; that is inside the engine, not ours.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+
+// What the class library keeps to the end of the process: the browser engine
+// of the web-form screen, font configuration, and the offscreen backing store
+// of windows the engine still holds.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WebEngineCore.so\n"
+           "leak:libQt6Quick.so\n"
+           "leak:libQt6Qml.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libQt6Pdf.so\n"
+           "leak:QScroller::grabGesture\n"
+           "leak:QPlatformBackingStore::QPlatformBackingStore\n"
+           "leak:QBackingStore::QBackingStore\n"
+           "leak:QRasterPaintEngine\n"
+           "leak:QImage::paintEngine\n"
+           "leak:QImageData::create\n"
+           "leak:QSurfaceFormat::QSurfaceFormat\n"
+           "leak:libqoffscreen.so\n"
+           "leak:libQt6Multimedia.so\n";
+}
