@@ -502,13 +502,7 @@ void TfrmDocumentEntry::btnBrowseFolderClick() {
 }
 
 void TfrmDocumentEntry::btnSelectCategoryClick() {
-    if (!CurrentPassFile) return;
-    std::string selected = cbCategory->currentText().toStdString();
-    if (!EditStringList(CurrentPassFile->Categories, kTexts("IDS_2"), kTexts("IDS_3"), selected, 921)) return;
-    cbCategory->clear();
-    for (int i = 0; i < CurrentPassFile->Categories.Count(); ++i)
-        cbCategory->addItem(QString::fromStdString(CurrentPassFile->Categories[i]));
-    cbCategory->setEditText(QString::fromStdString(selected));
+    if (CurrentPassFile) EditCategories(CurrentPassFile->Categories, *cbCategory, kTexts("IDS_2"), kTexts("IDS_3"));
 }
 
 void TfrmDocumentEntry::imgIconClick() {

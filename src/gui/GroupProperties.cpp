@@ -271,12 +271,7 @@ void TfrmGroupProps::btnDefIconClick() {
 }
 
 void TfrmGroupProps::btnSelCatClick() {
-    if (!FDatabase) return;
-    std::string selected = cbCategory->currentText().toStdString();
-    if (!EditStringList(FDatabase->Categories, kTexts("IDS_2"), kTexts("IDS_3"), selected, 921)) return;
-    cbCategory->clear();
-    cbCategory->addItems(CategoryList(FDatabase));
-    cbCategory->setEditText(QString::fromStdString(selected));
+    if (FDatabase) EditCategories(FDatabase->Categories, *cbCategory, kTexts("IDS_2"), kTexts("IDS_3"));
 }
 
 bool TfrmGroupProps::FormCloseQuery() {

@@ -1,6 +1,7 @@
 #include "gui/ListEditor.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -226,6 +227,15 @@ bool EditStringList(TStringList& list, const QString& caption, const QString& pr
     list.Clear();
     for (const QString& line : frm.Lines()) list.Add(line.toStdString());
     if (const QString line = frm.SelectedLine(); !line.isEmpty()) selected = line.toStdString();
+    return true;
+}
+
+bool EditCategories(TStringList& categories, QComboBox& box, const QString& caption, const QString& prompt) {
+    std::string selected = box.currentText().toStdString();
+    if (!EditStringList(categories, caption, prompt, selected, 921)) return false;
+    box.clear();
+    for (int i = 0; i < categories.Count(); ++i) box.addItem(QString::fromStdString(categories[i]));
+    box.setEditText(QString::fromStdString(selected));
     return true;
 }
 

@@ -17,6 +17,8 @@ class QListWidget;
 class QPushButton;
 class QToolBar;
 
+class QComboBox;
+
 namespace nv {
 
 class TStringList;
@@ -70,5 +72,10 @@ public:
 // when none is). True when the user confirmed.
 bool EditStringList(TStringList& list, const QString& caption, const QString& prompt, std::string& selected,
                     int helpContext);
+
+// The list editor on a database's categories (help topic 921), starting from
+// the box's text; on OK the box is filled from them again and shows the line
+// chosen. True when the user confirmed.
+bool EditCategories(TStringList& categories, QComboBox& box, const QString& caption, const QString& prompt);
 
 }  // namespace nv
