@@ -90,6 +90,22 @@ QLabel* KeyboardLink(QWidget* parent) {
     return l;
 }
 
+// The bottom row of both dialogs: the keyboard link, then OK (the default) and Cancel.
+QWidget* ButtonRow(QWidget* parent, QLabel*& vkbd, QPushButton*& ok, QPushButton*& cancel) {
+    auto* bottom = new QWidget(parent);
+    auto* h = new QHBoxLayout(bottom);
+    h->setContentsMargins(16, 8, 16, 12);
+    vkbd = KeyboardLink(bottom);
+    ok = NewNamed<QPushButton>(bottom, "btnOK");
+    ok->setDefault(true);
+    cancel = NewNamed<QPushButton>(bottom, "btnCancel");
+    h->addWidget(vkbd);
+    h->addStretch(1);
+    h->addWidget(ok);
+    h->addWidget(cancel);
+    return bottom;
+}
+
 void ToggleKeyboard(QWidget* form, bool& state) {
     state = !state;
     if (state) {
@@ -158,17 +174,7 @@ TfrmSecondPassword::TfrmSecondPassword(QWidget* parent, const TKey128* currentKe
     lblOldPassword->setEnabled(FHasKey);
     edbOldPassword->setEnabled(FHasKey);
 
-    auto* bottom = new QWidget(this);
-    auto* h = new QHBoxLayout(bottom);
-    h->setContentsMargins(16, 8, 16, 12);
-    lblVKbd = KeyboardLink(bottom);
-    btnOK = NewNamed<QPushButton>(bottom, "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = NewNamed<QPushButton>(bottom, "btnCancel");
-    h->addWidget(lblVKbd);
-    h->addStretch(1);
-    h->addWidget(btnOK);
-    h->addWidget(btnCancel);
+    QWidget* bottom = ButtonRow(this, lblVKbd, btnOK, btnCancel);
     FormLayout()->addWidget(body);
     FormLayout()->addStretch(1);
     FormLayout()->addWidget(bottom);
@@ -261,17 +267,7 @@ TfrmAskSecondPassword::TfrmAskSecondPassword(QWidget* parent, TInfo2Item& item)
     v->addWidget(lblDescription);
     v->addWidget(edbPassword);
 
-    auto* bottom = new QWidget(this);
-    auto* h = new QHBoxLayout(bottom);
-    h->setContentsMargins(16, 8, 16, 12);
-    lblVKbd = KeyboardLink(bottom);
-    btnOK = NewNamed<QPushButton>(bottom, "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = NewNamed<QPushButton>(bottom, "btnCancel");
-    h->addWidget(lblVKbd);
-    h->addStretch(1);
-    h->addWidget(btnOK);
-    h->addWidget(btnCancel);
+    QWidget* bottom = ButtonRow(this, lblVKbd, btnOK, btnCancel);
     FormLayout()->addWidget(body);
     FormLayout()->addStretch(1);
     FormLayout()->addWidget(bottom);
