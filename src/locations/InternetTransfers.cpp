@@ -160,6 +160,22 @@ TServerItem* FindServerOfAddress(const std::string& address, std::string* remote
     return server;
 }
 
+namespace {
+
+// The profile of an ftp://, sftp://, dav:// or davs:// address and the path on
+// it. Null for other addresses, and (with error cleared) when no profile has it.
+TServerItem* ServerOfTransferAddress(const std::string& address, std::string& remote, std::string& error) {
+    const std::string lower = Lower(address);
+    if (!StartsWith(lower, "ftp://") && !StartsWith(lower, "sftp://") && !StartsWith(lower, "dav://") &&
+        !StartsWith(lower, "davs://"))
+        return nullptr;
+    TServerItem* server = FindServerOfAddress(address, &remote);
+    if (!server) error.clear();
+    return server;
+}
+
+}  // namespace
+
 bool DownloadInternetFile(const std::string& address, const std::string& localPath, std::string& error,
                           bool silent, bool& readOnly) {
     const std::string lower = Lower(address);
@@ -176,15 +192,9 @@ bool DownloadInternetFile(const std::string& address, const std::string& localPa
         if (!ok) error = failure;
         return ok;
     }
-    if (!StartsWith(lower, "ftp://") && !StartsWith(lower, "sftp://") && !StartsWith(lower, "dav://") &&
-        !StartsWith(lower, "davs://"))
-        return false;
     std::string remote;
-    TServerItem* server = FindServerOfAddress(address, &remote);
-    if (!server) {
-        error.clear();
-        return false;
-    }
+    TServerItem* server = ServerOfTransferAddress(address, remote, error);
+    if (!server) return false;
     TTransferSession session(*server, InternetTransferOptions);
     const std::string localLock = LockFileName(localPath);
     IInternetPrompts& prompts = InternetPrompts();
@@ -225,16 +235,9 @@ bool DownloadInternetFile(const std::string& address, const std::string& localPa
 }
 
 bool UploadInternetFile(const std::string& address, const std::string& localPath, std::string& error, bool silent) {
-    const std::string lower = Lower(address);
-    if (!StartsWith(lower, "ftp://") && !StartsWith(lower, "sftp://") && !StartsWith(lower, "dav://") &&
-        !StartsWith(lower, "davs://"))
-        return false;
     std::string remote;
-    TServerItem* server = FindServerOfAddress(address, &remote);
-    if (!server) {
-        error.clear();
-        return false;
-    }
+    TServerItem* server = ServerOfTransferAddress(address, remote, error);
+    if (!server) return false;
     const bool lockStep = UseInternetLockFile && HasLockFile(*server);
     const std::string localLock = LockFileName(localPath);
     IInternetPrompts& prompts = InternetPrompts();
