@@ -31,6 +31,7 @@
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ServerRequestCalls.h"
 
 namespace nv {
 
@@ -46,14 +47,9 @@ const TFormTexts kBrowserTexts("TfrmPassMain", {
 
 // The server's answer in a warning box titled with the failed step.
 void ServerRefused(const TfrmPassMain& w, const char* captionId) {
-    const QString answer = w.ServerRequests.LastServerResponse ? w.ServerRequests.LastServerResponse() : QString();
-    MessageDlg(answer, QMessageBox::Warning, QMessageBox::Ok, kBrowserTexts(captionId));
+    MessageDlg(ServerAnswer(w), QMessageBox::Warning, QMessageBox::Ok, kBrowserTexts(captionId));
 }
 
-template <class F, class... A>
-bool Ask(const F& request, A&&... args) {
-    return request && request(std::forward<A>(args)...);
-}
 
 constexpr uint32_t PolicySaveForms = 0x80;
 constexpr uint32_t PolicyAdd = 4;
@@ -383,7 +379,7 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
             dmStorage->CheckPolicy(PolicyAdd);
         }
         TInfo2Item& added = folder->Adopt(std::move(ANewItem));
-        if (CurrentFile.Location == flPWDServer && !Ask(ServerRequests.CreateItem, folder->GetOwner(), added)) {
+        if (CurrentFile.Location == flPWDServer && !AskServer(ServerRequests.CreateItem, folder->GetOwner(), added)) {
             // The entry stays in the local folder.
             ServerRefused(*this, "IDS_733");
             return true;
@@ -412,13 +408,13 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
         if (!ANewItem->PassId().empty()) candidate->SetPassId(ANewItem->PassId());
         if (CurrentFile.Location == flPWDServer) {
             const char* refused = nullptr;
-            if (!Ask(ServerRequests.LockItem, *candidate)) {
+            if (!AskServer(ServerRequests.LockItem, *candidate)) {
                 refused = "IDS_166";
-            } else if (!Ask(ServerRequests.UpdateItem, *candidate)) {
+            } else if (!AskServer(ServerRequests.UpdateItem, *candidate)) {
                 refused = "IDS_167";
-                Ask(ServerRequests.UnlockItem, *candidate);
+                AskServer(ServerRequests.UnlockItem, *candidate);
             } else {
-                Ask(ServerRequests.UnlockItem, *candidate);
+                AskServer(ServerRequests.UnlockItem, *candidate);
             }
             if (refused) {
                 // The server keeps the old state; so does the local entry.

@@ -36,6 +36,7 @@
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ServerRequestCalls.h"
 #include "mainwindow/SealQuery.h"
 #include "platform_desktop/ProcessLauncher.h"
 #include "platform_desktop/RemoteLaunch.h"
@@ -85,14 +86,7 @@ bool ConditionalAccessAllowed(TInfo2Item* item) {
     }
 }
 
-template <class F, class... A>
-bool Ask(const F& request, A&&... args) {
-    return request && request(std::forward<A>(args)...);
-}
 
-QString ServerAnswer(const TfrmPassMain& w) {
-    return w.ServerRequests.LastServerResponse ? w.ServerRequests.LastServerResponse() : QString();
-}
 
 // The list the entry lies in belongs to the Recycle Bin, at any depth.
 bool InRecycleBin(const TInfo2Item* item) {
@@ -150,14 +144,14 @@ public:
     bool IsServerDatabase() const override { return IsServer(); }
     TFileType DatabaseFileType() const override { return CurrentFile.FileType; }
     void EnsureConnected() override {
-        if (!Ask(W.ServerRequests.EnsureConnected)) throw EAbort();
+        if (!AskServer(W.ServerRequests.EnsureConnected)) throw EAbort();
     }
-    bool LockItem(TInfo2Item& item) override { return Ask(W.ServerRequests.LockItem, item); }
-    bool UnlockItem(TInfo2Item& item) override { return Ask(W.ServerRequests.UnlockItem, item); }
+    bool LockItem(TInfo2Item& item) override { return AskServer(W.ServerRequests.LockItem, item); }
+    bool UnlockItem(TInfo2Item& item) override { return AskServer(W.ServerRequests.UnlockItem, item); }
     bool CreateItem(TInfo2Item* folder, TInfo2Item& item) override {
-        return Ask(W.ServerRequests.CreateItem, folder, item);
+        return AskServer(W.ServerRequests.CreateItem, folder, item);
     }
-    bool UpdateItem(TInfo2Item& item) override { return Ask(W.ServerRequests.UpdateItem, item); }
+    bool UpdateItem(TInfo2Item& item) override { return AskServer(W.ServerRequests.UpdateItem, item); }
     QString LastServerResponse() const override { return ServerAnswer(W); }
     // Documents live in the database's zip container; the server's copies
     // are not reached from here yet.
@@ -182,8 +176,8 @@ public:
         if (&ImagesEditorHost() == this) SetImagesEditorHost(nullptr);
     }
     bool IsServerDatabase() const override { return IsServer(); }
-    bool AddImage(const TIconItem& icon) override { return Ask(W.ServerRequests.AddImage, icon); }
-    bool DeleteImage(int index) override { return Ask(W.ServerRequests.DeleteImage, index); }
+    bool AddImage(const TIconItem& icon) override { return AskServer(W.ServerRequests.AddImage, icon); }
+    bool DeleteImage(int index) override { return AskServer(W.ServerRequests.DeleteImage, index); }
     QString LastServerResponse() const override { return ServerAnswer(W); }
     std::string SelectedItemURL() const override {
         const TInfo2Item* item = W.GetSelectedItem();
@@ -450,7 +444,7 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
         std::vector<std::string> fingerPrints;
         for (TInfo2Item* item : items) fingerPrints.push_back(item->FingerPrint());
         setEnabled(false);
-        const bool ok = Ask(ServerRequests.DeleteItems, fingerPrints, reason);
+        const bool ok = AskServer(ServerRequests.DeleteItems, fingerPrints, reason);
         setEnabled(true);
         if (!ok) {
             TTaskDialog box;
@@ -534,7 +528,7 @@ void TfrmPassMain::acDuplicateExecute() {
         RemoveDocuments(copy.SubItems);
         SetItemAuthor(WorkingFile, copy);
         copy.UsageCount = 0;
-        if (IsServer() && !(Ask(ServerRequests.EnsureConnected) && Ask(ServerRequests.CreateItem, folder, copy))) {
+        if (IsServer() && !(AskServer(ServerRequests.EnsureConnected) && AskServer(ServerRequests.CreateItem, folder, copy))) {
             list->Delete(copy.Index());
             return;
         }
@@ -604,7 +598,7 @@ void TfrmPassMain::acRegeneratePasswordExecute() {
         return;
     const bool server = IsServer();
     QString failure;
-    if (server && !Ask(ServerRequests.EnsureConnected)) failure = ServerAnswer(*this);
+    if (server && !AskServer(ServerRequests.EnsureConnected)) failure = ServerAnswer(*this);
     for (TInfo2Item* item : items) {
         if (!failure.isEmpty()) break;
         if (!item->CanModify() || item->IsGroup()) continue;
@@ -612,7 +606,7 @@ void TfrmPassMain::acRegeneratePasswordExecute() {
         std::string oldPassword = item->GetPass();
         if (oldPassword.empty()) continue;
         std::string newPassword = GeneratePasswordLike(oldPassword);
-        if (server && !Ask(ServerRequests.LockItem, *item)) {
+        if (server && !AskServer(ServerRequests.LockItem, *item)) {
             failure = kEntryTexts("IDS_1a") + u'\n' + ServerAnswer(*this);
         } else {
             // The whole entry as it was, for a refusal of the server.
@@ -624,12 +618,12 @@ void TfrmPassMain::acRegeneratePasswordExecute() {
             item->EDate = GetDefaultExpiryDate();
             SetItemAuthor(WorkingFile, *item);
             if (server) {
-                if (!Ask(ServerRequests.UpdateItem, *item)) {
+                if (!AskServer(ServerRequests.UpdateItem, *item)) {
                     before[0].AssignTo(*item);
                     failure = ServerAnswer(*this);
                     if (failure.isEmpty()) failure = kEntryTexts("IDS_1a");
                 }
-                Ask(ServerRequests.UnlockItem, *item);
+                AskServer(ServerRequests.UnlockItem, *item);
             }
         }
         SecureZero(oldPassword);
@@ -755,7 +749,7 @@ void TfrmPassMain::acGrantAccessExecute() {
     } updates{vtEntries};
     if (!EntryDialogs.ShowGrantAccess(*item, rights)) return;
     // The grant is kept here only once the server has it.
-    if (!Ask(ServerRequests.AddPermission, *item, rights)) {
+    if (!AskServer(ServerRequests.AddPermission, *item, rights)) {
         MessageDlg(ServerAnswer(*this), QMessageBox::Warning);
         return;
     }
@@ -780,7 +774,7 @@ void TfrmPassMain::acRevokeAccessExecute() {
         items.push_back(item);
     }
     if (items.empty()) return;
-    if (Ask(ServerRequests.RevokePermission, items))
+    if (AskServer(ServerRequests.RevokePermission, items))
         MessageDlg(kEntryTexts("txtAccessRevoked"), QMessageBox::Information);
     else
         MessageDlg(ServerAnswer(*this), QMessageBox::Warning);
