@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,20 +181,39 @@ public:
     // The dispatcher (installed as the client's OnPacket).
     void ProcessPacket(const TCSDataPacket& packet);
 
+    // Tries one sign-in again when a request finds the connection down
+    // (none: the request fails with "Not connected to server.").
+    std::function<bool()> Reconnect;
+
 private:
     class TInFlight;
     bool Send(TCSDataPacket& packet, bool wait, bool silent = false);
+    bool CheckConnection(bool silent);
     bool Refuse(const char* text);
     std::string NameFor(const std::string& fileName) const;
     bool IsOfflineCopy() const;
-    bool GuardOpen(const TCSDataPacket& packet) const;
-    void Remove(const std::vector<std::string>& fingerPrints);
-    void RemoveNow(const std::vector<std::string>& fingerPrints);
+    TPWDAccessRights* ActiveSeal(const TInfo2Item& item) const;
+    bool SealRequest(uint32_t type, const TInfo2Item& item, const std::string& data2, uint32_t sealStatus);
+    // A notice about the open database: it is open, the notice reports
+    // success and names it.
+    bool Guard(const TCSDataPacket& packet) const;
+    bool AnswersInFlight(const TCSDataPacket& packet) const;
+    TInfo2Item* Find(const std::string& fingerPrint) const;
+    void ApplyMetadata(const std::string& json);
+    void WriteDocument(const TCSDataPacket& packet);
     void ApplyUpdate(const TCSDataPacket& packet);
     void ApplyCreate(const TCSDataPacket& packet, bool folder);
     void ApplyMove(const TCSDataPacket& packet);
     void ApplyImport(const TCSDataPacket& packet);
     void ApplyIcon(const TCSDataPacket& packet, bool added);
+    // Whether the item or anything below it has a fingerprint the tree has.
+    bool Collides(const TInfo2Item& item) const;
+    // A copy of the received item (and of what it holds) joins target when the rights allow it.
+    bool AddCopy(const TInfo2Item& received, TInfo2Items& target);
+    // Folders of the same name merge, anything else is added.
+    void Merge(const TInfo2Item& received, TInfo2Items& target);
+    void Remove(const std::vector<std::string>& fingerPrints);
+    void RemoveNow(const std::vector<std::string>& fingerPrints);
     void Fail(const std::string& text = {});
 
     TServerClient& FClient;
@@ -205,10 +225,13 @@ private:
     TStream* FBufferStream = nullptr;
     TMemoryStream* FServerStream = nullptr;
     bool FInFlight = false;
+    uint32_t FInFlightType = 0;
+    std::string FInFlightText;
     // Set by the dispatcher when it refuses the packet the current request waits for.
     bool FPacketFailed = false;
     std::string FFailText;
-    uint32_t FLocalError = 0;
+    // A failure of this side (refusal, lost connection, timeout) with its text.
+    bool FLocalError = false;
     std::string FLocalText;
     // Fingerprints of removals waiting for the dialogs, in arrival order.
     std::deque<std::vector<std::string>> FPending;
