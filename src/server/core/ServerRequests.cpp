@@ -436,7 +436,11 @@ bool TServerRequests::DeleteCategory(const std::string& category) {
 // ---------------------------------------------------------------- permissions and seals
 
 bool TServerRequests::AddPermission(const TInfo2Item& entry, const TPWDAccessRights& permission) {
-    (void)entry;
+    (void)entry;  // the permission names what it grants
+    return AddPermission(permission);
+}
+
+bool TServerRequests::AddPermission(const TPWDAccessRights& permission) {
     if (IsOfflineCopy() || !FDatabase.File) return Refuse(IsOfflineCopy() ? kTextOfflineRefused : kTextNoDatabase);
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     permission.SaveToJSON(json);

@@ -143,6 +143,7 @@ public:
     bool DeleteCategory(const std::string& category);
     // Permissions and seals.
     bool AddPermission(const TInfo2Item& entry, const TPWDAccessRights& permission);
+    bool AddPermission(const TPWDAccessRights& permission);
     bool DeletePermission(const TPWDAccessRights& permission);
     bool RevokePermission(const std::vector<std::string>& fingerPrints);
     bool RequestApproval(const TInfo2Item& item, const std::string& reason);
