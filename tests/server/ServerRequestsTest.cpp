@@ -289,6 +289,8 @@ TEST_F(ServerRequests, SecondClientsChangesAppearInTheOpenDatabase) {
     Party alice, bob;
     ASSERT_TRUE(alice.Open(server.Port, "alice", "secret"));
     ASSERT_TRUE(bob.Open(server.Port, "bob", "pw"));
+    // A request that names the database by its fingerprint does not make its notices foreign.
+    ASSERT_TRUE(alice.Requests.RevokePermission({kTop}));
 
     // bob's own update comes back to him as the answer and changes nothing there.
     TInfo2Item& bobsTop = *bob.Find(kTop);
@@ -462,4 +464,29 @@ TEST_F(ServerRequests, OneRequestInFlight) {
     EXPECT_FALSE(prompts.NestedOk);
     EXPECT_EQ(prompts.Text, kTextServerBusy);
     EXPECT_EQ(server.Log().find("request 90369"), std::string::npos);
+}
+
+TEST_F(ServerRequests, OfflineServerRefusesUntilItComesBack) {
+    TestServer server(Args());
+    Party alice;
+    ASSERT_TRUE(alice.Open(server.Port, "alice", "secret"));
+    int reconnects = 0;
+    alice.Requests.Reconnect = [&] {
+        ++reconnects;
+        return alice.Client.ReconnectAttempt();
+    };
+
+    server.GoOffline();
+    ASSERT_TRUE(alice.PumpUntil([&] { return !alice.Client.LoggedOn(); }));
+    EXPECT_FALSE(alice.Requests.LockItem(*alice.Find(kTop)));
+    EXPECT_EQ(alice.Requests.LastServerResponse(), "Not connected to server.");
+    EXPECT_EQ(reconnects, 1) << "one sign-in is tried before giving up";
+    EXPECT_FALSE(alice.Requests.Busy());
+
+    server.ComeBack();
+    // The server takes its switch on its next turn.
+    for (int i = 0; i < 100 && !alice.Requests.LockItem(*alice.Find(kTop)); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(alice.Client.LoggedOn());
+    EXPECT_TRUE(alice.Requests.UnlockItem(*alice.Find(kTop)));
 }
