@@ -365,24 +365,30 @@ TEST_F(ServerRequests, RemovalsWaitWhileADialogHoldsEntries) {
     ASSERT_TRUE(alice.Open(server.Port, "alice", "secret"));
     ASSERT_TRUE(bob.Open(server.Port, "bob", "pw"));
 
-    // An editor is open on the top entry.
+    // An editor is open on the top entry, another dialog shows the folder.
     alice.View.Modal = 1;
     TInfo2Item* edited = alice.Find(kTop);
-    ASSERT_TRUE(bob.Requests.DeleteItems({kTop, kMail}, {}));
+    TInfo2Item& bobsTop = *bob.Find(kTop);
+    bobsTop.ID = "changed by bob";
+    ASSERT_TRUE(bob.Requests.LockItem(bobsTop));
+    ASSERT_TRUE(bob.Requests.UpdateItem(bobsTop));
+    ASSERT_TRUE(bob.Requests.DeleteItems({kMail}, {}));
     ASSERT_TRUE(bob.Push(rtFolderDeleted, "team", {}, kMail));
-    ASSERT_TRUE(alice.PumpUntil([&] { return alice.Requests.PendingCount() == 2; }));
+    ASSERT_TRUE(alice.PumpUntil([&] { return alice.Requests.PendingCount() == 3; }));
     alice.Requests.ApplyPending();
     EXPECT_EQ(alice.Find(kTop), edited) << "still there while the dialog is open";
-    edited->ID = "the editor still writes";
+    EXPECT_EQ(edited->ID, "Top entry") << "its values wait as well";
+    ASSERT_NE(alice.Find(kInMail), nullptr);
     EXPECT_TRUE(alice.View.Removing.empty());
 
     alice.View.Modal = 0;
     alice.Requests.ApplyPending();
     EXPECT_EQ(alice.Requests.PendingCount(), 0);
-    EXPECT_EQ(alice.Find(kTop), nullptr);
+    EXPECT_EQ(alice.Find(kTop), edited);
+    EXPECT_EQ(edited->ID, "changed by bob");
     EXPECT_EQ(alice.Find(kMail), nullptr);
     EXPECT_EQ(alice.Find(kInMail), nullptr);
-    EXPECT_EQ(alice.View.Removing, (std::vector<std::string>{kMail, kTop}));
+    EXPECT_EQ(alice.View.Removing, std::vector<std::string>{kMail});
 }
 
 TEST_F(ServerRequests, HostileNoticesCannotHarmTheClient) {

@@ -169,8 +169,9 @@ public:
     const TNVServerData& ServerData() const { return FServerData; }
     const TServerMetadata& LastMetadata() const { return FMetadata; }
 
-    // Applies the removals that waited for the dialogs to close; the main
-    // thread's poll calls it. Nothing while a dialog is open.
+    // Applies the removals and value changes that waited for the dialogs to
+    // close or the request to end; the main thread's poll calls it. Nothing
+    // while a dialog is open or a request is in flight.
     void ApplyPending();
     int PendingCount() const { return static_cast<int>(FPending.size()); }
 
@@ -206,6 +207,11 @@ private:
     void ApplyMetadata(const std::string& json);
     void WriteDocument(const TCSDataPacket& packet);
     void ApplyUpdate(const TCSDataPacket& packet);
+    bool UpdateFrom(const TInfo2Item& received);
+    void ApplyFolderProps(const TCSDataPacket& packet);
+    // Changes that free or replace parts of entries wait: a dialog is open,
+    // a request is in flight, or earlier ones wait already.
+    bool MustWait() const;
     void ApplyCreate(const TCSDataPacket& packet, bool folder);
     void ApplyMove(const TCSDataPacket& packet);
     void ApplyImport(const TCSDataPacket& packet);
@@ -239,8 +245,8 @@ private:
     // A failure of this side (refusal, lost connection, timeout) with its text.
     bool FLocalError = false;
     std::string FLocalText;
-    // Fingerprints of removals waiting for the dialogs, in arrival order.
-    std::deque<std::vector<std::string>> FPending;
+    // Removals and value changes waiting for the dialogs, in arrival order.
+    std::deque<std::function<void()>> FPending;
 };
 
 }  // namespace nv
