@@ -92,6 +92,8 @@ void TfrmPassMain::InstallServerRequests() {
         r.SetDatabase(db);
     };
 
+    r.BeforePacket = sync;
+
     auto& q = ServerRequests;
     q.EnsureConnected = [&session, sync] {
         sync();

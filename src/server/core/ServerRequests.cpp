@@ -131,10 +131,12 @@ TServerRequests::~TServerRequests() {
 }
 
 void TServerRequests::SetDatabase(const TServerDatabase& database) {
-    if (database.File != FDatabase.File) FPending.clear();
+    if (database.File != FDatabase.File) {
+        FPending.clear();
+        FLockedObject.clear();
+        FLockedIcon.clear();
+    }
     FDatabase = database;
-    FLockedObject.clear();
-    FLockedIcon.clear();
 }
 
 // ---------------------------------------------------------------- sending
@@ -588,6 +590,7 @@ TInfo2Item* TServerRequests::Find(const std::string& fingerPrint) const {
 }
 
 void TServerRequests::ProcessPacket(const TCSDataPacket& packet) {
+    if (BeforePacket) BeforePacket();
     const uint32_t type = packet.dwRequestType & ~kOfflineRequestBit;
     FHandlingAnswer = AnswersInFlight(packet);
     if (FHandlingAnswer) FAnswerSeen = true;
@@ -922,6 +925,7 @@ void TServerRequests::RemoveNow(const std::vector<std::string>& fingerPrints) {
 }
 
 void TServerRequests::ApplyPending() {
+    if (BeforePacket) BeforePacket();
     while (!FPending.empty() && !FInFlight && !(FView && FView->ModalDialogCount() > 0)) {
         const std::function<void()> next = std::move(FPending.front());
         FPending.pop_front();

@@ -114,6 +114,7 @@ public:
     TServerClient& Client() { return FClient; }
     void SetView(IServerDatabaseView* view) { FView = view; }
     // The open server database; an empty one (the default) when none is.
+    // Another database drops the waiting changes and the own-change marks.
     void SetDatabase(const TServerDatabase& database);
     void ClearDatabase() { SetDatabase({}); }
     const TServerDatabase& Database() const { return FDatabase; }
@@ -186,6 +187,10 @@ public:
     // Tries one sign-in again when a request finds the connection down
     // (none: the request fails with "Not connected to server.").
     std::function<bool()> Reconnect;
+    // Runs before each packet is handled and before waiting changes apply:
+    // the owner brings the open database up to date here (SetDatabase), so
+    // that nothing touches a database that was closed meanwhile.
+    std::function<void()> BeforePacket;
 
 private:
     class TInFlight;
