@@ -7,6 +7,8 @@
 #include "MainWindowTestEnv.h"
 #include "gui/MainWindowServices.h"
 #include "mainwindow/EntryListModel.h"
+
+#include <QTreeView>
 #include "server/ServerSession.h"
 #include "server/core/ServerProtocol.h"
 
@@ -35,9 +37,18 @@ protected:
 };
 
 bool ShownInList(TfrmPassMain& w, const std::string& fp) {
-    auto* m = w.EntryModel();
-    for (int r = 0; r < m->rowCount(); ++r)
-        if (const TInfo2Item* item = m->Item(m->index(r, 0)); item && item->FingerPrint() == fp) return true;
+    auto* m = w.vtEntries->model();
+    const auto is = [&](const QModelIndex& row) {
+        const TInfo2Item* item = w.EntryModel()->Item(row);
+        return item && item->FingerPrint() == fp;
+    };
+    // Rows may stand below group header rows.
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QModelIndex top = m->index(r, 0);
+        if (is(top)) return true;
+        for (int c = 0; c < m->rowCount(top); ++c)
+            if (is(m->index(c, 0, top))) return true;
+    }
     return false;
 }
 
@@ -49,6 +60,9 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("team.pswd", "pw", 3), QStringLiteral("pw")));
     const std::string gone = WorkingFile->Passwords[1].FingerPrint();
+    const QModelIndex top = w.FindFolderNode(&WorkingFile->Passwords);
+    ASSERT_TRUE(top.isValid());
+    w.ShowFolderView(top);
     ASSERT_TRUE(ShownInList(w, gone));
     CurrentFile.Location = flPWDServer;
 
