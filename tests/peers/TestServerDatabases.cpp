@@ -128,7 +128,9 @@ bool TTestDatabases::Handle(TTestConnection& from, const TCSDataPacket& request,
     answer.Type = request.dwRequestType;
     answer.Text = GetPacketText(request);
     const std::string name = answer.Text;
-    const std::string data = GetPacketData(request), data2 = GetPacketData2(request);
+    // Copied only for the requests this handles: the plain echo takes frames of any size.
+    const auto data = [&] { return GetPacketData(request); };
+    const std::string data2 = GetPacketData2(request);
     const bool readOnly = FReadOnly.count(LowerCase(from.User)) > 0;
     auto refuse = [&](uint32_t result, const std::string& text = {}) {
         answer.Result = result;
@@ -146,7 +148,7 @@ bool TTestDatabases::Handle(TTestConnection& from, const TCSDataPacket& request,
         } catch (const std::exception&) {
             return refuse(9, "Bad push.");
         }
-        push.Data = data;
+        push.Data = data();
         push.Data2 = data2;
         Broadcast(from, {}, push, true);
         answer.Text.clear();
@@ -207,7 +209,7 @@ bool TTestDatabases::Handle(TTestConnection& from, const TCSDataPacket& request,
     if (type == rtCreateDocument) {
         if (readOnly) return refuse(4);
         std::lock_guard lock(FM);
-        FDocuments[lockKey] = data;
+        FDocuments[lockKey] = data();
         answer.Data.clear();
         answers.push_back(answer);
         return true;
@@ -234,7 +236,7 @@ bool TTestDatabases::Handle(TTestConnection& from, const TCSDataPacket& request,
             auto it = FLocks.find(lockKey);
             if (it != FLocks.end() && it->second != from.Id) return refuse(3);
         }
-        answer.Data = data;
+        answer.Data = data();
         answer.Data2 = data2;
         if (type == rtDeleteItems) answer.Data.clear();  // no failure text
         answers.push_back(answer);

@@ -199,6 +199,8 @@ TEST_F(ServerRequests, RequestsAndTheirRefusals) {
         {"create", [](Party& p) {
              TInfo2Item fresh;
              fresh.ID = "new";
+             fresh.SetFingerPrint(p.Client.GetServerLogin() == "alice" ? "{AAAAAAAA-0000-0000-0000-000000000001}"
+                                                                        : "{BBBBBBBB-0000-0000-0000-000000000002}");
              return p.Requests.CreateItem(p.Find(kMail), fresh);
          }, true, false, "Access denied."},
         {"lock held by another", [](Party& p) { return p.Requests.LockItem(*p.Find(kTop)); }, false, false, nullptr},
@@ -215,11 +217,12 @@ TEST_F(ServerRequests, RequestsAndTheirRefusals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(c.Call(alice), c.AliceOk) << alice.Requests.LastServerResponse();
+        // The reader first: its refusals push nothing that could meet alice's wait.
         EXPECT_EQ(c.Call(reader), c.ReaderOk);
         if (c.ReaderText) {
             EXPECT_EQ(reader.Requests.LastServerResponse(), c.ReaderText);
         }
+        EXPECT_EQ(c.Call(alice), c.AliceOk) << alice.Requests.LastServerResponse();
     }
     alice.Requests.LockItem(*alice.Find(kTop));
     EXPECT_EQ(alice.Requests.LastServerResponse(), "Object was locked by different user. Please try again later.");

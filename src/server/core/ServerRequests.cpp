@@ -114,6 +114,7 @@ public:
         FOwner.FInFlightType = 0;
         FOwner.FInFlightText.clear();
         FOwner.FInFlightKey.clear();
+        FOwner.FInFlightEntry.clear();
     }
     TInFlight(const TInFlight&) = delete;
     TInFlight& operator=(const TInFlight&) = delete;
@@ -165,7 +166,7 @@ bool TServerRequests::CheckConnection(bool silent) {
     return Refuse(kTextNotConnected);
 }
 
-bool TServerRequests::Send(TCSDataPacket& packet, bool wait, bool silent) {
+bool TServerRequests::Send(TCSDataPacket& packet, bool wait, bool silent, const std::string& entry) {
     if (Busy()) {
         packet.Finalize();
         return Refuse(kTextServerBusy);
@@ -181,6 +182,7 @@ bool TServerRequests::Send(TCSDataPacket& packet, bool wait, bool silent) {
     FClient.ProcessIncoming();
     const uint32_t type = packet.dwRequestType;
     TInFlight scope(*this, packet);
+    FInFlightEntry = entry;
     try {
         if (!FClient.SendDataPacket(packet)) {
             FLocalError = true;
@@ -239,7 +241,7 @@ bool TServerRequests::CreateItem(const TInfo2Item* parent, const TInfo2Item& ite
     const std::string name = NameFor(fileName);
     if (name.empty()) return Refuse(kTextNoDatabase);
     TCSDataPacket p = NewPacket(rtCreateItem, name, EntriesDatabase({&item}, false), parent ? parent->FingerPrint() : "");
-    return Send(p, true);
+    return Send(p, true, false, item.FingerPrint());
 }
 
 bool TServerRequests::UpdateItem(TInfo2Item& item, const std::string& fileName) {
@@ -320,7 +322,7 @@ bool TServerRequests::CreateFolder(const TInfo2Item* parent, const TInfo2Item& f
     if (name.empty()) return Refuse(kTextNoDatabase);
     TCSDataPacket p =
         NewPacket(rtCreateFolder, name, EntriesDatabase({&folder}, false), parent ? parent->FingerPrint() : "");
-    return Send(p, true);
+    return Send(p, true, false, folder.FingerPrint());
 }
 
 bool TServerRequests::UpdateFolder(TInfo2Item& folder, const std::string& fileName) {
@@ -510,7 +512,7 @@ bool TServerRequests::MakeImport(const TInfo2Items& collection, const TInfo2Item
     std::vector<const TInfo2Item*> items;
     for (const TInfo2Item& item : collection) items.push_back(&item);
     TCSDataPacket p = NewPacket(rtImport, name, EntriesDatabase(items, false), parent ? parent->FingerPrint() : "");
-    return Send(p, true);
+    return Send(p, true, false, items.empty() ? std::string() : items.front()->FingerPrint());
 }
 
 // ---------------------------------------------------------------- the database
@@ -581,7 +583,13 @@ bool TServerRequests::AnswersInFlight(const TCSDataPacket& packet) const {
     if (!FInFlight || (packet.dwRequestType & ~kOfflineRequestBit) != (FInFlightType & ~kOfflineRequestBit)) return false;
     if (packet.dwResult != 0) return true;
     if (!SameText(GetPacketText(packet), FInFlightText)) return false;
-    return !EchoesSubject(FInFlightType) || SameText(GetPacketData2(packet), FInFlightKey);
+    if (EchoesSubject(FInFlightType) && !SameText(GetPacketData2(packet), FInFlightKey)) return false;
+    // A creation is told from another client's by the entry it carries.
+    if (!FInFlightEntry.empty()) {
+        const std::string_view data(reinterpret_cast<const char*>(packet.Data.data()), packet.Data.size());
+        return data.find(FInFlightEntry) != std::string_view::npos;
+    }
+    return true;
 }
 
 TInfo2Item* TServerRequests::Find(const std::string& fingerPrint) const {

@@ -194,7 +194,8 @@ public:
 
 private:
     class TInFlight;
-    bool Send(TCSDataPacket& packet, bool wait, bool silent = false);
+    // entry: the fingerprint the answer's data part carries (creations and imports).
+    bool Send(TCSDataPacket& packet, bool wait, bool silent = false, const std::string& entry = {});
     bool CheckConnection(bool silent);
     bool Refuse(const char* text);
     std::string NameFor(const std::string& fileName) const;
@@ -241,7 +242,7 @@ private:
     TMemoryStream* FServerStream = nullptr;
     bool FInFlight = false;
     uint32_t FInFlightType = 0;
-    std::string FInFlightText, FInFlightKey;
+    std::string FInFlightText, FInFlightKey, FInFlightEntry;
     // The packet being handled is the answer of the request in flight; it has arrived.
     bool FHandlingAnswer = false, FAnswerSeen = false;
     // Set by the dispatcher when it refuses the packet the current request waits for.
