@@ -7,18 +7,8 @@
 #include "database/model/Info2Item.h"
 
 using namespace nv;
+using nv::test::AddFolder;
 using nv::test::FakeDatabase;
-
-namespace {
-
-TInfo2Item& AddFolder(TInfo2Items& list, const char* name) {
-    TInfo2Item& f = list.Add();
-    f.ID = name;
-    f.SetIsGroup(true);
-    return f;
-}
-
-}  // namespace
 
 TEST(Info2Items, AddGivesNewFingerPrints) {
     TInfo2Items list;
