@@ -600,7 +600,7 @@ TEST(DatabaseFile, BenchmarkShapeRoundTripsByteIdentically) {
 
 TEST(DatabaseFile, Windows1252InnerDocumentsAreConverted) {
     // The stray byte first, and after enough entries that the reader meets it in a later piece.
-    for (const int before : {0, 600}) {
+    for (const int before : {0, 600, 3000}) {
         SCOPED_TRACE(before);
         TPassFile db;
         db.Loaded();
