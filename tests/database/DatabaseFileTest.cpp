@@ -157,6 +157,38 @@ TEST(DatabaseFile, LongTextsReadBackInEveryFraming) {
         EXPECT_EQ(out.DataString(), noise);
     }
 }
+// The file's text is checked for UTF-8 piece by piece as it is read: a
+// sequence cut by a piece's end is still one character, and a Windows-1252
+// byte there still makes the whole file Windows-1252.
+TEST(DatabaseFile, FileTextCheckedAcrossItsPieces) {
+    constexpr size_t kPiece = 128 << 10;
+    const struct {
+        const char *written, *read;
+    } cases[] = {
+        {"\xC3\xA9", "\xC3\xA9"},
+        {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {"\xF0\x9F\x94\x91", "\xF0\x9F\x94\x91"},
+        {"\xE9", "\xC3\xA9"},
+        {"\xE9\xE9\xE9\xE9", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        const std::string written = c.written;
+        for (size_t before = 0; before <= written.size(); ++before) {
+            SCOPED_TRACE(testing::Message() << c.read << " " << before);
+            TPassFile db;
+            FillSample(db);
+            db.Comments = "<mark>";
+            const size_t at = SaveText(db, true).find("&lt;mark&gt;");
+            ASSERT_NE(at, std::string::npos);
+            db.Comments = std::string(kPiece - before - at, 'c') + written + "d";
+            TPassFile back;
+            LoadText(back, SaveText(db, true));
+            EXPECT_EQ(back.Comments, std::string(kPiece - before - at, 'c') + c.read + "d");
+            EXPECT_EQ(back.Passwords.Count(), db.Passwords.Count());
+        }
+    }
+}
+
 TEST(DatabaseFile, NewDatabaseHeaderAndDataInWriterOrder) {
     TPassFile db;
     const std::string text = SaveText(db, false);

@@ -930,11 +930,30 @@ private:
     bool FMapped = false;
 };
 
-// The rest of a stream, read straight into a buffer of its size.
-std::unique_ptr<TByteBuffer> ReadRest(TStream& stream) {
-    const int64_t count = std::max<int64_t>(0, stream.Size() - stream.Position());
-    auto bytes = std::make_unique<TByteBuffer>(static_cast<size_t>(count));
-    stream.ReadBuffer(bytes->Data(), count);
+// The rest of a stream, read straight into a buffer of its size, and
+// whether it is UTF-8: each piece is checked while it is still in the cache.
+std::unique_ptr<TByteBuffer> ReadRest(TStream& stream, bool& utf8) {
+    const size_t count = static_cast<size_t>(std::max<int64_t>(0, stream.Size() - stream.Position()));
+    auto bytes = std::make_unique<TByteBuffer>(count);
+    const char* const text = reinterpret_cast<const char*>(bytes->Data());
+    constexpr size_t kPiece = size_t{128} << 10;
+    utf8 = true;
+    size_t checked = 0;
+    for (size_t at = 0; at < count;) {
+        const size_t n = std::min(kPiece, count - at);
+        stream.ReadBuffer(bytes->Data() + at, static_cast<int64_t>(n));
+        at += n;
+        // Up to where a sequence starts: a lead byte and what follows it wait
+        // for the next piece. A piece that does not start a sequence is never UTF-8.
+        size_t upto = at;
+        if (at < count) {
+            for (int k = 0; k < 3 && upto > checked && (static_cast<uint8_t>(text[upto - 1]) & 0xC0) == 0x80; ++k)
+                --upto;
+            if (upto > checked && (static_cast<uint8_t>(text[upto - 1]) & 0x80)) --upto;
+        }
+        if (utf8 && !IsValidUtf8(std::string_view(text + checked, upto - checked))) utf8 = false;
+        checked = upto;
+    }
     return bytes;
 }
 
@@ -1070,12 +1089,19 @@ public:
                 throw WithDetail(EInvalidPassword(), "decrypted data block ends before its compressed stream");
         }
         // What inflate has taken goes at once: it never looks back at it.
-        FBytes->KeepOnly(static_cast<size_t>(FZ.next_in - FBytes->Data()), FBytes->Size());
+        const size_t taken = static_cast<size_t>(FZ.next_in - FBytes->Data());
+        if (taken - FReleased >= kReleaseStep) {
+            FBytes->KeepOnly(taken, FBytes->Size());
+            FReleased = taken;
+        }
         return !ended;
     }
 
 private:
+    // Given back in steps of at least this: each step costs a flush of the address translations.
+    static constexpr size_t kReleaseStep = size_t{512} << 10;
     std::unique_ptr<TByteBuffer> FBytes;
+    size_t FReleased = 0;
     z_stream FZ{};
     size_t FLeft;
 };
@@ -1135,8 +1161,9 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db, bool ansiI
     };
     std::unique_ptr<TXmlParser, TWipingDelete> outer(new TXmlParser());
     outer->LongTextMin = 1 << 16;
-    std::unique_ptr<TByteBuffer> bytes = ReadRest(stream);
-    if (IsValidUtf8(bytes->View())) {
+    bool utf8 = true;
+    std::unique_ptr<TByteBuffer> bytes = ReadRest(stream, utf8);
+    if (utf8) {
         outer->LoadView(bytes->View());
     } else {
         outer->LoadText(AnsiToUtf8(bytes->View()));
