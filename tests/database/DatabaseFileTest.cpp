@@ -157,35 +157,38 @@ TEST(DatabaseFile, LongTextsReadBackInEveryFraming) {
         EXPECT_EQ(out.DataString(), noise);
     }
 }
-// The file's text is checked for UTF-8 piece by piece as it is read: a
-// sequence cut by a piece's end is still one character, and a Windows-1252
-// byte there still makes the whole file Windows-1252.
-TEST(DatabaseFile, FileTextCheckedAcrossItsPieces) {
-    constexpr size_t kPiece = 128 << 10;
+// The file's text outside the data block decides its encoding: a
+// Windows-1252 byte before or after the block makes it all Windows-1252. A
+// byte above 0x7F inside the block's Base64 refuses the file, also where a
+// group's padding leaves it unread.
+TEST(DatabaseFile, EncodingOfTheFileAroundItsDataBlock) {
+    TPassFile db;
+    db.Loaded();
+    bench::FillBenchDatabase(db, 400);  // a data block the reader keeps in the file's bytes
+    db.Comments = "Caf\xC3\xA9";
+    const std::string file = SaveText(db, true);
     const struct {
-        const char *written, *read;
-    } cases[] = {
-        {"\xC3\xA9", "\xC3\xA9"},
-        {"\xE2\x82\xAC", "\xE2\x82\xAC"},
-        {"\xF0\x9F\x94\x91", "\xF0\x9F\x94\x91"},
-        {"\xE9", "\xC3\xA9"},
-        {"\xE9\xE9\xE9\xE9", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+        std::string text, comments;
+    } read[] = {
+        {file, "Caf\xC3\xA9"},
+        {file + "\xE9", "Caf\xC3\x83\xC2\xA9"},
+        {std::string(file).replace(file.find("Caf\xC3\xA9"), 5, "Caf\xE9"), "Caf\xC3\xA9"},
     };
-    for (const auto& c : cases) {
-        const std::string written = c.written;
-        for (size_t before = 0; before <= written.size(); ++before) {
-            SCOPED_TRACE(testing::Message() << c.read << " " << before);
-            TPassFile db;
-            FillSample(db);
-            db.Comments = "<mark>";
-            const size_t at = SaveText(db, true).find("&lt;mark&gt;");
-            ASSERT_NE(at, std::string::npos);
-            db.Comments = std::string(kPiece - before - at, 'c') + written + "d";
-            TPassFile back;
-            LoadText(back, SaveText(db, true));
-            EXPECT_EQ(back.Comments, std::string(kPiece - before - at, 'c') + c.read + "d");
-            EXPECT_EQ(back.Passwords.Count(), db.Passwords.Count());
-        }
+    for (const auto& c : read) {
+        SCOPED_TRACE(c.comments);
+        TPassFile back;
+        LoadText(back, c.text);
+        EXPECT_EQ(back.Comments, c.comments);
+        EXPECT_EQ(back.PasswordsCount(), 400);
+    }
+    const size_t data = file.find("<data>") + 6;
+    ASSERT_GT(file.find("</data>") - data, size_t{1} << 16);
+    for (const std::string group : {"\xE9AAA", "QQ=\xE9", "\xC3\xA9AA"}) {
+        SCOPED_TRACE(group);
+        std::string broken = file;
+        broken.replace(data + 4000, 4, group);
+        TPassFile back;
+        EXPECT_THROW(LoadText(back, broken), EInvalidFileFormat);
     }
 }
 

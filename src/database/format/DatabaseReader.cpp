@@ -930,31 +930,23 @@ private:
     bool FMapped = false;
 };
 
-// The rest of a stream, read straight into a buffer of its size, and
-// whether it is UTF-8: each piece is checked while it is still in the cache.
-std::unique_ptr<TByteBuffer> ReadRest(TStream& stream, bool& utf8) {
-    const size_t count = static_cast<size_t>(std::max<int64_t>(0, stream.Size() - stream.Position()));
-    auto bytes = std::make_unique<TByteBuffer>(count);
-    const char* const text = reinterpret_cast<const char*>(bytes->Data());
-    constexpr size_t kPiece = size_t{128} << 10;
-    utf8 = true;
-    size_t checked = 0;
-    for (size_t at = 0; at < count;) {
-        const size_t n = std::min(kPiece, count - at);
-        stream.ReadBuffer(bytes->Data() + at, static_cast<int64_t>(n));
-        at += n;
-        // Up to where a sequence starts: a lead byte and what follows it wait
-        // for the next piece. A piece that does not start a sequence is never UTF-8.
-        size_t upto = at;
-        if (at < count) {
-            for (int k = 0; k < 3 && upto > checked && (static_cast<uint8_t>(text[upto - 1]) & 0xC0) == 0x80; ++k)
-                --upto;
-            if (upto > checked && (static_cast<uint8_t>(text[upto - 1]) & 0x80)) --upto;
-        }
-        if (utf8 && !IsValidUtf8(std::string_view(text + checked, upto - checked))) utf8 = false;
-        checked = upto;
-    }
+// The rest of a stream, read straight into a buffer of its size.
+std::unique_ptr<TByteBuffer> ReadRest(TStream& stream) {
+    const int64_t count = std::max<int64_t>(0, stream.Size() - stream.Position());
+    auto bytes = std::make_unique<TByteBuffer>(static_cast<size_t>(count));
+    stream.ReadBuffer(bytes->Data(), count);
     return bytes;
+}
+
+// Whether the text is UTF-8, all but a part of it that is Base64: its
+// decoder refuses every byte above 0x7F, so a file whose Base64 holds one
+// is refused whichever encoding it is read in. The part starts and ends at
+// ASCII characters, so no sequence crosses its ends.
+bool IsUtf8AroundBase64(std::string_view text, std::string_view base64) {
+    if (base64.empty() || base64.data() < text.data() || base64.data() + base64.size() > text.data() + text.size())
+        return IsValidUtf8(text);
+    const size_t from = static_cast<size_t>(base64.data() - text.data());
+    return IsValidUtf8(text.substr(0, from)) && IsValidUtf8(text.substr(from + base64.size()));
 }
 
 // Inflates into a text whose buffer is reserved up front and wiped whenever
@@ -1161,17 +1153,19 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db, bool ansiI
     };
     std::unique_ptr<TXmlParser, TWipingDelete> outer(new TXmlParser());
     outer->LongTextMin = 1 << 16;
-    bool utf8 = true;
-    std::unique_ptr<TByteBuffer> bytes = ReadRest(stream, utf8);
-    if (utf8) {
-        outer->LoadView(bytes->View());
-    } else {
-        outer->LoadText(AnsiToUtf8(bytes->View()));
-        bytes->Free();
-    }
+    std::unique_ptr<TByteBuffer> bytes = ReadRest(stream);
+    // The markup is ASCII: the file is parsed before its encoding is known.
+    outer->LoadView(bytes->View());
     TXmlNode* root = outer->Root.get();
     TXmlNode* data = root ? root->GetChildNode("data") : nullptr;
-    const std::string_view dataText = outer->LongText(data);
+    std::string_view dataText = outer->LongText(data);
+    if (!IsUtf8AroundBase64(bytes->View(), dataText)) {
+        outer->LoadText(AnsiToUtf8(bytes->View()));
+        bytes->Free();
+        root = outer->Root.get();
+        data = root ? root->GetChildNode("data") : nullptr;
+        dataText = outer->LongText(data);
+    }
     outer->CopyLongTexts(data);
     if (dataText.empty()) {
         // The nodes hold their own texts.
