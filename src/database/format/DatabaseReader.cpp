@@ -649,7 +649,8 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
     stack.reserve(64);
     TXmlNode rest;  // the top level's other elements
     bool rootTaken = false, sawPasswords = false, sawTrash = false;
-    FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(sizeHint / 512, 1 << 24)));
+    // An entry takes a kilobyte of text or so: a table too small grows, one too large stays.
+    FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(sizeHint / 1024, 1 << 24)));
 
     // The entry being read: its elements' texts, nested lists as trees, and
     // the decoded texts of elements that held entities.
