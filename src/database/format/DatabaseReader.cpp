@@ -383,7 +383,7 @@ private:
             for (const TXmlNode* h : history->ChildNodes) ReadEntry(*h, NewItem(entry.EditHistoryItems()));
     }
 
-    static TInfo2Item& NewItem(TInfo2Items& list) { return list.Adopt(std::make_unique<TInfo2Item>()); }
+    static TInfo2Item& NewItem(TInfo2Items& list) { return list.AddUnnamed(); }
 
     // The list content: folders carry a "name" attribute, everything else is
     // an entry. Walked with an explicit stack and a depth limit.
@@ -505,6 +505,7 @@ private:
         if (const TXmlNode* urls = el[eUrls])
             for (const TXmlNode* u : urls->ChildNodes) e.EditURLs().Add(std::string(TextOf(u)));
         if (parts.Fields) {
+            e.Fields.Reserve(static_cast<int>(parts.FieldCount));
             for (size_t i = 0; i < parts.FieldCount; ++i) {
                 const TFieldParts& c = (*parts.Fields)[i];
                 TPswField& f = e.Fields.Add();

@@ -131,9 +131,13 @@ std::unique_ptr<TInfo2Item> TInfo2Items::Take(size_t index) {
 }
 
 TInfo2Item& TInfo2Items::Add() {
-    TInfo2Item& item = Append(std::unique_ptr<TInfo2Item>(new TInfo2Item(this)));
+    TInfo2Item& item = AddUnnamed();
     item.SetFingerPrint(NewFingerPrint());
     return item;
+}
+
+TInfo2Item& TInfo2Items::AddUnnamed() {
+    return Append(std::unique_ptr<TInfo2Item>(new TInfo2Item(this)));
 }
 
 void TInfo2Items::Delete(int index) {

@@ -60,6 +60,8 @@ public:
 
     // A new entry at the end with a new fingerprint.
     TInfo2Item& Add();
+    // The same without a fingerprint, for a reader that sets the one it reads.
+    TInfo2Item& AddUnnamed();
     void Delete(int index);
     void Clear();
     int IndexOf(const TInfo2Item* item) const;
