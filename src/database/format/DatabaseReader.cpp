@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -926,7 +927,19 @@ public:
     }
 
 private:
+    // Under the address sanitizer the bytes stay on its heap, where it sees
+    // each read past their end.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr size_t kMapMin = SIZE_MAX;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr size_t kMapMin = SIZE_MAX;
+#else
     static constexpr size_t kMapMin = size_t{256} << 10;
+#endif
+#else
+    static constexpr size_t kMapMin = size_t{256} << 10;
+#endif
     uint8_t* FData = nullptr;
     size_t FSize, FKeepFrom = 0, FKeepTo;
     bool FMapped = false;
