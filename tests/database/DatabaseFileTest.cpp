@@ -183,7 +183,8 @@ TEST(DatabaseFile, EncodingOfTheFileAroundItsDataBlock) {
     }
     const size_t data = file.find("<data>") + 6;
     ASSERT_GT(file.find("</data>") - data, size_t{1} << 16);
-    for (const std::string group : {"\xE9AAA", "QQ=\xE9", "\xC3\xA9AA"}) {
+    for (const std::string group : {"\xE9" "AAA", "QQ=\xE9", "\xC3\xA9" "AA"}) {
+        ASSERT_EQ(group.size(), 4u);
         SCOPED_TRACE(group);
         std::string broken = file;
         broken.replace(data + 4000, 4, group);

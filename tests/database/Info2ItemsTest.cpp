@@ -115,7 +115,9 @@ TEST(Info2Items, FingerPrintIndexKeepsTheRestFoundAsEntriesGo) {
         const std::string gone = top[at].FingerPrint();
         top.Delete(at);
         left.erase(left.begin() + at);
-        if (gone != "dup") ASSERT_EQ(top.FindByFinger(gone, false), nullptr) << gone;
+        if (gone != "dup") {
+            ASSERT_EQ(top.FindByFinger(gone, false), nullptr) << gone;
+        }
         if (top.Count() % 250 != 0) continue;
         for (int i = 0; i < top.Count(); ++i)
             ASSERT_EQ(top.FindByFinger(left[i], false), left[i] == "dup" ? top.FindByFinger("dup", false) : &top[i]);
