@@ -653,6 +653,8 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
     bool rootTaken = false, sawPasswords = false, sawTrash = false;
     // An entry takes a kilobyte of text or so: a table too small grows, one too large stays.
     FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(sizeHint / 1024, 1 << 24)));
+    // The stored texts take about half of it.
+    FTexts.Expect(sizeHint / 2);
 
     // The entry being read: its elements' texts, nested lists as trees, and
     // the decoded texts of elements that held entities.
