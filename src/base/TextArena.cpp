@@ -140,6 +140,10 @@ TTextArena::~TTextArena() {
     if (FBlock) Unref(FBlock);
 }
 
+void TTextArena::Expect(size_t bytes) noexcept {
+    if (bytes >= kHugeBlock) FNextSize = kHugeBlock;
+}
+
 TBlock* TTextArena::Room(size_t n) {
     if (kAddressSanitizer || n > kLongText) return nullptr;
     if (FBlock && FBlock->Capacity - FBlock->Used >= n) return FBlock;
