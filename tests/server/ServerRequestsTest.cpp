@@ -86,7 +86,7 @@ std::string DatabaseStream(const std::vector<const TInfo2Item*>& items) {
     return std::string(reinterpret_cast<const char*>(s.Memory()), static_cast<size_t>(s.Size()));
 }
 
-TServerSettings FastSettings() {
+TServerSettings RequestSettings() {
     TServerSettings s;
     s.ResponseTimeoutMs = 3000;
     s.FrameDeadlineMs = 1000;
@@ -95,7 +95,7 @@ TServerSettings FastSettings() {
     return s;
 }
 
-TWorkstation Workstation() {
+TWorkstation RequestWorkstation() {
     TWorkstation w;
     w.MachineID = "0123456789abcdef0123456789abcdef01234567";
     w.ComputerName = "desk";
@@ -105,7 +105,7 @@ TWorkstation Workstation() {
 // One signed-in client with the team database open.
 struct Party {
     SilentPrompts Prompts;
-    TServerClient Client{FastSettings(), Workstation(), &Prompts, nullptr};
+    TServerClient Client{RequestSettings(), RequestWorkstation(), &Prompts, nullptr};
     RecordingView View;
     TServerRequests Requests{Client, &View};
     std::unique_ptr<TPassFile> Db;
@@ -462,7 +462,7 @@ TEST_F(ServerRequests, OneRequestInFlight) {
             }
         }
     } prompts;
-    TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+    TServerClient client(RequestSettings(), RequestWorkstation(), &prompts, nullptr);
     TServerRequests requests(client);
     ASSERT_TRUE(client.ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "alice", "secret"));
     requests.SetDatabase({alice.Db.get(), "team", false, nullptr});

@@ -17,7 +17,7 @@ using namespace nvtest;
 
 namespace {
 
-struct NoPrompts : IServerPrompts {
+struct SessionNoPrompts : IServerPrompts {
     bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
     bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
     bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
@@ -33,7 +33,7 @@ struct DialogView : IServerDatabaseView {
     std::vector<std::string> Removed;
 };
 
-TServerSettings Fast() {
+TServerSettings SessionRequestSettings() {
     TServerSettings s;
     s.ResponseTimeoutMs = 3000;
     s.ConnectTimeoutMs = 3000;
@@ -56,7 +56,7 @@ TEST(ServerSessionRequests, RemovalWaitsForTheOpenDialogThenApplies) {
         SavePassFileToFile(file, TCurFile().KeyFromPassword("secret", nullptr), db);
     }
     TestServer server({"--cert", pki.Good, "--key", pki.Key, "--database", "team=" + file, "--also-user", "bob:pw"});
-    TServerSession session(Fast(), {}, {}, std::make_unique<NoPrompts>());
+    TServerSession session(SessionRequestSettings(), {}, {}, std::make_unique<SessionNoPrompts>());
     DialogView view;
     session.Requests().SetView(&view);
     ASSERT_TRUE(session.Client().ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "alice", "secret"));
@@ -65,8 +65,8 @@ TEST(ServerSessionRequests, RemovalWaitsForTheOpenDialogThenApplies) {
     auto db = LoadPassFileFromStream(stream, session.Client().ServerInfo().Key);
     session.Requests().SetDatabase({db.get(), "team", false, nullptr});
 
-    NoPrompts prompts;
-    TServerClient bob(Fast(), {}, &prompts, nullptr);
+    SessionNoPrompts prompts;
+    TServerClient bob(SessionRequestSettings(), {}, &prompts, nullptr);
     ASSERT_TRUE(bob.ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "bob", "pw"));
     TServerRequests bobs(bob);
     TMemoryStream ignored;
