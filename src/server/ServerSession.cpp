@@ -160,6 +160,7 @@ TWorkstation CurrentWorkstation() {
     const size_t slash = w.SamUserName.find('\\');
     w.ComputerName = slash == std::string::npos ? w.SamUserName : w.SamUserName.substr(0, slash);
     w.UserSidKey = GetUserSidKey();
+    w.UserSid = GetCurrentUserSid();
     return w;
 }
 
