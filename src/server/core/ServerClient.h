@@ -143,8 +143,6 @@ public:
     const std::string& Host() const { return FServer; }
     uint16_t Port() const { return FPort; }
     bool Connecting() const { return FConnecting; }
-    // A request waits for its answer or a sign-in runs: no other request may start.
-    bool Busy() const { return FInWait || FConnecting; }
     TNVCertChainEngine* Certificates() const { return FCertificates; }
     // Set while the offline journal is posted back to the server.
     void SetSendingOffline(bool sending) { FSendingOffline = sending; }

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Locations.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "base/Log.h"
@@ -19,6 +18,7 @@
 #include "database/model/PassFile.h"
 #include "server/core/DataPacket.h"
 #include "server/core/ServerClient.h"
+#include "server/core/ServerNames.h"
 #include "server/core/ServerProtocol.h"
 
 namespace nv {
@@ -57,15 +57,13 @@ bool MayStoreCopy(const TPassFile& db) {
 
 std::string ServerCopyName(const std::string& serverName) {
     if (serverName.empty()) return {};
-    std::string safe = MakeSafeFileName(serverName);
-    if (safe == serverName) return safe;
-    // Whatever the reduction dropped, the digest keeps the names apart.
-    const std::string tag = "_" + Digest8(serverName);
+    if (IsSafeServerFileName(serverName)) return serverName;
+    // Whatever the reduction changed, the digest keeps the names apart.
+    const std::string safe = SafeServerFileName(serverName);
     const std::string ext = ExtractFileExt(safe);
-    std::string base = safe.substr(0, safe.size() - ext.size());
-    if (base.empty() || base.find_first_not_of('_') == std::string::npos) base = "database";
-    std::string out = MakeSafeFileName(base + tag + (ext.size() > 1 && ext.size() < 16 ? ext : std::string()));
-    return out;
+    const bool keepExt = ext.size() > 1 && ext.size() < 16 && ext.size() < safe.size();
+    const std::string base = keepExt ? safe.substr(0, safe.size() - ext.size()) : safe;
+    return SafeServerFileName(base + "_" + Digest8(serverName) + (keepExt ? ext : std::string()));
 }
 
 TServerKeyMaterial::~TServerKeyMaterial() {
