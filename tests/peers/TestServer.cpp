@@ -274,7 +274,9 @@ bool ServeDatabases(Peer& peer, const TKey256& key, TCSDataPacket& p, bool signe
         result = 6;
     }
     Log("apply " + std::to_string(type) + mark + " " + fp + " " + std::to_string(result));
-    Answer(peer, key, raw, result, GetPacketText(p), {}, fp);
+    // The change goes back as the server pushes it: the entry and its parts.
+    const bool echoData = type != 90389 && type != 91136;
+    Answer(peer, key, raw, result, GetPacketText(p), echoData ? GetPacketData(p) : std::string(), GetPacketData2(p));
     return true;
 }
 

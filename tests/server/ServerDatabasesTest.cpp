@@ -16,6 +16,7 @@
 #include "server/core/ClientSyncRequests.h"
 #include "server/core/ServerClient.h"
 #include "server/core/ServerDatabases.h"
+#include "server/core/ServerRequests.h"
 #include "server/core/ServerSync.h"
 
 using namespace nv;
@@ -408,7 +409,9 @@ TEST_F(ServerDatabases, OfflineChangesArePostedBackWhenTheServerReturns) {
     auto rows = sync.Analyse();
     EXPECT_EQ(rows.size(), 7u);
     for (const auto& row : rows) EXPECT_TRUE(row.Checked) << row.Description;
-    TClientSyncRequests requests(*Client);
+    TServerRequests serverRequests(*Client);
+    serverRequests.SetDatabase({serverDb.get(), "team.pswd", false, nullptr});
+    TClientSyncRequests requests(serverRequests);
     EXPECT_TRUE(sync.Post(rows, requests)) << server->Log();
     EXPECT_FALSE(posting.MustPostToServer());
     EXPECT_TRUE(posting.Modified());

@@ -1,98 +1,48 @@
 #include "server/core/ClientSyncRequests.h"
 
-#include "base/Log.h"
-#include "base/SecureMemory.h"
-#include "base/Stream.h"
-#include "database/model/PassFile.h"
-#include "server/core/DataPacket.h"
+#include "base/StrUtils.h"
+#include "database/model/Info2Item.h"
 #include "server/core/ServerClient.h"
+#include "server/core/ServerRequests.h"
 
 namespace nv {
 
-std::string OneEntryDatabase(const TInfo2Item& item, bool propertiesOnly) {
-    TPassFile db;
-    TInfo2Item& copy = db.Passwords.Add();
-    if (propertiesOnly)
-        item.CopyPropsTo(copy);
-    else
-        item.AssignTo(copy);
-    TMemoryStream stream;
-    db.SaveToStream(stream, false, TKey256{});
-    return stream.DataString();
-}
-
-bool TClientSyncRequests::Send(uint32_t type, const std::string& fileName, const std::string& data,
-                               const std::string& data2) {
-    if (FClient.Busy()) return false;
-    TCSDataPacket packet;
-    packet.dwRequestType = type;
-    SetPacketText(packet, fileName);
-    SetPacketData(packet, data);
-    SetPacketData2(packet, data2);
-    try {
-        return FClient.Request(packet) && FClient.ServerResult();
-    } catch (const std::exception& e) {
-        nvWarning(lcServer) << "request " << type << " failed: " << e.what();
-        return false;
-    }
-}
-
 bool TClientSyncRequests::CreateItem(TInfo2Item* parent, TInfo2Item& item, const std::string& fileName) {
-    std::string data = OneEntryDatabase(item, false);
-    const bool ok = Send(rtCreateItem, fileName, data, parent ? parent->FingerPrint() : std::string());
-    SecureClear(data);
-    return ok;
+    return FRequests.CreateItem(parent, item, fileName);
 }
 
 bool TClientSyncRequests::CreateFolder(TInfo2Item* parent, TInfo2Item& folder, const std::string& fileName) {
-    std::string data = OneEntryDatabase(folder, false);
-    const bool ok = Send(rtCreateFolder, fileName, data, parent ? parent->FingerPrint() : std::string());
-    SecureClear(data);
-    return ok;
+    return FRequests.CreateFolder(parent, folder, fileName);
 }
 
 bool TClientSyncRequests::UpdateItem(TInfo2Item& item, const std::string& fileName) {
-    std::string data = OneEntryDatabase(item, false);
-    const bool ok = Send(rtUpdateItem, fileName, data, item.FingerPrint());
-    SecureClear(data);
-    return ok;
+    return FRequests.UpdateItem(item, fileName);
 }
 
 bool TClientSyncRequests::UpdateFolder(TInfo2Item& folder, const std::string& fileName) {
-    std::string data = OneEntryDatabase(folder, true);
-    const bool ok = Send(rtUpdateFolder, fileName, data, folder.FingerPrint());
-    SecureClear(data);
-    return ok;
+    return FRequests.UpdateFolder(folder, fileName);
 }
 
 bool TClientSyncRequests::MoveItem(TInfo2Item& item, const std::string& targetFingerPrint, const std::string& fileName) {
-    return Send(rtMoveItem, fileName, targetFingerPrint, item.FingerPrint());
+    // A move names the open database only: for another one the row fails and
+    // stays in its journal until that database is opened.
+    if (!SameText(FRequests.Database().Name, fileName)) return false;
+    TInfo2Item target;
+    target.SetFingerPrint(targetFingerPrint);
+    return FRequests.MoveItem(item, targetFingerPrint.empty() ? nullptr : &target);
 }
 
 bool TClientSyncRequests::DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,
                                       const std::string& fileName) {
-    std::string list;
-    for (const std::string& fp : fingerPrints) {
-        if (!list.empty()) list += "\r\n";
-        list += fp;
-    }
-    if (!Send(rtDeleteItems, fileName, reason, list)) return false;
-    // A text in the answer's data part is the server's refusal.
-    return GetPacketData(FClient.LastPacket()).empty();
+    return FRequests.DeleteItems(fingerPrints, reason, fileName);
 }
 
 bool TClientSyncRequests::CreateDocument(TInfo2Item& item, TStream& content, const std::string& fileName) {
-    TMemoryStream bytes;
-    content.Seek(0, TSeekOrigin::soBeginning);
-    bytes.LoadFromStream(content);
-    std::string data = bytes.DataString();
-    const bool ok = Send(rtCreateDocument, fileName, data, item.FingerPrint());
-    SecureClear(data);
-    return ok;
+    return FRequests.CreateDocument(item, content, fileName);
 }
 
 void TClientSyncRequests::SetSendingOffline(bool sending) {
-    FClient.SetSendingOffline(sending);
+    FRequests.Client().SetSendingOffline(sending);
 }
 
 }  // namespace nv

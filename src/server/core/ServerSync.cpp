@@ -130,7 +130,8 @@ bool TServerSync::PostRow(TServerSyncRow& row, IServerSyncRequests& requests) {
         }
     } else {
         // A move made offline: the server's entry goes to the local folder first.
-        const TInfo2Item* server = FServerFile.FindItem(row.FingerPrint);
+        // Not by the index: the answers to earlier rows may have changed the tree.
+        const TInfo2Item* server = FServerFile.Passwords.FindByFinger(row.FingerPrint, true);
         const std::string target = ParentFingerPrint(*local);
         if (server && ParentFingerPrint(*server) != target) ok = requests.MoveItem(*local, target, fileName);
         if (local->IsGroup())
