@@ -151,6 +151,9 @@ public:
     const std::string& CurrentFileName() const { return FCurrentFileName; }
     // A request waits for its answer or a sign-in runs: no other request may start.
     bool Busy() const { return FInWait || FConnecting; }
+    // Makes the next WaitServerResponse wait for a further packet (the one
+    // handled last was not the answer its caller waits for).
+    void ExpectAnswer() { FWaitingServerResponse = true; }
     // For OnPacket: the outcome of the packet being handled, with text as
     // the answer's text when one is given.
     void SetPacketResult(bool ok, const std::string* text = nullptr) {

@@ -1,6 +1,7 @@
 #include "server/core/ServerRequests.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 
 #include <nlohmann/json.hpp>
@@ -85,20 +86,34 @@ bool IsTreeNotice(uint32_t type) {
     }
 }
 
+// Requests whose answer carries the request's data2 (the entry or folder concerned).
+bool EchoesSubject(uint32_t type) {
+    switch (type & ~kOfflineRequestBit) {
+        case rtUpdateItem: case rtCreateItem: case rtLockItem: case rtCreateFolder: case rtRenameFolder:
+        case rtMoveItem: case rtUpdateFolder: case rtImport: case rtDeleteItems: case rtLoadDocument:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 // Marks the one request in flight for its lifetime.
 class TServerRequests::TInFlight {
 public:
-    TInFlight(TServerRequests& owner, uint32_t type, std::string text) : FOwner(owner) {
+    TInFlight(TServerRequests& owner, const TCSDataPacket& packet) : FOwner(owner) {
         FOwner.FInFlight = true;
-        FOwner.FInFlightType = type;
-        FOwner.FInFlightText = std::move(text);
+        FOwner.FAnswerSeen = false;
+        FOwner.FInFlightType = packet.dwRequestType;
+        FOwner.FInFlightText = GetPacketText(packet);
+        FOwner.FInFlightKey = GetPacketData2(packet);
     }
     ~TInFlight() {
         FOwner.FInFlight = false;
         FOwner.FInFlightType = 0;
         FOwner.FInFlightText.clear();
+        FOwner.FInFlightKey.clear();
     }
     TInFlight(const TInFlight&) = delete;
     TInFlight& operator=(const TInFlight&) = delete;
@@ -160,8 +175,10 @@ bool TServerRequests::Send(TCSDataPacket& packet, bool wait, bool silent) {
         packet.Finalize();
         return false;
     }
+    // Notices that came meanwhile are applied first.
+    FClient.ProcessIncoming();
     const uint32_t type = packet.dwRequestType;
-    TInFlight scope(*this, type, GetPacketText(packet));
+    TInFlight scope(*this, packet);
     try {
         if (!FClient.SendDataPacket(packet)) {
             FLocalError = true;
@@ -169,10 +186,21 @@ bool TServerRequests::Send(TCSDataPacket& packet, bool wait, bool silent) {
             return false;
         }
         if (!wait) return true;
-        if (!FClient.WaitServerResponse(type)) {
-            FLocalError = true;
-            FLocalText = FClient.LastServerResponse();
-            return false;
+        const auto start = std::chrono::steady_clock::now();
+        while (true) {
+            if (!FClient.WaitServerResponse(type)) {
+                FLocalError = true;
+                FLocalText = FClient.LastServerResponse();
+                return false;
+            }
+            if (FAnswerSeen) break;
+            // Another client's change of the same type: wait on for the answer.
+            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(FClient.Settings().ResponseTimeoutMs)) {
+                FLocalError = true;
+                FLocalText = kTextTimeout;
+                return false;
+            }
+            FClient.ExpectAnswer();
         }
         return FClient.ServerResult() && !FPacketFailed;
     } catch (const std::exception& e) {
@@ -218,6 +246,7 @@ bool TServerRequests::UpdateItem(TInfo2Item& item, const std::string& fileName) 
         FDatabase.Journal->RecordUpdate(item);
         return true;
     }
+    if (Busy()) return Refuse(kTextServerBusy);
     const std::string name = NameFor(fileName);
     if (name.empty()) return Refuse(kTextNoDatabase);
     item.SetCDate(Now());
@@ -228,6 +257,7 @@ bool TServerRequests::UpdateItem(TInfo2Item& item, const std::string& fileName) 
 
 bool TServerRequests::LockItem(const TInfo2Item& item) {
     if (IsOfflineCopy()) return true;
+    if (Busy()) return Refuse(kTextServerBusy);
     FLockedObject = item.FingerPrint();
     TCSDataPacket p = NewPacket(rtLockItem, NameFor({}), {}, item.FingerPrint());
     return Send(p, true);
@@ -242,6 +272,7 @@ bool TServerRequests::UnlockItem(const TInfo2Item& item) {
 bool TServerRequests::MoveItem(const TInfo2Item& item, const TInfo2Item* target) {
     // The journal has no row for a move: it would be lost at post-back.
     if (IsOfflineCopy()) return Refuse(kTextOfflineRefused);
+    if (Busy()) return Refuse(kTextServerBusy);
     FLockedObject = item.FingerPrint();
     TCSDataPacket p = NewPacket(rtMoveItem, NameFor({}), target ? target->FingerPrint() : "", item.FingerPrint());
     return Send(p, true);
@@ -257,6 +288,7 @@ bool TServerRequests::DeleteItems(const std::vector<std::string>& fingerPrints, 
     }
     const std::string name = NameFor(fileName);
     if (name.empty()) return Refuse(kTextNoDatabase);
+    if (Busy()) return Refuse(kTextServerBusy);
     FLockedObject.clear();
     std::string list;
     for (const std::string& fp : fingerPrints) {
@@ -296,6 +328,7 @@ bool TServerRequests::UpdateFolder(TInfo2Item& folder, const std::string& fileNa
         FDatabase.Journal->RecordUpdate(folder);
         return true;
     }
+    if (Busy()) return Refuse(kTextServerBusy);
     const std::string name = NameFor(fileName);
     if (name.empty()) return Refuse(kTextNoDatabase);
     folder.SetCDate(Now());
@@ -311,6 +344,7 @@ bool TServerRequests::RenameFolder(const TInfo2Item& folder, const std::string& 
         FDatabase.Journal->RecordUpdate(folder);
         return true;
     }
+    if (Busy()) return Refuse(kTextServerBusy);
     FLockedObject = folder.FingerPrint();
     TCSDataPacket p = NewPacket(rtRenameFolder, NameFor({}), newName, folder.FingerPrint());
     return Send(p, true);
@@ -339,6 +373,7 @@ bool TServerRequests::LoadDocument(const TInfo2Item& item, TStream& data, const 
     if (IsOfflineCopy() && fileName.empty()) return Refuse(kTextOfflineRefused);
     const std::string name = NameFor(fileName);
     if (name.empty()) return Refuse(kTextNoDatabase);
+    if (Busy()) return Refuse(kTextServerBusy);
     TCSDataPacket p = NewPacket(rtLoadDocument, name, {}, item.FingerPrint());
     FBufferStream = &data;
     const bool ok = Send(p, true);
@@ -372,6 +407,7 @@ std::string IconStream(const TIconItem& icon) {
 
 bool TServerRequests::AddImage(const TIconItem& icon) {
     if (IsOfflineCopy()) return Refuse(kTextOfflineRefused);
+    if (Busy()) return Refuse(kTextServerBusy);
     FLockedIcon = IconCRCText(icon);
     TCSDataPacket p = NewPacket(rtAddImage, NameFor({}), IconStream(icon), FLockedIcon);
     return Send(p, true);
@@ -379,6 +415,7 @@ bool TServerRequests::AddImage(const TIconItem& icon) {
 
 bool TServerRequests::DeleteImage(const TIconItem& icon) {
     if (IsOfflineCopy()) return Refuse(kTextOfflineRefused);
+    if (Busy()) return Refuse(kTextServerBusy);
     FLockedIcon = IconCRCText(icon);
     TCSDataPacket p = NewPacket(rtDeleteImage, NameFor({}), {}, FLockedIcon);
     return Send(p, true);
@@ -480,6 +517,7 @@ bool TServerRequests::CloseFile() {
 }
 
 bool TServerRequests::GetFile(const std::string& name, TMemoryStream& database, TServerMetadata* metadata) {
+    if (Busy()) return Refuse(kTextServerBusy);
     database.SetSize(0);
     TCSDataPacket p = NewPacket(rtGetFile, name);
     FServerStream = &database;
@@ -523,7 +561,7 @@ uint32_t TServerRequests::LastServerError() const {
 // ---------------------------------------------------------------- the dispatcher
 
 void TServerRequests::Fail(const std::string& text) {
-    FPacketFailed = true;
+    if (FHandlingAnswer) FPacketFailed = true;
     if (!text.empty()) FFailText = text;
     FClient.SetPacketResult(false, text.empty() ? nullptr : &text);
 }
@@ -534,8 +572,10 @@ bool TServerRequests::Guard(const TCSDataPacket& packet) const {
 }
 
 bool TServerRequests::AnswersInFlight(const TCSDataPacket& packet) const {
-    return FInFlight && (packet.dwRequestType & ~kOfflineRequestBit) == FInFlightType &&
-           SameText(GetPacketText(packet), FInFlightText);
+    if (!FInFlight || (packet.dwRequestType & ~kOfflineRequestBit) != (FInFlightType & ~kOfflineRequestBit)) return false;
+    if (packet.dwResult != 0) return true;
+    if (!SameText(GetPacketText(packet), FInFlightText)) return false;
+    return !EchoesSubject(FInFlightType) || SameText(GetPacketData2(packet), FInFlightKey);
 }
 
 TInfo2Item* TServerRequests::Find(const std::string& fingerPrint) const {
@@ -545,10 +585,16 @@ TInfo2Item* TServerRequests::Find(const std::string& fingerPrint) const {
 
 void TServerRequests::ProcessPacket(const TCSDataPacket& packet) {
     const uint32_t type = packet.dwRequestType & ~kOfflineRequestBit;
+    FHandlingAnswer = AnswersInFlight(packet);
+    if (FHandlingAnswer) FAnswerSeen = true;
+    struct TLeave {
+        bool& Flag;
+        ~TLeave() { Flag = false; }
+    } leave{FHandlingAnswer};
     try {
         if (IsTreeNotice(type) && !Guard(packet)) {
             // The answer to a request about another database (a post-back) keeps its result.
-            if (AnswersInFlight(packet)) {
+            if (FHandlingAnswer) {
                 if (type == rtDeleteItems && !GetPacketData(packet).empty()) Fail(GetPacketData(packet));
                 if (type == rtLoadDocument && packet.dwResult == 0) WriteDocument(packet);
                 return;
@@ -568,6 +614,7 @@ void TServerRequests::ProcessPacket(const TCSDataPacket& packet) {
                 ApplyMetadata(GetPacketData2(packet));
                 return;
             case rtGetFile:
+                if (!FHandlingAnswer) return;
                 if (FServerStream) FServerStream->SetSize(0);
                 if (packet.dwResult != 0) return;
                 ApplyMetadata(GetPacketData2(packet));
@@ -590,7 +637,7 @@ void TServerRequests::ProcessPacket(const TCSDataPacket& packet) {
                 return;
             }
             case rtLockItem:
-                if (!SameText(GetPacketData2(packet), FLockedObject)) Fail();
+                if (FHandlingAnswer && !SameText(GetPacketData2(packet), FLockedObject)) Fail();
                 return;
             case rtLoadDocument:
                 return WriteDocument(packet);
@@ -652,7 +699,7 @@ void TServerRequests::ApplyMetadata(const std::string& json) {
 }
 
 void TServerRequests::WriteDocument(const TCSDataPacket& packet) {
-    if (!FBufferStream) return;
+    if (!FBufferStream || !FHandlingAnswer) return;
     FBufferStream->SetSize(0);
     FBufferStream->Seek(0, TSeekOrigin::soBeginning);
     const int64_t n = static_cast<int64_t>(packet.Data.size());
@@ -801,6 +848,7 @@ void TServerRequests::ApplyIcon(const TCSDataPacket& packet, bool added) {
         try {
             TMemoryStream stream(GetPacketData(packet));
             icon.LoadFromStream(stream);
+            if (icon.SmallData().Size() == 0) throw EAbort();
         } catch (const std::exception&) {
             icons.Delete(icons.Count() - 1);
             throw;

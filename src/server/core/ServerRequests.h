@@ -197,6 +197,9 @@ private:
     // A notice about the open database: it is open, the notice reports
     // success and names it.
     bool Guard(const TCSDataPacket& packet) const;
+    // Whether the packet answers the request in flight rather than being
+    // another client's change of the same type: a refusal, or the same
+    // database and subject.
     bool AnswersInFlight(const TCSDataPacket& packet) const;
     TInfo2Item* Find(const std::string& fingerPrint) const;
     void ApplyMetadata(const std::string& json);
@@ -226,7 +229,9 @@ private:
     TMemoryStream* FServerStream = nullptr;
     bool FInFlight = false;
     uint32_t FInFlightType = 0;
-    std::string FInFlightText;
+    std::string FInFlightText, FInFlightKey;
+    // The packet being handled is the answer of the request in flight; it has arrived.
+    bool FHandlingAnswer = false, FAnswerSeen = false;
     // Set by the dispatcher when it refuses the packet the current request waits for.
     bool FPacketFailed = false;
     std::string FFailText;
