@@ -331,7 +331,7 @@ TEST_F(ServerDatabases, DailyRefreshAndReconnectionNeverNestWithARequest) {
     journal.RecordUpdate(copyDb->Passwords[0]);
     journal.SaveToFile(copy);
     bool reconnectedInside = true, posted = false;
-    Dbs->PostSilently = [&](TOfflineRecorder&, const TCurFile&) {
+    Dbs->PostSilently = [&](TPassFile&, TOfflineRecorder&, const TCurFile&) {
         posted = true;
         reconnectedInside = Dbs->ReconnectToServer();
         return true;

@@ -218,7 +218,7 @@ void TServerDatabases::SyncOne(const std::string& serverName) {
     if (FileExists(local)) {
         journal.InitDB(local);
         haveJournal = true;
-        if (journal.MustPostToServer() && PostSilently && PostSilently(journal, copy)) {
+        if (journal.MustPostToServer() && PostSilently && PostSilently(*db, journal, copy)) {
             journal.OfflineItems.Clear();
             journal.SetModified(true);
             if (!Download(serverName, stream)) return;

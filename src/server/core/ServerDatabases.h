@@ -54,15 +54,16 @@ public:
     // file name. Always a file directly inside CopyFolder().
     std::string LocalCopyPath(const std::string& serverName) const;
     std::string CopyFolder() const;
+    void SetDatabaseFolder(std::string folder) { FDatabaseFolder = std::move(folder); }
 
     // What the signed-in user's key is made from; filled by the caller
     // (password from the client, SID from the workstation).
     std::function<TServerKeyMaterial()> KeyMaterial;
     // The current database (for SyncFileWithServer's tests of location and name).
     std::function<const TCurFile&()> CurrentFile;
-    // ShowServerSync in silent mode: posts the journal of the copy, true when
-    // nothing is left to post.
-    std::function<bool(TOfflineRecorder& journal, const TCurFile& copy)> PostSilently;
+    // ShowServerSync in silent mode: posts the journal of the copy against the
+    // database as just downloaded; true when nothing is left to post.
+    std::function<bool(TPassFile& server, TOfflineRecorder& journal, const TCurFile& copy)> PostSilently;
     // Reads and writes the day number of the last daily refresh.
     std::function<int()> LastSyncDay;
     std::function<void(int)> SetLastSyncDay;
