@@ -276,6 +276,7 @@ bool ServeDatabases(Peer& peer, const TKey256& key, TCSDataPacket& p, bool signe
         return true;
     }
     if (type == 90164) {
+        Log("90164 " + GetPacketText(p));
         Answer(peer, key, raw, 0, GetPacketText(p));
         return true;
     }
