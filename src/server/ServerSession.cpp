@@ -30,6 +30,20 @@ const TFormTexts kTexts(
         {"IDS_10", "Connection timeout."},
         {"IDS_11", "Operation aborted."},
         {"IDS_26", "Not connected to server."},
+        {"IDS_27", "Object not found on server."},
+        {"IDS_28", "Object was locked by different user. Please try again later."},
+        {"IDS_29", "Access denied."},
+        {"IDS_30", "The Server is not running."},
+        {"IDS_31", "Object was corrupted."},
+        {"IDS_32", "User already exists."},
+        {"IDS_35", "This operation requires Administrator account."},
+        {"IDS_36", "Internal server error."},
+        {"IDS_37", "Registration error."},
+        {"IDS_38", "The folder already exists."},
+        {"IDS_39", "The folder is not empty."},
+        {"IDS_ServerBusy", "The server is still answering another request. Please try again."},
+        {"IDS_OfflineRefused", "This change cannot be made while the database is offline."},
+        {"IDS_NoServerDatabase", "No server database is open."},
         {"IDS_33", "Password on the server has been successfully changed."},
         {"IDS_34", "Failed to change password on the server."},
         {"IDS_54", "Could not connect to the Enterprise Server."},
@@ -211,6 +225,7 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
     FAutoSyncTimer->setSingleShot(true);
     FAutoSyncTimer->setInterval(5000);
     connect(FAutoSyncTimer, &QTimer::timeout, this, &TServerSession::TimerAutoSyncTimer);
+    FRequests->Reconnect = [this] { return FDatabases->ReconnectToServer(); };
     FPollTimer = new QTimer(this);
     FPollTimer->setObjectName(QStringLiteral("TimerPollNVServer"));
     FPollTimer->setInterval(50);
@@ -226,11 +241,14 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
 TServerSession::~TServerSession() {
     if (g_Session == this) SetServerSession(nullptr);
     FClient->OnConnectionLost = nullptr;
+    FRequests.reset();
     FClient->DisconnectFromServer();
 }
 
 void TServerSession::Poll() {
     FClient->ProcessIncoming();
+    // Removals that waited for the dialogs to close.
+    if (FRequests->PendingCount() > 0) FRequests->ApplyPending();
 }
 
 bool TServerSession::LoginToPWDServer(bool silentMode) {
@@ -346,6 +364,10 @@ TServerSession& ProgramServerSession() {
         SetServerSession(g_ProgramSession.get());
     }
     return *g_ProgramSession;
+}
+
+QString TranslatedServerText(const std::string& text) {
+    return Translated(text);
 }
 
 void ReleaseProgramServerSession() {

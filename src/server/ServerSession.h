@@ -53,7 +53,7 @@ public:
     ~TServerSession() override;
 
     TServerClient& Client() { return *FClient; }
-    // The requests on server databases (the client's one dispatcher).
+    // The request routines and the dispatcher of the open server database.
     TServerRequests& Requests() { return *FRequests; }
     // Downloads, local copies, their refresh and the reconnection.
     TServerDatabases& Databases() { return *FDatabases; }
@@ -116,5 +116,7 @@ void SetServerSession(TServerSession* session);
 TServerSession& ProgramServerSession();
 // Ends it (at program exit, before the application object goes).
 void ReleaseProgramServerSession();
+// One of the client's texts (a line each) in the active language; other text as it is.
+QString TranslatedServerText(const std::string& text);
 
 }  // namespace nv

@@ -289,6 +289,8 @@ TEST_F(ServerRequests, SecondClientsChangesAppearInTheOpenDatabase) {
     Party alice, bob;
     ASSERT_TRUE(alice.Open(server.Port, "alice", "secret"));
     ASSERT_TRUE(bob.Open(server.Port, "bob", "pw"));
+    // A request that names the database by its fingerprint does not make its notices foreign.
+    ASSERT_TRUE(alice.Requests.RevokePermission({kTop}));
 
     // bob's own update comes back to him as the answer and changes nothing there.
     TInfo2Item& bobsTop = *bob.Find(kTop);
@@ -363,24 +365,30 @@ TEST_F(ServerRequests, RemovalsWaitWhileADialogHoldsEntries) {
     ASSERT_TRUE(alice.Open(server.Port, "alice", "secret"));
     ASSERT_TRUE(bob.Open(server.Port, "bob", "pw"));
 
-    // An editor is open on the top entry.
+    // An editor is open on the top entry, another dialog shows the folder.
     alice.View.Modal = 1;
     TInfo2Item* edited = alice.Find(kTop);
-    ASSERT_TRUE(bob.Requests.DeleteItems({kTop, kMail}, {}));
+    TInfo2Item& bobsTop = *bob.Find(kTop);
+    bobsTop.ID = "changed by bob";
+    ASSERT_TRUE(bob.Requests.LockItem(bobsTop));
+    ASSERT_TRUE(bob.Requests.UpdateItem(bobsTop));
+    ASSERT_TRUE(bob.Requests.DeleteItems({kMail}, {}));
     ASSERT_TRUE(bob.Push(rtFolderDeleted, "team", {}, kMail));
-    ASSERT_TRUE(alice.PumpUntil([&] { return alice.Requests.PendingCount() == 2; }));
+    ASSERT_TRUE(alice.PumpUntil([&] { return alice.Requests.PendingCount() == 3; }));
     alice.Requests.ApplyPending();
     EXPECT_EQ(alice.Find(kTop), edited) << "still there while the dialog is open";
-    edited->ID = "the editor still writes";
+    EXPECT_EQ(edited->ID, "Top entry") << "its values wait as well";
+    ASSERT_NE(alice.Find(kInMail), nullptr);
     EXPECT_TRUE(alice.View.Removing.empty());
 
     alice.View.Modal = 0;
     alice.Requests.ApplyPending();
     EXPECT_EQ(alice.Requests.PendingCount(), 0);
-    EXPECT_EQ(alice.Find(kTop), nullptr);
+    EXPECT_EQ(alice.Find(kTop), edited);
+    EXPECT_EQ(edited->ID, "changed by bob");
     EXPECT_EQ(alice.Find(kMail), nullptr);
     EXPECT_EQ(alice.Find(kInMail), nullptr);
-    EXPECT_EQ(alice.View.Removing, (std::vector<std::string>{kMail, kTop}));
+    EXPECT_EQ(alice.View.Removing, std::vector<std::string>{kMail});
 }
 
 TEST_F(ServerRequests, HostileNoticesCannotHarmTheClient) {
@@ -462,4 +470,29 @@ TEST_F(ServerRequests, OneRequestInFlight) {
     EXPECT_FALSE(prompts.NestedOk);
     EXPECT_EQ(prompts.Text, kTextServerBusy);
     EXPECT_EQ(server.Log().find("request 90369"), std::string::npos);
+}
+
+TEST_F(ServerRequests, OfflineServerRefusesUntilItComesBack) {
+    TestServer server(Args());
+    Party alice;
+    ASSERT_TRUE(alice.Open(server.Port, "alice", "secret"));
+    int reconnects = 0;
+    alice.Requests.Reconnect = [&] {
+        ++reconnects;
+        return alice.Client.ReconnectAttempt();
+    };
+
+    server.GoOffline();
+    ASSERT_TRUE(alice.PumpUntil([&] { return !alice.Client.LoggedOn(); }));
+    EXPECT_FALSE(alice.Requests.LockItem(*alice.Find(kTop)));
+    EXPECT_EQ(alice.Requests.LastServerResponse(), "Not connected to server.");
+    EXPECT_EQ(reconnects, 1) << "one sign-in is tried before giving up";
+    EXPECT_FALSE(alice.Requests.Busy());
+
+    server.ComeBack();
+    // The server takes its switch on its next turn.
+    for (int i = 0; i < 100 && !alice.Requests.LockItem(*alice.Find(kTop)); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(alice.Client.LoggedOn());
+    EXPECT_TRUE(alice.Requests.UnlockItem(*alice.Find(kTop)));
 }

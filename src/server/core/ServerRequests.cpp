@@ -131,10 +131,12 @@ TServerRequests::~TServerRequests() {
 }
 
 void TServerRequests::SetDatabase(const TServerDatabase& database) {
-    if (database.File != FDatabase.File) FPending.clear();
+    if (database.File != FDatabase.File) {
+        FPending.clear();
+        FLockedObject.clear();
+        FLockedIcon.clear();
+    }
     FDatabase = database;
-    FLockedObject.clear();
-    FLockedIcon.clear();
 }
 
 // ---------------------------------------------------------------- sending
@@ -436,7 +438,11 @@ bool TServerRequests::DeleteCategory(const std::string& category) {
 // ---------------------------------------------------------------- permissions and seals
 
 bool TServerRequests::AddPermission(const TInfo2Item& entry, const TPWDAccessRights& permission) {
-    (void)entry;
+    (void)entry;  // the permission names what it grants
+    return AddPermission(permission);
+}
+
+bool TServerRequests::AddPermission(const TPWDAccessRights& permission) {
     if (IsOfflineCopy() || !FDatabase.File) return Refuse(IsOfflineCopy() ? kTextOfflineRefused : kTextNoDatabase);
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     permission.SaveToJSON(json);
@@ -584,6 +590,7 @@ TInfo2Item* TServerRequests::Find(const std::string& fingerPrint) const {
 }
 
 void TServerRequests::ProcessPacket(const TCSDataPacket& packet) {
+    if (BeforePacket) BeforePacket();
     const uint32_t type = packet.dwRequestType & ~kOfflineRequestBit;
     FHandlingAnswer = AnswersInFlight(packet);
     if (FHandlingAnswer) FAnswerSeen = true;
@@ -664,17 +671,8 @@ void TServerRequests::ProcessPacket(const TCSDataPacket& packet) {
                 return ApplyIcon(packet, true);
             case rtDeleteImage:
                 return ApplyIcon(packet, false);
-            case rtUpdateFolder: {
-                const auto received = ReceivedDatabase(packet);
-                if (received->Passwords.Empty()) return Fail();
-                const TInfo2Item& r = received->Passwords[0];
-                TInfo2Item* folder = Find(r.FingerPrint());
-                if (!folder || !folder->IsGroup() || !r.IsGroup()) return Fail();
-                r.CopyPropsTo(*folder);
-                if (SameText(r.FingerPrint(), FLockedObject)) FLockedObject.clear();
-                if (FView) FView->EntryChanged(folder->FingerPrint());
-                return;
-            }
+            case rtUpdateFolder:
+                return ApplyFolderProps(packet);
             case rtImport:
                 return ApplyImport(packet);
             case rtDeleteItems: {
@@ -739,7 +737,7 @@ bool TServerRequests::AddCopy(const TInfo2Item& received, TInfo2Items& target) {
 }
 
 void TServerRequests::ApplyUpdate(const TCSDataPacket& packet) {
-    const auto received = ReceivedDatabase(packet);
+    std::shared_ptr<TPassFile> received = ReceivedDatabase(packet);
     if (received->Passwords.Empty()) {
         FLockedObject.clear();
         return Fail();
@@ -748,9 +746,19 @@ void TServerRequests::ApplyUpdate(const TCSDataPacket& packet) {
     const bool own = SameText(r.FingerPrint(), FLockedObject);
     FLockedObject.clear();
     if (own) return;
+    const TInfo2Item* local = Find(r.FingerPrint());
+    if (!local || local->IsGroup() != r.IsGroup()) return Fail();
+    // Taking the values frees the entry's history and lists, which a dialog may show.
+    if (MustWait()) {
+        FPending.push_back([this, received] { UpdateFrom(received->Passwords[0]); });
+        return;
+    }
+    if (!UpdateFrom(r)) Fail();
+}
+
+bool TServerRequests::UpdateFrom(const TInfo2Item& r) {
     TInfo2Item* local = Find(r.FingerPrint());
-    if (!local) return Fail();
-    if (local->IsGroup() != r.IsGroup()) return Fail();
+    if (!local || local->IsGroup() != r.IsGroup()) return false;
     if (local->IsGroup()) {
         // A folder keeps its sub-tree: only its own values change.
         r.CopyPropsTo(*local);
@@ -760,8 +768,33 @@ void TServerRequests::ApplyUpdate(const TCSDataPacket& packet) {
         copy.SubItems.Clear();
         copy.AssignTo(*local);
     }
-    if (!MayKeep(*local)) return Remove({local->FingerPrint()});
+    if (!MayKeep(*local)) {
+        Remove({local->FingerPrint()});
+        return true;
+    }
     if (FView) FView->EntryChanged(local->FingerPrint());
+    return true;
+}
+
+void TServerRequests::ApplyFolderProps(const TCSDataPacket& packet) {
+    std::shared_ptr<TPassFile> received = ReceivedDatabase(packet);
+    if (received->Passwords.Empty()) return Fail();
+    const TInfo2Item& r = received->Passwords[0];
+    const TInfo2Item* folder = Find(r.FingerPrint());
+    if (!folder || !folder->IsGroup() || !r.IsGroup()) return Fail();
+    if (SameText(r.FingerPrint(), FLockedObject)) FLockedObject.clear();
+    const auto apply = [this, received] {
+        const TInfo2Item& props = received->Passwords[0];
+        TInfo2Item* target = Find(props.FingerPrint());
+        if (!target || !target->IsGroup()) return;
+        props.CopyPropsTo(*target);
+        if (FView) FView->EntryChanged(target->FingerPrint());
+    };
+    if (MustWait()) {
+        FPending.push_back(apply);
+        return;
+    }
+    apply();
 }
 
 void TServerRequests::ApplyCreate(const TCSDataPacket& packet, bool folder) {
@@ -863,10 +896,15 @@ void TServerRequests::ApplyIcon(const TCSDataPacket& packet, bool added) {
 
 // ---------------------------------------------------------------- removals
 
+bool TServerRequests::MustWait() const {
+    return FInFlight || !FPending.empty() || (FView && FView->ModalDialogCount() > 0);
+}
+
 void TServerRequests::Remove(const std::vector<std::string>& fingerPrints) {
-    // A dialog may hold any entry: nothing is freed until the dialogs are closed.
-    if (!FPending.empty() || (FView && FView->ModalDialogCount() > 0)) {
-        FPending.push_back(fingerPrints);
+    // A dialog, or the caller of the request in flight, may hold any entry:
+    // nothing is freed until they are done.
+    if (MustWait()) {
+        FPending.push_back([this, fingerPrints] { RemoveNow(fingerPrints); });
         return;
     }
     RemoveNow(fingerPrints);
@@ -887,10 +925,11 @@ void TServerRequests::RemoveNow(const std::vector<std::string>& fingerPrints) {
 }
 
 void TServerRequests::ApplyPending() {
-    while (!FPending.empty() && !(FView && FView->ModalDialogCount() > 0)) {
-        std::vector<std::string> next = std::move(FPending.front());
+    if (BeforePacket) BeforePacket();
+    while (!FPending.empty() && !FInFlight && !(FView && FView->ModalDialogCount() > 0)) {
+        const std::function<void()> next = std::move(FPending.front());
         FPending.pop_front();
-        if (FDatabase.File) RemoveNow(next);
+        if (FDatabase.File) next();
     }
 }
 

@@ -114,6 +114,7 @@ public:
     TServerClient& Client() { return FClient; }
     void SetView(IServerDatabaseView* view) { FView = view; }
     // The open server database; an empty one (the default) when none is.
+    // Another database drops the waiting changes and the own-change marks.
     void SetDatabase(const TServerDatabase& database);
     void ClearDatabase() { SetDatabase({}); }
     const TServerDatabase& Database() const { return FDatabase; }
@@ -143,6 +144,7 @@ public:
     bool DeleteCategory(const std::string& category);
     // Permissions and seals.
     bool AddPermission(const TInfo2Item& entry, const TPWDAccessRights& permission);
+    bool AddPermission(const TPWDAccessRights& permission);
     bool DeletePermission(const TPWDAccessRights& permission);
     bool RevokePermission(const std::vector<std::string>& fingerPrints);
     bool RequestApproval(const TInfo2Item& item, const std::string& reason);
@@ -168,8 +170,9 @@ public:
     const TNVServerData& ServerData() const { return FServerData; }
     const TServerMetadata& LastMetadata() const { return FMetadata; }
 
-    // Applies the removals that waited for the dialogs to close; the main
-    // thread's poll calls it. Nothing while a dialog is open.
+    // Applies the removals and value changes that waited for the dialogs to
+    // close or the request to end; the main thread's poll calls it. Nothing
+    // while a dialog is open or a request is in flight.
     void ApplyPending();
     int PendingCount() const { return static_cast<int>(FPending.size()); }
 
@@ -184,6 +187,10 @@ public:
     // Tries one sign-in again when a request finds the connection down
     // (none: the request fails with "Not connected to server.").
     std::function<bool()> Reconnect;
+    // Runs before each packet is handled and before waiting changes apply:
+    // the owner brings the open database up to date here (SetDatabase), so
+    // that nothing touches a database that was closed meanwhile.
+    std::function<void()> BeforePacket;
 
 private:
     class TInFlight;
@@ -205,6 +212,11 @@ private:
     void ApplyMetadata(const std::string& json);
     void WriteDocument(const TCSDataPacket& packet);
     void ApplyUpdate(const TCSDataPacket& packet);
+    bool UpdateFrom(const TInfo2Item& received);
+    void ApplyFolderProps(const TCSDataPacket& packet);
+    // Changes that free or replace parts of entries wait: a dialog is open,
+    // a request is in flight, or earlier ones wait already.
+    bool MustWait() const;
     void ApplyCreate(const TCSDataPacket& packet, bool folder);
     void ApplyMove(const TCSDataPacket& packet);
     void ApplyImport(const TCSDataPacket& packet);
@@ -238,8 +250,8 @@ private:
     // A failure of this side (refusal, lost connection, timeout) with its text.
     bool FLocalError = false;
     std::string FLocalText;
-    // Fingerprints of removals waiting for the dialogs, in arrival order.
-    std::deque<std::vector<std::string>> FPending;
+    // Removals and value changes waiting for the dialogs, in arrival order.
+    std::deque<std::function<void()>> FPending;
 };
 
 }  // namespace nv
