@@ -669,6 +669,8 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
 void TfrmPassMain::ClosePasswordFile() {
     if (WorkingFile) LogProgramEvent(QStringLiteral("closed ") + QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)));
     FileLocation = static_cast<uint8_t>(CurrentFile.Location);
+    // A server database: the server is told before the database goes.
+    ReleaseRemoteDatabase();
     ClearUI();
     StopAutoMinimizeTimer();
     CurrentFile = TCurFile{};

@@ -44,27 +44,26 @@ protected:
         SavePassFileToFile(file, info.KeyFromPassword("secret", nullptr), team);
         Server = std::make_unique<nvtest::TestServer>(
             std::vector<std::string>{"--cert", Pki->Good, "--key", Pki->Key, "--databases", Store});
-        TServerSettings settings;
-        settings.ResponseTimeoutMs = 3000;
-        settings.DiscoveryTimeoutMs = 300;
-        Session = std::make_unique<TServerSession>(settings, TWorkstation{}, std::string(),
-                                                   std::make_unique<TServerPrompts>());
+        TServerSession& session = ProgramServerSession();
+        session.Client().Settings().DiscoveryTimeoutMs = 200;
+        session.Client().Settings().ResponseTimeoutMs = 5000;
         const int port = Server->Port;
-        Session->ShowLoginDialog = [port](TServerClient& c) {
+        session.ShowLoginDialog = [port](TServerClient& c) {
             return c.ConnectToServer("localhost", static_cast<uint16_t>(port), "alice", "secret");
         };
-        SetServerSession(Session.get());
     }
     void TearDown() override {
         Window.reset();
-        SetServerSession(nullptr);
-        Session.reset();
+        TServerSession& s = ProgramServerSession();
+        s.Requests().SetView(nullptr);
+        s.Requests().ClearDatabase();
+        s.Client().DisconnectFromServer();
+        CurrentFile.Location = flLocal;
         Server.reset();
         MainWindowTest::TearDown();
     }
     std::string Store;
     std::unique_ptr<nvtest::TestServer> Server;
-    std::unique_ptr<TServerSession> Session;
 };
 nvtest::TestPki* ServerDatabase::Pki = nullptr;
 
@@ -72,6 +71,8 @@ nvtest::TestPki* ServerDatabase::Pki = nullptr;
 
 TEST_F(ServerDatabase, OpensFromTheServerAndSendsItsChanges) {
     TfrmPassMain& w = Open();
+    w.InstallServerRequests();
+    TServerSession& session = ProgramServerSession();
     TCurFile file;
     file.Location = flPWDServer;
     file.DisplayFileName = file.RemoteFileName = "pwds://localhost/team.pswd";
@@ -89,11 +90,11 @@ TEST_F(ServerDatabase, OpensFromTheServerAndSendsItsChanges) {
 
     // Offline, a move is refused with a message rather than lost.
     CurrentFile.Offline = true;
-    Session->Requests().SetDatabase({WorkingFile, "team.pswd", true, nullptr});
+    session.Requests().SetDatabase({WorkingFile, "team.pswd", true, nullptr});
     EXPECT_FALSE(w.ServerRequests.MoveItem(bank, WorkingFile->Passwords.Find("Mail")->SubItems));
     EXPECT_FALSE(w.ServerRequests.LastServerResponse().isEmpty());
     CurrentFile.Offline = false;
-    Session->Requests().SetDatabase({WorkingFile, "team.pswd", false, nullptr});
+    session.Requests().SetDatabase({WorkingFile, "team.pswd", false, nullptr});
 
     w.ClosePasswordFile();
     EXPECT_FALSE(WorkingFile);
