@@ -22,7 +22,7 @@ namespace nv {
 namespace {
 
 // The client's own texts arrive in English; they are looked up here by that text.
-const TFormTexts kTexts(
+const TFormTexts kServerSessionTexts(
     "TServerPrompts",
     {
         {"IDS_2", "Unable to log in to Norvane Enterprise Server."},
@@ -76,13 +76,13 @@ QString Translated(const std::string& text) {
     QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
     for (QString& line : lines) {
         const std::string english = line.toStdString();
-        for (const TTextDef& d : kTexts.Texts())
+        for (const TTextDef& d : kServerSessionTexts.Texts())
             if (english == d.English) {
-                line = kTexts(d.Id);
+                line = kServerSessionTexts(d.Id);
                 break;
             }
         if (line.startsWith(QLatin1String("Error code: ")))
-            line = FormatText(kTexts("IDS_55"), {line.mid(12).toInt()});
+            line = FormatText(kServerSessionTexts("IDS_55"), {line.mid(12).toInt()});
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -147,11 +147,11 @@ bool TServerPrompts::ShowConnectionFailure(const std::string& text, const std::s
     TTaskDialog dlg;
     dlg.Caption = ApplicationTitle();
     dlg.MainIcon = TTaskDialog::tdiWarning;
-    dlg.Title = kTexts("IDS_54");
+    dlg.Title = kServerSessionTexts("IDS_54");
     dlg.Text = Translated(text);
     if (!details.empty()) dlg.Text += QStringLiteral("\n\n") + Translated(details);
-    dlg.Buttons.push_back({kTexts("IDS_Close"), mrClose});
-    dlg.Buttons.push_back({kTexts("IDS_57"), mrOffline});
+    dlg.Buttons.push_back({kServerSessionTexts("IDS_Close"), mrClose});
+    dlg.Buttons.push_back({kServerSessionTexts("IDS_57"), mrOffline});
     dlg.DefaultButton = mrClose;
     dlg.Execute();
     const bool offline = dlg.ModalResult == mrOffline;
@@ -282,7 +282,7 @@ bool TServerSession::LoginToPWDServer(bool silentMode) {
 
 void TServerSession::ConnectionLost() {
     if (!DisconnectNoticeOff())
-        MainWindow().ShowNotification(FormatText(kTexts("IDS_ServerDisconnect"), {QString::fromStdString(FClient->Host()),
+        MainWindow().ShowNotification(FormatText(kServerSessionTexts("IDS_ServerDisconnect"), {QString::fromStdString(FClient->Host()),
                                                                               QString::number(FClient->Port())}),
                                   nfInformation, -1, 5000);
     FReconnectTimer->stop();
@@ -299,10 +299,10 @@ void TServerSession::TimerReconnectNVServerTimer() {
     }
     ++FAttempts;
     if (!DisconnectNoticeOff())
-        MainWindow().ShowNotification(FormatText(kTexts("IDS_Reconnecting"), {FAttempts}), nfInformation, 0, 5000);
+        MainWindow().ShowNotification(FormatText(kServerSessionTexts("IDS_Reconnecting"), {FAttempts}), nfInformation, 0, 5000);
     // Never inside another request's wait or the daily refresh: that counts as a failed attempt.
     if (FDatabases->ReconnectToServer()) {
-        if (!DisconnectNoticeOff()) MainWindow().ShowNotification(kTexts("IDS_Reconnected"), nfInformation, 0, 5000);
+        if (!DisconnectNoticeOff()) MainWindow().ShowNotification(kServerSessionTexts("IDS_Reconnected"), nfInformation, 0, 5000);
         FAttempts = 0;
         return;
     }
@@ -310,7 +310,7 @@ void TServerSession::TimerReconnectNVServerTimer() {
         FReconnectTimer->start(ReconnectInterval * 1000);
         return;
     }
-    if (!DisconnectNoticeOff()) MainWindow().ShowNotification(kTexts("IDS_NotReconnected"), nfWarning, 0, 5000);
+    if (!DisconnectNoticeOff()) MainWindow().ShowNotification(kServerSessionTexts("IDS_NotReconnected"), nfWarning, 0, 5000);
     FAttempts = 0;
 }
 
@@ -331,8 +331,8 @@ void TServerSession::ShowReconnectPrompt(const QString& title) {
     dlg.Caption = ApplicationTitle();
     dlg.MainIcon = TTaskDialog::tdiWarning;
     dlg.Title = title;
-    dlg.Text = kTexts("IDS_26");
-    dlg.Buttons.push_back({kTexts("IDS_64"), mrReconnect});
+    dlg.Text = kServerSessionTexts("IDS_26");
+    dlg.Buttons.push_back({kServerSessionTexts("IDS_64"), mrReconnect});
     dlg.CommonButtons = TTaskDialog::tcbCancel;
     dlg.DefaultButton = mrReconnect;
     dlg.Execute();

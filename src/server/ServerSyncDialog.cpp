@@ -23,7 +23,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts(
+const TFormTexts kServerSyncTexts(
     "TfrmServerSync",
     {
         {"Caption", "Synchronize Offline Database with Norvane Enterprise Server"},
@@ -97,14 +97,14 @@ TfrmServerSync::TfrmServerSync(QWidget* parent) : TForm(parent) {
 TfrmServerSync::~TfrmServerSync() = default;
 
 void TfrmServerSync::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    setWindowTitle(kTexts("Caption"));
+    ApplyFormTexts(this, kServerSyncTexts);
+    setWindowTitle(kServerSyncTexts("Caption"));
     static const char* const kColumns[] = {"colDescription", "colLocalTime", "colAction", "colServerTime",
                                            "colType",        "colUserName",  "colURL",    "colStatus"};
     QStringList headers;
-    for (const char* c : kColumns) headers << kTexts(c);
+    for (const char* c : kColumns) headers << kServerSyncTexts(c);
     ListView1->setHeaderLabels(headers);
-    if (FSync) FSync->DeleteReason = kTexts("IDS_8").toStdString();
+    if (FSync) FSync->DeleteReason = kServerSyncTexts("IDS_8").toStdString();
     Fill();
 }
 
@@ -117,7 +117,7 @@ void TfrmServerSync::Load(TPassFile& serverFile, const TCurFile& fileInfo, TOffl
     FSilent = silent;
     FLocalFile = ReadOfflineCopyForSync(FFileInfo);
     FSync = std::make_unique<TServerSync>(*FServerFile, *FLocalFile, *FOfflineFile, FFileInfo);
-    FSync->DeleteReason = kTexts("IDS_8").toStdString();
+    FSync->DeleteReason = kServerSyncTexts("IDS_8").toStdString();
 }
 
 bool TfrmServerSync::Analyse() {
@@ -134,12 +134,12 @@ void TfrmServerSync::Fill() {
         item->setData(colDescription, kRowRole, static_cast<int>(i));
         item->setText(colDescription, QString::fromStdString(r.Description));
         item->setText(colLocalTime, TimeText(r.LocalTime));
-        item->setText(colAction, kTexts(r.Action == oaCreate ? "IDS_1" : r.Action == oaUpdate ? "IDS_2" : "IDS_3"));
+        item->setText(colAction, kServerSyncTexts(r.Action == oaCreate ? "IDS_1" : r.Action == oaUpdate ? "IDS_2" : "IDS_3"));
         item->setText(colServerTime, r.HasServerTime ? TimeText(r.ServerTime) : QStringLiteral("-"));
-        item->setText(colType, r.IsFolder ? kTexts("IDS_4") : QString::fromStdString(EntryTypeName(r.InfoClass)));
+        item->setText(colType, r.IsFolder ? kServerSyncTexts("IDS_4") : QString::fromStdString(EntryTypeName(r.InfoClass)));
         item->setText(colUserName, QString::fromStdString(r.UserName));
         item->setText(colURL, QString::fromStdString(r.URL));
-        item->setText(colStatus, kTexts(r.Status == oiPosted ? "IDS_5" : r.Status == oiFailed ? "IDS_6" : "IDS_7"));
+        item->setText(colStatus, kServerSyncTexts(r.Status == oiPosted ? "IDS_5" : r.Status == oiFailed ? "IDS_6" : "IDS_7"));
         if (r.Status == oiPending) item->setCheckState(colDescription, r.Checked ? Qt::Checked : Qt::Unchecked);
         const int image = r.ImageIndex >= 0 ? r.ImageIndex + 3 : r.IsFolder ? kFolderImage : kEntryImage;
         if (dmStorage && dmStorage->SVGMainList_N) item->setIcon(colDescription, dmStorage->SVGMainList_N->Icon(image));
