@@ -141,6 +141,10 @@
             <source>Could not reconnect to server.</source>
             <translation>No se pudo volver a conectar con el servidor.</translation>
         </message>
+        <message id="TServerPrompts.IDS_64">
+            <source>Reconnect</source>
+            <translation>Volver a conectar</translation>
+        </message>
     </context>
     <context>
         <name>TVirtualKeyboardLabel</name>
@@ -6101,6 +6105,14 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.IDS_60">
             <source>Do not ask again</source>
             <translation>No volver a preguntar</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_PWDServerSignedIn">
+            <source> - [%s] - %s</source>
+            <translation> - [%s] - %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Disconnected">
+            <source> - Disconnected</source>
+            <translation> - Desconectado</translation>
         </message>
         <message id="TfrmPassMain.ID_BeginnerMode">
             <source>Beginner Mode</source>

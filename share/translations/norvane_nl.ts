@@ -141,6 +141,10 @@
             <source>Could not reconnect to server.</source>
             <translation>Kan niet opnieuw verbinden met de server.</translation>
         </message>
+        <message id="TServerPrompts.IDS_64">
+            <source>Reconnect</source>
+            <translation>Opnieuw verbinden</translation>
+        </message>
     </context>
     <context>
         <name>TVirtualKeyboardLabel</name>
@@ -6101,6 +6105,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.IDS_60">
             <source>Do not ask again</source>
             <translation>Niet meer vragen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_PWDServerSignedIn">
+            <source> - [%s] - %s</source>
+            <translation> - [%s] - %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Disconnected">
+            <source> - Disconnected</source>
+            <translation> - Verbinding verbroken</translation>
         </message>
         <message id="TfrmPassMain.ID_BeginnerMode">
             <source>Beginner Mode</source>

@@ -65,6 +65,7 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
     TServerSession& session = ServerSession() ? *ServerSession() : ProgramServerSession();
     const std::string name = ServerNameOf(file);
     TServerDatabases& databases = session.Databases();
+    databases.SetDatabaseFolder(ExpandPathFromExe(Passwords.empty() ? DefaultDatabaseFolder : Passwords));
     const std::string local = databases.LocalCopyPath(name);
     if (local.empty()) return false;
     std::unique_ptr<TPassFile> db;

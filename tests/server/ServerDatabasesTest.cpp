@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Prompts : IServerPrompts {
+struct DbPrompts : IServerPrompts {
     bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
     bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
     bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
@@ -40,7 +40,7 @@ struct Prompts : IServerPrompts {
     }
 };
 
-TServerSettings Fast() {
+TServerSettings DbFast() {
     TServerSettings s;
     s.ResponseTimeoutMs = 3000;
     s.FrameDeadlineMs = 1000;
@@ -49,7 +49,7 @@ TServerSettings Fast() {
     return s;
 }
 
-TWorkstation Desk() {
+TWorkstation DbDesk() {
     TWorkstation w;
     w.MachineID = "0123456789abcdef0123456789abcdef01234567";
     w.ComputerName = "desk01";
@@ -58,7 +58,7 @@ TWorkstation Desk() {
     return w;
 }
 
-TInfo2Item& AddEntry(TInfo2Items& list, const std::string& name, bool folder = false) {
+TInfo2Item& DbAddEntry(TInfo2Items& list, const std::string& name, bool folder = false) {
     TInfo2Item& item = list.Add();
     item.ID = name;
     item.SetIsGroup(folder);
@@ -83,7 +83,7 @@ std::unique_ptr<TPassFile> ReadServerDatabase(const std::string& file) {
     return LoadPassFileFromFile(file, info.KeyFromPassword("secret", nullptr));
 }
 
-std::set<std::string> FilesBelow(const std::string& root) {
+std::set<std::string> DbFilesBelow(const std::string& root) {
     std::set<std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(root))
         if (e.is_regular_file()) out.insert(fs::relative(e.path(), root).string());
@@ -106,13 +106,13 @@ protected:
         fs::create_directories(Store);
         fs::create_directories(Databases);
         TPassFile team;
-        TInfo2Item& mail = AddEntry(team.Passwords, "Mail", true);
-        AddEntry(mail.SubItems, "Webmail");
-        AddEntry(team.Passwords, "Bank");
-        AddEntry(team.Passwords, "Old");
+        TInfo2Item& mail = DbAddEntry(team.Passwords, "Mail", true);
+        DbAddEntry(mail.SubItems, "Webmail");
+        DbAddEntry(team.Passwords, "Bank");
+        DbAddEntry(team.Passwords, "Old");
         WriteServerDatabase(Store + "/team.pswd", team);
         TPassFile other;
-        AddEntry(other.Passwords, "Printer");
+        DbAddEntry(other.Passwords, "Printer");
         WriteServerDatabase(Store + "/other.pswd", other);
     }
 
@@ -125,7 +125,7 @@ protected:
 
     // The client signed in and its databases object, with the current database open online.
     void Connect(int port) {
-        Client = std::make_unique<TServerClient>(Fast(), Desk(), &Ui, &Engine);
+        Client = std::make_unique<TServerClient>(DbFast(), DbDesk(), &Ui, &Engine);
         ASSERT_TRUE(Client->ConnectToServer("localhost", static_cast<uint16_t>(port), "alice", "secret"));
         Dbs = std::make_unique<TServerDatabases>(*Client, Databases);
         Dbs->KeyMaterial = [this] {
@@ -148,7 +148,7 @@ protected:
 
     TCertificateTrustStore Trust;
     TNVCertChainEngine Engine{&Trust};
-    Prompts Ui;
+    DbPrompts Ui;
     std::unique_ptr<TServerClient> Client;
     std::unique_ptr<TServerDatabases> Dbs;
     TCurFile Current;
@@ -244,7 +244,7 @@ TEST_F(ServerDatabases, CopiesOfHostileNamesStayInsideTheCacheFolder) {
     EXPECT_EQ(ExtractFileDir(path), Dbs->CopyFolder());
     Dbs->SyncFileWithServer(hostile);
     ASSERT_TRUE(FileExists(path)) << "the copy was written under its safe name";
-    for (const std::string& f : FilesBelow(Root))
+    for (const std::string& f : DbFilesBelow(Root))
         EXPECT_TRUE(f.rfind("server/", 0) == 0 || f.rfind("databases/Network/", 0) == 0) << f;
     EXPECT_FALSE(FileExists(Root + "/escape.pswd"));
     EXPECT_FALSE(FileExists(Databases + "/escape.pswd"));
@@ -279,7 +279,7 @@ TEST_F(ServerDatabases, DailyRefreshSkipsTheOpenDatabaseAndRunsOncePerDay) {
 
 TEST_F(ServerDatabases, NoCopyWithoutTheSaveRight) {
     TPassFile locked;
-    AddEntry(locked.Passwords, "Vault");
+    DbAddEntry(locked.Passwords, "Vault");
     locked.AccessPolicy = true;
     locked.AccessRights = 0xFFFFFFFFu & ~kServerRightSave;
     WriteServerDatabase(Store + "/locked.pswd", locked);
@@ -375,12 +375,12 @@ TEST_F(ServerDatabases, OfflineChangesArePostedBackWhenTheServerReturns) {
     bank.SetLogin("bank-new");
     bank.SetCDate(Now());
     journal.RecordUpdate(bank);
-    TInfo2Item& added = AddEntry(mail->SubItems, "Shop");  // created in a folder
+    TInfo2Item& added = DbAddEntry(mail->SubItems, "Shop");  // created in a folder
     added.SetCDate(Now());
     journal.RecordInsert(added);
-    TInfo2Item& folder = AddEntry(local->Passwords, "Work", true);  // folder, then an entry in it
+    TInfo2Item& folder = DbAddEntry(local->Passwords, "Work", true);  // folder, then an entry in it
     journal.RecordInsert(folder);
-    TInfo2Item& inFolder = AddEntry(folder.SubItems, "VPN");
+    TInfo2Item& inFolder = DbAddEntry(folder.SubItems, "VPN");
     journal.RecordInsert(inFolder);
     TInfo2Item& webmail = *mail->SubItems.Find("Webmail");  // moved to the top
     const std::string webmailFp = webmail.FingerPrint();
@@ -444,7 +444,7 @@ TEST_F(ServerDatabases, OfflineChangesArePostedBackWhenTheServerReturns) {
 namespace {
 
 // Requests that fail by name.
-struct ScriptedRequests : IServerSyncRequests {
+struct DbScriptedRequests : IServerSyncRequests {
     std::set<std::string> Failing;
     std::vector<std::string> Sent;
     bool SendingOffline = false;
@@ -464,11 +464,11 @@ struct ScriptedRequests : IServerSyncRequests {
     void SetSendingOffline(bool s) override { SendingOffline = s; }
 };
 
-struct SyncFixture {
+struct DbSyncFixture {
     TPassFile Server, Local;
     TOfflineRecorder Journal;
     TCurFile Copy;
-    SyncFixture() { Copy.ServerTime = Now() - 1; }
+    DbSyncFixture() { Copy.ServerTime = Now() - 1; }
     void Append(TOfflineAction action, const TInfo2Item& item) {
         TOfflineItem* row = Journal.OfflineItems.Add();
         row->Action = action;
@@ -478,8 +478,8 @@ struct SyncFixture {
     // The same entry on both sides.
     std::pair<TInfo2Item*, TInfo2Item*> Shared(const std::string& name, TInfo2Items* serverList = nullptr,
                                                TInfo2Items* localList = nullptr) {
-        TInfo2Item& s = AddEntry(serverList ? *serverList : Server.Passwords, name);
-        TInfo2Item& l = AddEntry(localList ? *localList : Local.Passwords, name);
+        TInfo2Item& s = DbAddEntry(serverList ? *serverList : Server.Passwords, name);
+        TInfo2Item& l = DbAddEntry(localList ? *localList : Local.Passwords, name);
         l.SetFingerPrint(s.FingerPrint());
         l.SetCDate(s.CDate());
         return {&s, &l};
@@ -489,7 +489,7 @@ struct SyncFixture {
 }  // namespace
 
 TEST(ServerSync, AnalysisListsWhatStillMeansAChange) {
-    SyncFixture f;
+    DbSyncFixture f;
     auto [s1, l1] = f.Shared("Twice");
     l1->SetCDate(Now());
     f.Append(oaCreate, *l1);  // two rows of one entry: only the newer is listed
@@ -499,7 +499,7 @@ TEST(ServerSync, AnalysisListsWhatStillMeansAChange) {
     s2->SetCDate(Now());  // the server's entry changed after the copy was taken
     f.Journal.RecordUpdate(*l2);
     f.Journal.RecordDelete("{gone-on-server}");
-    TInfo2Item& fresh = AddEntry(f.Local.Passwords, "Fresh");
+    TInfo2Item& fresh = DbAddEntry(f.Local.Passwords, "Fresh");
     f.Journal.RecordInsert(fresh);
 
     TServerSync sync(f.Server, f.Local, f.Journal, f.Copy);
@@ -517,9 +517,9 @@ TEST(ServerSync, AnalysisListsWhatStillMeansAChange) {
 }
 
 TEST(ServerSync, ARowFailsWhenAnyOfItsRequestsFails) {
-    SyncFixture f;
-    TInfo2Item& sf = AddEntry(f.Server.Passwords, "Folder", true);
-    TInfo2Item& lf = AddEntry(f.Local.Passwords, "Folder", true);
+    DbSyncFixture f;
+    TInfo2Item& sf = DbAddEntry(f.Server.Passwords, "Folder", true);
+    TInfo2Item& lf = DbAddEntry(f.Local.Passwords, "Folder", true);
     lf.SetFingerPrint(sf.FingerPrint());
     auto [s, l] = f.Shared("Moved", nullptr, &lf.SubItems);  // moved into the folder and changed
     l->SetCDate(Now());
@@ -531,7 +531,7 @@ TEST(ServerSync, ARowFailsWhenAnyOfItsRequestsFails) {
     TServerSync sync(f.Server, f.Local, f.Journal, f.Copy);
     auto rows = sync.Analyse();
     ASSERT_EQ(rows.size(), 2u);
-    ScriptedRequests requests;
+    DbScriptedRequests requests;
     requests.Failing = {"move Moved"};
     EXPECT_FALSE(sync.Post(rows, requests));
     EXPECT_EQ(requests.Sent, (std::vector<std::string>{"move Moved", "update Moved", "update Plain"}));

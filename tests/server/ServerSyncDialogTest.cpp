@@ -18,7 +18,7 @@ using namespace nv;
 
 namespace {
 
-struct Requests : IServerSyncRequests {
+struct SyncRequests : IServerSyncRequests {
     std::set<std::string> Failing;
     std::vector<std::string> Sent;
     bool Say(const std::string& what) {
@@ -38,11 +38,11 @@ struct Requests : IServerSyncRequests {
 };
 
 // An offline copy with two new entries and a journal, and the server's database without them.
-struct Copy {
+struct SyncCopy {
     TPassFile Server, Local;
     TOfflineRecorder Journal;
     TCurFile Info;
-    Copy() {
+    SyncCopy() {
         Info.LocalFileName = nvtest::TempFolder("copy") + "/team.pswd";
         Info.FileType = ftPSWE;
         Info.Key = Info.KeyFromPassword("secret", nullptr);
@@ -57,7 +57,7 @@ struct Copy {
     }
 };
 
-QTreeWidgetItem* Row(TfrmServerSync& form, const QString& description) {
+QTreeWidgetItem* SyncRow(TfrmServerSync& form, const QString& description) {
     const auto found = form.ListView1->findItems(description, Qt::MatchExactly, 0);
     return found.isEmpty() ? nullptr : found.first();
 }
@@ -65,14 +65,14 @@ QTreeWidgetItem* Row(TfrmServerSync& form, const QString& description) {
 }  // namespace
 
 TEST(ServerSyncDialog, PostsOnlyTheTickedRowsAndShowsTheirStatus) {
-    Copy c;
-    Requests requests;
+    SyncCopy c;
+    SyncRequests requests;
     TfrmServerSync form;
     form.Load(c.Server, c.Info, c.Journal, requests, false);
     ASSERT_TRUE(form.Analyse());
     ASSERT_EQ(form.ListView1->topLevelItemCount(), 2);
-    QTreeWidgetItem* mail = Row(form, QStringLiteral("Mail"));
-    QTreeWidgetItem* bank = Row(form, QStringLiteral("Bank"));
+    QTreeWidgetItem* mail = SyncRow(form, QStringLiteral("Mail"));
+    QTreeWidgetItem* bank = SyncRow(form, QStringLiteral("Bank"));
     ASSERT_TRUE(mail && bank);
     EXPECT_EQ(mail->text(2), QStringLiteral("Add"));
     EXPECT_EQ(mail->text(3), QStringLiteral("-"));
@@ -84,8 +84,8 @@ TEST(ServerSyncDialog, PostsOnlyTheTickedRowsAndShowsTheirStatus) {
     form.btnPost->click();
     EXPECT_EQ(requests.Sent, std::vector<std::string>{"create Mail team.pswd"}) << "the unticked row stays unsent";
     EXPECT_EQ(form.Result(), 1);
-    EXPECT_EQ(Row(form, QStringLiteral("Mail"))->text(7), QStringLiteral("Failed"));
-    EXPECT_EQ(Row(form, QStringLiteral("Bank"))->text(7), QStringLiteral("Pending"));
+    EXPECT_EQ(SyncRow(form, QStringLiteral("Mail"))->text(7), QStringLiteral("Failed"));
+    EXPECT_EQ(SyncRow(form, QStringLiteral("Bank"))->text(7), QStringLiteral("Pending"));
     EXPECT_TRUE(c.Journal.Modified());
     EXPECT_TRUE(FileExists(ChangeFileExt(c.Info.LocalFileName, ".bckd"))) << "the copy is read from its backup";
 
@@ -96,8 +96,8 @@ TEST(ServerSyncDialog, PostsOnlyTheTickedRowsAndShowsTheirStatus) {
 }
 
 TEST(ServerSyncDialog, SilentPostBackShowsNothingWhenEveryRowSucceeds) {
-    Copy c;
-    Requests requests;
+    SyncCopy c;
+    SyncRequests requests;
     TDialogScript script;
     bool shown = false;
     script.Then([&](QWidget*) { return shown = true; });
@@ -111,9 +111,9 @@ TEST(ServerSyncDialog, SilentPostBackShowsNothingWhenEveryRowSucceeds) {
 }
 
 TEST(ServerSyncDialog, ACopyThatCannotBeReadEndsThePostBack) {
-    Copy c;
+    SyncCopy c;
     SaveFileAtomically(c.Info.LocalFileName, "not a database");
-    Requests requests;
+    SyncRequests requests;
     TDialogScript script;
     QString text;
     script.CloseMessage(&text);
