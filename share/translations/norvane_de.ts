@@ -141,6 +141,10 @@
             <source>Could not reconnect to server.</source>
             <translation>Die Verbindung zum Server konnte nicht wiederhergestellt werden.</translation>
         </message>
+        <message id="TServerPrompts.IDS_64">
+            <source>Reconnect</source>
+            <translation>Neu verbinden</translation>
+        </message>
     </context>
     <context>
         <name>TVirtualKeyboardLabel</name>
@@ -6102,6 +6106,14 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Do not ask again</source>
             <translation>Nicht mehr fragen</translation>
         </message>
+        <message id="TfrmPassMain.IDS_PWDServerSignedIn">
+            <source> - [%s] - %s</source>
+            <translation> - [%s] - %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Disconnected">
+            <source> - Disconnected</source>
+            <translation> - Getrennt</translation>
+        </message>
         <message id="TfrmPassMain.ID_BeginnerMode">
             <source>Beginner Mode</source>
             <translation>Einsteigermodus</translation>
@@ -8175,6 +8187,97 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmServerLogin.btnCancel">
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmServerSync</name>
+        <message id="TfrmServerSync.Caption">
+            <source>Synchronize Offline Database with Norvane Enterprise Server</source>
+            <translation>Offline-Datenbank mit Norvane Enterprise Server synchronisieren</translation>
+        </message>
+        <message id="TfrmServerSync.lblTitle">
+            <source>Post offline modifications to Norvane Enterprise Server</source>
+            <translation>Offline-Änderungen an Norvane Enterprise Server übertragen</translation>
+        </message>
+        <message id="TfrmServerSync.lblDescription">
+            <source>In offline mode, you have changed the local copy of the database. If you want to save the changes to the server, carefully review the suggested actions, and then click &quot;Post&quot;.</source>
+            <translation>Im Offline-Modus haben Sie die lokale Kopie der Datenbank geändert. Wenn Sie die Änderungen auf dem Server speichern möchten, prüfen Sie die vorgeschlagenen Aktionen sorgfältig und klicken Sie dann auf &quot;Übertragen&quot;.</translation>
+        </message>
+        <message id="TfrmServerSync.btnPost">
+            <source>Post</source>
+            <translation>Übertragen</translation>
+        </message>
+        <message id="TfrmServerSync.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmServerSync.btnRefresh">
+            <source>Refresh</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message id="TfrmServerSync.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmServerSync.colLocalTime">
+            <source>Local Time</source>
+            <translation>Lokale Zeit</translation>
+        </message>
+        <message id="TfrmServerSync.colAction">
+            <source>Action</source>
+            <translation>Aktion</translation>
+        </message>
+        <message id="TfrmServerSync.colServerTime">
+            <source>Server Time</source>
+            <translation>Serverzeit</translation>
+        </message>
+        <message id="TfrmServerSync.colType">
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message id="TfrmServerSync.colUserName">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmServerSync.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmServerSync.colStatus">
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_1">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_2">
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_3">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_4">
+            <source>Folder</source>
+            <translation>Ordner</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_5">
+            <source>Posted</source>
+            <translation>Übertragen</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_6">
+            <source>Failed</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_7">
+            <source>Pending</source>
+            <translation>Ausstehend</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_8">
+            <source>Synchronization with offline database</source>
+            <translation>Synchronisierung mit Offline-Datenbank</translation>
         </message>
     </context>
     <context>

@@ -141,6 +141,10 @@
             <source>Could not reconnect to server.</source>
             <translation>No se pudo volver a conectar con el servidor.</translation>
         </message>
+        <message id="TServerPrompts.IDS_64">
+            <source>Reconnect</source>
+            <translation>Volver a conectar</translation>
+        </message>
     </context>
     <context>
         <name>TVirtualKeyboardLabel</name>
@@ -6102,6 +6106,14 @@ Do you really want to create the new entry?</source>
             <source>Do not ask again</source>
             <translation>No volver a preguntar</translation>
         </message>
+        <message id="TfrmPassMain.IDS_PWDServerSignedIn">
+            <source> - [%s] - %s</source>
+            <translation> - [%s] - %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Disconnected">
+            <source> - Disconnected</source>
+            <translation> - Desconectado</translation>
+        </message>
         <message id="TfrmPassMain.ID_BeginnerMode">
             <source>Beginner Mode</source>
             <translation>Modo principiante</translation>
@@ -8175,6 +8187,97 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmServerLogin.btnCancel">
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmServerSync</name>
+        <message id="TfrmServerSync.Caption">
+            <source>Synchronize Offline Database with Norvane Enterprise Server</source>
+            <translation>Sincronizar la base de datos sin conexión con Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmServerSync.lblTitle">
+            <source>Post offline modifications to Norvane Enterprise Server</source>
+            <translation>Enviar las modificaciones sin conexión a Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmServerSync.lblDescription">
+            <source>In offline mode, you have changed the local copy of the database. If you want to save the changes to the server, carefully review the suggested actions, and then click &quot;Post&quot;.</source>
+            <translation>En el modo sin conexión, ha cambiado la copia local de la base de datos. Si desea guardar los cambios en el servidor, revise con atención las acciones propuestas y haga clic en &quot;Enviar&quot;.</translation>
+        </message>
+        <message id="TfrmServerSync.btnPost">
+            <source>Post</source>
+            <translation>Enviar</translation>
+        </message>
+        <message id="TfrmServerSync.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmServerSync.btnRefresh">
+            <source>Refresh</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message id="TfrmServerSync.colDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmServerSync.colLocalTime">
+            <source>Local Time</source>
+            <translation>Hora local</translation>
+        </message>
+        <message id="TfrmServerSync.colAction">
+            <source>Action</source>
+            <translation>Acción</translation>
+        </message>
+        <message id="TfrmServerSync.colServerTime">
+            <source>Server Time</source>
+            <translation>Hora del servidor</translation>
+        </message>
+        <message id="TfrmServerSync.colType">
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message id="TfrmServerSync.colUserName">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmServerSync.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmServerSync.colStatus">
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_1">
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_2">
+            <source>Update</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_3">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_4">
+            <source>Folder</source>
+            <translation>Carpeta</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_5">
+            <source>Posted</source>
+            <translation>Enviado</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_6">
+            <source>Failed</source>
+            <translation>Error</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_7">
+            <source>Pending</source>
+            <translation>Pendiente</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_8">
+            <source>Synchronization with offline database</source>
+            <translation>Sincronización con la base de datos sin conexión</translation>
         </message>
     </context>
     <context>

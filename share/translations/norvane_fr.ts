@@ -141,6 +141,10 @@
             <source>Could not reconnect to server.</source>
             <translation>Impossible de se reconnecter au serveur.</translation>
         </message>
+        <message id="TServerPrompts.IDS_64">
+            <source>Reconnect</source>
+            <translation>Se reconnecter</translation>
+        </message>
     </context>
     <context>
         <name>TVirtualKeyboardLabel</name>
@@ -6102,6 +6106,14 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Do not ask again</source>
             <translation>Ne plus demander</translation>
         </message>
+        <message id="TfrmPassMain.IDS_PWDServerSignedIn">
+            <source> - [%s] - %s</source>
+            <translation> - [%s] - %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Disconnected">
+            <source> - Disconnected</source>
+            <translation> - Déconnecté</translation>
+        </message>
         <message id="TfrmPassMain.ID_BeginnerMode">
             <source>Beginner Mode</source>
             <translation>Mode débutant</translation>
@@ -8175,6 +8187,97 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmServerLogin.btnCancel">
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmServerSync</name>
+        <message id="TfrmServerSync.Caption">
+            <source>Synchronize Offline Database with Norvane Enterprise Server</source>
+            <translation>Synchroniser la base de données hors ligne avec Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmServerSync.lblTitle">
+            <source>Post offline modifications to Norvane Enterprise Server</source>
+            <translation>Envoyer les modifications hors ligne à Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmServerSync.lblDescription">
+            <source>In offline mode, you have changed the local copy of the database. If you want to save the changes to the server, carefully review the suggested actions, and then click &quot;Post&quot;.</source>
+            <translation>En mode hors ligne, vous avez modifié la copie locale de la base de données. Si vous voulez enregistrer les modifications sur le serveur, vérifiez attentivement les actions proposées, puis cliquez sur &quot;Envoyer&quot;.</translation>
+        </message>
+        <message id="TfrmServerSync.btnPost">
+            <source>Post</source>
+            <translation>Envoyer</translation>
+        </message>
+        <message id="TfrmServerSync.btnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmServerSync.btnRefresh">
+            <source>Refresh</source>
+            <translation>Actualiser</translation>
+        </message>
+        <message id="TfrmServerSync.colDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmServerSync.colLocalTime">
+            <source>Local Time</source>
+            <translation>Heure locale</translation>
+        </message>
+        <message id="TfrmServerSync.colAction">
+            <source>Action</source>
+            <translation>Action</translation>
+        </message>
+        <message id="TfrmServerSync.colServerTime">
+            <source>Server Time</source>
+            <translation>Heure du serveur</translation>
+        </message>
+        <message id="TfrmServerSync.colType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmServerSync.colUserName">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmServerSync.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmServerSync.colStatus">
+            <source>Status</source>
+            <translation>État</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_1">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_2">
+            <source>Update</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_3">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_4">
+            <source>Folder</source>
+            <translation>Dossier</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_5">
+            <source>Posted</source>
+            <translation>Envoyé</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_6">
+            <source>Failed</source>
+            <translation>Échec</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_7">
+            <source>Pending</source>
+            <translation>En attente</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_8">
+            <source>Synchronization with offline database</source>
+            <translation>Synchronisation avec la base de données hors ligne</translation>
         </message>
     </context>
     <context>

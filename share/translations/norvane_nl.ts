@@ -141,6 +141,10 @@
             <source>Could not reconnect to server.</source>
             <translation>Kan niet opnieuw verbinden met de server.</translation>
         </message>
+        <message id="TServerPrompts.IDS_64">
+            <source>Reconnect</source>
+            <translation>Opnieuw verbinden</translation>
+        </message>
     </context>
     <context>
         <name>TVirtualKeyboardLabel</name>
@@ -6102,6 +6106,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Do not ask again</source>
             <translation>Niet meer vragen</translation>
         </message>
+        <message id="TfrmPassMain.IDS_PWDServerSignedIn">
+            <source> - [%s] - %s</source>
+            <translation> - [%s] - %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_Disconnected">
+            <source> - Disconnected</source>
+            <translation> - Verbinding verbroken</translation>
+        </message>
         <message id="TfrmPassMain.ID_BeginnerMode">
             <source>Beginner Mode</source>
             <translation>Beginnersmodus</translation>
@@ -8175,6 +8187,97 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmServerLogin.btnCancel">
             <source>Cancel</source>
             <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmServerSync</name>
+        <message id="TfrmServerSync.Caption">
+            <source>Synchronize Offline Database with Norvane Enterprise Server</source>
+            <translation>Offline database synchroniseren met Norvane Enterprise Server</translation>
+        </message>
+        <message id="TfrmServerSync.lblTitle">
+            <source>Post offline modifications to Norvane Enterprise Server</source>
+            <translation>Offline wijzigingen naar Norvane Enterprise Server verzenden</translation>
+        </message>
+        <message id="TfrmServerSync.lblDescription">
+            <source>In offline mode, you have changed the local copy of the database. If you want to save the changes to the server, carefully review the suggested actions, and then click &quot;Post&quot;.</source>
+            <translation>In de offline modus hebt u de lokale kopie van de database gewijzigd. Als u de wijzigingen op de server wilt opslaan, controleer dan zorgvuldig de voorgestelde acties en klik daarna op &quot;Verzenden&quot;.</translation>
+        </message>
+        <message id="TfrmServerSync.btnPost">
+            <source>Post</source>
+            <translation>Verzenden</translation>
+        </message>
+        <message id="TfrmServerSync.btnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmServerSync.btnRefresh">
+            <source>Refresh</source>
+            <translation>Vernieuwen</translation>
+        </message>
+        <message id="TfrmServerSync.colDescription">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmServerSync.colLocalTime">
+            <source>Local Time</source>
+            <translation>Lokale tijd</translation>
+        </message>
+        <message id="TfrmServerSync.colAction">
+            <source>Action</source>
+            <translation>Actie</translation>
+        </message>
+        <message id="TfrmServerSync.colServerTime">
+            <source>Server Time</source>
+            <translation>Servertijd</translation>
+        </message>
+        <message id="TfrmServerSync.colType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmServerSync.colUserName">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmServerSync.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmServerSync.colStatus">
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_1">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_2">
+            <source>Update</source>
+            <translation>Bijwerken</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_3">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_4">
+            <source>Folder</source>
+            <translation>Map</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_5">
+            <source>Posted</source>
+            <translation>Verzonden</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_6">
+            <source>Failed</source>
+            <translation>Mislukt</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_7">
+            <source>Pending</source>
+            <translation>In behandeling</translation>
+        </message>
+        <message id="TfrmServerSync.IDS_8">
+            <source>Synchronization with offline database</source>
+            <translation>Synchronisatie met offline database</translation>
         </message>
     </context>
     <context>

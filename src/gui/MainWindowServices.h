@@ -108,6 +108,9 @@ public:
     virtual void ApplyPolicy() {}
     // A policy pushed later replaced PolicyContainer: it applies at once.
     virtual void SaveLocalPolicy() {}
+    // The server connection or the open server database changed: the status
+    // bar, the caption and the server list follow (message 0x1707).
+    virtual void ServerStateChanged() {}
 };
 
 // The installed main window, else a default instance.

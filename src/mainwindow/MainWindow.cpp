@@ -560,6 +560,8 @@ void TfrmPassMain::WMRefreshState() {
     UpdateTitle();
     UpdateSaveCommands();
     ApplyPanelVisibility();
+    if (WorkingFile && CurrentFile.Location == flPWDServer)
+        SPanel2->setText(LocationToString(flPWDServer) + ServerStatusText());
 }
 
 void TfrmPassMain::WMToggleMaximized() {

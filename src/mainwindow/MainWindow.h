@@ -60,6 +60,7 @@ class TEntryListModel;
 class TIconList;
 class TOfflineRecorder;
 class TPswField;
+class TServerSession;
 class TTaskDialog;
 
 // The application's title.
@@ -1033,6 +1034,16 @@ public:
     void ApplyPolicy() override;
     // A pushed policy replaced the global one: it applies at once.
     void SaveLocalPolicy() override;
+
+    // ---- opening server databases (MainWindowServerOpen.cpp) ----
+    void ServerStateChanged() override;
+    // Opens the server database the record names: online when signed in
+    // (the journal of an earlier offline copy is posted back), else the
+    // local copy offline. False, with the open database kept, on failure.
+    bool OpenServerDatabase(TCurFile& file);
+    void PostBackOfflineCopy(TServerSession& session);
+    // The status bar's server part: user and connect time, or disconnected.
+    QString ServerStatusText() const;
     // Shows and hides the commands and menus by the setting Mode (0 expert, 1 beginner, 2 custom).
     void ApplyMode();
     void acExpertModeExecute();
@@ -1431,6 +1442,7 @@ private:
     Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
     std::string FRecentRemote;
     std::function<void()> FRemoteRelease;
+    TDateTime FServerConnectTime = 0;
     TCurFile FOpenedFile;  // the record of the database in WorkingFile
 
     // ---- view options, image lists and frame (MainWindowFrame.cpp) ----

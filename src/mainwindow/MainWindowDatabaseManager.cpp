@@ -13,7 +13,9 @@
 #include "locations/DatabaseManagerInternet.h"
 #include "locations/UpdateIconsThread.h"
 #include "mainwindow/MainWindow.h"
+#include "base/Log.h"
 #include "server/ServerSession.h"
+#include "server/core/ServerProtocol.h"
 
 namespace nv {
 
@@ -33,6 +35,30 @@ public:
         if (SignedIn()) ServerSession()->Client().ChangePasswordVoluntary();
     }
     bool UsesTLS() override { return ServerSession() && ServerSession()->Client().UsesTLS(); }
+    // The server data asked for again (91396), then its database list.
+    bool ListDatabases(std::vector<TServerDatabaseInfo>& databases) override {
+        TServerSession* session = ServerSession();
+        if (!session || !session->Client().LoggedOn()) return false;
+        if (!session->Requests().Busy() && !session->Databases().Busy()) {
+            TCSDataPacket request;
+            request.dwRequestType = rtServerFiles;
+            try {
+                session->Client().Request(request);
+            } catch (const std::exception&) {
+                LogCurrentException(lcGui, "server data not refreshed");
+            }
+        }
+        for (const TNVServerFile& f : session->Requests().ServerData().ServerFiles)
+            databases.push_back({f.Name, f.RightsString, f.Comments});
+        return true;
+    }
+    // The download itself comes with the open, which reports its failure.
+    bool Download(const std::string& name, std::string& error) override {
+        if (!name.empty() && SignedIn()) return true;
+        error = ServerSession() ? ServerSession()->Requests().LastServerResponse() : std::string(kTextNotConnected);
+        if (error.empty()) error = kTextNotConnected;
+        return false;
+    }
 };
 
 TSessionManagerServer g_Server;

@@ -391,9 +391,11 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
             FileLocation = static_cast<uint8_t>(record.Location);
         }
         if (WorkingFile) QDir::setCurrent(QString::fromStdString(ExtractFileDir(CurrentFile.LocalFileName)));
+    } else if (fileObject.Location == flPWDServer) {
+        TCurFile record = fileObject;
+        if (!OpenServerDatabase(record)) return;
     } else {
-        // Internet, enterprise-server and cloud openers come with later work;
-        // the open database stays as it is.
+        // Internet and cloud openers come with later work; the open database stays as it is.
         ShowNotAvailable(fileObject.Location);
         return;
     }
@@ -667,6 +669,8 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
 void TfrmPassMain::ClosePasswordFile() {
     if (WorkingFile) LogProgramEvent(QStringLiteral("closed ") + QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)));
     FileLocation = static_cast<uint8_t>(CurrentFile.Location);
+    // A server database: the server is told before the database goes.
+    ReleaseRemoteDatabase();
     ClearUI();
     StopAutoMinimizeTimer();
     CurrentFile = TCurFile{};

@@ -6,6 +6,7 @@
 #include "app/AppServices.h"
 #include "app/Locations.h"
 #include "app/SettingsKeys.h"
+#include "base/DateTime.h"
 #include "base/FilePaths.h"
 #include "base/SecureMemory.h"
 #include "gui/DatabaseManagerServices.h"
@@ -57,7 +58,18 @@ const TFormTexts kServerSessionTexts(
         {"IDS_Reconnecting", "Reconnecting to server. Attempt #%d"},
         {"IDS_Reconnected", "Reconnected to server."},
         {"IDS_NotReconnected", "Could not reconnect to server."},
+        {"IDS_64", "Reconnect"},
     });
+
+// The database folder as the settings name it, expanded.
+std::string ExpandedDatabaseFolder() {
+    std::string folder = Passwords.empty() ? DefaultDatabaseFolder : Passwords;
+    return ExpandPathFromExe(folder);
+}
+
+int TodayNumber() {
+    return static_cast<int>(Date());
+}
 
 // Each line that is one of the client's texts, in the active language.
 QString Translated(const std::string& text) {
@@ -174,6 +186,7 @@ TWorkstation CurrentWorkstation() {
     const size_t slash = w.SamUserName.find('\\');
     w.ComputerName = slash == std::string::npos ? w.SamUserName : w.SamUserName.substr(0, slash);
     w.UserSidKey = GetUserSidKey();
+    w.UserSid = GetCurrentUserSid();
     return w;
 }
 
@@ -192,7 +205,27 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
                                               &FCertificates);
     FClient->OnConnectionLost = [this] { ConnectionLost(); };
     FRequests = std::make_unique<TServerRequests>(*FClient);
-    FRequests->Reconnect = [this] { return FClient->ReconnectAttempt(); };
+    FDatabases = std::make_unique<TServerDatabases>(*FClient, ExpandedDatabaseFolder());
+    FDatabases->KeyMaterial = [this] {
+        TServerKeyMaterial m;
+        m.Password = FClient->GetServerPassword();
+        m.UserSid = FClient->Workstation().UserSid;
+        return m;
+    };
+    FDatabases->LastSyncDay = [] { return static_cast<int>(AutoSyncServerFilesLastCheck); };
+    FDatabases->SetLastSyncDay = [](int day) { AutoSyncServerFilesLastCheck = day; };
+    FDatabases->OnStateChanged = [] { MainWindow().ServerStateChanged(); };
+    ServerFileNames = [this] {
+        std::vector<std::string> names;
+        for (const TNVServerFile& f : FRequests->ServerData().ServerFiles) names.push_back(f.Name);
+        return names;
+    };
+    FAutoSyncTimer = new QTimer(this);
+    FAutoSyncTimer->setObjectName(QStringLiteral("TimerAutoSync"));
+    FAutoSyncTimer->setSingleShot(true);
+    FAutoSyncTimer->setInterval(5000);
+    connect(FAutoSyncTimer, &QTimer::timeout, this, &TServerSession::TimerAutoSyncTimer);
+    FRequests->Reconnect = [this] { return FDatabases->ReconnectToServer(); };
     FPollTimer = new QTimer(this);
     FPollTimer->setObjectName(QStringLiteral("TimerPollNVServer"));
     FPollTimer->setInterval(50);
@@ -242,6 +275,8 @@ bool TServerSession::LoginToPWDServer(bool silentMode) {
     TCSDataPacket files;
     files.dwRequestType = rtServerFiles;
     c.Request(files);
+    FDatabases->SetDatabaseFolder(ExpandedDatabaseFolder());
+    if (c.LoggedOn() && AutoSyncServerFiles) FAutoSyncTimer->start();
     return c.LoggedOn();
 }
 
@@ -265,20 +300,51 @@ void TServerSession::TimerReconnectNVServerTimer() {
     ++FAttempts;
     if (!DisconnectNoticeOff())
         MainWindow().ShowNotification(FormatText(kServerSessionTexts("IDS_Reconnecting"), {FAttempts}), nfInformation, 0, 5000);
-    if (FClient->ReconnectAttempt()) {
-        MainWindow().ShowNotification(kServerSessionTexts("IDS_Reconnected"), nfInformation, 0, 5000);
+    // Never inside another request's wait or the daily refresh: that counts as a failed attempt.
+    if (FDatabases->ReconnectToServer()) {
+        if (!DisconnectNoticeOff()) MainWindow().ShowNotification(kServerSessionTexts("IDS_Reconnected"), nfInformation, 0, 5000);
         FAttempts = 0;
-        TCSDataPacket files;
-        files.dwRequestType = rtServerFiles;
-        FClient->Request(files);
         return;
     }
     if (FAttempts < ReconnectAttempts) {
         FReconnectTimer->start(ReconnectInterval * 1000);
         return;
     }
-    MainWindow().ShowNotification(kServerSessionTexts("IDS_NotReconnected"), nfWarning, 0, 5000);
+    if (!DisconnectNoticeOff()) MainWindow().ShowNotification(kServerSessionTexts("IDS_NotReconnected"), nfWarning, 0, 5000);
     FAttempts = 0;
+}
+
+void TServerSession::StartReconnection() {
+    if (FDatabases->AutoReconnecting())
+        FReconnectTimer->start(ReconnectInterval * 1000);
+    else
+        TimerReconnectNVServerTimer();
+}
+
+void TServerSession::ShowReconnectPrompt(const QString& title) {
+    if (FClient->LoggedOn()) {
+        MessageDlg(Translated(FRequests->LastServerResponse()), QMessageBox::Warning, QMessageBox::Close, title);
+        return;
+    }
+    enum { mrReconnect = 100 };
+    TTaskDialog dlg;
+    dlg.Caption = ApplicationTitle();
+    dlg.MainIcon = TTaskDialog::tdiWarning;
+    dlg.Title = title;
+    dlg.Text = kServerSessionTexts("IDS_26");
+    dlg.Buttons.push_back({kServerSessionTexts("IDS_64"), mrReconnect});
+    dlg.CommonButtons = TTaskDialog::tcbCancel;
+    dlg.DefaultButton = mrReconnect;
+    dlg.Execute();
+    if (dlg.ModalResult == mrReconnect) StartReconnection();
+}
+
+void TServerSession::TimerAutoSyncTimer() {
+    FAutoSyncTimer->stop();
+    try {
+        FDatabases->SyncAllWithServer(ServerFileNames ? ServerFileNames() : std::vector<std::string>{}, TodayNumber());
+    } catch (const std::exception&) {
+    }
 }
 
 TServerSession* ServerSession() {

@@ -13,6 +13,7 @@
 
 #include "server/core/CertificateCheck.h"
 #include "server/core/ServerClient.h"
+#include "server/core/ServerDatabases.h"
 #include "server/core/ServerRequests.h"
 
 namespace nv {
@@ -54,6 +55,8 @@ public:
     TServerClient& Client() { return *FClient; }
     // The request routines and the dispatcher of the open server database.
     TServerRequests& Requests() { return *FRequests; }
+    // Downloads, local copies, their refresh and the reconnection.
+    TServerDatabases& Databases() { return *FDatabases; }
     TCertificateTrustStore& TrustStore() { return FTrustStore; }
     TNVCertChainEngine& Certificates() { return FCertificates; }
     IServerPrompts& Prompts() { return *FPrompts; }
@@ -75,6 +78,18 @@ public:
     // Starts the reconnect timer by the options after a loss.
     void ConnectionLost();
     void TimerReconnectNVServerTimer();
+    // A reconnection under way: the timer takes over; else one attempt now.
+    void StartReconnection();
+    // The question after a refused request: the server's answer while signed
+    // in, else "Not connected to server." with a Reconnect button.
+    void ShowReconnectPrompt(const QString& title);
+
+    // Started 5 s after a sign-in when AutoSyncServerFiles is on: the daily
+    // refresh of the local copies of the databases in ServerFileNames.
+    QTimer* TimerAutoSync() const { return FAutoSyncTimer; }
+    void TimerAutoSyncTimer();
+    // The names of the server list (by default those of the server data).
+    std::function<std::vector<std::string>()> ServerFileNames;
 
 private:
     void Poll();
@@ -84,8 +99,10 @@ private:
     std::unique_ptr<IServerPrompts> FPrompts;
     std::unique_ptr<TServerClient> FClient;
     std::unique_ptr<TServerRequests> FRequests;
+    std::unique_ptr<TServerDatabases> FDatabases;
     QTimer* FPollTimer;
     QTimer* FReconnectTimer;
+    QTimer* FAutoSyncTimer;
     int FAttempts = 0;
 };
 

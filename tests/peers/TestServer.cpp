@@ -9,6 +9,7 @@
 //                  [--hostile oversize|garbage|stall|undecodable|silent|refuse-key]
 //                  [--log FILE] [--gss-keytab F]
 //                  and the database switches of TestServerDatabases.h
+//                  [--databases DIR [--db-password P] [--alias NAME=FILE]]
 //
 // Connections are served at the same time. SIGUSR1 takes the server offline
 // (every connection closes, new ones are closed at once), SIGUSR2 brings it back.
@@ -32,7 +33,19 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
 #include "base/Random.h"
+#include "base/StrUtils.h"
+#include "database/format/CurFile.h"
+#include "database/format/DatabaseFile.h"
+#include "database/format/FileType.h"
+#include "database/model/PassFile.h"
 #include "database/crypto/BuiltinKeys.h"
 #include "database/crypto/StringCrypt.h"
 #include "server/core/DataPacket.h"
@@ -141,6 +154,148 @@ void AnswerSignIn(Peer& peer, const TKey256& key, uint32_t type, const std::stri
     Answer(peer, key, type, Has("force-change") ? uint32_t(srPasswordChange) : 0u);
 }
 
+// ---------------------------------------------------------------- server databases
+// With --databases DIR the server keeps the databases as files in DIR
+// (plain databases, key from --db-password) and applies the entry requests
+// to them, with or without the offline mark, so that a test can read back
+// what a post-back changed: 91396 lists them, 90115 sends one.
+// --alias NAME=FILE announces FILE under another name.
+
+std::string DatabaseFileOf(const std::string& name) {
+    const std::string alias = Arg("alias");
+    const size_t eq = alias.find('=');
+    if (eq != std::string::npos && alias.substr(0, eq) == name) return Arg("databases") + "/" + alias.substr(eq + 1);
+    for (const auto& e : std::filesystem::directory_iterator(Arg("databases")))
+        if (e.path().filename().string() == name) return e.path().string();
+    return {};
+}
+
+struct StoredDatabase {
+    std::string File;
+    TCurFile Info;
+    std::unique_ptr<TPassFile> Db;
+    explicit StoredDatabase(const std::string& file) : File(file) {
+        Info.FileType = DetectFileType(file);
+        Info.GetInfoFromFile(file);
+        Info.Key = Info.KeyFromPassword(Arg("db-password", Arg("password", "secret")), nullptr);
+        Db = LoadPassFileFromFile(file, Info.Key);
+    }
+    void Save() { SavePassFileToFile(File, Info.Key, *Db); }
+};
+
+std::unique_ptr<TPassFile> ReceivedEntries(const std::string& data) {
+    TMemoryStream stream(data);
+    return LoadPassFileWithPassword(stream, "", nullptr);
+}
+
+// The list of the folder with that fingerprint, the top level for none.
+TInfo2Items* TargetList(TPassFile& db, const std::string& fp) {
+    if (fp.empty()) return &db.Passwords;
+    TInfo2Item* folder = db.FindItem(fp);
+    return folder ? &folder->SubItems : nullptr;
+}
+
+uint32_t ApplyChange(uint32_t type, TCSDataPacket& p, std::string& fp) {
+    const std::string file = DatabaseFileOf(GetPacketText(p));
+    if (file.empty()) return 2;
+    StoredDatabase store(file);
+    TPassFile& db = *store.Db;
+    const std::string data = GetPacketData(p), data2 = GetPacketData2(p);
+    fp = data2;
+    switch (type) {
+        case 90369:
+        case 90380: {
+            TInfo2Item* item = db.FindItem(data2);
+            auto received = ReceivedEntries(data);
+            if (!item || received->Passwords.Empty()) return 2;
+            if (type == 90369)
+                received->Passwords[0].AssignTo(*item);
+            else
+                received->Passwords[0].CopyPropsTo(*item);
+            break;
+        }
+        case 90370:
+        case 90375: {
+            TInfo2Items* target = TargetList(db, data2);
+            auto received = ReceivedEntries(data);
+            if (!target || received->Passwords.Empty()) return 2;
+            fp = received->Passwords[0].FingerPrint();
+            if (db.FindItem(fp)) return 7;
+            received->Passwords[0].AssignTo(target->Add());
+            break;
+        }
+        case 90377: {
+            TInfo2Item* item = db.FindItem(data2);
+            TInfo2Items* target = TargetList(db, data);
+            if (!item || !target) return 2;
+            item->SetCollection(target);
+            break;
+        }
+        case 90389: {
+            for (std::string line : SplitString(data2, '\n')) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                TInfo2Item* item = db.FindItem(line);
+                if (item && item->Collection()) item->Collection()->Extract(*item);
+            }
+            break;
+        }
+        case 91136:
+            return db.FindItem(data2) ? 0 : 2;
+        default:
+            return 9;
+    }
+    store.Save();
+    return 0;
+}
+
+// True when the request was one of the database requests.
+bool ServeDatabases(Peer& peer, const TKey256& key, TCSDataPacket& p, bool signedIn) {
+    if (!Has("databases")) return false;
+    const uint32_t raw = p.dwRequestType, type = raw & ~kOfflineRequestBit;
+    const std::string mark = (raw & kOfflineRequestBit) ? " offline" : "";
+    if (type == rtServerFiles) {
+        nlohmann::json files = nlohmann::json::array();
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(Arg("databases"))) names.push_back(e.path().filename().string());
+        const std::string alias = Arg("alias");
+        if (alias.find('=') != std::string::npos) names.push_back(alias.substr(0, alias.find('=')));
+        std::sort(names.begin(), names.end());
+        for (const std::string& n : names) files.push_back({{"name", n}, {"id", n}, {"rights", "rw"}, {"comments", ""}});
+        Log("91396");
+        Answer(peer, key, raw, signedIn ? 0 : 1, {}, nlohmann::json{{"files", files}}.dump());
+        return true;
+    }
+    if (type == rtGetFile) {
+        const std::string name = GetPacketText(p), file = DatabaseFileOf(name);
+        Log("90115 " + name);
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        if (!signedIn || file.empty() || !in) return Answer(peer, key, raw, 2, name), true;
+        Answer(peer, key, raw, 0, name, bytes.str(), "{}");
+        return true;
+    }
+    if (type == 90164) {
+        Log("90164 " + GetPacketText(p));
+        Answer(peer, key, raw, 0, GetPacketText(p));
+        return true;
+    }
+    if (type < 90369 || (type > 90389 && type != 91136)) return false;
+    std::string fp;
+    uint32_t result = 1;
+    try {
+        if (signedIn) result = ApplyChange(type, p, fp);
+    } catch (const std::exception& e) {
+        Log(std::string("apply error ") + e.what());
+        result = 6;
+    }
+    Log("apply " + std::to_string(type) + mark + " " + fp + " " + std::to_string(result));
+    // The change goes back as the server pushes it: the entry and its parts.
+    const bool echoData = type != 90389 && type != 91136;
+    Answer(peer, key, raw, result, GetPacketText(p), echoData ? GetPacketData(p) : std::string(), GetPacketData2(p));
+    return true;
+}
+
 void Serve(Peer& peer, nvtest::TTestConnection& conn) {
     TKey256 key = BuiltinTransportKey();
     TECDH ecdh;
@@ -244,6 +399,7 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
             } else {
                 Answer(peer, key, type, 4, "The old password is wrong.");
             }
+        } else if (ServeDatabases(peer, key, p, signedIn)) {
         } else if (std::vector<nvtest::TPush> answers; signedIn && gDatabases.Handle(conn, p, answers)) {
             Log("request " + std::to_string(type) + " " + GetPacketText(p) + " " + GetPacketData2(p));
             for (const nvtest::TPush& a : answers) Answer(peer, key, a.Type, a.Result, a.Text, a.Data, a.Data2);

@@ -15,11 +15,11 @@
 
 namespace nv {
 
+LogCategory lcServer("nv.server");
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-LogCategory lcServer("nv.server");
 
 bool IsSignInAnswer(uint32_t type) {
     return type == rtLogin || type == rtLoginResult || type == rtWindowsLoginNext || type == rtAzureLogin ||

@@ -18,6 +18,9 @@
 
 namespace nv {
 
+class LogCategory;
+extern LogCategory lcServer;  // the enterprise-server client
+
 struct TServerSettings {
     std::string ClientVersion = "16.0.0";
     int SignOnMode = 1;  // 0 Windows, 1 user name and password, 2 Azure AD
@@ -42,6 +45,7 @@ struct TWorkstation {
     std::string ComputerName;
     std::string SamUserName;   // DOMAIN\user
     TKey256 UserSidKey{};
+    std::string UserSid;       // the account's SID text (server database keys)
 };
 
 struct TCertificateQuestion {
