@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 
+#include "base/AddressSanitizer.h"
 #include "base/SecureMemory.h"
 
 namespace nv {
@@ -30,19 +31,6 @@ namespace {
 
 constexpr size_t kHeader = (sizeof(TSlabPool::TBlock) + 63) & ~size_t{63};
 
-// Under the address sanitizer every object stays its own allocation, so
-// that it still sees each use after free.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPassThrough = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPassThrough = true;
-#else
-constexpr bool kPassThrough = false;
-#endif
-#else
-constexpr bool kPassThrough = false;
-#endif
 
 void* MapBlock() {
     // Twice the size, then trimmed to an aligned block.
@@ -91,7 +79,7 @@ void TSlabPool::Unlink(TBlock* b) noexcept {
 }
 
 void* TSlabPool::Allocate(size_t size) {
-    if (kPassThrough || size > FSize || FSize > kBlockSize / 4) return ::operator new(size);
+    if (kAddressSanitizer || size > FSize || FSize > kBlockSize / 4) return ::operator new(size);
     std::lock_guard<std::mutex> lock(FLock);
     TBlock* b = FPartial ? FPartial : NewBlock();
     void* p;
@@ -110,7 +98,7 @@ void* TSlabPool::Allocate(size_t size) {
 
 void TSlabPool::Free(void* p, size_t size) noexcept {
     if (!p) return;
-    if (kPassThrough || size > FSize || FSize > kBlockSize / 4) {
+    if (kAddressSanitizer || size > FSize || FSize > kBlockSize / 4) {
         ::operator delete(p);
         return;
     }

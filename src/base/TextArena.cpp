@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/AddressSanitizer.h"
 #include "base/SecureMemory.h"
 
 namespace nv {
@@ -27,19 +28,6 @@ constexpr size_t kHugeBlock = size_t{2} << 20;
 // Longer texts get a block of their own rather than a part of the arena's.
 constexpr size_t kLongText = 4096;
 
-// Under the address sanitizer every text is its own allocation, so that it
-// still sees each read past a text's end.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPassThrough = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPassThrough = true;
-#else
-constexpr bool kPassThrough = false;
-#endif
-#else
-constexpr bool kPassThrough = false;
-#endif
 
 // The largest blocks are huge-page aligned mappings: a large load touches
 // few pages.
@@ -152,8 +140,12 @@ TTextArena::~TTextArena() {
     if (FBlock) Unref(FBlock);
 }
 
+void TTextArena::Expect(size_t bytes) noexcept {
+    if (bytes >= kHugeBlock) FNextSize = kHugeBlock;
+}
+
 TBlock* TTextArena::Room(size_t n) {
-    if (kPassThrough || n > kLongText) return nullptr;
+    if (kAddressSanitizer || n > kLongText) return nullptr;
     if (FBlock && FBlock->Capacity - FBlock->Used >= n) return FBlock;
     if (FBlock) Unref(FBlock);
     FBlock = nullptr;

@@ -53,6 +53,10 @@ public:
     TTextArena(const TTextArena&) = delete;
     TTextArena& operator=(const TTextArena&) = delete;
 
+    // About that many bytes of texts will come: a large load starts with the
+    // largest blocks instead of growing towards them.
+    void Expect(size_t bytes) noexcept;
+
 private:
     friend class TArenaText;
     // Room for n bytes in the current block, or a new block; nullptr for a

@@ -61,6 +61,11 @@ public:
     operator std::string_view() const noexcept { return view(); }  // NOLINT
     operator std::string() const { return str(); }                 // NOLINT
 
+    // Found only next to a TXmlString, so comparisons of other texts stay unambiguous.
+    friend bool operator==(const TXmlString& a, const TXmlString& b) noexcept { return a.view() == b.view(); }
+    friend bool operator==(const TXmlString& a, std::string_view b) noexcept { return a.view() == b; }
+    friend bool operator==(const TXmlString& a, const char* b) noexcept { return a.view() == std::string_view(b); }
+
     void clear() noexcept { Release(); }
     // Overwrites every character in place, keeping the length.
     void Fill(char c) noexcept;
@@ -93,15 +98,6 @@ private:
     char FBuf[16];
 };
 
-inline bool operator==(const TXmlString& a, const TXmlString& b) noexcept {
-    return a.view() == b.view();
-}
-inline bool operator==(const TXmlString& a, std::string_view b) noexcept {
-    return a.view() == b;
-}
-inline bool operator==(const TXmlString& a, const char* b) noexcept {
-    return a.view() == std::string_view(b);
-}
 inline std::ostream& operator<<(std::ostream& os, const TXmlString& s) {
     return os << s.view();
 }

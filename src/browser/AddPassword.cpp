@@ -20,6 +20,7 @@
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/QtText.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 
@@ -27,7 +28,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmAddPassword", {
+const TFormTexts kAddPasswordTexts("TfrmAddPassword", {
     {"lblMainInstruction", "Would you like to add a new password entry?"},
     {"lblDescription", "Description:"},
     {"lblUserName", "User Name:"},
@@ -44,10 +45,6 @@ const TFormTexts kTexts("TfrmAddPassword", {
 });
 
 constexpr int kCloseAfterMs = 30000;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 }  // namespace
 
@@ -192,8 +189,8 @@ void TfrmAddPassword::UpdateActions() {
 
 void TfrmAddPassword::pmIgnoreURLPopup() {
     const std::string url = FInfoItem ? FInfoItem->GetURL() : std::string();
-    IgnorethisURL1->setText(FormatText(kTexts("IDS_1"), {Q("*" + NormalizeURL(url) + "*")}));
-    IgnorethisWebsite1->setText(FormatText(kTexts("IDS_2"), {Q("*" + ExtractURLHost(url) + "*")}));
+    IgnorethisURL1->setText(FormatText(kAddPasswordTexts("IDS_1"), {Q("*" + NormalizeURL(url) + "*")}));
+    IgnorethisWebsite1->setText(FormatText(kAddPasswordTexts("IDS_2"), {Q("*" + ExtractURLHost(url) + "*")}));
 }
 
 void TfrmAddPassword::btnAdvancedClick() {
@@ -215,7 +212,7 @@ void TfrmAddPassword::Timer1Timer() {
 }
 
 void TfrmAddPassword::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kAddPasswordTexts);
 }
 
 void TfrmAddPassword::showEvent(QShowEvent* event) {

@@ -28,7 +28,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmExternalPassword", {
+const TFormTexts kExternalPasswordTexts("TfrmExternalPassword", {
     {"Caption", "Action required"},
     {"Label1", "Set password for inbound connections"},
     {"lblPrevent", "For enhanced security, we recommend setting an additional password for accessing Norvane from "
@@ -167,12 +167,12 @@ void TfrmExternalPassword::PrepareClear() {
 }
 
 void TfrmExternalPassword::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kExternalPasswordTexts);
     if (FClearing) {
-        Label1->setText(kTexts("IDS_3"));
-        lblPrevent->setText(kTexts("lblPrevent") + QStringLiteral("\n\n") + kTexts("IDS_4"));
+        Label1->setText(kExternalPasswordTexts("IDS_3"));
+        lblPrevent->setText(kExternalPasswordTexts("lblPrevent") + QStringLiteral("\n\n") + kExternalPasswordTexts("IDS_4"));
     }
-    lblVKbd->setText(kTexts(FKeyboardTag == 1 ? "IDS_5A" : "IDS_6A"));
+    lblVKbd->setText(kExternalPasswordTexts(FKeyboardTag == 1 ? "IDS_5A" : "IDS_6A"));
 }
 
 void TfrmExternalPassword::UpdateActions() {
@@ -194,12 +194,12 @@ QString TfrmExternalPassword::CheckFailure() const {
     const std::string stored = StoredDigest();
     if (!pnlOldPassword->isHidden() && !stored.empty()) {
         const QString old = edtOldPassword->GetText();
-        if (old.isEmpty()) return kTexts("IDS_0");
-        if (!AnsiSameText(AddOnPasswordDigest(old), stored)) return kTexts("IDS_1");
+        if (old.isEmpty()) return kExternalPasswordTexts("IDS_0");
+        if (!AnsiSameText(AddOnPasswordDigest(old), stored)) return kExternalPasswordTexts("IDS_1");
     }
     if (!pnlNewPassword->isHidden() && !pnlUseAddOnPassword->isHidden() && chkUseAddOnPassword->isChecked() &&
         edtNewPassword->GetText() != edtConfirmPassword->GetText())
-        return kTexts("IDS_2");
+        return kExternalPasswordTexts("IDS_2");
     return {};
 }
 

@@ -31,7 +31,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmSelectPassword", {
+const TFormTexts kSelectPasswordTexts("TfrmSelectPassword", {
     {"lblMainInstruction", "Which entry would you like to use?"},
     {"IDS_1", "Close this dialog box automatically in %d seconds"},
     {"btnNotNow", "Ignore this URL"},
@@ -238,7 +238,7 @@ void TfrmSelectPassword::ResetCounter() {
 }
 
 void TfrmSelectPassword::UpdateCounterCaption() {
-    chkAutoClosePasswordSelect->setText(FormatText(kTexts("IDS_1"), {FCounter}));
+    chkAutoClosePasswordSelect->setText(FormatText(kSelectPasswordTexts("IDS_1"), {FCounter}));
 }
 
 void TfrmSelectPassword::chkAutoClosePasswordSelectClick() {
@@ -261,9 +261,9 @@ void TfrmSelectPassword::Timer1Timer() {
 }
 
 void TfrmSelectPassword::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kSelectPasswordTexts);
     QStringList headers;
-    for (const char* id : kColumnIds) headers << kTexts(id);
+    for (const char* id : kColumnIds) headers << kSelectPasswordTexts(id);
     lvPasswords->setHeaderLabels(headers);
     UpdateCounterCaption();
 }

@@ -20,7 +20,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmUpdatePassword", {
+const TFormTexts kUpdatePasswordTexts("TfrmUpdatePassword", {
     {"lblMainInstruction", "Would you like to update the existing password entry?"},
     {"lblPassword", "Password:"},
     {"lblConfirm", "Confirm:"},
@@ -139,7 +139,7 @@ void TfrmUpdatePassword::UpdateActions() {
 }
 
 void TfrmUpdatePassword::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kUpdatePasswordTexts);
 }
 
 void TfrmUpdatePassword::resizeEvent(QResizeEvent* event) {

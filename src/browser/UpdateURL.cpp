@@ -26,6 +26,7 @@
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/QtText.h"
 #include "gui/SitesToIgnore.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
@@ -35,7 +36,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmUpdateURL", {
+const TFormTexts kUpdateURLTexts("TfrmUpdateURL", {
     {"lblMainInstruction", "One or more entries have the same user name and password. Would you like to associate "
                            "this URL with one of them or create a new entry?"},
     {"btnAssociate", "Associate URL with an existing password entry"},
@@ -58,16 +59,12 @@ const TFormTexts kTexts("TfrmUpdateURL", {
     {"IDS_5", "&Next >"},
 });
 
-constexpr int kEntryRole = Qt::UserRole;
+constexpr int kUrlEntryRole = Qt::UserRole;
 
-int g_SortDirection = -1;
+int g_UrlSortDirection = -1;
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-TInfo2Item* RowEntry(const QTreeWidgetItem* row) {
-    return row ? static_cast<TInfo2Item*>(row->data(0, kEntryRole).value<void*>()) : nullptr;
+TInfo2Item* UrlRowEntry(const QTreeWidgetItem* row) {
+    return row ? static_cast<TInfo2Item*>(row->data(0, kUrlEntryRole).value<void*>()) : nullptr;
 }
 
 }  // namespace
@@ -196,11 +193,11 @@ TfrmUpdateURL::TfrmUpdateURL(QWidget* parent) : TfrmDialogTemplate(parent) {
 }
 
 int TfrmUpdateURL::SortDirection() {
-    return g_SortDirection;
+    return g_UrlSortDirection;
 }
 
 void TfrmUpdateURL::ResetSort() {
-    g_SortDirection = -1;
+    g_UrlSortDirection = -1;
 }
 
 void TfrmUpdateURL::SetLogin(TInfo2Item& item, const std::string& url) {
@@ -227,7 +224,7 @@ void TfrmUpdateURL::SetEntries(const std::vector<TInfo2Item*>& entries) {
         row->setText(1, Q(item->GetURL()));
         row->setText(2, Q(DateTimeToDisplayText(item->CDate())));
         row->setIcon(0, MainListIcon(GetItemImageIndex(*item)));
-        row->setData(0, kEntryRole, QVariant::fromValue(static_cast<void*>(item)));
+        row->setData(0, kUrlEntryRole, QVariant::fromValue(static_cast<void*>(item)));
     }
     SortRows();
     // The first row has the focus mark without being selected.
@@ -246,23 +243,23 @@ void TfrmUpdateURL::SortRows() {
         if (column == 0 || column == 1) {
             result = QString::localeAwareCompare(a->text(column), b->text(column));
         } else if (column == 2) {
-            const TDateTime da = RowEntry(a)->CDate(), db = RowEntry(b)->CDate();
+            const TDateTime da = UrlRowEntry(a)->CDate(), db = UrlRowEntry(b)->CDate();
             result = da < db ? -1 : da > db ? 1 : 0;
         }
-        return result * g_SortDirection < 0;
+        return result * g_UrlSortDirection < 0;
     });
     for (QTreeWidgetItem* row : rows) lvItems->addTopLevelItem(row);
 }
 
 void TfrmUpdateURL::lvItemsColumnClick(int column) {
-    g_SortDirection = column == FSortColumn ? -g_SortDirection : 1;
+    g_UrlSortDirection = column == FSortColumn ? -g_UrlSortDirection : 1;
     FSortColumn = column;
     SortRows();
 }
 
 TInfo2Item* TfrmUpdateURL::SelectedEntry() const {
     const QList<QTreeWidgetItem*> selected = lvItems->selectedItems();
-    return selected.isEmpty() ? nullptr : RowEntry(selected.front());
+    return selected.isEmpty() ? nullptr : UrlRowEntry(selected.front());
 }
 
 std::string TfrmUpdateURL::ChosenAddress() const {
@@ -323,12 +320,12 @@ void TfrmUpdateURL::UpdateActions() {
     else if (page == 2)
         forward = !edtDescription->GetText().isEmpty() && !edtURL->GetText().isEmpty();
     btnForward->setEnabled(forward);
-    btnForward->setText(kTexts(page == 0 ? "IDS_5" : "IDS_4"));
+    btnForward->setText(kUpdateURLTexts(page == 0 ? "IDS_5" : "IDS_4"));
 }
 
 void TfrmUpdateURL::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    lvItems->setHeaderLabels({kTexts("colDescription"), kTexts("colDefaultURL"), kTexts("colLastModified")});
+    ApplyFormTexts(this, kUpdateURLTexts);
+    lvItems->setHeaderLabels({kUpdateURLTexts("colDescription"), kUpdateURLTexts("colDefaultURL"), kUpdateURLTexts("colLastModified")});
     UpdateActions();
 }
 

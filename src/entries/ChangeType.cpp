@@ -28,7 +28,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmChangeType",
+const TFormTexts kChangeTypeTexts("TfrmChangeType",
                         {
                             {"Caption", "Change entry type"},
                             {"lblTypeCaption", "Current type:"},
@@ -120,7 +120,7 @@ TfrmChangeType::TfrmChangeType(QWidget* parent, const std::vector<TInfo2Item*>& 
             imgHeader->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(36, 36));
         }
         for (const TInfo2Item* e : FItems) FMultiTypes = FMultiTypes || e->InfoClass() != first.InfoClass();
-        lblType->setText(FMultiTypes ? kTexts("IDS_2") : QString::fromStdString(EntryTypeName(first.InfoClass())));
+        lblType->setText(FMultiTypes ? kChangeTypeTexts("IDS_2") : QString::fromStdString(EntryTypeName(first.InfoClass())));
         FScratch->SetInfoClass(first.InfoClass());
         const QSignalBlocker block(cbNewType);
         cbNewType->setCurrentIndex(first.InfoClass());
@@ -132,8 +132,8 @@ TfrmChangeType::TfrmChangeType(QWidget* parent, const std::vector<TInfo2Item*>& 
 TfrmChangeType::~TfrmChangeType() = default;
 
 void TfrmChangeType::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    vleFieldNames->setHorizontalHeaderLabels({kTexts("IDS_COL0"), kTexts("IDS_COL1")});
+    ApplyFormTexts(this, kChangeTypeTexts);
+    vleFieldNames->setHorizontalHeaderLabels({kChangeTypeTexts("IDS_COL0"), kChangeTypeTexts("IDS_COL1")});
     const QSignalBlocker block(cbNewType);
     const int current = std::max(0, cbNewType->currentIndex());
     cbNewType->clear();
@@ -195,8 +195,8 @@ bool TfrmChangeType::ConfirmFieldsLeftBehind() {
         }
     }
     if (names.isEmpty()) return true;
-    const QString text = FormatText(kTexts("IDS_4"), {names.join(QStringLiteral(", "))}) + QStringLiteral("\n\n") +
-                         kTexts("IDS_5");
+    const QString text = FormatText(kChangeTypeTexts("IDS_4"), {names.join(QStringLiteral(", "))}) + QStringLiteral("\n\n") +
+                         kChangeTypeTexts("IDS_5");
     return MessageDlg(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -212,7 +212,7 @@ void TfrmChangeType::Convert() {
             BuildConvertedEntry(*e, t, associations, ReadableFieldName, std::string(), SetDefaultEntryImage, copy);
             SetItemAuthor(CurrentPassFile, copy);
             if (server && !host.UpdateItem(copy)) {
-                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_3a"));
+                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kChangeTypeTexts("IDS_3a"));
                 continue;
             }
             copy.AssignTo(*e);
@@ -247,7 +247,7 @@ bool ChangeEntryType(const std::vector<TInfo2Item*>& items) {
     if (server) {
         for (TInfo2Item* e : items) {
             if (!host.LockItem(*e)) {
-                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_1a"));
+                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kChangeTypeTexts("IDS_1a"));
                 return false;
             }
             locks.Items.push_back(e);

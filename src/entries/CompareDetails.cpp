@@ -25,7 +25,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmCompareDetails",
+const TFormTexts kCompareDetailsTexts("TfrmCompareDetails",
                         {
                             {"Caption", "Compare Passwords"},
                             {"lblReport", "Report on Differences:"},
@@ -82,7 +82,7 @@ constexpr int kRowRole = Qt::UserRole + 1;
 
 std::string AcmText(int acm) {
     if (acm < 0 || acm > 5) return std::to_string(acm);
-    return kTexts("IDS_ACM" + std::to_string(acm)).toStdString();
+    return kCompareDetailsTexts("IDS_ACM" + std::to_string(acm)).toStdString();
 }
 
 // As many "*" as the text has characters.
@@ -287,9 +287,9 @@ TfrmCompareDetails::TfrmCompareDetails(QWidget* parent, const TInfo2Item& item1,
 }
 
 void TfrmCompareDetails::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    VT->setHeaderLabels({kTexts("IDS_COLP"), FormatText(kTexts("IDS_0"), {QString::fromStdString(FItem1.ID)}),
-                         FormatText(kTexts("IDS_1"), {QString::fromStdString(FItem2.ID)})});
+    ApplyFormTexts(this, kCompareDetailsTexts);
+    VT->setHeaderLabels({kCompareDetailsTexts("IDS_COLP"), FormatText(kCompareDetailsTexts("IDS_0"), {QString::fromStdString(FItem1.ID)}),
+                         FormatText(kCompareDetailsTexts("IDS_1"), {QString::fromStdString(FItem2.ID)})});
     Repaint();
 }
 
@@ -318,7 +318,7 @@ void TfrmCompareDetails::BuildDifferenceReport() {
 QString TfrmCompareDetails::CellText(QTreeWidgetItem* item, int column) const {
     const auto* r = static_cast<const TCompareRow*>(item->data(0, kRowRole).value<const void*>());
     if (!r) return {};
-    if (column == 0) return r->Label.empty() ? QString::fromStdString(r->Name) : kTexts(r->Label);
+    if (column == 0) return r->Label.empty() ? QString::fromStdString(r->Name) : kCompareDetailsTexts(r->Label);
     const std::string& v = column == 1 ? r->Value1 : r->Value2;
     if (r->Sensitive && CheckBox1->isChecked()) return QString::fromStdString(Stars(v));
     return QString::fromStdString(v);

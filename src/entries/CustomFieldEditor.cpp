@@ -27,7 +27,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmEditCustomField",
+const TFormTexts kCustomFieldEditorTexts("TfrmEditCustomField",
                         {
                             {"Caption", "Edit Custom Field"},
                             {"lblName", "&Name:"},
@@ -120,7 +120,7 @@ TfrmEditCustomField::TfrmEditCustomField(QWidget* parent, TPswField& field) : TF
 }
 
 void TfrmEditCustomField::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kCustomFieldEditorTexts);
     const QString name = edtName->currentText();
     FillNames();
     edtName->setEditText(name);
@@ -160,13 +160,13 @@ bool TfrmEditCustomField::CheckName() {
     const std::string n = name.toStdString();
     QString refusal;
     if (name.contains(u'='))
-        refusal = kTexts("IDS_5");
+        refusal = kCustomFieldEditorTexts("IDS_5");
     else if (name.contains(u'<') || name.contains(u'>'))
-        refusal = kTexts("IDS_5a");
+        refusal = kCustomFieldEditorTexts("IDS_5a");
     else if (FField.IsThisNameExists(n))
-        refusal = FormatText(kTexts("IDS_55"), {name});
+        refusal = FormatText(kCustomFieldEditorTexts("IDS_55"), {name});
     else if (IsReservedFieldName(n))
-        refusal = FormatText(kTexts("IDS_55a"), {name});
+        refusal = FormatText(kCustomFieldEditorTexts("IDS_55a"), {name});
     if (refusal.isEmpty()) return true;
     MessageDlg(refusal, QMessageBox::Warning, QMessageBox::Ok);
     edtName->setFocus();

@@ -23,7 +23,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmCustomMode", {
+const TFormTexts kCustomModeEditorTexts("TfrmCustomMode", {
                                               {"Caption", "Custom Mode Editor"},
                                               {"tsCommands", "Available Commands"},
                                               {"lblCategories", "Categories:"},
@@ -147,9 +147,9 @@ TfrmCustomMode::TfrmCustomMode(QWidget* parent, const std::vector<QAction*>& act
 }
 
 void TfrmCustomMode::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    PageControl->setTabText(0, kTexts("tsCommands"));
-    lvActions->setHeaderLabels({kTexts("colCommand"), kTexts("colHotKey"), kTexts("colDescription")});
+    ApplyFormTexts(this, kCustomModeEditorTexts);
+    PageControl->setTabText(0, kCustomModeEditorTexts("tsCommands"));
+    lvActions->setHeaderLabels({kCustomModeEditorTexts("colCommand"), kCustomModeEditorTexts("colHotKey"), kCustomModeEditorTexts("colDescription")});
     lvActions->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     FillCategories();
 }
@@ -164,7 +164,7 @@ void TfrmCustomMode::FillCategories() {
         if (TagOf(a) == kTagOptional && !ids.contains(QLatin1String(CategoryOf(a))))
             ids << QLatin1String(CategoryOf(a));
     for (const QString& id : ids) {
-        auto* row = new QListWidgetItem(kTexts(id.toStdString()), lbCategories);
+        auto* row = new QListWidgetItem(kCustomModeEditorTexts(id.toStdString()), lbCategories);
         row->setData(Qt::UserRole, id);
     }
     int index = 0;

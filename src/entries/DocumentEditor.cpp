@@ -46,7 +46,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts(
+const TFormTexts kDocumentEditorTexts(
     "TfrmDocumentEntry",
     {
         {"Caption", "Document"},
@@ -221,8 +221,8 @@ TfrmDocumentEntry::~TfrmDocumentEntry() {
 }
 
 void TfrmDocumentEntry::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    if (FReadOnly) setWindowTitle(kTexts("Caption") + u' ' + kTexts("IDS_8"));
+    ApplyFormTexts(this, kDocumentEditorTexts);
+    if (FReadOnly) setWindowTitle(kDocumentEditorTexts("Caption") + u' ' + kDocumentEditorTexts("IDS_8"));
     ShowDocumentInfo();
 }
 
@@ -252,7 +252,7 @@ void TfrmDocumentEntry::LoadDocumentContent() {
         FDataStream.reset();
     } catch (const std::exception& e) {
         FDataStream.reset();
-        Warn(kTexts("IDS_0") + u'\n' + QString::fromUtf8(e.what()));
+        Warn(kDocumentEditorTexts("IDS_0") + u'\n' + QString::fromUtf8(e.what()));
     }
     if (FDataStream) FDataStream->SetPosition(0);
     UpdateActions();
@@ -266,7 +266,7 @@ bool TfrmDocumentEntry::LoadContentFromFile(const QString& path) {
         const int64_t size = file.Size();
         if (size > kMaxDocumentSize) {
             FDataStream.reset();
-            Warn(kTexts("IDS_12"));
+            Warn(kDocumentEditorTexts("IDS_12"));
             UpdateActions();
             return false;
         }
@@ -316,7 +316,7 @@ void TfrmDocumentEntry::ShowDocumentInfo() {
     const QString name = QString::fromStdString(FTempItem->ID);
     const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
     lblTypeValue->setText(type.comment());
-    lblSizeValue->setText(FormatText(kTexts("txtSize"), {Field(*FTempItem, 0).toDouble() / 1024.0}));
+    lblSizeValue->setText(FormatText(kDocumentEditorTexts("txtSize"), {Field(*FTempItem, 0).toDouble() / 1024.0}));
     lblModifiedValue->setText(QString::fromStdString(DateTimeToDisplayText(FTempItem->CDate())));
     edtDescription->setText(name);
     edtDefaultFolder->setText(Field(*FTempItem, 1));
@@ -334,7 +334,7 @@ void TfrmDocumentEntry::StoreDocumentFields() {
 
 void TfrmDocumentEntry::SetReadOnlyMode() {
     FReadOnly = true;
-    setWindowTitle(kTexts("Caption") + u' ' + kTexts("IDS_8"));
+    setWindowTitle(kDocumentEditorTexts("Caption") + u' ' + kDocumentEditorTexts("IDS_8"));
     for (QLineEdit* e : {edtDescription, edtDefaultFolder, edtFileOnDisk}) e->setReadOnly(true);
     for (QWidget* w : std::initializer_list<QWidget*>{btnImport, cbCategory, btnSelectCategory, memComments,
                                                        btnBrowseFolder, btnErase, imgIcon})
@@ -364,7 +364,7 @@ void TfrmDocumentEntry::btnImportClick() {
     }
     if (path.isEmpty()) return;
     if (QFileInfo(path).fileName().compare(edtDescription->text(), Qt::CaseInsensitive) != 0 &&
-        MessageDlg(kTexts("IDS_4"), QMessageBox::Warning, QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+        MessageDlg(kDocumentEditorTexts("IDS_4"), QMessageBox::Warning, QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
         return;
     if (!LoadContentFromFile(path)) return;
     SetDocumentFileInfo(path, true);
@@ -407,10 +407,10 @@ QString TfrmDocumentEntry::EditTarget() {
         const QString full = QDir(stored).absoluteFilePath(name);
         TTaskDialog dialog;
         dialog.Caption = QGuiApplication::applicationDisplayName();
-        dialog.Title = FormatText(kTexts("IDS_61"), {edtDescription->text()});
-        dialog.Text = FormatText(kTexts("IDS_61A"), {full});
+        dialog.Title = FormatText(kDocumentEditorTexts("IDS_61"), {edtDescription->text()});
+        dialog.Text = FormatText(kDocumentEditorTexts("IDS_61A"), {full});
         dialog.MainIcon = TTaskDialog::tdiWarning;
-        dialog.Buttons = {{kTexts("IDS_5"), mrYes}, {kTexts("IDS_6"), mrNo}, {kTexts("IDS_17"), mrCancel}};
+        dialog.Buttons = {{kDocumentEditorTexts("IDS_5"), mrYes}, {kDocumentEditorTexts("IDS_6"), mrNo}, {kDocumentEditorTexts("IDS_17"), mrCancel}};
         dialog.DefaultButton = mrNo;
         dialog.Execute();
         if (dialog.ModalResult == mrYes) return full;
@@ -436,13 +436,13 @@ void TfrmDocumentEntry::btnEditClick() {
         if (!ShellExecute().StartProgram(opener.Program, opener.Arguments + QStringList{target}, error)) {
             FWatcher->removePath(target);
             FEditFile.clear();
-            MessageDlg(error, QMessageBox::Critical, QMessageBox::Close, kTexts("IDS_9"));
+            MessageDlg(error, QMessageBox::Critical, QMessageBox::Close, kDocumentEditorTexts("IDS_9"));
             return;
         }
         FEditStarted = true;
         FEditPoll->start();
     } catch (const std::exception& e) {
-        MessageDlg(QString::fromUtf8(e.what()), QMessageBox::Critical, QMessageBox::Close, kTexts("IDS_9"));
+        MessageDlg(QString::fromUtf8(e.what()), QMessageBox::Critical, QMessageBox::Close, kDocumentEditorTexts("IDS_9"));
     }
     UpdateActions();
 }
@@ -455,7 +455,7 @@ void TfrmDocumentEntry::EditedFileChanged() {
     if (!file.isFile() || file.lastModified() <= FEditTime) return;
     FAsking = true;
     FEditTime = file.lastModified();
-    const bool take = MessageDlg(FormatText(kTexts("IDS_7"), {edtDescription->text()}), QMessageBox::Question,
+    const bool take = MessageDlg(FormatText(kDocumentEditorTexts("IDS_7"), {edtDescription->text()}), QMessageBox::Question,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     FAsking = false;
     if (!take || !LoadContentFromFile(FEditFile)) return;
@@ -469,10 +469,10 @@ void TfrmDocumentEntry::btnEraseClick() {
     if (path.isEmpty()) return;
     TTaskDialog dialog;
     dialog.Caption = QGuiApplication::applicationDisplayName();
-    dialog.Title = kTexts("IDS_14");
-    dialog.Text = FormatText(kTexts("IDS_15"), {path});
+    dialog.Title = kDocumentEditorTexts("IDS_14");
+    dialog.Text = FormatText(kDocumentEditorTexts("IDS_15"), {path});
     dialog.MainIcon = TTaskDialog::tdiWarning;
-    dialog.Buttons = {{kTexts("IDS_13"), mrYes}, {kTexts("IDS_17"), mrCancel}};
+    dialog.Buttons = {{kDocumentEditorTexts("IDS_13"), mrYes}, {kDocumentEditorTexts("IDS_17"), mrCancel}};
     dialog.DefaultButton = mrCancel;
     dialog.Execute();
     if (dialog.ModalResult != mrYes) return;
@@ -484,7 +484,7 @@ void TfrmDocumentEntry::btnEraseClick() {
     if (QFileInfo::exists(path))
         Warn(QString::fromLocal8Bit(std::strerror(errno)));
     else
-        MessageDlg(kTexts("IDS_16"), QMessageBox::Information);
+        MessageDlg(kDocumentEditorTexts("IDS_16"), QMessageBox::Information);
     UpdateActions();
 }
 
@@ -502,7 +502,7 @@ void TfrmDocumentEntry::btnBrowseFolderClick() {
 }
 
 void TfrmDocumentEntry::btnSelectCategoryClick() {
-    if (CurrentPassFile) EditCategories(CurrentPassFile->Categories, *cbCategory, kTexts("IDS_2"), kTexts("IDS_3"));
+    if (CurrentPassFile) EditCategories(CurrentPassFile->Categories, *cbCategory, kDocumentEditorTexts("IDS_2"), kDocumentEditorTexts("IDS_3"));
 }
 
 void TfrmDocumentEntry::imgIconClick() {
@@ -542,7 +542,7 @@ bool TfrmDocumentEntry::btnOKClick() {
     } catch (const EAbort&) {
         return false;
     } catch (const std::exception& e) {
-        MessageDlg(kTexts("IDS_62") + u'\n' + QString::fromUtf8(e.what()), QMessageBox::Warning);
+        MessageDlg(kDocumentEditorTexts("IDS_62") + u'\n' + QString::fromUtf8(e.what()), QMessageBox::Warning);
         return false;
     }
     return true;

@@ -16,7 +16,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TEditorTools",
+const TFormTexts kEditorToolsTexts("TEditorTools",
                         {
                             {"txtRunProgram", "\"%s\" is a program or script. Do you really want to run it?"},
                         });
@@ -68,7 +68,7 @@ void OpenEditorURL(const QString& text, TInfo2Item& item) {
     const QString target = EditorOpenTarget(text, item.InfoClass());
     if (target.trimmed().isEmpty()) return;
     if (IsExecutableTarget(target) &&
-        MessageDlg(FormatText(kTexts("txtRunProgram"), {target}), QMessageBox::Warning,
+        MessageDlg(FormatText(kEditorToolsTexts("txtRunProgram"), {target}), QMessageBox::Warning,
                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     QString error;

@@ -56,7 +56,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts(
+const TFormTexts kEntryEditorTexts(
     "TfrmNewModPasswd",
     {
         {"Caption", "Norvane"},
@@ -299,11 +299,11 @@ QToolButton* NewMaskButton(QWidget* parent, const char* name) {
 }  // namespace
 
 const TFormTexts& EditorTexts() {
-    return kTexts;
+    return kEntryEditorTexts;
 }
 
 QString EditorText(std::string_view id) {
-    return kTexts(id);
+    return kEntryEditorTexts(id);
 }
 
 QString StorageText(std::string_view id) {
@@ -773,35 +773,35 @@ QWidget* TfrmNewModPasswd::CreateConditionalPage() {
 }
 
 void TfrmNewModPasswd::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kEntryEditorTexts);
     for (int i = 0; i < PageControl->count(); ++i)
-        PageControl->setTabText(i, kTexts(PageControl->widget(i)->objectName().toStdString()));
-    for (int i = 0; i < 6; ++i) cbACM->setItemText(i, kTexts("ACM" + std::to_string(i)));
-    for (int i = 0; i < 3; ++i) cbKeepHistory->setItemText(i, kTexts("KeepHistory" + std::to_string(i)));
-    cbBrowser1->setItemText(0, kTexts("IDS_22"));
-    lvFields->setHeaderLabels({kTexts("colName"), kTexts("colValue"), QString()});
-    lvTANs->setHeaderLabels({kTexts("colNo"), kTexts("colValue"), kTexts("colUsedOn"), kTexts("colAmount"),
-                             kTexts("colCCode"), kTexts("colComment")});
+        PageControl->setTabText(i, kEntryEditorTexts(PageControl->widget(i)->objectName().toStdString()));
+    for (int i = 0; i < 6; ++i) cbACM->setItemText(i, kEntryEditorTexts("ACM" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) cbKeepHistory->setItemText(i, kEntryEditorTexts("KeepHistory" + std::to_string(i)));
+    cbBrowser1->setItemText(0, kEntryEditorTexts("IDS_22"));
+    lvFields->setHeaderLabels({kEntryEditorTexts("colName"), kEntryEditorTexts("colValue"), QString()});
+    lvTANs->setHeaderLabels({kEntryEditorTexts("colNo"), kEntryEditorTexts("colValue"), kEntryEditorTexts("colUsedOn"), kEntryEditorTexts("colAmount"),
+                             kEntryEditorTexts("colCCode"), kEntryEditorTexts("colComment")});
     lvTANs->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    lvAttachments->setHeaderLabels({kTexts("colName"), kTexts("colPath")});
-    lvEncFiles->setHeaderLabels({kTexts("colName"), kTexts("colPath"), kTexts("colModified"), kTexts("colSize")});
+    lvAttachments->setHeaderLabels({kEntryEditorTexts("colName"), kEntryEditorTexts("colPath")});
+    lvEncFiles->setHeaderLabels({kEntryEditorTexts("colName"), kEntryEditorTexts("colPath"), kEntryEditorTexts("colModified"), kEntryEditorTexts("colSize")});
     lvEncFiles->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    lvHistory->setHeaderLabels({kTexts("colVersion"), kTexts("colChanges"), kTexts("colAuthor")});
-    for (QToolButton* mask : {btnMaskField, btnMaskTans}) mask->setToolTip(kTexts("btnMask"));
-    lblVKbd->setText(kTexts(lblVKbd->property("Tag").toInt() ? "IDS_5A" : "IDS_6A"));
+    lvHistory->setHeaderLabels({kEntryEditorTexts("colVersion"), kEntryEditorTexts("colChanges"), kEntryEditorTexts("colAuthor")});
+    for (QToolButton* mask : {btnMaskField, btnMaskTans}) mask->setToolTip(kEntryEditorTexts("btnMask"));
+    lblVKbd->setText(kEntryEditorTexts(lblVKbd->property("Tag").toInt() ? "IDS_5A" : "IDS_6A"));
     if (FTempItem) {
         // The caption and the rows follow the language as they were built.
         QString caption;
         if (FIsNewEntry) {
-            caption = kTexts("txtNewPassword") + QStringLiteral(": ") +
+            caption = kEntryEditorTexts("txtNewPassword") + QStringLiteral(": ") +
                       QString::fromStdString(EntryTypeName(FTempItem->InfoClass()));
         } else {
-            caption = FormatText(kTexts("txtModPassword"), {QString::fromStdString(FItem->ID)});
-            if (FReadOnly) caption += QLatin1Char(' ') + kTexts("txtReadOnly");
+            caption = FormatText(kEntryEditorTexts("txtModPassword"), {QString::fromStdString(FItem->ID)});
+            if (FReadOnly) caption += QLatin1Char(' ') + kEntryEditorTexts("txtReadOnly");
         }
         setWindowTitle(caption);
     } else {
-        setWindowTitle(kTexts("Caption"));
+        setWindowTitle(kEntryEditorTexts("Caption"));
     }
 }
 
@@ -931,7 +931,7 @@ void TfrmNewModPasswd::lblVKbdClick() {
     }
     // The keyboard's own notice sets the caption where there is one; without it the link keeps its state.
     lblVKbd->setProperty("Tag", tag);
-    lblVKbd->setText(kTexts(tag ? "IDS_5A" : "IDS_6A"));
+    lblVKbd->setText(kEntryEditorTexts(tag ? "IDS_5A" : "IDS_6A"));
 }
 
 }  // namespace nv

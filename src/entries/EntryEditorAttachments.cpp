@@ -3,28 +3,29 @@
 // folder the user chose or into the private folder of opened attachments;
 // nothing stored is ever run.
 #include <QApplication>
-#include <QDrag>
-#include <QMimeData>
-#include <QUrl>
 #include <QDir>
+#include <QDrag>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstdio>
 
 #include "app/Locations.h"
 #include "base/FilePaths.h"
-#include "base/Stream.h"
 #include "base/StrUtils.h"
+#include "base/Stream.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/Info2Item.h"
 #include "entries/EntryEditor.h"
 #include "entries/EntryEditorPrivate.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/core/AttachmentFiles.h"
+#include "gui/QtText.h"
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
@@ -37,10 +38,6 @@ namespace nv {
 namespace {
 
 constexpr int64_t kAttachmentLimit = 256000;
-
-QString Str(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QString AppTitle() {
     return QApplication::applicationDisplayName();
@@ -86,7 +83,7 @@ void TfrmNewModPasswd::AddAttachmentFile(const QString& path, bool fromDialog) {
         a.LoadFromFile(info.absoluteFilePath().toStdString());
     } catch (const std::exception& e) {
         list.Delete(list.Count() - 1);
-        QMessageBox::warning(this, AppTitle(), EditorText("IDS_16") + QLatin1Char('\n') + Str(e.what()));
+        QMessageBox::warning(this, AppTitle(), EditorText("IDS_16") + QLatin1Char('\n') + Q(e.what()));
         return;
     }
     auto* row = new QTreeWidgetItem(lvAttachments);
@@ -170,7 +167,7 @@ void TfrmNewModPasswd::acEraseFileExecute() {
     // The prompt names the full paths: the folders come from the database.
     QStringList paths;
     for (QTreeWidgetItem* row : selected)
-        if (auto* a = RowData<TAttachment>(row)) paths << Str(SourcePath(*a));
+        if (auto* a = RowData<TAttachment>(row)) paths << Q(SourcePath(*a));
     TaskDialog->Text = selected.size() == 1
                            ? FormatText(EditorText("IDS_30"), {paths.value(0)})
                            : FormatText(EditorText("IDS_31"), {static_cast<qlonglong>(selected.size())}) +
@@ -192,9 +189,9 @@ void TfrmNewModPasswd::acEraseFileExecute() {
             } else if (std::remove(path.c_str()) != 0) {
                 throw Exception(SysErrorMessage(errno));
             }
-            gone << Str(path);
+            gone << Q(path);
         } catch (const std::exception& e) {
-            QMessageBox::warning(this, AppTitle(), EditorText("IDS_33") + QLatin1Char('\n') + Str(e.what()));
+            QMessageBox::warning(this, AppTitle(), EditorText("IDS_33") + QLatin1Char('\n') + Q(e.what()));
         }
         ShowAttachmentRow(row);
     }
@@ -209,7 +206,7 @@ void TfrmNewModPasswd::acSaveToFileExecute() {
     auto* first = RowData<TAttachment>(selected.value(0));
     if (!first) return;
     if (first->StoredSize() > kAttachmentLimit) QMessageBox::warning(this, AppTitle(), EditorText("IDS_80"));
-    const QString start = Str(ExpandPathFromExe(first->OriginalPath));
+    const QString start = Q(ExpandPathFromExe(first->OriginalPath));
     const QString folder = ChooseFolder ? ChooseFolder(EditorText("IDS_SelectFolder"), start)
                                         : QFileDialog::getExistingDirectory(this, EditorText("IDS_SelectFolder"), start);
     if (folder.isEmpty()) {
@@ -222,8 +219,8 @@ void TfrmNewModPasswd::acSaveToFileExecute() {
         auto* a = RowData<TAttachment>(row);
         if (!row->isSelected() || !a) continue;
         const std::string target = JoinPath(folder.toStdString(), SafeAttachmentName(a->FileName));
-        if (QFileInfo::exists(Str(target))) {
-            const auto answer = QMessageBox::question(this, AppTitle(), FormatText(EditorText("IDS_35"), {Str(target)}),
+        if (QFileInfo::exists(Q(target))) {
+            const auto answer = QMessageBox::question(this, AppTitle(), FormatText(EditorText("IDS_35"), {Q(target)}),
                                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             if (answer == QMessageBox::No) continue;
             if (answer != QMessageBox::Yes) break;
@@ -236,7 +233,7 @@ void TfrmNewModPasswd::acSaveToFileExecute() {
             ShowAttachmentRow(row);
             ++written;
         } catch (const std::exception& e) {
-            QMessageBox::warning(this, AppTitle(), EditorText("IDS_36") + QLatin1Char('\n') + Str(e.what()));
+            QMessageBox::warning(this, AppTitle(), EditorText("IDS_36") + QLatin1Char('\n') + Q(e.what()));
         }
     }
     if (written > 0) {
@@ -269,11 +266,11 @@ void TfrmNewModPasswd::acOpenEntryExecute() {
         const std::string original = ExpandPathFromExe(a->OriginalPath);
         if (!original.empty() && !AnsiSameText(ExcludeTrailingPathDelimiter(original),
                                                ExcludeTrailingPathDelimiter(folder)) &&
-            QFileInfo(Str(JoinPath(original, name))).isFile()) {
+            QFileInfo(Q(JoinPath(original, name))).isFile()) {
             TaskDialog->Reset();
             TaskDialog->Caption = AppTitle();
             TaskDialog->MainIcon = TTaskDialog::tdiWarning;
-            TaskDialog->Title = FormatText(EditorText("IDS_61"), {Str(name)});
+            TaskDialog->Title = FormatText(EditorText("IDS_61"), {Q(name)});
             TaskDialog->Text = EditorText("IDS_61A");
             TaskDialog->Buttons = {{EditorText("IDS_58"), mrYes}, {EditorText("IDS_59"), mrNo}};
             TaskDialog->CommonButtons = TTaskDialog::tcbCancel;
@@ -292,7 +289,7 @@ void TfrmNewModPasswd::acOpenEntryExecute() {
                 TaskDialog->Caption = AppTitle();
                 TaskDialog->MainIcon = TTaskDialog::tdiWarning;
                 TaskDialog->Title = warning.Title;
-                TaskDialog->Text = FormatText(EditorText("IDS_46"), {Str(name)}) + QLatin1Char('\n') + Str(folder) +
+                TaskDialog->Text = FormatText(EditorText("IDS_46"), {Q(name)}) + QLatin1Char('\n') + Q(folder) +
                                    QStringLiteral("\n\n") + warning.Text;
                 TaskDialog->VerificationText = EditorText("IDS_49");
                 TaskDialog->CommonButtons = TTaskDialog::tcbOk | TTaskDialog::tcbCancel;
@@ -312,13 +309,13 @@ void TfrmNewModPasswd::acOpenEntryExecute() {
         WipeString(bytes);
         ShowAttachmentRow(row);
         QString error;
-        if (!ShellExecute().OpenWithDesktop(Str(path), error)) throw Exception(error.toStdString());
+        if (!ShellExecute().OpenWithDesktop(Q(path), error)) throw Exception(error.toStdString());
     } catch (const std::exception& e) {
         TaskDialog->Reset();
         TaskDialog->Caption = AppTitle();
         TaskDialog->MainIcon = TTaskDialog::tdiWarning;
         TaskDialog->Title = EditorText("IDS_54");
-        TaskDialog->Text = Str(e.what());
+        TaskDialog->Text = Q(e.what());
         TaskDialog->CommonButtons = TTaskDialog::tcbClose;
         TaskDialog->Execute();
     }
@@ -334,9 +331,9 @@ QMimeData* TfrmNewModPasswd::AttachmentDragData() {
             std::string bytes = Content(*a);
             const std::string path = WriteNewPrivateFile(AttachmentTempFolder(), SafeAttachmentName(a->FileName), bytes);
             WipeString(bytes);
-            urls << QUrl::fromLocalFile(Str(path));
+            urls << QUrl::fromLocalFile(Q(path));
         } catch (const std::exception& e) {
-            QMessageBox::warning(this, AppTitle(), Str(e.what()));
+            QMessageBox::warning(this, AppTitle(), Q(e.what()));
         }
     }
     if (urls.isEmpty()) return nullptr;
@@ -398,8 +395,8 @@ void TfrmNewModPasswd::acEncFileDecryptExecute() {
     QString error;
     // The archive goes to the file tools as one argument; a self-decrypting
     // program is not started from here.
-    const QString tools = Str(JoinPath(GetProgramFolder(), "nvFileTools"));
-    if (!ShellExecute().StartProgram(tools, {Str(path)}, error))
+    const QString tools = Q(JoinPath(GetProgramFolder(), "nvFileTools"));
+    if (!ShellExecute().StartProgram(tools, {Q(path)}, error))
         QMessageBox::warning(this, AppTitle(), error);
 }
 

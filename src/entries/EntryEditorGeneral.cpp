@@ -37,6 +37,7 @@
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/QtText.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
@@ -77,10 +78,6 @@ double PickedDate(const QDateEdit* picker, double original) {
 int IndexOrZero(const std::string& text) {
     int index = 0;
     return TryStrToInt(Trim(text), index) ? index : 0;
-}
-
-QString Str(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 std::string Std(const QString& s) {
@@ -304,7 +301,7 @@ struct TEditorRows {
     // A text row: plain, masked or address.
     QLineEdit* Text(const QString& caption, int kind, const char* name, TGet get, TSet set) {
         auto* edit = Add<QLineEdit>(caption, kind, name);
-        edit->setText(Str(get(Item)));
+        edit->setText(Q(get(Item)));
         Store([edit, set](TInfo2Item& item) { set(item, Std(edit->text())); });
         return edit;
     }
@@ -347,8 +344,8 @@ struct TEditorRows {
     void Category(const QString& caption) {
         auto* box = Add<QComboBox>(caption, 9, "cbCategory");
         if (CurrentPassFile)
-            for (const std::string& c : CurrentPassFile->Categories) box->addItem(Str(c));
-        box->setCurrentText(Str(Item.Category));
+            for (const std::string& c : CurrentPassFile->Categories) box->addItem(Q(c));
+        box->setCurrentText(Q(Item.Category));
         F.cbCategory = box;
         Store([box](TInfo2Item& i) { i.Category = Std(box->currentText()); });
     }
@@ -386,7 +383,7 @@ struct TEditorRows {
     }
     void Comments(int heightDivisor = 1) {
         auto* memo = Add<QPlainTextEdit>(EditorText("IDS_96"), 7, "memComments");
-        memo->setPlainText(Str(Item.GetComment()));
+        memo->setPlainText(Q(Item.GetComment()));
         if (heightDivisor > 1) memo->parentWidget()->setMinimumHeight(120 / heightDivisor);
         F.memComments = memo;
         F.FCommentsRow = memo->parentWidget();
@@ -394,7 +391,7 @@ struct TEditorRows {
     }
     QPlainTextEdit* Memo(int field, const char* name) {
         auto* memo = Add<QPlainTextEdit>(StorageText(Item.Fields[field].name), 7, name);
-        memo->setPlainText(Str(FieldValue(Item, field)));
+        memo->setPlainText(Q(FieldValue(Item, field)));
         memo->parentWidget()->setMinimumHeight(60);
         Store([memo, field](TInfo2Item& i) { SetFieldValue(i, field, Std(memo->toPlainText())); });
         return memo;
@@ -428,7 +425,7 @@ struct TEditorRows {
             case icCreditCard: {
                 QStringList cards = {QStringLiteral("MasterCard"), QStringLiteral("Discover"), QStringLiteral("Visa"),
                                      QStringLiteral("American Express"), QStringLiteral("JCB"),
-                                     QStringLiteral("Dinners Club"), Str(strsOther)};
+                                     QStringLiteral("Dinners Club"), Q(strsOther)};
                 QComboBox* type = IndexField(StorageText(Item.Fields[0].name), "cbCreditCard", 0, cards);
                 QObject::connect(type, &QComboBox::currentIndexChanged, &F, [this] { F.CCChange(); });
                 Field(1, 1, "edtCardHolder", setLogin);
@@ -516,7 +513,7 @@ struct TEditorRows {
                 F.edtPassword = Password(11);
                 Field(0, 1, "edtECHolder");
                 auto* iban = Add<QLineEdit>(StorageText(Item.Fields[5].name), 1, "edtECIBAN");
-                iban->setText(Str(FormatIBAN(FieldValue(Item, 5))));
+                iban->setText(Q(FormatIBAN(FieldValue(Item, 5))));
                 Store([iban](TInfo2Item& i) {
                     std::string v = Std(iban->text());
                     std::erase(v, ' ');
@@ -556,7 +553,7 @@ struct TEditorRows {
                 port->setObjectName(QStringLiteral("edtPuTTyPort"));
                 port->setFixedWidth(80);
                 port->setFont(FixedFont());
-                port->setText(Str(FieldValue(Item, 3)));
+                port->setText(Q(FieldValue(Item, 3)));
                 auto* portLabel = new QLabel(QStringLiteral("Port:"), host->parentWidget());
                 portLabel->setContentsMargins(8, 0, 4, 0);
                 auto* row = static_cast<QHBoxLayout*>(host->parentWidget()->layout());
@@ -578,10 +575,10 @@ struct TEditorRows {
                 break;
             }
             case icTeamViewer: {
-                URL(Str(strSPartnerID), 1);
+                URL(Q(strSPartnerID), 1);
                 F.edtPassword = Password(11);
                 F.AddStrengthRow();
-                IndexField(QStringLiteral("Mode"), "cbTeamViewerMode", 0, {Str(strSRemoteControl), Str(strSFileTransfer)});
+                IndexField(QStringLiteral("Mode"), "cbTeamViewerMode", 0, {Q(strSRemoteControl), Q(strSFileTransfer)});
                 Category(EditorText("IDS_90"));
                 Importance();
                 Expires();
@@ -621,7 +618,7 @@ void TfrmNewModPasswd::BuildGeneralPage(TInfo2Item& Item) {
     FStrengthRow = nullptr;
 
     edtDescription = static_cast<QLineEdit*>(AddGeneralRow(EditorText("IDS_86"), 8, "edtDescription"));
-    edtDescription->setText(Str(Item.ID));
+    edtDescription->setText(Q(Item.ID));
     TEditorRows{*this, Item}.Build();
     if (edtPassword && imgPassword)
         connect(edtPassword, &QLineEdit::textChanged, this, &TfrmNewModPasswd::RestartStrengthTimer);
@@ -718,7 +715,7 @@ void TfrmNewModPasswd::TimerPasswordStrengthTimer() {
 }
 
 void TfrmNewModPasswd::TimerTOTPTimer() {
-    edtTOTP->setText(FTOTPSecret.empty() ? QString() : Str(TnvOTPAuthenticator::GetOTP(FTOTPSecret)));
+    edtTOTP->setText(FTOTPSecret.empty() ? QString() : Q(TnvOTPAuthenticator::GetOTP(FTOTPSecret)));
 }
 
 void TfrmNewModPasswd::edtSecretChange() {

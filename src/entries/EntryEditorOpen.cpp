@@ -36,13 +36,13 @@ namespace nv {
 
 namespace {
 
-constexpr double kNoExpiry = 2147483647.0;
+constexpr double kOpenNoExpiry = 2147483647.0;
 
-void Warn(QWidget* parent, const QString& caption, const QString& text) {
+void WarnOpen(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox::warning(parent, caption, text);
 }
 
-QString AppTitle() {
+QString OpenAppTitle() {
     return QApplication::applicationDisplayName();
 }
 
@@ -157,7 +157,7 @@ void TfrmNewModPasswd::done(int r) {
     } catch (const EAbort&) {
         canClose = false;
     } catch (const std::exception& e) {
-        Warn(this, AppTitle(), QString::fromStdString(e.what()));
+        WarnOpen(this, OpenAppTitle(), QString::fromStdString(e.what()));
         canClose = false;
     }
     if (!canClose) return;
@@ -170,7 +170,7 @@ bool TfrmNewModPasswd::CheckDuplicateLogin() {
     const std::string url = FTempItem->GetURL(), login = FTempItem->GetLogin();
     if (url.empty() || login.empty() || !CurrentPassFile) return true;
     if (!HasSameLogin(CurrentPassFile->Passwords, FItem, url, login)) return true;
-    return QMessageBox::question(this, AppTitle(), EditorText("IDS_82"), QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(this, OpenAppTitle(), EditorText("IDS_82"), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -188,7 +188,7 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
     if (modalResult != QDialog::Accepted) {
         if (!CurrentPassFile || FIsNewEntry || CountEntryDifferences(*FTempItem, *FBaseline) == 0) return true;
         if (ClosingModalDialogs()) return true;
-        return QMessageBox::question(this, AppTitle(), EditorText("IDS_102"), QMessageBox::Yes | QMessageBox::Cancel,
+        return QMessageBox::question(this, OpenAppTitle(), EditorText("IDS_102"), QMessageBox::Yes | QMessageBox::Cancel,
                                      QMessageBox::Cancel) == QMessageBox::Yes;
     }
 
@@ -228,13 +228,13 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
                 host.EnsureConnected();
                 TInfo2Item* folder = FParentList ? FParentList->GetOwner() : nullptr;
                 if (!host.CreateItem(folder, *FTempItem)) {
-                    Warn(this, AppTitle(), host.LastServerResponse());
+                    WarnOpen(this, OpenAppTitle(), host.LastServerResponse());
                     return false;
                 }
             } catch (const EAbort&) {
                 return false;
             } catch (const std::exception&) {
-                Warn(this, AppTitle(), EditorText("IDS_107"));
+                WarnOpen(this, OpenAppTitle(), EditorText("IDS_107"));
                 return false;
             }
         }
@@ -259,7 +259,7 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
             if (!updated) {
                 // Nothing of a refused change stays, the version it would have added neither.
                 rollback.Undo();
-                Warn(this, AppTitle(), host.LastServerResponse());
+                WarnOpen(this, OpenAppTitle(), host.LastServerResponse());
                 return false;
             }
         }
@@ -274,7 +274,7 @@ bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly) {
     if (server) {
         host.EnsureConnected();
         if (!host.LockItem(Item)) {
-            Warn(QApplication::activeWindow(), EditorText("IDS_1a"), host.LastServerResponse());
+            WarnOpen(QApplication::activeWindow(), EditorText("IDS_1a"), host.LastServerResponse());
             return false;
         }
     }
@@ -316,7 +316,7 @@ bool ShowNewEntryEditor(TInfo2Item& Item) {
     Item.LastAccessed = Now();
     SetDefaultEntryImage(Item);
     Item.Importance = 1;
-    Item.EDate = kNoExpiry;
+    Item.EDate = kOpenNoExpiry;
     switch (Item.InfoClass()) {
         case icPassword:
             Item.Template = DefaultSequence;

@@ -40,6 +40,7 @@
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/QtText.h"
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
@@ -47,10 +48,6 @@
 namespace nv {
 
 namespace {
-
-QString Str(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 bool Masked(const QToolButton* button) {
     return button->property("Tag").toInt() != 0;
@@ -99,7 +96,7 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
     if (IsPageVisible(tsAttachments)) FillAttachmentList();
     if (IsPageVisible(tsURLs)) {
         lbURLs->clear();
-        for (const std::string& url : Item.URLs()) lbURLs->addItem(Str(url));
+        for (const std::string& url : Item.URLs()) lbURLs->addItem(Q(url));
         lbURLs->clearSelection();
         // Outside the beginner mode the main address leads the URLs page.
         if ((type == icPassword || type == icECCard) && edtURL) {
@@ -116,17 +113,17 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
             chkSecondEye->setChecked(Item.SecondEye);
         }
         btnSecondEye->setEnabled(chkSecondEye->isChecked());
-        edtParamStr->setText(Str(Item.ParamStr()));
+        edtParamStr->setText(Q(Item.ParamStr()));
         if (CurrentPassFile) CurrentPassFile->UpdateTemplates();
         cbAutoComplete->clear();
         if (CurrentPassFile)
-            for (const std::string& t : CurrentPassFile->Templates) cbAutoComplete->addItem(Str(t));
-        if (!DefaultSequence.empty() && cbAutoComplete->findText(Str(DefaultSequence)) < 0)
-            cbAutoComplete->insertItem(0, Str(DefaultSequence));
+            for (const std::string& t : CurrentPassFile->Templates) cbAutoComplete->addItem(Q(t));
+        if (!DefaultSequence.empty() && cbAutoComplete->findText(Q(DefaultSequence)) < 0)
+            cbAutoComplete->insertItem(0, Q(DefaultSequence));
         if (!Item.Template.empty()) {
-            int index = cbAutoComplete->findText(Str(Item.Template));
+            int index = cbAutoComplete->findText(Q(Item.Template));
             if (index < 0) {
-                cbAutoComplete->addItem(Str(Item.Template));
+                cbAutoComplete->addItem(Q(Item.Template));
                 index = cbAutoComplete->count() - 1;
             }
             cbAutoComplete->setCurrentIndex(index);
@@ -137,7 +134,7 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
         }
         ckbAutoCompleteClick();
         cbACM->setCurrentIndex(std::clamp(static_cast<int>(Item.ACM), 0, 5));
-        const int browser = Item.CustomBrowser().empty() ? -1 : cbBrowser1->findText(Str(Item.CustomBrowser()));
+        const int browser = Item.CustomBrowser().empty() ? -1 : cbBrowser1->findText(Q(Item.CustomBrowser()));
         cbBrowser1->setCurrentIndex(browser > 0 ? browser : 0);
         chkDoAddon->setChecked(!Item.DoNotAddon);
         chkSafeMode->setChecked(Item.SafeMode);
@@ -149,7 +146,7 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
             if (FIsNewEntry || !FHadSecret) {
                 edtSecret->setReadOnly(false);
                 edtSecret->SetPasswordCharXP(QChar(0));
-                edtSecret->SetText(Str(FTOTPSecret));
+                edtSecret->SetText(Q(FTOTPSecret));
                 edtSecretButton->setVisible(false);
             } else {
                 // The secret itself never enters the box.
@@ -169,12 +166,12 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
     }
     if (IsPageVisible(tsConditional)) {
         chkShowWarning->setChecked(!Item.WarnMsg().empty());
-        memWarningMessage->setPlainText(Str(Item.WarnMsg()));
+        memWarningMessage->setPlainText(Q(Item.WarnMsg()));
         rbWarningLevel1->setChecked(true);
         if (Item.WarnLvl == 2) rbWarningLevel3->setChecked(true);
         if (Item.WarnLvl == 3) {
             rbWarningLevel4->setChecked(true);
-            edtWarningVerification->setText(Str(Item.WarnVerify()));
+            edtWarningVerification->setText(Q(Item.WarnVerify()));
         }
         const bool server = CurrentPassFile && !CurrentPassFile->NVServer.empty() && EntryEditorHost().IsServerDatabase();
         chkServerRqrd->setEnabled(server);
@@ -242,8 +239,8 @@ void TfrmNewModPasswd::ShowFieldRow(QTreeWidgetItem* row) {
     auto* field = RowData<TPswField>(row);
     if (!field) return;
     const QSignalBlocker block(lvFields);
-    const QString value = Str(field->GetValue());
-    row->setText(0, Str(field->name));
+    const QString value = Q(field->GetValue());
+    row->setText(0, Q(field->name));
     row->setText(1, Masked(btnMaskField) ? QStringLiteral("********") : value);
     row->setText(2, value);
     row->setCheckState(0, field->Visible ? Qt::Checked : Qt::Unchecked);
@@ -275,13 +272,13 @@ void TfrmNewModPasswd::FillTANList() {
 void TfrmNewModPasswd::ShowTANRow(QTreeWidgetItem* row) {
     auto* tan = RowData<TTANItem>(row);
     if (!tan) return;
-    row->setText(0, Str(tan->sNumber));
-    row->setText(1, Masked(btnMaskTans) ? QStringLiteral("******") : Str(tan->GetValue()));
+    row->setText(0, Q(tan->sNumber));
+    row->setText(1, Masked(btnMaskTans) ? QStringLiteral("******") : Q(tan->GetValue()));
     row->setText(2, tan->Used < 1 ? EditorText("IDS_11") : QLocale().toString(ToQDateTime(tan->Used), QLocale::ShortFormat));
     row->setText(3, AmountText(tan->Amount));
     row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    row->setText(4, Str(tan->CCode));
-    row->setText(5, Str(tan->Comment));
+    row->setText(4, Q(tan->CCode));
+    row->setText(5, Q(tan->Comment));
 }
 
 void TfrmNewModPasswd::FillAttachmentList() {
@@ -298,9 +295,9 @@ void TfrmNewModPasswd::ShowAttachmentRow(QTreeWidgetItem* row) {
     auto* a = RowData<TAttachment>(row);
     if (!a) return;
     const std::string folder = ExpandPathFromExe(a->OriginalPath);
-    row->setText(0, Str(SafeAttachmentName(a->FileName)));
-    row->setText(1, Str(folder));
-    const bool exists = QFileInfo::exists(Str(JoinPath(folder, SafeAttachmentName(a->FileName))));
+    row->setText(0, Q(SafeAttachmentName(a->FileName)));
+    row->setText(1, Q(folder));
+    const bool exists = QFileInfo::exists(Q(JoinPath(folder, SafeAttachmentName(a->FileName))));
     const QColor colour = exists ? QColor(Qt::darkBlue) : QColor(Qt::red);
     for (int c = 0; c < 2; ++c) row->setForeground(c, colour);
 }
@@ -318,10 +315,10 @@ void TfrmNewModPasswd::FillEncryptedFileList() {
 void TfrmNewModPasswd::ShowEncryptedFileRow(QTreeWidgetItem* row) {
     auto* field = RowData<TPswField>(row);
     if (!field) return;
-    const QString folder = Str(field->GetValue());
-    row->setText(0, Str(field->name));
+    const QString folder = Q(field->GetValue());
+    row->setText(0, Q(field->name));
     row->setText(1, folder);
-    const QFileInfo file(Str(JoinPath(folder.toStdString(), field->name)));
+    const QFileInfo file(Q(JoinPath(folder.toStdString(), field->name)));
     if (file.exists()) {
         row->setText(2, QLocale().toString(file.lastModified(), QLocale::ShortFormat));
         row->setText(3, dmStorage ? dmStorage->BytesToString(file.size()) : QString::number(file.size()));
@@ -351,7 +348,7 @@ void TfrmNewModPasswd::ShowHistoryRow(QTreeWidgetItem* row) {
     if (!version) return;
     row->setText(0, LocaleDateTimeText(version->CDate()));
     row->setText(1, FormatText(EditorText("IDS_39"), {CountEntryDifferences(*version, *FTempItem)}));
-    row->setText(2, Str(version->Author));
+    row->setText(2, Q(version->Author));
 }
 
 int TfrmNewModPasswd::CompareFieldRows(QTreeWidgetItem* a, QTreeWidgetItem* b, int column) const {
@@ -483,7 +480,7 @@ void TfrmNewModPasswd::lvFieldsChange(QTreeWidgetItem* row, int column) {
 void TfrmNewModPasswd::acAddURLExecute() {
     auto& dialog = EntryEditorDialogs().URLTemplate;
     if (!dialog) return;
-    QString url = edtURL ? edtURL->text() : Str(FTempItem->GetURL());
+    QString url = edtURL ? edtURL->text() : Q(FTempItem->GetURL());
     if (!dialog(url) || url.isEmpty()) return;
     for (int i = 0; i < lbURLs->count(); ++i)
         if (lbURLs->item(i)->text().compare(url, Qt::CaseInsensitive) == 0) return;
@@ -508,11 +505,11 @@ void TfrmNewModPasswd::edtParamStrRightButtonClick() {
         });
     };
     add(EditorText("strSUsername"), QStringLiteral("<USER>"), true);
-    add(Str(strSPassword), QStringLiteral("<PASS>"), true);
+    add(Q(strSPassword), QStringLiteral("<PASS>"), true);
     for (const TPswField& field : FTempItem->Fields) {
         if (!field.Visible) continue;
-        const QString caption = FTempItem->InfoClass() == icPassword ? Str(field.name) : StorageText(field.name);
-        add(caption, QLatin1Char('<') + Str(field.name) + QLatin1Char('>'), !field.Value().empty());
+        const QString caption = FTempItem->InfoClass() == icPassword ? Q(field.name) : StorageText(field.name);
+        add(caption, QLatin1Char('<') + Q(field.name) + QLatin1Char('>'), !field.Value().empty());
     }
     const QRect r = edtParamStr->rect();
     pmInsertField->popup(edtParamStr->mapToGlobal(QPoint(r.right() - 20, r.bottom())));
@@ -522,7 +519,7 @@ void TfrmNewModPasswd::btnComposeClick() {
     auto& editor = EntryEditorDialogs().SequenceEditor;
     if (!editor) return;
     QStringList names;
-    for (const TPswField& field : FTempItem->Fields) names << Str(Trim(field.name));
+    for (const TPswField& field : FTempItem->Fields) names << Q(Trim(field.name));
     QString sequence = cbAutoComplete->currentIndex() >= 0 ? cbAutoComplete->currentText() : QString();
     if (!editor(sequence, names)) return;
     int index = -1;

@@ -44,7 +44,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TFilePreviewFrame", {
+const TFormTexts kFilePreviewFrameTexts("TFilePreviewFrame", {
                                                  {"SNoPreviewAvailable", "No Preview Available"},
                                              });
 
@@ -215,7 +215,7 @@ void TFilePreviewDefault::SetFileName(const QString& fileName, const QByteArray&
     FPreviewCLSID = FindPreviewHandler(ExtOf(fileName));
     if (FPreviewCLSID.isEmpty()) {
         FLastError = true;
-        FLastErrorText = kTexts("SNoPreviewAvailable");
+        FLastErrorText = kFilePreviewFrameTexts("SNoPreviewAvailable");
     } else {
         // The document reads from a buffer of its own copy of the content.
         FContent = content;
@@ -246,7 +246,7 @@ void TFilePreviewDefault::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
     if (parentWidget()) painter.setFont(parentWidget()->font());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine,
-                     FLastError ? FLastErrorText : kTexts("SNoPreviewAvailable"));
+                     FLastError ? FLastErrorText : kFilePreviewFrameTexts("SNoPreviewAvailable"));
 }
 
 // --- TFilePreviewFrame ---

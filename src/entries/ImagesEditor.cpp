@@ -43,7 +43,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmImageLstEditor", {
+const TFormTexts kImagesEditorTexts("TfrmImageLstEditor", {
                                                   {"Caption", "Select icon"},
                                                   {"TabSheetXP1", "Standard"},
                                                   {"TabSheetXP2", "Custom"},
@@ -73,8 +73,8 @@ const TFormTexts kTexts("TfrmImageLstEditor", {
 constexpr int kBuiltinIconCount = 120;
 constexpr int kImageIndexRole = Qt::UserRole;
 
-IImagesEditorHost g_DefaultHost;
-IImagesEditorHost* g_Host = nullptr;
+IImagesEditorHost g_DefaultImagesHost;
+IImagesEditorHost* g_ImagesHost = nullptr;
 
 int Scaled(int value) {
     return static_cast<int>(std::lround(value * (ScreenScale > 0 ? ScreenScale : 1.0)));
@@ -151,11 +151,11 @@ QSize IImagesEditorHost::SmallIconSize() const {
 }
 
 IImagesEditorHost& ImagesEditorHost() {
-    return g_Host ? *g_Host : g_DefaultHost;
+    return g_ImagesHost ? *g_ImagesHost : g_DefaultImagesHost;
 }
 
 void SetImagesEditorHost(IImagesEditorHost* host) {
-    g_Host = host;
+    g_ImagesHost = host;
 }
 
 // --- pictures ---
@@ -374,11 +374,11 @@ TfrmImageLstEditor::TfrmImageLstEditor(QWidget* parent) : TForm(parent) {
 }
 
 void TfrmImageLstEditor::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    PageControlXP1->setTabText(0, kTexts("TabSheetXP1"));
-    PageControlXP1->setTabText(1, kTexts("TabSheetXP2"));
-    cbViewSize->setItemText(0, kTexts("IDS_Large"));
-    cbViewSize->setItemText(1, kTexts("IDS_Small"));
+    ApplyFormTexts(this, kImagesEditorTexts);
+    PageControlXP1->setTabText(0, kImagesEditorTexts("TabSheetXP1"));
+    PageControlXP1->setTabText(1, kImagesEditorTexts("TabSheetXP2"));
+    cbViewSize->setItemText(0, kImagesEditorTexts("IDS_Large"));
+    cbViewSize->setItemText(1, kImagesEditorTexts("IDS_Small"));
 }
 
 void TfrmImageLstEditor::LoadIcons(int imageIndex, bool imageCustom) {
@@ -473,7 +473,7 @@ bool TfrmImageLstEditor::AddImported(const QImage& small, const QImage& large, b
     bool accepted = true;
     if (ImagesEditorHost().IsServerDatabase() && !ImagesEditorHost().AddImage(icon)) {
         accepted = false;
-        MessageDlg(ImagesEditorHost().LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_3"));
+        MessageDlg(ImagesEditorHost().LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kImagesEditorTexts("IDS_3"));
         if (fromIcons) {
             FTempIcons.Delete(FTempIcons.Count() - 1);
             Iml32.pop_back();
@@ -498,7 +498,7 @@ bool TfrmImageLstEditor::ImportFromURL(const QString& url) {
     if (address.empty()) return false;
     const std::string target = FetchSiteIcon(address);
     if (target.empty()) {
-        MessageDlg(kTexts("IDS_10"), QMessageBox::Warning);
+        MessageDlg(kImagesEditorTexts("IDS_10"), QMessageBox::Warning);
         return false;
     }
     QImage small, large;
@@ -548,7 +548,7 @@ void TfrmImageLstEditor::fromLibrary1Click() {
 void TfrmImageLstEditor::fromURL1Click() {
     const QString suggested = QString::fromStdString(ExtractURLRoot(ImagesEditorHost().SelectedItemURL()));
     bool ok = false;
-    const QString url = QInputDialog::getText(this, kTexts("IDS_13"), kTexts("IDS_14"), QLineEdit::Normal, suggested, &ok);
+    const QString url = QInputDialog::getText(this, kImagesEditorTexts("IDS_13"), kImagesEditorTexts("IDS_14"), QLineEdit::Normal, suggested, &ok);
     if (ok) ImportFromURL(url);
 }
 
@@ -567,7 +567,7 @@ void TfrmImageLstEditor::DeleteSelected() {
     if (!item) return;
     const int index = item->data(kImageIndexRole).toInt();
     if (ImagesEditorHost().IsServerDatabase() && !ImagesEditorHost().DeleteImage(index)) {
-        MessageDlg(ImagesEditorHost().LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_3"));
+        MessageDlg(ImagesEditorHost().LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kImagesEditorTexts("IDS_3"));
         return;
     }
     FTempIcons[index].Hidden = true;  // the others keep their positions
@@ -576,7 +576,7 @@ void TfrmImageLstEditor::DeleteSelected() {
 }
 
 void TfrmImageLstEditor::btnDeleteClick() {
-    if (MessageDlg(kTexts("IDS_7"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    if (MessageDlg(kImagesEditorTexts("IDS_7"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         DeleteSelected();
 }
 
@@ -589,7 +589,7 @@ void TfrmImageLstEditor::ClearAll() {
 }
 
 void TfrmImageLstEditor::btnClearClick() {
-    if (MessageDlg(kTexts("IDS_8"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    if (MessageDlg(kImagesEditorTexts("IDS_8"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         ClearAll();
 }
 

@@ -20,7 +20,7 @@ TfrmViewer* frmViewer = nullptr;
 
 namespace {
 
-const TFormTexts kTexts("TfrmViewer", {
+const TFormTexts kInternalViewerTexts("TfrmViewer", {
                                           {"acClose", "Close"},
                                           {"acClose.Hint", "Closes the window"},
                                           {"IDS_5", "%s - Norvane Internal Viewer"},
@@ -63,9 +63,9 @@ void TfrmViewer::SetFileName(const QString& fileName) {
 }
 
 void TfrmViewer::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    acClose->setStatusTip(kTexts("acClose.Hint"));
-    setWindowTitle(FormatText(kTexts("IDS_5"), {FFileName}));
+    ApplyFormTexts(this, kInternalViewerTexts);
+    acClose->setStatusTip(kInternalViewerTexts("acClose.Hint"));
+    setWindowTitle(FormatText(kInternalViewerTexts("IDS_5"), {FFileName}));
 }
 
 void TfrmViewer::changeEvent(QEvent* event) {

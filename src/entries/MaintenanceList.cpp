@@ -12,6 +12,7 @@
 #include "entries/EntryEditorServices.h"
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
+#include "gui/QtText.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
@@ -22,8 +23,6 @@ namespace {
 
 // The database's export right.
 constexpr uint32_t kRightExport = 0x200;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool IsDateColumn(TRowColumn c) { return c == rcModified || c == rcExpiry || c == rcLastAccessed; }
 bool IsNumberColumn(TRowColumn c) {

@@ -18,6 +18,7 @@
 #include "entries/core/PasswordGenerator.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/QtText.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
@@ -26,7 +27,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts(
+const TFormTexts kMemorablePasswordDialogTexts(
     "TfrmEasyPwdGenerator",
     {
         {"Caption", "Master Password Generator"},
@@ -54,9 +55,6 @@ const TFormTexts kTexts(
         {"IDS_1", "Leet 1"},
         {"IDS_2", "Leet 2"},
     });
-
-QString Q(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-std::u16string U16(const QString& s) { return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
 
 // The picture beside the introduction: an image of the large list.
 constexpr int kGeneratorImage = 64;
@@ -182,10 +180,10 @@ TfrmEasyPwdGenerator::~TfrmEasyPwdGenerator() {
 }
 
 void TfrmEasyPwdGenerator::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    PageControl->setTabText(0, kTexts("tsGenerator"));
-    PageControl->setTabText(1, kTexts("tsLeets"));
-    for (int i = 0; i < 4; ++i) cbTemplateStyle->setItemText(i, kTexts("IDS_STYLE" + std::to_string(i)));
+    ApplyFormTexts(this, kMemorablePasswordDialogTexts);
+    PageControl->setTabText(0, kMemorablePasswordDialogTexts("tsGenerator"));
+    PageControl->setTabText(1, kMemorablePasswordDialogTexts("tsLeets"));
+    for (int i = 0; i < 4; ++i) cbTemplateStyle->setItemText(i, kMemorablePasswordDialogTexts("IDS_STYLE" + std::to_string(i)));
     if (grdLeets->rowCount() > 0) FillGrid();
 }
 
@@ -211,9 +209,9 @@ void TfrmEasyPwdGenerator::FillGrid() {
         grdLeets->setItem(row, column, item);
     };
     for (int half = 0; half < 2; ++half) {
-        cell(0, half * 3, kTexts("IDS_0"), false, true);
-        cell(0, half * 3 + 1, kTexts("IDS_1"), false, true);
-        cell(0, half * 3 + 2, kTexts("IDS_2"), false, true);
+        cell(0, half * 3, kMemorablePasswordDialogTexts("IDS_0"), false, true);
+        cell(0, half * 3 + 1, kMemorablePasswordDialogTexts("IDS_1"), false, true);
+        cell(0, half * 3 + 2, kMemorablePasswordDialogTexts("IDS_2"), false, true);
         for (int row = 1; row <= 13; ++row) {
             const int letter = half * 13 + row - 1;
             cell(row, half * 3, QString(QChar(u'A' + letter)), false, false);

@@ -26,7 +26,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmMultipleObjects", {
+const TFormTexts kMultipleObjectsTexts("TfrmMultipleObjects", {
                                                    {"Caption", "Multiple Objects Properties"},
                                                    {"tsGeneral", "General"},
                                                    {"lblTypeCaption", "Type:"},
@@ -109,14 +109,14 @@ TfrmMultipleObjects::TfrmMultipleObjects(QWidget* parent, const std::vector<TInf
 }
 
 void TfrmMultipleObjects::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    PageControl->setTabText(0, kTexts("tsGeneral"));
+    ApplyFormTexts(this, kMultipleObjectsTexts);
+    PageControl->setTabText(0, kMultipleObjectsTexts("tsGeneral"));
 }
 
 void TfrmMultipleObjects::Fill() {
     if (FItems.empty()) return;
     const TInfo2Item& first = *FItems.front();
-    lblDescription->setText(FormatText(kTexts("IDS_5"), {static_cast<int>(FItems.size())}));
+    lblDescription->setText(FormatText(kMultipleObjectsTexts("IDS_5"), {static_cast<int>(FItems.size())}));
     FMultiTypes = FMultiCategories = FMultiImportance = FMultiComments = false;
     for (const TInfo2Item* e : FItems) {
         FMultiTypes = FMultiTypes || e->IsGroup() != first.IsGroup() || e->InfoClass() != first.InfoClass();
@@ -124,47 +124,47 @@ void TfrmMultipleObjects::Fill() {
         FMultiImportance = FMultiImportance || e->Importance != first.Importance;
         FMultiComments = FMultiComments || e->Comment() != first.Comment();
     }
-    lblType->setText(FMultiTypes ? kTexts("strSMultipleTypes")
-                                 : FormatText(kTexts("IDS_6"), {QString::fromStdString(GetItemTypeName(first))}));
+    lblType->setText(FMultiTypes ? kMultipleObjectsTexts("strSMultipleTypes")
+                                 : FormatText(kMultipleObjectsTexts("IDS_6"), {QString::fromStdString(GetItemTypeName(first))}));
     lblLocation->setText(QString::fromStdString(GetCurrentDatabaseName() + "\\" + first.GetLocation()));
     cbCategory->clear();
     if (CurrentPassFile)
         for (int i = 0; i < CurrentPassFile->Categories.Count(); ++i)
             cbCategory->addItem(QString::fromStdString(CurrentPassFile->Categories[i]));
-    cbCategory->setEditText(FMultiCategories ? kTexts("strSMultipleCategories") : QString::fromStdString(first.Category));
+    cbCategory->setEditText(FMultiCategories ? kMultipleObjectsTexts("strSMultipleCategories") : QString::fromStdString(first.Category));
     cbImportance->clear();
-    for (const char* id : {"IDS_High", "IDS_Medium", "IDS_Low"}) cbImportance->addItem(kTexts(id));
+    for (const char* id : {"IDS_High", "IDS_Medium", "IDS_Low"}) cbImportance->addItem(kMultipleObjectsTexts(id));
     if (FMultiImportance) {
-        cbImportance->addItem(kTexts("strSMultipleImportances"));
+        cbImportance->addItem(kMultipleObjectsTexts("strSMultipleImportances"));
         cbImportance->setCurrentIndex(3);
     } else {
         cbImportance->setCurrentIndex(first.Importance);
     }
-    memComments->setPlainText(FMultiComments ? kTexts("strSMultipleComments")
+    memComments->setPlainText(FMultiComments ? kMultipleObjectsTexts("strSMultipleComments")
                                              : QString::fromStdString(first.GetComment()));
 }
 
 void TfrmMultipleObjects::btnSelCatClick() {
-    if (CurrentPassFile) EditCategories(CurrentPassFile->Categories, *cbCategory, kTexts("IDS_2"), kTexts("IDS_3"));
+    if (CurrentPassFile) EditCategories(CurrentPassFile->Categories, *cbCategory, kMultipleObjectsTexts("IDS_2"), kMultipleObjectsTexts("IDS_3"));
 }
 
 void TfrmMultipleObjects::ApplyChanges() {
     IEntryEditorHost& host = EntryEditorHost();
     const bool server = host.IsServerDatabase();
     const std::string category = cbCategory->currentText().toStdString();
-    const bool setCategory = !SameText(category, kTexts("strSMultipleCategories").toStdString());
+    const bool setCategory = !SameText(category, kMultipleObjectsTexts("strSMultipleCategories").toStdString());
     const int importance = cbImportance->currentIndex();
     const bool setImportance =
-        importance >= 0 && importance <= 2 && cbImportance->currentText() != kTexts("strSMultipleImportances");
+        importance >= 0 && importance <= 2 && cbImportance->currentText() != kMultipleObjectsTexts("strSMultipleImportances");
     const QString comment = memComments->toPlainText();
-    const bool setComment = comment != kTexts("strSMultipleComments");
+    const bool setComment = comment != kMultipleObjectsTexts("strSMultipleComments");
     for (TInfo2Item* e : FItems) {
         try {
             if (setCategory) e->Category = category;
             if (setImportance) e->Importance = importance;
             if (setComment) e->SetComment(comment.toStdString());
             if (server && !(e->IsGroup() ? host.UpdateFolder(*e) : host.UpdateItem(*e)))
-                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_3a"));
+                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kMultipleObjectsTexts("IDS_3a"));
         } catch (const EAbort&) {
         } catch (const std::exception& ex) {
             MessageDlg(QString::fromUtf8(ex.what()), QMessageBox::Warning);
@@ -191,7 +191,7 @@ bool EditMultipleEntries(const std::vector<TInfo2Item*>& items) {
     if (host.IsServerDatabase()) {
         for (TInfo2Item* e : items) {
             if (!host.LockItem(*e)) {
-                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_1a"));
+                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kMultipleObjectsTexts("IDS_1a"));
                 return false;
             }
             locks.Items.push_back(e);

@@ -37,7 +37,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts(
+const TFormTexts kOldPasswordsTexts(
     "TfrmOldPasswords",
     {
         {"Caption", "Clean-Up Passwords"},
@@ -225,10 +225,10 @@ TfrmOldPasswords::TfrmOldPasswords(QWidget* parent, TPassFile* db, bool expiryMo
 }
 
 void TfrmOldPasswords::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("btnClose"))) b->setText(kTexts("acClose"));
+    ApplyFormTexts(this, kOldPasswordsTexts);
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("btnClose"))) b->setText(kOldPasswordsTexts("acClose"));
     QStringList captions;
-    for (int i = 0; i < 10; ++i) captions << kTexts("IDS_COL" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) captions << kOldPasswordsTexts("IDS_COL" + std::to_string(i));
     vtEntries->setHeaderLabels(captions);
     ShowStatus();
 }
@@ -285,8 +285,8 @@ void TfrmOldPasswords::applyFilter() {
 
 void TfrmOldPasswords::ShowStatus() {
     const int n = vtEntries->topLevelItemCount();
-    StatusBar->showMessage(n == 0 ? kTexts("IDS_8")
-                                  : FormatText(kTexts("IDS_7"), {n, FDb ? FDb->PasswordsCount() : 0}));
+    StatusBar->showMessage(n == 0 ? kOldPasswordsTexts("IDS_8")
+                                  : FormatText(kOldPasswordsTexts("IDS_7"), {n, FDb ? FDb->PasswordsCount() : 0}));
 }
 
 std::vector<TEntryRow*> TfrmOldPasswords::TickedRows() const {
@@ -327,10 +327,10 @@ void TfrmOldPasswords::acDeleteExecute() {
     const bool server = host.IsServerDatabase();
     std::string reason;
     if (server) {
-        if (!host.AskReasonForDelete(kTexts("txtWanttoDelete"), reason)) return;
+        if (!host.AskReasonForDelete(kOldPasswordsTexts("txtWanttoDelete"), reason)) return;
         ShowWaitScreen();
         setEnabled(false);
-    } else if (MessageDlg(kTexts("txtWanttoDelete"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
+    } else if (MessageDlg(kOldPasswordsTexts("txtWanttoDelete"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
                QMessageBox::Yes) {
         return;
     }
@@ -355,7 +355,7 @@ void TfrmOldPasswords::acDeleteExecute() {
     } catch (const EAbort&) {
         refused = true;
     }
-    if (server && !refused && DeleteOnServer(fingerPrints, reason, kTexts("IDS_CouldNotDeleteObjects")))
+    if (server && !refused && DeleteOnServer(fingerPrints, reason, kOldPasswordsTexts("IDS_CouldNotDeleteObjects")))
         FChanged = true;
     if (server) {
         setEnabled(true);
@@ -370,7 +370,7 @@ void TfrmOldPasswords::BulkChange(TBulkChange change) {
     const auto rows = TickedRows();
     if (rows.empty() || !FDb || !FDb->CanModify) return;
     const char* question[] = {"IDS_2", "IDS_3", "IDS_4"};
-    if (MessageDlg(kTexts(question[change]), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
+    if (MessageDlg(kOldPasswordsTexts(question[change]), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
         return;
     IEntryEditorHost& host = EntryEditorHost();
@@ -385,7 +385,7 @@ void TfrmOldPasswords::BulkChange(TBulkChange change) {
             if (!e) continue;
             if (dmStorage) dmStorage->CheckItemPolicy(e, arRead | arModify);
             if (server && !host.LockItem(*e)) {
-                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_1a"));
+                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kOldPasswordsTexts("IDS_1a"));
                 throw EAbort();
             }
             // Every entry locked here is unlocked again, whatever the update does.
@@ -411,7 +411,7 @@ void TfrmOldPasswords::BulkChange(TBulkChange change) {
             }
             FChanged = true;
             if (server && !host.UpdateItem(*e)) {
-                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_3a"));
+                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kOldPasswordsTexts("IDS_3a"));
                 throw EAbort();
             }
             row->Fill(*e);

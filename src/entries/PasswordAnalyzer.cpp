@@ -37,7 +37,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmPwdQualityDlg",
+const TFormTexts kPasswordAnalyzerTexts("TfrmPwdQualityDlg",
                         {
                             {"Caption", "Password Analyzer"},
                             {"lblHeading", "Analysis results"},
@@ -57,7 +57,7 @@ const TFormTexts kTexts("TfrmPwdQualityDlg",
                         });
 
 // The database's export right.
-constexpr uint32_t kRightExport = 0x200;
+constexpr uint32_t kAnalyzerRightExport = 0x200;
 constexpr int kQualityColumn = 4;
 
 class TQualityDelegate : public QStyledItemDelegate {
@@ -108,7 +108,7 @@ QVariant TAnalyzerModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
             case 1: return QString::fromStdString(r.Item->ID);
-            case 2: return FormatText(kTexts("IDS_BITS"), {static_cast<qlonglong>(r.Bits)});
+            case 2: return FormatText(kPasswordAnalyzerTexts("IDS_BITS"), {static_cast<qlonglong>(r.Bits)});
             case 3: return FormatText(QStringLiteral("%f %%"), {r.Coverage});
             case 4: return QString::number(r.Score);
             case 5: return dmStorage ? dmStorage->SecsToString(r.Seconds) : QString::number(r.Seconds);
@@ -135,7 +135,7 @@ QVariant TAnalyzerModel::data(const QModelIndex& index, int role) const {
 
 QVariant TAnalyzerModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 5) return {};
-    return kTexts("IDS_COL" + std::to_string(section));
+    return kPasswordAnalyzerTexts("IDS_COL" + std::to_string(section));
 }
 
 void TAnalyzerModel::Clear() {
@@ -224,8 +224,8 @@ TfrmPwdQualityDlg::TfrmPwdQualityDlg(QWidget* parent, TInfo2Items& items) : TFor
 }
 
 void TfrmPwdQualityDlg::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    lblAnalyzed->setText(FormatText(kTexts("lblAnalyzed"), {QStringLiteral("Norvane 16")}));
+    ApplyFormTexts(this, kPasswordAnalyzerTexts);
+    lblAnalyzed->setText(FormatText(kPasswordAnalyzerTexts("lblAnalyzed"), {QStringLiteral("Norvane 16")}));
     FModel->headerDataChanged(Qt::Horizontal, 0, 5);
 }
 
@@ -300,14 +300,14 @@ void TfrmPwdQualityDlg::btnEditClick() {
 void TfrmPwdQualityDlg::ExportTo(const std::string& fileName) {
     // Export puts the secrets' ratings into an unprotected file: the policy decides.
     if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-    if (dmStorage) dmStorage->CheckPolicy(kRightExport);
+    if (dmStorage) dmStorage->CheckPolicy(kAnalyzerRightExport);
     ExportTreeToCSV(vtEntries, fileName, true);
 }
 
 void TfrmPwdQualityDlg::btnExportClick() {
     try {
         if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-        if (dmStorage) dmStorage->CheckPolicy(kRightExport);
+        if (dmStorage) dmStorage->CheckPolicy(kAnalyzerRightExport);
         QFileDialog ExportDialog(this);
         ExportDialog.setObjectName(QStringLiteral("ExportDialog"));
         ExportDialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -36,6 +36,7 @@
 #include "gui/MainWindowServices.h"
 #include "gui/MatrixBox.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/QtText.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"
 
@@ -43,7 +44,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmRandPass",
+const TFormTexts kPasswordGeneratorDialogTexts("TfrmRandPass",
                         {
                             {"Caption", "Password Generator"},
                             {"tsStandard", "Standard"},
@@ -110,9 +111,6 @@ const TFormTexts kSaveTexts("TfrmSaveTemplate", {
 
 constexpr int kRoundChoices[] = {1, 5, 10, 20, 50, 100};
 
-std::u16string U16(const QString& s) { return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
-QString Q(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-
 // A copy of a secret as UTF-16, wiped when it goes.
 struct TWiped {
     std::u16string Text;
@@ -132,7 +130,7 @@ int Rate(std::u16string_view p) {
     return EstimatePasswordQuality(p, s, b, c);
 }
 
-QFont FixedFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+QFont GeneratorFixedFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
 void PaintQualityBar(QLabel* image, int score) {
     QPixmap pm(std::max(1, image->width()), std::max(1, image->height()));
@@ -249,7 +247,7 @@ void TfrmRandPass::BuildStandardPage(QWidget* page) {
     chkSpecialChr = Check(page, "chkSpecialChr");
     chkExcludeBad = Check(page, "chkExcludeBad");
     edtExcludeBad = NewNamed<QLineEdit>(page, "edtExcludeBad");
-    edtExcludeBad->setFont(FixedFont());
+    edtExcludeBad->setFont(GeneratorFixedFont());
     edtExcludeBad->setText(Q(kDefaultExcludeText));
     lblLength = NewNamed<QLabel>(page, "lblLength");
     MaxCharEd = Spin(page, "MaxCharEd", 1, 256);
@@ -262,7 +260,7 @@ void TfrmRandPass::BuildStandardPage(QWidget* page) {
     matrixLayout->setContentsMargins(0, 0, 0, 0);
     matrixLayout->addWidget(MatrixGenerator);
     edtPassword = NewNamed<TPasswordEditXP>(page, "edtPassword");
-    edtPassword->setFont(FixedFont());
+    edtPassword->setFont(GeneratorFixedFont());
     edtPassword->setReadOnly(true);
     lblPQual = NewNamed<QLabel>(page, "lblPQual");
     lblPQual->setWordWrap(true);
@@ -313,7 +311,7 @@ void TfrmRandPass::BuildAdvancedPage(QWidget* page) {
     rbUseWeight->setChecked(true);
     rbUseOnly = NewNamed<QRadioButton>(page, "rbUseOnly");
     edtUseOnly = NewNamed<QLineEdit>(page, "edtUseOnly");
-    edtUseOnly->setFont(FixedFont());
+    edtUseOnly->setFont(GeneratorFixedFont());
     const char* checks[] = {"chkLower", "chkUpper", "chkNumbers", "chkSpecial", "chkAdditional"};
     const char* weights[] = {"trLower", "trUpper", "trNumbers", "trSpecial", "trAdditional"};
     auto* grid = new QGridLayout;
@@ -338,14 +336,14 @@ void TfrmRandPass::BuildAdvancedPage(QWidget* page) {
     seMaxLength2->setValue(24);
     chkExclude2 = Check(page, "chkExclude2");
     edtExcludeBad2 = NewNamed<QLineEdit>(page, "edtExcludeBad2");
-    edtExcludeBad2->setFont(FixedFont());
+    edtExcludeBad2->setFont(GeneratorFixedFont());
     edtExcludeBad2->setText(Q(kDefaultExcludeText));
     lblTemplate = NewNamed<QLabel>(page, "lblTemplate");
     cbTemplate = NewNamed<QComboBox>(page, "cbTemplate");
     btnDeleteTemplate = NewNamed<QPushButton>(page, "btnDeleteTemplate");
     btnSaveTemplate = NewNamed<QPushButton>(page, "btnSaveTemplate");
     edtPassword2 = NewNamed<TPasswordEditXP>(page, "edtPassword2");
-    edtPassword2->setFont(FixedFont());
+    edtPassword2->setFont(GeneratorFixedFont());
     lblPQual2 = NewNamed<QLabel>(page, "lblPQual2");
     lblPQual2->setWordWrap(true);
     lblPQual2->setMinimumHeight(2 * lblPQual2->fontMetrics().height());
@@ -418,15 +416,15 @@ void TfrmRandPass::BuildAdvancedPage(QWidget* page) {
 }
 
 void TfrmRandPass::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    PageControl->setTabText(0, kTexts("tsStandard"));
-    PageControl->setTabText(1, kTexts("tsAdvanced"));
-    for (QAction* a : mnuRounds->actions()) a->setText(kTexts(a->objectName().toStdString()));
+    ApplyFormTexts(this, kPasswordGeneratorDialogTexts);
+    PageControl->setTabText(0, kPasswordGeneratorDialogTexts("tsStandard"));
+    PageControl->setTabText(1, kPasswordGeneratorDialogTexts("tsAdvanced"));
+    for (QAction* a : mnuRounds->actions()) a->setText(kPasswordGeneratorDialogTexts(a->objectName().toStdString()));
     for (auto [edit, button] : {std::pair{edtPassword, sbtnShowText}, std::pair{edtPassword2, sbtnShowText2}})
-        button->setText(kTexts(edit->PasswordCharXP() == QChar(0) ? "IDS_10" : "IDS_9"));
+        button->setText(kPasswordGeneratorDialogTexts(edit->PasswordCharXP() == QChar(0) ? "IDS_10" : "IDS_9"));
     for (int i = 0; i < std::min(3, cbTemplate->count()); ++i)
-        cbTemplate->setItemText(i, kTexts(i == 0 ? "IDS_18" : i == 1 ? "IDS_19" : "IDS_20"));
-    if (!FItem && btnOk->property("copyCaption").toBool()) btnOk->setText(kTexts("IDS_COPY"));
+        cbTemplate->setItemText(i, kPasswordGeneratorDialogTexts(i == 0 ? "IDS_18" : i == 1 ? "IDS_19" : "IDS_20"));
+    if (!FItem && btnOk->property("copyCaption").toBool()) btnOk->setText(kPasswordGeneratorDialogTexts("IDS_COPY"));
 }
 
 void TfrmRandPass::Prepare() {
@@ -454,7 +452,7 @@ void TfrmRandPass::Prepare() {
     ApplyTemplate();
     if (!FItem) {
         btnOk->setProperty("copyCaption", true);
-        btnOk->setText(kTexts("IDS_COPY"));
+        btnOk->setText(kPasswordGeneratorDialogTexts("IDS_COPY"));
         btnOk->setMinimumWidth(btnOk->fontMetrics().horizontalAdvance(btnOk->text()) + 40);
     }
     // Pages.
@@ -668,10 +666,10 @@ void TfrmRandPass::btnGenerateClick() {
     } catch (const EGeneratorError& e) {
         if (e.Id == std::string("IDS_1")) (rbUseOnly->isChecked() ? edtUseOnly : edtAdditional)->setFocus();
         if (e.Id == std::string("IDS_2") || e.Id == std::string("IDS_3")) edtUseOnly->setFocus();
-        QMessageBox::warning(QApplication::activeWindow(), windowTitle(), kTexts("IDS_12") + u'\n' + kTexts(e.Id));
+        QMessageBox::warning(QApplication::activeWindow(), windowTitle(), kPasswordGeneratorDialogTexts("IDS_12") + u'\n' + kPasswordGeneratorDialogTexts(e.Id));
     } catch (const std::exception& e) {
         QMessageBox::warning(QApplication::activeWindow(), windowTitle(),
-                             kTexts("IDS_12") + u'\n' + QString::fromUtf8(e.what()));
+                             kPasswordGeneratorDialogTexts("IDS_12") + u'\n' + QString::fromUtf8(e.what()));
     }
 }
 
@@ -714,16 +712,16 @@ void TfrmRandPass::UpdateButtons() {
 
 void TfrmRandPass::ToggleShow(TPasswordEditXP* edit, QToolButton* button) {
     edit->SetPasswordCharXP(edit->PasswordCharXP() == QChar(0) ? QChar(u'*') : QChar(0));
-    button->setText(kTexts(edit->PasswordCharXP() == QChar(0) ? "IDS_10" : "IDS_9"));
+    button->setText(kPasswordGeneratorDialogTexts(edit->PasswordCharXP() == QChar(0) ? "IDS_10" : "IDS_9"));
 }
 
 // --- Templates ------------------------------------------------------------
 
 void TfrmRandPass::FillTemplates() {
     cbTemplate->clear();
-    cbTemplate->addItem(kTexts("IDS_18"));
-    cbTemplate->addItem(kTexts("IDS_19"));
-    cbTemplate->addItem(kTexts("IDS_20"));
+    cbTemplate->addItem(kPasswordGeneratorDialogTexts("IDS_18"));
+    cbTemplate->addItem(kPasswordGeneratorDialogTexts("IDS_19"));
+    cbTemplate->addItem(kPasswordGeneratorDialogTexts("IDS_20"));
     FSaved = SavedTemplates();
     for (TGenTemplate* t : FSaved) cbTemplate->addItem(QString::fromStdString(t->TemplateName));
 }
@@ -804,7 +802,7 @@ void TfrmRandPass::btnSaveTemplateClick() {
 void TfrmRandPass::btnDeleteTemplateClick() {
     TGenTemplate* t = SelectedSavedTemplate();
     if (!t) return;
-    if (QMessageBox::question(this, windowTitle(), kTexts("IDS_5"), QMessageBox::Yes | QMessageBox::No,
+    if (QMessageBox::question(this, windowTitle(), kPasswordGeneratorDialogTexts("IDS_5"), QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) != QMessageBox::Yes)
         return;
     if (TCollection* owner = t->Collection()) owner->Delete(t->Index());

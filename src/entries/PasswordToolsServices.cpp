@@ -21,8 +21,8 @@ struct TWipedU16 {
     ~TWipedU16() { SecureZero(Text.data(), Text.size() * sizeof(char16_t)); }
 };
 
-IPasswordToolsHost g_DefaultHost;
-IPasswordToolsHost* g_Host = &g_DefaultHost;
+IPasswordToolsHost g_DefaultToolsHost;
+IPasswordToolsHost* g_ToolsHost = &g_DefaultToolsHost;
 
 }  // namespace
 
@@ -33,8 +33,8 @@ void IPasswordToolsHost::CopyPassword(const QString& text) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-IPasswordToolsHost& PasswordToolsHost() { return *g_Host; }
-void SetPasswordToolsHost(IPasswordToolsHost* host) { g_Host = host ? host : &g_DefaultHost; }
+IPasswordToolsHost& PasswordToolsHost() { return *g_ToolsHost; }
+void SetPasswordToolsHost(IPasswordToolsHost* host) { g_ToolsHost = host ? host : &g_DefaultToolsHost; }
 
 bool TPasswordTools::PromptSecondPassword(TInfo2Item& item) {
     return ::nv::PromptSecondPassword(item);

@@ -31,7 +31,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmSearchAndReplace",
+const TFormTexts kSearchAndReplaceTexts("TfrmSearchAndReplace",
                         {
                             {"Caption", "Search and Replace"},
                             {"lblGroup", "Folder:"},
@@ -201,10 +201,10 @@ TfrmSearchAndReplace::TfrmSearchAndReplace(QWidget* parent, TPassFile* db) : TFo
 }
 
 void TfrmSearchAndReplace::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    for (int i = 0; i < rfCount; ++i) clbOptions->item(i)->setText(kTexts("IDS_" + std::to_string(4 + i)));
+    ApplyFormTexts(this, kSearchAndReplaceTexts);
+    for (int i = 0; i < rfCount; ++i) clbOptions->item(i)->setText(kSearchAndReplaceTexts("IDS_" + std::to_string(4 + i)));
     QStringList captions;
-    for (int i = 0; i < 8; ++i) captions << kTexts("IDS_COL" + std::to_string(i));
+    for (int i = 0; i < 8; ++i) captions << kSearchAndReplaceTexts("IDS_COL" + std::to_string(i));
     vtEntries->setHeaderLabels(captions);
     ShowStatus();
 }
@@ -226,8 +226,8 @@ std::vector<TEntryRow*> TfrmSearchAndReplace::TickedRows() const {
 
 void TfrmSearchAndReplace::ShowStatus() {
     const int n = vtEntries->topLevelItemCount();
-    lblChecked->setText(FormatText(kTexts("IDS_11"), {static_cast<int>(TickedRows().size())}));
-    lblFound->setText(n == 0 ? kTexts("ID1") : FormatText(kTexts("ID2"), {n}));
+    lblChecked->setText(FormatText(kSearchAndReplaceTexts("IDS_11"), {static_cast<int>(TickedRows().size())}));
+    lblFound->setText(n == 0 ? kSearchAndReplaceTexts("ID1") : FormatText(kSearchAndReplaceTexts("ID2"), {n}));
 }
 
 void TfrmSearchAndReplace::UpdateActions() {
@@ -269,9 +269,9 @@ void TfrmSearchAndReplace::btnSearchClick() {
 }
 
 void TfrmSearchAndReplace::acReplaceExecute() {
-    const QString text = FormatText(kTexts("IDS_2"), {edtSearchFor->text(), static_cast<int>(TickedRows().size())}) +
-                         QStringLiteral("\n\n") + FormatText(kTexts("IDS_3"), {edtReplaceWith->text()});
-    if (MessageDlg(text, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::Cancel, kTexts("IDS_1")) !=
+    const QString text = FormatText(kSearchAndReplaceTexts("IDS_2"), {edtSearchFor->text(), static_cast<int>(TickedRows().size())}) +
+                         QStringLiteral("\n\n") + FormatText(kSearchAndReplaceTexts("IDS_3"), {edtReplaceWith->text()});
+    if (MessageDlg(text, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::Cancel, kSearchAndReplaceTexts("IDS_1")) !=
         QMessageBox::Yes)
         return;
     Replace();
@@ -300,7 +300,7 @@ void TfrmSearchAndReplace::Replace() {
                 if (!host.LockItem(*e)) {
                     stoppedAt = QString::fromStdString(e->ID);
                     why = host.LastServerResponse();
-                    if (why.isEmpty()) why = kTexts("IDS_14");
+                    if (why.isEmpty()) why = kSearchAndReplaceTexts("IDS_14");
                     break;
                 }
             }
@@ -322,7 +322,7 @@ void TfrmSearchAndReplace::Replace() {
                 host.EnsureConnected();
                 if (!host.UpdateItem(*e)) {
                     stoppedAt = QString::fromStdString(e->ID);
-                    why = kTexts("IDS_3a") + QLatin1Char(' ') + host.LastServerResponse();
+                    why = kSearchAndReplaceTexts("IDS_3a") + QLatin1Char(' ') + host.LastServerResponse();
                     row->Fill(*e);
                     break;
                 }
@@ -339,10 +339,10 @@ void TfrmSearchAndReplace::Replace() {
     UpdateActions();
     if (!stoppedAt.isEmpty()) {
         // What was changed before the stop stays changed: the user learns which.
-        QString text = FormatText(kTexts("IDS_12"), {stoppedAt, why});
+        QString text = FormatText(kSearchAndReplaceTexts("IDS_12"), {stoppedAt, why});
         if (!changed.isEmpty())
-            text += QStringLiteral("\n\n") + FormatText(kTexts("IDS_13"), {changed.join(QStringLiteral(", "))});
-        MessageDlg(text, QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_1a"));
+            text += QStringLiteral("\n\n") + FormatText(kSearchAndReplaceTexts("IDS_13"), {changed.join(QStringLiteral(", "))});
+        MessageDlg(text, QMessageBox::Warning, QMessageBox::Ok, kSearchAndReplaceTexts("IDS_1a"));
     }
 }
 

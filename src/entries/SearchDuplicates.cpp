@@ -35,7 +35,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmSearhDuplicates",
+const TFormTexts kSearchDuplicatesTexts("TfrmSearhDuplicates",
                         {
                             {"Caption", "Search Duplicate Entries"},
                             {"lblInfo", "Select one or more search criteria and click Find Duplicates."},
@@ -180,9 +180,9 @@ TfrmSearhDuplicates::TfrmSearhDuplicates(QWidget* parent, TPassFile* db) : TForm
 }
 
 void TfrmSearhDuplicates::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kSearchDuplicatesTexts);
     QStringList captions;
-    for (int i = 0; i < 9; ++i) captions << kTexts("IDS_COL" + std::to_string(i));
+    for (int i = 0; i < 9; ++i) captions << kSearchDuplicatesTexts("IDS_COL" + std::to_string(i));
     lvPasswords->setHeaderLabels(captions);
 }
 
@@ -205,13 +205,13 @@ void TfrmSearhDuplicates::acFindExecute() {
     criteria.And = rbAND->isChecked();
     if (!criteria.Any()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ShowWaitMessage(kTexts("IDS_00"), true);
+    ShowWaitMessage(kSearchDuplicatesTexts("IDS_00"), true);
     setEnabled(false);
     WaitCancelled = false;
     TDuplicateHeaderTexts texts;
-    texts.UserName = kTexts("IDS_9").toStdString();
-    texts.Password = kTexts("IDS_10").toStdString();
-    texts.URL = kTexts("IDS_11").toStdString();
+    texts.UserName = kSearchDuplicatesTexts("IDS_9").toStdString();
+    texts.Password = kSearchDuplicatesTexts("IDS_10").toStdString();
+    texts.URL = kSearchDuplicatesTexts("IDS_11").toStdString();
     std::vector<TDuplicateGroup> groups;
     int polled = 0;
     try {
@@ -279,10 +279,10 @@ void TfrmSearhDuplicates::acDeleteExecute() {
     const bool server = host.IsServerDatabase();
     std::string reason;
     if (server) {
-        if (!host.AskReasonForDelete(kTexts("txtWanttoDelete"), reason)) return;
+        if (!host.AskReasonForDelete(kSearchDuplicatesTexts("txtWanttoDelete"), reason)) return;
         ShowWaitScreen();
         setEnabled(false);
-    } else if (MessageDlg(kTexts("txtWanttoDelete"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
+    } else if (MessageDlg(kSearchDuplicatesTexts("txtWanttoDelete"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
                QMessageBox::Yes) {
         return;
     }
@@ -311,7 +311,7 @@ void TfrmSearhDuplicates::acDeleteExecute() {
     } catch (const EAbort&) {
         refused = true;
     }
-    if (server && !refused && DeleteOnServer(fingerPrints, reason, kTexts("IDS_CouldNotDeleteObjects")))
+    if (server && !refused && DeleteOnServer(fingerPrints, reason, kSearchDuplicatesTexts("IDS_CouldNotDeleteObjects")))
         FChanged = true;
     if (server) {
         setEnabled(true);

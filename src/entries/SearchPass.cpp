@@ -37,7 +37,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts(
+const TFormTexts kSearchPassTexts(
     "TfrmSearchPass",
     {
         {"Caption", "Search Entries"},
@@ -87,7 +87,7 @@ const TFormTexts kTexts(
         {"ID2", "%d passwords found."},
     });
 
-TDateTime ToDateTime(const QDateTime& dt) {
+TDateTime SearchDateTime(const QDateTime& dt) {
     const QDate d = dt.date();
     const QTime t = dt.time();
     return EncodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
@@ -256,13 +256,13 @@ TfrmSearchPass::TfrmSearchPass(QWidget* parent) : TForm(parent), FDb(CurrentPass
 }
 
 void TfrmSearchPass::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kSearchPassTexts);
     QStringList captions;
-    for (int i = 0; i < 9; ++i) captions << kTexts("IDS_COL" + std::to_string(i));
+    for (int i = 0; i < 9; ++i) captions << kSearchPassTexts("IDS_COL" + std::to_string(i));
     vtEntries->setHeaderLabels(captions);
     const int importance = std::max(0, cboxImportance->currentIndex());
     cboxImportance->clear();
-    for (const char* id : {"IDS_Any", "IDS_High", "IDS_Medium", "IDS_Low"}) cboxImportance->addItem(kTexts(id));
+    for (const char* id : {"IDS_Any", "IDS_High", "IDS_Medium", "IDS_Low"}) cboxImportance->addItem(kSearchPassTexts(id));
     cboxImportance->setCurrentIndex(importance);
 }
 
@@ -306,13 +306,13 @@ TAdvancedSearchCriteria TfrmSearchPass::Criteria() const {
     c.Tags = edtTags->text().toStdString();
     c.Category = cbCategory->currentText().toStdString();
     c.ModifiedAfterOn = chkCDatePicker->isChecked();
-    c.ModifiedAfter = ToDateTime(CDatePicker->dateTime());
+    c.ModifiedAfter = SearchDateTime(CDatePicker->dateTime());
     c.ModifiedBeforeOn = chkCDatePicker2->isChecked();
-    c.ModifiedBefore = ToDateTime(CDatePicker2->dateTime());
+    c.ModifiedBefore = SearchDateTime(CDatePicker2->dateTime());
     c.ExpiredAfterOn = chkEDatePicker->isChecked();
-    c.ExpiredAfter = ToDateTime(EDatePicker->dateTime());
+    c.ExpiredAfter = SearchDateTime(EDatePicker->dateTime());
     c.ExpiredBeforeOn = chkEDatePicker2->isChecked();
-    c.ExpiredBefore = ToDateTime(EDatePicker2->dateTime());
+    c.ExpiredBefore = SearchDateTime(EDatePicker2->dateTime());
     c.Importance = cboxImportance->currentIndex() - 1;
     c.AllExpired = ckbExpired->isChecked();
     c.AttachmentsOn = chkAttachments->isChecked();
@@ -345,7 +345,7 @@ void TfrmSearchPass::bbnSearchClick() {
     for (TInfo2Item* item : found) vtEntries->addTopLevelItem(new TEntryRow(*item, FColumns, false));
     vtEntries->setSortingEnabled(true);
     const int n = vtEntries->topLevelItemCount();
-    StatusBar->showMessage(n == 0 ? kTexts("ID1") : FormatText(kTexts("ID2"), {n}));
+    StatusBar->showMessage(n == 0 ? kSearchPassTexts("ID1") : FormatText(kSearchPassTexts("ID2"), {n}));
     bbnSearch->setEnabled(true);
     if (n > 0) {
         vtEntries->setFocus();

@@ -20,7 +20,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmSuggestPasswords", {
+const TFormTexts kSuggestPasswordsTexts("TfrmSuggestPasswords", {
                                                     {"Caption", "Norvane - Suggest Password"},
                                                     {"IDS_COL0", "Description"},
                                                     {"IDS_COL1", "URL"},
@@ -72,8 +72,8 @@ TfrmSuggestPasswords::TfrmSuggestPasswords(QWidget* parent, const QString& url) 
 }
 
 void TfrmSuggestPasswords::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    lvPasswords->setHeaderLabels({kTexts("IDS_COL0"), kTexts("IDS_COL1")});
+    ApplyFormTexts(this, kSuggestPasswordsTexts);
+    lvPasswords->setHeaderLabels({kSuggestPasswordsTexts("IDS_COL0"), kSuggestPasswordsTexts("IDS_COL1")});
 }
 
 void TfrmSuggestPasswords::FillList() {

@@ -16,7 +16,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmAddURLTemplate", {
+const TFormTexts kUrlTemplateTexts("TfrmAddURLTemplate", {
                                                   {"Caption", "Associate URL or Template"},
                                                   {"lblHeading", "URL or Mask to associate:"},
                                                   {"rbCustomMask", "Custom URL or Mask:"},
@@ -68,7 +68,7 @@ TfrmAddURLTemplate::TfrmAddURLTemplate(QWidget* parent, const QString& url) : TF
 }
 
 void TfrmAddURLTemplate::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kUrlTemplateTexts);
 }
 
 void TfrmAddURLTemplate::rbClick() {

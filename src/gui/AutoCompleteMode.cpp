@@ -15,7 +15,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmAutoCompleteMode", {
+const TFormTexts kAutoCompleteModeTexts("TfrmAutoCompleteMode", {
     {"Caption", "%s - auto-complete mode"},
     {"Label1",
      "Click on the first input field of the target window to auto-complete fields, or click Cancel auto-complete "
@@ -53,12 +53,12 @@ TfrmAutoCompleteMode::TfrmAutoCompleteMode(const QString& product, QWidget* pare
 
 void TfrmAutoCompleteMode::RetranslateUi() {
     if (FSuggestMode) {
-        setWindowTitle(kTexts("ID_SuggestCaption"));
-        Label1->setText(kTexts("ID_Suggest2"));
-        btnCancel->setText(kTexts("ID_Suggest1"));
+        setWindowTitle(kAutoCompleteModeTexts("ID_SuggestCaption"));
+        Label1->setText(kAutoCompleteModeTexts("ID_Suggest2"));
+        btnCancel->setText(kAutoCompleteModeTexts("ID_Suggest1"));
     } else {
-        ApplyFormTexts(this, kTexts);
-        setWindowTitle(FormatText(kTexts("Caption"), {FProduct}));
+        ApplyFormTexts(this, kAutoCompleteModeTexts);
+        setWindowTitle(FormatText(kAutoCompleteModeTexts("Caption"), {FProduct}));
     }
 }
 

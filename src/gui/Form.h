@@ -9,7 +9,7 @@
 //     public:
 //         explicit TfrmExample(QWidget* parent = nullptr);   // builds the controls, then RetranslateUi()
 //     protected:
-//         void RetranslateUi() override;                     // ApplyFormTexts(this, kTexts), then the texts
+//         void RetranslateUi() override;                     // ApplyFormTexts(this, kExampleTexts), then the texts
 //                                                            // that code composes
 //     private:
 //         void btnOKClick();                                 // handlers carry the names of the form's design

@@ -28,7 +28,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmGroupProps",
+const TFormTexts kGroupPropertiesTexts("TfrmGroupProps",
                         {
                             {"Caption", "%s Properties"},
                             {"lblName", "Name:"},
@@ -203,11 +203,11 @@ TfrmGroupProps::TfrmGroupProps(TInfo2Item& folder, TPassFile* database, QWidget*
 }
 
 void TfrmGroupProps::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    setWindowTitle(FormatText(kTexts("Caption"), {QString::fromStdString(FGroup.ID)}));
+    ApplyFormTexts(this, kGroupPropertiesTexts);
+    setWindowTitle(FormatText(kGroupPropertiesTexts("Caption"), {QString::fromStdString(FGroup.ID)}));
     TCounts counts;
     Count(FGroup.SubItems, counts);
-    lblContains->setText(FormatText(kTexts("IDS_0"), {counts.Folders, counts.Entries, counts.Expired}));
+    lblContains->setText(FormatText(kGroupPropertiesTexts("IDS_0"), {counts.Folders, counts.Entries, counts.Expired}));
 }
 
 void TfrmGroupProps::Load() {
@@ -271,7 +271,7 @@ void TfrmGroupProps::btnDefIconClick() {
 }
 
 void TfrmGroupProps::btnSelCatClick() {
-    if (FDatabase) EditCategories(FDatabase->Categories, *cbCategory, kTexts("IDS_2"), kTexts("IDS_3"));
+    if (FDatabase) EditCategories(FDatabase->Categories, *cbCategory, kGroupPropertiesTexts("IDS_2"), kGroupPropertiesTexts("IDS_3"));
 }
 
 bool TfrmGroupProps::FormCloseQuery() {
@@ -282,7 +282,7 @@ bool TfrmGroupProps::FormCloseQuery() {
     if (category.isEmpty() || FGroup.SubItems.Count() == 0) return true;
     const QString stored = QString::fromStdString(FGroup.Category);
     if (!stored.isEmpty() && category.compare(stored, Qt::CaseInsensitive) == 0) return true;
-    switch (MessageDlg(kTexts("IDS_1"), QMessageBox::Question,
+    switch (MessageDlg(kGroupPropertiesTexts("IDS_1"), QMessageBox::Question,
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
         case QMessageBox::Yes: FMustApplyCategory = true; return true;
         case QMessageBox::No: return true;
@@ -330,7 +330,7 @@ bool EditGroupProperties(TInfo2Item& item) {
         if (!hooks.UpdateFolder || !hooks.UpdateFolder(item)) {
             undo.Restore();
             const QString answer = hooks.LastServerResponse ? hooks.LastServerResponse() : QString();
-            MessageDlg(answer, QMessageBox::Warning, QMessageBox::Ok, kTexts("IDS_3a"));
+            MessageDlg(answer, QMessageBox::Warning, QMessageBox::Ok, kGroupPropertiesTexts("IDS_3a"));
             return false;
         }
     }

@@ -24,7 +24,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmIgnoreSites", {
+const TFormTexts kListEditorTexts("TfrmIgnoreSites", {
                                                {"Caption", "Edit List"},
                                                {"acAdd", "Add"},
                                                {"acReplace", "Replace"},
@@ -113,7 +113,7 @@ TfrmIgnoreSites::TfrmIgnoreSites(QWidget* parent) : TForm(parent) {
 }
 
 void TfrmIgnoreSites::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kListEditorTexts);
     if (!FCaption.isEmpty()) setWindowTitle(FCaption);
 }
 
@@ -190,7 +190,7 @@ void TfrmIgnoreSites::acClearExecute() {
 }
 
 void TfrmIgnoreSites::acLoadFromFileExecute() {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(), kTexts("IDS_Filter"));
+    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(), kListEditorTexts("IDS_Filter"));
     if (file.isEmpty()) return;
     try {
         TStringList lines;
@@ -203,7 +203,7 @@ void TfrmIgnoreSites::acLoadFromFileExecute() {
 
 void TfrmIgnoreSites::acSaveToFileExecute() {
     if (lbList->count() == 0) return;
-    QFileDialog dialog(this, QString(), QString(), kTexts("IDS_Filter"));
+    QFileDialog dialog(this, QString(), QString(), kListEditorTexts("IDS_Filter"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;

@@ -11,7 +11,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TdmMenus", {
+const TFormTexts kMenuModuleTexts("TdmMenus", {
                                         {"strSmkcAlt", "Alt+"},
                                         {"strSmkcCtrl", "Ctrl+"},
                                         {"strSmkcShift", "Shift+"},
@@ -63,7 +63,7 @@ const TKeyCapDef kKeyCaps[kMenuKeyCapCount] = {
 std::array<QString, kMenuKeyCapCount>& KeyCaps() {
     static std::array<QString, kMenuKeyCapCount> caps = [] {
         std::array<QString, kMenuKeyCapCount> c;
-        for (const TKeyCapDef& d : kKeyCaps) c[d.Cap] = QString::fromUtf8(kTexts.English(d.TextId));
+        for (const TKeyCapDef& d : kKeyCaps) c[d.Cap] = QString::fromUtf8(kMenuModuleTexts.English(d.TextId));
         return c;
     }();
     return caps;
@@ -172,7 +172,7 @@ void TdmMenus::siLangLinked1ChangeLanguage() {
 
 void TdmMenus::CopyKeyNames() {
     auto& caps = KeyCaps();
-    for (const TKeyCapDef& d : kKeyCaps) caps[d.Cap] = kTexts(d.TextId);
+    for (const TKeyCapDef& d : kKeyCaps) caps[d.Cap] = kMenuModuleTexts(d.TextId);
     // Searched before the translators of the language just loaded.
     if (QCoreApplication::instance()) {
         QCoreApplication::removeTranslator(FQtKeyNames.get());

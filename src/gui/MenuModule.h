@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "platform_desktop/DesktopTypes.h"
+
 class QTranslator;
 
 namespace nv {
@@ -38,11 +40,6 @@ constexpr int kMenuKeyCapCount = 18;
 // The current name of a key; the modifiers end in "+" ("Ctrl+").
 QString MenuKeyCaps(TMenuKeyCap cap);
 
-// A shortcut word of the settings: the virtual-key code in the low byte, plus flags.
-using TShortCut = quint16;
-constexpr TShortCut scShift = 0x2000;
-constexpr TShortCut scCtrl = 0x4000;
-constexpr TShortCut scAlt = 0x8000;
 
 // "Shift+Ctrl+Alt+Key" with the current names; empty for 0 and for keys without a name.
 QString ShortCutToText(TShortCut shortCut);

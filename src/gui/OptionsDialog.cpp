@@ -39,7 +39,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmOptions", {
+const TFormTexts kOptionsDialogTexts("TfrmOptions", {
                                            {"Caption", "Options"},
                                            {"btnGeneral", "General"},
                                            {"btnActions", "Actions"},
@@ -264,10 +264,10 @@ void TfrmOptions::FormCreate() {
 }
 
 void TfrmOptions::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kOptionsDialogTexts);
     RetranslateMainPages();
     RetranslatePeripheryPages();
-    if (Mode == 1) setWindowTitle(kTexts("Caption") + kTexts("IDS_0"));
+    if (Mode == 1) setWindowTitle(kOptionsDialogTexts("Caption") + kOptionsDialogTexts("IDS_0"));
     const QFontMetrics fm(btnRestoreDefault->font());
     btnRestoreDefault->setMinimumWidth(fm.horizontalAdvance(btnRestoreDefault->text()) + 24);
 }

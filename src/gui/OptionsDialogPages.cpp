@@ -27,6 +27,7 @@
 #include "app/SettingsKeys.h"
 #include "database/model/Globals.h"
 #include "gui/OptionsDialog.h"
+#include "gui/OptionsDialogBuild.h"
 #include "gui/Texts.h"
 #include "gui/WidgetUtilities.h"
 
@@ -34,7 +35,9 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts(
+using namespace options_build;
+
+const TFormTexts kOptionsDialogPagesTexts(
     "TfrmOptions",
     {
         {"gbProgramStart", "Program Start:"},
@@ -150,20 +153,6 @@ const char* const kDefaultSequenceText = "<USER><TAB><PASS><ENTER>";
 const char* const kLanguageNames[] = {"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Nederlands"};
 const char* const kThemes[] = {"Default", "Glossy", "London", "Longyearbyen", "Metropolis", "Sky", "Dark", "Light"};
 
-bool Free(const QWidget* w) {
-    return !w->property("Forced").toBool();
-}
-
-QGroupBox* Group(QWidget* parent, const char* name) {
-    return NewNamed<QGroupBox>(parent, name);
-}
-
-QLabel* Label(QWidget* parent, const char* name, QWidget* buddy = nullptr) {
-    auto* l = NewNamed<QLabel>(parent, name);
-    if (buddy) l->setBuddy(buddy);
-    return l;
-}
-
 // Times of the pickers: hours, minutes and seconds, never below 10 seconds.
 QTimeEdit* TimePicker(QWidget* parent, const char* name) {
     auto* t = NewNamed<QTimeEdit>(parent, name);
@@ -185,16 +174,10 @@ void Fill(QComboBox* combo, int count) {
 }
 void FillTexts(QComboBox* combo, const char* prefix) {
     for (int i = 0; i < combo->count(); ++i)
-        combo->setItemText(i, kTexts(std::string(prefix) + std::to_string(i)));
+        combo->setItemText(i, kOptionsDialogPagesTexts(std::string(prefix) + std::to_string(i)));
 }
 void SelectItem(QComboBox* combo, int index) {
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-}
-
-QWidget* Page(const char* name) {
-    auto* page = new QWidget;
-    page->setObjectName(QLatin1String(name));
-    return page;
 }
 
 }  // namespace
@@ -280,7 +263,7 @@ void TfrmOptions::chkStartDelayClick() {
 }
 
 void TfrmOptions::trStartDelayChange() {
-    lblStartDelay->setText(FormatText(kTexts("lblStartDelayFormat"), {trStartDelay->value()}));
+    lblStartDelay->setText(FormatText(kOptionsDialogPagesTexts("lblStartDelayFormat"), {trStartDelay->value()}));
 }
 
 void TfrmOptions::cbUpdateModeChange() {
@@ -387,7 +370,7 @@ void TfrmOptions::chkDepthLimitedSearchClick() {
 }
 
 void TfrmOptions::trDragDelayChange() {
-    lblDragDelay->setText(FormatText(kTexts("ID_DELAY"), {trDragDelay->value()}));
+    lblDragDelay->setText(FormatText(kOptionsDialogPagesTexts("ID_DELAY"), {trDragDelay->value()}));
 }
 
 void TfrmOptions::cbDblClickAction1Change() {
@@ -841,7 +824,7 @@ void TfrmOptions::ApplyMainPages() {
 // ---- texts ---------------------------------------------------------------------
 
 void TfrmOptions::RetranslateMainPages() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kOptionsDialogPagesTexts);
     FillTexts(cbStartState, "IDS_StartState");
     FillTexts(cbColorIcons, "IDS_Icons");
     FillTexts(cbUpdateMode, "IDS_Update");
@@ -852,10 +835,10 @@ void TfrmOptions::RetranslateMainPages() {
     FillTexts(cbAutoComplete, "IDS_ACM");
     AdjustComboDropDownWidth(cbAutoComplete);
     for (THotKey* hk : {hkGlobalHotKey, hkGlobalTopbar, hkGlobalUser, hkGlobalPass, hkGlobalAuto}) {
-        hk->setToolTip(kTexts("IDS_HotKeyHint"));
+        hk->setToolTip(kOptionsDialogPagesTexts("IDS_HotKeyHint"));
         hk->SetHotKey(hk->HotKey());
     }
-    for (QToolButton* b : HotKeyClearButtons) b->setToolTip(kTexts("IDS_Clear"));
+    for (QToolButton* b : HotKeyClearButtons) b->setToolTip(kOptionsDialogPagesTexts("IDS_Clear"));
     trStartDelayChange();
     trDragDelayChange();
 }

@@ -16,12 +16,13 @@
 #include <QVBoxLayout>
 
 #include "app/Locations.h"
-#include "app/Utilities.h"
 #include "app/SettingsKeys.h"
+#include "app/Utilities.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/MainWindowServices.h"
 #include "gui/OptionsDialog.h"
+#include "gui/OptionsDialogBuild.h"
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
@@ -32,7 +33,9 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmOptions",
+using namespace options_build;
+
+const TFormTexts kOptionsDialogPeripheryTexts("TfrmOptions",
                         {
                             {"gbPosition", "Position:"},
                             {"gbAppearance", "Appearance:"},
@@ -112,31 +115,11 @@ constexpr int kPasswordColumn = 6;
 constexpr int kLocationColumn = 13;
 constexpr int kWarningBoxes = 11;
 
-bool Free(const QWidget* w) {
-    return !w->property("Forced").toBool();
-}
-
-QGroupBox* Group(QWidget* parent, const char* name) {
-    return NewNamed<QGroupBox>(parent, name);
-}
-
-QLabel* Label(QWidget* parent, const char* name, QWidget* buddy = nullptr) {
-    auto* l = NewNamed<QLabel>(parent, name);
-    if (buddy) l->setBuddy(buddy);
-    return l;
-}
-
 QSlider* Slider(QWidget* parent, const char* name, int low, int high) {
     auto* s = NewNamed<QSlider>(parent, name);
     s->setOrientation(Qt::Horizontal);
     s->setRange(low, high);
     return s;
-}
-
-QWidget* Page(const char* name) {
-    auto* page = new QWidget;
-    page->setObjectName(QLatin1String(name));
-    return page;
 }
 
 // Colours as the settings keep them: 0x00BBGGRR, or a system colour (high byte set).
@@ -376,7 +359,7 @@ void TfrmOptions::clbDisplayClickCheck(QListWidgetItem* item) {
     for (int i = 0; i < clbDisplay->count(); ++i)
         if (FDisplayColumns[static_cast<size_t>(i)] == kPasswordColumn)
             password = clbDisplay->item(i)->checkState() == Qt::Checked;
-    if (password && !FPasswordVisible) MessageDlg(kTexts("STR_7"), QMessageBox::Warning);
+    if (password && !FPasswordVisible) MessageDlg(kOptionsDialogPeripheryTexts("STR_7"), QMessageBox::Warning);
     FPasswordVisible = password;
 }
 
@@ -550,7 +533,7 @@ void TfrmOptions::btnChnageAddOnPasswordClick() {
 }
 
 void TfrmOptions::btnResetAddOnPasswordClick() {
-    if (MessageDlg(kTexts("IDS_717"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (MessageDlg(kOptionsDialogPeripheryTexts("IDS_717"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (SettingsContainer) {
         SettingsContainer->SetAddOnPassword({});
@@ -751,11 +734,11 @@ void TfrmOptions::ApplyPeripheryPages() {
 // ---- texts ---------------------------------------------------------------------
 
 void TfrmOptions::RetranslatePeripheryPages() {
-    ApplyFormTexts(this, kTexts);
-    for (int i = 0; i < cbBarMonitor->count(); ++i) cbBarMonitor->setItemText(i, FormatText(kTexts("STR_8"), {i + 1}));
+    ApplyFormTexts(this, kOptionsDialogPeripheryTexts);
+    for (int i = 0; i < cbBarMonitor->count(); ++i) cbBarMonitor->setItemText(i, FormatText(kOptionsDialogPeripheryTexts("STR_8"), {i + 1}));
     for (int i = 0; i < 3; ++i) {
-        cbServerIPV->setItemText(i, kTexts("IDS_IPV" + std::to_string(i)));
-        cbSignInMode->setItemText(i, kTexts("IDS_SignIn" + std::to_string(i)));
+        cbServerIPV->setItemText(i, kOptionsDialogPeripheryTexts("IDS_IPV" + std::to_string(i)));
+        cbSignInMode->setItemText(i, kOptionsDialogPeripheryTexts("IDS_SignIn" + std::to_string(i)));
     }
     for (QLabel* link : {lblFirefox, lblChrome, lblEdge}) link->setToolTip(link->property("Address").toString());
     const TWarnings& warnings = WarningTexts();

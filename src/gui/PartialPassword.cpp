@@ -27,7 +27,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmPartialPassword", {
+const TFormTexts kPartialPasswordTexts("TfrmPartialPassword", {
     {"Caption", "Partial Password Builder"},
     {"lblMainInstruction",
      "Select the required characters and then click Copy to Clipboard or drag the Partial Password to the target."},
@@ -166,7 +166,7 @@ TfrmPartialPassword::~TfrmPartialPassword() {
 }
 
 void TfrmPartialPassword::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kPartialPasswordTexts);
 }
 
 void TfrmPartialPassword::BuildColumns(TInfo2Item& item) {

@@ -20,7 +20,7 @@ bool ProgressCancelled = false;
 
 namespace {
 
-const TFormTexts kTexts("TfrmProgress", {
+const TFormTexts kProgressWindowTexts("TfrmProgress", {
                                             {"btnCancel", "Cancel"},
                                             {"Label2", "Please wait..."},
                                         });
@@ -124,7 +124,7 @@ void TfrmProgress::FormCreate() {
 }
 
 void TfrmProgress::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kProgressWindowTexts);
     if (!FText2.isEmpty()) Label2->setText(FText2);
     FitToContents(QSize(474, 191), true);
 }

@@ -13,7 +13,7 @@ namespace {
 
 IShellExecute* g_Shell = nullptr;
 
-const TFormTexts kTexts("TdmStorage", {
+const TFormTexts kShellExecuteTexts("TdmStorage", {
                                           {"txtCannotStart", "Cannot start \"%s\"."},
                                           {"txtCannotOpen", "No program is set up to open \"%s\"."},
                                       });
@@ -29,7 +29,7 @@ bool IShellExecute::StartProgram(const QString& program, const QStringList& argu
     process.setStandardErrorFile(QProcess::nullDevice());
     if (process.startDetached()) return true;
     error = process.errorString();
-    const QString reason = FormatText(kTexts("txtCannotStart"), {program});
+    const QString reason = FormatText(kShellExecuteTexts("txtCannotStart"), {program});
     error = error.isEmpty() ? reason : reason + u' ' + error;
     return false;
 }
@@ -38,7 +38,7 @@ bool IShellExecute::OpenWithDesktop(const QString& target, QString& error) {
     const QFileInfo file(target);
     const QUrl url = file.isAbsolute() ? QUrl::fromLocalFile(target) : QUrl::fromUserInput(target);
     if (url.isValid() && QDesktopServices::openUrl(url)) return true;
-    error = FormatText(kTexts("txtCannotOpen"), {target});
+    error = FormatText(kShellExecuteTexts("txtCannotOpen"), {target});
     return false;
 }
 

@@ -45,7 +45,7 @@ namespace {
 #define NV_GLOBAL_TEXT_DEF(name, english) {#name, english},
 // The module's texts: the global texts, the names of the standard fields of
 // typed entries and the texts other parts look up by identifier.
-const TFormTexts kTexts("TdmStorage",
+const TFormTexts kStorageTexts("TdmStorage",
                         {
                             NV_STORAGE_GLOBAL_TEXTS(NV_GLOBAL_TEXT_DEF)  //
                             {"txtError", "Error: %s"},
@@ -325,7 +325,7 @@ void TdmStorage::UpdateStrings() {
 }
 
 void UpdateStorageTexts() {
-#define NV_UPDATE_GLOBAL_TEXT(name, english) name = kTexts(#name).toStdString();
+#define NV_UPDATE_GLOBAL_TEXT(name, english) name = kStorageTexts(#name).toStdString();
     NV_STORAGE_GLOBAL_TEXTS(NV_UPDATE_GLOBAL_TEXT)
 #undef NV_UPDATE_GLOBAL_TEXT
     // The policy container's refusals speak the same language.

@@ -7,8 +7,9 @@
 
 #include "app/Utilities.h"
 #include "base/StrUtils.h"
-#include "database/model/Info2Item.h"
 #include "database/crypto/StringCrypt.h"
+#include "database/model/Info2Item.h"
+#include "gui/QtText.h"
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"
@@ -18,7 +19,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TdmStorage",
+const TFormTexts kStorageBrowserLaunchTexts("TdmStorage",
                         {
                             {"txtAddressIsOption", "The address \"%s\" cannot be opened."},
                             {"txtNoPasswordOnCommandLine",
@@ -37,10 +38,6 @@ constexpr TPrivateSwitch kPrivateSwitches[] = {
     {"opera", "--private", false},          {"launcher.exe", "--private", false}, {"msedge.exe", "-inprivate", true},
     {"microsoft-edge", "-inprivate", true}, {"iexplore.exe", "-private", false},
 };
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // Blanks separate, double quotes group, a doubled quote inside stands for one.
 QStringList Words(const std::string& params) {
@@ -69,7 +66,7 @@ bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, 
     LastLaunchTick = LaunchTickCount();
     // Other programs can read a command line: the password stays out of it.
     if (ContainsText(item.GetURL(), "<PASS>") || ContainsText(item.ParamStr(), "<PASS>")) {
-        error = kTexts("txtNoPasswordOnCommandLine");
+        error = kStorageBrowserLaunchTexts("txtNoPasswordOnCommandLine");
         return false;
     }
     std::string address = ExpandItemURL(item);
@@ -100,7 +97,7 @@ bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, 
     if (ContainsText(path, "MicrosoftEdge.exe")) return shell.OpenWithDesktop("microsoft-edge:" + url, error);
     // An address that reads as an option would change what the browser does.
     if (url.startsWith(u'-')) {
-        error = FormatText(kTexts("txtAddressIsOption"), {url});
+        error = FormatText(kStorageBrowserLaunchTexts("txtAddressIsOption"), {url});
         return false;
     }
 

@@ -20,7 +20,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TdmStorage",
+const TFormTexts kStoragePolicyChecksTexts("TdmStorage",
                         {
                             {"IDS_25", "Reading of passwords is disabled."},
                             {"IDS_26", "Modifying of existing entries is disabled."},
@@ -88,7 +88,7 @@ bool TdmStorage::CheckPolicy(uint32_t AFlag, bool ASilent) {
     if (!CurrentPassFile || !CurrentPassFile->AccessPolicy) return true;
     for (const TRule& r : kFeatures)
         if ((AFlag & r.Bit) && !(CurrentPassFile->AccessRights & r.Bit)) {
-            ShowPolicyMessage(kTexts(r.Text), ASilent);
+            ShowPolicyMessage(kStoragePolicyChecksTexts(r.Text), ASilent);
             throw EAbort();
         }
     return true;
@@ -105,7 +105,7 @@ bool TdmStorage::CheckItemPolicy(TInfo2Item* AItem, uint32_t AFlag, uint32_t ASu
     const bool sealed = !refusal && seal >= 1 && seal <= 3 && (AFlag & kSealedActions);
     if (!refusal && AItem->IsGroup() && ASubFlag != 0) refusal = SubItemsRefusal(AItem->SubItems, ASubFlag);
     if (refusal) {
-        ShowPolicyMessage(kTexts(refusal), ASilent);
+        ShowPolicyMessage(kStoragePolicyChecksTexts(refusal), ASilent);
         throw EAbort();
     }
     if (sealed) {
@@ -122,7 +122,7 @@ void TdmStorage::CheckConditionalAccess(TInfo2Item* AItem, bool ASilent) {
         if (AItem->ServerRqrd && !server.empty()) {
             const IDatabaseManager& manager = DatabaseManager();
             if (!manager.ServerConnected() || !SameText(manager.ServerHost(), server))
-                throw Exception(FormatText(kTexts("IDS_95"), {QString::fromStdString(server)}).toStdString());
+                throw Exception(FormatText(kStoragePolicyChecksTexts("IDS_95"), {QString::fromStdString(server)}).toStdString());
         }
         if (!AItem->WarnMsg().empty()) {
             const QString message = QString::fromStdString(AItem->WarnMsg());
@@ -170,10 +170,10 @@ void TdmStorage::CheckURLonLaunch(const std::string& AURL) {
 void PrepareAccessConfirmation(TTaskDialog& dialog, const QString& message, const QString& verification) {
     dialog.Reset();
     dialog.Caption = ApplicationTitle();
-    dialog.Title = kTexts("IDS_97");
+    dialog.Title = kStoragePolicyChecksTexts("IDS_97");
     dialog.Text = message;
     dialog.MainIcon = TTaskDialog::tdiWarning;
-    dialog.VerificationText = verification.isEmpty() ? kTexts("IDS_96") : verification;
+    dialog.VerificationText = verification.isEmpty() ? kStoragePolicyChecksTexts("IDS_96") : verification;
     dialog.CommonButtons = TTaskDialog::tcbCancel;
     dialog.Buttons = {{QStringLiteral("OK"), mrOk, false}};
     dialog.DefaultButton = mrOk;
@@ -187,10 +187,10 @@ void PrepareLaunchWarning(TTaskDialog& dialog, const QString& url, const QIcon& 
     dialog.CustomMainIcon = icon;
     dialog.MainIcon = TTaskDialog::tdiShield;
     dialog.Caption = ApplicationTitle();
-    dialog.Title = kTexts("IDS_90");
+    dialog.Title = kStoragePolicyChecksTexts("IDS_90");
     dialog.Text = u'\n' + url + u'\n';
-    dialog.VerificationText = kTexts("IDS_92");
-    dialog.Buttons = {{kTexts("IDS_93"), mrYes, true}, {kTexts("IDS_94"), mrNo, true}};
+    dialog.VerificationText = kStoragePolicyChecksTexts("IDS_92");
+    dialog.Buttons = {{kStoragePolicyChecksTexts("IDS_93"), mrYes, true}, {kStoragePolicyChecksTexts("IDS_94"), mrNo, true}};
     dialog.DefaultButton = mrNo;
 }
 

@@ -15,7 +15,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TdmStorage",
+const TFormTexts kStorageTextsTexts("TdmStorage",
                         {
                             {"IDS_24a", "years"},
                             {"IDS_24", "year(s)"},
@@ -123,7 +123,7 @@ constexpr TColorDef kColors[] = {
 QString TdmStorage::SecsToString(double ASecs) const {
     const double s = ASecs;
     if (std::isinf(s) && s > 0) return QString::fromStdString(strsNever);
-    auto with = [&](const QString& number, const char* id) { return number + u' ' + kTexts(id); };
+    auto with = [&](const QString& number, const char* id) { return number + u' ' + kStorageTextsTexts(id); };
     auto floorOf = [](double x) { return std::floor(x); };
     const bool english = TLanguageDispatcher::Instance().ActiveLanguage() == langEnglish;
     if (s > 3.1536e40 || (english && s > 3.1536e28)) return with(General3(floorOf(s / kYear)), "IDS_24a");
@@ -141,15 +141,15 @@ QString TdmStorage::SecsToString(double ASecs) const {
     for (const auto& sc : scales)
         if (s > sc.Threshold) return with(General3(floorOf(s / sc.Threshold)), sc.Id);
     if (s > 1) return with(General3(s), "IDS_50");
-    return kTexts("IDS_51");
+    return kStorageTextsTexts("IDS_51");
 }
 
 QString TdmStorage::BytesToString(int64_t ABytes) const {
     const double b = static_cast<double>(ABytes);
-    if (ABytes >= 1073741824) return FormatText(kTexts("IDS_54"), {b / 1073741824.0});
-    if (ABytes >= 1048576) return FormatText(kTexts("IDS_55"), {b / 1048576.0});
-    if (ABytes < 1024) return FormatText(kTexts("IDS_57"), {static_cast<qlonglong>(ABytes)});
-    return FormatText(kTexts("IDS_56"), {b / 1024.0});
+    if (ABytes >= 1073741824) return FormatText(kStorageTextsTexts("IDS_54"), {b / 1073741824.0});
+    if (ABytes >= 1048576) return FormatText(kStorageTextsTexts("IDS_55"), {b / 1048576.0});
+    if (ABytes < 1024) return FormatText(kStorageTextsTexts("IDS_57"), {static_cast<qlonglong>(ABytes)});
+    return FormatText(kStorageTextsTexts("IDS_56"), {b / 1024.0});
 }
 
 QString TdmStorage::EstimatePasswordString(const QString& APassword, int& AStrength) const {
@@ -159,12 +159,12 @@ QString TdmStorage::EstimatePasswordString(const QString& APassword, int& AStren
     SecureZero(utf8.data(), static_cast<size_t>(utf8.size()));
     AStrength = q.Score;
     QString text =
-        FormatText(kTexts("IDS_61"), {static_cast<qlonglong>(APassword.size()),
+        FormatText(kStorageTextsTexts("IDS_61"), {static_cast<qlonglong>(APassword.size()),
                                       static_cast<qlonglong>(std::nearbyint(q.Entropy)), q.DictionarySimilarity});
     if (q.DictionarySimilarity > 80)
-        text += u'\n' + kTexts("IDS_62");
+        text += u'\n' + kStorageTextsTexts("IDS_62");
     else
-        text += u'\n' + kTexts("IDS_3A").trimmed() + u' ' + SecsToString(q.CrackTime);
+        text += u'\n' + kStorageTextsTexts("IDS_3A").trimmed() + u' ' + SecsToString(q.CrackTime);
     return text;
 }
 
@@ -172,12 +172,12 @@ QString TdmStorage::CertTrustFlagsText(uint32_t ErrCode) const {
     static const char* const ids[] = {"IDS_63", "IDS_64", "IDS_65", "IDS_66", "IDS_67", "IDS_68", "IDS_69", "IDS_70"};
     QString text;
     for (int bit = 0; bit < 8; ++bit)
-        if (ErrCode & (1u << bit)) text += kTexts(ids[bit]) + u'\n';
+        if (ErrCode & (1u << bit)) text += kStorageTextsTexts(ids[bit]) + u'\n';
     return text;
 }
 
 QString TdmStorage::MsCertVerifyErrorToStr(uint32_t ErrCode) const {
-    if (ErrCode == 0) return kTexts("IDS_71");
+    if (ErrCode == 0) return kStorageTextsTexts("IDS_71");
     QString text = CertTrustFlagsText(ErrCode);
     while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
     return text;
@@ -193,10 +193,10 @@ void TdmStorage::PopulateColorBox(QComboBox* AColorBox) const {
     } restore{AColorBox, updates};
     while (AColorBox->count() > 1) AColorBox->removeItem(AColorBox->count() - 1);
     if (AColorBox->count() == 0)
-        AColorBox->addItem(kTexts("IDS_3"));
+        AColorBox->addItem(kStorageTextsTexts("IDS_3"));
     else
-        AColorBox->setItemText(0, kTexts("IDS_3"));
-    for (const TColorDef& c : kColors) AColorBox->addItem(kTexts(c.Id), QColor(c.R, c.G, c.B));
+        AColorBox->setItemText(0, kStorageTextsTexts("IDS_3"));
+    for (const TColorDef& c : kColors) AColorBox->addItem(kStorageTextsTexts(c.Id), QColor(c.R, c.G, c.B));
 }
 
 }  // namespace nv

@@ -25,7 +25,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmTANEditor", {
+const TFormTexts kTanEditorTexts("TfrmTANEditor", {
     {"lblNumber", "Number:"},
     {"lblValue", "TAN:"},
     {"lblAmount", "Amount:"},
@@ -134,8 +134,8 @@ TfrmTANEditor::~TfrmTANEditor() {
 }
 
 void TfrmTANEditor::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    setWindowTitle(kTexts(FAddMode ? "IDS_2" : "IDS_3"));
+    ApplyFormTexts(this, kTanEditorTexts);
+    setWindowTitle(kTanEditorTexts(FAddMode ? "IDS_2" : "IDS_3"));
 }
 
 void TfrmTANEditor::SetEditMode(TTANItem& item, const TTANItems* list) {
@@ -224,11 +224,11 @@ bool TfrmTANEditor::CheckDuplicates() {
         const TTANItem& other = (*list)[i];
         if (&other == FTanItem || other.Used > 1) continue;
         if (acceptedNumber.isEmpty() && QString::fromStdString(other.sNumber) == number) {
-            if (!Confirm(this, kTexts("IDS_0"))) return false;
+            if (!Confirm(this, kTanEditorTexts("IDS_0"))) return false;
             acceptedNumber = number;
         }
         if (acceptedValue.isEmpty() && PlainValue(other).compare(value, Qt::CaseInsensitive) == 0) {
-            if (!Confirm(this, kTexts("IDS_1"))) return false;
+            if (!Confirm(this, kTanEditorTexts("IDS_1"))) return false;
             acceptedValue = value;
         }
     }
@@ -260,7 +260,7 @@ void TfrmTANEditor::done(int result) {
         const bool empty = FAddMode && edtValue->GetText().trimmed().isEmpty();
         if (!empty && !CheckDuplicates()) return;
     } else if (FAdded > 0 && !ClosingModalDialogs()) {
-        if (!Confirm(this, FormatText(kTexts("IDS_4"), {FAdded}))) return;
+        if (!Confirm(this, FormatText(kTanEditorTexts("IDS_4"), {FAdded}))) return;
     }
     TForm::done(result);
 }

@@ -3,12 +3,12 @@
 // Every form or module keeps its English texts in one table, declared once in
 // its .cpp file:
 //
-//     const TFormTexts kTexts("TfrmProgress", {
+//     const TFormTexts kTextsTexts("TfrmProgress", {
 //         {"btnCancel", "Cancel"},
 //         {"IDS_0", "Please wait..."},
 //     });
 //     ...
-//     btnCancel->setText(kTexts("btnCancel"));
+//     btnCancel->setText(kTextsTexts("btnCancel"));
 //
 // German, French, Spanish and Dutch come from id-based Qt translations
 // (share/translations/norvane_<code>.ts, built into the program), where each

@@ -33,7 +33,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmVirtualKbd", {
+const TFormTexts kVirtualKeyboardTexts("TfrmVirtualKbd", {
     {"Caption", "%s - Virtual Keyboard"},
     {"lblSettings", "Settings"},
     {"Label1", "Close"},
@@ -98,7 +98,7 @@ bool IsSpecial(uint16_t code) {
     }
 }
 
-QString WithoutPlus(QString name) {
+QString KeyWithoutPlus(QString name) {
     if (name.endsWith(u'+')) name.chop(1);
     return name;
 }
@@ -308,8 +308,8 @@ TfrmVirtualKbd::~TfrmVirtualKbd() {
 }
 
 void TfrmVirtualKbd::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    setWindowTitle(FormatText(kTexts("Caption"), {QStringLiteral("Norvane 16")}));
+    ApplyFormTexts(this, kVirtualKeyboardTexts);
+    setWindowTitle(FormatText(kVirtualKeyboardTexts("Caption"), {QStringLiteral("Norvane 16")}));
     Recaption();
 }
 
@@ -464,10 +464,10 @@ void TfrmVirtualKbd::Recaption() {
                 case 0x23: caption = MenuKeyCaps(mkcEnd); break;
                 case 0x24: caption = MenuKeyCaps(mkcHome); break;
                 case 0x2E: caption = MenuKeyCaps(mkcDel); break;
-                case 0x10: caption = WithoutPlus(MenuKeyCaps(mkcShift)); break;
-                case 0x11: caption = WithoutPlus(MenuKeyCaps(mkcCtrl)); break;
-                case 0x12: caption = WithoutPlus(MenuKeyCaps(mkcAlt)); break;
-                case kAltGr: caption = WithoutPlus(MenuKeyCaps(mkcAlt)) + QStringLiteral(" Gr"); break;
+                case 0x10: caption = KeyWithoutPlus(MenuKeyCaps(mkcShift)); break;
+                case 0x11: caption = KeyWithoutPlus(MenuKeyCaps(mkcCtrl)); break;
+                case 0x12: caption = KeyWithoutPlus(MenuKeyCaps(mkcAlt)); break;
+                case kAltGr: caption = KeyWithoutPlus(MenuKeyCaps(mkcAlt)) + QStringLiteral(" Gr"); break;
                 default: caption = CharOf(int(n)).replace(u'&', QStringLiteral("&&")); break;
             }
             b->setText(caption);
@@ -496,7 +496,7 @@ void TfrmVirtualKbd::CheckCharsetWarning(int charset) {
     vkbd::KeyTableFor(LayoutLanguageId(locale.left(2).toStdString(), std::string()), &systemCharset);
     if (systemCharset == charset) return;
     g_CharsetWarned = true;
-    if (dmStorage) dmStorage->ShowBallon(FTargetEdit, QApplication::applicationDisplayName(), kTexts("IDS_0"));
+    if (dmStorage) dmStorage->ShowBallon(FTargetEdit, QApplication::applicationDisplayName(), kVirtualKeyboardTexts("IDS_0"));
 }
 
 void TfrmVirtualKbd::ShowModifierState() {

@@ -22,7 +22,7 @@ bool WaitCancelled = false;
 
 namespace {
 
-const TFormTexts kTexts("TfrmWaitScreen", {
+const TFormTexts kWaitScreenTexts("TfrmWaitScreen", {
                                               {"Label1", "Application is sending data to server. Please wait..."},
                                               {"btnCancel", "Cancel"},
                                               {"txtCheckingPassword", "Checking the password. Please wait..."},
@@ -84,7 +84,7 @@ void TfrmWaitScreen::FormCreate() {
 }
 
 void TfrmWaitScreen::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kWaitScreenTexts);
     if (FHasText) Label1->setText(FText);
     FitToContents(kDesignSize, true);
 }
@@ -141,7 +141,7 @@ void ShowKeyDerivationWait() {
     w->setWindowModality(Qt::ApplicationModal);
     WaitCancelled = false;
     w->ClearCancel();
-    w->SetMessage(kTexts("txtCheckingPassword"), true);
+    w->SetMessage(kWaitScreenTexts("txtCheckingPassword"), true);
     w->show();
     w->raise();
 }

@@ -11,7 +11,7 @@ const char* const kOfflineModeHelpUrl = "https://www.orlimet.com/norvane/help/of
 namespace {
 
 // The catalogue's texts belong to the storage module.
-const TFormTexts kTexts(
+const TFormTexts kWarningStorageTexts(
     "TdmStorage",
     {
         {"Warning_0.Title", "No database is loaded."},
@@ -84,7 +84,7 @@ const TWarningDef kCatalogue[kWarningCount] = {
 };
 
 QString TextOf(const char* id) {
-    return id ? kTexts(id) : QString();
+    return id ? kWarningStorageTexts(id) : QString();
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ void TWarningStorage::Retranslate() {
         e.Description = TextOf(def.Description);
     }
     FWarnings[wiOfflineMode].Text +=
-        QStringLiteral("\n\n<a href=\"%1\">%2</a>").arg(QLatin1String(kOfflineModeHelpUrl), kTexts("Warning_11.Link"));
+        QStringLiteral("\n\n<a href=\"%1\">%2</a>").arg(QLatin1String(kOfflineModeHelpUrl), kWarningStorageTexts("Warning_11.Link"));
 }
 
 }  // namespace nv

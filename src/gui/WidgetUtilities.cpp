@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,13 @@ int GetTotalScreenWidth() {
     int total = 0;
     for (const QScreen* screen : QGuiApplication::screens()) total += screen->geometry().width();
     return total;
+}
+
+QString QtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) out << parts[i];
+    return out.join(QStringLiteral(";;"));
 }
 
 }  // namespace nv

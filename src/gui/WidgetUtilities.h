@@ -24,4 +24,8 @@ QWidget* GetActiveFormHandle();
 // The summed widths of all screens.
 int GetTotalScreenWidth();
 
+// A file filter of the form "Name|*.a;*.b|Other|*.c" as a file dialog takes it
+// ("Name;;Other": the names carry their patterns).
+QString QtFilter(const QString& filter);
+
 }  // namespace nv

@@ -24,6 +24,7 @@
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "gui/WaitScreen.h"
+#include "gui/WidgetUtilities.h"
 #include "locations/ExtKeyGenerator.h"
 #include "locations/PasswordPrompt.h"
 #include "platform_desktop/MachineIdentity.h"
@@ -32,7 +33,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmAskPassword", {
+const TFormTexts kAskPasswordTexts("TfrmAskPassword", {
     {"Label1", "Attention!"},
     {"lblPrevent",
      "During this operation, your passwords and other confidential data might be exported in unprotected form!"},
@@ -55,20 +56,12 @@ const TFormTexts kTexts("TfrmAskPassword", {
 
 constexpr int kPreventImage = 66;
 
-QString QtFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) out << parts[i];
-    return out.join(QStringLiteral(";;"));
-}
-
 bool WithPassword(TAuthenticationType auth) {
     return auth == atPasswordOnly || auth == atPasswordAndExtKey;
 }
 bool WithKeyFile(TAuthenticationType auth) {
     return auth == atPasswordAndExtKey || auth == atExtKeyOnly;
 }
-
 
 }  // namespace
 
@@ -157,9 +150,9 @@ TfrmAskPassword::~TfrmAskPassword() {
 }
 
 void TfrmAskPassword::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    lblVKbd->setText(kTexts("IDS_6A"));
-    if (FBlockEnd) lblBlock->setText(FormatText(kTexts("txtBlock"), {static_cast<int>((FBlockEnd - PromptClockNow() + 999) / 1000)}));
+    ApplyFormTexts(this, kAskPasswordTexts);
+    lblVKbd->setText(kAskPasswordTexts("IDS_6A"));
+    if (FBlockEnd) lblBlock->setText(FormatText(kAskPasswordTexts("txtBlock"), {static_cast<int>((FBlockEnd - PromptClockNow() + 999) / 1000)}));
     FitToContents(QSize(430, 0), true);
 }
 
@@ -240,13 +233,13 @@ void TfrmAskPassword::bbnOkClick() {
     edbPassword->clear();
     StartBlock(FFailed <= 2 ? 3 : 10);
     const bool account = FFile.AuthType == atIntegrated || FFile.AuthType == atAzure;
-    MessageDlg(kTexts(account ? "txtNoSignIn" : "ID_wrongpass"), QMessageBox::Warning, QMessageBox::Ok);
+    MessageDlg(kAskPasswordTexts(account ? "txtNoSignIn" : "ID_wrongpass"), QMessageBox::Warning, QMessageBox::Ok);
     if (edbPassword->isVisible() && edbPassword->isEnabled()) edbPassword->setFocus();
 }
 
 void TfrmAskPassword::StartBlock(int seconds) {
     FBlockEnd = PromptClockNow() + seconds * 1000;
-    lblBlock->setText(FormatText(kTexts("txtBlock"), {seconds}));
+    lblBlock->setText(FormatText(kAskPasswordTexts("txtBlock"), {seconds}));
     lblBlock->show();
     for (QWidget* w : std::initializer_list<QWidget*>{edbPassword, cbExtKeyFile, btnExtKeyFile, bbnOk}) w->setEnabled(false);
     tmrBlock->start();
@@ -255,7 +248,7 @@ void TfrmAskPassword::StartBlock(int seconds) {
 void TfrmAskPassword::tmrBlockTimer() {
     const int64_t left = FBlockEnd - PromptClockNow();
     if (left > 0) {
-        lblBlock->setText(FormatText(kTexts("txtBlock"), {static_cast<int>((left + 999) / 1000)}));
+        lblBlock->setText(FormatText(kAskPasswordTexts("txtBlock"), {static_cast<int>((left + 999) / 1000)}));
         return;
     }
     tmrBlock->stop();
@@ -275,7 +268,7 @@ void TfrmAskPassword::sbEyeClick() {
 void TfrmAskPassword::cbExtKeyFileButtonClick() {
     const std::string current = ExpandPathFromExe(Trim(cbExtKeyFile->currentText().toStdString()));
     const QString start = FileExists(current) ? QString::fromStdString(current) : QString();
-    const QString chosen = QFileDialog::getOpenFileName(this, QString(), start, QtFilter(kTexts("OpenKeyDialog.Filter")));
+    const QString chosen = QFileDialog::getOpenFileName(this, QString(), start, QtFilter(kAskPasswordTexts("OpenKeyDialog.Filter")));
     if (!chosen.isEmpty()) cbExtKeyFile->setEditText(chosen);
 }
 
@@ -289,7 +282,7 @@ bool ConfirmMasterPassword(const TCurFile& file) {
             ClearKey(key);
         } catch (const std::exception&) {
         }
-        if (!same) MessageDlg(kTexts("txtNoSignIn"), QMessageBox::Warning, QMessageBox::Ok);
+        if (!same) MessageDlg(kAskPasswordTexts("txtNoSignIn"), QMessageBox::Warning, QMessageBox::Ok);
         return same;
     }
     TModalDialogScope modal;

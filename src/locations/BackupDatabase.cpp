@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const TFormTexts kTexts("TfrmFileProps", {
+const TFormTexts kBackupDatabaseTexts("TfrmFileProps", {
     {"txtNoBackupTarget", "No backup location is set for this database."},
     {"txtPlainFtpBackup", "Warning: the backup was sent over FTP without encryption."},
 });
@@ -62,7 +62,7 @@ bool CreateDatabaseBackup(TPassFile& db, std::string& result, std::string& fileN
         const bool toServer = (db.BackupLocation == flUSB || db.BackupLocation == flInternet) && !db.BackupDisplayName.empty();
         const bool toFolder = (db.BackupLocation == flLocal || db.BackupLocation == flUSB) && !db.BackupPath.empty();
         if (!toServer && !toFolder) {
-            result = kTexts("txtNoBackupTarget").toStdString();
+            result = kBackupDatabaseTexts("txtNoBackupTarget").toStdString();
             return false;
         }
         const TDateTime now = Now();
@@ -86,7 +86,7 @@ bool CreateDatabaseBackup(TPassFile& db, std::string& result, std::string& fileN
             UseInternetLockFile = true;
             if (uploaded) {
                 text = WithoutCredentials(db.BackupDisplayName);
-                if (IsPlainFtp(db.BackupDisplayName)) text += "\r\n" + kTexts("txtPlainFtpBackup").toStdString();
+                if (IsPlainFtp(db.BackupDisplayName)) text += "\r\n" + kBackupDatabaseTexts("txtPlainFtpBackup").toStdString();
             } else {
                 ok = false;
                 text = error.empty() ? WithoutCredentials(db.BackupDisplayName) : error;

@@ -23,8 +23,8 @@
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
-#include "base/Stream.h"
 #include "base/StrUtils.h"
+#include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
 #include "database/format/ZipContainer.h"
 #include "database/model/PassFile.h"
@@ -35,13 +35,14 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/WidgetUtilities.h"
 #include "locations/ExtKeyGenerator.h"
 
 namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmChangePass", {
+const TFormTexts kChangePassTexts("TfrmChangePass", {
     {"Caption", "Change authentication settings"},
     {"lblHeadline1", "Change authentication settings"},
     {"lblInfo1", "Please enter the current master password and/or key file:"},
@@ -81,15 +82,7 @@ const TFormTexts kTexts("TfrmChangePass", {
     {"txtDocumentsError", "Error saving the documents storage."},
 });
 
-const char* const kAuthIds[] = {"atPasswordOnly", "atPasswordAndExtKey", "atExtKeyOnly"};
-
-QString QtFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) out << parts[i];
-    return out.join(QStringLiteral(";;"));
-}
-
+const char* const kChangePassAuthIds[] = {"atPasswordOnly", "atPasswordAndExtKey", "atExtKeyOnly"};
 
 QComboBox* NewKeyCombo(QWidget* parent, const char* name) {
     auto* c = NewNamed<QComboBox>(parent, name);
@@ -318,9 +311,9 @@ TfrmChangePass::~TfrmChangePass() {
 }
 
 void TfrmChangePass::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    for (int i = 0; i < 3; ++i) cbAuthenticationType->setItemText(i, kTexts(kAuthIds[i]));
-    lblVKbd->setText(kTexts("IDS_6"));
+    ApplyFormTexts(this, kChangePassTexts);
+    for (int i = 0; i < 3; ++i) cbAuthenticationType->setItemText(i, kChangePassTexts(kChangePassAuthIds[i]));
+    lblVKbd->setText(kChangePassTexts("IDS_6"));
     UpdateActions();
     FitToContents(QSize(470, 360), false);
 }
@@ -359,7 +352,7 @@ int TfrmChangePass::TypeIndex() const {
 
 void TfrmChangePass::UpdateActions() {
     btnBack->setEnabled(PageIndex() > 0);
-    btnNext->setText(kTexts(PageIndex() == 2 ? "IDS_1" : "IDS_2"));
+    btnNext->setText(kChangePassTexts(PageIndex() == 2 ? "IDS_1" : "IDS_2"));
 }
 
 void TfrmChangePass::cbAuthenticationTypeChange() {
@@ -403,14 +396,14 @@ void TfrmChangePass::sbNewEyeClick() {
 void TfrmChangePass::btnExtKeyFileOldClick() {
     const std::string current = ExpandPathFromExe(Trim(cbExtKeyFileOld->currentText().toStdString()));
     const QString start = FileExists(current) ? QString::fromStdString(current) : QString();
-    const QString chosen = QFileDialog::getOpenFileName(this, QString(), start, QtFilter(kTexts("OpenKeyDialog.Filter")));
+    const QString chosen = QFileDialog::getOpenFileName(this, QString(), start, QtFilter(kChangePassTexts("OpenKeyDialog.Filter")));
     if (!chosen.isEmpty()) cbExtKeyFileOld->setEditText(chosen);
 }
 
 void TfrmChangePass::btnExtKeyFileClick() {
     const std::string current = ExpandPathFromExe(Trim(cbExtKeyFile->currentText().toStdString()));
     const QString start = FileExists(current) ? QString::fromStdString(current) : QString();
-    const QString chosen = QFileDialog::getOpenFileName(this, QString(), start, QtFilter(kTexts("OpenKeyDialog.Filter")));
+    const QString chosen = QFileDialog::getOpenFileName(this, QString(), start, QtFilter(kChangePassTexts("OpenKeyDialog.Filter")));
     if (!chosen.isEmpty()) cbExtKeyFile->setEditText(QString::fromStdString(MakePathRelativeToExe(chosen.toStdString())));
 }
 
@@ -470,7 +463,7 @@ int TfrmChangePass::ProveCurrent() {
         const std::string path = ExpandPathFromExe(Trim(cbExtKeyFileOld->currentText().toStdString()));
         if (path.empty() || !FileExists(path) || !LoadExtKeyFile(path, extKey)) {
             cbExtKeyFileOld->setEditText(QString());
-            Warn(cbExtKeyFileOld, kTexts("txtInvalExtKey"));
+            Warn(cbExtKeyFileOld, kChangePassTexts("txtInvalExtKey"));
             return 0;
         }
     }
@@ -491,7 +484,7 @@ int TfrmChangePass::ProveCurrent() {
     if (same) return 1;
     edbOldPassword->SecureClear();
     edbOldPassword->clear();
-    Warn(edbOldPassword, kTexts("txtInvalLAK"));
+    Warn(edbOldPassword, kChangePassTexts("txtInvalLAK"));
     return 0;
 }
 
@@ -501,7 +494,7 @@ int TfrmChangePass::TakeNewSettings() {
         const QString password = edbNewPassword->GetText();
         if (password.isEmpty()) {
             edbNewPassword->clear();
-            Warn(edbNewPassword, kTexts("txtNoPassword"));
+            Warn(edbNewPassword, kChangePassTexts("txtNoPassword"));
             return 0;
         }
         bool ignore = false;
@@ -522,7 +515,7 @@ int TfrmChangePass::TakeNewSettings() {
         if (edbRetypeNew->GetText() != password) {
             edbRetypeNew->SecureClear();
             edbRetypeNew->clear();
-            Warn(edbRetypeNew, kTexts("txtLAKRetype"));
+            Warn(edbRetypeNew, kChangePassTexts("txtLAKRetype"));
             return 0;
         }
     }
@@ -579,7 +572,7 @@ int TfrmChangePass::Finish() {
 
     QString error;
     if (!WriteNewContainer(error)) {
-        Warn(nullptr, kTexts("txtDocumentsError") + u'\n' + error, QMessageBox::Critical);
+        Warn(nullptr, kChangePassTexts("txtDocumentsError") + u'\n' + error, QMessageBox::Critical);
         return 0;
     }
     accept();

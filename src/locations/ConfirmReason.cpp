@@ -20,7 +20,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmConfirmReason", {
+const TFormTexts kConfirmReasonTexts("TfrmConfirmReason", {
     {"IDS_0", "Confirm deletion."},
     {"IDS_1", "Delete"},
     {"IDS_2", "Reason of deletion (required):"},
@@ -34,7 +34,7 @@ const TFormTexts kTexts("TfrmConfirmReason", {
     {"bbnCancel", "Cancel"},
 });
 
-constexpr int kPreventImage = 83;
+constexpr int kReasonPreventImage = 83;
 
 int AskReason(int mode, bool required, const QString& question, QString& reason) {
     TModalDialogScope modal;
@@ -115,7 +115,7 @@ void TfrmConfirmReason::UpdateActions() {
 }
 
 void TfrmConfirmReason::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kConfirmReasonTexts);
     struct TModeTexts {
         const char *Title, *OK, *Required, *Optional;
     };
@@ -123,15 +123,15 @@ void TfrmConfirmReason::RetranslateUi() {
                                        {"IDS_4", "IDS_5", "IDS_6", "IDS_6"},
                                        {"IDS_8", "IDS_9", "IDS_10", "IDS_10"}};
     const TModeTexts& m = modes[std::clamp(FMode, 1, 3) - 1];
-    lblTitle->setText(kTexts(m.Title));
-    btnOK->setText(kTexts(m.OK));
-    lblReason->setText(kTexts(FReasonRequired ? m.Required : m.Optional));
+    lblTitle->setText(kConfirmReasonTexts(m.Title));
+    btnOK->setText(kConfirmReasonTexts(m.OK));
+    lblReason->setText(kConfirmReasonTexts(FReasonRequired ? m.Required : m.Optional));
     UpdateActions();
 }
 
 void TfrmConfirmReason::showEvent(QShowEvent* event) {
     setWindowTitle(ApplicationTitle());
-    if (dmStorage) imgPrevent->setPixmap(dmStorage->svgLarge->Icon(kPreventImage).pixmap(32, 32));
+    if (dmStorage) imgPrevent->setPixmap(dmStorage->svgLarge->Icon(kReasonPreventImage).pixmap(32, 32));
     TForm::showEvent(event);
     cbReason->setFocus();
 }

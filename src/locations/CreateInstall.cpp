@@ -43,7 +43,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const TFormTexts kTexts(
+const TFormTexts kCreateInstallTexts(
     "TfrmCreateInstall",
     {
         {"Caption", "Install Norvane on a removable storage device"},
@@ -184,8 +184,8 @@ TfrmCreateInstall::TfrmCreateInstall(QWidget* parent, IRemovableDrives* drives) 
                 for (int i = 0; i < lvPswFiles->topLevelItemCount(); ++i)
                     lvPswFiles->topLevelItem(i)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
             };
-            menu.addAction(kTexts("miCheckAll"), this, [setAll] { setAll(true); });
-            menu.addAction(kTexts("miUncheckAll"), this, [setAll] { setAll(false); });
+            menu.addAction(kCreateInstallTexts("miCheckAll"), this, [setAll] { setAll(true); });
+            menu.addAction(kCreateInstallTexts("miUncheckAll"), this, [setAll] { setAll(false); });
             menu.exec(lvPswFiles->viewport()->mapToGlobal(at));
         });
     }
@@ -248,7 +248,7 @@ TfrmCreateInstall::TfrmCreateInstall(QWidget* parent, IRemovableDrives* drives) 
         const char* kind = d.Kind == TRemovableKind::rkUSB    ? "txtUSB"
                            : d.Kind == TRemovableKind::rkCard ? "txtCard"
                                                               : "txtRemovable";
-        cbDisk->addItem(QStringLiteral("%1 - %2").arg(QString::fromStdString(RemovableDriveText(d)), kTexts(kind)));
+        cbDisk->addItem(QStringLiteral("%1 - %2").arg(QString::fromStdString(RemovableDriveText(d)), kCreateInstallTexts(kind)));
     }
     const int count = static_cast<int>(AllDrives.size());
     cbDisk->setCurrentIndex(LastUSBDisk >= 0 && LastUSBDisk < count ? LastUSBDisk : count - 1);
@@ -260,8 +260,8 @@ TfrmCreateInstall::TfrmCreateInstall(QWidget* parent, IRemovableDrives* drives) 
 TfrmCreateInstall::~TfrmCreateInstall() = default;
 
 void TfrmCreateInstall::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    lvPswFiles->setHeaderLabels({kTexts("colName"), kTexts("colModified")});
+    ApplyFormTexts(this, kCreateInstallTexts);
+    lvPswFiles->setHeaderLabels({kCreateInstallTexts("colName"), kCreateInstallTexts("colModified")});
     UpdateButtons();
 }
 
@@ -283,7 +283,7 @@ bool TfrmCreateInstall::TestDriveAccess(bool withMessage) {
     const int error = errno;
     lvPswFiles->clear();
     if (withMessage)
-        MessageDlg(FormatText(kTexts("STR_4"), {QString::fromStdString(drive),
+        MessageDlg(FormatText(kCreateInstallTexts("STR_4"), {QString::fromStdString(drive),
                                                 QString::fromLocal8Bit(std::strerror(error ? error : ENOENT))}),
                    QMessageBox::Warning);
     return false;
@@ -363,7 +363,7 @@ void TfrmCreateInstall::btNextClick() {
     const std::string& drive = AllDrives[static_cast<size_t>(cbDisk->currentIndex())];
     if (!FreeSpace || !FreeSpace(drive, free)) return;
     if (static_cast<int64_t>(free) <= plan.SpaceRequired) {
-        MessageDlg(FormatText(kTexts("STR_0"), {QString::fromStdString(drive),
+        MessageDlg(FormatText(kCreateInstallTexts("STR_0"), {QString::fromStdString(drive),
                                                 static_cast<qlonglong>(plan.SpaceRequired / 1024),
                                                 static_cast<qlonglong>(free / 1024)}),
                    QMessageBox::Warning);
@@ -381,7 +381,7 @@ void TfrmCreateInstall::btBackClick() {
 
 void TfrmCreateInstall::UpdateButtons() {
     const int page = Pages->currentIndex();
-    btNext->setText(kTexts(page == 2 ? "STR_6" : "STR_7"));
+    btNext->setText(kCreateInstallTexts(page == 2 ? "STR_6" : "STR_7"));
     btCancel->setEnabled(page != 2);
     btBack->setEnabled(page > 0 && !FInProgres);
     btNext->setEnabled(page == 0 ? cbDisk->currentIndex() >= 0 && HasDrives() : page == 2);
@@ -423,7 +423,7 @@ void TfrmCreateInstall::CopyOne(const std::string& source, const std::string& ta
     fs::rename(partial, target, ec);
     if (ec) throw std::runtime_error(target + ": " + ec.message());
     fs::last_write_time(target, fs::last_write_time(source, ec), ec);
-    memLog->appendPlainText(FormatText(kTexts("STR_2"), {QString::fromStdString(target), kTexts("txtSuccess")}));
+    memLog->appendPlainText(FormatText(kCreateInstallTexts("STR_2"), {QString::fromStdString(target), kCreateInstallTexts("txtSuccess")}));
 }
 
 bool TfrmCreateInstall::Run(const TInstallPlan& plan) {
@@ -432,7 +432,7 @@ bool TfrmCreateInstall::Run(const TInstallPlan& plan) {
     ProgressBar2->setRange(0, std::max<int>(static_cast<int>(plan.Sources.size()), 1));
     bool closeAtEnd = false;
     if (plan.Sources.empty()) {
-        if (MessageDlg(FormatText(kTexts("STR_3"), {QString::fromStdString(FTargetDir)}), QMessageBox::Information,
+        if (MessageDlg(FormatText(kCreateInstallTexts("STR_3"), {QString::fromStdString(FTargetDir)}), QMessageBox::Information,
                        QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             return false;
         closeAtEnd = true;
@@ -474,7 +474,7 @@ bool TfrmCreateInstall::Run(const TInstallPlan& plan) {
             inf.WriteString("autorun", "shell\\start\\command", command);
             inf.UpdateFile();
             memLog->appendPlainText(
-                FormatText(kTexts("STR_2"), {QString::fromStdString(root + "autorun.inf"), kTexts("txtSuccess")}));
+                FormatText(kCreateInstallTexts("STR_2"), {QString::fromStdString(root + "autorun.inf"), kCreateInstallTexts("txtSuccess")}));
         }
     } catch (const std::exception& e) {
         if (!FAbort) MessageDlg(QString::fromStdString(e.what()), QMessageBox::Warning);
@@ -496,7 +496,7 @@ void TfrmCreateInstall::reject() {
         return;
     }
     if (!ClosingModalDialogs() &&
-        MessageDlg(kTexts("STR_5"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        MessageDlg(kCreateInstallTexts("STR_5"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     TForm::reject();
 }

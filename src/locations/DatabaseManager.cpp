@@ -48,7 +48,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmOpenPasswordFile",
+const TFormTexts kDatabaseManagerTexts("TfrmOpenPasswordFile",
                         {
                             {"IDS_58", "Database Manager"},
                             {"tsLocal", "Local System"},
@@ -418,21 +418,21 @@ void TfrmDatabaseManager::BuildPages() {
 }
 
 void TfrmDatabaseManager::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    for (int i = 0; i < 4; ++i) cbFilter->setItemText(i, kTexts("Filter" + std::to_string(i)));
+    ApplyFormTexts(this, kDatabaseManagerTexts);
+    for (int i = 0; i < 4; ++i) cbFilter->setItemText(i, kDatabaseManagerTexts("Filter" + std::to_string(i)));
     AdjustComboDropDownWidth(cbFilter);
     for (int i = 0; i < kManagerPageCount; ++i) {
         QTreeWidget* list = FLists[static_cast<size_t>(i)];
         QStringList columns;
         if (i == pgServer)
-            columns = {kTexts("colName"), kTexts("colRights"), kTexts("colComments")};
+            columns = {kDatabaseManagerTexts("colName"), kDatabaseManagerTexts("colRights"), kDatabaseManagerTexts("colComments")};
         else if (i == pgMRU)
-            columns = {kTexts("colName"), kTexts("colLocation"), kTexts("colModified"), kTexts("colSize")};
+            columns = {kDatabaseManagerTexts("colName"), kDatabaseManagerTexts("colLocation"), kDatabaseManagerTexts("colModified"), kDatabaseManagerTexts("colSize")};
         else
-            columns = {kTexts("colName"), kTexts("colModified"), kTexts("colSize")};
+            columns = {kDatabaseManagerTexts("colName"), kDatabaseManagerTexts("colModified"), kDatabaseManagerTexts("colSize")};
         list->setHeaderLabels(columns);
     }
-    if (cbUSBDrive->count() == 1 && FDriveMounts.empty()) cbUSBDrive->setItemText(0, kTexts("ID_NOUSB"));
+    if (cbUSBDrive->count() == 1 && FDriveMounts.empty()) cbUSBDrive->setItemText(0, kDatabaseManagerTexts("ID_NOUSB"));
     UpdateLocationCaption();
 }
 
@@ -458,13 +458,13 @@ void TfrmDatabaseManager::UpdateNavButtons() {
 
 void TfrmDatabaseManager::UpdateLocationCaption() {
     const int page = ActivePage();
-    const QString pageCaption = kTexts(kPageDefs[static_cast<size_t>(std::max(page, 0))].Sheet);
-    setWindowTitle(kTexts("IDS_58") + QStringLiteral(" - ") + pageCaption);
+    const QString pageCaption = kDatabaseManagerTexts(kPageDefs[static_cast<size_t>(std::max(page, 0))].Sheet);
+    setWindowTitle(kDatabaseManagerTexts("IDS_58") + QStringLiteral(" - ") + pageCaption);
     QPalette pal = lblLocation->palette();
     const bool offline = page == pgServer && chkOffline->isChecked();
     pal.setColor(QPalette::WindowText, palette().color(offline ? QPalette::PlaceholderText : QPalette::ButtonText));
     lblLocation->setPalette(pal);
-    lblLocation->setText(offline ? pageCaption + u' ' + kTexts("txtOffline") : pageCaption);
+    lblLocation->setText(offline ? pageCaption + u' ' + kDatabaseManagerTexts("txtOffline") : pageCaption);
 }
 
 void TfrmDatabaseManager::PageControlChange() {
@@ -787,7 +787,7 @@ void TfrmDatabaseManager::btnOKClick() {
     if (page == pgServer && !chkOffline->isChecked()) {
         std::string error;
         if (!ManagerServer().Download(edtFile->text().toStdString(), error)) {
-            MessageDlg(FormatText(kTexts("IDS_5"), {QString::fromStdString(error)}), QMessageBox::Warning);
+            MessageDlg(FormatText(kDatabaseManagerTexts("IDS_5"), {QString::fromStdString(error)}), QMessageBox::Warning);
             return;
         }
     }
@@ -804,7 +804,7 @@ void TfrmDatabaseManager::btnOKClick() {
             if (!ManagerServer().SignedIn() && !ManagerServer().SignIn()) return;
             std::string error;
             if (!ManagerServer().Download(selected.first()->text(0).toStdString(), error)) {
-                MessageDlg(FormatText(kTexts("IDS_5"), {QString::fromStdString(error)}), QMessageBox::Warning);
+                MessageDlg(FormatText(kDatabaseManagerTexts("IDS_5"), {QString::fromStdString(error)}), QMessageBox::Warning);
                 return;
             }
         }
@@ -824,7 +824,7 @@ void TfrmDatabaseManager::acFileNewExecute() {
     try {
         if (!g_Hooks.CreateDatabase(record, names)) return;
     } catch (const std::exception& e) {
-        MessageDlg(QString::fromStdString(e.what()), QMessageBox::Warning, QMessageBox::Ok, kTexts("txtTitle"));
+        MessageDlg(QString::fromStdString(e.what()), QMessageBox::Warning, QMessageBox::Ok, kDatabaseManagerTexts("txtTitle"));
         return;
     }
     acFileRefreshExecute();
@@ -837,13 +837,13 @@ void TfrmDatabaseManager::acFileDeleteExecute() {
     const QList<QTreeWidgetItem*> selected = list->selectedItems();
     if (selected.size() != 1) return;
     QTreeWidgetItem* row = selected.first();
-    if (MessageDlg(kTexts("STR_7"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (MessageDlg(kDatabaseManagerTexts("STR_7"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const int page = ActivePage();
     const TCurFile current = g_Hooks.CurrentFile ? g_Hooks.CurrentFile() : TCurFile{};
     if (!current.LocalFileName.empty() && static_cast<int>(current.Location) == page &&
         SameText(ExtractFileName(current.LocalFileName), row->text(0).toStdString())) {
-        MessageDlg(kTexts("IDS_CannotDelete"), QMessageBox::Warning);
+        MessageDlg(kDatabaseManagerTexts("IDS_CannotDelete"), QMessageBox::Warning);
         return;
     }
     if (page == pgLocal || page == pgUSB || page == pgBackups) {

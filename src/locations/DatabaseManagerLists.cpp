@@ -76,8 +76,8 @@ QTreeWidgetItem* AddRow(QTreeWidget* list, const QString& name, bool folder, con
                         const QString& path) {
     auto* row = new QTreeWidgetItem(list);
     row->setText(0, name);
-    row->setIcon(0, MainListIcon(folder ? kFolderImage : kDatabaseImage));
-    row->setData(0, kImageRole, folder ? kFolderImage : kDatabaseImage);
+    row->setIcon(0, MainListIcon(folder ? kManagerFolderImage : kManagerDatabaseImage));
+    row->setData(0, kImageRole, folder ? kManagerFolderImage : kManagerDatabaseImage);
     row->setData(0, kPathRole, path);
     if (modified.isValid()) {
         row->setText(1, TimeText(modified));
@@ -99,7 +99,7 @@ std::string ParentOf(const std::string& folder) {
 }  // namespace
 
 bool TfrmDatabaseManager::IsFolderRow(const QTreeWidgetItem* item) const {
-    return item && item->data(0, kImageRole).toInt() == kFolderImage;
+    return item && item->data(0, kImageRole).toInt() == kManagerFolderImage;
 }
 
 bool TfrmDatabaseManager::RowPathExists(const QTreeWidgetItem* item) const {
@@ -155,8 +155,8 @@ void TfrmDatabaseManager::PopulateBackups() {
         if (FBackupPath != settingsFolder) {
             auto* up = new QTreeWidgetItem(list);
             up->setText(0, QStringLiteral(".."));
-            up->setIcon(0, MainListIcon(kFolderImage));
-            up->setData(0, kImageRole, kFolderImage);
+            up->setIcon(0, MainListIcon(kManagerFolderImage));
+            up->setData(0, kImageRole, kManagerFolderImage);
             up->setData(0, kPathRole, QString::fromStdString(ParentOf(FBackupPath)));
         }
         if (DirectoryExists(FBackupPath)) FillFolder(list, FBackupPath, true);
@@ -175,8 +175,8 @@ void TfrmDatabaseManager::PopulateNetworkDir() {
             auto* row = new QTreeWidgetItem(list);
             row->setText(0, info.fileName());
             row->setText(2, TimeText(info.lastModified()) + QStringLiteral(" / ") + SizeText(info.size()));
-            row->setIcon(0, MainListIcon(kDatabaseImage));
-            row->setData(0, kImageRole, kDatabaseImage);
+            row->setIcon(0, MainListIcon(kManagerDatabaseImage));
+            row->setData(0, kImageRole, kManagerDatabaseImage);
             row->setData(0, kPathRole, info.absoluteFilePath());
             row->setData(0, kSizeRole, static_cast<uint32_t>(info.size()));
             row->setData(0, kTimeRole, ToDateTime(info.lastModified()));
@@ -201,8 +201,8 @@ void TfrmDatabaseManager::PopulateServerFiles() {
         row->setText(0, QString::fromStdString(d.Name));
         row->setText(1, QString::fromStdString(d.Rights));
         row->setText(2, QString::fromStdString(d.Comments));
-        row->setIcon(0, MainListIcon(kDatabaseImage));
-        row->setData(0, kImageRole, kDatabaseImage);
+        row->setIcon(0, MainListIcon(kManagerDatabaseImage));
+        row->setData(0, kImageRole, kManagerDatabaseImage);
     }
     SortList(pgServer);
 }
@@ -320,8 +320,8 @@ void TfrmDatabaseManager::PopulateMRU() {
         auto* row = new QTreeWidgetItem(list);
         row->setText(0, QString::fromStdString(r.Caption));
         row->setText(1, QString::fromStdString(r.Location));
-        row->setIcon(0, MainListIcon(kDatabaseImage));
-        row->setData(0, kImageRole, kDatabaseImage);
+        row->setIcon(0, MainListIcon(kManagerDatabaseImage));
+        row->setData(0, kImageRole, kManagerDatabaseImage);
         row->setData(0, kPathRole, QString::fromStdString(r.FullLocation));
         const QFileInfo info(QString::fromStdString(r.FullLocation));
         const bool share = r.FullLocation.find("//") != std::string::npos && !r.Remote;
@@ -356,7 +356,7 @@ void TfrmDatabaseManager::SortList(int page) {
     auto rowOf = [](const QTreeWidgetItem* item) {
         TFileRow r;
         r.Name = item->text(0).toStdString();
-        r.Folder = item->data(0, kImageRole).toInt() == kFolderImage;
+        r.Folder = item->data(0, kImageRole).toInt() == kManagerFolderImage;
         r.Modified = item->data(0, kTimeRole).toDouble();
         r.Size = item->data(0, kSizeRole).toUInt();
         return r;

@@ -30,8 +30,8 @@ enum TManagerPage : int {
 constexpr int kManagerPageCount = 11;
 
 // Image indexes of the list rows.
-constexpr int kFolderImage = 49;
-constexpr int kDatabaseImage = 64;
+constexpr int kManagerFolderImage = 49;
+constexpr int kManagerDatabaseImage = 64;
 
 // Filter entry 0 ".pswe"; 1 ".pswd" or ".pswe"; 2 an extension beginning ".psw";
 // 3 an extension beginning ".bck"; any other entry admits nothing.

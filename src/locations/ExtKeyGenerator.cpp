@@ -23,8 +23,8 @@
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "base/Random.h"
-#include "base/Stream.h"
 #include "base/StrUtils.h"
+#include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
 #include "gui/Form.h"
 #include "gui/MainWindowServices.h"
@@ -33,6 +33,7 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/WidgetUtilities.h"
 #include "platform/KnownFolders.h"
 
 namespace nv {
@@ -41,7 +42,7 @@ TKey256 ExtKeyBuffer{};
 
 namespace {
 
-const TFormTexts kTexts("TfrmExtKeyGenerator",
+const TFormTexts kExtKeyGeneratorTexts("TfrmExtKeyGenerator",
                         {
                             {"Caption", "Key file generator"},
                             {"lblGenerator", "Move the mouse over this area to generate random data:"},
@@ -58,7 +59,6 @@ const TFormTexts kTexts("TfrmExtKeyGenerator",
                             {"txtInvalidData", "The data is invalid."},
                         });
 
-
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -67,20 +67,13 @@ int HexValue(char c) {
 }
 
 // "Key files (*.nvk)|*.nvk|All Files (*.*)|*.*" as Qt's "Key files (*.nvk);;All Files (*.*)".
-QString QtFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) out << parts[i];
-    return out.join(QStringLiteral(";;"));
-}
-
 QString SysText(int code) {
     return QString::fromStdString(SysErrorMessage(code));
 }
 
 void ShowKeyFileWarning(const char* id, const std::string& fileName, const QString& error) {
     const QString text =
-        FormatText(kTexts(id), {QString::fromStdString(fileName)}) + u'\n' + FormatText(kTexts("txtError"), {error});
+        FormatText(kExtKeyGeneratorTexts(id), {QString::fromStdString(fileName)}) + u'\n' + FormatText(kExtKeyGeneratorTexts("txtError"), {error});
     MessageDlg(text, QMessageBox::Warning, QMessageBox::Ok);
 }
 
@@ -96,12 +89,12 @@ void WaitProcessing(int ms) {
 bool ReadExtKeyFile(const std::string& fileName, TKey256& key, QString& error) {
     struct stat st {};
     if (::stat(fileName.c_str(), &st) != 0) {
-        error = errno == ENOENT || errno == ENOTDIR ? kTexts("txtFileNotFound") : SysText(errno);
+        error = errno == ENOENT || errno == ENOTDIR ? kExtKeyGeneratorTexts("txtFileNotFound") : SysText(errno);
         return false;
     }
     // Only a regular file of the exact size is read (a pipe or device would block or run on).
     if (!S_ISREG(st.st_mode) || st.st_size != kExtKeyFileSize) {
-        error = kTexts("txtInvalidData");
+        error = kExtKeyGeneratorTexts("txtInvalidData");
         return false;
     }
     std::string text;
@@ -123,7 +116,7 @@ bool ReadExtKeyFile(const std::string& fileName, TKey256& key, QString& error) {
     WipeString(text);
     if (!ok) {
         ClearKey(read);
-        error = kTexts("txtInvalidData");
+        error = kExtKeyGeneratorTexts("txtInvalidData");
         return false;
     }
     key = read;
@@ -252,7 +245,7 @@ void TfrmExtKeyGenerator::FormCreate() {
 }
 
 void TfrmExtKeyGenerator::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kExtKeyGeneratorTexts);
     FitToContents(QSize(564, 470), true);
 }
 
@@ -293,7 +286,7 @@ void TfrmExtKeyGenerator::UpdateActions() {
 
 void TfrmExtKeyGenerator::edtSaveFileRightButtonClick() {
     const QString current = QString::fromStdString(ExpandPathFromExe(edtSaveFile->text().toStdString()));
-    const QStringList filters = QtFilter(kTexts("SaveDialog.Filter")).split(QStringLiteral(";;"));
+    const QStringList filters = QtFilter(kExtKeyGeneratorTexts("SaveDialog.Filter")).split(QStringLiteral(";;"));
     QString selected = filters.value(0);
     QString chosen =
         QFileDialog::getSaveFileName(this, QString(), FileExists(current.toStdString()) ? current : QString(),
@@ -307,7 +300,7 @@ void TfrmExtKeyGenerator::edtSaveFileRightButtonClick() {
 void TfrmExtKeyGenerator::btnSaveClick() {
     std::string path = ExpandPathFromExe(edtSaveFile->text().toStdString());
     if (ExtractFileDir(path) == GetProgramFolder()) path = ChangeFileExt(path, ".nvk");
-    if (FileExists(path) && MessageDlg(FormatText(kTexts("txtExistsDefault"), {QString::fromStdString(path)}),
+    if (FileExists(path) && MessageDlg(FormatText(kExtKeyGeneratorTexts("txtExistsDefault"), {QString::fromStdString(path)}),
                                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     edtSaveFile->setText(QString::fromStdString(path));

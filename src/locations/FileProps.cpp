@@ -41,7 +41,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmFileProps", {
+const TFormTexts kFilePropsTexts("TfrmFileProps", {
     {"Caption", "%s Properties"},
     {"tsGeneral", "General"},
     {"tsContent", "Content"},
@@ -110,7 +110,7 @@ const TFormTexts kTexts("TfrmFileProps", {
     {"txtReadOnly", "[Read Only]"},
 });
 
-const char* const kAuthIds[] = {"atPasswordOnly", "atPasswordAndExtKey", "atExtKeyOnly"};
+const char* const kFilePropsAuthIds[] = {"atPasswordOnly", "atPasswordAndExtKey", "atExtKeyOnly"};
 constexpr int kEntryTypes = 11;
 
 struct TStatistics {
@@ -414,13 +414,13 @@ TfrmFileProps::~TfrmFileProps() {
 }
 
 void TfrmFileProps::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kFilePropsTexts);
     const QWidget* pages[] = {tsGeneral, tsContent, tsAdvanced, tsNotes, tsBackup, tsEntries};
-    for (int i = 0; i < 6; ++i) PageControl->setTabText(i, kTexts(pages[i]->objectName().toStdString()));
-    for (int i = 0; i < 3; ++i) cbAuthenticationType->setItemText(i, kTexts(kAuthIds[i]));
+    for (int i = 0; i < 6; ++i) PageControl->setTabText(i, kFilePropsTexts(pages[i]->objectName().toStdString()));
+    for (int i = 0; i < 3; ++i) cbAuthenticationType->setItemText(i, kFilePropsTexts(kFilePropsAuthIds[i]));
     for (int i = 0; i < kEntryTypes; ++i) FTypeBoxes[i]->setText(QString::fromStdString(EntryTypeName(i)));
-    QString caption = FormatText(kTexts("Caption"), {FName});
-    if (FReadOnly) caption += u' ' + kTexts("txtReadOnly");
+    QString caption = FormatText(kFilePropsTexts("Caption"), {FName});
+    if (FReadOnly) caption += u' ' + kFilePropsTexts("txtReadOnly");
     setWindowTitle(caption);
     if (FWorkingFile) CountStatistics();
 }
@@ -509,10 +509,10 @@ void TfrmFileProps::FillPages() {
 void TfrmFileProps::CountStatistics() {
     TStatistics s;
     Count(FWorkingFile->Passwords, s);
-    lblContains->setText(FormatText(kTexts("IDS_0"), {s.Folders, s.Entries, s.Expired}));
+    lblContains->setText(FormatText(kFilePropsTexts("IDS_0"), {s.Folders, s.Entries, s.Expired}));
     lblCustomIcons->setText(FDeleteCustomIcons ? QStringLiteral("0") : QString::number(FWorkingFile->IconItems.Count()));
     lblAttachments->setText(FDeleteAttachments ? QStringLiteral("0")
-                                               : FormatText(kTexts("IDS_6"), {s.Attachments, qlonglong(s.AttachmentBytes / 1024)}));
+                                               : FormatText(kFilePropsTexts("IDS_6"), {s.Attachments, qlonglong(s.AttachmentBytes / 1024)}));
     lblIgnored->setText(QString::number(FTempSites.Count()));
 }
 
@@ -522,8 +522,8 @@ void TfrmFileProps::ShowIcon() {
 
 void TfrmFileProps::showEvent(QShowEvent* event) {
     const QFileInfo info(QString::fromStdString(FLocalFile));
-    labFileSize->setText(!FLocalFile.empty() && info.exists() ? FormatText(kTexts("txtSizeKB"), {info.size() / 1024.0})
-                                                              : kTexts("IDS_17"));
+    labFileSize->setText(!FLocalFile.empty() && info.exists() ? FormatText(kFilePropsTexts("txtSizeKB"), {info.size() / 1024.0})
+                                                              : kFilePropsTexts("IDS_17"));
     if (FWorkingFile)
         labModified->setText(QString::fromStdString(
             FormatDateTime(ShortDateFormat + " " + LongTimeFormat, FWorkingFile->LastModified)));
@@ -580,7 +580,7 @@ void TfrmFileProps::ClassRule(QCheckBox* clicked) {
     int ticked = 0;
     for (QCheckBox* c : {chkboxLowercase, ChkBoxUppercase, chkBoxNumbers, chkBoxSpecialChr}) ticked += c->isChecked();
     if (ticked == 0) {
-        if (!FReadOnly) MessageDlg(kTexts("IDS_4"), QMessageBox::Information, QMessageBox::Ok);
+        if (!FReadOnly) MessageDlg(kFilePropsTexts("IDS_4"), QMessageBox::Information, QMessageBox::Ok);
         if (clicked) clicked->setChecked(true);
         ticked = 1;
     }
@@ -589,19 +589,19 @@ void TfrmFileProps::ClassRule(QCheckBox* clicked) {
 }
 
 void TfrmFileProps::btnEditIconsClick() {
-    if (!AskYes(kTexts("IDS_5"))) return;
+    if (!AskYes(kFilePropsTexts("IDS_5"))) return;
     FDeleteCustomIcons = true;
     lblCustomIcons->setText(QStringLiteral("0"));
 }
 
 void TfrmFileProps::btnEditAttachmentsClick() {
-    if (!AskYes(kTexts("IDS_3"))) return;
+    if (!AskYes(kFilePropsTexts("IDS_3"))) return;
     FDeleteAttachments = true;
     lblAttachments->setText(QStringLiteral("0"));
 }
 
 void TfrmFileProps::btnClearHistoryClick() {
-    if (AskYes(kTexts("IDS_2"))) FDeleteHistory = true;
+    if (AskYes(kFilePropsTexts("IDS_2"))) FDeleteHistory = true;
 }
 
 void TfrmFileProps::btnEmptyRecycleBinClick() {
@@ -612,7 +612,7 @@ void TfrmFileProps::btnEmptyRecycleBinClick() {
 void TfrmFileProps::btnIgnoredClick() {
     auto& edit = DatabaseDialogHooks().EditStringList;
     if (!edit) return;
-    if (edit(FTempSites, kTexts("IDS_7"), kTexts("IDS_8") + u'\n' + kTexts("IDS_9")))
+    if (edit(FTempSites, kFilePropsTexts("IDS_7"), kFilePropsTexts("IDS_8") + u'\n' + kFilePropsTexts("IDS_9")))
         lblIgnored->setText(QString::number(FTempSites.Count()));
 }
 

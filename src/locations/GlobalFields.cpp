@@ -21,7 +21,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmGlobalFields", {
+const TFormTexts kGlobalFieldsTexts("TfrmGlobalFields", {
     {"Caption", "Global fields"},
     {"acAdd", "Add"},
     {"acEDit", "Edit"},
@@ -111,8 +111,8 @@ TfrmGlobalFields::TfrmGlobalFields(QWidget* parent) : TForm(parent) {
 }
 
 void TfrmGlobalFields::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    lvFields->setHeaderLabels({kTexts("colName"), kTexts("colValue")});
+    ApplyFormTexts(this, kGlobalFieldsTexts);
+    lvFields->setHeaderLabels({kGlobalFieldsTexts("colName"), kGlobalFieldsTexts("colValue")});
 }
 
 void TfrmGlobalFields::Load(const TPassFile& database) {
@@ -164,7 +164,7 @@ void TfrmGlobalFields::UpdateActions() {
 void TfrmGlobalFields::acAddExecute() {
     auto& edit = DatabaseDialogHooks().EditCustomField;
     if (!edit) return;
-    const std::string name = FFields.GetUniqueItemName(kTexts("IDS_8").toStdString());
+    const std::string name = FFields.GetUniqueItemName(kGlobalFieldsTexts("IDS_8").toStdString());
     TPswField& field = FFields.Add();
     field.name = name;
     if (!edit(field)) {
@@ -191,7 +191,7 @@ void TfrmGlobalFields::acEDitExecute() {
 void TfrmGlobalFields::acDeleteExecute() {
     const int i = SelectedIndex();
     if (i < 0) return;
-    const QString text = FormatText(kTexts("IDS_4"), {lvFields->topLevelItem(i)->text(0)});
+    const QString text = FormatText(kGlobalFieldsTexts("IDS_4"), {lvFields->topLevelItem(i)->text(0)});
     if (MessageDlg(text, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
     FFields.Delete(i);
     delete lvFields->takeTopLevelItem(i);

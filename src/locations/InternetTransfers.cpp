@@ -28,7 +28,7 @@ TTransferOptions InternetTransferOptions;
 
 namespace {
 
-const TFormTexts kTexts("TfrmInternetDlg", {
+const TFormTexts kInternetTransfersTexts("TfrmInternetDlg", {
     {"IDS_20", "Uploading file. Please wait..."},
     {"IDS_21", "Downloading file. Please wait..."},
     {"txtListError", "Error listing directory on server."},
@@ -78,7 +78,7 @@ bool RunTransfer(TTransferSession& session, bool silent, bool upload, const std:
     QWidget* main = MainForm();
     const bool wasEnabled = main && main->isEnabled();
     if (!silent) {
-        ShowProgress(kTexts(upload ? "IDS_20" : "IDS_21"), QString::fromStdString(ExtractFileName(localPath)));
+        ShowProgress(kInternetTransfersTexts(upload ? "IDS_20" : "IDS_21"), QString::fromStdString(ExtractFileName(localPath)));
         if (main) main->setEnabled(false);
     }
     std::atomic<bool> finished{false};
@@ -120,11 +120,11 @@ IInternetPrompts::TForeignLock IInternetPrompts::ForeignLockOnOpen(const std::st
     if (!qApp) return flReadOnly;
     TTaskDialog ask;
     ask.Caption = ApplicationTitle();
-    ask.Title = FormatText(kTexts("txtInternet1"), {QString::fromStdString(ip)});
-    ask.Text = kTexts("txtInternet3");
+    ask.Title = FormatText(kInternetTransfersTexts("txtInternet1"), {QString::fromStdString(ip)});
+    ask.Text = kInternetTransfersTexts("txtInternet3");
     ask.MainIcon = TTaskDialog::tdiWarning;
     constexpr int kReadOnly = 100, kTakeOver = 101;
-    ask.Buttons = {{kTexts("txtOpenReadOnly"), kReadOnly}, {kTexts("txtTakeOver"), kTakeOver}};
+    ask.Buttons = {{kInternetTransfersTexts("txtOpenReadOnly"), kReadOnly}, {kInternetTransfersTexts("txtTakeOver"), kTakeOver}};
     ask.DefaultButton = kReadOnly;
     ask.Execute();
     return ask.ModalResult == kTakeOver ? flTakeOver : flReadOnly;
@@ -132,13 +132,13 @@ IInternetPrompts::TForeignLock IInternetPrompts::ForeignLockOnOpen(const std::st
 
 bool IInternetPrompts::ForeignLockOnUpload(const std::string& ip) {
     if (!qApp) return false;
-    return MessageDlg(FormatText(kTexts("txtInternet2"), {QString::fromStdString(ip)}) + "\n" + kTexts("txtInternet3"),
+    return MessageDlg(FormatText(kInternetTransfersTexts("txtInternet2"), {QString::fromStdString(ip)}) + "\n" + kInternetTransfersTexts("txtInternet3"),
                       QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool IInternetPrompts::HostKeyChanged(const std::string&) {
     if (!qApp) return false;
-    return MessageDlg(kTexts("txtHostKeyChanged"), QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) ==
+    return MessageDlg(kInternetTransfersTexts("txtHostKeyChanged"), QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
@@ -290,7 +290,7 @@ bool ListDirOnServer(TServerItem& server, TRemoteItems& list, std::string& error
     if (!ok) {
         error = session.LastError();
         if (!silent && qApp)
-            MessageDlg(kTexts("txtListError") + "\n" + QString::fromStdString(error), QMessageBox::Warning);
+            MessageDlg(kInternetTransfersTexts("txtListError") + "\n" + QString::fromStdString(error), QMessageBox::Warning);
         return false;
     }
     for (TRemoteItem& item : all)

@@ -24,8 +24,8 @@
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
-#include "base/Stream.h"
 #include "base/StrUtils.h"
+#include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
 #include "database/crypto/StringCrypt.h"
 #include "database/settings/PolicyContainer.h"
@@ -36,6 +36,7 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/WidgetUtilities.h"
 #include "locations/ExtKeyGenerator.h"
 #include "locations/PasswordPrompt.h"
 
@@ -43,7 +44,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmNewFile",
+const TFormTexts kNewFileTexts("TfrmNewFile",
                         {
                             {"Caption", "New Database"},
                             {"lblInstruction", "Specify settings for the new database."},
@@ -80,9 +81,9 @@ const TFormTexts kTexts("TfrmNewFile",
                             {"IDS_856", "Home Banking"},
                         });
 
-const char* const kAuthIds[] = {"atPasswordOnly", "atPasswordAndExtKey", "atExtKeyOnly"};
+const char* const kNewFileAuthIds[] = {"atPasswordOnly", "atPasswordAndExtKey", "atExtKeyOnly"};
 const char* const kCategoryIds[] = {"IDS_280", "IDS_853", "IDS_854", "IDS_855", "IDS_856"};
-const QSize kDesignSize(470, 0);
+const QSize kNewFileDesignSize(470, 0);
 // The characters a file name cannot hold on the platforms the databases travel to.
 const QString kForbiddenNameChars = QStringLiteral("\"*/:<>?\\|");
 
@@ -102,14 +103,7 @@ public:
     }
 };
 
-QString QtFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) out << parts[i];
-    return out.join(QStringLiteral(";;"));
-}
-
-QString Link(const QString& text) {
+QString NewFileLink(const QString& text) {
     return QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped());
 }
 
@@ -309,12 +303,12 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
 }
 
 void TfrmNewFile::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    for (int i = 0; i < 3; ++i) cbAuthenticationType->setItemText(i, kTexts(kAuthIds[i]));
-    lblVKbd->setText(Link(kTexts("IDS_6")));
+    ApplyFormTexts(this, kNewFileTexts);
+    for (int i = 0; i < 3; ++i) cbAuthenticationType->setItemText(i, kNewFileTexts(kNewFileAuthIds[i]));
+    lblVKbd->setText(NewFileLink(kNewFileTexts("IDS_6")));
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    FitToContents(kDesignSize, true);
+    FitToContents(kNewFileDesignSize, true);
 }
 
 void TfrmNewFile::LoadFile(const TCurFile& file, const std::vector<std::string>& existingFiles) {
@@ -414,7 +408,7 @@ void TfrmNewFile::btnExtKeyFileClick() {
     const std::string current = ExpandPathFromExe(Utf8(KeyFileName()));
     const QString start = FileExists(current) ? QString::fromStdString(ExtractFileDir(current)) : QString();
     const QString chosen =
-        QFileDialog::getOpenFileName(this, QString(), start, QtFilter(kTexts("OpenKeyDialog.Filter")));
+        QFileDialog::getOpenFileName(this, QString(), start, QtFilter(kNewFileTexts("OpenKeyDialog.Filter")));
     if (chosen.isEmpty()) return;
     PutKeyFileOnTop(QString::fromStdString(MakePathRelativeToExe(Utf8(chosen))));
 }
@@ -436,7 +430,7 @@ void TfrmNewFile::Refuse(QWidget* at, const QString& text) {
     FLastWarningControl = at;
     if (dmStorage) {
         dmStorage->HideBallon();
-        dmStorage->ShowBallon(at, kTexts("ids_Warning"), text + u'\n');
+        dmStorage->ShowBallon(at, kNewFileTexts("ids_Warning"), text + u'\n');
     }
 }
 
@@ -444,7 +438,7 @@ void TfrmNewFile::bbnOkClick() {
     FLastWarning.clear();
     FLastWarningControl = nullptr;
     const std::string name = Trim(Utf8(edbListName->text()));
-    if (name.empty()) return Refuse(edbListName, kTexts("txtNoNameFile"));
+    if (name.empty()) return Refuse(edbListName, kNewFileTexts("txtNoNameFile"));
 
     const int entry = AuthEntry();
     if (entry == atPasswordAndExtKey || entry == atExtKeyOnly) {
@@ -465,7 +459,7 @@ void TfrmNewFile::bbnOkClick() {
         const QString password = edbEnterPassword->GetText();
         if (password.isEmpty()) {
             edbEnterPassword->selectAll();
-            return Refuse(edbEnterPassword, kTexts("txtNoPassword"));
+            return Refuse(edbEnterPassword, kNewFileTexts("txtNoPassword"));
         }
         if (memHint->toPlainText().contains(password, Qt::CaseInsensitive))
             return Refuse(memHint, Tr("TdmStorage", "txtPassInHint"));
@@ -474,7 +468,7 @@ void TfrmNewFile::bbnOkClick() {
         if (edbRetypePassword->GetText() != password) {
             edbRetypePassword->SecureClear();
             edbRetypePassword->clear();
-            return Refuse(edbRetypePassword, kTexts("txtLAKNotRetyped"));
+            return Refuse(edbRetypePassword, kNewFileTexts("txtLAKNotRetyped"));
         }
         if (MessageDlg(Tr("TdmStorage", "ID_PASS_WARNING"), QMessageBox::Warning,
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
@@ -487,7 +481,7 @@ void TfrmNewFile::bbnOkClick() {
         return QString::fromStdString(f).compare(listed, Qt::CaseInsensitive) == 0;
     });
     if (exists &&
-        MessageDlg(kTexts("txtReplaceList"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        MessageDlg(kNewFileTexts("txtReplaceList"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
 
     if (!BuildAddresses(fileName)) return;
@@ -589,7 +583,7 @@ bool ShowNewDatabaseDialog(TCurFile& file, const std::vector<std::string>& exist
         const int history = PolicyContainer ? PolicyContainer->MasterPassword.History : TMasterPasswordPolicy().History;
         db->MPHistoryItems.AddNew(password, history);
         WipeString(password);
-        for (const char* id : kCategoryIds) db->Categories.Add(Utf8(kTexts(id)));
+        for (const char* id : kCategoryIds) db->Categories.Add(Utf8(kNewFileTexts(id)));
 
         LastChosenDatabaseName = result.DisplayFileName;
         file = result;

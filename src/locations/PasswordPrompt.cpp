@@ -55,7 +55,7 @@ std::string LastChosenDatabaseName;
 
 namespace {
 
-const TFormTexts kTexts(
+const TFormTexts kPasswordPromptTexts(
     "TfrmPasswordFilePrompt",
     {
         {"lblServer", "Server address:"},
@@ -112,13 +112,6 @@ int64_t ClockNow() {
 
 QString Link(const QString& text) {
     return QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped());
-}
-
-QString QtFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) out << parts[i];
-    return out.join(QStringLiteral(";;"));
 }
 
 // The key under which the failed attempts of a file are counted: the path
@@ -337,10 +330,10 @@ void TfrmPasswordFilePrompt::FormCreate() {
 }
 
 void TfrmPasswordFilePrompt::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    for (int i = 0; i < kAuthCount; ++i) cbAuthenticationType->setItemText(i, kTexts(kAuthIds[i]));
-    lblHint->setText(Link(kTexts("lblHint")));
-    lblComments->setText(Link(kTexts(CommentsVisible ? "IDS_11" : "IDS_12")));
+    ApplyFormTexts(this, kPasswordPromptTexts);
+    for (int i = 0; i < kAuthCount; ++i) cbAuthenticationType->setItemText(i, kPasswordPromptTexts(kAuthIds[i]));
+    lblHint->setText(Link(kPasswordPromptTexts("lblHint")));
+    lblComments->setText(Link(kPasswordPromptTexts(CommentsVisible ? "IDS_11" : "IDS_12")));
     if (FBlockEnd) ShowBlockSeconds(static_cast<int>((FBlockEnd - ClockNow() + 999) / 1000));
     // One label column for all panels.
     int labelWidth = 0;
@@ -376,7 +369,7 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
             int version = 0;
             std::string hint, comments;
             if (!ReadLegacyFileInfo(FFileName, version, hint, comments)) {
-                error = kTexts("txtInvalidFileFormat");
+                error = kPasswordPromptTexts("txtInvalidFileFormat");
                 return false;
             }
             PassHint = hint;
@@ -392,7 +385,7 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
                 ok = false;
             }
             if (!ok) {
-                error = kTexts("txtInvalidFileFormat");
+                error = kPasswordPromptTexts("txtInvalidFileFormat");
                 return false;
             }
             PassHint = hint;
@@ -408,7 +401,7 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
                 if (FFileInfo.AuthType >= 0 && FFileInfo.AuthType < kAuthCount) auth = FFileInfo.AuthType;
             } catch (const EInvalidFileFormat&) {
                 // A header that cannot be derived from (an absurd iteration count) opens nothing.
-                error = kTexts("txtInvalidFileFormat");
+                error = kPasswordPromptTexts("txtInvalidFileFormat");
                 return false;
             } catch (const std::exception&) {
                 auth = atPasswordOnly;
@@ -424,7 +417,7 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
             break;
         }
         default:
-            error = kTexts("txtUnknownFormat");
+            error = kPasswordPromptTexts("txtUnknownFormat");
             return false;
     }
     LayoutForm();
@@ -511,7 +504,7 @@ void TfrmPasswordFilePrompt::btnExtKeyFileClick() {
     const std::string current = ExpandPathFromExe(Trim(cbExtKeyFile->currentText().toStdString()));
     const QString start = FileExists(current) ? QString::fromStdString(ExtractFileDir(current)) : QString();
     const QString chosen =
-        QFileDialog::getOpenFileName(this, QString(), start, QtFilter(kTexts("OpenKeyDialog.Filter")));
+        QFileDialog::getOpenFileName(this, QString(), start, QtFilter(kPasswordPromptTexts("OpenKeyDialog.Filter")));
     if (chosen.isEmpty()) return;
     const QString entry = QString::fromStdString(MakePathRelativeToExe(chosen.toStdString()));
     const int old = cbExtKeyFile->findText(entry);
@@ -538,7 +531,7 @@ void TfrmPasswordFilePrompt::sbVirtualKbdClick() {
 
 void TfrmPasswordFilePrompt::sbHintClick() {
     QString text = QString::fromStdString(PassHint);
-    if (text.trimmed().isEmpty()) text = kTexts("ID_NOHINT");
+    if (text.trimmed().isEmpty()) text = kPasswordPromptTexts("ID_NOHINT");
     // A balloon at least five lines high.
     const int wanted = 5 * QFontMetrics(font()).height();
     for (int i = 0; i < 20 && CalcTextHeight(text, font()) <= wanted; ++i) text += QStringLiteral("\n\n");
@@ -547,12 +540,12 @@ void TfrmPasswordFilePrompt::sbHintClick() {
     QWidget* at = pnlPassword->isVisibleTo(this)  ? static_cast<QWidget*>(edtPassword)
                   : pnlKeyFile->isVisibleTo(this) ? static_cast<QWidget*>(cbExtKeyFile)
                                                   : static_cast<QWidget*>(cbAuthenticationType);
-    dmStorage->ShowBallon(at, kTexts("IDS_25"), text);
+    dmStorage->ShowBallon(at, kPasswordPromptTexts("IDS_25"), text);
 }
 
 void TfrmPasswordFilePrompt::lblCommentsClick() {
     CommentsVisible = !CommentsVisible;
-    lblComments->setText(Link(kTexts(CommentsVisible ? "IDS_11" : "IDS_12")));
+    lblComments->setText(Link(kPasswordPromptTexts(CommentsVisible ? "IDS_11" : "IDS_12")));
     LayoutForm();
 }
 
@@ -586,7 +579,7 @@ void TfrmPasswordFilePrompt::done(int result) {
     }
     const int entry = AuthEntry();
     if (attempt == taUnavailable) {
-        MessageDlg(kTexts("txtNoAzureSignIn"), QMessageBox::Warning, QMessageBox::Close);
+        MessageDlg(kPasswordPromptTexts("txtNoAzureSignIn"), QMessageBox::Warning, QMessageBox::Close);
         return;
     }
     ++err;
@@ -604,7 +597,7 @@ void TfrmPasswordFilePrompt::done(int result) {
 
     TTaskDialog dialog;
     dialog.Caption = ApplicationTitle();
-    dialog.Text = kTexts(entry == atIntegrated ? "txtNoWindowsSignIn" : "ID_WrongPassOrExtFile");
+    dialog.Text = kPasswordPromptTexts(entry == atIntegrated ? "txtNoWindowsSignIn" : "ID_WrongPassOrExtFile");
     dialog.MainIcon = TTaskDialog::tdiWarning;
     dialog.CommonButtons = TTaskDialog::tcbClose;
     dialog.Execute();
@@ -695,7 +688,7 @@ void TfrmPasswordFilePrompt::StartBlock(int seconds) {
 }
 
 void TfrmPasswordFilePrompt::ShowBlockSeconds(int seconds) {
-    lblPrevent->setText(FormatText(kTexts("txtBlock"), {seconds}));
+    lblPrevent->setText(FormatText(kPasswordPromptTexts("txtBlock"), {seconds}));
 }
 
 void TfrmPasswordFilePrompt::tmrBlockTimer() {

@@ -20,7 +20,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmUpdateIcons", {
+const TFormTexts kUpdateIconsThreadTexts("TfrmUpdateIcons", {
                                                {"IDS_9", "Updating web icons. Please wait..."},
                                                {"IDS_12", "Successfully updated: %d icons; failed: %d icons"},
                                                {"btnCancel", "Cancel"},
@@ -66,9 +66,9 @@ TfrmUpdateIcons::TfrmUpdateIcons(QWidget* parent) : TForm(parent) {
 }
 
 void TfrmUpdateIcons::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    setWindowTitle(kTexts("IDS_9"));
-    Label1->setText(kTexts("IDS_9"));
+    ApplyFormTexts(this, kUpdateIconsThreadTexts);
+    setWindowTitle(kUpdateIconsThreadTexts("IDS_9"));
+    Label1->setText(kUpdateIconsThreadTexts("IDS_9"));
 }
 
 void TfrmUpdateIcons::reject() {
@@ -165,7 +165,7 @@ TIconRefreshResult RefreshSiteIcons(QWidget* owner, TPassFile& database, TFetchS
     if (owner) owner->setEnabled(true);
     delete window;
     if (result.Success > 0)
-        MessageDlg(FormatText(kTexts("IDS_12"), {result.Success, result.Failed}), QMessageBox::Information);
+        MessageDlg(FormatText(kUpdateIconsThreadTexts("IDS_12"), {result.Success, result.Failed}), QMessageBox::Information);
     return result;
 }
 

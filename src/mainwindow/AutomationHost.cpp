@@ -7,31 +7,21 @@
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
+#include "base/XmlParser.h"
 #include "browser/SelectPassword.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
-#include "base/XmlParser.h"
 #include "gui/MainWindowServices.h"
 #include "gui/SitesToIgnore.h"
 #include "gui/Storage.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowShared.h"
 
 namespace nv {
 
 namespace {
 
-// Depth first from the root; folders are entered. Stops when visit says so.
-bool WalkEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&)>& visit) {
-    for (int i = 0; i < items.Count(); ++i) {
-        TInfo2Item& item = items[i];
-        if (item.IsGroup()) {
-            if (WalkEntries(item.SubItems, visit)) return true;
-        } else if (visit(item)) {
-            return true;
-        }
-    }
-    return false;
-}
+using namespace mainwindow_shared;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "database/model/PassFile.h"
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
+#include "gui/QtText.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "gui/VisualStyle.h"
@@ -44,10 +45,6 @@ const TFormTexts kListTexts("TfrmPassMain", {
 bool DefaultStyleActive() {
     const QString style = ActiveVisualStyle();
     return style.isEmpty() || style.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0;
-}
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 int Sign(double d) {

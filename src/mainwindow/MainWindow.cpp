@@ -90,7 +90,7 @@ namespace {
 
 constexpr int kCloseForGood = -100;
 
-const TFormTexts kTexts("TfrmPassMain", {
+const TFormTexts kMainWindowTexts("TfrmPassMain", {
     {"acLock", "Lock"},
     {"acOptions", "Options"},
     {"acHelpContents", "Contents"},
@@ -367,7 +367,7 @@ void TfrmPassMain::CreateTimers() {
 }
 
 void TfrmPassMain::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kMainWindowTexts);
     RetranslateOpenUi();
     RetranslateSaveCommands();
     RetranslateViews();

@@ -31,11 +31,14 @@
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowShared.h"
 #include "mainwindow/ServerRequestCalls.h"
 
 namespace nv {
 
 namespace {
+
+using namespace mainwindow_shared;
 
 const TFormTexts kBrowserTexts("TfrmPassMain", {
     {"IDS_43", "WebSocket server on port %d could not start. Error:"},
@@ -50,26 +53,12 @@ void ServerRefused(const TfrmPassMain& w, const char* captionId) {
     MessageDlg(ServerAnswer(w), QMessageBox::Warning, QMessageBox::Ok, kBrowserTexts(captionId));
 }
 
-
 constexpr uint32_t PolicySaveForms = 0x80;
 constexpr uint32_t PolicyAdd = 4;
 constexpr uint32_t RightRead = 1, RightInsert = 4;
 constexpr int kErrorBalloon = 3;
 constexpr int64_t kRepeatedSubmitMs = 2000;
 constexpr int64_t kFilledEntryMs = 20000;
-
-// Depth first in list order; folders are entered and never visited themselves.
-bool WalkEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&)>& visit) {
-    for (int i = 0; i < items.Count(); ++i) {
-        TInfo2Item& item = items[i];
-        if (item.IsGroup()) {
-            if (WalkEntries(item.SubItems, visit)) return true;
-        } else if (visit(item)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool IsFormMatch(const TInfo2Item& item, const std::string& url) {
     return !item.IsGroup() && !item.DoNotAddon && item.IsURLMatches(url) && item.CanRead(true) &&

@@ -68,7 +68,7 @@ QString KindName(int kind) {
 }
 
 // A day number as a date text; empty for a text that is no number (which names no date).
-std::string DateText(const std::string& text) {
+std::string ClipboardDateText(const std::string& text) {
     double day = 0;
     if (!TryStrToFloatAny(Trim(text), day)) return {};
     return FormatDateTime(ShortDateFormat, day);
@@ -142,7 +142,7 @@ void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::s
                     if (const TTANItem* tan = AItem->TANs().GetActiveTAN()) value = tan->GetValue();
                 break;
             case kCopyDate:
-                value = DateText(AText);
+                value = ClipboardDateText(AText);
                 break;
             default:
                 value = AText;

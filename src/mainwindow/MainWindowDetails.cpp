@@ -34,15 +34,19 @@
 #include "database/model/PassFile.h"
 #include "gui/EntryTexts.h"
 #include "gui/Form.h"
+#include "gui/QtText.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowShared.h"
 
 namespace nv {
 
 namespace {
+
+using namespace mainwindow_shared;
 
 const TFormTexts kDetailTexts("TfrmPassMain", {
     {"strSUsername", "User name"},
@@ -86,14 +90,6 @@ constexpr int kGlobeImage = 38;
 constexpr const char* kKindProperty = "Tag";
 constexpr const char* kRawProperty = "HelpKeyword";
 constexpr const char* kSecretProperty = "TOTPSecret";
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-int Scaled(int pixels) {
-    return static_cast<int>(std::lround(pixels * ScreenScale));
-}
 
 QString LangText(const std::string& id) {
     return dmStorage ? dmStorage->GetLangText(id) : Q(id);

@@ -19,36 +19,20 @@
 #include "gui/Storage.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowShared.h"
 
 namespace nv {
 
 namespace {
 
-constexpr uint32_t kModify = 2, kInsert = 4;
-const char* const kDragFormat = "application/x-norvane-entries";
+using namespace mainwindow_shared;
 
-bool Allowed(TInfo2Item* item, uint32_t flags) {
-    if (!dmStorage || !item) return true;
-    try {
-        return dmStorage->CheckItemPolicy(item, flags, 0, false);
-    } catch (const EAbort&) {
-        return false;
-    }
-}
+const char* const kDragFormat = "application/x-norvane-entries";
 
 // The entry may leave its list: at the top, or its folder may be modified.
 bool MayLeave(const TInfo2Item* item) {
     const TInfo2Item* parent = item->ParentItem();
     return !parent || parent->CanModify();
-}
-
-bool InRecycleBin(const TInfo2Item* item) {
-    for (const TInfo2Items* list = item->Collection(); list;) {
-        if (list == &WorkingFile->TrashCan) return true;
-        const TInfo2Item* owner = list->GetOwner();
-        list = owner ? owner->Collection() : nullptr;
-    }
-    return false;
 }
 
 bool AnyEntry(const std::vector<TInfo2Item*>& items) {

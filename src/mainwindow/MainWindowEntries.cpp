@@ -40,10 +40,13 @@
 #include "mainwindow/SealQuery.h"
 #include "platform_desktop/ProcessLauncher.h"
 #include "platform_desktop/RemoteLaunch.h"
+#include "mainwindow/MainWindowShared.h"
 
 namespace nv {
 
 namespace {
+
+using namespace mainwindow_shared;
 
 const TFormTexts kEntryTexts("TfrmPassMain", {
     {"acDeleteComplete", "Delete"},
@@ -59,21 +62,8 @@ const TFormTexts kEntryTexts("TfrmPassMain", {
     {"txtAccessRevoked", "The access rights of the selected entries were revoked."},
 });
 
-// Access flags of the policy checks.
-constexpr uint32_t kRead = 1, kModify = 2, kInsert = 4, kDelete = 8, kUse = 0x2000;
-
 bool IsServer() {
     return CurrentFile.Location == flPWDServer;
-}
-
-// The policy check, false where it refused (after its message unless silent).
-bool Allowed(TInfo2Item* item, uint32_t flags, uint32_t subFlags = 0, bool silent = false) {
-    if (!dmStorage || !item) return true;
-    try {
-        return dmStorage->CheckItemPolicy(item, flags, subFlags, silent);
-    } catch (const EAbort&) {
-        return false;
-    }
 }
 
 bool ConditionalAccessAllowed(TInfo2Item* item) {
@@ -86,33 +76,11 @@ bool ConditionalAccessAllowed(TInfo2Item* item) {
     }
 }
 
-
-
-// The list the entry lies in belongs to the Recycle Bin, at any depth.
-bool InRecycleBin(const TInfo2Item* item) {
-    for (const TInfo2Items* list = item->Collection(); list;) {
-        if (list == &WorkingFile->TrashCan) return true;
-        const TInfo2Item* owner = list->GetOwner();
-        list = owner ? owner->Collection() : nullptr;
-    }
-    return false;
-}
-
 // True when one of the other entries is a folder that holds the entry.
 bool InsideOneOf(const TInfo2Item* item, const std::vector<TInfo2Item*>& others) {
     for (const TInfo2Item* up = item->ParentItem(); up; up = up->ParentItem())
         if (std::find(others.begin(), others.end(), up) != others.end()) return true;
     return false;
-}
-
-// Every document entry below the list goes (their files stay with the source).
-void RemoveDocuments(TInfo2Items& items) {
-    for (int i = items.Count() - 1; i >= 0; --i) {
-        if (items[i].InfoClass() == icDocument)
-            items.Delete(i);
-        else if (items[i].IsGroup())
-            RemoveDocuments(items[i].SubItems);
-    }
 }
 
 // "name.ext", then "name(2).ext", ... until no file has the name.

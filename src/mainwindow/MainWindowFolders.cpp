@@ -21,12 +21,15 @@
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowShared.h"
 
 namespace nv {
 
 namespace {
 
-const TFormTexts kFolderTexts("TfrmPassMain", {
+using namespace mainwindow_shared;
+
+const TFormTexts kFolderCommandTexts("TfrmPassMain", {
     {"IDS_NewGroup", "New Folder"},
     {"txtDoYouDelete", "Do you want to delete the selected folder?"},
     {"txtDoYouDelete2", "The folder \"%s\" is not empty and contains %d subitems. Are you sure you want to delete it?"},
@@ -34,9 +37,6 @@ const TFormTexts kFolderTexts("TfrmPassMain", {
     {"txtDoYouMove", "The folder \"%s\" is not empty and contains %d subitems. Are you sure you want to move it?"},
     {"txtDoYouMove2", "The folders are not empty and contain %d subitems. Are you sure you want to move them?"},
 });
-
-// Access flags of the policy checks.
-constexpr uint32_t kRead = 1, kModify = 2, kInsert = 4, kDelete = 8;
 
 // Entries and folders below the list, at every depth.
 int CountAll(const TInfo2Items& items) {
@@ -62,16 +62,6 @@ bool Holds(const TInfo2Items& items, const TInfo2Item* item) {
     return false;
 }
 
-// Every document entry below the list goes.
-void RemoveDocuments(TInfo2Items& items) {
-    for (int i = items.Count() - 1; i >= 0; --i) {
-        if (items[i].InfoClass() == icDocument)
-            items.Delete(i);
-        else if (items[i].IsGroup())
-            RemoveDocuments(items[i].SubItems);
-    }
-}
-
 // A caption of the tree is open for editing.
 bool Editing(const QTreeView* tree) {
     for (const QLineEdit* editor : tree->viewport()->findChildren<QLineEdit*>())
@@ -81,16 +71,6 @@ bool Editing(const QTreeView* tree) {
 
 bool AskYesNo(const QString& text, QMessageBox::Icon icon) {
     return MessageDlg(text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
-// The policy check, false where it refused (after its message unless silent).
-bool Allowed(TInfo2Item* item, uint32_t flags, uint32_t subFlags = 0, bool silent = false) {
-    if (!dmStorage || !item) return true;
-    try {
-        return dmStorage->CheckItemPolicy(item, flags, subFlags, silent);
-    } catch (const EAbort&) {
-        return false;
-    }
 }
 
 }  // namespace
@@ -130,7 +110,7 @@ void TfrmPassMain::acAddGroupExecute() {
     TInfo2Item& folder = list.Add();
     folder.SetIsGroup(true);
     folder.SetCDate(Now());
-    folder.ID = MakeUniqueName(list, kFolderTexts("IDS_NewGroup").toStdString());
+    folder.ID = MakeUniqueName(list, kFolderCommandTexts("IDS_NewGroup").toStdString());
     SetItemAuthor(WorkingFile, folder);
     BuildTree();
     const QModelIndex created = FindFolderNode(&folder.SubItems);
@@ -179,8 +159,8 @@ void TfrmPassMain::acDeleteGroupExecute() {
     const int entries = CountEntries(folder->SubItems);
     const bool inBin = folder->GetOriginalCollection() != nullptr || Holds(WorkingFile->TrashCan, folder);
     if (WorkingFile->RecycleKeepNumber == 0 || inBin) {
-        const QString question = entries == 0 ? kFolderTexts("txtDoYouDelete")
-                                              : FormatText(kFolderTexts("txtDoYouDelete2"),
+        const QString question = entries == 0 ? kFolderCommandTexts("txtDoYouDelete")
+                                              : FormatText(kFolderCommandTexts("txtDoYouDelete2"),
                                                            {QString::fromStdString(folder->ID), CountAll(folder->SubItems)});
         if (!AskYesNo(question, QMessageBox::Warning)) return;
     }
@@ -228,7 +208,7 @@ void TfrmPassMain::acRestoreAllExecute() {
 void TfrmPassMain::acEmptyRecyleBinExecute() {
     if (!WorkingFile || WorkingFile->TrashCan.Count() == 0) return;
     TInfo2Items& bin = WorkingFile->TrashCan;
-    if (!AskYesNo(FormatText(kFolderTexts("IDS_926"), {bin.Count()}), QMessageBox::Warning)) return;
+    if (!AskYesNo(FormatText(kFolderCommandTexts("IDS_926"), {bin.Count()}), QMessageBox::Warning)) return;
     ClearCutCopyMarks();
     try {
         for (int i = bin.Count() - 1; i >= 0; --i) bin.Delete(i);
@@ -315,8 +295,8 @@ void TfrmPassMain::ConfirmFolderMove(const std::vector<TInfo2Item*>& items) {
     }
     if (inside == 0) return;
     const QString question =
-        folders == 1 ? FormatText(kFolderTexts("txtDoYouMove"), {QString::fromStdString(first->ID), inside})
-                     : FormatText(kFolderTexts("txtDoYouMove2"), {inside});
+        folders == 1 ? FormatText(kFolderCommandTexts("txtDoYouMove"), {QString::fromStdString(first->ID), inside})
+                     : FormatText(kFolderCommandTexts("txtDoYouMove2"), {inside});
     if (!AskYesNo(question, QMessageBox::Question)) throw EAbort();
 }
 

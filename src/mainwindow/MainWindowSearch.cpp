@@ -27,10 +27,13 @@
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowShared.h"
 
 namespace nv {
 
 namespace {
+
+using namespace mainwindow_shared;
 
 const TFormTexts kSearchTexts("TfrmPassMain", {
     {"edtSearch.TextHint", "Search entry"},
@@ -49,10 +52,6 @@ constexpr int kEntriesBetweenEvents = 512;
 
 QIcon SmallIcon(int index) {
     return dmStorage ? dmStorage->svgSmall->Icon(index) : QIcon();
-}
-
-int Scaled(int pixels) {
-    return static_cast<int>(std::lround(pixels * ScreenScale));
 }
 
 // The box's keys: Enter, Escape and Down arrow go to the window's handler.

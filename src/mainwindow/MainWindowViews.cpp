@@ -31,10 +31,13 @@
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowShared.h"
 
 namespace nv {
 
 namespace {
+
+using namespace mainwindow_shared;
 
 const TFormTexts kViewTexts("TfrmPassMain", {
     {"IDS_886", "Edit Categories"},
@@ -86,10 +89,6 @@ constexpr struct {
 } kColumns[kEntryColumnCount] = {{24, true},  {24, true},  {100, true},  {36, false}, {200, true},
                                  {100, true}, {100, false}, {100, false}, {120, true}, {120, false},
                                  {100, false}, {150, false}, {120, false}, {150, false}};
-
-int Scaled(int pixels) {
-    return static_cast<int>(std::lround(pixels * ScreenScale));
-}
 
 // Rows of the entry list are 28 pixels high.
 class TEntryRowDelegate : public QStyledItemDelegate {

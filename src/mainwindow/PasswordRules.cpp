@@ -33,7 +33,7 @@ const TFormTexts kRuleTexts("TfrmPassMain", {
 int GroupOf(char16_t c) {
     if (c >= u'a' && c <= u'z') return pgLowercase;
     if (c >= u'A' && c <= u'Z') return pgCapitals;
-    if (c >= u'0' && c <= u'9') return pgDigits;
+    if (c >= u'0' && c <= u'9') return pgNumbers;
     if ((c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126))
         return pgSymbols;
     return 0;
@@ -65,7 +65,7 @@ TPasswordRuleVerdict TestPasswordRules(std::string_view password, const TPassFil
     QString message = header + FormatText(kRuleTexts("POL_DoesNotComply"), {needed - met, selected - met});
     const std::pair<int, const char*> lines[] = {{pgCapitals, "POL_FewCaps"},
                                                  {pgLowercase, "POL_FewSmalls"},
-                                                 {pgDigits, "POL_FewDigits"},
+                                                 {pgNumbers, "POL_FewDigits"},
                                                  {pgSymbols, "POL_FewSymbols"}};
     for (const auto& [bit, id] : lines)
         if ((selectedBits & bit) && !(present & bit)) message += QStringLiteral("\r\n") + kRuleTexts(id);

@@ -18,7 +18,7 @@ struct TPasswordRuleVerdict {
 };
 
 // Character groups as the policy's bits select them.
-enum : int { pgLowercase = 1, pgCapitals = 2, pgDigits = 4, pgSymbols = 8 };
+enum : int { pgLowercase = 1, pgCapitals = 2, pgNumbers = 4, pgSymbols = 8 };
 
 // Tests the password (UTF-8) against the database's DictionaryCheck (through
 // findWord) and, with PolicyForce, its PolicyMinLength, PolicySelectedGroups,

@@ -27,12 +27,13 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/QtText.h"
 
 namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmGrantAccess", {
+const TFormTexts kGrantAccessTexts("TfrmGrantAccess", {
     {"Caption", "Grant access"},
     {"lblHeading", "Grant access to another user of Norvane Enterprise Server."},
     {"lblInfo", "Select a user you want to authorize for the entry, specifying the time limit and access level."},
@@ -63,10 +64,6 @@ const TFormTexts kTexts("TfrmGrantAccess", {
 
 constexpr int kUserImage = 61;
 constexpr int kIdRole = Qt::UserRole;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QString UserCaption(const TSharingUser& u) {
     QString caption = Q(u.Name);
@@ -234,9 +231,9 @@ TfrmGrantAccess::TfrmGrantAccess(QWidget* parent) : TfrmDialogTemplate(parent) {
 }
 
 void TfrmGrantAccess::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    vtUsers->setHeaderLabels({kTexts("colAccount"), kTexts("colName"), kTexts("colEmail")});
-    lvSealApprovers->setHeaderLabels({kTexts("colAccount"), kTexts("colFullName"), kTexts("colEmail")});
+    ApplyFormTexts(this, kGrantAccessTexts);
+    vtUsers->setHeaderLabels({kGrantAccessTexts("colAccount"), kGrantAccessTexts("colName"), kGrantAccessTexts("colEmail")});
+    lvSealApprovers->setHeaderLabels({kGrantAccessTexts("colAccount"), kGrantAccessTexts("colFullName"), kGrantAccessTexts("colEmail")});
     if (FEntry) lblType->setText(QString::fromStdString(EntryTypeName(FEntry->InfoClass())));
     UpdateActions();
 }
@@ -313,7 +310,7 @@ int TfrmGrantAccess::PageIndex() const {
 }
 
 void TfrmGrantAccess::PageChanged() {
-    btnNext->setText(kTexts(PageIndex() == 0 ? "IDS_3" : "IDS_4"));
+    btnNext->setText(kGrantAccessTexts(PageIndex() == 0 ? "IDS_3" : "IDS_4"));
     chkSealClick();
     UpdateActions();
 }
@@ -366,7 +363,7 @@ void TfrmGrantAccess::btnAddClick() {
     const TSharingUser* u = UserById(cbUser2->currentData().toString().toStdString());
     if (!u) return;
     if (u->Email.empty() &&
-        MessageDlg(FormatText(kTexts("IDS_0"), {Q(u->Name)}), QMessageBox::Question,
+        MessageDlg(FormatText(kGrantAccessTexts("IDS_0"), {Q(u->Name)}), QMessageBox::Question,
                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     for (int i = 0; i < lvSealApprovers->topLevelItemCount(); ++i)

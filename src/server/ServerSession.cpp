@@ -21,7 +21,7 @@ namespace nv {
 namespace {
 
 // The client's own texts arrive in English; they are looked up here by that text.
-const TFormTexts kTexts(
+const TFormTexts kServerSessionTexts(
     "TServerPrompts",
     {
         {"IDS_2", "Unable to log in to Norvane Enterprise Server."},
@@ -50,13 +50,13 @@ QString Translated(const std::string& text) {
     QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
     for (QString& line : lines) {
         const std::string english = line.toStdString();
-        for (const TTextDef& d : kTexts.Texts())
+        for (const TTextDef& d : kServerSessionTexts.Texts())
             if (english == d.English) {
-                line = kTexts(d.Id);
+                line = kServerSessionTexts(d.Id);
                 break;
             }
         if (line.startsWith(QLatin1String("Error code: ")))
-            line = FormatText(kTexts("IDS_55"), {line.mid(12).toInt()});
+            line = FormatText(kServerSessionTexts("IDS_55"), {line.mid(12).toInt()});
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -121,11 +121,11 @@ bool TServerPrompts::ShowConnectionFailure(const std::string& text, const std::s
     TTaskDialog dlg;
     dlg.Caption = ApplicationTitle();
     dlg.MainIcon = TTaskDialog::tdiWarning;
-    dlg.Title = kTexts("IDS_54");
+    dlg.Title = kServerSessionTexts("IDS_54");
     dlg.Text = Translated(text);
     if (!details.empty()) dlg.Text += QStringLiteral("\n\n") + Translated(details);
-    dlg.Buttons.push_back({kTexts("IDS_Close"), mrClose});
-    dlg.Buttons.push_back({kTexts("IDS_57"), mrOffline});
+    dlg.Buttons.push_back({kServerSessionTexts("IDS_Close"), mrClose});
+    dlg.Buttons.push_back({kServerSessionTexts("IDS_57"), mrOffline});
     dlg.DefaultButton = mrClose;
     dlg.Execute();
     const bool offline = dlg.ModalResult == mrOffline;
@@ -228,7 +228,7 @@ bool TServerSession::LoginToPWDServer(bool silentMode) {
 
 void TServerSession::ConnectionLost() {
     if (!DisconnectNoticeOff())
-        MainWindow().ShowNotification(FormatText(kTexts("IDS_ServerDisconnect"), {QString::fromStdString(FClient->Host()),
+        MainWindow().ShowNotification(FormatText(kServerSessionTexts("IDS_ServerDisconnect"), {QString::fromStdString(FClient->Host()),
                                                                               QString::number(FClient->Port())}),
                                   nfInformation, -1, 5000);
     FReconnectTimer->stop();
@@ -245,9 +245,9 @@ void TServerSession::TimerReconnectNVServerTimer() {
     }
     ++FAttempts;
     if (!DisconnectNoticeOff())
-        MainWindow().ShowNotification(FormatText(kTexts("IDS_Reconnecting"), {FAttempts}), nfInformation, 0, 5000);
+        MainWindow().ShowNotification(FormatText(kServerSessionTexts("IDS_Reconnecting"), {FAttempts}), nfInformation, 0, 5000);
     if (FClient->ReconnectAttempt()) {
-        MainWindow().ShowNotification(kTexts("IDS_Reconnected"), nfInformation, 0, 5000);
+        MainWindow().ShowNotification(kServerSessionTexts("IDS_Reconnected"), nfInformation, 0, 5000);
         FAttempts = 0;
         TCSDataPacket files;
         files.dwRequestType = rtServerFiles;
@@ -258,7 +258,7 @@ void TServerSession::TimerReconnectNVServerTimer() {
         FReconnectTimer->start(ReconnectInterval * 1000);
         return;
     }
-    MainWindow().ShowNotification(kTexts("IDS_NotReconnected"), nfWarning, 0, 5000);
+    MainWindow().ShowNotification(kServerSessionTexts("IDS_NotReconnected"), nfWarning, 0, 5000);
     FAttempts = 0;
 }
 

@@ -26,7 +26,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts("TfrmShares", {
+const TFormTexts kSharesTexts("TfrmShares", {
     {"Caption", "Shared entries"},
     {"lblHeading", "Entries and folders shared with other users of Norvane Enterprise Server."},
     {"colDescription", "Description"},
@@ -135,9 +135,9 @@ void TfrmShares::ResetSort() {
 }
 
 void TfrmShares::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
-    lvPermissions->setHeaderLabels({kTexts("colDescription"), kTexts("colPath"), kTexts("colSharedWith"),
-                                    kTexts("colValidFrom"), kTexts("colValidTo"), kTexts("colRights")});
+    ApplyFormTexts(this, kSharesTexts);
+    lvPermissions->setHeaderLabels({kSharesTexts("colDescription"), kSharesTexts("colPath"), kSharesTexts("colSharedWith"),
+                                    kSharesTexts("colValidFrom"), kSharesTexts("colValidTo"), kSharesTexts("colRights")});
     btnRevoke->setText(acRevoke->text());
     btnClose->setText(acClose->text());
     if (FPasswordFile) Fill();
@@ -168,12 +168,12 @@ void TfrmShares::Fill() {
                                                         : (item->IsGroup() ? kFolderImage : kEntryImage);
                 row->setIcon(0, MainListIcon(image));
             } else {
-                row->setText(0, kTexts("IDS_3"));
+                row->setText(0, kSharesTexts("IDS_3"));
             }
         } else {
-            row->setText(0, kTexts("IDS_2"));
+            row->setText(0, kSharesTexts("IDS_2"));
         }
-        QString with = kTexts("IDS_5");
+        QString with = kSharesTexts("IDS_5");
         for (const TSharingUser& u : users)
             if (u.ID == p.UserID) {
                 with = QString::fromStdString(u.Name);
@@ -204,7 +204,7 @@ void TfrmShares::UpdateActions() {
 
 void TfrmShares::acRevokeExecute() {
     if (lvPermissions->selectedItems().isEmpty()) return;
-    if (MessageDlg(kTexts("IDS_1"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel, kTexts("IDS_0")) !=
+    if (MessageDlg(kSharesTexts("IDS_1"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel, kSharesTexts("IDS_0")) !=
         QMessageBox::Yes)
         return;
     for (int i = lvPermissions->topLevelItemCount() - 1; i >= 0; --i) {

@@ -40,7 +40,7 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kTexts(
+const TFormTexts kWebFormEditorTexts(
     "TfrmEditWebFormData",
     {
         {"Caption", "Edit Web Form Data"},
@@ -262,9 +262,9 @@ TfrmEditWebFormData::~TfrmEditWebFormData() {
 }
 
 void TfrmEditWebFormData::RetranslateUi() {
-    ApplyFormTexts(this, kTexts);
+    ApplyFormTexts(this, kWebFormEditorTexts);
     if (auto* navigate = findChild<QPushButton*>(QStringLiteral("btnNavigate"))) navigate->setText(acNavigate->text());
-    lvForm->setHeaderLabels({kTexts("colField"), kTexts("colName"), kTexts("colType")});
+    lvForm->setHeaderLabels({kWebFormEditorTexts("colField"), kWebFormEditorTexts("colName"), kWebFormEditorTexts("colType")});
 }
 
 void TfrmEditWebFormData::LoadFormRows() {
@@ -303,7 +303,7 @@ void TfrmEditWebFormData::UpdateActions() {
 }
 
 void TfrmEditWebFormData::Navigate(const QString& url) {
-    lblStatus->setText(kTexts("IDS_4"));
+    lblStatus->setText(kWebFormEditorTexts("IDS_4"));
     tmrFill->stop();
     WebBrowser->setUrl(QUrl::fromUserInput(url));
 }
@@ -319,7 +319,7 @@ void TfrmEditWebFormData::FillWebForm(bool explicitClick) {
     if (explicitClick) {
         // The user decides, seeing where the values go.
         withUser = withPass =
-            MessageDlg(FormatText(kTexts("txtFillHost"), {page.host().isEmpty() ? page.toString() : page.host()}),
+            MessageDlg(FormatText(kWebFormEditorTexts("txtFillHost"), {page.host().isEmpty() ? page.toString() : page.host()}),
                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
         if (!withUser) {
             emit Filled();

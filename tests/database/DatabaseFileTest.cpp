@@ -157,6 +157,42 @@ TEST(DatabaseFile, LongTextsReadBackInEveryFraming) {
         EXPECT_EQ(out.DataString(), noise);
     }
 }
+// The file's text outside the data block decides its encoding: a
+// Windows-1252 byte before or after the block makes it all Windows-1252. A
+// byte above 0x7F inside the block's Base64 refuses the file, also where a
+// group's padding leaves it unread.
+TEST(DatabaseFile, EncodingOfTheFileAroundItsDataBlock) {
+    TPassFile db;
+    db.Loaded();
+    bench::FillBenchDatabase(db, 400);  // a data block the reader keeps in the file's bytes
+    db.Comments = "Caf\xC3\xA9";
+    const std::string file = SaveText(db, true);
+    const struct {
+        std::string text, comments;
+    } read[] = {
+        {file, "Caf\xC3\xA9"},
+        {file + "\xE9", "Caf\xC3\x83\xC2\xA9"},
+        {std::string(file).replace(file.find("Caf\xC3\xA9"), 5, "Caf\xE9"), "Caf\xC3\xA9"},
+    };
+    for (const auto& c : read) {
+        SCOPED_TRACE(c.comments);
+        TPassFile back;
+        LoadText(back, c.text);
+        EXPECT_EQ(back.Comments, c.comments);
+        EXPECT_EQ(back.PasswordsCount(), 400);
+    }
+    const size_t data = file.find("<data>") + 6;
+    ASSERT_GT(file.find("</data>") - data, size_t{1} << 16);
+    for (const std::string group : {"\xE9" "AAA", "QQ=\xE9", "\xC3\xA9" "AA"}) {
+        ASSERT_EQ(group.size(), 4u);
+        SCOPED_TRACE(group);
+        std::string broken = file;
+        broken.replace(data + 4000, 4, group);
+        TPassFile back;
+        EXPECT_THROW(LoadText(back, broken), EInvalidFileFormat);
+    }
+}
+
 TEST(DatabaseFile, NewDatabaseHeaderAndDataInWriterOrder) {
     TPassFile db;
     const std::string text = SaveText(db, false);
@@ -600,7 +636,7 @@ TEST(DatabaseFile, BenchmarkShapeRoundTripsByteIdentically) {
 
 TEST(DatabaseFile, Windows1252InnerDocumentsAreConverted) {
     // The stray byte first, and after enough entries that the reader meets it in a later piece.
-    for (const int before : {0, 600}) {
+    for (const int before : {0, 600, 3000}) {
         SCOPED_TRACE(before);
         TPassFile db;
         db.Loaded();

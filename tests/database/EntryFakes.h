@@ -12,6 +12,14 @@
 
 namespace nv::test {
 
+// A folder entry with the given ID at the end of the list.
+inline TInfo2Item& AddFolder(TInfo2Items& list, const char* name) {
+    TInfo2Item& f = list.Add();
+    f.ID = name;
+    f.SetIsGroup(true);
+    return f;
+}
+
 struct FakeDatabase : IEntryDatabase {
     bool Read = true, Modify = true, Insert = true, Delete = true, Share = false, Seal = false;
     std::string Owner;

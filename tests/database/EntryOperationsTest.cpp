@@ -8,16 +8,11 @@
 #include "base/XmlParser.h"
 
 using namespace nv;
+using nv::test::AddFolder;
 using nv::test::FakeDatabase;
 
 namespace {
 
-TInfo2Item& AddFolder(TInfo2Items& list, const char* name) {
-    TInfo2Item& f = list.Add();
-    f.ID = name;
-    f.SetIsGroup(true);
-    return f;
-}
 
 void Seal(FakeDatabase& db, const TInfo2Item& item) {
     db.SealGrant.ItemAllowRights.Add(item.FingerPrint() + "=1");

@@ -9,18 +9,13 @@
 #include "database/crypto/StringCrypt.h"
 
 using namespace nv;
+using nv::test::AddFolder;
 using nv::test::FakeDatabase;
 
 namespace {
 
 const TKey128 kKey = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
 
-TInfo2Item& AddFolder(TInfo2Items& list, const char* name) {
-    TInfo2Item& f = list.Add();
-    f.ID = name;
-    f.SetIsGroup(true);
-    return f;
-}
 
 }  // namespace
 

@@ -7,18 +7,8 @@
 #include "database/model/Info2Item.h"
 
 using namespace nv;
+using nv::test::AddFolder;
 using nv::test::FakeDatabase;
-
-namespace {
-
-TInfo2Item& AddFolder(TInfo2Items& list, const char* name) {
-    TInfo2Item& f = list.Add();
-    f.ID = name;
-    f.SetIsGroup(true);
-    return f;
-}
-
-}  // namespace
 
 TEST(Info2Items, AddGivesNewFingerPrints) {
     TInfo2Items list;
@@ -100,6 +90,29 @@ TEST(Info2Items, FingerPrintIndexKeepsUpWithManyChanges) {
         EXPECT_EQ(top.FindByFinger(now, false), items[i]) << i;
     }
     EXPECT_EQ(top.FindByFinger("DUP", false), &top[2000]);  // the first of the duplicates
+}
+
+// Entries leave the index in any order, from the middle of runs of
+// colliding slots too: whatever stays is still found, whatever went is not.
+TEST(Info2Items, FingerPrintIndexKeepsTheRestFoundAsEntriesGo) {
+    TInfo2Items top;
+    for (int i = 0; i < 3000; ++i) top.Add().SetFingerPrint(i % 7 ? "f" + std::to_string(i) : "dup");
+    std::vector<std::string> left;
+    for (int i = 0; i < 3000; ++i) left.push_back(top[i].FingerPrint());
+    uint32_t x = 7;
+    while (top.Count() > 0) {
+        const int at = static_cast<int>((x = x * 1103515245u + 12345u) >> 8) % top.Count();
+        const std::string gone = top[at].FingerPrint();
+        top.Delete(at);
+        left.erase(left.begin() + at);
+        if (gone != "dup") {
+            ASSERT_EQ(top.FindByFinger(gone, false), nullptr) << gone;
+        }
+        if (top.Count() % 250 != 0) continue;
+        for (int i = 0; i < top.Count(); ++i)
+            ASSERT_EQ(top.FindByFinger(left[i], false), left[i] == "dup" ? top.FindByFinger("dup", false) : &top[i]);
+    }
+    EXPECT_EQ(top.FindByFinger("dup", false), nullptr);
 }
 
 TEST(Info2Items, FingerPrintIndexFollowsChanges) {

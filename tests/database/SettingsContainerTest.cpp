@@ -24,13 +24,13 @@ using test::Document;
 using test::MakeContainerFile;
 using test::OpenContainerFile;
 
-std::string Saved(TCustomSettingsContainer& c) {
+std::string SavedContainer(TCustomSettingsContainer& c) {
     TMemoryStream s;
     c.SaveToStream(s);
     return s.DataString();
 }
 
-void Load(TCustomSettingsContainer& c, const std::string& file) {
+void LoadSettingsContainer(TCustomSettingsContainer& c, const std::string& file) {
     TMemoryStream s(file);
     c.LoadFromStream(s);
 }
@@ -44,7 +44,7 @@ TEncryptHeader HeaderOf(const std::string& file) {
 TEST(SettingsContainer, NewContainerWritesHeaderWithCBCAndPBKDF2) {
     TSettingsContainer c;
     c.Servers.Add()->SetHost("one.example");
-    const std::string file = Saved(c);
+    const std::string file = SavedContainer(c);
     ASSERT_GT(file.size(), kEncryptHeaderSize);
     EXPECT_EQ(test::ToHex(file.substr(0, 8)), "1920f6b301000100");
     const TEncryptHeader h = HeaderOf(file);
@@ -54,14 +54,14 @@ TEST(SettingsContainer, NewContainerWritesHeaderWithCBCAndPBKDF2) {
     EXPECT_NE(h.KDFSalt, TKey256{});
 
     TSettingsContainer back;
-    Load(back, file);
+    LoadSettingsContainer(back, file);
     ASSERT_EQ(back.Servers.Count(), 1);
     EXPECT_EQ(back.Servers.GetItems(0).Host(), "one.example");
 
     // The same container keeps its salt; another one gets its own.
-    EXPECT_EQ(HeaderOf(Saved(c)).KDFSalt, h.KDFSalt);
+    EXPECT_EQ(HeaderOf(SavedContainer(c)).KDFSalt, h.KDFSalt);
     TSettingsContainer other;
-    EXPECT_NE(HeaderOf(Saved(other)).KDFSalt, h.KDFSalt);
+    EXPECT_NE(HeaderOf(SavedContainer(other)).KDFSalt, h.KDFSalt);
 }
 
 TEST(SettingsContainer, RoundTripsUnderEveryHeaderForm) {
@@ -76,11 +76,11 @@ TEST(SettingsContainer, RoundTripsUnderEveryHeaderForm) {
         SCOPED_TRACE(testing::Message() << f.Header << f.EncType << f.KDFType << " " << f.Iterations);
         const std::string file = MakeContainerFile(doc, f);
         TPolicyContainer c;
-        Load(c, file);
+        LoadSettingsContainer(c, file);
         EXPECT_TRUE(c.Active);
         EXPECT_EQ(c.Token, "T-1");
 
-        const std::string again = Saved(c);
+        const std::string again = SavedContainer(c);
         const TEncryptHeader h = HeaderOf(again);
         EXPECT_EQ(h.Signature, kEncryptHeaderSignature);
         if (f.Header) {  // the file's header and key are kept
@@ -91,7 +91,7 @@ TEST(SettingsContainer, RoundTripsUnderEveryHeaderForm) {
             EXPECT_EQ(h.Iterations, 0u);
         }
         TPolicyContainer back;
-        Load(back, again);
+        LoadSettingsContainer(back, again);
         EXPECT_TRUE(back.Active);
         EXPECT_EQ(back.Token, "T-1");
     }
@@ -106,11 +106,11 @@ TEST(SettingsContainer, IterationsZeroMeansFourThousandNinetySix) {
     std::string patched = implicit;
     patched.replace(44, 4, explicitCount.substr(44, 4));
     TPolicyContainer a, b;
-    Load(a, patched);
+    LoadSettingsContainer(a, patched);
     EXPECT_EQ(a.Token, "x");
     // A header that claims another count derives another key.
     patched.replace(44, 4, std::string("\x10\x27\0\0", 4));  // 10000
-    EXPECT_THROW(Load(b, patched), Exception);
+    EXPECT_THROW(LoadSettingsContainer(b, patched), Exception);
 }
 
 TEST(SettingsContainer, HostileFilesFailWithClearErrors) {
@@ -142,7 +142,7 @@ TEST(SettingsContainer, HostileFilesFailWithClearErrors) {
     for (const auto& c : cases) {
         TPolicyContainer p;
         try {
-            Load(p, c.file);
+            LoadSettingsContainer(p, c.file);
             ADD_FAILURE() << c.what << " loaded";
         } catch (const Exception& e) {
             EXPECT_STREQ(e.what(), "Invalid file format.") << c.what;
@@ -163,7 +163,7 @@ TEST(SettingsContainer, ValuesThatDoNotConvertEndTheLoad) {
     for (const auto& c : cases) {
         TPolicyContainer p;
         try {
-            Load(p, MakeContainerFile(Document(c.element)));
+            LoadSettingsContainer(p, MakeContainerFile(Document(c.element)));
             ADD_FAILURE() << c.element;
         } catch (const EConvertError& e) {
             EXPECT_STREQ(e.what(), c.message);
@@ -201,7 +201,7 @@ TEST(SettingsContainer, DocumentOfNewContainersIsExact) {
                        "<property name=\"ActionPolicy\" type=\"TActionPolicy\" kind=\"7\"></property>"
                        "<property name=\"OptionsPolicy\" type=\"TOptionsPolicy\" kind=\"7\"></property>"));
     // The saved file holds exactly that document.
-    EXPECT_EQ(OpenContainerFile(Saved(p)), p.DocumentText());
+    EXPECT_EQ(OpenContainerFile(SavedContainer(p)), p.DocumentText());
 }
 
 TEST(SettingsContainer, DefaultsDecideWhatIsWritten) {
@@ -226,7 +226,7 @@ TEST(SettingsContainer, DefaultsDecideWhatIsWritten) {
     EXPECT_EQ(doc.find("\"Name\""), std::string::npos);
 
     TPolicyContainer back;
-    Load(back, Saved(p));
+    LoadSettingsContainer(back, SavedContainer(p));
     EXPECT_EQ(back.Tag, 5);
     EXPECT_EQ(back.Token, "");
     EXPECT_EQ(back.TimeStamp, 1.5);
@@ -239,7 +239,7 @@ TEST(SettingsContainer, ReadingFollowsTheKindInTheFile) {
     TSettingsContainer s;
     for (int i = 0; i < 5; ++i) s.Servers.Add();
     s.AzureUPN = "kept@example.org";
-    Load(s, MakeContainerFile(Document(
+    LoadSettingsContainer(s, MakeContainerFile(Document(
                 "<property name=\"NoSuchKey\" type=\"string\" kind=\"18\">x</property>"
                 "<property name=\"HardwareToken\" type=\"string\" kind=\"12\">ignored kind</property>"
                 "<property name=\"AzureTenant\" type=\"string\">no kind</property>"
@@ -286,7 +286,7 @@ TEST(SettingsContainer, NumbersIgnoreTheLocale) {
     p.OptionsPolicy.CloseIdle = 12345;
     const std::string doc = p.DocumentText();
     TPolicyContainer back;
-    Load(back, Saved(p));
+    LoadSettingsContainer(back, SavedContainer(p));
     std::setlocale(LC_ALL, cLocale.c_str());
     std::locale::global(previous);
     EXPECT_NE(doc.find(">45000,25<"), std::string::npos);
@@ -338,7 +338,7 @@ TEST(SettingsContainer, UnreadableFileIsKeptAsideBeforeTheNextSave) {
     const std::string name = dir / "norvane.appdata";
     TSettingsContainer full;
     full.Servers.Add()->SetHost("precious.example");
-    const std::string file = Saved(full).substr(0, kEncryptHeaderSize + 20);  // cut short
+    const std::string file = SavedContainer(full).substr(0, kEncryptHeaderSize + 20);  // cut short
     SaveFileAtomically(name, file);
 
     TSettingsContainer c;

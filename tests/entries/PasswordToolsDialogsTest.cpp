@@ -50,9 +50,9 @@
 namespace nv {
 namespace {
 
-class TSeededRandom : public IRandomSource {
+class TSeededToolsRandom : public IRandomSource {
 public:
-    explicit TSeededRandom(uint32_t seed) : FEngine(seed) {}
+    explicit TSeededToolsRandom(uint32_t seed) : FEngine(seed) {}
     uint32_t Uniform(uint32_t lo, uint32_t hi) override { return std::uniform_int_distribution<uint32_t>(lo, hi)(FEngine); }
 
 private:
@@ -104,7 +104,7 @@ protected:
     }
     TPassFile Db;
     TSettingsContainer Settings;
-    TSeededRandom Random{42};
+    TSeededToolsRandom Random{42};
 };
 
 TEST_F(PasswordTools, AdvancedPageGeneratesFromTheOptions) {
@@ -362,7 +362,7 @@ TEST_F(PasswordTools, SuggestionsMatchReadableEntriesByAddress) {
 }
 
 TEST(MemorablePassword, ConvertsByStyle) {
-    TSeededRandom random(9);
+    TSeededToolsRandom random(9);
     const TLeetTable& t = DefaultLeetTable();
     const struct {
         const char16_t* Phrase;
@@ -404,7 +404,7 @@ TEST(MemorablePassword, TableFileRoundTrip) {
         TXMLCfgFile missing(path);
         EXPECT_EQ(LoadLeetTable(missing), DefaultLeetTable());
     }
-    TSeededRandom random(1);
+    TSeededToolsRandom random(1);
     {
         TfrmEasyPwdGenerator frm(nullptr, random, path);
         frm.show();

@@ -17,18 +17,18 @@ using namespace nv;
 namespace {
 
 template <class T>
-T* Control(const char* name) {
+T* ProgressControl(const char* name) {
     TfrmProgress* w = ProgressWindow();
     return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
 }
 
 // Window frames are only known once shown, so a centred window may sit a frame's width off.
-bool Near(QPoint a, QPoint b) {
+bool ProgressNear(QPoint a, QPoint b) {
     return (a - b).manhattanLength() <= 8;
 }
 
 QString LabelText(const char* name) {
-    return Control<QLabel>(name)->text();
+    return ProgressControl<QLabel>(name)->text();
 }
 
 class ProgressWindow : public ::testing::Test {
@@ -50,8 +50,8 @@ TEST_F(ProgressWindow, ShowsTextsAndReusesTheWindow) {
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Norvane"));
     EXPECT_EQ(LabelText("Label1"), QStringLiteral("Connecting"));
     EXPECT_EQ(LabelText("Label2"), QStringLiteral("Please wait..."));
-    EXPECT_EQ(Control<QProgressBar>("ProgressBar1")->maximum(), 0);  // marquee
-    const QPixmap icon = Control<QLabel>("Image1")->pixmap();
+    EXPECT_EQ(ProgressControl<QProgressBar>("ProgressBar1")->maximum(), 0);  // marquee
+    const QPixmap icon = ProgressControl<QLabel>("Image1")->pixmap();
     EXPECT_EQ(icon.deviceIndependentSize().toSize(), QSize(32, 32));
     EXPECT_GE(first->width(), 474);
     EXPECT_GE(first->height(), 191);
@@ -75,7 +75,7 @@ TEST_F(ProgressWindow, ShowsTextsAndReusesTheWindow) {
 
 TEST_F(ProgressWindow, CancelSetsTheFlagOnceUntilTheNextShowOrHide) {
     ShowProgress(QStringLiteral("Working"));
-    auto* cancel = Control<QPushButton>("btnCancel");
+    auto* cancel = ProgressControl<QPushButton>("btnCancel");
     EXPECT_FALSE(ProgressCancelled);
     cancel->click();
     EXPECT_TRUE(ProgressCancelled);
@@ -106,7 +106,7 @@ TEST_F(ProgressWindow, HideWithoutWindowOnlyClearsTheFlag) {
 TEST_F(ProgressWindow, FollowsTheLanguageButKeepsTheCallersText) {
     ShowProgress(QStringLiteral("Working"));
     TLanguageDispatcher::Instance().SetActiveLanguage(langGerman);
-    EXPECT_EQ(Control<QPushButton>("btnCancel")->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(ProgressControl<QPushButton>("btnCancel")->text(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(LabelText("Label2"), QStringLiteral("Bitte warten..."));
     ShowProgress(QStringLiteral("Working"), QStringLiteral("passwords.pswd"));
     TLanguageDispatcher::Instance().SetActiveLanguage(langFrench);
@@ -120,12 +120,12 @@ TEST_F(ProgressWindow, CentredOnTheVisibleMainFormElseOnTheScreen) {
     main.show();
     SetMainForm(&main);
     ShowProgress(QStringLiteral("Working"));
-    EXPECT_TRUE(Near(nv::ProgressWindow()->frameGeometry().center(), main.frameGeometry().center()));
+    EXPECT_TRUE(ProgressNear(nv::ProgressWindow()->frameGeometry().center(), main.frameGeometry().center()));
     HideProgress();
 
     main.hide();
     ShowProgress(QStringLiteral("Working"));
-    EXPECT_TRUE(Near(nv::ProgressWindow()->frameGeometry().center(),
+    EXPECT_TRUE(ProgressNear(nv::ProgressWindow()->frameGeometry().center(),
                      nv::ProgressWindow()->screen()->availableGeometry().center()));
     HideProgress();
     SetMainForm(nullptr);

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QPushButton>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -54,3 +57,43 @@ private:
     size_t FNext = 0;
     QTimer FTimer;
 };
+
+// Steps and lookups the dialog tests share.
+namespace dialog_steps {
+
+template <class T>
+T* Find(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// Clicks the button once the event loop runs again.
+inline void ClickLater(QWidget* w, const char* button) {
+    auto* b = Find<QPushButton>(w, button);
+    TDialogScript::Later([b] { b->click(); });
+}
+
+// Takes the next message box with the button, keeping its text.
+inline TDialogScript::TStep Answer(QMessageBox::StandardButton button, QString* text = nullptr) {
+    return [=](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return false;
+        if (text) *text = box->text();
+        QAbstractButton* b = box->button(button);
+        EXPECT_NE(b, nullptr);
+        TDialogScript::Later([b] { b->click(); });
+        return true;
+    };
+}
+
+// Takes the next window with the object name.
+inline TDialogScript::TStep OnForm(const char* name, std::function<void(QWidget*)> act) {
+    return [=](QWidget* w) {
+        if (w->objectName() != QLatin1String(name)) return false;
+        act(w);
+        return true;
+    };
+}
+
+}  // namespace dialog_steps

@@ -25,37 +25,7 @@ using namespace nv;
 
 namespace {
 
-template <class T>
-T* Find(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-TDialogScript::TStep Answer(QMessageBox::StandardButton button, QString* text = nullptr) {
-    return [=](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) return false;
-        if (text) *text = box->text();
-        QAbstractButton* b = box->button(button);
-        EXPECT_NE(b, nullptr);
-        TDialogScript::Later([b] { b->click(); });
-        return true;
-    };
-}
-
-TDialogScript::TStep OnForm(const char* name, std::function<void(QWidget*)> act) {
-    return [=](QWidget* w) {
-        if (w->objectName() != QLatin1String(name)) return false;
-        act(w);
-        return true;
-    };
-}
-
-void ClickLater(QWidget* w, const char* button) {
-    auto* b = Find<QPushButton>(w, button);
-    TDialogScript::Later([b] { b->click(); });
-}
+using namespace dialog_steps;
 
 class FilePropsTest : public LocationsTest {
 protected:

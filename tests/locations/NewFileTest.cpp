@@ -19,12 +19,7 @@ using namespace nv;
 
 namespace {
 
-template <class T>
-T* Find(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using namespace dialog_steps;
 
 struct TInput {
     QString Name = QStringLiteral("Family");
@@ -54,19 +49,6 @@ TDialogScript::TStep Enter(const TInput& in) {
         Fill(w, in);
         auto* ok = Find<QPushButton>(w, "bbnOk");
         TDialogScript::Later([ok] { ok->click(); });
-        return true;
-    };
-}
-
-// Answers the next message box with the button, keeping its text.
-TDialogScript::TStep Answer(QMessageBox::StandardButton button, QString* text = nullptr) {
-    return [=](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) return false;
-        if (text) *text = box->text();
-        QAbstractButton* b = box->button(button);
-        EXPECT_NE(b, nullptr);
-        TDialogScript::Later([b] { b->click(); });
         return true;
     };
 }

@@ -20,12 +20,7 @@ using namespace nv;
 
 namespace {
 
-template <class T>
-T* Find(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using namespace dialog_steps;
 
 // Fills the prompt and presses OK (later, so that the script can answer what OK opens).
 TDialogScript::TStep Enter(int auth, const QString& password, const QString& keyFile = {}) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
+using ListTexts = std::vector<std::string>;
 using TFired = std::map<std::string, int>;  // action name -> runs
 
 class List : public MainWindowTest {
@@ -97,7 +97,7 @@ protected:
         return {};
     }
     // "#headers" selects every header row.
-    static void Select(TfrmPassMain& w, const Texts& names) {
+    static void Select(TfrmPassMain& w, const ListTexts& names) {
         QItemSelectionModel* s = w.vtEntries->selectionModel();
         s->clearSelection();
         for (const std::string& name : names) {
@@ -136,7 +136,7 @@ TEST_F(List, KeysAddDeleteAndOpen) {
         const char* Name;
         int Key;
         bool Grouped;
-        Texts Selection;
+        ListTexts Selection;
         TFired Fired;
     } cases[] = {
         {"insert adds", Qt::Key_Insert, false, {}, {{"acAdd", 1}}},
@@ -231,7 +231,7 @@ TEST_F(List, StatusBarCountsTheViewAndTheDatabase) {
     const struct {
         const char* Name;
         bool HideExpired;
-        Texts Selection;
+        ListTexts Selection;
         const char* Counts;
     } cases[] = {
         {"all shown", false, {}, "5 items"},
@@ -340,7 +340,7 @@ TEST_F(List, ContextMenuItemsFollowTheView) {
     const struct {
         const char* Name;
         int Kind;
-        Texts Selection;
+        ListTexts Selection;
         bool New, RestoreAll, SortAndGroup;
     } cases[] = {
         {"folder, nothing selected", vkFolder, {}, true, false, true},
@@ -377,7 +377,7 @@ TEST_F(List, MoveCommandsNeedCustomSortAndOneEntry) {
         const char* Name;
         int Kind;
         bool CustomSort, Grouped;
-        Texts Selection;
+        ListTexts Selection;
         bool Up, Down;
     } cases[] = {
         {"first of the folder", vkFolder, true, false, {"Work"}, false, true},
@@ -461,7 +461,7 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     EXPECT_EQ(copied->Content, FormatDateTime(ShortDateFormat, 45000));
 
     // Information entries list no fields; two entries neither.
-    for (const Texts& selection : {Texts{"Notes"}, Texts{"Mail", "Bank"}}) {
+    for (const ListTexts& selection : {ListTexts{"Notes"}, ListTexts{"Mail", "Bank"}}) {
         Select(w, selection);
         w.pmMainPopup();
         EXPECT_FALSE(w.miCustomfields2->menuAction()->isVisible());

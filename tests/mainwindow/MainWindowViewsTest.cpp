@@ -73,7 +73,7 @@ protected:
     std::string WorkPrint, ProjectsPrint;
 };
 
-using Texts = std::vector<std::string>;
+using ViewsTexts = std::vector<std::string>;
 
 TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
     TfrmPassMain& w = OpenSample();
@@ -82,7 +82,7 @@ TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
     // The root is shown first: one folder, one entry.
-    EXPECT_EQ(Rows(w), (Texts{"Work", "Mail"}));
+    EXPECT_EQ(Rows(w), (ViewsTexts{"Work", "Mail"}));
     EXPECT_EQ(w.SPanel4->text(), QStringLiteral("Total: 2 Folders; 4 Entries"));
 
     const QModelIndex work = w.FindFolderNodeByFingerPrint(WorkPrint);
@@ -90,8 +90,8 @@ TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
     ClickNode(w, work);
     EXPECT_EQ(CurrentNode, WorkPrint);
     EXPECT_EQ(w.edtPath->currentText(), QStringLiteral("Work"));
-    EXPECT_EQ(Rows(w), (Texts{"Projects", "VPN", "Intranet"}));
-    EXPECT_EQ(Rows(w, ecUsername), (Texts{"", "user-VPN", "user-Intranet"}));
+    EXPECT_EQ(Rows(w), (ViewsTexts{"Projects", "VPN", "Intranet"}));
+    EXPECT_EQ(Rows(w, ecUsername), (ViewsTexts{"", "user-VPN", "user-Intranet"}));
 
     // A click on the Description header sorts by it; the next click reverses.
     // (Clicks apart by more than the double-click time, which the test clicks otherwise share.)
@@ -101,10 +101,10 @@ TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
         QTest::mouseClick(w.vtEntries->header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
     };
     clickHeader();
-    EXPECT_EQ(Rows(w), (Texts{"Projects", "Intranet", "VPN"}));
+    EXPECT_EQ(Rows(w), (ViewsTexts{"Projects", "Intranet", "VPN"}));
     EXPECT_EQ(SortColumn[vkFolder], int(ecDescription));
     clickHeader();
-    EXPECT_EQ(Rows(w), (Texts{"VPN", "Intranet", "Projects"}));
+    EXPECT_EQ(Rows(w), (ViewsTexts{"VPN", "Intranet", "Projects"}));
 
     // Closing empties both views.
     w.acCloseExecute();
@@ -131,7 +131,7 @@ TEST_F(Views, HistorySkipsAFolderThatWasDeleted) {
     for (const std::string& key : w.FolderHistory().BackList()) EXPECT_NE(key, ProjectsPrint);
     w.acBackGroupExecute();  // from Work back to the root, never to the deleted folder
     EXPECT_EQ(CurrentNode, "");
-    EXPECT_EQ(Rows(w), (Texts{"Work", "Mail"}));
+    EXPECT_EQ(Rows(w), (ViewsTexts{"Work", "Mail"}));
 }
 
 TEST_F(Views, EntriesAreLocatedInTheirFolder) {
@@ -188,15 +188,15 @@ TEST_F(Views, ServerCategoriesChangeOnlyByAcceptedRequestsAndRefusalsAreShown) {
         w.acEditCategoriesExecute();
         EXPECT_TRUE(script.Done());
     }
-    EXPECT_EQ(sent, (Texts{"+New", "+Refused", "-Old"}));
-    EXPECT_EQ(categories(), (Texts{"Kept", "New", "Old"}));
+    EXPECT_EQ(sent, (ViewsTexts{"+New", "+Refused", "-Old"}));
+    EXPECT_EQ(categories(), (ViewsTexts{"Kept", "New", "Old"}));
     EXPECT_TRUE(shown.contains(QStringLiteral("Refused")) && shown.contains(QStringLiteral("Old")));
     EXPECT_TRUE(w.Modified());
 
     // A local database takes the edited list as it is.
     CurrentFile.Location = flLocal;
     w.acEditCategoriesExecute();
-    EXPECT_EQ(categories(), (Texts{"Kept", "New", "Refused"}));
+    EXPECT_EQ(categories(), (ViewsTexts{"Kept", "New", "Refused"}));
 }
 
 }  // namespace

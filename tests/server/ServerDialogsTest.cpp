@@ -28,12 +28,7 @@ using namespace nvtest;
 
 namespace {
 
-template <class T>
-T* Find(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using namespace dialog_steps;
 
 TWorkstation Desk() {
     TWorkstation w;

@@ -22,24 +22,7 @@ using namespace nv;
 
 namespace {
 
-template <class T>
-T* Find(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-TDialogScript::TStep Answer(QMessageBox::StandardButton button, QString* text = nullptr) {
-    return [=](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) return false;
-        if (text) *text = box->text();
-        QAbstractButton* b = box->button(button);
-        EXPECT_NE(b, nullptr);
-        TDialogScript::Later([b] { b->click(); });
-        return true;
-    };
-}
+using namespace dialog_steps;
 
 class TFakeServer : public ISharingServer {
 public:

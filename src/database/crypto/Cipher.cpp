@@ -292,7 +292,10 @@ size_t DecodeGroupsOrFail(const uint8_t* in, size_t n, uint8_t* out) {
         const int a = kDecode.v[in[i]], b = kDecode.v[in[i + 1]];
         if (a < 0 || b < 0) return kBadGroup;
         out[o++] = static_cast<uint8_t>((a << 2) | (b >> 4));
-        if (in[i + 2] == '=') continue;  // one byte; the fourth is not examined
+        if (in[i + 2] == '=') {  // one byte; the fourth only must not be above 0x7F
+            if (in[i + 3] & 0x80) return kBadGroup;
+            continue;
+        }
         const int c = kDecode.v[in[i + 2]];
         if (c < 0) return kBadGroup;
         out[o++] = static_cast<uint8_t>(((b & 15) << 4) | (c >> 2));

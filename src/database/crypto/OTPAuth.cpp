@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kTimeStep = 30;
 constexpr int kDefaultSecretLength = 20;
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+constexpr char kBase32Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
 
 int64_t CurrentTimeStep() {
     return UnixTimeMs() / 1000 / kTimeStep;
@@ -62,7 +62,7 @@ std::string Base32Encode(const uint8_t* data, size_t n) {
         for (size_t k = 0; k < 5; ++k) group = (group << 8) | (k < len ? data[i + k] : 0);
         static const size_t charsFor[6] = {0, 2, 4, 5, 7, 8};
         const size_t chars = charsFor[len];
-        for (size_t k = 0; k < 8; ++k) out += k < chars ? kAlphabet[(group >> (35 - 5 * k)) & 31] : '=';
+        for (size_t k = 0; k < 8; ++k) out += k < chars ? kBase32Alphabet[(group >> (35 - 5 * k)) & 31] : '=';
     }
     return out;
 }
@@ -113,7 +113,7 @@ std::string TnvOTPAuthenticator::GenerateOTPSecret(int length) {
     TSecureBytes text(static_cast<size_t>(length));
     SecureRandomBytes(text.data(), text.size());
     // 32 divides 256, so the low five bits of a random byte are uniform.
-    for (uint8_t& b : text) b = static_cast<uint8_t>(kAlphabet[b & 31]);
+    for (uint8_t& b : text) b = static_cast<uint8_t>(kBase32Alphabet[b & 31]);
     return Base32Encode(text.data(), text.size());
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -383,7 +384,7 @@ private:
             for (const TXmlNode* h : history->ChildNodes) ReadEntry(*h, NewItem(entry.EditHistoryItems()));
     }
 
-    static TInfo2Item& NewItem(TInfo2Items& list) { return list.Adopt(std::make_unique<TInfo2Item>()); }
+    static TInfo2Item& NewItem(TInfo2Items& list) { return list.AddUnnamed(); }
 
     // The list content: folders carry a "name" attribute, everything else is
     // an entry. Walked with an explicit stack and a depth limit.
@@ -505,6 +506,7 @@ private:
         if (const TXmlNode* urls = el[eUrls])
             for (const TXmlNode* u : urls->ChildNodes) e.EditURLs().Add(std::string(TextOf(u)));
         if (parts.Fields) {
+            e.Fields.Reserve(static_cast<int>(parts.FieldCount));
             for (size_t i = 0; i < parts.FieldCount; ++i) {
                 const TFieldParts& c = (*parts.Fields)[i];
                 TPswField& f = e.Fields.Add();
@@ -649,7 +651,10 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
     stack.reserve(64);
     TXmlNode rest;  // the top level's other elements
     bool rootTaken = false, sawPasswords = false, sawTrash = false;
-    FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(sizeHint / 512, 1 << 24)));
+    // An entry takes a kilobyte of text or so: a table too small grows, one too large stays.
+    FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(sizeHint / 1024, 1 << 24)));
+    // The stored texts take about half of it.
+    FTexts.Expect(sizeHint / 2);
 
     // The entry being read: its elements' texts, nested lists as trees, and
     // the decoded texts of elements that held entities.
@@ -867,11 +872,21 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
 
 // ---------------------------------------------------------------- data block
 
-// Bytes of malloc'd memory, not zero-filled first, wiped before they are freed.
+// Bytes not zero-filled first, wiped before they are given back. Large
+// buffers are mapped with their pages made at once, which costs far less
+// than faulting them in one by one.
 class TByteBuffer {
 public:
-    explicit TByteBuffer(size_t n)
-        : FData(static_cast<uint8_t*>(std::malloc(std::max<size_t>(n, 1)))), FSize(n), FKeepTo(n) {
+    explicit TByteBuffer(size_t n) : FSize(n), FKeepTo(n) {
+        if (n >= kMapMin) {
+            void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+            if (p != MAP_FAILED) {
+                FData = static_cast<uint8_t*>(p);
+                FMapped = true;
+                return;
+            }
+        }
+        FData = static_cast<uint8_t*>(std::malloc(std::max<size_t>(n, 1)));
         if (!FData) throw std::bad_alloc();
     }
     ~TByteBuffer() { Free(); }
@@ -883,33 +898,53 @@ public:
     std::string_view View() const noexcept { return {reinterpret_cast<const char*>(FData), FSize}; }
 
     // Wipes the bytes outside [from, to) and gives their whole pages back;
-    // those bytes read as zeros afterwards.
+    // those bytes read as zeros afterwards. The kept part only ever shrinks.
     void KeepOnly(size_t from, size_t to) noexcept {
+        from = std::clamp(from, FKeepFrom, FKeepTo);
+        to = std::clamp(to, from, FKeepTo);
         SecureZero(FData + FKeepFrom, from - FKeepFrom);
         SecureZero(FData + to, FKeepTo - to);
-        FKeepFrom = from;
-        FKeepTo = to;
         const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-        const uintptr_t base = reinterpret_cast<uintptr_t>(FData), end = base + FSize;
+        const uintptr_t base = reinterpret_cast<uintptr_t>(FData);
+        // Pages wholly inside the buffer and wholly dropped, not given back before.
         auto release = [&](uintptr_t a, uintptr_t b) {
-            a = (a + page - 1) & ~(page - 1);
+            a = std::max((base + page - 1) & ~(page - 1), a & ~(page - 1));
             b &= ~(page - 1);
             if (a < b) madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
         };
-        release(base, base + from);
-        release(base + to, end);
+        if (from > FKeepFrom) release(base + FKeepFrom, base + from);
+        if (to < FKeepTo) release(base + to + page - 1, base + FSize);
+        FKeepFrom = from;
+        FKeepTo = to;
     }
     void Free() noexcept {
         if (!FData) return;
         SecureZero(FData + FKeepFrom, FKeepTo - FKeepFrom);
-        std::free(FData);
+        if (FMapped)
+            munmap(FData, FSize);
+        else
+            std::free(FData);
         FData = nullptr;
         FSize = FKeepFrom = FKeepTo = 0;
     }
 
 private:
-    uint8_t* FData;
+    // Under the address sanitizer the bytes stay on its heap, where it sees
+    // each read past their end.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr size_t kMapMin = SIZE_MAX;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr size_t kMapMin = SIZE_MAX;
+#else
+    static constexpr size_t kMapMin = size_t{256} << 10;
+#endif
+#else
+    static constexpr size_t kMapMin = size_t{256} << 10;
+#endif
+    uint8_t* FData = nullptr;
     size_t FSize, FKeepFrom = 0, FKeepTo;
+    bool FMapped = false;
 };
 
 // The rest of a stream, read straight into a buffer of its size.
@@ -918,6 +953,17 @@ std::unique_ptr<TByteBuffer> ReadRest(TStream& stream) {
     auto bytes = std::make_unique<TByteBuffer>(static_cast<size_t>(count));
     stream.ReadBuffer(bytes->Data(), count);
     return bytes;
+}
+
+// Whether the text is UTF-8, all but a part of it that is Base64: its
+// decoder refuses every byte above 0x7F, so a file whose Base64 holds one
+// is refused whichever encoding it is read in. The part starts and ends at
+// ASCII characters, so no sequence crosses its ends.
+bool IsUtf8AroundBase64(std::string_view text, std::string_view base64) {
+    if (base64.empty() || base64.data() < text.data() || base64.data() + base64.size() > text.data() + text.size())
+        return IsValidUtf8(text);
+    const size_t from = static_cast<size_t>(base64.data() - text.data());
+    return IsValidUtf8(text.substr(0, from)) && IsValidUtf8(text.substr(from + base64.size()));
 }
 
 // Inflates into a text whose buffer is reserved up front and wiped whenever
@@ -1001,10 +1047,11 @@ private:
 // holds, so that a long element costs no quadratic rescanning.
 class TInflatedText : public TTextSource {
 public:
-    // packed is a part of bytes, which the source owns from here and frees
+    // packed is a part of bytes, which the source owns from here: what
+    // inflate has taken is wiped and given back piece by piece, the rest
     // once the whole text has arrived.
     TInflatedText(std::unique_ptr<TByteBuffer> bytes, std::string_view packed)
-        : FBytes(std::move(bytes)), FPacked(packed), FLeft(packed.size()) {
+        : FBytes(std::move(bytes)), FLeft(packed.size()) {
         if (inflateInit(&FZ) != Z_OK) throw WithDetail(EInvalidPassword(), "zlib initialisation failed");
         FZ.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     }
@@ -1012,12 +1059,12 @@ public:
     TInflatedText(const TInflatedText&) = delete;
     TInflatedText& operator=(const TInflatedText&) = delete;
 
-    std::string_view Packed() const noexcept { return FPacked; }
     void Finished() override { FBytes->Free(); }
 
     bool Fill(std::string& text) override {
         const size_t want = std::max<size_t>(size_t{1} << 18, text.size());
         size_t got = 0;
+        bool ended = false;
         while (got == 0 || got < want) {
             if (FZ.avail_in == 0) {
                 const size_t n = std::min<size_t>(FLeft, UINT32_MAX);
@@ -1041,18 +1088,29 @@ public:
             const size_t n = room - FZ.avail_out;
             text.resize(at + n);
             got += n;
-            if (rc == Z_STREAM_END) return false;
+            if (rc == Z_STREAM_END) {
+                ended = true;
+                break;
+            }
             if (rc != Z_OK && rc != Z_BUF_ERROR)
                 throw WithDetail(EInvalidPassword(), Format("decrypted data block does not inflate (zlib %d)", rc));
             if (rc == Z_BUF_ERROR && FZ.avail_in == 0 && FLeft == 0)
                 throw WithDetail(EInvalidPassword(), "decrypted data block ends before its compressed stream");
         }
-        return true;
+        // What inflate has taken goes at once: it never looks back at it.
+        const size_t taken = static_cast<size_t>(FZ.next_in - FBytes->Data());
+        if (taken - FReleased >= kReleaseStep) {
+            FBytes->KeepOnly(taken, FBytes->Size());
+            FReleased = taken;
+        }
+        return !ended;
     }
 
 private:
+    // Given back in steps of at least this: each step costs a flush of the address translations.
+    static constexpr size_t kReleaseStep = size_t{512} << 10;
     std::unique_ptr<TByteBuffer> FBytes;
-    std::string_view FPacked;
+    size_t FReleased = 0;
     z_stream FZ{};
     size_t FLeft;
 };
@@ -1098,8 +1156,10 @@ void ReadHeader(const TXmlNode& h, TPassFile& db, bool& encrypted) {
     db.ImageCustom = BoolOf(text("imagecustom"), false);
 }
 
-// Reads a whole document into a new, empty database object.
-void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
+// Reads a whole document into a new, empty database object. ansiInner:
+// the inner document is known to hold Windows-1252, not UTF-8.
+void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db, bool ansiInner = false) {
+    const int64_t start = stream.Position();
     // The data block's Base64 text is decoded straight from the file's bytes,
     // which are wiped when the parser goes.
     struct TWipingDelete {
@@ -1111,15 +1171,18 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
     std::unique_ptr<TXmlParser, TWipingDelete> outer(new TXmlParser());
     outer->LongTextMin = 1 << 16;
     std::unique_ptr<TByteBuffer> bytes = ReadRest(stream);
-    if (IsValidUtf8(bytes->View())) {
-        outer->LoadView(bytes->View());
-    } else {
-        outer->LoadText(AnsiToUtf8(bytes->View()));
-        bytes->Free();
-    }
+    // The markup is ASCII: the file is parsed before its encoding is known.
+    outer->LoadView(bytes->View());
     TXmlNode* root = outer->Root.get();
     TXmlNode* data = root ? root->GetChildNode("data") : nullptr;
-    const std::string_view dataText = outer->LongText(data);
+    std::string_view dataText = outer->LongText(data);
+    if (!IsUtf8AroundBase64(bytes->View(), dataText)) {
+        outer->LoadText(AnsiToUtf8(bytes->View()));
+        bytes->Free();
+        root = outer->Root.get();
+        data = root ? root->GetChildNode("data") : nullptr;
+        dataText = outer->LongText(data);
+    }
     outer->CopyLongTexts(data);
     if (dataText.empty()) {
         // The nodes hold their own texts.
@@ -1157,17 +1220,23 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db) {
     TStreamResult read = srNoPasswords;
     try {
         const size_t sizeHint = plain.size() * (db.Compressed ? 4 : 1);
-        if (db.Compressed) {
+        if (db.Compressed && ansiInner) {
+            std::string text = InflateText(plain);
+            bytes->Free();
+            TWholeText converted(AnsiToUtf8(text));
+            SecureZero(text);
+            read = TInnerReader(db, true).ReadStream(converted, sizeHint);
+        } else if (db.Compressed) {
             TInflatedText source(std::move(bytes), plain);
             read = TInnerReader(db, true).ReadStream(source, sizeHint);
             if (read == srNotUtf8) {
-                // Older files hold Windows-1252: the whole text is read again, converted.
+                // Older files hold Windows-1252. What was inflated has gone
+                // already, so the file is read again, its text converted.
                 db.Passwords.Clear();
                 db.TrashCan.Clear();
-                std::string text = InflateText(source.Packed());
-                TWholeText converted(AnsiToUtf8(text));
-                SecureZero(text);
-                read = TInnerReader(db, true).ReadStream(converted, sizeHint);
+                stream.SetPosition(start);
+                ReadDocument(stream, key, db, true);
+                return;
             }
         } else {
             std::string text(plain);

@@ -22,8 +22,8 @@ constexpr double kMinDate = -693593.0;
 constexpr double kMaxDate = 2958466.0;
 
 // A parser that zero-fills the text it parsed, which may be decrypted data.
-struct TSecureParser : TXmlParser {
-    ~TSecureParser() override { SecureClear(); }
+struct TSecureExportParser : TXmlParser {
+    ~TSecureExportParser() override { SecureClear(); }
 };
 
 // "True", "False" or a number (non-zero for true); def otherwise.
@@ -217,7 +217,7 @@ void ReadRecycleBin(const TXmlNode& root, bool encrypted, const TKey256& key, TP
     if (!bin) return;
     const int before = passFile.TrashCan.Count();
     try {
-        TSecureParser inner;
+        TSecureExportParser inner;
         const TXmlNode* group = nullptr;
         if (encrypted) {
             DecryptInto(*bin, key, inner);
@@ -263,7 +263,7 @@ bool ImportDocument(TPassFile* passFile, TInfo2Items& items, TXmlParser& doc, co
     const TXmlNode* passwords = root->GetChildNode("passwords");
     if (!passwords) throw WithDetail(EInvalidFileFormat(), "no element passwords in " + root->NodeName.str());
     if (encrypted) {
-        TSecureParser inner;
+        TSecureExportParser inner;
         DecryptInto(*passwords, key, inner);
         if (!HasRoot(inner) || !SameText(inner.Root->NodeName, "group"))
             throw WithDetail(EInvalidPassword(), "decrypted element passwords holds no element group");
@@ -284,13 +284,13 @@ bool ImportDocument(TPassFile* passFile, TInfo2Items& items, TXmlParser& doc, co
 }  // namespace
 
 bool ImportPassFileFromXML(TPassFile* passFile, TInfo2Items& items, const std::string& fileName, const TKey256& key) {
-    TSecureParser doc;
+    TSecureExportParser doc;
     doc.LoadFromFile(fileName);
     return ImportDocument(passFile, items, doc, key);
 }
 
 bool ImportPassFileFromXMLStream(TPassFile* passFile, TInfo2Items& items, TStream& stream, const TKey256& key) {
-    TSecureParser doc;
+    TSecureExportParser doc;
     doc.LoadFromStream(stream);
     return ImportDocument(passFile, items, doc, key);
 }
@@ -307,7 +307,7 @@ bool ImportPassFileFromXMLWithPassword(TPassFile* passFile, TInfo2Items& items, 
 }
 
 bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::string& comments) {
-    TSecureParser doc;
+    TSecureExportParser doc;
     doc.LoadFromFile(fileName);
     if (!HasRoot(doc) || !doc.Root->HasChildNodes())
         throw WithDetail(EInvalidFileFormat(), "no root element with children");

@@ -13,15 +13,15 @@ namespace nv {
 namespace {
 
 const char* const kSchema = "https://www.orlimet.com/schemas/passwordfile/15.0/passwordfile.xsd";
-const char* const kDateTimeFormat = "dd.mm.yyyy hh:nn:ss";
-const char* const kCRLF = "\r\n";
+const char* const kExportDateTimeFormat = "dd.mm.yyyy hh:nn:ss";
+const char* const kExportCRLF = "\r\n";
 
 std::string BoolText(bool value) {
     return value ? "-1" : "0";
 }
 
 // "%8.2f" of a currency value, without the process locale.
-std::string AmountText(int64_t amount) {
+std::string ExportAmountText(int64_t amount) {
     const bool negative = amount < 0;
     const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
     const uint64_t cents = (magnitude + 50) / 100;
@@ -75,11 +75,11 @@ public:
 private:
     void Out(std::string_view line) {
         FOut.append(line);
-        FOut.append(kCRLF);
+        FOut.append(kExportCRLF);
     }
     void Line(std::string_view line) {
         FBlock.append(line);
-        FBlock.append(kCRLF);
+        FBlock.append(kExportCRLF);
     }
     void Elem(std::string_view name, std::string_view text) {
         std::string line;
@@ -96,9 +96,9 @@ private:
     void IntElem(std::string_view name, int64_t value) { Elem(name, IntToStr(value)); }
     void DateElem(std::string_view name, TDateTime value, std::string* into = nullptr) {
         const std::string line = "<" + std::string(name) + " fmt=\"dd.mm.yyyy hh:mm:ss\">" +
-                                 FormatDateTime(kDateTimeFormat, value) + "</" + std::string(name) + ">";
+                                 FormatDateTime(kExportDateTimeFormat, value) + "</" + std::string(name) + ">";
         if (into)
-            into->append(line).append(kCRLF);
+            into->append(line).append(kExportCRLF);
         else
             Line(line);
     }
@@ -258,7 +258,7 @@ private:
                 TextElem("number", tan.sNumber);
                 TextElem("value", tan.GetValue());
                 if (tan.Used > 1) DateElem("used", tan.Used);
-                Elem("amount", AmountText(tan.Amount));
+                Elem("amount", ExportAmountText(tan.Amount));
                 TextElem("comment", tan.Comment);
                 TextElem("ccode", tan.CCode);
                 Line("</tan>");

@@ -71,7 +71,7 @@ bool JSONTextOf(const nlohmann::json& object, const char* key, std::string& out)
     return it != object.end() && JSONText(*it, out);
 }
 
-int64_t DecimalOrZero(const std::string& text) {
+int64_t RightsDecimalOrZero(const std::string& text) {
     int64_t v = 0;
     const char* b = text.data();
     const char* e = b + text.size();
@@ -81,7 +81,7 @@ int64_t DecimalOrZero(const std::string& text) {
 }
 
 int32_t Decimal32OrZero(const std::string& text) {
-    const int64_t v = DecimalOrZero(text);
+    const int64_t v = RightsDecimalOrZero(text);
     return (v < INT32_MIN || v > INT32_MAX) ? 0 : static_cast<int32_t>(v);
 }
 
@@ -114,8 +114,8 @@ void TPWDAccessRights::LoadFromJSON(const nlohmann::json& o) {
     std::string t;
     if (JSONTextOf(o, "ID", t)) ID = t;
     if (JSONTextOf(o, "UserID", t)) UserID = t;
-    if (JSONTextOf(o, "Attr", t)) Attr = static_cast<uint32_t>(DecimalOrZero(t));
-    if (JSONTextOf(o, "AttrDeny", t)) AttrDeny = static_cast<uint32_t>(DecimalOrZero(t));
+    if (JSONTextOf(o, "Attr", t)) Attr = static_cast<uint32_t>(RightsDecimalOrZero(t));
+    if (JSONTextOf(o, "AttrDeny", t)) AttrDeny = static_cast<uint32_t>(RightsDecimalOrZero(t));
     if (JSONTextOf(o, "Issuer", t)) Issuer = t;
     if (JSONTextOf(o, "ValidFrom", t)) ValidFrom = Decimal32OrZero(t);
     if (JSONTextOf(o, "ExpiryDate", t)) ExpiryDate = Decimal32OrZero(t);

@@ -29,6 +29,59 @@ bool TInfo2Items::TFingerEqual::operator()(std::string_view a, std::string_view 
     return true;
 }
 
+void TInfo2Items::TFingerIndex::Reserve(size_t count) {
+    size_t capacity = 16;
+    while (capacity / 4 * 3 < count) capacity *= 2;
+    if (capacity > FSlots.size()) Rehash(capacity);
+}
+
+void TInfo2Items::TFingerIndex::Rehash(size_t capacity) {
+    std::vector<TSlot> old(capacity);
+    old.swap(FSlots);
+    const size_t mask = capacity - 1;
+    for (const TSlot& s : old) {
+        if (!s.Item) continue;
+        size_t i = s.Hash & mask;
+        while (FSlots[i].Item) i = (i + 1) & mask;
+        FSlots[i] = s;
+    }
+}
+
+void TInfo2Items::TFingerIndex::Insert(TInfo2Item* item, std::string_view key) {
+    if (FCount + 1 > FSlots.size() / 4 * 3) Rehash(std::max<size_t>(16, FSlots.size() * 2));
+    const size_t hash = TFingerHash()(key), mask = FSlots.size() - 1;
+    size_t i = hash & mask;
+    while (FSlots[i].Item) i = (i + 1) & mask;
+    FSlots[i] = {item, hash};
+    ++FCount;
+}
+
+void TInfo2Items::TFingerIndex::Erase(const TInfo2Item* item, std::string_view key) noexcept {
+    if (FSlots.empty()) return;
+    const size_t mask = FSlots.size() - 1;
+    size_t i = TFingerHash()(key) & mask;
+    while (FSlots[i].Item && FSlots[i].Item != item) i = (i + 1) & mask;
+    if (!FSlots[i].Item) return;
+    // Later slots of the run move up where their probe allows it, so that no gap breaks a run.
+    for (size_t j = (i + 1) & mask; FSlots[j].Item; j = (j + 1) & mask) {
+        const size_t home = FSlots[j].Hash & mask;
+        if (((j - home) & mask) >= ((j - i) & mask)) {
+            FSlots[i] = FSlots[j];
+            i = j;
+        }
+    }
+    FSlots[i] = {};
+    --FCount;
+}
+
+template <class F>
+void TInfo2Items::TFingerIndex::ForEach(std::string_view key, F&& f) const {
+    if (FSlots.empty()) return;
+    const size_t hash = TFingerHash()(key), mask = FSlots.size() - 1;
+    for (size_t i = hash & mask; FSlots[i].Item; i = (i + 1) & mask)
+        if (FSlots[i].Hash == hash && TFingerEqual()(FSlots[i].Item->FingerPrint(), key)) f(FSlots[i].Item);
+}
+
 TInfo2Items::TInfo2Items(TInfo2Item* owner) : FOwner(owner) {}
 
 TInfo2Items::~TInfo2Items() {
@@ -78,9 +131,13 @@ std::unique_ptr<TInfo2Item> TInfo2Items::Take(size_t index) {
 }
 
 TInfo2Item& TInfo2Items::Add() {
-    TInfo2Item& item = Append(std::unique_ptr<TInfo2Item>(new TInfo2Item(this)));
+    TInfo2Item& item = AddUnnamed();
     item.SetFingerPrint(NewFingerPrint());
     return item;
+}
+
+TInfo2Item& TInfo2Items::AddUnnamed() {
+    return Append(std::unique_ptr<TInfo2Item>(new TInfo2Item(this)));
 }
 
 void TInfo2Items::Delete(int index) {
@@ -190,7 +247,7 @@ void TInfo2Items::SwapItems(TInfo2Items& other) {
 void TInfo2Items::ReserveIndex(int count) {
     if (FOwner || count <= 0) return;
     if (!FIndex) FIndex = std::make_unique<TFingerIndex>();
-    FIndex->reserve(static_cast<size_t>(count));
+    FIndex->Reserve(static_cast<size_t>(count));
 }
 
 TInfo2Item* TInfo2Items::Find(std::string_view id) const {
@@ -224,11 +281,9 @@ TInfo2Item* TInfo2Items::FindByFinger(std::string_view fingerPrint, bool recursi
     if (fingerPrint.empty()) return nullptr;
     const TInfo2Items* root = Root();
     if (!root->FIndex) return nullptr;
-    const auto range = root->FIndex->equal_range(fingerPrint);
     TInfo2Item* best = nullptr;
     std::vector<int> bestPath;
-    for (auto it = range.first; it != range.second; ++it) {
-        TInfo2Item* candidate = it->second;
+    root->FIndex->ForEach(fingerPrint, [&](TInfo2Item* candidate) {
         // Inside this list, and when recursive only through folders.
         bool reached = false;
         for (const TInfo2Items* list = candidate->FCollection; list;) {
@@ -239,10 +294,10 @@ TInfo2Item* TInfo2Items::FindByFinger(std::string_view fingerPrint, bool recursi
             if (!recursive || !list->FOwner || !list->FOwner->IsGroup()) break;
             list = list->FOwner->FCollection;
         }
-        if (!reached) continue;
+        if (!reached) return;
         if (!best) {
             best = candidate;
-            continue;
+            return;
         }
         // Several entries share the fingerprint: the first in depth-first order wins.
         if (bestPath.empty()) bestPath = PathTo(*best);
@@ -251,7 +306,7 @@ TInfo2Item* TInfo2Items::FindByFinger(std::string_view fingerPrint, bool recursi
             best = candidate;
             bestPath = std::move(path);
         }
-    }
+    });
     return best;
 }
 
@@ -306,17 +361,12 @@ bool TInfo2Items::IsInside(const TInfo2Item& item) const {
 void TInfo2Items::IndexOne(TInfo2Item& item) {
     if (item.FingerPrint().empty()) return;
     if (!FIndex) FIndex = std::make_unique<TFingerIndex>();
-    FIndex->emplace(std::string_view(item.FingerPrint()), &item);
+    FIndex->Insert(&item, item.FingerPrint());
 }
 
 void TInfo2Items::UnindexOne(TInfo2Item& item, const std::string& fingerPrint) {
     if (fingerPrint.empty() || !FIndex) return;
-    const auto range = FIndex->equal_range(std::string_view(fingerPrint));
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == &item) {
-            FIndex->erase(it);
-            return;
-        }
+    FIndex->Erase(&item, fingerPrint);
 }
 
 void TInfo2Items::IndexTree(TInfo2Item& top) {

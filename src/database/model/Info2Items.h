@@ -60,6 +60,8 @@ public:
 
     // A new entry at the end with a new fingerprint.
     TInfo2Item& Add();
+    // The same without a fingerprint, for a reader that sets the one it reads.
+    TInfo2Item& AddUnnamed();
     void Delete(int index);
     void Clear();
     int IndexOf(const TInfo2Item* item) const;
@@ -151,7 +153,28 @@ private:
     struct TFingerEqual {
         bool operator()(std::string_view a, std::string_view b) const noexcept;
     };
-    using TFingerIndex = std::unordered_multimap<std::string_view, TInfo2Item*, TFingerHash, TFingerEqual>;
+    // Open addressing with linear probing: one slot per entry in one block,
+    // no allocation per entry. Entries may share a fingerprint.
+    class TFingerIndex {
+    public:
+        void Reserve(size_t count);
+        // key: the entry's fingerprint.
+        void Insert(TInfo2Item* item, std::string_view key);
+        // key: the fingerprint the entry was inserted with.
+        void Erase(const TInfo2Item* item, std::string_view key) noexcept;
+        // Every entry with the fingerprint, in no particular order.
+        template <class F>
+        void ForEach(std::string_view key, F&& f) const;
+
+    private:
+        struct TSlot {
+            TInfo2Item* Item = nullptr;  // nullptr: empty
+            size_t Hash = 0;
+        };
+        void Rehash(size_t capacity);
+        std::vector<TSlot> FSlots;  // a power of two, at most three quarters full
+        size_t FCount = 0;
+    };
 
     TInfo2Item& Append(std::unique_ptr<TInfo2Item> item);
     std::unique_ptr<TInfo2Item> Take(size_t index);

@@ -2,6 +2,7 @@
 // bad index, deletion and deep copies through the items' AssignTo.
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -22,6 +23,8 @@ public:
 
     int Count() const { return static_cast<int>(FItems.size()); }
     bool Empty() const { return FItems.empty(); }
+    // Room for count items in all, made at once.
+    void Reserve(int count) { FItems.reserve(static_cast<size_t>(std::max(count, 0))); }
 
     // Raise EListError for an index outside the list.
     TItem& GetItems(int index) const { return *FItems[CheckIndex(index)]; }

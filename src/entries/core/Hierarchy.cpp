@@ -6,16 +6,6 @@
 
 namespace nv {
 
-namespace {
-
-std::string AsciiLower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-}  // namespace
-
 THierarchyNode::THierarchyNode() = default;
 
 THierarchyNode::~THierarchyNode() {
@@ -140,7 +130,7 @@ bool THierarchyNode::ForEach() {
 void THierarchyNode::SortChildren() {
     std::vector<std::pair<std::string, THierarchyNode*>> keyed;
     keyed.reserve(FChildren.size());
-    for (THierarchyNode* child : FChildren) keyed.emplace_back(AsciiLower(child->Text), child);
+    for (THierarchyNode* child : FChildren) keyed.emplace_back(LowerCase(child->Text), child);
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); ++i) FChildren[i] = keyed[i].second;
 }

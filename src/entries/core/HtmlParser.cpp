@@ -25,13 +25,6 @@ bool InSet(const std::array<std::string_view, N>& set, std::string_view name) {
     return std::find(set.begin(), set.end(), name) != set.end();
 }
 
-std::string AsciiLower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
-
 bool IsWhitespace(int c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ';
 }
@@ -282,7 +275,7 @@ std::string TStack::Pop() {
 }
 
 bool TStack::ContainsTag(std::string_view tag) const {
-    const std::string lower = AsciiLower(tag);
+    const std::string lower = LowerCase(tag);
     return std::any_of(FLines.begin(), FLines.end(), [&](const auto& line) { return line.first == lower; });
 }
 
@@ -420,7 +413,7 @@ void THTMLParser::Parse(std::string_view input) {
                     node->InnerHTML = token();
                     SplitTagText(node->InnerHTML, node->Caption, node->Params);
                     startAfter(pos);
-                    const std::string name = AsciiLower(node->Caption);
+                    const std::string name = LowerCase(node->Caption);
                     const std::string top = stack.LastTag();
                     if (stack.Count() > 0 &&
                         ((name == top && InSet(kOptionalEndTags, name)) || (top == "p" && InSet(kBlockTags, name))))
@@ -436,7 +429,7 @@ void THTMLParser::Parse(std::string_view input) {
                     state = (name == "script" || name == "style") && prev != '/' ? 8 : 0;
                 } else if (state == 3) {
                     if (TTagNode* top = stack.LastNode()) top->TagLength = static_cast<int32_t>(pos - top->TagPos + 1);
-                    const std::string name = Trim(AsciiLower(token()));
+                    const std::string name = Trim(LowerCase(token()));
                     startAfter(pos);
                     if (stack.ContainsTag(name)) {
                         for (;;) {

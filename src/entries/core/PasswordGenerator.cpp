@@ -7,6 +7,7 @@
 
 #include "base/Random.h"
 #include "base/SecureMemory.h"
+#include "entries/core/PasswordStrength.h"
 
 namespace nv {
 
@@ -19,10 +20,6 @@ constexpr int kMaxDictionaryDrops = 1000;
 // The draw range of one attempt per class (lower, upper, numbers, special, custom).
 constexpr std::array<std::pair<uint32_t, uint32_t>, gcCount> kDrawRanges{
     {{97, 218}, {65, 154}, {48, 104}, {0, 127}, {0, 255}}};
-
-bool IsAsciiSymbol(unsigned c) {
-    return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
-}
 
 // The rule against repeats looks at the previous character from the second one on.
 bool RepeatsLast(const std::u16string& password, unsigned code, bool noConsecutive) {

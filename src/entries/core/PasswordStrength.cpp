@@ -8,14 +8,6 @@
 
 namespace nv {
 
-namespace {
-
-bool IsAsciiSymbol(char16_t c) {
-    return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
-}
-
-}  // namespace
-
 int PasswordPool(std::u16string_view password) {
     unsigned classes = 0;
     for (char16_t c : password) {

@@ -16,6 +16,10 @@ inline constexpr double kGuessesPerSecond = 3e9;
 
 // The pool (sum of the classes' sizes: digits 10, lower 26, upper 26, ASCII
 // symbols 32, anything else 128) of the classes present.
+// The printable ASCII characters that are neither letters nor digits.
+constexpr bool IsAsciiSymbol(char32_t c) {
+    return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
+}
 int PasswordPool(std::u16string_view password);
 // Seconds may be +infinity (pool^length beyond the 32-bit float range).
 void EstimateBruteForce(std::u16string_view password, double& seconds, double& bits);

@@ -5,6 +5,7 @@
 #include "base/StrUtils.h"
 #include "base/Utf8.h"
 #include "database/model/GenTemplates.h"
+#include "entries/core/PasswordStrength.h"
 
 namespace nv {
 
@@ -12,10 +13,6 @@ const std::u16string kDefaultExcludeText = u"oO0LlI1,\u00B4`'\"";
 const std::u16string kDefaultAdditionalText = u"\u00C4\u00E4\u00D6\u00F6\u00DC\u00FC\u00DF";
 
 namespace {
-
-bool IsAsciiSymbol(char16_t c) {
-    return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
-}
 
 int FindName(const std::vector<std::string>& names, const std::string& name) {
     for (size_t i = 0; i < names.size(); ++i)

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "base/StrUtils.h"
+
 namespace nv {
 
 namespace {
@@ -12,16 +14,9 @@ std::string Trimmed(std::string_view s) {
     return std::string(s);
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
 std::string ReplaceNoCase(std::string text, std::string_view what, std::string_view with) {
     for (size_t i = 0; i + what.size() <= text.size();) {
-        if (EqualNoCase(std::string_view(text).substr(i, what.size()), what)) {
+        if (SameText(std::string_view(text).substr(i, what.size()), what)) {
             text.replace(i, what.size(), with);
             i += with.size();
         } else {
@@ -82,7 +77,7 @@ void StoreProfileFields(const TProfileFields& f, TServerItem& server) {
     server.ServerType = f.ServerType;
     server.SetHost(Trimmed(f.Host));
     const std::string port = Trimmed(f.Port);
-    server.Port = f.PortIndex == 0 || f.PortIndex == 2 || EqualNoCase(port, "Auto") ? std::string() : port;
+    server.Port = f.PortIndex == 0 || f.PortIndex == 2 || SameText(port, "Auto") ? std::string() : port;
     server.UserName = Trimmed(f.UserName);
     server.SetPassword2(f.Password);
     server.Passive = f.Passive;

@@ -4,20 +4,13 @@
 #include <charconv>
 #include <ctime>
 
+#include "base/StrUtils.h"
 #include "base/XmlParser.h"
 
 namespace nv {
 namespace {
 
 constexpr std::string_view kDav = "DAV:";
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // The namespace bound to prefix at node (xmlns or xmlns:prefix on it or an ancestor).
 std::string_view NamespaceOf(const TXmlNode* node, std::string_view prefix) {
@@ -34,7 +27,7 @@ bool IsDav(const TXmlNode* node, std::string_view local) {
     size_t colon = name.find(':');
     std::string_view prefix = colon == std::string_view::npos ? std::string_view{} : name.substr(0, colon);
     std::string_view bare = colon == std::string_view::npos ? name : name.substr(colon + 1);
-    return EqualNoCase(bare, local) && NamespaceOf(node, prefix) == kDav;
+    return SameText(bare, local) && NamespaceOf(node, prefix) == kDav;
 }
 
 const TXmlNode* DavChild(const TXmlNode* node, std::string_view local) {
@@ -105,7 +98,7 @@ std::string ReplaceAllNoCase(std::string s, std::string_view what) {
     for (;;) {
         size_t found = std::string::npos;
         for (size_t i = 0; i + what.size() <= s.size(); ++i)
-            if (EqualNoCase(std::string_view(s).substr(i, what.size()), what)) {
+            if (SameText(std::string_view(s).substr(i, what.size()), what)) {
                 found = i;
                 break;
             }
@@ -223,7 +216,7 @@ std::string ExtractErrorDescription(std::string_view body) {
             for (const TXmlNode* c : err->ChildNodes) {
                 std::string_view name = c->NodeName.view();
                 size_t colon = name.find(':');
-                if (EqualNoCase(colon == std::string_view::npos ? name : name.substr(colon + 1), "message"))
+                if (SameText(colon == std::string_view::npos ? name : name.substr(colon + 1), "message"))
                     return c->Text.str();
             }
         }

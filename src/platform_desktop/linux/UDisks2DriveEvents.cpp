@@ -6,16 +6,15 @@
 #include <QList>
 #include <QVariantMap>
 
+#include "platform_desktop/linux/UDisks2Names.h"
+
 namespace nv {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.UDisks2");
-const QString kRoot = QStringLiteral("/org/freedesktop/UDisks2");
-const QString kObjectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
+using namespace udisks2;
+
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString kFilesystem = QStringLiteral("org.freedesktop.UDisks2.Filesystem");
-const QString kBlock = QStringLiteral("org.freedesktop.UDisks2.Block");
 
 // Only block devices and file systems matter; jobs, loop set-ups and the like come and go too.
 bool NamesStorage(const QStringList& interfaces) {

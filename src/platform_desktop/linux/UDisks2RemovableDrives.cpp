@@ -13,17 +13,14 @@
 
 #include "base/FilePaths.h"
 #include "platform/linux/LinuxDriveInfo.h"
+#include "platform_desktop/linux/UDisks2Names.h"
 
 namespace nv {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.UDisks2");
-const QString kRoot = QStringLiteral("/org/freedesktop/UDisks2");
-const QString kObjectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
-const QString kBlock = QStringLiteral("org.freedesktop.UDisks2.Block");
-const QString kFilesystem = QStringLiteral("org.freedesktop.UDisks2.Filesystem");
-const QString kDrive = QStringLiteral("org.freedesktop.UDisks2.Drive");
+using namespace udisks2;
+
 constexpr int kCallTimeoutMs = 3000;
 
 using TInterfaces = QMap<QString, QVariantMap>;

@@ -100,7 +100,7 @@ int64_t NowMs() {
 }
 
 // Blocking helpers of the second instance, each bounded by a deadline.
-bool WriteAll(int fd, const std::string& data) {
+bool SendAll(int fd, const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = send(fd, data.data() + done, data.size() - done, MSG_NOSIGNAL);
@@ -459,7 +459,7 @@ bool TUnixSingleInstance::Send(const THandOverMessage& message) {
     std::string line;
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && PeerIsSameUser(fd) &&
         ReadLine(fd, line, GreetingTimeoutMs) && line == std::string(Greeting) + FProgramPath &&
-        WriteAll(fd, request)) {
+        SendAll(fd, request)) {
         int timeout = message.Kind == THandOverMessage::hkCopyData ? CopyDataTimeoutMs : GreetingTimeoutMs;
         ok = ReadLine(fd, line, timeout) && line == "OK";
     }

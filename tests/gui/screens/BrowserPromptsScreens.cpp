@@ -18,7 +18,7 @@ namespace nv::screens {
 namespace {
 
 // A small database: a folder and three logins of the same person.
-TPassFile& SampleDatabase() {
+TPassFile& PromptsSampleDatabase() {
     static TPassFile db;
     static bool filled = [] {
         TInfo2Item& work = db.Passwords.Add();
@@ -43,7 +43,7 @@ TPassFile& SampleDatabase() {
 }
 
 std::vector<TInfo2Item*> SampleEntries() {
-    TPassFile& db = SampleDatabase();
+    TPassFile& db = PromptsSampleDatabase();
     return {&db.Passwords[1], &db.Passwords[0].SubItems[0], &db.Passwords[2]};
 }
 
@@ -58,9 +58,9 @@ TInfo2Item& CapturedLogin() {
 
 // The form is built while the sample database is open, so that its folder box is filled.
 template <class TForm>
-TForm* WithDatabase() {
+TForm* PromptsWithDatabase() {
     TPassFile* before = CurrentPassFile;
-    CurrentPassFile = &SampleDatabase();
+    CurrentPassFile = &PromptsSampleDatabase();
     auto* w = new TForm;
     CurrentPassFile = before;
     return w;
@@ -68,7 +68,7 @@ TForm* WithDatabase() {
 
 QWidget* OpenUpdateURL(int page) {
     TPassFile* before = CurrentPassFile;
-    CurrentPassFile = &SampleDatabase();
+    CurrentPassFile = &PromptsSampleDatabase();
     auto* w = new TfrmUpdateURL;
     w->SetLogin(CapturedLogin(), CapturedLogin().GetURL());
     w->SetEntries(SampleEntries());
@@ -86,7 +86,7 @@ const TScreenRegistration kSelect({"TfrmSelectPassword", [] {
                                        return w;
                                    }, {}});
 const TScreenRegistration kAdd({"TfrmAddPassword", [] {
-                                    auto* w = WithDatabase<TfrmAddPassword>();
+                                    auto* w = PromptsWithDatabase<TfrmAddPassword>();
                                     w->SetInfoItem(&CapturedLogin());
                                     w->show();
                                     return w;

@@ -13,7 +13,7 @@ namespace nv::screens {
 
 namespace {
 
-TInfo2Item& SampleEntry(TInfoClass type) {
+TInfo2Item& EditorSampleEntry(TInfoClass type) {
     static TPassFile db;
     TInfo2Item& item = db.Passwords.Add();
     item.SetInfoClass(type);
@@ -33,7 +33,7 @@ TInfo2Item& SampleEntry(TInfoClass type) {
 
 QWidget* OpenEditor(TInfoClass type, int page) {
     auto* frm = new TfrmNewModPasswd;
-    frm->LoadEntry(SampleEntry(type), false, false);
+    frm->LoadEntry(EditorSampleEntry(type), false, false);
     frm->resize(600, 640);
     frm->PageControl->setCurrentIndex(page);
     frm->show();

@@ -22,7 +22,7 @@ namespace nv::screens {
 namespace {
 
 // A small database with comments and the given authentication, written once per run.
-std::string SampleDatabase(TAuthenticationType auth) {
+std::string LocationsSampleDatabase(TAuthenticationType auth) {
     static QTemporaryDir dir;
     const std::string path = QDir(dir.path()).filePath(QStringLiteral("Family-%1.pswd").arg(auth)).toStdString();
     if (!QFile::exists(QString::fromStdString(path))) {
@@ -43,7 +43,7 @@ std::string SampleDatabase(TAuthenticationType auth) {
 QWidget* OpenPrompt(TAuthenticationType auth, bool details, bool offline) {
     CommentsVisible = details;
     TCurFile file;
-    file.LocalFileName = SampleDatabase(auth);
+    file.LocalFileName = LocationsSampleDatabase(auth);
     file.DisplayFileName = "/home/anna/Documents/Norvane/Family.pswd";
     file.Location = offline ? flPWDServer : flLocal;
     file.Offline = offline;

@@ -17,7 +17,7 @@ namespace nv::screens {
 
 namespace {
 
-const char* const kPageNames[kOptionsPageCount] = {"general", "actions",   "hotkeys", "topbar",   "passwords", "save",
+const char* const kOptionsPageNames[kOptionsPageCount] = {"general", "actions",   "hotkeys", "topbar",   "passwords", "save",
                                                    "clipboard", "layout", "network", "browsers", "warnings"};
 
 std::vector<TEntryColumnOption> SampleColumns() {
@@ -50,7 +50,7 @@ QWidget* OpenOptions(int page, int mode) {
 struct TOptionsScreens {
     TOptionsScreens() {
         for (int page = 0; page < kOptionsPageCount; ++page) {
-            Names.push_back(std::make_unique<std::string>(std::string("TfrmOptions-") + kPageNames[page]));
+            Names.push_back(std::make_unique<std::string>(std::string("TfrmOptions-") + kOptionsPageNames[page]));
             Screens().push_back({Names.back()->c_str(), [page] { return OpenOptions(page, 0); }, {}});
         }
         Screens().push_back({"TfrmOptions-beginner", [] { return OpenOptions(0, 1); }, {}});

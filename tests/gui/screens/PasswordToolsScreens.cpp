@@ -70,13 +70,13 @@ struct TSampleDatabase {
     }
 };
 
-TSampleDatabase& Sample() {
+TSampleDatabase& ToolsSample() {
     static TSampleDatabase sample;
     return sample;
 }
 
 const TScreenRegistration kAnalyzer({"TfrmPwdQualityDlg", [] {
-                                         auto* w = new TfrmPwdQualityDlg(nullptr, Sample().Db.Passwords);
+                                         auto* w = new TfrmPwdQualityDlg(nullptr, ToolsSample().Db.Passwords);
                                          w->show();
                                          w->Analyze();
                                          return static_cast<QWidget*>(w);
@@ -85,7 +85,7 @@ const TScreenRegistration kAnalyzer({"TfrmPwdQualityDlg", [] {
 
 const TScreenRegistration kSuggest({"TfrmSuggestPasswords",
                                     [] {
-                                        CurrentPassFile = &Sample().Db;
+                                        CurrentPassFile = &ToolsSample().Db;
                                         auto* w = new TfrmSuggestPasswords(
                                             nullptr, QStringLiteral("https://shop.example.com/"));
                                         w->FillList();

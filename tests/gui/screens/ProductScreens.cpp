@@ -91,7 +91,7 @@ const TScreenRegistration kTanAdd(Screen("TfrmTANEditor-add", [] {
                                        return static_cast<QWidget*>(form);
                                    }));
 
-TInfo2Item& SampleEntry() {
+TInfo2Item& ProductSampleEntry() {
     static TInfo2Item item;
     item.SetPass("Tr0ub4dor&3");
     return item;
@@ -99,7 +99,7 @@ TInfo2Item& SampleEntry() {
 
 const TScreenRegistration kPartial(Screen("TfrmPartialPassword", [] {
                                         auto* form = new TfrmPartialPassword;
-                                        form->BuildColumns(SampleEntry());
+                                        form->BuildColumns(ProductSampleEntry());
                                         for (int p : {2, 5, 9}) form->ColumnCheck(p)->click();
                                         form->show();
                                         return static_cast<QWidget*>(form);

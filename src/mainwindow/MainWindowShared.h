@@ -1,0 +1,68 @@
+// Small routines that several parts of the main window share.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "base/Exceptions.h"
+#include "database/model/Info2Item.h"
+#include "database/model/Info2Items.h"
+#include "gui/Storage.h"
+#include "mainwindow/MainWindow.h"
+
+namespace nv::mainwindow_shared {
+
+// Access flags of the policy checks.
+inline constexpr uint32_t kRead = 1, kModify = 2, kInsert = 4, kDelete = 8, kUse = 0x2000;
+
+// The policy check, false where it refused (after its message unless silent).
+inline bool Allowed(TInfo2Item* item, uint32_t flags, uint32_t subFlags = 0, bool silent = false) {
+    if (!dmStorage || !item) return true;
+    try {
+        return dmStorage->CheckItemPolicy(item, flags, subFlags, silent);
+    } catch (const EAbort&) {
+        return false;
+    }
+}
+
+// The list the entry lies in belongs to the Recycle Bin, at any depth.
+inline bool InRecycleBin(const TInfo2Item* item) {
+    for (const TInfo2Items* list = item->Collection(); list;) {
+        if (list == &WorkingFile->TrashCan) return true;
+        const TInfo2Item* owner = list->GetOwner();
+        list = owner ? owner->Collection() : nullptr;
+    }
+    return false;
+}
+
+// Every document entry below the list goes (their files stay with the source).
+inline void RemoveDocuments(TInfo2Items& items) {
+    for (int i = items.Count() - 1; i >= 0; --i) {
+        if (items[i].InfoClass() == icDocument)
+            items.Delete(i);
+        else if (items[i].IsGroup())
+            RemoveDocuments(items[i].SubItems);
+    }
+}
+
+// Pixels of the design at the screen's scale.
+inline int Scaled(int pixels) {
+    return static_cast<int>(std::lround(pixels * ScreenScale));
+}
+
+// Depth first in list order; folders are entered and never visited themselves.
+// Stops when visit says so (and then answers true).
+inline bool WalkEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&)>& visit) {
+    for (int i = 0; i < items.Count(); ++i) {
+        TInfo2Item& item = items[i];
+        if (item.IsGroup()) {
+            if (WalkEntries(item.SubItems, visit)) return true;
+        } else if (visit(item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace nv::mainwindow_shared
