@@ -6660,14 +6660,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Erase external files</source>
             <translation>Externe Dateien löschen</translation>
         </message>
-        <message id="TfrmPassMain.IDS_359">
-            <source>Unable to download remote file!</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message id="TfrmPassMain.txtServerError">
-            <source>Server response:</source>
-            <translation type="unfinished"></translation>
-        </message>
         <message id="TfrmPassMain.IDS_133">
             <source>Offline databases cannot be synchronized in this way.</source>
             <translation>Offline-Datenbanken können nicht auf diese Weise synchronisiert werden.</translation>

@@ -6660,14 +6660,6 @@ Do you really want to create the new entry?</source>
             <source>Erase external files</source>
             <translation>Borrar archivos externos</translation>
         </message>
-        <message id="TfrmPassMain.IDS_359">
-            <source>Unable to download remote file!</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message id="TfrmPassMain.txtServerError">
-            <source>Server response:</source>
-            <translation type="unfinished"></translation>
-        </message>
         <message id="TfrmPassMain.IDS_133">
             <source>Offline databases cannot be synchronized in this way.</source>
             <translation>Las bases de datos sin conexión no se pueden sincronizar de esta forma.</translation>

@@ -6660,14 +6660,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Erase external files</source>
             <translation>Effacer des fichiers externes</translation>
         </message>
-        <message id="TfrmPassMain.IDS_359">
-            <source>Unable to download remote file!</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message id="TfrmPassMain.txtServerError">
-            <source>Server response:</source>
-            <translation type="unfinished"></translation>
-        </message>
         <message id="TfrmPassMain.IDS_133">
             <source>Offline databases cannot be synchronized in this way.</source>
             <translation>Les bases de données hors ligne ne peuvent pas être synchronisées de cette façon.</translation>

@@ -6660,14 +6660,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Erase external files</source>
             <translation>Externe bestanden wissen</translation>
         </message>
-        <message id="TfrmPassMain.IDS_359">
-            <source>Unable to download remote file!</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message id="TfrmPassMain.txtServerError">
-            <source>Server response:</source>
-            <translation type="unfinished"></translation>
-        </message>
         <message id="TfrmPassMain.IDS_133">
             <source>Offline databases cannot be synchronized in this way.</source>
             <translation>Offline databases kunnen niet op deze manier worden gesynchroniseerd.</translation>

@@ -551,6 +551,8 @@ void TfrmAuthentication::RetranslateUi() {
         PageControl->addTab(tsSFTP, kAuthTexts("tsSFTP"));
     else
         PageControl->addTab(tsFTPS, kAuthTexts(FExplicit ? "tsExplicit" : "tsImplicit"));
+    // The page left out stays a child of the tabs: hidden, not drawn over the other.
+    (FSftp ? tsFTPS : tsSFTP)->hide();
 }
 
 void TfrmAuthentication::LoadProfile(const TServerItem& server) {

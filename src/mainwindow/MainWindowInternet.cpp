@@ -22,13 +22,10 @@ namespace nv {
 
 namespace {
 
-const TFormTexts kInternetTexts("TfrmPassMain", {
-    {"IDS_359", "Unable to download remote file!"},
-    {"txtServerError", "Server response:"},
-});
-
 void ShowDownloadError(const std::string& error) {
-    MessageDlg(kInternetTexts("IDS_359") + u'\n' + kInternetTexts("txtServerError") + u' ' + QString::fromStdString(error),
+    // The texts of the synchronisation's download (MainWindowTools.cpp).
+    MessageDlg(Tr("TfrmPassMain", "IDS_359") + u'\n' + Tr("TfrmPassMain", "txtServerError") + u' ' +
+                   QString::fromStdString(error),
                QMessageBox::Warning, QMessageBox::Ok, ApplicationTitle());
 }
 
