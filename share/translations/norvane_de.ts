@@ -37,6 +37,62 @@
             <source>Not connected to server.</source>
             <translation>Nicht mit dem Server verbunden.</translation>
         </message>
+        <message id="TServerPrompts.IDS_27">
+            <source>Object not found on server.</source>
+            <translation>Objekt auf dem Server nicht gefunden.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_28">
+            <source>Object was locked by different user. Please try again later.</source>
+            <translation>Das Objekt wurde von einem anderen Benutzer gesperrt. Bitte versuchen Sie es später erneut.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_29">
+            <source>Access denied.</source>
+            <translation>Zugriff verweigert.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_30">
+            <source>The Server is not running.</source>
+            <translation>Der Server läuft nicht.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_31">
+            <source>Object was corrupted.</source>
+            <translation>Das Objekt ist beschädigt.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_32">
+            <source>User already exists.</source>
+            <translation>Der Benutzer existiert bereits.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_35">
+            <source>This operation requires Administrator account.</source>
+            <translation>Für diesen Vorgang ist ein Administratorkonto erforderlich.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_36">
+            <source>Internal server error.</source>
+            <translation>Interner Serverfehler.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_37">
+            <source>Registration error.</source>
+            <translation>Registrierungsfehler.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_38">
+            <source>The folder already exists.</source>
+            <translation>Der Ordner existiert bereits.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_39">
+            <source>The folder is not empty.</source>
+            <translation>Der Ordner ist nicht leer.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerBusy">
+            <source>The server is still answering another request. Please try again.</source>
+            <translation>Der Server beantwortet noch eine andere Anfrage. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_OfflineRefused">
+            <source>This change cannot be made while the database is offline.</source>
+            <translation>Diese Änderung ist nicht möglich, solange die Datenbank offline ist.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NoServerDatabase">
+            <source>No server database is open.</source>
+            <translation>Es ist keine Serverdatenbank geöffnet.</translation>
+        </message>
         <message id="TServerPrompts.IDS_33">
             <source>Password on the server has been successfully changed.</source>
             <translation>Das Passwort auf dem Server wurde erfolgreich geändert.</translation>
@@ -7059,6 +7115,13 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.IDS_770">
             <source>(No Category)</source>
             <translation>(Keine Kategorie)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMainServer</name>
+        <message id="TfrmPassMainServer.IDS_40">
+            <source>The Norvane Enterprise Server administrator has deleted the database %s from server. Please close the database and reconnect to server in order to open another database.</source>
+            <translation>Der Administrator des Norvane Enterprise Server hat die Datenbank %s vom Server gelöscht. Bitte schließen Sie die Datenbank und verbinden Sie sich erneut mit dem Server, um eine andere Datenbank zu öffnen.</translation>
         </message>
     </context>
     <context>

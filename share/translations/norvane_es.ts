@@ -37,6 +37,62 @@
             <source>Not connected to server.</source>
             <translation>No conectado al servidor.</translation>
         </message>
+        <message id="TServerPrompts.IDS_27">
+            <source>Object not found on server.</source>
+            <translation>Objeto no encontrado en el servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_28">
+            <source>Object was locked by different user. Please try again later.</source>
+            <translation>El objeto fue bloqueado por otro usuario. Inténtelo de nuevo más tarde.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_29">
+            <source>Access denied.</source>
+            <translation>Acceso denegado.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_30">
+            <source>The Server is not running.</source>
+            <translation>El servidor no está en ejecución.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_31">
+            <source>Object was corrupted.</source>
+            <translation>El objeto está dañado.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_32">
+            <source>User already exists.</source>
+            <translation>El usuario ya existe.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_35">
+            <source>This operation requires Administrator account.</source>
+            <translation>Esta operación requiere una cuenta de administrador.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_36">
+            <source>Internal server error.</source>
+            <translation>Error interno del servidor.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_37">
+            <source>Registration error.</source>
+            <translation>Error de registro.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_38">
+            <source>The folder already exists.</source>
+            <translation>La carpeta ya existe.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_39">
+            <source>The folder is not empty.</source>
+            <translation>La carpeta no está vacía.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerBusy">
+            <source>The server is still answering another request. Please try again.</source>
+            <translation>El servidor todavía está respondiendo a otra solicitud. Inténtelo de nuevo.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_OfflineRefused">
+            <source>This change cannot be made while the database is offline.</source>
+            <translation>Este cambio no se puede realizar mientras la base de datos esté sin conexión.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NoServerDatabase">
+            <source>No server database is open.</source>
+            <translation>No hay ninguna base de datos del servidor abierta.</translation>
+        </message>
         <message id="TServerPrompts.IDS_33">
             <source>Password on the server has been successfully changed.</source>
             <translation>La contraseña en el servidor se ha cambiado correctamente.</translation>
@@ -7059,6 +7115,13 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.IDS_770">
             <source>(No Category)</source>
             <translation>(Sin categoría)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMainServer</name>
+        <message id="TfrmPassMainServer.IDS_40">
+            <source>The Norvane Enterprise Server administrator has deleted the database %s from server. Please close the database and reconnect to server in order to open another database.</source>
+            <translation>El administrador de Norvane Enterprise Server ha eliminado la base de datos %s del servidor. Cierre la base de datos y vuelva a conectarse al servidor para abrir otra base de datos.</translation>
         </message>
     </context>
     <context>

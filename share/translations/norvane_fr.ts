@@ -37,6 +37,62 @@
             <source>Not connected to server.</source>
             <translation>Non connecté au serveur.</translation>
         </message>
+        <message id="TServerPrompts.IDS_27">
+            <source>Object not found on server.</source>
+            <translation>Objet introuvable sur le serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_28">
+            <source>Object was locked by different user. Please try again later.</source>
+            <translation>L'objet a été verrouillé par un autre utilisateur. Veuillez réessayer plus tard.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_29">
+            <source>Access denied.</source>
+            <translation>Accès refusé.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_30">
+            <source>The Server is not running.</source>
+            <translation>Le serveur n'est pas en cours d'exécution.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_31">
+            <source>Object was corrupted.</source>
+            <translation>L'objet est endommagé.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_32">
+            <source>User already exists.</source>
+            <translation>L'utilisateur existe déjà.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_35">
+            <source>This operation requires Administrator account.</source>
+            <translation>Cette opération nécessite un compte administrateur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_36">
+            <source>Internal server error.</source>
+            <translation>Erreur interne du serveur.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_37">
+            <source>Registration error.</source>
+            <translation>Erreur d'enregistrement.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_38">
+            <source>The folder already exists.</source>
+            <translation>Le dossier existe déjà.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_39">
+            <source>The folder is not empty.</source>
+            <translation>Le dossier n'est pas vide.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerBusy">
+            <source>The server is still answering another request. Please try again.</source>
+            <translation>Le serveur répond encore à une autre requête. Veuillez réessayer.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_OfflineRefused">
+            <source>This change cannot be made while the database is offline.</source>
+            <translation>Cette modification est impossible tant que la base de données est hors ligne.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NoServerDatabase">
+            <source>No server database is open.</source>
+            <translation>Aucune base de données du serveur n'est ouverte.</translation>
+        </message>
         <message id="TServerPrompts.IDS_33">
             <source>Password on the server has been successfully changed.</source>
             <translation>Le mot de passe sur le serveur a été modifié avec succès.</translation>
@@ -7059,6 +7115,13 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.IDS_770">
             <source>(No Category)</source>
             <translation>(Aucune catégorie)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMainServer</name>
+        <message id="TfrmPassMainServer.IDS_40">
+            <source>The Norvane Enterprise Server administrator has deleted the database %s from server. Please close the database and reconnect to server in order to open another database.</source>
+            <translation>L'administrateur de Norvane Enterprise Server a supprimé la base de données %s du serveur. Veuillez fermer la base de données et vous reconnecter au serveur pour ouvrir une autre base de données.</translation>
         </message>
     </context>
     <context>

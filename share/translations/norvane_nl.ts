@@ -37,6 +37,62 @@
             <source>Not connected to server.</source>
             <translation>Niet verbonden met de server.</translation>
         </message>
+        <message id="TServerPrompts.IDS_27">
+            <source>Object not found on server.</source>
+            <translation>Object niet gevonden op de server.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_28">
+            <source>Object was locked by different user. Please try again later.</source>
+            <translation>Het object is door een andere gebruiker vergrendeld. Probeer het later opnieuw.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_29">
+            <source>Access denied.</source>
+            <translation>Toegang geweigerd.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_30">
+            <source>The Server is not running.</source>
+            <translation>De server draait niet.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_31">
+            <source>Object was corrupted.</source>
+            <translation>Het object is beschadigd.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_32">
+            <source>User already exists.</source>
+            <translation>De gebruiker bestaat al.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_35">
+            <source>This operation requires Administrator account.</source>
+            <translation>Voor deze bewerking is een beheerdersaccount nodig.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_36">
+            <source>Internal server error.</source>
+            <translation>Interne serverfout.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_37">
+            <source>Registration error.</source>
+            <translation>Registratiefout.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_38">
+            <source>The folder already exists.</source>
+            <translation>De map bestaat al.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_39">
+            <source>The folder is not empty.</source>
+            <translation>De map is niet leeg.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_ServerBusy">
+            <source>The server is still answering another request. Please try again.</source>
+            <translation>De server beantwoordt nog een ander verzoek. Probeer het opnieuw.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_OfflineRefused">
+            <source>This change cannot be made while the database is offline.</source>
+            <translation>Deze wijziging kan niet worden gemaakt zolang de database offline is.</translation>
+        </message>
+        <message id="TServerPrompts.IDS_NoServerDatabase">
+            <source>No server database is open.</source>
+            <translation>Er is geen serverdatabase geopend.</translation>
+        </message>
         <message id="TServerPrompts.IDS_33">
             <source>Password on the server has been successfully changed.</source>
             <translation>Het wachtwoord op de server is gewijzigd.</translation>
@@ -7059,6 +7115,13 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.IDS_770">
             <source>(No Category)</source>
             <translation>(Geen categorie)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPassMainServer</name>
+        <message id="TfrmPassMainServer.IDS_40">
+            <source>The Norvane Enterprise Server administrator has deleted the database %s from server. Please close the database and reconnect to server in order to open another database.</source>
+            <translation>De beheerder van Norvane Enterprise Server heeft de database %s van de server verwijderd. Sluit de database en maak opnieuw verbinding met de server om een andere database te openen.</translation>
         </message>
     </context>
     <context>

@@ -293,6 +293,9 @@ public:
     std::function<void(TInfo2Item& newItem)> LoadNewEntryFavicon;
     // The prompts into the hooks above (the program start; tests set their own).
     void InstallBrowserPrompts();
+    // ServerRequests from the program's server session, whose notices then
+    // reach the open server database's views (MainWindowServer.cpp).
+    void InstallServerRequests();
     const std::string& ContextOrigin() const { return FContextOrigin; }
     // ---- end of the browser channel ----
 

@@ -182,6 +182,7 @@ int RunNorvane(int argc, char** argv) {
     window->InstallDatabaseDialogs();
     InstallProductDialogs(*window);
     window->InstallBrowserPrompts();
+    window->InstallServerRequests();
     InstallOptionsDialogs(*window);
     window->InstallDatabaseManager();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -29,6 +29,20 @@ const TFormTexts kServerSessionTexts(
         {"IDS_10", "Connection timeout."},
         {"IDS_11", "Operation aborted."},
         {"IDS_26", "Not connected to server."},
+        {"IDS_27", "Object not found on server."},
+        {"IDS_28", "Object was locked by different user. Please try again later."},
+        {"IDS_29", "Access denied."},
+        {"IDS_30", "The Server is not running."},
+        {"IDS_31", "Object was corrupted."},
+        {"IDS_32", "User already exists."},
+        {"IDS_35", "This operation requires Administrator account."},
+        {"IDS_36", "Internal server error."},
+        {"IDS_37", "Registration error."},
+        {"IDS_38", "The folder already exists."},
+        {"IDS_39", "The folder is not empty."},
+        {"IDS_ServerBusy", "The server is still answering another request. Please try again."},
+        {"IDS_OfflineRefused", "This change cannot be made while the database is offline."},
+        {"IDS_NoServerDatabase", "No server database is open."},
         {"IDS_33", "Password on the server has been successfully changed."},
         {"IDS_34", "Failed to change password on the server."},
         {"IDS_54", "Could not connect to the Enterprise Server."},
@@ -177,6 +191,8 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
     FClient = std::make_unique<TServerClient>(std::move(settings), std::move(workstation), FPrompts.get(),
                                               &FCertificates);
     FClient->OnConnectionLost = [this] { ConnectionLost(); };
+    FRequests = std::make_unique<TServerRequests>(*FClient);
+    FRequests->Reconnect = [this] { return FClient->ReconnectAttempt(); };
     FPollTimer = new QTimer(this);
     FPollTimer->setObjectName(QStringLiteral("TimerPollNVServer"));
     FPollTimer->setInterval(50);
@@ -192,11 +208,14 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
 TServerSession::~TServerSession() {
     if (g_Session == this) SetServerSession(nullptr);
     FClient->OnConnectionLost = nullptr;
+    FRequests.reset();
     FClient->DisconnectFromServer();
 }
 
 void TServerSession::Poll() {
     FClient->ProcessIncoming();
+    // Removals that waited for the dialogs to close.
+    if (FRequests->PendingCount() > 0) FRequests->ApplyPending();
 }
 
 bool TServerSession::LoginToPWDServer(bool silentMode) {
@@ -279,6 +298,10 @@ TServerSession& ProgramServerSession() {
         SetServerSession(g_ProgramSession.get());
     }
     return *g_ProgramSession;
+}
+
+QString TranslatedServerText(const std::string& text) {
+    return Translated(text);
 }
 
 void ReleaseProgramServerSession() {

@@ -13,6 +13,7 @@
 
 #include "server/core/CertificateCheck.h"
 #include "server/core/ServerClient.h"
+#include "server/core/ServerRequests.h"
 
 namespace nv {
 
@@ -51,6 +52,8 @@ public:
     ~TServerSession() override;
 
     TServerClient& Client() { return *FClient; }
+    // The request routines and the dispatcher of the open server database.
+    TServerRequests& Requests() { return *FRequests; }
     TCertificateTrustStore& TrustStore() { return FTrustStore; }
     TNVCertChainEngine& Certificates() { return FCertificates; }
     IServerPrompts& Prompts() { return *FPrompts; }
@@ -80,6 +83,7 @@ private:
     TNVCertChainEngine FCertificates;
     std::unique_ptr<IServerPrompts> FPrompts;
     std::unique_ptr<TServerClient> FClient;
+    std::unique_ptr<TServerRequests> FRequests;
     QTimer* FPollTimer;
     QTimer* FReconnectTimer;
     int FAttempts = 0;
@@ -95,5 +99,7 @@ void SetServerSession(TServerSession* session);
 TServerSession& ProgramServerSession();
 // Ends it (at program exit, before the application object goes).
 void ReleaseProgramServerSession();
+// One of the client's texts (a line each) in the active language; other text as it is.
+QString TranslatedServerText(const std::string& text);
 
 }  // namespace nv

@@ -8,6 +8,10 @@
 //                  [--no-trust] [--force-change] [--curve NID]
 //                  [--hostile oversize|garbage|stall|undecodable|silent|refuse-key]
 //                  [--log FILE] [--gss-keytab F]
+//                  and the database switches of TestServerDatabases.h
+//
+// Connections are served at the same time. SIGUSR1 takes the server offline
+// (every connection closes, new ones are closed at once), SIGUSR2 brings it back.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <openssl/err.h>
@@ -17,8 +21,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <fstream>
 #include <map>
 #include <string>
@@ -30,6 +38,7 @@
 #include "server/core/DataPacket.h"
 #include "server/core/KeyAgreement.h"
 #include "server/core/ServerProtocol.h"
+#include "TestServerDatabases.h"
 #include "TestServerGss.h"
 
 using namespace nv;
@@ -37,6 +46,10 @@ using namespace nv;
 namespace {
 
 std::map<std::string, std::string> gArgs;
+std::map<std::string, std::vector<std::string>> gMultiArgs;
+nvtest::TTestDatabases gDatabases;
+std::atomic<bool> gOffline{false};
+std::mutex gLogMutex;
 std::string Arg(const std::string& name, const std::string& def = {}) {
     auto it = gArgs.find(name);
     return it == gArgs.end() ? def : it->second;
@@ -47,6 +60,7 @@ bool Has(const std::string& name) {
 
 void Log(const std::string& line) {
     if (!Has("log")) return;
+    std::lock_guard lock(gLogMutex);
     std::ofstream out(Arg("log"), std::ios::app);
     out << line << '\n';
 }
@@ -127,17 +141,35 @@ void AnswerSignIn(Peer& peer, const TKey256& key, uint32_t type, const std::stri
     Answer(peer, key, type, Has("force-change") ? uint32_t(srPasswordChange) : 0u);
 }
 
-void Serve(Peer& peer) {
+void Serve(Peer& peer, nvtest::TTestConnection& conn) {
     TKey256 key = BuiltinTransportKey();
     TECDH ecdh;
     std::string password = Arg("password", "secret");
     bool signedIn = false;
     const std::string hostile = Arg("hostile");
     TestGssAcceptor gss(Arg("gss-keytab"));
+    // Sends what waits in the outbox until a frame arrives; false when the connection is to close.
+    const auto waitReadable = [&] {
+        while (!gOffline) {
+            std::deque<nvtest::TPush> out;
+            {
+                std::lock_guard lock(conn.M);
+                conn.SignedIn = signedIn;
+                out.swap(conn.Outbox);
+            }
+            for (const nvtest::TPush& push : out) Answer(peer, key, push.Type, push.Result, push.Text, push.Data, push.Data2);
+            if (peer.ssl && SSL_pending(peer.ssl) > 0) return true;
+            pollfd pfd{peer.fd, POLLIN, 0};
+            const int r = ::poll(&pfd, 1, 20);
+            if (r > 0) return true;
+            if (r < 0 && errno != EINTR) return false;
+        }
+        return false;
+    };
     while (true) {
         TCSDataPacket p;
         try {
-            if (!ReadPacket(peer, key, p)) return;
+            if (!waitReadable() || !ReadPacket(peer, key, p)) return;
         } catch (const std::exception& e) {
             Log(std::string("bad frame ") + e.what());
             return;
@@ -186,7 +218,9 @@ void Serve(Peer& peer) {
                 return;
             }
             if (type == rtLogin) {
-                const bool ok = GetPacketData(p) == Arg("user", "alice") && GetPacketData2(p) == password;
+                const bool ok = (GetPacketData(p) == Arg("user", "alice") && GetPacketData2(p) == password) ||
+                                gDatabases.Knows(GetPacketData(p), GetPacketData2(p));
+                if (ok) conn.User = GetPacketData(p);
                 AnswerSignIn(peer, key, type, GetPacketText(p), ok, signedIn);
             } else if (type == rtWindowsLogin) {
                 std::string out;
@@ -210,6 +244,9 @@ void Serve(Peer& peer) {
             } else {
                 Answer(peer, key, type, 4, "The old password is wrong.");
             }
+        } else if (std::vector<nvtest::TPush> answers; signedIn && gDatabases.Handle(conn, p, answers)) {
+            Log("request " + std::to_string(type) + " " + GetPacketText(p) + " " + GetPacketData2(p));
+            for (const nvtest::TPush& a : answers) Answer(peer, key, a.Type, a.Result, a.Text, a.Data, a.Data2);
         } else {
             // Later requests: echoed back as a success with their parts (a large
             // data part only by its size).
@@ -243,7 +280,11 @@ int main(int argc, char** argv) {
         a = a.substr(2);
         const bool flag = i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0;
         gArgs[a] = flag ? "1" : argv[++i];
+        gMultiArgs[a].push_back(gArgs[a]);
     }
+    gDatabases.Configure(gMultiArgs);
+    signal(SIGUSR1, [](int) { gOffline = true; });
+    signal(SIGUSR2, [](int) { gOffline = false; });
     if (Has("transport-key")) SetBuiltinKey("TransportKey", std::string(32, Arg("transport-key")[0]));
     const int tcp = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int one = 1;
@@ -279,30 +320,51 @@ int main(int argc, char** argv) {
     }
     std::printf("READY %d\n", ntohs(addr.sin_port));
     std::fflush(stdout);
+    int nextId = 0;
+    bool wasOffline = false;
     while (true) {
+        pollfd pfd{tcp, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, 20);
+        if (gOffline != wasOffline) {
+            wasOffline = gOffline;
+            Log(wasOffline ? "offline" : "online");
+            if (wasOffline) gDatabases.ShutdownAll();
+        }
+        if (ready <= 0) continue;
         const int fd = ::accept4(tcp, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
-        Peer peer;
-        peer.fd = fd;
-        if (ctx) {
-            peer.ssl = SSL_new(ctx);
-            SSL_set_fd(peer.ssl, fd);
-            if (SSL_accept(peer.ssl) != 1) {
-                Log("tls refused");
-                SSL_free(peer.ssl);
-                ::close(fd);
-                continue;
+        if (gOffline) {
+            ::close(fd);
+            continue;
+        }
+        auto conn = std::make_shared<nvtest::TTestConnection>();
+        conn->Id = ++nextId;
+        conn->Fd = fd;
+        std::thread([fd, ctx, conn] {
+            Peer peer;
+            peer.fd = fd;
+            if (ctx) {
+                peer.ssl = SSL_new(ctx);
+                SSL_set_fd(peer.ssl, fd);
+                if (SSL_accept(peer.ssl) != 1) {
+                    Log("tls refused");
+                    SSL_free(peer.ssl);
+                    ::close(fd);
+                    return;
+                }
             }
-        }
-        try {
-            Serve(peer);
-        } catch (const std::exception& e) {
-            Log(std::string("error ") + e.what());
-        }
-        if (peer.ssl) {
-            SSL_shutdown(peer.ssl);
-            SSL_free(peer.ssl);
-        }
-        ::close(fd);
+            gDatabases.Register(conn);
+            try {
+                Serve(peer, *conn);
+            } catch (const std::exception& e) {
+                Log(std::string("error ") + e.what());
+            }
+            gDatabases.Unregister(conn->Id);
+            if (peer.ssl) {
+                SSL_shutdown(peer.ssl);
+                SSL_free(peer.ssl);
+            }
+            ::close(fd);
+        }).detach();
     }
 }

@@ -130,6 +130,13 @@ public:
             FPid = -1;
         }
     }
+    // The offline switch: every connection closes and new ones are refused, until ComeBack.
+    void GoOffline() const {
+        if (FPid > 0) kill(FPid, SIGUSR1);
+    }
+    void ComeBack() const {
+        if (FPid > 0) kill(FPid, SIGUSR2);
+    }
     std::string Log() const {
         std::ifstream in(LogFile);
         std::stringstream s;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/AddressSanitizer.h"
 #include "base/CodePage.h"
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
@@ -931,17 +932,7 @@ public:
 private:
     // Under the address sanitizer the bytes stay on its heap, where it sees
     // each read past their end.
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr size_t kMapMin = SIZE_MAX;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    static constexpr size_t kMapMin = SIZE_MAX;
-#else
-    static constexpr size_t kMapMin = size_t{256} << 10;
-#endif
-#else
-    static constexpr size_t kMapMin = size_t{256} << 10;
-#endif
+    static constexpr size_t kMapMin = kAddressSanitizer ? SIZE_MAX : size_t{256} << 10;
     uint8_t* FData = nullptr;
     size_t FSize, FKeepFrom = 0, FKeepTo;
     bool FMapped = false;

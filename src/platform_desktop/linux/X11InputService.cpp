@@ -26,8 +26,11 @@ namespace nv {
 namespace {
 
 // How long a client gets to read a key typed on a remapped keycode before the
-// keycode is cleared again; clients look the mapping up when they handle the event.
-constexpr int RemapRestoreDelayMs = 150;
+// keycode is cleared again; clients look the mapping up when they handle the
+// event, not when the server sent it. Before a spare key takes the next
+// character a busy client gets longer: it would read the new one.
+constexpr int RemapRestoreDelayMs = 300;
+constexpr int RemapReuseDelayMs = 600;
 
 struct TKeyChoice {
     KeyCode Code = 0;
@@ -176,7 +179,7 @@ public:
                 }
             }
             XSync(d, False);
-            RestoreRemapped(d, remapped);
+            RestoreRemapped(d, remapped, next < strokes.size() ? RemapReuseDelayMs : RemapRestoreDelayMs);
         }
         if (capsWasLocked) XkbLockModifiers(d, XkbUseCoreKbd, LockMask, LockMask);
         XFreeModifiermap(modmap);
@@ -373,10 +376,10 @@ private:
         return out;
     }
 
-    static void RestoreRemapped(Display* d, const std::map<KeySym, KeyCode>& remapped) {
+    static void RestoreRemapped(Display* d, const std::map<KeySym, KeyCode>& remapped, int delayMs) {
         if (remapped.empty()) return;
         XSync(d, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(RemapRestoreDelayMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         std::map<KeyCode, KeySym> keys;
         for (auto& [ks, kc] : remapped) keys[kc] = NoSymbol;
         MapKeys(d, keys);

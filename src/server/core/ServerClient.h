@@ -145,6 +145,17 @@ public:
     bool SendingOffline() const { return FSendingOffline; }
     // The text part of the last request sent (the database it concerns).
     const std::string& CurrentFileName() const { return FCurrentFileName; }
+    // A request waits for its answer or a sign-in runs: no other request may start.
+    bool Busy() const { return FInWait || FConnecting; }
+    // Makes the next WaitServerResponse wait for a further packet (the one
+    // handled last was not the answer its caller waits for).
+    void ExpectAnswer() { FWaitingServerResponse = true; }
+    // For OnPacket: the outcome of the packet being handled, with text as
+    // the answer's text when one is given.
+    void SetPacketResult(bool ok, const std::string* text = nullptr) {
+        FServerResult = ok;
+        if (text) FLastServerResponse = *text;
+    }
 
     // Builds the Windows sign-in's authenticator (by default GSSAPI for the
     // server's service principal); none means that mode fails.

@@ -1,0 +1,104 @@
+// The program's server session feeds the window: a notice from another
+// client reaches the open server database, and a removal waits while a
+// dialog is open.
+#include <nlohmann/json.hpp>
+
+#include "../server/ServerPeer.h"
+#include "MainWindowTestEnv.h"
+#include "gui/MainWindowServices.h"
+#include "mainwindow/EntryListModel.h"
+
+#include <QTreeView>
+#include "server/ServerSession.h"
+#include "server/core/ServerProtocol.h"
+
+namespace {
+
+struct NoPrompts : IServerPrompts {
+    bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
+    bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
+    bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
+    TCertificateAnswer AskCertificate(const TCertificateQuestion&) override { return TCertificateAnswer::Refuse; }
+    void ShowWarning(const std::string&, const std::string&) override {}
+    void ShowInformation(const std::string&) override {}
+    bool ShowConnectionFailure(const std::string&, const std::string&) override { return false; }
+};
+
+class ServerNotices : public MainWindowTest {
+protected:
+    void TearDown() override {
+        TServerSession& s = ProgramServerSession();
+        s.Requests().SetView(nullptr);
+        s.Requests().ClearDatabase();
+        s.Client().DisconnectFromServer();
+        CurrentFile.Location = flLocal;
+        MainWindowTest::TearDown();
+    }
+};
+
+bool ShownInList(TfrmPassMain& w, const std::string& fp) {
+    auto* m = w.vtEntries->model();
+    const auto is = [&](const QModelIndex& row) {
+        const TInfo2Item* item = w.EntryModel()->Item(row);
+        return item && item->FingerPrint() == fp;
+    };
+    // Rows may stand below group header rows.
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QModelIndex top = m->index(r, 0);
+        if (is(top)) return true;
+        for (int c = 0; c < m->rowCount(top); ++c)
+            if (is(m->index(c, 0, top))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
+    nvtest::TestPki pki;
+    setenv("SSL_CERT_FILE", pki.CaFile.c_str(), 1);
+    TfrmPassMain& w = Open();
+    ASSERT_TRUE(OpenDatabase(w, WriteDatabase("team.pswd", "pw", 3), QStringLiteral("pw")));
+    const std::string gone = WorkingFile->Passwords[1].FingerPrint();
+    const QModelIndex top = w.FindFolderNode(&WorkingFile->Passwords);
+    ASSERT_TRUE(top.isValid());
+    w.ShowFolderView(top);
+    ASSERT_TRUE(ShownInList(w, gone));
+    CurrentFile.Location = flPWDServer;
+
+    nvtest::TestServer server({"--cert", pki.Good, "--key", pki.Key, "--also-user", "bob:pw"});
+    w.InstallServerRequests();
+    TServerSession& session = ProgramServerSession();
+    session.Client().Settings().DiscoveryTimeoutMs = 200;
+    ASSERT_TRUE(session.Client().ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "alice", "secret"));
+    NoPrompts prompts;
+    TServerSettings settings;
+    settings.DiscoveryTimeoutMs = 200;
+    TServerClient bob(settings, {}, &prompts, nullptr);
+    ASSERT_TRUE(bob.ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "bob", "pw"));
+    const auto push = [&](uint32_t type, const std::string& data, const std::string& data2) {
+        TCSDataPacket p;
+        p.dwRequestType = 99001;
+        SetPacketText(p, nlohmann::json{{"type", type}, {"result", 0}, {"text", "team.pswd"}}.dump());
+        SetPacketData(p, data);
+        SetPacketData2(p, data2);
+        return bob.Request(p);
+    };
+    // A request names the open database after the window's state.
+    ASSERT_TRUE(w.ServerRequests.AddCategory("Work"));
+    EXPECT_EQ(session.Requests().Database().File, WorkingFile);
+    EXPECT_EQ(session.Requests().Database().Name, "team.pswd");
+
+    {
+        TModalDialogScope dialog;
+        ASSERT_TRUE(push(rtItemDeleted, {}, gone));
+        for (int i = 0; i < 100 && session.Requests().PendingCount() == 0; ++i) QTest::qWait(10);
+        QTest::qWait(100);
+        EXPECT_NE(WorkingFile->Passwords.FindByFinger(gone, true), nullptr);
+        EXPECT_TRUE(ShownInList(w, gone));
+    }
+    for (int i = 0; i < 100 && WorkingFile->Passwords.FindByFinger(gone, true); ++i) QTest::qWait(10);
+    EXPECT_EQ(WorkingFile->Passwords.FindByFinger(gone, true), nullptr);
+    EXPECT_FALSE(ShownInList(w, gone));
+    EXPECT_EQ(WorkingFile->Passwords.Count(), 2);
+}

@@ -1,0 +1,90 @@
+// The program's session applies the removals that waited for a dialog once it closes.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include "ServerPeer.h"
+#include "database/format/CurFile.h"
+#include "database/format/DatabaseFile.h"
+#include "database/model/PassFile.h"
+#include "gui/MainWindowServices.h"
+#include "server/ServerSession.h"
+
+using namespace nv;
+using namespace nvtest;
+
+namespace {
+
+struct SessionNoPrompts : IServerPrompts {
+    bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
+    bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
+    bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
+    TCertificateAnswer AskCertificate(const TCertificateQuestion&) override { return TCertificateAnswer::Refuse; }
+    void ShowWarning(const std::string&, const std::string&) override {}
+    void ShowInformation(const std::string&) override {}
+    bool ShowConnectionFailure(const std::string&, const std::string&) override { return false; }
+};
+
+struct DialogView : IServerDatabaseView {
+    int ModalDialogCount() const override { return nv::ModalDialogCount(); }
+    void RemovingEntries(const std::vector<std::string>& fps) override { Removed.insert(Removed.end(), fps.begin(), fps.end()); }
+    std::vector<std::string> Removed;
+};
+
+TServerSettings SessionRequestSettings() {
+    TServerSettings s;
+    s.ResponseTimeoutMs = 3000;
+    s.ConnectTimeoutMs = 3000;
+    s.DiscoveryTimeoutMs = 200;
+    return s;
+}
+
+}  // namespace
+
+TEST(ServerSessionRequests, RemovalWaitsForTheOpenDialogThenApplies) {
+    TestPki pki;
+    setenv("SSL_CERT_FILE", pki.CaFile.c_str(), 1);
+    const char* const fp = "{99999999-9999-9999-9999-999999999999}";
+    const std::string file = TempFolder("db") + "/team.pswx";
+    {
+        TPassFile db;
+        TInfo2Item& item = db.Passwords.Add();
+        item.ID = "Edited";
+        item.SetFingerPrint(fp);
+        SavePassFileToFile(file, TCurFile().KeyFromPassword("secret", nullptr), db);
+    }
+    TestServer server({"--cert", pki.Good, "--key", pki.Key, "--database", "team=" + file, "--also-user", "bob:pw"});
+    TServerSession session(SessionRequestSettings(), {}, {}, std::make_unique<SessionNoPrompts>());
+    DialogView view;
+    session.Requests().SetView(&view);
+    ASSERT_TRUE(session.Client().ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "alice", "secret"));
+    TMemoryStream stream;
+    ASSERT_TRUE(session.Requests().GetFile("team", stream));
+    auto db = LoadPassFileFromStream(stream, session.Client().ServerInfo().Key);
+    session.Requests().SetDatabase({db.get(), "team", false, nullptr});
+
+    SessionNoPrompts prompts;
+    TServerClient bob(SessionRequestSettings(), {}, &prompts, nullptr);
+    ASSERT_TRUE(bob.ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "bob", "pw"));
+    TServerRequests bobs(bob);
+    TMemoryStream ignored;
+    ASSERT_TRUE(bobs.GetFile("team", ignored));
+    auto bobsDb = LoadPassFileFromStream(ignored, TCurFile().KeyFromPassword("secret", nullptr));
+    bobs.SetDatabase({bobsDb.get(), "team", false, nullptr});
+
+    TInfo2Item* edited = db->Passwords.FindByFinger(fp, true);
+    {
+        TModalDialogScope dialog;
+        ASSERT_TRUE(bobs.DeleteItems({fp}, {}));
+        for (int i = 0; i < 100 && session.Requests().PendingCount() == 0; ++i) QTest::qWait(10);
+        ASSERT_EQ(session.Requests().PendingCount(), 1);
+        QTest::qWait(120);
+        EXPECT_EQ(db->Passwords.FindByFinger(fp, true), edited);
+        EXPECT_TRUE(view.Removed.empty());
+    }
+    for (int i = 0; i < 100 && session.Requests().PendingCount() > 0; ++i) QTest::qWait(10);
+    EXPECT_EQ(db->Passwords.FindByFinger(fp, true), nullptr);
+    EXPECT_EQ(view.Removed, std::vector<std::string>{fp});
+}
