@@ -1465,6 +1465,85 @@ Damit diese Einstellungen erhalten bleiben, speichern Sie bitte Ihre Datenbank.<
         </message>
     </context>
     <context>
+        <name>TfrmAuthentication</name>
+        <message id="TfrmAuthentication.Caption">
+            <source>Authentication Method</source>
+            <translation>Authentifizierungsmethode</translation>
+        </message>
+        <message id="TfrmAuthentication.tsSFTP">
+            <source>SFTP (per SSH2)</source>
+            <translation>SFTP (per SSH2)</translation>
+        </message>
+        <message id="TfrmAuthentication.tsImplicit">
+            <source>Implicit SSL/TLS</source>
+            <translation>Implizites SSL/TLS</translation>
+        </message>
+        <message id="TfrmAuthentication.tsExplicit">
+            <source>Explicit SSL/TLS</source>
+            <translation>Explizites SSL/TLS</translation>
+        </message>
+        <message id="TfrmAuthentication.rgMethod">
+            <source>Method</source>
+            <translation>Methode</translation>
+        </message>
+        <message id="TfrmAuthentication.rbPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmAuthentication.rbKey">
+            <source>Public/private key</source>
+            <translation>Öffentlicher/privater Schlüssel</translation>
+        </message>
+        <message id="TfrmAuthentication.rbBoth">
+            <source>Both</source>
+            <translation>Beides</translation>
+        </message>
+        <message id="TfrmAuthentication.lblKeyFile">
+            <source>Private key file name:</source>
+            <translation>Dateiname des privaten Schlüssels:</translation>
+        </message>
+        <message id="TfrmAuthentication.lblKeyPassword">
+            <source>Private key password:</source>
+            <translation>Passwort des privaten Schlüssels:</translation>
+        </message>
+        <message id="TfrmAuthentication.grpCertificate">
+            <source> Client certificate: </source>
+            <translation> Client-Zertifikat: </translation>
+        </message>
+        <message id="TfrmAuthentication.lblCertFile">
+            <source>Certificate:</source>
+            <translation>Zertifikat:</translation>
+        </message>
+        <message id="TfrmAuthentication.lblCertKey">
+            <source>Private key:</source>
+            <translation>Privater Schlüssel:</translation>
+        </message>
+        <message id="TfrmAuthentication.Filter">
+            <source>All files</source>
+            <translation>Alle Dateien</translation>
+        </message>
+        <message id="TfrmAuthentication.btnKeyFile">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCertFile">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCertKey">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAutoCompleteMode</name>
         <message id="TfrmAutoCompleteMode.Caption">
             <source>%s - auto-complete mode</source>
@@ -3582,6 +3661,65 @@ Möchten Sie die Änderung auf alle Unterelemente anwenden?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmInternetProfile</name>
+        <message id="TfrmInternetProfile.Caption">
+            <source>Internet server profile</source>
+            <translation>Internetserver-Profil</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblService">
+            <source>Service:</source>
+            <translation>Dienst:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblProtocol">
+            <source>Protocol:</source>
+            <translation>Protokoll:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblHost">
+            <source>Address:</source>
+            <translation>Adresse:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPort">
+            <source>Port:</source>
+            <translation>Port:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPath">
+            <source>Path:</source>
+            <translation>Pfad:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblUserName">
+            <source>Username:</source>
+            <translation>Benutzername:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPassword">
+            <source>Password:</source>
+            <translation>Passwort:</translation>
+        </message>
+        <message id="TfrmInternetProfile.chkPassive">
+            <source>Passive</source>
+            <translation>Passiv</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnAdvanced">
+            <source>Advanced...</source>
+            <translation>Erweitert...</translation>
+        </message>
+        <message id="TfrmInternetProfile.edtHost.Hint">
+            <source>for ex.: ftp.myserver.com</source>
+            <translation>z. B.: ftp.meinserver.de</translation>
+        </message>
+        <message id="TfrmInternetProfile.edtPath.Hint">
+            <source>for ex.: /Norvane/</source>
+            <translation>z. B.: /Norvane/</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMultipleObjects</name>
         <message id="TfrmMultipleObjects.Caption">
             <source>Multiple Objects Properties</source>
@@ -4717,6 +4855,38 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
     </context>
     <context>
         <name>TfrmOpenPasswordFile</name>
+        <message id="TfrmOpenPasswordFile.IDS_46">
+            <source>Norvane has been successfully authorized!</source>
+            <translation>Norvane wurde erfolgreich autorisiert!</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_49">
+            <source>You can close this browser window and return to %s.</source>
+            <translation>Sie können dieses Browserfenster schließen und zu %s zurückkehren.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_52">
+            <source>Failed to get access to the cloud storage.</source>
+            <translation>Der Zugriff auf den Cloud-Speicher ist fehlgeschlagen.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_23">
+            <source>Please check your credentials and try again.</source>
+            <translation>Bitte überprüfen Sie Ihre Anmeldedaten und versuchen Sie es erneut.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_109">
+            <source>Please use your default browser in order to authorize access of Norvane to the cloud storage.</source>
+            <translation>Bitte verwenden Sie Ihren Standardbrowser, um Norvane den Zugriff auf den Cloud-Speicher zu erlauben.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtCloudDownload">
+            <source>Downloading file. Please wait...</source>
+            <translation>Datei wird heruntergeladen. Bitte warten...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtCloudUpload">
+            <source>Uploading file. Please wait...</source>
+            <translation>Datei wird hochgeladen. Bitte warten...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNoApplication">
+            <source>No application registration is set for this cloud storage.</source>
+            <translation>Für diesen Cloud-Speicher ist keine Anwendungsregistrierung eingestellt.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.IDS_58">
             <source>Database Manager</source>
             <translation>Datenbank-Manager</translation>
@@ -6682,14 +6852,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Open &amp;recent</source>
             <translation>&amp;Zuletzt verwendet</translation>
         </message>
-        <message id="TfrmPassMain.OpenDialog.Caption">
-            <source>Open database</source>
-            <translation>Datenbank öffnen</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Filter">
-            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
-            <translation>Datenbanken (*.pswd *.pswe *.psw)|Alle Dateien (*)</translation>
-        </message>
         <message id="TfrmPassMain.txtNolistExists">
             <source>This database does not exist! Would you like to create a database with this name?</source>
             <translation>Diese Datenbank existiert nicht! Möchten Sie eine Datenbank mit diesem Namen anlegen?</translation>
@@ -8278,6 +8440,61 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmServerSync.IDS_8">
             <source>Synchronization with offline database</source>
             <translation>Synchronisierung mit Offline-Datenbank</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmServersManager</name>
+        <message id="TfrmServersManager.Caption">
+            <source>Manage Internet Servers</source>
+            <translation>Internetserver verwalten</translation>
+        </message>
+        <message id="TfrmServersManager.colService">
+            <source>Service</source>
+            <translation>Dienst</translation>
+        </message>
+        <message id="TfrmServersManager.colProtocol">
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message id="TfrmServersManager.colAddress">
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message id="TfrmServersManager.colUserName">
+            <source>Username</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmServersManager.colPath">
+            <source>Path</source>
+            <translation>Pfad</translation>
+        </message>
+        <message id="TfrmServersManager.acNewServer">
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message id="TfrmServersManager.acAddServer">
+            <source>New server</source>
+            <translation>Neuer Server</translation>
+        </message>
+        <message id="TfrmServersManager.acEditServer">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmServersManager.acDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmServersManager.IDS_17">
+            <source>Are you sure you want to delete the selected items?</source>
+            <translation>Möchten Sie die ausgewählten Einträge wirklich löschen?</translation>
+        </message>
+        <message id="TfrmServersManager.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmServersManager.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>

@@ -1465,6 +1465,85 @@ Para conservarla, asegúrese de guardar su base de datos.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmAuthentication</name>
+        <message id="TfrmAuthentication.Caption">
+            <source>Authentication Method</source>
+            <translation>Método de autenticación</translation>
+        </message>
+        <message id="TfrmAuthentication.tsSFTP">
+            <source>SFTP (per SSH2)</source>
+            <translation>SFTP (mediante SSH2)</translation>
+        </message>
+        <message id="TfrmAuthentication.tsImplicit">
+            <source>Implicit SSL/TLS</source>
+            <translation>SSL/TLS implícito</translation>
+        </message>
+        <message id="TfrmAuthentication.tsExplicit">
+            <source>Explicit SSL/TLS</source>
+            <translation>SSL/TLS explícito</translation>
+        </message>
+        <message id="TfrmAuthentication.rgMethod">
+            <source>Method</source>
+            <translation>Método</translation>
+        </message>
+        <message id="TfrmAuthentication.rbPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmAuthentication.rbKey">
+            <source>Public/private key</source>
+            <translation>Clave pública/privada</translation>
+        </message>
+        <message id="TfrmAuthentication.rbBoth">
+            <source>Both</source>
+            <translation>Ambos</translation>
+        </message>
+        <message id="TfrmAuthentication.lblKeyFile">
+            <source>Private key file name:</source>
+            <translation>Archivo de la clave privada:</translation>
+        </message>
+        <message id="TfrmAuthentication.lblKeyPassword">
+            <source>Private key password:</source>
+            <translation>Contraseña de la clave privada:</translation>
+        </message>
+        <message id="TfrmAuthentication.grpCertificate">
+            <source> Client certificate: </source>
+            <translation> Certificado de cliente: </translation>
+        </message>
+        <message id="TfrmAuthentication.lblCertFile">
+            <source>Certificate:</source>
+            <translation>Certificado:</translation>
+        </message>
+        <message id="TfrmAuthentication.lblCertKey">
+            <source>Private key:</source>
+            <translation>Clave privada:</translation>
+        </message>
+        <message id="TfrmAuthentication.Filter">
+            <source>All files</source>
+            <translation>Todos los archivos</translation>
+        </message>
+        <message id="TfrmAuthentication.btnKeyFile">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCertFile">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCertKey">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAutoCompleteMode</name>
         <message id="TfrmAutoCompleteMode.Caption">
             <source>%s - auto-complete mode</source>
@@ -3582,6 +3661,65 @@ Would you like to apply the change to all sub-items?</source>
         </message>
     </context>
     <context>
+        <name>TfrmInternetProfile</name>
+        <message id="TfrmInternetProfile.Caption">
+            <source>Internet server profile</source>
+            <translation>Perfil del servidor de Internet</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblService">
+            <source>Service:</source>
+            <translation>Servicio:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblProtocol">
+            <source>Protocol:</source>
+            <translation>Protocolo:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblHost">
+            <source>Address:</source>
+            <translation>Dirección:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPort">
+            <source>Port:</source>
+            <translation>Puerto:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPath">
+            <source>Path:</source>
+            <translation>Ruta:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblUserName">
+            <source>Username:</source>
+            <translation>Nombre de usuario:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPassword">
+            <source>Password:</source>
+            <translation>Contraseña:</translation>
+        </message>
+        <message id="TfrmInternetProfile.chkPassive">
+            <source>Passive</source>
+            <translation>Pasivo</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnAdvanced">
+            <source>Advanced...</source>
+            <translation>Avanzado...</translation>
+        </message>
+        <message id="TfrmInternetProfile.edtHost.Hint">
+            <source>for ex.: ftp.myserver.com</source>
+            <translation>p. ej.: ftp.miservidor.es</translation>
+        </message>
+        <message id="TfrmInternetProfile.edtPath.Hint">
+            <source>for ex.: /Norvane/</source>
+            <translation>p. ej.: /Norvane/</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMultipleObjects</name>
         <message id="TfrmMultipleObjects.Caption">
             <source>Multiple Objects Properties</source>
@@ -4717,6 +4855,38 @@ Do you really want to create the new entry?</source>
     </context>
     <context>
         <name>TfrmOpenPasswordFile</name>
+        <message id="TfrmOpenPasswordFile.IDS_46">
+            <source>Norvane has been successfully authorized!</source>
+            <translation>¡Norvane se ha autorizado correctamente!</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_49">
+            <source>You can close this browser window and return to %s.</source>
+            <translation>Puede cerrar esta ventana del navegador y volver a %s.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_52">
+            <source>Failed to get access to the cloud storage.</source>
+            <translation>No se pudo acceder al almacenamiento en la nube.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_23">
+            <source>Please check your credentials and try again.</source>
+            <translation>Compruebe sus credenciales e inténtelo de nuevo.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_109">
+            <source>Please use your default browser in order to authorize access of Norvane to the cloud storage.</source>
+            <translation>Utilice su navegador predeterminado para autorizar el acceso de Norvane al almacenamiento en la nube.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtCloudDownload">
+            <source>Downloading file. Please wait...</source>
+            <translation>Descargando el archivo. Espere...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtCloudUpload">
+            <source>Uploading file. Please wait...</source>
+            <translation>Subiendo el archivo. Espere...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNoApplication">
+            <source>No application registration is set for this cloud storage.</source>
+            <translation>No hay ningún registro de aplicación configurado para este almacenamiento en la nube.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.IDS_58">
             <source>Database Manager</source>
             <translation>Administrador de bases de datos</translation>
@@ -6682,14 +6852,6 @@ Do you really want to create the new entry?</source>
             <source>Open &amp;recent</source>
             <translation>Abrir &amp;reciente</translation>
         </message>
-        <message id="TfrmPassMain.OpenDialog.Caption">
-            <source>Open database</source>
-            <translation>Abrir base de datos</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Filter">
-            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
-            <translation>Bases de datos (*.pswd *.pswe *.psw)|Todos los archivos (*)</translation>
-        </message>
         <message id="TfrmPassMain.txtNolistExists">
             <source>This database does not exist! Would you like to create a database with this name?</source>
             <translation>¡Esta base de datos no existe! ¿Desea crear una base de datos con este nombre?</translation>
@@ -8278,6 +8440,61 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmServerSync.IDS_8">
             <source>Synchronization with offline database</source>
             <translation>Sincronización con la base de datos sin conexión</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmServersManager</name>
+        <message id="TfrmServersManager.Caption">
+            <source>Manage Internet Servers</source>
+            <translation>Administrar servidores de Internet</translation>
+        </message>
+        <message id="TfrmServersManager.colService">
+            <source>Service</source>
+            <translation>Servicio</translation>
+        </message>
+        <message id="TfrmServersManager.colProtocol">
+            <source>Protocol</source>
+            <translation>Protocolo</translation>
+        </message>
+        <message id="TfrmServersManager.colAddress">
+            <source>Address</source>
+            <translation>Dirección</translation>
+        </message>
+        <message id="TfrmServersManager.colUserName">
+            <source>Username</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmServersManager.colPath">
+            <source>Path</source>
+            <translation>Ruta</translation>
+        </message>
+        <message id="TfrmServersManager.acNewServer">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message id="TfrmServersManager.acAddServer">
+            <source>New server</source>
+            <translation>Nuevo servidor</translation>
+        </message>
+        <message id="TfrmServersManager.acEditServer">
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message id="TfrmServersManager.acDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmServersManager.IDS_17">
+            <source>Are you sure you want to delete the selected items?</source>
+            <translation>¿Está seguro de que desea eliminar los elementos seleccionados?</translation>
+        </message>
+        <message id="TfrmServersManager.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmServersManager.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>

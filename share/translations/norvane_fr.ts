@@ -1465,6 +1465,85 @@ Pour conserver ces paramètres, veillez à enregistrer votre base de données.</
         </message>
     </context>
     <context>
+        <name>TfrmAuthentication</name>
+        <message id="TfrmAuthentication.Caption">
+            <source>Authentication Method</source>
+            <translation>Méthode d'authentification</translation>
+        </message>
+        <message id="TfrmAuthentication.tsSFTP">
+            <source>SFTP (per SSH2)</source>
+            <translation>SFTP (via SSH2)</translation>
+        </message>
+        <message id="TfrmAuthentication.tsImplicit">
+            <source>Implicit SSL/TLS</source>
+            <translation>SSL/TLS implicite</translation>
+        </message>
+        <message id="TfrmAuthentication.tsExplicit">
+            <source>Explicit SSL/TLS</source>
+            <translation>SSL/TLS explicite</translation>
+        </message>
+        <message id="TfrmAuthentication.rgMethod">
+            <source>Method</source>
+            <translation>Méthode</translation>
+        </message>
+        <message id="TfrmAuthentication.rbPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmAuthentication.rbKey">
+            <source>Public/private key</source>
+            <translation>Clé publique/privée</translation>
+        </message>
+        <message id="TfrmAuthentication.rbBoth">
+            <source>Both</source>
+            <translation>Les deux</translation>
+        </message>
+        <message id="TfrmAuthentication.lblKeyFile">
+            <source>Private key file name:</source>
+            <translation>Fichier de la clé privée :</translation>
+        </message>
+        <message id="TfrmAuthentication.lblKeyPassword">
+            <source>Private key password:</source>
+            <translation>Mot de passe de la clé privée :</translation>
+        </message>
+        <message id="TfrmAuthentication.grpCertificate">
+            <source> Client certificate: </source>
+            <translation> Certificat client : </translation>
+        </message>
+        <message id="TfrmAuthentication.lblCertFile">
+            <source>Certificate:</source>
+            <translation>Certificat :</translation>
+        </message>
+        <message id="TfrmAuthentication.lblCertKey">
+            <source>Private key:</source>
+            <translation>Clé privée :</translation>
+        </message>
+        <message id="TfrmAuthentication.Filter">
+            <source>All files</source>
+            <translation>Tous les fichiers</translation>
+        </message>
+        <message id="TfrmAuthentication.btnKeyFile">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCertFile">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCertKey">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAutoCompleteMode</name>
         <message id="TfrmAutoCompleteMode.Caption">
             <source>%s - auto-complete mode</source>
@@ -3582,6 +3661,65 @@ Voulez-vous appliquer la modification à tous les sous-éléments ?</translation
         </message>
     </context>
     <context>
+        <name>TfrmInternetProfile</name>
+        <message id="TfrmInternetProfile.Caption">
+            <source>Internet server profile</source>
+            <translation>Profil de serveur Internet</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblService">
+            <source>Service:</source>
+            <translation>Service :</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblProtocol">
+            <source>Protocol:</source>
+            <translation>Protocole :</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblHost">
+            <source>Address:</source>
+            <translation>Adresse :</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPort">
+            <source>Port:</source>
+            <translation>Port :</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPath">
+            <source>Path:</source>
+            <translation>Chemin :</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblUserName">
+            <source>Username:</source>
+            <translation>Nom d'utilisateur :</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPassword">
+            <source>Password:</source>
+            <translation>Mot de passe :</translation>
+        </message>
+        <message id="TfrmInternetProfile.chkPassive">
+            <source>Passive</source>
+            <translation>Passif</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnAdvanced">
+            <source>Advanced...</source>
+            <translation>Avancé...</translation>
+        </message>
+        <message id="TfrmInternetProfile.edtHost.Hint">
+            <source>for ex.: ftp.myserver.com</source>
+            <translation>par ex. : ftp.monserveur.fr</translation>
+        </message>
+        <message id="TfrmInternetProfile.edtPath.Hint">
+            <source>for ex.: /Norvane/</source>
+            <translation>par ex. : /Norvane/</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMultipleObjects</name>
         <message id="TfrmMultipleObjects.Caption">
             <source>Multiple Objects Properties</source>
@@ -4717,6 +4855,38 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
     </context>
     <context>
         <name>TfrmOpenPasswordFile</name>
+        <message id="TfrmOpenPasswordFile.IDS_46">
+            <source>Norvane has been successfully authorized!</source>
+            <translation>Norvane a été autorisé avec succès !</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_49">
+            <source>You can close this browser window and return to %s.</source>
+            <translation>Vous pouvez fermer cette fenêtre du navigateur et revenir à %s.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_52">
+            <source>Failed to get access to the cloud storage.</source>
+            <translation>L'accès au stockage en ligne a échoué.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_23">
+            <source>Please check your credentials and try again.</source>
+            <translation>Veuillez vérifier vos identifiants et réessayer.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_109">
+            <source>Please use your default browser in order to authorize access of Norvane to the cloud storage.</source>
+            <translation>Veuillez utiliser votre navigateur par défaut pour autoriser Norvane à accéder au stockage en ligne.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtCloudDownload">
+            <source>Downloading file. Please wait...</source>
+            <translation>Téléchargement du fichier. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtCloudUpload">
+            <source>Uploading file. Please wait...</source>
+            <translation>Envoi du fichier. Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNoApplication">
+            <source>No application registration is set for this cloud storage.</source>
+            <translation>Aucun enregistrement d'application n'est défini pour ce stockage en ligne.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.IDS_58">
             <source>Database Manager</source>
             <translation>Gestionnaire de bases de données</translation>
@@ -6682,14 +6852,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Open &amp;recent</source>
             <translation>Fichiers &amp;récents</translation>
         </message>
-        <message id="TfrmPassMain.OpenDialog.Caption">
-            <source>Open database</source>
-            <translation>Ouvrir une base de données</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Filter">
-            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
-            <translation>Bases de données (*.pswd *.pswe *.psw)|Tous les fichiers (*)</translation>
-        </message>
         <message id="TfrmPassMain.txtNolistExists">
             <source>This database does not exist! Would you like to create a database with this name?</source>
             <translation>Cette base de données n'existe pas ! Voulez-vous créer une base de données portant ce nom ?</translation>
@@ -8278,6 +8440,61 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmServerSync.IDS_8">
             <source>Synchronization with offline database</source>
             <translation>Synchronisation avec la base de données hors ligne</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmServersManager</name>
+        <message id="TfrmServersManager.Caption">
+            <source>Manage Internet Servers</source>
+            <translation>Gérer les serveurs Internet</translation>
+        </message>
+        <message id="TfrmServersManager.colService">
+            <source>Service</source>
+            <translation>Service</translation>
+        </message>
+        <message id="TfrmServersManager.colProtocol">
+            <source>Protocol</source>
+            <translation>Protocole</translation>
+        </message>
+        <message id="TfrmServersManager.colAddress">
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message id="TfrmServersManager.colUserName">
+            <source>Username</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmServersManager.colPath">
+            <source>Path</source>
+            <translation>Chemin</translation>
+        </message>
+        <message id="TfrmServersManager.acNewServer">
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message id="TfrmServersManager.acAddServer">
+            <source>New server</source>
+            <translation>Nouveau serveur</translation>
+        </message>
+        <message id="TfrmServersManager.acEditServer">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmServersManager.acDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmServersManager.IDS_17">
+            <source>Are you sure you want to delete the selected items?</source>
+            <translation>Voulez-vous vraiment supprimer les éléments sélectionnés ?</translation>
+        </message>
+        <message id="TfrmServersManager.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmServersManager.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>

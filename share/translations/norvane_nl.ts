@@ -1465,6 +1465,85 @@ Sla uw database op om deze instellingen te behouden.</translation>
         </message>
     </context>
     <context>
+        <name>TfrmAuthentication</name>
+        <message id="TfrmAuthentication.Caption">
+            <source>Authentication Method</source>
+            <translation>Verificatiemethode</translation>
+        </message>
+        <message id="TfrmAuthentication.tsSFTP">
+            <source>SFTP (per SSH2)</source>
+            <translation>SFTP (via SSH2)</translation>
+        </message>
+        <message id="TfrmAuthentication.tsImplicit">
+            <source>Implicit SSL/TLS</source>
+            <translation>Impliciete SSL/TLS</translation>
+        </message>
+        <message id="TfrmAuthentication.tsExplicit">
+            <source>Explicit SSL/TLS</source>
+            <translation>Expliciete SSL/TLS</translation>
+        </message>
+        <message id="TfrmAuthentication.rgMethod">
+            <source>Method</source>
+            <translation>Methode</translation>
+        </message>
+        <message id="TfrmAuthentication.rbPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmAuthentication.rbKey">
+            <source>Public/private key</source>
+            <translation>Openbare/persoonlijke sleutel</translation>
+        </message>
+        <message id="TfrmAuthentication.rbBoth">
+            <source>Both</source>
+            <translation>Beide</translation>
+        </message>
+        <message id="TfrmAuthentication.lblKeyFile">
+            <source>Private key file name:</source>
+            <translation>Bestandsnaam persoonlijke sleutel:</translation>
+        </message>
+        <message id="TfrmAuthentication.lblKeyPassword">
+            <source>Private key password:</source>
+            <translation>Wachtwoord persoonlijke sleutel:</translation>
+        </message>
+        <message id="TfrmAuthentication.grpCertificate">
+            <source> Client certificate: </source>
+            <translation> Clientcertificaat: </translation>
+        </message>
+        <message id="TfrmAuthentication.lblCertFile">
+            <source>Certificate:</source>
+            <translation>Certificaat:</translation>
+        </message>
+        <message id="TfrmAuthentication.lblCertKey">
+            <source>Private key:</source>
+            <translation>Persoonlijke sleutel:</translation>
+        </message>
+        <message id="TfrmAuthentication.Filter">
+            <source>All files</source>
+            <translation>Alle bestanden</translation>
+        </message>
+        <message id="TfrmAuthentication.btnKeyFile">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCertFile">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCertKey">
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message id="TfrmAuthentication.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmAuthentication.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmAutoCompleteMode</name>
         <message id="TfrmAutoCompleteMode.Caption">
             <source>%s - auto-complete mode</source>
@@ -3582,6 +3661,65 @@ Wilt u de wijziging op alle onderliggende items toepassen?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmInternetProfile</name>
+        <message id="TfrmInternetProfile.Caption">
+            <source>Internet server profile</source>
+            <translation>Internetserverprofiel</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblService">
+            <source>Service:</source>
+            <translation>Dienst:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblProtocol">
+            <source>Protocol:</source>
+            <translation>Protocol:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblHost">
+            <source>Address:</source>
+            <translation>Adres:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPort">
+            <source>Port:</source>
+            <translation>Poort:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPath">
+            <source>Path:</source>
+            <translation>Pad:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblUserName">
+            <source>Username:</source>
+            <translation>Gebruikersnaam:</translation>
+        </message>
+        <message id="TfrmInternetProfile.lblPassword">
+            <source>Password:</source>
+            <translation>Wachtwoord:</translation>
+        </message>
+        <message id="TfrmInternetProfile.chkPassive">
+            <source>Passive</source>
+            <translation>Passief</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnAdvanced">
+            <source>Advanced...</source>
+            <translation>Geavanceerd...</translation>
+        </message>
+        <message id="TfrmInternetProfile.edtHost.Hint">
+            <source>for ex.: ftp.myserver.com</source>
+            <translation>bijv.: ftp.mijnserver.nl</translation>
+        </message>
+        <message id="TfrmInternetProfile.edtPath.Hint">
+            <source>for ex.: /Norvane/</source>
+            <translation>bijv.: /Norvane/</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmInternetProfile.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMultipleObjects</name>
         <message id="TfrmMultipleObjects.Caption">
             <source>Multiple Objects Properties</source>
@@ -4717,6 +4855,38 @@ Wilt u het nieuwe item echt aanmaken?</translation>
     </context>
     <context>
         <name>TfrmOpenPasswordFile</name>
+        <message id="TfrmOpenPasswordFile.IDS_46">
+            <source>Norvane has been successfully authorized!</source>
+            <translation>Norvane is met succes geautoriseerd!</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_49">
+            <source>You can close this browser window and return to %s.</source>
+            <translation>U kunt dit browservenster sluiten en terugkeren naar %s.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_52">
+            <source>Failed to get access to the cloud storage.</source>
+            <translation>Toegang tot de cloudopslag is mislukt.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_23">
+            <source>Please check your credentials and try again.</source>
+            <translation>Controleer uw aanmeldgegevens en probeer het opnieuw.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_109">
+            <source>Please use your default browser in order to authorize access of Norvane to the cloud storage.</source>
+            <translation>Gebruik uw standaardbrowser om Norvane toegang tot de cloudopslag te geven.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtCloudDownload">
+            <source>Downloading file. Please wait...</source>
+            <translation>Bestand wordt gedownload. Even geduld...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtCloudUpload">
+            <source>Uploading file. Please wait...</source>
+            <translation>Bestand wordt geüpload. Even geduld...</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNoApplication">
+            <source>No application registration is set for this cloud storage.</source>
+            <translation>Voor deze cloudopslag is geen toepassingsregistratie ingesteld.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.IDS_58">
             <source>Database Manager</source>
             <translation>Databasebeheer</translation>
@@ -6682,14 +6852,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Open &amp;recent</source>
             <translation>&amp;Recent geopend</translation>
         </message>
-        <message id="TfrmPassMain.OpenDialog.Caption">
-            <source>Open database</source>
-            <translation>Database openen</translation>
-        </message>
-        <message id="TfrmPassMain.OpenDialog.Filter">
-            <source>Databases (*.pswd *.pswe *.psw)|All files (*)</source>
-            <translation>Databases (*.pswd *.pswe *.psw)|Alle bestanden (*)</translation>
-        </message>
         <message id="TfrmPassMain.txtNolistExists">
             <source>This database does not exist! Would you like to create a database with this name?</source>
             <translation>Deze database bestaat niet! Wilt u een database met deze naam aanmaken?</translation>
@@ -8278,6 +8440,61 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmServerSync.IDS_8">
             <source>Synchronization with offline database</source>
             <translation>Synchronisatie met offline database</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmServersManager</name>
+        <message id="TfrmServersManager.Caption">
+            <source>Manage Internet Servers</source>
+            <translation>Internetservers beheren</translation>
+        </message>
+        <message id="TfrmServersManager.colService">
+            <source>Service</source>
+            <translation>Dienst</translation>
+        </message>
+        <message id="TfrmServersManager.colProtocol">
+            <source>Protocol</source>
+            <translation>Protocol</translation>
+        </message>
+        <message id="TfrmServersManager.colAddress">
+            <source>Address</source>
+            <translation>Adres</translation>
+        </message>
+        <message id="TfrmServersManager.colUserName">
+            <source>Username</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmServersManager.colPath">
+            <source>Path</source>
+            <translation>Pad</translation>
+        </message>
+        <message id="TfrmServersManager.acNewServer">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmServersManager.acAddServer">
+            <source>New server</source>
+            <translation>Nieuwe server</translation>
+        </message>
+        <message id="TfrmServersManager.acEditServer">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmServersManager.acDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmServersManager.IDS_17">
+            <source>Are you sure you want to delete the selected items?</source>
+            <translation>Weet u zeker dat u de geselecteerde items wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmServersManager.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmServersManager.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
         </message>
     </context>
     <context>

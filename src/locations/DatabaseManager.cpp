@@ -379,6 +379,8 @@ void TfrmDatabaseManager::BuildPages() {
     lblFile = NewNamed<QLabel>(pnlFile, "lblFile");
     edtFile = NewNamed<QLineEdit>(pnlFile, "edtFile");
     lblFile->setBuddy(edtFile);
+    // Open follows the typed name at once, so that a name typed with Return opens.
+    connect(edtFile, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     btnBrowseLocal = NewNamed<QPushButton>(pnlFile, "btnBrowseLocal");
     cbFilter = NewNamed<QComboBox>(pnlFile, "cbFilter");
     cbFilter->addItems({QString(), QString(), QString(), QString()});
@@ -719,6 +721,8 @@ void TfrmDatabaseManager::showEvent(QShowEvent* event) {
         if (i == ActivePage() && !visible) activeHidden = true;
     }
     if (ServerOffline) chkOffline->setChecked(true);
+    // Typing names the file to open.
+    edtFile->setFocus();
     FUpdateTimer.start();
     // The first visible page when the active one is not allowed.
     if (activeHidden)

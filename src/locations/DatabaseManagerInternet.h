@@ -63,6 +63,19 @@ public:
     }
     // Stops the sign-in redirect server (hiding the Database Manager).
     virtual void StopRedirectServer() {}
+    // A database file of the drive's folder into localPath (replaced only
+    // when complete), and the local file into the folder; false with the reason.
+    virtual bool CloudDownload(TFileLocation drive, const std::string& name, const std::string& localPath,
+                               std::string& error) {
+        (void)drive, (void)name, (void)localPath;
+        error = "not available";
+        return false;
+    }
+    virtual bool CloudUpload(TFileLocation drive, const std::string& localPath, std::string& error) {
+        (void)drive, (void)localPath;
+        error = "not available";
+        return false;
+    }
 };
 
 // The enterprise-server page's needs of the server client.

@@ -341,6 +341,20 @@ public:
     void OpenFileObject(TCurFile fileObject);
     // Opens CurrentFile as the deferred start or a hand-over prepared it.
     void OpenStartFile();
+    // Opens the internet database whose address is in FRecentRemote
+    // (MainWindowInternet.cpp): through its profile, else the Database Manager.
+    void OpenInternetFile();
+    // Downloads the record's database into its local copy (the lock file
+    // beside FTP and SFTP databases) and opens that; false when nothing opened.
+    bool OpenInternetRecord(TCurFile record);
+    // Uploads the saved local copy of an internet database; false with the reason.
+    bool UploadInternetRecord(const TCurFile& file, std::string& error);
+    // The cloud database whose address ("Dropbox://" and the name, ...) is in
+    // FRecentRemote; any failure leads to the Open action instead.
+    void OpenCloudFile();
+    // Downloads the record's cloud database into its local copy and opens it.
+    bool OpenCloudRecord(TCurFile record);
+    bool UploadCloudRecord(const TCurFile& file, std::string& error);
     bool ShouldOpenAtStart() const;
     // Ends with EAbort (after the policy's message) when the policy forbids the path's location kind.
     void CheckLocationPolicy(const std::string& path);
@@ -363,7 +377,7 @@ public:
     // What a remote opener holds for the open database (a lock file, a server
     // file): released once, when that database is given up.
     void HoldRemoteDatabase(std::function<void()> release) { FRemoteRelease = std::move(release); }
-    // The Database Manager's stand-in: fills the record with the chosen database; false on cancel.
+    // The Database Manager (tests put a stand-in): fills the record with the chosen database; false on cancel.
     std::function<bool(TCurFile& file)> ChooseDatabase;
     // The new-database dialog (ShowNewDatabaseDialog unless a test puts another in).
     std::function<bool(TCurFile&, const std::vector<std::string>&, std::unique_ptr<TPassFile>&)> NewDatabaseDialog;
@@ -1360,7 +1374,6 @@ private:
     bool TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, std::unique_ptr<TPassFile> db);
     // The new-database dialog for the folder, then the save and the open; true when opened.
     bool CreateNewDatabase(const std::string& folder, TFileLocation location);
-    bool ChooseDatabaseFile(TCurFile& file);
     // ---- detail pane (MainWindowDetails.cpp) ----
     void ShowEntryRows(TInfo2Item& item);
     // The browser list's commands (MainWindowBrowserList.cpp).

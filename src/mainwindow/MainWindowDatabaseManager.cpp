@@ -11,6 +11,9 @@
 #include "locations/DatabaseDialogServices.h"
 #include "locations/DatabaseManager.h"
 #include "locations/DatabaseManagerInternet.h"
+#include "locations/InternetLocations.h"
+#include "locations/InternetProfileDialogs.h"
+#include "locations/InternetTransfers.h"
 #include "locations/UpdateIconsThread.h"
 #include "mainwindow/MainWindow.h"
 #include "base/Log.h"
@@ -62,13 +65,13 @@ public:
 };
 
 TSessionManagerServer g_Server;
+TTransferInternetLocations g_Internet;
 
 }  // namespace
 
 void TfrmPassMain::InstallDatabaseManager() {
     SetManagerServer(&g_Server);
-    // Open keeps its file chooser until the Database Manager's remote pages are wired;
-    // ChooseDatabase = ShowDatabaseManager then switches it over.
+    SetInternetLocations(&g_Internet);
     TDatabaseManagerHooks& hooks = DatabaseManagerHooks();
     hooks.CurrentFile = [] { return CurrentFile; };
     hooks.DeleteFromMRU = [this](const std::string& path) { DeleteFromMRUList(path); };
@@ -110,6 +113,18 @@ void TfrmPassMain::InstallDatabaseManager() {
             acSaveListExecute();
     };
     ConnectCommand(acInstallUSB, [] { ShowInstallOnRemovableDrive(); });
+
+    ToolDialogs.ManageInternetServers = [] {
+        TServerItem* server = nullptr;
+        ManageInternetServers(server);
+    };
+    ToolDialogs.DownloadInternetFile = [](TCurFile& file, std::string& error) {
+        if (!ResolveInternetRecord(file)) return false;
+        ForceDirectories(ExtractFileDir(file.LocalFileName));
+        bool readOnly = file.IsReadOnly;
+        return DownloadInternetFile(file.RemoteFileName, file.LocalFileName, error, false, readOnly);
+    };
+    acInternetServers->setEnabled(true);
 }
 
 }  // namespace nv

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -46,6 +45,7 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "locations/DatabaseManager.h"
 #include "locations/NewFile.h"
 #include "locations/PasswordPrompt.h"
 #include "mainwindow/LocationFeature.h"
@@ -66,8 +66,6 @@ const TFormTexts kOpenTexts("TfrmPassMain", {
     {"acClose", "&Close"},
     {"acRefresh", "&Refresh"},
     {"miReopen", "Open &recent"},
-    {"OpenDialog.Caption", "Open database"},
-    {"OpenDialog.Filter", "Databases (*.pswd *.pswe *.psw)|All files (*)"},
     {"txtNolistExists", "This database does not exist! Would you like to create a database with this name?"},
     {"txtSaveCurrentList", "Do you want to save the changes?"},
     {"IDS_SAVE", "Save"},
@@ -158,10 +156,6 @@ std::vector<std::string> DatabaseFilesIn(const std::string& folder) {
 std::string DatabaseFolder() {
     const std::string folder = ExpandPathFromExe(Passwords);
     return folder.empty() ? DefaultDatabaseFolder : folder;
-}
-
-QStringList QtFilters(const QString& filter) {
-    return filter.split(u'|');
 }
 
 // The program tests (with an event log set) answer the master-password prompt
@@ -285,7 +279,7 @@ void TfrmPassMain::CreateOpenControls() {
     header->addWidget(imgDBIcon);
     header->addLayout(names, 1);
 
-    if (!ChooseDatabase) ChooseDatabase = [this](TCurFile& file) { return ChooseDatabaseFile(file); };
+    if (!ChooseDatabase) ChooseDatabase = [](TCurFile& file) { return ShowDatabaseManager(file); };
     if (!NewDatabaseDialog) NewDatabaseDialog = ShowNewDatabaseDialog;
     if (!SaveDatabase)
         SaveDatabase = [this](const std::string& name, TCurFile& info, TPassFile* db) {
@@ -301,24 +295,6 @@ void TfrmPassMain::RetranslateOpenUi() {
 }
 
 // ---- the Open and New actions --------------------------------------------
-
-bool TfrmPassMain::ChooseDatabaseFile(TCurFile& file) {
-    // Stands in for the Database Manager: local files in the database folder.
-    TModalDialogScope modal;
-    QFileDialog dialog(DialogParent(), kOpenTexts("OpenDialog.Caption"), QString::fromStdString(DatabaseFolder()));
-    dialog.setObjectName(QStringLiteral("OpenDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(QtFilters(kOpenTexts("OpenDialog.Filter")));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    const std::string path = dialog.selectedFiles().first().toStdString();
-    file = TCurFile{};
-    file.DisplayFileName = path;
-    file.LocalFileName = path;
-    file.RemoteFileName = ExtractFileName(path);
-    file.Location = DriveInfo().IsRemovableDrive(path) ? flUSB : flLocal;
-    return true;
-}
 
 void TfrmPassMain::acOpenListExecute() {
     TModalDialogScope modal;
@@ -394,8 +370,11 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
     } else if (fileObject.Location == flPWDServer) {
         TCurFile record = fileObject;
         if (!OpenServerDatabase(record)) return;
+    } else if (fileObject.Location == flInternet) {
+        if (!OpenInternetRecord(fileObject)) return;
+    } else if (fileObject.Location >= flDropbox && fileObject.Location <= flHiDrive) {
+        if (!OpenCloudRecord(fileObject)) return;
     } else {
-        // Internet and cloud openers come with later work; the open database stays as it is.
         ShowNotAvailable(fileObject.Location);
         return;
     }
@@ -425,7 +404,17 @@ void TfrmPassMain::OpenStartFile() {
         CheckLocationPolicy(CurrentFile.DisplayFileName);
         if (IsURLPath(CurrentFile.DisplayFileName)) {
             if (StartLocked) return;
-            // The openers by address come with later work: nothing opens.
+            const TFileLocation kind = GetLocationKind(CurrentFile.DisplayFileName);
+            if ((kind == flInternet || (kind >= flDropbox && kind <= flHiDrive)) && ShouldOpenAtStart()) {
+                FRecentRemote = CurrentFile.DisplayFileName;
+                restore();
+                if (kind == flInternet)
+                    OpenInternetFile();
+                else
+                    OpenCloudFile();
+                return;
+            }
+            // The other openers by address come with later work: nothing opens.
             restore();
             PostMessage(WM_REFRESH_STATE);
             return;
@@ -476,8 +465,7 @@ void TfrmPassMain::CheckLocationPolicy(const std::string& path) {
 bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo, TPassFile*& passFile) {
     std::unique_ptr<TPassFile> db;
     try {
-        if (fileInfo.Location >= flInternet && fileInfo.Location <= flHiDrive && fileInfo.Location != flUSB)
-            throw ENotAvailable("remote location");
+        if (fileInfo.Location == flPWDServer) throw ENotAvailable("remote location");
         TTestPromptAnswer::Instance().Arm();
         db = ShowPasswordFilePrompt(fileInfo);
     } catch (const ENotAvailable&) {
@@ -495,7 +483,7 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, st
         if (passFile) ClearUI();
         passFile = db.release();
         passFile->ApplyAccessRights();
-        if (IsReadOnlyFile(fileInfo.DisplayFileName)) {
+        if (IsReadOnlyFile(fileInfo.DisplayFileName) || (fileInfo.Location == flInternet && fileInfo.IsReadOnly)) {
             fileInfo.IsReadOnly = true;
             passFile->CanModify = passFile->CanDelete = passFile->CanInsert = false;
         }
@@ -623,7 +611,16 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
         if (WorkingFile && !IsURLPath(fileName) && path == CurrentFile.DisplayFileName) return;
         CheckLocationPolicy(fileName);
         if (IsURLPath(fileName)) {
-            ShowNotAvailable(GetLocationKind(fileName));
+            const TFileLocation kind = GetLocationKind(fileName);
+            if (kind == flInternet || (kind >= flDropbox && kind <= flHiDrive)) {
+                FRecentRemote = fileName;
+                if (kind == flInternet)
+                    OpenInternetFile();
+                else
+                    OpenCloudFile();
+            } else {
+                ShowNotAvailable(GetLocationKind(fileName));
+            }
             return;
         }
         if (ExistingLocalFile(path)) {

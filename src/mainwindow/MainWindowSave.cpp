@@ -261,8 +261,17 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
             case flUSB:
             case flPWDServer:
                 break;
+            case flInternet:
+                if (!UploadInternetRecord(fileInfo, error)) throw Exception(error);
+                break;
+            case flDropbox:
+            case flGoogleDrive:
+            case flOneDrive:
+            case flBoxNet:
+            case flHiDrive:
+                if (!UploadCloudRecord(fileInfo, error)) throw Exception(error);
+                break;
             default:
-                // Internet servers and cloud drives: the local copy is saved, the upload comes later.
                 throw Exception(kSaveTexts("txtUploadUnavailable").toStdString());
         }
         if (passFile == WorkingFile) SetModified(false);

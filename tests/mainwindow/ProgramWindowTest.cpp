@@ -135,7 +135,8 @@ TEST_F(ProgramWindow, CreatesClosesAndReopensADatabaseThroughTheDialogs) {
 
         mark = Mark();
         Ctrl('O');
-        WaitActive("OpenDialog", mark);
+        WaitActive("frmOpenPasswordFile", mark);
+        Ctrl('A');  // the file name field holds what the manager showed last
         Type(path + "\r");
         WaitActive("frmPasswordFilePrompt", mark);
         if (withPassword) Type(password);

@@ -1,0 +1,167 @@
+// Internet databases in the main window: opened through a local copy from
+// an FTP server the test starts on 127.0.0.1, saved back, the lock file on
+// the server while open, and the errors of a failed download.
+#include "MainWindowTestEnv.h"
+
+#include "LocalServers.h"
+#include "app/Locations.h"
+#include "base/FilePaths.h"
+#include "database/settings/ProgramSettings.h"
+#include "locations/InternetTransfers.h"
+
+namespace {
+
+const TLockIdentity kMe{"192.168.7.1", "00C0FFEE"};
+const TLockIdentity kOther{"10.1.1.9", "DEADBEEF"};
+
+struct TFixedPrompts : IInternetPrompts {
+    TForeignLock OnOpen = flReadOnly;
+    int Asked = 0;
+    TForeignLock ForeignLockOnOpen(const std::string&) override {
+        ++Asked;
+        return OnOpen;
+    }
+    bool ForeignLockOnUpload(const std::string&) override { return false; }
+    TLockIdentity LocalIdentity() override { return kMe; }
+};
+
+class InternetDatabase : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Passwords = Dir / "databases";
+        ForceDirectories(Passwords);
+        SetInternetPrompts(&Prompts);
+    }
+    void TearDown() override {
+        SetInternetPrompts(nullptr);
+        MainWindowTest::TearDown();
+    }
+    // The server, its profile and a database of two entries on it.
+    TfrmPassMain& Prepare() {
+        TfrmPassMain& w = Open();
+        TServerItem* p = SettingsContainer->Servers.Add();
+        p->ServerType = stFTP;
+        p->SetHost("127.0.0.1");
+        p->Port = std::to_string(Server.Port());
+        p->Path = Server.RemoteFolder();
+        p->UserName = "anonymous";
+        p->Passive = true;
+        Display = p->GetDisplayName() + "team.pswd";
+        Remote = Server.DataFolder() + "/team.pswd";
+        RemoteLock = Server.DataFolder() + "/team.flg";
+        nvtest::WriteFile(Remote, nvtest::ReadFile(WriteDatabase("made.pswd", "secret", 2)), 0666);
+        // The Database Manager's internet page as a user leaves it.
+        w.ChooseDatabase = [p](TCurFile& file) {
+            file = TCurFile{};
+            file.Location = flInternet;
+            file.DisplayFileName = p->GetDisplayName() + "team.pswd";
+            file.RemoteFileName = p->CombineURL("team.pswd");
+            file.LocalFileName = GetLocalCachePath(file.DisplayFileName);
+            file.FileType = ftPSWD;
+            return true;
+        };
+        return w;
+    }
+    bool OpenFromServer(TfrmPassMain& w) {
+        TDialogScript script;
+        script.Then(Enter(QStringLiteral("secret")));
+        w.acOpenListExecute();
+        return script.Done() && WorkingFile;
+    }
+
+    nvtest::TFtpServer Server;
+    TFixedPrompts Prompts;
+    std::string Display, Remote, RemoteLock;
+};
+
+TEST_F(InternetDatabase, OpensChangesSavesAndReopensFromTheServer) {
+    TfrmPassMain& w = Prepare();
+    ASSERT_TRUE(OpenFromServer(w));
+    EXPECT_EQ(CurrentFile.Location, flInternet);
+    EXPECT_EQ(CurrentFile.DisplayFileName, Display);
+    EXPECT_EQ(WorkingFile->PasswordsCount(), 2);
+    ASSERT_TRUE(nvtest::FileExists(RemoteLock)) << "the lock file while it is open";
+    EXPECT_TRUE(IsOwnLockFile(ParseLockFile(nvtest::ReadFile(RemoteLock)), kMe));
+
+    WorkingFile->Passwords.Add().ID = "Added";
+    w.SetModified(true);
+    w.acSaveListExecute();
+    EXPECT_FALSE(w.Modified());
+    EXPECT_EQ(nvtest::ReadFile(Remote), nvtest::ReadFile(CurrentFile.LocalFileName)) << "uploaded";
+
+    w.acCloseExecute();
+    EXPECT_FALSE(nvtest::FileExists(RemoteLock)) << "released with the database";
+
+    // The recent-files entry names the display address; its profile gives the rest.
+    std::filesystem::remove(GetLocalCachePath(Display));
+    TDialogScript script;
+    script.Then(Enter(QStringLiteral("secret")));
+    w.MRUOpenFile(Display);
+    ASSERT_TRUE(script.Done() && WorkingFile);
+    EXPECT_EQ(WorkingFile->PasswordsCount(), 3);
+}
+
+TEST_F(InternetDatabase, AnotherComputersLockFileOpensReadOnlyWhenChosen) {
+    TfrmPassMain& w = Prepare();
+    const std::string foreign = BuildLockFile(kOther, Now());
+    nvtest::WriteFile(RemoteLock, foreign, 0666);
+    ASSERT_TRUE(OpenFromServer(w));
+    EXPECT_EQ(Prompts.Asked, 1);
+    EXPECT_TRUE(CurrentFile.IsReadOnly);
+    EXPECT_FALSE(WorkingFile->CanModify);
+    w.acCloseExecute();
+    EXPECT_EQ(nvtest::ReadFile(RemoteLock), foreign) << "the other computer's lock file stays";
+}
+
+TEST_F(InternetDatabase, AFailedDownloadSaysWhyAndKeepsTheOpenDatabase) {
+    TfrmPassMain& w = Prepare();
+    ASSERT_TRUE(OpenFromServer(w));
+    TPassFile* open = WorkingFile;
+    const std::string opened = CurrentFile.DisplayFileName;
+    const std::string local = CurrentFile.LocalFileName;
+    const std::string copy = nvtest::ReadFile(local);
+    std::filesystem::remove(Remote);
+    // Another file of the same folder that is not there.
+    w.ChooseDatabase = [&](TCurFile& file) {
+        const TServerItem& p = SettingsContainer->Servers.GetItems(0);
+        file = TCurFile{};
+        file.Location = flInternet;
+        file.DisplayFileName = p.GetDisplayName() + "gone.pswd";
+        file.RemoteFileName = p.CombineURL("gone.pswd");
+        file.LocalFileName = GetLocalCachePath(file.DisplayFileName);
+        return true;
+    };
+    QString message;
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("OK"), &message));
+    w.acOpenListExecute();
+    ASSERT_TRUE(script.Done());
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Unable to download remote file!\nServer response: "))) << message.toStdString();
+    EXPECT_EQ(WorkingFile, open);
+    EXPECT_EQ(CurrentFile.DisplayFileName, opened);
+    EXPECT_EQ(nvtest::ReadFile(local), copy);
+}
+
+TEST_F(InternetDatabase, AFailedUploadFailsTheSaveAndKeepsItModified) {
+    TfrmPassMain& w = Prepare();
+    ASSERT_TRUE(OpenFromServer(w));
+    // The server's copy cannot be replaced any more.
+    namespace fs = std::filesystem;
+    fs::permissions(Remote, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(Server.DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string before = nvtest::ReadFile(Remote);
+    WorkingFile->Passwords.Add().ID = "Added";
+    w.SetModified(true);
+    QString message;
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("OK"), &message));
+    w.acSaveListExecute();
+    fs::permissions(Server.DataFolder(), fs::perms::owner_all);
+    ASSERT_TRUE(script.Done());
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot save file"))) << message.toStdString();
+    EXPECT_TRUE(w.Modified());
+    EXPECT_EQ(nvtest::ReadFile(Remote), before);
+}
+
+}  // namespace
