@@ -27,7 +27,7 @@ bool Unreserved(unsigned char c) {
            c == '_' || c == '~';
 }
 
-int HexValue(char c) {
+int RedirectHexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -39,8 +39,8 @@ std::string Decode(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (text[i] == '%' && i + 2 < text.size() && RedirectHexValue(text[i + 1]) >= 0 && RedirectHexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(RedirectHexValue(text[i + 1]) * 16 + RedirectHexValue(text[i + 2]));
             i += 2;
         } else {
             out += text[i];

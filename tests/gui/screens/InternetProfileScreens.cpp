@@ -30,7 +30,7 @@ QWidget* OpenList() {
     return w;
 }
 
-QWidget* OpenEditor(int service, TServerType type) {
+QWidget* OpenProfileEditor(int service, TServerType type) {
     TServerItem item;
     item.ServiceID = service;
     item.ServerType = type;
@@ -58,8 +58,8 @@ QWidget* OpenAuthentication(TServerType type) {
 void Close(QWidget* w) { delete w; }
 
 const TScreenRegistration kList({"TfrmServersManager", OpenList, Close});
-const TScreenRegistration kNew({"TfrmInternetProfile-new", [] { return OpenEditor(0, stSFTP); }, Close});
-const TScreenRegistration kPreset({"TfrmInternetProfile-preset", [] { return OpenEditor(5, stWebDAVs); }, Close});
+const TScreenRegistration kNew({"TfrmInternetProfile-new", [] { return OpenProfileEditor(0, stSFTP); }, Close});
+const TScreenRegistration kPreset({"TfrmInternetProfile-preset", [] { return OpenProfileEditor(5, stWebDAVs); }, Close});
 const TScreenRegistration kSftp({"TfrmAuthentication-sftp", [] { return OpenAuthentication(stSFTP); }, Close});
 const TScreenRegistration kTls({"TfrmAuthentication-tls", [] { return OpenAuthentication(stFTPES); }, Close});
 
