@@ -123,8 +123,20 @@ TEST_F(MainWindowTest, StartFileFromTheCommandLineOrTheLastOne) {
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(WorkingFile);
     }
-    // The openers by address come later: nothing opens, nothing asks.
-    EXPECT_EQ(Open({"https://example.com/db.pswd"}).CurrentFileName(), "");
+    // An address nothing answers at: the download's error, then the Database
+    // Manager to choose again; cancelled, nothing is open.
+    {
+        TDialogScript script;
+        QString error;
+        script.CloseMessage(&error).Then([](QWidget* w) {
+            if (w->objectName() != QStringLiteral("frmOpenPasswordFile")) return false;
+            TDialogScript::Later([w] { static_cast<QDialog*>(w)->reject(); });
+            return true;
+        });
+        EXPECT_EQ(Open({"http://127.0.0.1:9/db.pswd"}).CurrentFileName(), "");
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(error.isEmpty());
+    }
     FileWasClosed = true;
     EXPECT_EQ(Open().CurrentFileName(), "");
     FileWasClosed = false;
@@ -236,7 +248,17 @@ TEST_F(MainWindowTest, HandOverKeepsTheLockUnlessADatabaseOpens) {
         {"other database", true, [&] { w.WMCopyData(QString::fromStdString(two)); }},
         {"same database", true, [&] { w.WMCopyData(QString::fromStdString(one)); }},
         {"missing file", false, [&] { w.WMCopyData(QString::fromStdString(one + ".gone")); }},
-        {"address", false, [&] { w.OpenHandedOver("https://example.org/db.pswd", "-entry:AB"); }},
+        {"address", false,
+         [&] {
+             // Nothing answers there: the download's error, then the chooser, cancelled.
+             TDialogScript failed;
+             failed.CloseMessage().Then([](QWidget* d) {
+                 if (d->objectName() != QStringLiteral("frmOpenPasswordFile")) return false;
+                 TDialogScript::Later([d] { static_cast<QDialog*>(d)->reject(); });
+                 return true;
+             });
+             w.OpenHandedOver("http://127.0.0.1:9/db.pswd", "-entry:AB");
+         }},
         {"unlock", true, [&] { w.WMRemoteCommand(hcUnlock); }},
         {"restore", true, [&] { w.WMRemoteCommand(hcRestore); }},
     };

@@ -38,7 +38,6 @@ TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
     const std::string db = MakeDatabase("db.pswd", 10);
     Start({});
     ASSERT_TRUE(WaitForEvent("start-state window"));
-    const std::string address = "https://example.com/x.pswd";
     const struct {
         std::vector<std::string> args;
         std::vector<std::string> events;
@@ -46,7 +45,6 @@ TEST_F(ProgramStart, LaterStartsHandTheirCommandLinesOver) {
         {{"-lock"}, {"command 1", "hide"}},  // nothing open yet: only hidden
         {{db, "-entry:ABC"}, {"copydata " + db + "|-entry:ABC", "open " + db, "opened db.pswd 10", "restore"}},
         {{db, ""}, {"copydata " + db, "restore"}},  // the same database, no line break
-        {{address + "   "}, {"copydata " + address, "open " + address, "restore"}},
         {{Dir / "missing.pswd"}, {"command 0", "restore"}},
         {{"-LOCK"}, {"command 0", "restore"}},
         {{"-comserver"}, {"command 0", "restore"}},
