@@ -13,9 +13,9 @@
 
 #include "app/Locations.h"
 #include "database/settings/XMLCfgFile.h"
-#include "entries/DialogButtons.h"
 #include "entries/QualityBar.h"
 #include "entries/core/PasswordGenerator.h"
+#include "gui/DialogButtons.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/QtText.h"

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/SettingsKeys.h"
+#include "gui/DialogButtons.h"
 #include "gui/MainWindowServices.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
@@ -364,13 +365,7 @@ TfrmAddTemplate::TfrmAddTemplate(QWidget* parent) : TForm(parent) {
     action(acEdit, "acEdit", &TfrmAddTemplate::acEditExecute);
     action(acDelete, "acDelete", &TfrmAddTemplate::acDeleteExecute);
     action(acClear, "acClear", &TfrmAddTemplate::acClearExecute);
-    btnOK = NewNamed<QPushButton>(this, "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = NewNamed<QPushButton>(this, "btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = NewOkCancelRow(this, btnOK, btnCancel);
     auto* v = new QVBoxLayout(this);
     v->addWidget(bar);
     v->addWidget(ListBoxTemplates, 1);

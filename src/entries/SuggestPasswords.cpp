@@ -10,7 +10,7 @@
 #include "database/model/Info2Item.h"
 #include "database/model/Info2Items.h"
 #include "database/model/PassFile.h"
-#include "entries/DialogButtons.h"
+#include "gui/DialogButtons.h"
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/SvgImages.h"

@@ -1,23 +1,20 @@
 #include "locations/InternetLocations.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <atomic>
-#include <thread>
 
 #include "app/Locations.h"
 #include "base/StrUtils.h"
 #include "database/settings/ProgramSettings.h"
-#include "app/Locations.h"
 #include "base/Log.h"
 #include "gui/MainWindowServices.h"
 #include "gui/ProgressWindow.h"
 #include "gui/ShellExecute.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "locations/BackgroundWork.h"
 #include "locations/CloudTokenStore.h"
 #include "locations/InternetProfileDialogs.h"
 #include "locations/core/LoopbackRedirect.h"
@@ -55,35 +52,6 @@ std::string AnswerPage(bool success) {
                "border:5px solid #1f6fb5;text-align:center\"><h1>%1</h1><p>%2</p></div></body></html>")
         .arg(title.toHtmlEscaped(), text.toHtmlEscaped())
         .toStdString();
-}
-
-// Runs the work on a worker thread while this thread serves its events;
-// with a text, under the progress window, whose Cancel calls cancel.
-bool RunInBackground(const std::function<bool()>& work, const QString& text, const QString& file,
-                     const std::function<void()>& cancel, const std::atomic<int64_t>* done = nullptr,
-                     const std::atomic<int64_t>* total = nullptr) {
-    if (!qApp) return work();
-    TModalDialogScope modal;
-    if (!text.isEmpty()) ShowProgress(text, file);
-    std::atomic<bool> finished{false};
-    bool result = false;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(25);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!text.isEmpty() && ProgressCancelled && cancel) cancel();
-        if (TfrmProgress* w = ProgressWindow(); w && done && total) w->SetProgress(*done, *total);
-        if (finished) loop.quit();
-    });
-    std::thread worker([&] {
-        result = work();
-        finished = true;
-    });
-    poll.start();
-    loop.exec();
-    worker.join();
-    if (!text.isEmpty()) HideProgress();
-    return result;
 }
 
 TServerItem* ServerAt(int index) {

@@ -24,6 +24,7 @@
 
 #include "base/StrUtils.h"
 #include "database/settings/ProgramSettings.h"
+#include "gui/DialogButtons.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/Storage.h"
@@ -146,13 +147,7 @@ TfrmServersManager::TfrmServersManager(QWidget* parent) : TForm(parent) {
     vtServers->setSelectionBehavior(QAbstractItemView::SelectRows);
     vtServers->header()->setStretchLastSection(true);
 
-    btnOK = NewNamed<QPushButton>(this, "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = NewNamed<QPushButton>(this, "btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = NewOkCancelRow(this, btnOK, btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar);
     layout->addWidget(vtServers, 1);
@@ -521,13 +516,7 @@ TfrmAuthentication::TfrmAuthentication(QWidget* parent) : TForm(parent) {
     ftps->addWidget(grpCertificate);
     ftps->addStretch(1);
 
-    btnOK = NewNamed<QPushButton>(this, "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = NewNamed<QPushButton>(this, "btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = NewOkCancelRow(this, btnOK, btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
     layout->addLayout(buttons);

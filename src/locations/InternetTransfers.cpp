@@ -1,14 +1,11 @@
 #include "locations/InternetTransfers.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <atomic>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "app/SettingsKeys.h"
 #include "base/DateTime.h"
@@ -19,6 +16,7 @@
 #include "gui/ProgressWindow.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "locations/BackgroundWork.h"
 #include "platform_desktop/MachineIdentity.h"
 
 namespace nv {
@@ -74,34 +72,14 @@ bool RunTransfer(TTransferSession& session, bool silent, bool upload, const std:
                                   Qt::BlockingQueuedConnection);
         return accept;
     });
-    TModalDialogScope modal;
     QWidget* main = MainForm();
     const bool wasEnabled = main && main->isEnabled();
-    if (!silent) {
-        ShowProgress(kInternetTransfersTexts(upload ? "IDS_20" : "IDS_21"), QString::fromStdString(ExtractFileName(localPath)));
-        if (main) main->setEnabled(false);
-    }
-    std::atomic<bool> finished{false};
-    bool result = false;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(25);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (ProgressCancelled) session.Cancel();
-        if (TfrmProgress* w = ProgressWindow()) w->SetProgress(done, total);
-        if (finished) loop.quit();
-    });
-    std::thread worker([&] {
-        result = work();
-        finished = true;
-    });
-    poll.start();
-    loop.exec();
-    worker.join();
-    if (!silent) {
-        HideProgress();
-        if (main) main->setEnabled(wasEnabled);
-    }
+    if (!silent && main) main->setEnabled(false);
+    const bool result = RunInBackground(
+        work, silent ? QString() : kInternetTransfersTexts(upload ? "IDS_20" : "IDS_21"),
+        silent ? QString() : QString::fromStdString(ExtractFileName(localPath)), [&] { session.Cancel(); }, &done,
+        &total);
+    if (!silent && main) main->setEnabled(wasEnabled);
     session.SetHostKeyChanged({});
     return result;
 }

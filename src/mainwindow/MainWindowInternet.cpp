@@ -29,6 +29,14 @@ void ShowDownloadError(const std::string& error) {
                QMessageBox::Warning, QMessageBox::Ok, ApplicationTitle());
 }
 
+// Whatever the opener ends with goes into the recent files.
+struct TRecentAtEnd {
+    TfrmPassMain* Window;
+    ~TRecentAtEnd() {
+        if (!Trim(CurrentFile.DisplayFileName).empty()) Window->AddToMRUList(CurrentFile.DisplayFileName);
+    }
+};
+
 // The file type a cloud address starts with; the prompt reads the real one.
 TFileType CloudFileType(const std::string& address) {
     const std::string ext = LowerCase(ExtractFileExt(address));
@@ -42,12 +50,7 @@ TFileType CloudFileType(const std::string& address) {
 void TfrmPassMain::OpenInternetFile() {
     BringToFront();
     TModalDialogScope modal;
-    struct TRecentAtEnd {
-        TfrmPassMain* Window;
-        ~TRecentAtEnd() {
-            if (!Trim(CurrentFile.DisplayFileName).empty()) Window->AddToMRUList(CurrentFile.DisplayFileName);
-        }
-    } recent{this};
+    TRecentAtEnd recent{this};
     if (!nv::StartingUp && !CanContinueOnSave()) return;
     TCurFile record = CurrentFile;
     record.DisplayFileName = FRecentRemote;
@@ -96,12 +99,7 @@ bool TfrmPassMain::UploadInternetRecord(const TCurFile& file, std::string& error
 void TfrmPassMain::OpenCloudFile() {
     BringToFront();
     TModalDialogScope modal;
-    struct TRecentAtEnd {
-        TfrmPassMain* Window;
-        ~TRecentAtEnd() {
-            if (!Trim(CurrentFile.DisplayFileName).empty()) Window->AddToMRUList(CurrentFile.DisplayFileName);
-        }
-    } recent{this};
+    TRecentAtEnd recent{this};
     if (!nv::StartingUp && !CanContinueOnSave()) return;
     TCurFile record;
     record.DisplayFileName = FRecentRemote;

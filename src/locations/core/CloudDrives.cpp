@@ -286,9 +286,7 @@ public:
     // An expired token means signing in again.
     bool RefreshesTokens() const override { return false; }
     bool TestTokens() override {
-        THttpRequest r{"POST", ApiURL("/users/get_current_account"), {}, {}, {}, {}};
-        THttpAnswer a;
-        return Call(r, a);
+        return Call("POST", ApiURL("/users/get_current_account"));
     }
 
 protected:
@@ -348,9 +346,7 @@ class TGoogleDrive : public TCloudDrive {
 public:
     using TCloudDrive::TCloudDrive;
     bool TestTokens() override {
-        THttpRequest r{"GET", ApiURL("/drive/v3/about?fields=user"), {}, {}, {}, {}};
-        THttpAnswer a;
-        return Call(r, a);
+        return Call("GET", ApiURL("/drive/v3/about?fields=user"));
     }
 
 protected:
@@ -433,9 +429,7 @@ protected:
         return Call(r, a);
     }
     bool DeleteItem(const TCloudItem& item) override {
-        THttpRequest r{"DELETE", ApiURL("/drive/v3/files/" + FormEncode(item.Id)), {}, {}, {}, {}};
-        THttpAnswer a;
-        return Call(r, a);
+        return Call("DELETE", ApiURL("/drive/v3/files/" + FormEncode(item.Id)));
     }
 };
 
@@ -459,9 +453,7 @@ class TOneDrive : public TCloudDrive {
 public:
     using TCloudDrive::TCloudDrive;
     bool TestTokens() override {
-        THttpRequest r{"GET", ApiURL("/me/drive"), {}, {}, {}, {}};
-        THttpAnswer a;
-        return Call(r, a);
+        return Call("GET", ApiURL("/me/drive"));
     }
 
 protected:
@@ -516,9 +508,7 @@ protected:
         return Call(r, a);
     }
     bool DeleteItem(const TCloudItem& item) override {
-        THttpRequest r{"DELETE", ApiURL("/me/drive/items/" + FormEncode(item.Id)), {}, {}, {}, {}};
-        THttpAnswer a;
-        return Call(r, a);
+        return Call("DELETE", ApiURL("/me/drive/items/" + FormEncode(item.Id)));
     }
 };
 
@@ -528,9 +518,7 @@ class TBoxDrive : public TCloudDrive {
 public:
     using TCloudDrive::TCloudDrive;
     bool TestTokens() override {
-        THttpRequest r{"GET", ApiURL("/users/me"), {}, {}, {}, {}};
-        THttpAnswer a;
-        return Call(r, a);
+        return Call("GET", ApiURL("/users/me"));
     }
 
 protected:
@@ -603,9 +591,7 @@ protected:
         return Call(r, a);
     }
     bool DeleteItem(const TCloudItem& item) override {
-        THttpRequest r{"DELETE", ApiURL("/files/" + FormEncode(item.Id)), {}, {}, {}, {}};
-        THttpAnswer a;
-        return Call(r, a);
+        return Call("DELETE", ApiURL("/files/" + FormEncode(item.Id)));
     }
 };
 
@@ -615,9 +601,7 @@ class THiDrive : public TCloudDrive {
 public:
     using TCloudDrive::TCloudDrive;
     bool TestTokens() override {
-        THttpRequest r{"GET", ApiURL("/user/me?fields=account"), {}, {}, {}, {}};
-        THttpAnswer a;
-        return Call(r, a);
+        return Call("GET", ApiURL("/user/me?fields=account"));
     }
 
 protected:
@@ -684,9 +668,7 @@ protected:
         return Call(r, a);
     }
     bool DeleteItem(const TCloudItem& item) override {
-        THttpRequest r{"DELETE", ApiURL("/file?pid=" + FormEncode(item.Id)), {}, {}, {}, {}};
-        THttpAnswer a;
-        return Call(r, a);
+        return Call("DELETE", ApiURL("/file?pid=" + FormEncode(item.Id)));
     }
 
 private:

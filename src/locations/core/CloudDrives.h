@@ -121,6 +121,11 @@ protected:
 
     // The request with the token; 401 refreshes once and repeats. False with LastError.
     bool Call(THttpRequest request, THttpAnswer& answer);
+    // A request without a body whose answer only counts by its success.
+    bool Call(std::string method, std::string url) {
+        THttpAnswer answer;
+        return Call(THttpRequest{std::move(method), std::move(url), {}, {}, {}, {}}, answer);
+    }
     bool Fail(const std::string& error);
     std::string ApiURL(const std::string& path) const { return FEndpoints.Api + path; }
     std::string ContentURL(const std::string& path) const { return FEndpoints.Content + path; }

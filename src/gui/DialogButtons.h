@@ -1,4 +1,4 @@
-// The OK and Cancel row of the password tools' dialogs.
+// The OK and Cancel row of the dialogs.
 #pragma once
 
 #include <QHBoxLayout>
