@@ -1689,6 +1689,10 @@ oder klicken Sie auf „Passwortvorschlag abbrechen“, um den Modus zu beenden.
             <source>Show/Hide Password</source>
             <translation>Passwort anzeigen/verbergen</translation>
         </message>
+        <message id="TfrmChangePass.edbRetypeNewRightButton.Hint">
+            <source>Generate master password</source>
+            <translation>Master-Passwort erzeugen</translation>
+        </message>
         <message id="TfrmChangePass.chkAdvancedEncryption">
             <source>Advanced encryption</source>
             <translation>Erweiterte Verschlüsselung</translation>
@@ -3180,6 +3184,50 @@ Möchten Sie sie in der Datenbank aktualisieren?</translation>
         <message id="TfrmFileProps.grpEntries">
             <source> Supported entry types:</source>
             <translation> Unterstützte Eintragstypen:</translation>
+        </message>
+        <message id="TfrmFileProps.grpBackupLocations">
+            <source> Remote backup locations: </source>
+            <translation> Orte der Sicherungskopien: </translation>
+        </message>
+        <message id="TfrmFileProps.rbFTP">
+            <source>Server:</source>
+            <translation>Server:</translation>
+        </message>
+        <message id="TfrmFileProps.btnManageServers">
+            <source>Manage Servers</source>
+            <translation>Server verwalten</translation>
+        </message>
+        <message id="TfrmFileProps.rbLocal">
+            <source>Local System:</source>
+            <translation>Lokales System:</translation>
+        </message>
+        <message id="TfrmFileProps.edtUSBFileRightButton.Hint">
+            <source>Browse for a folder</source>
+            <translation>Ordner auswählen</translation>
+        </message>
+        <message id="TfrmFileProps.grpBackupSettings">
+            <source> Remote backup settings: </source>
+            <translation> Einstellungen der Sicherungskopien: </translation>
+        </message>
+        <message id="TfrmFileProps.chkCreateAuto">
+            <source>Create automatic backup every:</source>
+            <translation>Automatische Sicherungskopie alle:</translation>
+        </message>
+        <message id="TfrmFileProps.lblInterval">
+            <source>days</source>
+            <translation>Tage</translation>
+        </message>
+        <message id="TfrmFileProps.btnCreate">
+            <source>Create Backup</source>
+            <translation>Sicherungskopie erstellen</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_10">
+            <source>Error creating remote backup:</source>
+            <translation>Fehler beim Erstellen der Sicherungskopie:</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_11">
+            <source>Backup &quot;%s&quot; successfully created.</source>
+            <translation>Sicherungskopie &quot;%s&quot; wurde erstellt.</translation>
         </message>
         <message id="TfrmFileProps.Button1">
             <source>OK</source>

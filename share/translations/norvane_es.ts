@@ -1689,6 +1689,10 @@ o haga clic en &quot;Cancelar sugerencia de contraseña&quot; para salir.</trans
             <source>Show/Hide Password</source>
             <translation>Mostrar/ocultar contraseña</translation>
         </message>
+        <message id="TfrmChangePass.edbRetypeNewRightButton.Hint">
+            <source>Generate master password</source>
+            <translation>Generar contraseña maestra</translation>
+        </message>
         <message id="TfrmChangePass.chkAdvancedEncryption">
             <source>Advanced encryption</source>
             <translation>Cifrado avanzado</translation>
@@ -3180,6 +3184,50 @@ Do you want to update it in the database?</source>
         <message id="TfrmFileProps.grpEntries">
             <source> Supported entry types:</source>
             <translation> Tipos de entrada admitidos:</translation>
+        </message>
+        <message id="TfrmFileProps.grpBackupLocations">
+            <source> Remote backup locations: </source>
+            <translation> Ubicaciones de las copias de seguridad: </translation>
+        </message>
+        <message id="TfrmFileProps.rbFTP">
+            <source>Server:</source>
+            <translation>Servidor:</translation>
+        </message>
+        <message id="TfrmFileProps.btnManageServers">
+            <source>Manage Servers</source>
+            <translation>Administrar servidores</translation>
+        </message>
+        <message id="TfrmFileProps.rbLocal">
+            <source>Local System:</source>
+            <translation>Sistema local:</translation>
+        </message>
+        <message id="TfrmFileProps.edtUSBFileRightButton.Hint">
+            <source>Browse for a folder</source>
+            <translation>Elegir una carpeta</translation>
+        </message>
+        <message id="TfrmFileProps.grpBackupSettings">
+            <source> Remote backup settings: </source>
+            <translation> Ajustes de las copias de seguridad: </translation>
+        </message>
+        <message id="TfrmFileProps.chkCreateAuto">
+            <source>Create automatic backup every:</source>
+            <translation>Copia automática cada:</translation>
+        </message>
+        <message id="TfrmFileProps.lblInterval">
+            <source>days</source>
+            <translation>días</translation>
+        </message>
+        <message id="TfrmFileProps.btnCreate">
+            <source>Create Backup</source>
+            <translation>Crear copia de seguridad</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_10">
+            <source>Error creating remote backup:</source>
+            <translation>Error al crear la copia de seguridad:</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_11">
+            <source>Backup &quot;%s&quot; successfully created.</source>
+            <translation>Copia de seguridad &quot;%s&quot; creada correctamente.</translation>
         </message>
         <message id="TfrmFileProps.Button1">
             <source>OK</source>

@@ -1689,6 +1689,10 @@ ou cliquez sur « Annuler la suggestion de mot de passe » pour quitter.</transl
             <source>Show/Hide Password</source>
             <translation>Afficher/masquer le mot de passe</translation>
         </message>
+        <message id="TfrmChangePass.edbRetypeNewRightButton.Hint">
+            <source>Generate master password</source>
+            <translation>Générer un mot de passe principal</translation>
+        </message>
         <message id="TfrmChangePass.chkAdvancedEncryption">
             <source>Advanced encryption</source>
             <translation>Chiffrement avancé</translation>
@@ -3180,6 +3184,50 @@ Voulez-vous le mettre à jour dans la base de données ?</translation>
         <message id="TfrmFileProps.grpEntries">
             <source> Supported entry types:</source>
             <translation> Types d'entrées pris en charge :</translation>
+        </message>
+        <message id="TfrmFileProps.grpBackupLocations">
+            <source> Remote backup locations: </source>
+            <translation> Emplacements des sauvegardes : </translation>
+        </message>
+        <message id="TfrmFileProps.rbFTP">
+            <source>Server:</source>
+            <translation>Serveur :</translation>
+        </message>
+        <message id="TfrmFileProps.btnManageServers">
+            <source>Manage Servers</source>
+            <translation>Gérer les serveurs</translation>
+        </message>
+        <message id="TfrmFileProps.rbLocal">
+            <source>Local System:</source>
+            <translation>Système local :</translation>
+        </message>
+        <message id="TfrmFileProps.edtUSBFileRightButton.Hint">
+            <source>Browse for a folder</source>
+            <translation>Choisir un dossier</translation>
+        </message>
+        <message id="TfrmFileProps.grpBackupSettings">
+            <source> Remote backup settings: </source>
+            <translation> Paramètres des sauvegardes : </translation>
+        </message>
+        <message id="TfrmFileProps.chkCreateAuto">
+            <source>Create automatic backup every:</source>
+            <translation>Sauvegarde automatique tous les :</translation>
+        </message>
+        <message id="TfrmFileProps.lblInterval">
+            <source>days</source>
+            <translation>jours</translation>
+        </message>
+        <message id="TfrmFileProps.btnCreate">
+            <source>Create Backup</source>
+            <translation>Créer une sauvegarde</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_10">
+            <source>Error creating remote backup:</source>
+            <translation>Erreur lors de la création de la sauvegarde :</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_11">
+            <source>Backup &quot;%s&quot; successfully created.</source>
+            <translation>La sauvegarde &quot;%s&quot; a été créée.</translation>
         </message>
         <message id="TfrmFileProps.Button1">
             <source>OK</source>

@@ -1689,6 +1689,10 @@ of klik op &quot;Wachtwoord voorstellen annuleren&quot; om af te sluiten.</trans
             <source>Show/Hide Password</source>
             <translation>Wachtwoord tonen/verbergen</translation>
         </message>
+        <message id="TfrmChangePass.edbRetypeNewRightButton.Hint">
+            <source>Generate master password</source>
+            <translation>Hoofdwachtwoord genereren</translation>
+        </message>
         <message id="TfrmChangePass.chkAdvancedEncryption">
             <source>Advanced encryption</source>
             <translation>Geavanceerde versleuteling</translation>
@@ -3180,6 +3184,50 @@ Wilt u het in de database bijwerken?</translation>
         <message id="TfrmFileProps.grpEntries">
             <source> Supported entry types:</source>
             <translation> Ondersteunde itemtypen:</translation>
+        </message>
+        <message id="TfrmFileProps.grpBackupLocations">
+            <source> Remote backup locations: </source>
+            <translation> Locaties van de back-ups: </translation>
+        </message>
+        <message id="TfrmFileProps.rbFTP">
+            <source>Server:</source>
+            <translation>Server:</translation>
+        </message>
+        <message id="TfrmFileProps.btnManageServers">
+            <source>Manage Servers</source>
+            <translation>Servers beheren</translation>
+        </message>
+        <message id="TfrmFileProps.rbLocal">
+            <source>Local System:</source>
+            <translation>Lokaal systeem:</translation>
+        </message>
+        <message id="TfrmFileProps.edtUSBFileRightButton.Hint">
+            <source>Browse for a folder</source>
+            <translation>Map kiezen</translation>
+        </message>
+        <message id="TfrmFileProps.grpBackupSettings">
+            <source> Remote backup settings: </source>
+            <translation> Instellingen van de back-ups: </translation>
+        </message>
+        <message id="TfrmFileProps.chkCreateAuto">
+            <source>Create automatic backup every:</source>
+            <translation>Automatische back-up elke:</translation>
+        </message>
+        <message id="TfrmFileProps.lblInterval">
+            <source>days</source>
+            <translation>dagen</translation>
+        </message>
+        <message id="TfrmFileProps.btnCreate">
+            <source>Create Backup</source>
+            <translation>Back-up maken</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_10">
+            <source>Error creating remote backup:</source>
+            <translation>Fout bij het maken van de back-up:</translation>
+        </message>
+        <message id="TfrmFileProps.IDS_11">
+            <source>Backup &quot;%s&quot; successfully created.</source>
+            <translation>Back-up &quot;%s&quot; is gemaakt.</translation>
         </message>
         <message id="TfrmFileProps.Button1">
             <source>OK</source>

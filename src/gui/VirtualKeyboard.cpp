@@ -755,6 +755,7 @@ void TfrmVirtualKbd::showEvent(QShowEvent* event) {
     if (!FFocusHook)
         FFocusHook = connect(qApp, &QApplication::focusChanged, this, &TfrmVirtualKbd::FocusChanged);
     emit KeyboardShown(true);
+    emit VirtualKeyboardNotices().KeyboardShown(true);
     const QRect area = pnlWork->rect().adjusted(20, 20, -20, -20);
     if (area.width() > 0 && area.height() > 0 && QGuiApplication::platformName() == QLatin1String("xcb")) {
         auto* random = QRandomGenerator::global();
@@ -768,6 +769,7 @@ void TfrmVirtualKbd::hideEvent(QHideEvent* event) {
     if (FFocusHook) disconnect(FFocusHook);
     FFocusHook = {};
     emit KeyboardShown(false);
+    emit VirtualKeyboardNotices().KeyboardShown(false);
 }
 
 void TfrmVirtualKbd::LoadPlacement() {
@@ -831,6 +833,62 @@ void HideVirtualKeyboard() {
 
 TfrmVirtualKbd* VirtualKeyboard() {
     return g_Keyboard;
+}
+
+TVirtualKeyboardNotices& VirtualKeyboardNotices() {
+    static TVirtualKeyboardNotices notices;
+    return notices;
+}
+
+TVirtualKeyboardSwitch::TVirtualKeyboardSwitch(QWidget* form, bool shown)
+    : QObject(form), FForm(form), FShown(shown) {
+    connect(&VirtualKeyboardNotices(), &TVirtualKeyboardNotices::KeyboardShown, this,
+            &TVirtualKeyboardSwitch::SetShown);
+}
+
+void TVirtualKeyboardSwitch::Toggle(QWidget* edit) {
+    if (FShown)
+        Hide();
+    else
+        Show(edit);
+}
+
+void TVirtualKeyboardSwitch::Show(QWidget* edit) {
+    if (!edit) edit = qobject_cast<QLineEdit*>(FForm->focusWidget());
+    // The flag first: a keyboard already shown for this dialog sends no new notice.
+    SetShown(true);
+    ShowVirtualKeyboard(FForm, edit);
+}
+
+void TVirtualKeyboardSwitch::Hide() {
+    HideVirtualKeyboard();
+    SetShown(false);
+}
+
+void TVirtualKeyboardSwitch::BindLink(QLabel* link, std::function<QString(bool)> text) {
+    FLink = link;
+    FLinkText = std::move(text);
+    link->setTextFormat(Qt::RichText);
+    connect(link, &QLabel::linkActivated, this, [this] { Toggle(); });
+    FForm->installEventFilter(this);
+    UpdateLink();
+}
+
+void TVirtualKeyboardSwitch::UpdateLink() {
+    if (FLink && FLinkText)
+        FLink->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(FLinkText(FShown).toHtmlEscaped()));
+}
+
+bool TVirtualKeyboardSwitch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FForm && event->type() == QEvent::Hide && FShown) Hide();
+    return QObject::eventFilter(watched, event);
+}
+
+void TVirtualKeyboardSwitch::SetShown(bool shown) {
+    if (FShown == shown) return;
+    FShown = shown;
+    UpdateLink();
+    emit Changed(shown);
 }
 
 }  // namespace nv

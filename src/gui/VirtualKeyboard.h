@@ -165,4 +165,43 @@ void HideVirtualKeyboard();
 // The keyboard while it exists, else null.
 TfrmVirtualKbd* VirtualKeyboard();
 
+// Every showing and hiding of the keyboard, whichever dialog asked for it, so
+// that the dialogs with a keyboard link or button can follow it.
+class TVirtualKeyboardNotices : public QObject {
+    Q_OBJECT
+signals:
+    void KeyboardShown(bool shown);
+};
+TVirtualKeyboardNotices& VirtualKeyboardNotices();
+
+// The keyboard link or button of a dialog. Toggle shows the keyboard for an
+// edit of the dialog (its focused edit when none is given) or hides it; the
+// state also follows the keyboard's own showing and hiding (its Close).
+class TVirtualKeyboardSwitch : public QObject {
+    Q_OBJECT
+public:
+    explicit TVirtualKeyboardSwitch(QWidget* form, bool shown = false);
+    bool Shown() const { return FShown; }
+    void Toggle(QWidget* edit = nullptr);
+    void Show(QWidget* edit = nullptr);
+    void Hide();
+    // Makes the label the dialog's link: text(shown) as a link that toggles,
+    // and hiding the dialog hides the keyboard. UpdateLink after a change of language.
+    void BindLink(QLabel* link, std::function<QString(bool shown)> text);
+    void UpdateLink();
+
+signals:
+    void Changed(bool shown);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetShown(bool shown);
+    QWidget* FForm;
+    bool FShown;
+    QLabel* FLink = nullptr;
+    std::function<QString(bool)> FLinkText;
+};
+
 }  // namespace nv

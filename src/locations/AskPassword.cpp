@@ -23,6 +23,7 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/VirtualKeyboard.h"
 #include "gui/WaitScreen.h"
 #include "gui/WidgetUtilities.h"
 #include "locations/ExtKeyGenerator.h"
@@ -121,8 +122,8 @@ TfrmAskPassword::TfrmAskPassword(QWidget* parent) : TfrmDialogTemplate(parent) {
     auto* h = new QHBoxLayout(bottom);
     h->setContentsMargins(16, 8, 16, 12);
     lblVKbd = NewNamed<QLabel>(bottom, "lblVKbd");
-    // No virtual keyboard is built into this program yet: the link stays hidden.
-    lblVKbd->hide();
+    FKeyboard = new TVirtualKeyboardSwitch(this);
+    FKeyboard->BindLink(lblVKbd, [](bool shown) { return kAskPasswordTexts(shown ? "IDS_5A" : "IDS_6A"); });
     bbnOk = NewNamed<QPushButton>(bottom, "bbnOk");
     bbnOk->setDefault(true);
     bbnCancel = NewNamed<QPushButton>(bottom, "bbnCancel");
@@ -151,7 +152,7 @@ TfrmAskPassword::~TfrmAskPassword() {
 
 void TfrmAskPassword::RetranslateUi() {
     ApplyFormTexts(this, kAskPasswordTexts);
-    lblVKbd->setText(kAskPasswordTexts("IDS_6A"));
+    FKeyboard->UpdateLink();
     if (FBlockEnd) lblBlock->setText(FormatText(kAskPasswordTexts("txtBlock"), {static_cast<int>((FBlockEnd - PromptClockNow() + 999) / 1000)}));
     FitToContents(QSize(430, 0), true);
 }

@@ -21,6 +21,7 @@ class QToolButton;
 namespace nv {
 
 class TPasswordEditXP;
+class TVirtualKeyboardSwitch;
 
 class TfrmAskPassword : public TfrmDialogTemplate {
     Q_OBJECT
@@ -59,6 +60,7 @@ private:
     QToolButton* btnExtKeyFile;
     QLabel* lblBlock;
     QLabel* lblVKbd;
+    TVirtualKeyboardSwitch* FKeyboard;
     QPushButton* bbnOk;
     QPushButton* bbnCancel;
     QTimer* tmrBlock;

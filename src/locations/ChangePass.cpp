@@ -1,5 +1,6 @@
 #include "locations/ChangePass.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -35,7 +36,9 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/VirtualKeyboard.h"
 #include "gui/WidgetUtilities.h"
+#include "locations/DatabaseDialogServices.h"
 #include "locations/ExtKeyGenerator.h"
 
 namespace nv {
@@ -62,6 +65,7 @@ const TFormTexts kChangePassTexts("TfrmChangePass", {
     {"btnExtKeyFileOld.Hint", "Open key file"},
     {"sbOldEye.Hint", "Show/Hide Password"},
     {"sbNewEye.Hint", "Show/Hide Password"},
+    {"edbRetypeNewRightButton.Hint", "Generate master password"},
     {"chkAdvancedEncryption", "Advanced encryption"},
     {"lblHeadline3", "Wizard completed"},
     {"lblInfo3", "Enter a description of the file and a hint for the password."},
@@ -191,6 +195,12 @@ TfrmChangePass::TfrmChangePass(QWidget* parent) : TfrmDialogTemplate(parent) {
         edbRetypeNew = NewNamed<TPasswordEditXP>(ts2, "edbRetypeNew");
         edbRetypeNew->SetPasswordCharXP(u'*');
         labRetypeNew->setBuddy(edbRetypeNew);
+        if (DatabaseDialogHooks().EasyPasswordGenerator) {
+            QAction* easy = edbRetypeNew->addAction(style()->standardIcon(QStyle::SP_BrowserReload),
+                                                    QLineEdit::TrailingPosition);
+            easy->setObjectName(QStringLiteral("edbRetypeNewRightButton"));
+            connect(easy, &QAction::triggered, this, &TfrmChangePass::edbRetypeNewRightButtonClick);
+        }
         lblExtKeyFile = NewNamed<QLabel>(ts2, "lblExtKeyFile");
         cbExtKeyFile = NewKeyCombo(ts2, "cbExtKeyFile");
         lblExtKeyFile->setBuddy(cbExtKeyFile);
@@ -270,8 +280,8 @@ TfrmChangePass::TfrmChangePass(QWidget* parent) : TfrmDialogTemplate(parent) {
     auto* h = new QHBoxLayout(bottom);
     h->setContentsMargins(16, 8, 16, 12);
     lblVKbd = NewNamed<QLabel>(bottom, "lblVKbd");
-    // No virtual keyboard is built into this program yet: the link stays hidden.
-    lblVKbd->hide();
+    FKeyboard = new TVirtualKeyboardSwitch(this);
+    FKeyboard->BindLink(lblVKbd, [](bool shown) { return kChangePassTexts(shown ? "IDS_5" : "IDS_6"); });
     btnBack = NewNamed<QPushButton>(bottom, "btnBack");
     btnNext = NewNamed<QPushButton>(bottom, "btnNext");
     btnNext->setDefault(true);
@@ -313,7 +323,7 @@ TfrmChangePass::~TfrmChangePass() {
 void TfrmChangePass::RetranslateUi() {
     ApplyFormTexts(this, kChangePassTexts);
     for (int i = 0; i < 3; ++i) cbAuthenticationType->setItemText(i, kChangePassTexts(kChangePassAuthIds[i]));
-    lblVKbd->setText(kChangePassTexts("IDS_6"));
+    FKeyboard->UpdateLink();
     UpdateActions();
     FitToContents(QSize(470, 360), false);
 }
@@ -332,6 +342,10 @@ void TfrmChangePass::Init(TPassFile& database, const TCurFile& file, TPassFile* 
     memHint->setPlainText(QString::fromStdString(database.Hint));
     cbAuthenticationType->setEnabled(file.FileType != ftPSWX);
     cbAuthenticationTypeChange();
+}
+
+void TfrmChangePass::edbRetypeNewRightButtonClick() {
+    FillWithEasyPassword(*edbNewPassword, *edbRetypeNew);
 }
 
 void TfrmChangePass::showEvent(QShowEvent* event) {

@@ -28,6 +28,7 @@ namespace nv {
 
 class TPassFile;
 class TPasswordEditXP;
+class TVirtualKeyboardSwitch;
 
 class TfrmChangePass : public TfrmDialogTemplate {
     Q_OBJECT
@@ -67,6 +68,7 @@ private:
     void btnExtKeyFileOldClick();
     void btnExtKeyFileClick();
     void btnExtKeyGenerateClick();
+    void edbRetypeNewRightButtonClick();
     int ProveCurrent();
     int TakeNewSettings();
     int Finish();
@@ -112,6 +114,7 @@ private:
     QPlainTextEdit* memHint;
     QLabel* lblFinish;
     QLabel* lblVKbd;
+    TVirtualKeyboardSwitch* FKeyboard;
     QPushButton* btnBack;
     QPushButton* btnNext;
     QPushButton* btnCancel;

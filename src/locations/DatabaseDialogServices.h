@@ -1,8 +1,8 @@
 // What the database dialogs (properties, global fields, change of
-// authentication) need of the windows above them: the custom field editor,
-// the icon selector, the site-icon refresh, the string-list editor and the
-// main window's save. The main window installs them at start; a hook left
-// empty turns its command off.
+// authentication, new database) need of the windows above them: the custom
+// field editor, the icon selector, the site-icon refresh, the string-list
+// editor, the memorable-password generator and the main window's save. The
+// main window installs them at start; a hook left empty turns its command off.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,7 @@ namespace nv {
 struct TCurFile;
 class TPassFile;
 class TPswField;
+class TPasswordEditXP;
 class TStringList;
 
 struct TDatabaseDialogHooks {
@@ -29,8 +30,16 @@ struct TDatabaseDialogHooks {
     std::function<bool(TStringList& lines, const QString& caption, const QString& text)> EditStringList;
     // Saves the open database under the record's key (the main window's save routine).
     std::function<bool(TCurFile& file, TPassFile& database)> SaveDatabase;
+    // The open database changed outside the apply step (a backup's settings and time): mark it modified.
+    std::function<void()> DatabaseChanged;
+    // The memorable-password generator; true on OK with its password.
+    std::function<bool(QString& password)> EasyPasswordGenerator;
 };
 
 TDatabaseDialogHooks& DatabaseDialogHooks();
+
+// The memorable-password generator's password into both boxes of a new
+// master password; false without a generator or on Cancel.
+bool FillWithEasyPassword(TPasswordEditXP& password, TPasswordEditXP& retyped);
 
 }  // namespace nv

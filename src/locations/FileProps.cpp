@@ -1,9 +1,13 @@
 #include "locations/FileProps.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,11 +15,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -29,13 +36,17 @@
 #include "database/model/PassFile.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
+#include "database/settings/ServerList.h"
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
+#include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "locations/BackupDatabase.h"
 #include "locations/ChangePass.h"
 #include "locations/DatabaseDialogServices.h"
+#include "locations/InternetProfileDialogs.h"
 
 namespace nv {
 
@@ -94,6 +105,17 @@ const TFormTexts kFilePropsTexts("TfrmFileProps", {
     {"lblComment", "Comment:"},
     {"lblHint", "Hint:"},
     {"grpEntries", " Supported entry types:"},
+    {"grpBackupLocations", " Remote backup locations: "},
+    {"rbFTP", "Server:"},
+    {"btnManageServers", "Manage Servers"},
+    {"rbLocal", "Local System:"},
+    {"edtUSBFileRightButton.Hint", "Browse for a folder"},
+    {"grpBackupSettings", " Remote backup settings: "},
+    {"chkCreateAuto", "Create automatic backup every:"},
+    {"lblInterval", "days"},
+    {"btnCreate", "Create Backup"},
+    {"IDS_10", "Error creating remote backup:"},
+    {"IDS_11", "Backup \"%s\" successfully created."},
     {"Button1", "OK"},
     {"Button2", "Cancel"},
     {"IDS_0", "%d folders, %d passwords [%d expired]"},
@@ -112,6 +134,16 @@ const TFormTexts kFilePropsTexts("TfrmFileProps", {
 
 const char* const kFilePropsAuthIds[] = {"atPasswordOnly", "atPasswordAndExtKey", "atExtKeyOnly"};
 constexpr int kEntryTypes = 11;
+constexpr int kBackupPage = 4;
+constexpr uint32_t kFilePropsSaveRight = 0x400;
+
+// The internet servers a backup can be uploaded to (read-only http and https are not).
+bool TakesBackups(const TServerItem& server) {
+    const QString name = QString::fromStdString(server.GetDisplayName());
+    for (const char* scheme : {"ftp://", "sftp://", "dav://", "davs://"})
+        if (name.contains(QLatin1String(scheme), Qt::CaseInsensitive)) return true;
+    return false;
+}
 
 struct TStatistics {
     int Folders = 0, Entries = 0, Expired = 0, Attachments = 0;
@@ -171,6 +203,8 @@ QSpinBox* NewSpin(QWidget* parent, const char* name, int low, int high, int valu
 TfrmFileProps::TfrmFileProps(QWidget* parent) : TForm(parent), FTempSites(true, false) {
     setObjectName(QStringLiteral("frmFileProps"));
     PageControl = NewNamed<QTabWidget>(this, "PageControl");
+    // Every tab stays in sight: the dialog grows with longer translations.
+    PageControl->tabBar()->setUsesScrollButtons(false);
 
     tsGeneral = NewNamed<QWidget>(PageControl, "tsGeneral");
     {
@@ -349,6 +383,42 @@ TfrmFileProps::TfrmFileProps(QWidget* parent) : TForm(parent), FTempSites(true, 
     }
 
     tsBackup = NewNamed<QWidget>(PageControl, "tsBackup");
+    {
+        auto* v = new QVBoxLayout(tsBackup);
+        grpBackupLocations = NewNamed<QGroupBox>(tsBackup, "grpBackupLocations");
+        auto* g = new QGridLayout(grpBackupLocations);
+        g->setColumnStretch(1, 1);
+        rbFTP = NewNamed<QCheckBox>(grpBackupLocations, "rbFTP");
+        cbServers = NewNamed<QComboBox>(grpBackupLocations, "cbServers");
+        cbServers->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cbServers->setMinimumContentsLength(16);
+        btnManageServers = NewNamed<QPushButton>(grpBackupLocations, "btnManageServers");
+        rbLocal = NewNamed<QCheckBox>(grpBackupLocations, "rbLocal");
+        edtUSBFile = NewNamed<QLineEdit>(grpBackupLocations, "edtUSBFile");
+        edtUSBFileRightButton =
+            edtUSBFile->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
+        edtUSBFileRightButton->setObjectName(QStringLiteral("edtUSBFileRightButton"));
+        g->addWidget(rbFTP, 0, 0);
+        g->addWidget(cbServers, 0, 1);
+        g->addWidget(btnManageServers, 0, 2);
+        g->addWidget(rbLocal, 1, 0);
+        g->addWidget(edtUSBFile, 1, 1, 1, 2);
+
+        grpBackupSettings = NewNamed<QGroupBox>(tsBackup, "grpBackupSettings");
+        auto* h = new QGridLayout(grpBackupSettings);
+        h->setColumnStretch(3, 1);
+        chkCreateAuto = NewNamed<QCheckBox>(grpBackupSettings, "chkCreateAuto");
+        seInterval = NewSpin(grpBackupSettings, "seInterval", 1, 100, 7);
+        lblInterval = NewNamed<QLabel>(grpBackupSettings, "lblInterval");
+        btnCreate = NewNamed<QPushButton>(grpBackupSettings, "btnCreate");
+        h->addWidget(chkCreateAuto, 0, 0);
+        h->addWidget(seInterval, 0, 1);
+        h->addWidget(lblInterval, 0, 2);
+        h->addWidget(btnCreate, 1, 0, 1, 4, Qt::AlignRight);
+        v->addWidget(grpBackupLocations);
+        v->addWidget(grpBackupSettings);
+        v->addStretch(1);
+    }
     tsEntries = NewNamed<QWidget>(PageControl, "tsEntries");
     {
         auto* v = new QVBoxLayout(tsEntries);
@@ -370,8 +440,6 @@ TfrmFileProps::TfrmFileProps(QWidget* parent) : TForm(parent), FTempSites(true, 
     PageControl->addTab(tsNotes, QString());
     PageControl->addTab(tsBackup, QString());
     PageControl->addTab(tsEntries, QString());
-    // The backup settings are not part of this dialog yet.
-    PageControl->setTabVisible(4, false);
 
     Button1 = NewNamed<QPushButton>(this, "Button1");
     Button1->setDefault(true);
@@ -404,6 +472,14 @@ TfrmFileProps::TfrmFileProps(QWidget* parent) : TForm(parent), FTempSites(true, 
     connect(btnRebuildIcons, &QPushButton::clicked, this, &TfrmFileProps::btnRebuildIconsClick);
     connect(imgIcon, &QPushButton::clicked, this, &TfrmFileProps::imgIconClick);
     connect(btnChangeAuth, &QPushButton::clicked, this, &TfrmFileProps::btnChangeAuthClick);
+    connect(rbFTP, &QCheckBox::clicked, this, &TfrmFileProps::rbBackupClick);
+    connect(rbLocal, &QCheckBox::clicked, this, &TfrmFileProps::rbBackupClick);
+    connect(chkCreateAuto, &QCheckBox::clicked, this, &TfrmFileProps::chkCreateAutoClick);
+    connect(cbServers, &QComboBox::currentIndexChanged, this, &TfrmFileProps::UpdateBackupActions);
+    connect(edtUSBFile, &QLineEdit::textChanged, this, &TfrmFileProps::UpdateBackupActions);
+    connect(btnManageServers, &QPushButton::clicked, this, &TfrmFileProps::btnManageServersClick);
+    connect(edtUSBFileRightButton, &QAction::triggered, this, &TfrmFileProps::edtUSBFileRightButtonClick);
+    connect(btnCreate, &QPushButton::clicked, this, &TfrmFileProps::btnCreateClick);
     FitToContents(QSize(480, 420), false);
     RetranslateUi();
 }
@@ -437,6 +513,7 @@ void TfrmFileProps::Load(TPassFile& database, const TCurFile& file, int page) {
     FillPages();
     FLoading = false;
     if (!database.CanModify || file.IsReadOnly || IsServer()) SetReadOnly();
+    ApplyPageVisibility();
     if (page < 0 || page >= PageControl->count() || !PageControl->isTabVisible(page)) page = 0;
     PageControl->setCurrentIndex(page);
     RetranslateUi();
@@ -503,6 +580,7 @@ void TfrmFileProps::FillPages() {
     rbRecycleClick();
     grpEntries->setEnabled(db.CanModify && !IsServer());
     for (int i = 0; i < kEntryTypes; ++i) FTypeBoxes[i]->setChecked((db.InfoClasses >> i) & 1u);
+    LoadBackupPage();
     CountStatistics();
 }
 
@@ -527,8 +605,15 @@ void TfrmFileProps::showEvent(QShowEvent* event) {
     if (FWorkingFile)
         labModified->setText(QString::fromStdString(
             FormatDateTime(ShortDateFormat + " " + LongTimeFormat, FWorkingFile->LastModified)));
-    PageControl->setTabVisible(2, Mode != 1);
+    ApplyPageVisibility();
     TForm::showEvent(event);
+}
+
+void TfrmFileProps::ApplyPageVisibility() {
+    PageControl->setTabVisible(2, Mode != 1);
+    // Server databases get no backups from here.
+    PageControl->setTabVisible(kBackupPage, Mode != 1 && !IsServer());
+    tsBackup->setEnabled(!IsServer());
 }
 
 bool TfrmFileProps::eventFilter(QObject* watched, QEvent* event) {
@@ -551,6 +636,7 @@ void TfrmFileProps::SetReadOnly() {
     for (QPushButton* b : findChildren<QPushButton*>())
         if (b != Button1 && b != Button2) b->setEnabled(false);
     btnIgnored->setEnabled(IsServer());
+    edtUSBFileRightButton->setEnabled(false);
 }
 
 void TfrmFileProps::chkKeepHistoryClick() {
@@ -710,8 +796,11 @@ bool TfrmFileProps::Apply(TPassFile& db, TCurFile& file, bool withPages) {
         for (int i = 0; i < kEntryTypes; ++i)
             if (FTypeBoxes[i]->isChecked()) classes |= 1u << i;
         db.InfoClasses = classes;
-        db.ImageIndex = FTempImageIndex;
-        db.ImageCustom = FTempImageCustom;
+        // A custom icon chosen here does not survive the deletion of the custom icons.
+        if (!(FDeleteCustomIcons && FTempImageCustom)) {
+            db.ImageIndex = FTempImageIndex;
+            db.ImageCustom = FTempImageCustom;
+        }
     }
     bool result = true;
     if (FTempWorkingFileCreated) {
@@ -732,8 +821,145 @@ bool TfrmFileProps::Apply(TPassFile& db, TCurFile& file, bool withPages) {
         result = CommitAuthenticationChange(db, file, oldFile, FNewDatabase,
                                             [&] { return !save || save(file, db); });
     }
-    if (withPages) db.RecycleKeepNumber = rbRecycleDelete->isChecked() ? 0 : seRecycleKeepNumber->value();
+    if (withPages) {
+        StoreBackupPage(db);
+        db.RecycleKeepNumber = rbRecycleDelete->isChecked() ? 0 : seRecycleKeepNumber->value();
+    }
     return result;
+}
+
+// ---- the Backup page
+
+void TfrmFileProps::LoadBackupPage() {
+    const TPassFile& db = *FWorkingFile;
+    chkCreateAuto->setChecked(db.BackupInterval > 0);
+    if (db.BackupInterval > 0) seInterval->setValue(db.BackupInterval);
+    edtUSBFile->setText(QString::fromStdString(db.BackupPath));
+    const TServerItem* chosen = nullptr;
+    if (SettingsContainer && !db.BackupDisplayName.empty()) {
+        const QString wanted = QString::fromStdString(db.BackupDisplayName);
+        TServerItems& servers = SettingsContainer->Servers;
+        for (int i = 0; i < servers.Count() && !chosen; ++i)
+            if (TakesBackups(*servers[i]) &&
+                QString::fromStdString(servers[i]->CombineURL("")).compare(wanted, Qt::CaseInsensitive) == 0)
+                chosen = servers[i];
+    }
+    FillServers(chosen);
+    if (db.BackupLocation == flInternet) {
+        rbFTP->setChecked(true);
+        rbLocal->setChecked(false);
+    } else if (db.BackupLocation == flLocal && !db.BackupPath.empty()) {
+        rbFTP->setChecked(false);
+        rbLocal->setChecked(true);
+    } else {
+        rbFTP->setChecked(!db.BackupDisplayName.empty());
+        rbLocal->setChecked(!db.BackupPath.empty());
+    }
+    chkCreateAutoClick();
+    rbBackupClick();
+}
+
+void TfrmFileProps::FillServers(const TServerItem* select) {
+    cbServers->clear();
+    if (!SettingsContainer) return;
+    TServerItems& servers = SettingsContainer->Servers;
+    int widest = 0, selected = -1;
+    const QFontMetrics metrics(cbServers->font());
+    for (int i = 0; i < servers.Count(); ++i) {
+        if (!TakesBackups(*servers[i])) continue;
+        const QString name = QString::fromStdString(servers[i]->GetDisplayName());
+        cbServers->addItem(name, i);
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+        if (servers[i] == select) selected = cbServers->count() - 1;
+    }
+    cbServers->setCurrentIndex(selected);
+    // The open list is as wide as its longest address.
+    cbServers->view()->setMinimumWidth(widest + 32);
+}
+
+const TServerItem* TfrmFileProps::SelectedServer() const {
+    if (!SettingsContainer || cbServers->currentIndex() < 0) return nullptr;
+    const int i = cbServers->currentData().toInt();
+    return i >= 0 && i < SettingsContainer->Servers.Count() ? SettingsContainer->Servers[i] : nullptr;
+}
+
+void TfrmFileProps::StoreBackupPage(TPassFile& db) {
+    if (rbLocal->isChecked()) db.BackupPath = edtUSBFile->text().toStdString();
+    if (rbFTP->isChecked())
+        if (const TServerItem* server = SelectedServer()) db.BackupDisplayName = server->CombineURL("");
+    if (rbFTP->isChecked() && rbLocal->isChecked()) {
+        db.BackupLocation = flUSB;
+    } else if (rbLocal->isChecked()) {
+        db.BackupLocation = flLocal;
+    } else if (rbFTP->isChecked()) {
+        db.BackupLocation = flInternet;
+    } else {
+        db.BackupLocation = flLocal;
+        db.BackupPath.clear();
+        db.BackupDisplayName.clear();
+    }
+    db.BackupInterval = chkCreateAuto->isChecked() ? seInterval->value() : 0;
+}
+
+void TfrmFileProps::rbBackupClick() {
+    const bool server = rbFTP->isChecked() && !FReadOnly;
+    cbServers->setEnabled(server);
+    btnManageServers->setEnabled(server);
+    edtUSBFile->setEnabled(rbLocal->isChecked() && !FReadOnly);
+    UpdateBackupActions();
+}
+
+void TfrmFileProps::chkCreateAutoClick() {
+    const bool on = chkCreateAuto->isChecked() && !FReadOnly;
+    seInterval->setEnabled(on);
+    lblInterval->setEnabled(on);
+}
+
+void TfrmFileProps::UpdateBackupActions() {
+    const bool server = rbFTP->isChecked() && SelectedServer();
+    const bool folder = rbLocal->isChecked() && !edtUSBFile->text().isEmpty();
+    btnCreate->setEnabled(!FReadOnly && (server || folder));
+}
+
+void TfrmFileProps::btnManageServersClick() {
+    TServerItem* server = const_cast<TServerItem*>(SelectedServer());
+    if (!ManageInternetServers(server)) return;
+    FillServers(server);
+    UpdateBackupActions();
+}
+
+void TfrmFileProps::edtUSBFileRightButtonClick() {
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("BrowseFolderDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    const QFileInfo current(edtUSBFile->text());
+    dialog.setDirectory(current.isDir() ? current.absoluteFilePath() : QDir::homePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    edtUSBFile->setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+}
+
+void TfrmFileProps::btnCreateClick() {
+    try {
+        if (dmStorage) dmStorage->CheckPolicy(kFilePropsSaveRight, false);
+    } catch (const EAbort&) {
+        return;
+    }
+    // The settings stay in the database, even when the dialog is then cancelled.
+    StoreBackupPage(*FWorkingFile);
+    std::string result;
+    std::string fileName = FCurFile.DisplayFileName;
+    const bool created = CreateDatabaseBackup(*FWorkingFile, result, fileName, false);
+    if (auto& changed = DatabaseDialogHooks().DatabaseChanged) changed();
+    if (created) {
+        MessageDlg(FormatText(kFilePropsTexts("IDS_11"), {QString::fromStdString(fileName)}), QMessageBox::Information,
+                   QMessageBox::Ok);
+    } else {
+        QString text = QString::fromStdString(result);
+        text = text.replace(QLatin1String("\r\n"), QLatin1String("\n")).trimmed();
+        MessageDlg(kFilePropsTexts("IDS_10") + u'\n' + text, QMessageBox::Warning, QMessageBox::Ok);
+    }
 }
 
 bool ShowDatabaseProperties(TPassFile& database, TCurFile& file, int page) {

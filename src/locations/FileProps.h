@@ -1,9 +1,11 @@
 // The database properties dialog: description and hint, the database icon,
 // compression, the password history, the recycle bin, the password policy,
-// the entry types offered, the sites the browser add-ons ignore, and the
-// change of authentication. The clean-up commands only mark; they run when
-// the dialog is applied. A change of authentication made here takes effect
-// even when the dialog is then cancelled; everything else is then discarded.
+// the entry types offered, the sites the browser add-ons ignore, the
+// database's own backup targets, and the change of authentication. The
+// clean-up commands only mark; they run when the dialog is applied. A backup
+// made from the dialog keeps its settings in the database at once. A change
+// of authentication made here takes effect even when the dialog is then
+// cancelled; everything else is then discarded.
 #pragma once
 
 #include <memory>
@@ -13,6 +15,7 @@
 #include "database/format/CurFile.h"
 #include "gui/Form.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -27,6 +30,7 @@ class QTabWidget;
 namespace nv {
 
 class TPassFile;
+class TServerItem;
 
 class TfrmFileProps : public TForm {
     Q_OBJECT
@@ -66,6 +70,18 @@ private:
     void imgIconClick();
     void btnChangeAuthClick();
     bool IsServer() const;
+    void ApplyPageVisibility();
+    // The Backup page.
+    void LoadBackupPage();
+    void StoreBackupPage(TPassFile& database);
+    void FillServers(const TServerItem* select);
+    const TServerItem* SelectedServer() const;
+    void rbBackupClick();
+    void chkCreateAutoClick();
+    void UpdateBackupActions();
+    void btnManageServersClick();
+    void edtUSBFileRightButtonClick();
+    void btnCreateClick();
 
     QTabWidget* PageControl;
     QWidget* tsGeneral;
@@ -129,6 +145,18 @@ private:
     QLabel* lblHint;
     QPlainTextEdit* memHint;
     QWidget* tsBackup;
+    QGroupBox* grpBackupLocations;
+    QCheckBox* rbFTP;
+    QComboBox* cbServers;
+    QPushButton* btnManageServers;
+    QCheckBox* rbLocal;
+    QLineEdit* edtUSBFile;
+    QAction* edtUSBFileRightButton;
+    QGroupBox* grpBackupSettings;
+    QCheckBox* chkCreateAuto;
+    QSpinBox* seInterval;
+    QLabel* lblInterval;
+    QPushButton* btnCreate;
     QWidget* tsEntries;
     QGroupBox* grpEntries;
     QCheckBox* FTypeBoxes[11];

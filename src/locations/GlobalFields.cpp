@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "base/SecureMemory.h"
 #include "database/model/PassFile.h"
 #include "gui/MainWindowServices.h"
+#include "gui/PasswordEditXP.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
@@ -48,6 +50,16 @@ constexpr int kIndexRole = Qt::UserRole;
 TDatabaseDialogHooks& DatabaseDialogHooks() {
     static TDatabaseDialogHooks hooks;
     return hooks;
+}
+
+bool FillWithEasyPassword(TPasswordEditXP& password, TPasswordEditXP& retyped) {
+    auto& generate = DatabaseDialogHooks().EasyPasswordGenerator;
+    QString text;
+    if (!generate || !generate(text)) return false;
+    password.SetText(text);
+    retyped.SetText(text);
+    if (!text.isEmpty()) SecureZero(text.data(), size_t(text.size()) * sizeof(QChar));
+    return true;
 }
 
 TfrmGlobalFields::TfrmGlobalFields(QWidget* parent) : TForm(parent) {

@@ -36,7 +36,9 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/VirtualKeyboard.h"
 #include "gui/WidgetUtilities.h"
+#include "locations/DatabaseDialogServices.h"
 #include "locations/ExtKeyGenerator.h"
 #include "locations/PasswordPrompt.h"
 
@@ -102,10 +104,6 @@ public:
         return Acceptable;
     }
 };
-
-QString NewFileLink(const QString& text) {
-    return QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped());
-}
 
 const char* CloudScheme(TFileLocation location) {
     switch (location) {
@@ -192,8 +190,8 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
     sbnEnterPassword = NewToolButton(body, "sbnEnterPassword", QStyle::SP_DialogHelpButton);
     sbnEnterPassword->setFocusPolicy(Qt::NoFocus);
     btnEasyPassword = NewToolButton(body, "btnEasyPassword", QStyle::SP_BrowserReload);
-    // No memorable-password generator is built into this program yet: the button stays hidden.
-    btnEasyPassword->hide();
+    btnEasyPassword->setFocusPolicy(Qt::NoFocus);
+    btnEasyPassword->setVisible(static_cast<bool>(DatabaseDialogHooks().EasyPasswordGenerator));
 
     lblRetypePassword = NewNamed<QLabel>(body, "lblRetypePassword");
     edbRetypePassword = new TPasswordEditXP(body);
@@ -270,9 +268,8 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
     auto* h = new QHBoxLayout(bottom);
     h->setContentsMargins(16, 8, 16, 12);
     lblVKbd = NewNamed<QLabel>(bottom, "lblVKbd");
-    lblVKbd->setTextFormat(Qt::RichText);
-    // No virtual keyboard is built into this program yet: the link stays hidden.
-    lblVKbd->hide();
+    FKeyboard = new TVirtualKeyboardSwitch(this);
+    FKeyboard->BindLink(lblVKbd, [](bool shown) { return kNewFileTexts(shown ? "IDS_5" : "IDS_6"); });
     bbnOk = NewNamed<QPushButton>(bottom, "bbnOk");
     bbnOk->setDefault(true);
     bbnOk->setMinimumSize(88, 26);
@@ -291,6 +288,7 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
     connect(edbEnterPassword, &QLineEdit::textChanged, this, &TfrmNewFile::edbEnterPasswordChange);
     connect(edbListName, &QLineEdit::textChanged, this, &TfrmNewFile::UpdateActions);
     connect(sbnEnterPassword, &QToolButton::clicked, this, &TfrmNewFile::sbtnShowText2Click);
+    connect(btnEasyPassword, &QToolButton::clicked, this, &TfrmNewFile::btnEasyPasswordClick);
     connect(btnExtKeyFile, &QToolButton::clicked, this, &TfrmNewFile::btnExtKeyFileClick);
     connect(btnExtKeyGenerate, &QToolButton::clicked, this, &TfrmNewFile::btnExtKeyGenerateClick);
     connect(bbnOk, &QPushButton::clicked, this, &TfrmNewFile::bbnOkClick);
@@ -305,7 +303,7 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
 void TfrmNewFile::RetranslateUi() {
     ApplyFormTexts(this, kNewFileTexts);
     for (int i = 0; i < 3; ++i) cbAuthenticationType->setItemText(i, kNewFileTexts(kNewFileAuthIds[i]));
-    lblVKbd->setText(NewFileLink(kNewFileTexts("IDS_6")));
+    FKeyboard->UpdateLink();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     FitToContents(kNewFileDesignSize, true);
@@ -339,6 +337,10 @@ QString TfrmNewFile::Hint() const {
 void TfrmNewFile::showEvent(QShowEvent* event) {
     TfrmDialogTemplate::showEvent(event);
     if (!event->spontaneous()) FormShow();
+}
+
+void TfrmNewFile::btnEasyPasswordClick() {
+    FillWithEasyPassword(*edbEnterPassword, *edbRetypePassword);
 }
 
 void TfrmNewFile::FormShow() {

@@ -29,6 +29,7 @@ namespace nv {
 
 class TPasswordEditXP;
 class TServerItem;
+class TVirtualKeyboardSwitch;
 
 class TfrmNewFile : public TfrmDialogTemplate {
     Q_OBJECT
@@ -63,6 +64,7 @@ private:
     void edbEnterPasswordChange();
     void edbEnterPasswordExit();
     void sbtnShowText2Click();
+    void btnEasyPasswordClick();
     void btnExtKeyFileClick();
     void btnExtKeyGenerateClick();
     void UpdateActions();
@@ -100,6 +102,7 @@ private:
 
     TCurFile FCurFile;
     std::vector<std::string> FExistingFiles;
+    TVirtualKeyboardSwitch* FKeyboard;
     bool FMasked = true;
     QString FLastWarning;
     QWidget* FLastWarningControl = nullptr;

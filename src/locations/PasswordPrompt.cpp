@@ -41,8 +41,10 @@
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/Storage.h"
+#include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/VirtualKeyboard.h"
 #include "gui/WaitScreen.h"
 #include "gui/WidgetUtilities.h"
 #include "locations/ExtKeyGenerator.h"
@@ -99,6 +101,9 @@ const TFormTexts kPasswordPromptTexts(
 const char* const kAuthIds[] = {"atPasswordOnly", "atPasswordAndExtKey", "atExtKeyOnly", "atIntegrated", "atAzure"};
 constexpr int kAuthCount = 5;
 const QSize kDesignSize(470, 0);
+// The prompt's result while it waits hidden for the Database Manager.
+constexpr int kDatabaseManagerResult = 2;
+constexpr int kKeyboardImage = 55;
 
 TAzureIdentitySource g_AzureIdentity;
 TDatabaseManagerPrompt g_DatabaseManagerPrompt;
@@ -202,8 +207,12 @@ TfrmPasswordFilePrompt::TfrmPasswordFilePrompt(QWidget* parent) : TfrmDialogTemp
         sbVirtualKbd = NewNamed<QToolButton>(pnlPassword, "sbVirtualKbd");
         sbVirtualKbd->setAutoRaise(true);
         sbVirtualKbd->setFocusPolicy(Qt::NoFocus);
-        // No virtual keyboard is built into this program yet: the button stays hidden.
-        sbVirtualKbd->hide();
+        sbVirtualKbd->setCheckable(true);
+        QIcon keyboard = dmStorage && dmStorage->svgSmall ? dmStorage->svgSmall->Icon(kKeyboardImage) : QIcon();
+        if (keyboard.isNull()) keyboard = QIcon::fromTheme(QStringLiteral("input-keyboard"));
+        sbVirtualKbd->setIcon(keyboard);
+        // Without an image the button shows the keyboard sign.
+        if (keyboard.isNull()) sbVirtualKbd->setText(QStringLiteral("\u2328"));
         g->addWidget(lblPassword, 0, 0);
         g->addWidget(edtPassword, 0, 1);
         g->addWidget(sbVirtualKbd, 0, 2);
@@ -325,7 +334,10 @@ void TfrmPasswordFilePrompt::FormCreate() {
     pnlOffline->hide();
     const int last = LastAuthType >= 0 && LastAuthType < kAuthCount ? LastAuthType : 0;
     cbAuthenticationType->setCurrentIndex(last);
-    FVKbdVisible = VKbdVisible;
+    FKeyboard = new TVirtualKeyboardSwitch(this, VKbdVisible);
+    sbVirtualKbd->setChecked(FKeyboard->Shown());
+    // The keyboard's own showing and hiding set the remembered state.
+    connect(FKeyboard, &TVirtualKeyboardSwitch::Changed, sbVirtualKbd, &QToolButton::setChecked);
     setWindowTitle(ApplicationTitle());
 }
 
@@ -459,6 +471,9 @@ void TfrmPasswordFilePrompt::FormShow() {
     raise();
     activateWindow();
     FocusFirstInput();
+    QTimer::singleShot(0, this, [this] {
+        if (FKeyboard->Shown() && isVisible()) FKeyboard->Show(edtPassword);
+    });
 }
 
 void TfrmPasswordFilePrompt::FormHide() {
@@ -474,7 +489,8 @@ void TfrmPasswordFilePrompt::FormHide() {
             RecentKeyFiles.Insert(0, current);
         }
     }
-    VKbdVisible = FVKbdVisible;
+    VKbdVisible = FKeyboard->Shown();
+    FKeyboard->Hide();
     if (dmStorage) dmStorage->HideBallon();
 }
 
@@ -515,17 +531,14 @@ void TfrmPasswordFilePrompt::btnExtKeyFileClick() {
 }
 
 void TfrmPasswordFilePrompt::btnDBManagerClick() {
-    if (!g_DatabaseManagerPrompt) return;
-    hide();
-    if (g_DatabaseManagerPrompt()) {
-        done(Rejected);
-        return;
-    }
-    show();
+    // Hiding a modal dialog ends its run: the routine shows the Database
+    // Manager and then this prompt again, unless a database was chosen there.
+    if (g_DatabaseManagerPrompt) done(kDatabaseManagerResult);
 }
 
 void TfrmPasswordFilePrompt::sbVirtualKbdClick() {
-    FVKbdVisible = !FVKbdVisible;
+    FKeyboard->Toggle(edtPassword);
+    sbVirtualKbd->setChecked(FKeyboard->Shown());
     edtPassword->setFocus();
 }
 
@@ -727,7 +740,15 @@ std::unique_ptr<TPassFile> ShowPasswordFilePrompt(TCurFile& file) {
             const QRect area = main->screen()->availableGeometry();
             frm.move(area.left() + (area.width() - frm.width()) / 2, area.top() + (area.height() - frm.height()) / 2);
         }
-        if (frm.exec() != QDialog::Accepted) return nullptr;
+        for (;;) {
+            const int result = frm.exec();
+            if (result == kDatabaseManagerResult && !ClosingModalDialogs()) {
+                if (g_DatabaseManagerPrompt() || ClosingModalDialogs()) return nullptr;
+                continue;
+            }
+            if (result != QDialog::Accepted) return nullptr;
+            break;
+        }
         std::unique_ptr<TPassFile> db = frm.TakePassFile();
         if (db) file = frm.FileInfo();
         return db;

@@ -29,6 +29,7 @@ namespace nv {
 
 class TPassFile;
 class TPasswordEditXP;
+class TVirtualKeyboardSwitch;
 
 // The display name of the database chosen last for opening; the Database
 // Manager, the new-database dialog and the main window set it.
@@ -139,7 +140,7 @@ private:
     std::string PassHint;
     std::unique_ptr<TPassFile> FPassFile;
     int64_t FBlockEnd = 0;  // clock time at which the block ends; 0 while none runs
-    bool FVKbdVisible = false;
+    TVirtualKeyboardSwitch* FKeyboard;
 };
 
 // Asks for the authentication of the file at the record's LocalFileName and

@@ -1,5 +1,6 @@
 // The main window's local backups: a rotating set of copies of the open
-// database in the backup folder, newest first.
+// database in the backup folder, newest first; and the database's own dated
+// backups to its backup targets when their interval has passed.
 #include <QAction>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -25,6 +26,7 @@
 #include "gui/Form.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"
+#include "locations/BackupDatabase.h"
 #include "mainwindow/MainWindow.h"
 
 namespace nv {
@@ -84,6 +86,12 @@ void TfrmPassMain::CreateBackupCommands() {
     const qsizetype after = items.indexOf(acSaveListAs);
     QAction* before = after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr;
     miFile->insertActions(before, {acBackup, acRemoteBackup});
+    if (!CreateDatabaseBackup)
+        CreateDatabaseBackup = [](TPassFile& db, bool silent) {
+            std::string result;
+            std::string fileName = CurrentFile.LocalFileName;
+            return ::nv::CreateDatabaseBackup(db, result, fileName, silent);
+        };
 }
 
 void TfrmPassMain::RetranslateBackupCommands() {
@@ -161,8 +169,8 @@ void TfrmPassMain::acBackupExecute(bool byUser) {
 }
 
 void TfrmPassMain::acRemoteBackupExecute() {
-    if (!WorkingFile || !ShowDatabaseProperties) return;
-    if (ShowDatabaseProperties(*WorkingFile, CurrentFile, 4) && !CurrentFile.IsReadOnly) SetModified(true);
+    // The properties on their Backup page: what the dialog applies is taken over as from Properties.
+    acFilePropertiesExecute(4);
 }
 
 }  // namespace nv

@@ -1,9 +1,11 @@
 // The database dialogs the main window's commands open: properties, change
 // of authentication, global fields, shared entries, the reasons and the
 // master-password confirmation; and the hooks those dialogs need of the
-// main window.
+// main window, the master-password prompt's DB Manager button among them.
 #include <QAction>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include "database/crypto/Cipher.h"
 #include "database/model/PassFile.h"
@@ -16,6 +18,7 @@
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
 #include "entries/InternalViewer.h"
+#include "entries/MemorablePasswordDialog.h"
 #include "entries/MultipleObjects.h"
 #include "entries/SecondPassword.h"
 #include "entries/SequenceEditor.h"
@@ -27,6 +30,7 @@
 #include "locations/DatabaseDialogServices.h"
 #include "locations/FileProps.h"
 #include "locations/GlobalFields.h"
+#include "locations/PasswordPrompt.h"
 #include "mainwindow/MainWindow.h"
 #include "server/GrantAccess.h"
 #include "server/Shares.h"
@@ -109,6 +113,41 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     hooks.EditStringList = [this](TStringList& lines, const QString& caption, const QString& text) {
         return EditStringList && EditStringList(lines, caption, text);
     };
+    hooks.SelectIcon = [](int& imageIndex, bool& custom, bool& listsChanged) {
+        return ShowIconSelector(imageIndex, custom, listsChanged);
+    };
+    hooks.IconListsChanged = [this] {
+        LoadImageLists();
+        SetModified(true);
+    };
+    hooks.DatabaseChanged = [this] {
+        if (WorkingFile && !CurrentFile.IsReadOnly) SetModified(true);
+    };
+    hooks.EasyPasswordGenerator = [](QString& password) {
+        QString pattern;
+        return ShowEasyPasswordGenerator(password, pattern);
+    };
+    // The prompt's DB Manager button: the database chosen there opens instead,
+    // once the prompt and the open that asked for it have ended.
+    SetDatabaseManagerPrompt([w = QPointer<TfrmPassMain>(this)] {
+        if (!w || !w->ChooseDatabase) return false;
+        TCurFile record = CurrentFile;
+        record.DisplayFileName = w->FRecentRemote;
+        record.RemoteFileName = w->FRecentRemote;
+        record.Location = static_cast<TFileLocation>(FileLocation);
+        if (!w->ChooseDatabase(record)) return false;
+        QTimer::singleShot(0, w, [w, record] {
+            if (ProgramLocked) {
+                // Unlocking goes to the chosen database instead of the locked one.
+                ClearKey(w->FLockedFile.Key);
+                w->FLockedFile = record;
+                w->acUnlockExecute();
+            } else if (w->CanContinueOnSave()) {
+                w->OpenFileObject(record);
+            }
+        });
+        return true;
+    });
     ConnectCommand(acSharedEntries, [this] {
         if (WorkingFile && CurrentFile.Location == flPWDServer) ShowSharedEntries(*WorkingFile);
     });

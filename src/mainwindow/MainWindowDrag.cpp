@@ -66,6 +66,15 @@ public:
                 return true;
             }
             case QEvent::DragEnter:
+                // A view that refuses the enter gets no moves at all, so a drag that
+                // enters at a place it cannot drop on would never reach a folder of
+                // the view: ours is taken here, the move that follows decides the place.
+                if (Ours(static_cast<QDropEvent*>(event))) {
+                    event->accept();
+                    return true;
+                }
+                event->ignore();
+                return true;
             case QEvent::DragMove: {
                 auto* e = static_cast<QDragMoveEvent*>(event);
                 Qt::DropAction effect = Qt::MoveAction;

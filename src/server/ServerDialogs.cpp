@@ -26,6 +26,7 @@
 #include "gui/PasswordEditXP.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/VirtualKeyboard.h"
 #include "gui/WidgetUtilities.h"
 #include "server/core/ServerProtocol.h"
 
@@ -121,10 +122,6 @@ const TFormTexts kQuestionTexts("TaskDialogCertificate", {
                                                              {"IDS_Always", "Always trust this certificate for this server"},
                                                          });
 
-QString Link(const QString& text) {
-    return QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped());
-}
-
 QPushButton* NewButton(QWidget* parent, const char* name, bool isDefault) {
     auto* b = NewNamed<QPushButton>(parent, name);
     b->setMinimumSize(88, 26);
@@ -167,26 +164,18 @@ std::string TakeText(TPasswordEditXP* edit) {
 
 }  // namespace
 
-// The label shows the one link; the keyboard itself belongs to the desktop layer.
+// The dialog's link to the shared virtual keyboard, for the focused box.
 class TVirtualKeyboardLabel : public QLabel {
 public:
-    explicit TVirtualKeyboardLabel(QWidget* parent) : QLabel(parent) {
+    explicit TVirtualKeyboardLabel(QWidget* parent) : QLabel(parent), FSwitch(new TVirtualKeyboardSwitch(parent)) {
         setObjectName(QStringLiteral("lblVirtualKeyboard"));
-        setTextFormat(Qt::RichText);
-        connect(this, &QLabel::linkActivated, this, [this] {
-            FShown = !FShown;
-            Retranslate();
-        });
+        FSwitch->BindLink(this, [](bool shown) { return kKeyboardTexts(shown ? "IDS_Hide" : "IDS_Show"); });
     }
-    void Retranslate() { setText(Link(kKeyboardTexts(FShown ? "IDS_Hide" : "IDS_Show"))); }
-    // Hiding the dialog hides the keyboard.
-    void HideKeyboard() {
-        FShown = false;
-        Retranslate();
-    }
+    void Retranslate() { FSwitch->UpdateLink(); }
+    void HideKeyboard() { FSwitch->Hide(); }
 
 private:
-    bool FShown = false;
+    TVirtualKeyboardSwitch* FSwitch;
 };
 
 // ---------------------------------------------------------------- sign-in

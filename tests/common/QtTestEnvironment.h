@@ -25,7 +25,9 @@ class TQtTestEnvironment : public ::testing::Environment {
 public:
     explicit TQtTestEnvironment(TQtTestOptions options) : FOptions(std::move(options)) {}
     void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A test that needs the X server runs its program again with NV_TEST_QPA=xcb.
+        const bool other = qEnvironmentVariableIsSet("NV_TEST_QPA");
+        qputenv("QT_QPA_PLATFORM", other ? qgetenv("NV_TEST_QPA") : QByteArray("offscreen"));
         if (FOptions.NoSessionBus) qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
         FArgv[0] = FOptions.ProgramName.data();
         FApp = new QApplication(FArgc, FArgv);

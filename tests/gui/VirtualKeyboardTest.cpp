@@ -201,3 +201,30 @@ TEST_F(VirtualKeyboard, ShowAndHideAnnounceThemselves) {
     EXPECT_EQ(nv::VirtualKeyboard(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// A dialog's keyboard link: a click shows the keyboard for the focused edit,
+// the keyboard's own Close switches the link back, hiding the dialog hides it.
+TEST_F(VirtualKeyboard, ADialogsLinkFollowsTheKeyboard) {
+    auto* link = new QLabel(Form);
+    auto* keyboard = new TVirtualKeyboardSwitch(Form);
+    keyboard->BindLink(link, [](bool shown) { return QString::fromLatin1(shown ? "Hide" : "Show"); });
+    EXPECT_TRUE(link->text().contains(QStringLiteral(">Show<")));
+    Other->setFocus();
+    emit link->linkActivated(QStringLiteral("#"));
+    ASSERT_NE(nv::VirtualKeyboard(), nullptr);
+    EXPECT_TRUE(nv::VirtualKeyboard()->isVisible());
+    EXPECT_EQ(nv::VirtualKeyboard()->TargetForm(), Form);
+    EXPECT_EQ(nv::VirtualKeyboard()->TargetEdit(), Other);
+    EXPECT_TRUE(link->text().contains(QStringLiteral(">Hide<")));
+
+    QTest::mouseClick(nv::VirtualKeyboard()->Label1, Qt::LeftButton);  // the keyboard's Close
+    EXPECT_FALSE(keyboard->Shown());
+    EXPECT_TRUE(link->text().contains(QStringLiteral(">Show<")));
+
+    emit link->linkActivated(QStringLiteral("#"));
+    EXPECT_TRUE(keyboard->Shown());
+    Form->hide();
+    EXPECT_EQ(nv::VirtualKeyboard(), nullptr);
+    EXPECT_FALSE(keyboard->Shown());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

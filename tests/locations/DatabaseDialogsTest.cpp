@@ -1,5 +1,6 @@
 // The reason prompt, the master-password confirmation and the change of
 // authentication, driven as a user would.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -8,6 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+
+#include <functional>
 
 #include "LocationsTestEnv.h"
 #include "base/FilePaths.h"
@@ -19,7 +23,10 @@
 #include "locations/AskPassword.h"
 #include "locations/ChangePass.h"
 #include "locations/ConfirmReason.h"
+#include "locations/DatabaseDialogServices.h"
 #include "locations/ExtKeyGenerator.h"
+#include "locations/NewFile.h"
+#include "gui/VirtualKeyboard.h"
 #include "platform_desktop/MachineIdentity.h"
 
 using namespace nv;
@@ -41,6 +48,8 @@ protected:
         SetCalibratedPBKDF2Iterations(kMinPBKDF2Iterations);
     }
     void TearDown() override {
+        HideVirtualKeyboard();
+        DatabaseDialogHooks() = {};
         CurrentPassFile = nullptr;
         SetCalibratedPBKDF2Iterations(0);
         LocationsTest::TearDown();
@@ -69,6 +78,75 @@ protected:
         return type == ftPSWE ? LoadPassFileFromZipFile(path, key) : LoadPassFileFromFile(path, key);
     }
 };
+
+// ---- what the password dialogs share
+
+// The keyboard link of each dialog types into its focused box and goes with
+// the dialog; the memorable password fills both new-password boxes.
+TEST_F(DatabaseDialogsTest, KeyboardLinksAndTheMemorablePassword) {
+    DatabaseDialogHooks().EasyPasswordGenerator = [](QString& password) {
+        password = QStringLiteral("Tiger lamp 9!");
+        return true;
+    };
+    TPassFile db;
+    const TCurFile file = Record(Dir / "x.pswd");
+    const struct {
+        const char* Name;
+        std::function<QDialog*()> Make;
+        const char* Focused;
+        std::function<void(QDialog*)> Generate;
+        const char* Boxes[2];
+    } cases[] = {
+        {"new database", [] { return new TfrmNewFile; }, "edbRetypePassword",
+         [](QDialog* d) { Find<QToolButton>(d, "btnEasyPassword")->click(); },
+         {"edbEnterPassword", "edbRetypePassword"}},
+        {"change of authentication",
+         [&] {
+             auto* d = new TfrmChangePass;
+             d->Init(db, file);
+             return d;
+         },
+         "edbOldPassword", [](QDialog* d) { Find<QAction>(d, "edbRetypeNewRightButton")->trigger(); },
+         {"edbNewPassword", "edbRetypeNew"}},
+        {"confirmation",
+         [&] {
+             auto* d = new TfrmAskPassword;
+             d->LoadFile(file);
+             return d;
+         },
+         "edbPassword", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::unique_ptr<QDialog> dialog(c.Make());
+        dialog->show();
+        auto* focused = Find<TPasswordEditXP>(dialog.get(), c.Focused);
+        focused->setFocus();
+        auto* link = Find<QLabel>(dialog.get(), "lblVKbd");
+        EXPECT_TRUE(link->isVisibleTo(dialog.get()));
+        EXPECT_TRUE(link->text().contains(QStringLiteral("Show virtual keyboard")));
+        emit link->linkActivated(QStringLiteral("#"));
+        ASSERT_NE(VirtualKeyboard(), nullptr);
+        EXPECT_EQ(VirtualKeyboard()->TargetForm(), dialog.get());
+        EXPECT_EQ(VirtualKeyboard()->TargetEdit(), focused);
+        EXPECT_TRUE(link->text().contains(QStringLiteral("Hide virtual keyboard")));
+        if (c.Generate) {
+            c.Generate(dialog.get());
+            for (const char* box : c.Boxes)
+                EXPECT_EQ(Find<TPasswordEditXP>(dialog.get(), box)->GetText(), QStringLiteral("Tiger lamp 9!")) << box;
+        }
+        dialog->hide();
+        EXPECT_EQ(VirtualKeyboard(), nullptr);
+        EXPECT_TRUE(link->text().contains(QStringLiteral("Show virtual keyboard")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Without a generator its buttons are not offered.
+    DatabaseDialogHooks().EasyPasswordGenerator = nullptr;
+    TfrmNewFile plain;
+    EXPECT_FALSE(Find<QToolButton>(&plain, "btnEasyPassword")->isVisibleTo(&plain));
+    TfrmChangePass wizard;
+    EXPECT_EQ(wizard.findChild<QAction*>(QStringLiteral("edbRetypeNewRightButton")), nullptr);
+}
 
 // ---- reason prompt
 

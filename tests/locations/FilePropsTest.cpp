@@ -1,7 +1,9 @@
 // The database properties dialog and the global fields dialog.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,10 +13,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <filesystem>
+
 #include "LocationsTestEnv.h"
 #include "database/crypto/KeyDerivation.h"
 #include "database/model/PassFile.h"
 #include "database/settings/ProgramSettings.h"
+#include "database/settings/ServerList.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "locations/DatabaseDialogServices.h"
@@ -176,6 +181,173 @@ TEST_F(FilePropsTest, AServerDatabaseIsReadOnlyButForItsIgnoredSites) {
     EXPECT_EQ(settings.SitesToIgnoreStatic.Count(), 1);
     EXPECT_EQ(Db->SitesToIgnore.Count(), 0);
     EXPECT_EQ(Saves, 0);
+}
+
+TEST_F(FilePropsTest, TheDatabaseIconComesFromTheIconSelector) {
+    Prepare();
+    int selectorRuns = 0, listReloads = 0;
+    DatabaseDialogHooks().SelectIcon = [&](int& index, bool& custom, bool& listsChanged) {
+        ++selectorRuns;
+        EXPECT_EQ(index, 4);  // no icon yet: the selector opens on built-in icon 4
+        EXPECT_FALSE(custom);
+        index = 0;
+        custom = true;
+        listsChanged = true;
+        return true;
+    };
+    DatabaseDialogHooks().IconListsChanged = [&] { ++listReloads; };
+    const struct {
+        const char* Name;
+        bool DeleteIcons;
+        int Index;
+        bool Custom;
+    } cases[] = {{"chosen", false, 0, true}, {"chosen, then the custom icons deleted", true, -1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Db->ImageIndex = -1;
+        Db->ImageCustom = false;
+        Db->IconItems.Add();
+        TfrmFileProps frm;
+        frm.Load(*Db, File, 0);
+        Find<QPushButton>(&frm, "imgIcon")->click();
+        if (c.DeleteIcons) {
+            TDialogScript script;
+            script.Then(Answer(QMessageBox::Yes));
+            Find<QPushButton>(&frm, "btnEditIcons")->click();
+        }
+        // The selector's own change of the custom icons reaches the main window at once.
+        EXPECT_EQ(listReloads, selectorRuns);
+        EXPECT_EQ(Db->ImageIndex, -1);  // not before the dialog is applied
+        ASSERT_TRUE(frm.Apply(*Db, File, true));
+        EXPECT_EQ(Db->ImageIndex, c.Index);
+        EXPECT_EQ(Db->ImageCustom, c.Custom);
+    }
+}
+
+// ---- the Backup page
+
+class FilePropsBackupTest : public FilePropsTest {
+protected:
+    void SetUp() override {
+        FilePropsTest::SetUp();
+        SettingsContainer = &Settings;
+        Add(stHTTPS, "www.example.org", "/pub");  // read-only: never offered
+        Add(stFTP, "ftp.example.org", "/backups");
+        Add(stSFTP, "ssh.example.org", "/home/me");
+    }
+    void TearDown() override {
+        SettingsContainer = nullptr;
+        FilePropsTest::TearDown();
+    }
+    void Add(TServerType type, const char* host, const char* path) {
+        TServerItem* s = Settings.Servers.Add();
+        s->ServerType = type;
+        s->SetHost(host);
+        s->Path = path;
+    }
+    TSettingsContainer Settings;
+};
+
+TEST_F(FilePropsBackupTest, ThePageShowsAndStoresTheTargets) {
+    Prepare();
+    const std::string ftp = Settings.Servers[1]->CombineURL("");
+    const struct {
+        const char* Name;
+        TFileLocation Location;
+        const char* Path;
+        std::string Server;
+        bool Ftp, Local;
+    } shown[] = {
+        {"server only", flInternet, "/mnt/b", ftp, true, false},
+        {"folder only", flLocal, "/mnt/b", ftp, false, true},
+        {"both", flUSB, "/mnt/b", ftp, true, true},
+        {"folder setting without a folder", flLocal, "", ftp, true, false},
+        {"an unknown place", flDropbox, "", "", false, false},
+    };
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.Name);
+        Db->BackupLocation = c.Location;
+        Db->BackupPath = c.Path;
+        Db->BackupDisplayName = c.Server;
+        TfrmFileProps frm;
+        frm.Load(*Db, File, 4);
+        EXPECT_EQ(Find<QTabWidget>(&frm, "PageControl")->currentIndex(), 4);
+        EXPECT_EQ(Find<QCheckBox>(&frm, "rbFTP")->isChecked(), c.Ftp);
+        EXPECT_EQ(Find<QCheckBox>(&frm, "rbLocal")->isChecked(), c.Local);
+        EXPECT_EQ(Find<QComboBox>(&frm, "cbServers")->isEnabled(), c.Ftp);
+        EXPECT_EQ(Find<QLineEdit>(&frm, "edtUSBFile")->isEnabled(), c.Local);
+    }
+
+    // The upload servers only; the one named by the address (letter case ignored) is selected.
+    Db->BackupLocation = flInternet;
+    Db->BackupDisplayName = QString::fromStdString(ftp).toUpper().toStdString();
+    Db->BackupInterval = 0;
+    TfrmFileProps frm;
+    frm.Load(*Db, File, 4);
+    auto* servers = Find<QComboBox>(&frm, "cbServers");
+    ASSERT_EQ(servers->count(), 2);
+    EXPECT_EQ(servers->currentText().toStdString(), Settings.Servers[1]->GetDisplayName());
+    EXPECT_FALSE(Find<QSpinBox>(&frm, "seInterval")->isEnabled());
+    EXPECT_EQ(Find<QSpinBox>(&frm, "seInterval")->value(), 7);
+
+    // Storing: the ticked targets and the interval; neither box clears both targets.
+    auto* local = Find<QCheckBox>(&frm, "rbLocal");
+    auto* server = Find<QCheckBox>(&frm, "rbFTP");
+    local->click();
+    Find<QLineEdit>(&frm, "edtUSBFile")->setText(QStringLiteral("/media/stick"));
+    servers->setCurrentIndex(1);
+    Find<QCheckBox>(&frm, "chkCreateAuto")->click();
+    Find<QSpinBox>(&frm, "seInterval")->setValue(14);
+    ASSERT_TRUE(frm.Apply(*Db, File, true));
+    EXPECT_EQ(Db->BackupLocation, flUSB);
+    EXPECT_EQ(Db->BackupPath, "/media/stick");
+    EXPECT_EQ(Db->BackupDisplayName, Settings.Servers[2]->CombineURL(""));
+    EXPECT_EQ(Db->BackupInterval, 14);
+    server->click();
+    local->click();
+    ASSERT_TRUE(frm.Apply(*Db, File, true));
+    EXPECT_EQ(Db->BackupLocation, flLocal);
+    EXPECT_EQ(Db->BackupPath, "");
+    EXPECT_EQ(Db->BackupDisplayName, "");
+}
+
+TEST_F(FilePropsBackupTest, CreateBackupKeepsTheSettingsAndReportsTheOutcome) {
+    Prepare();
+    int changes = 0;
+    DatabaseDialogHooks().DatabaseChanged = [&] { ++changes; };
+    const std::string folder = Dir / "backups";
+    std::filesystem::create_directories(folder);
+    QString success, failure;
+    TDialogScript script;
+    script.Then(OnForm("frmFileProps", [&](QWidget* w) {
+        auto* create = Find<QPushButton>(w, "btnCreate");
+        EXPECT_FALSE(create->isEnabled());  // no target yet
+        Find<QCheckBox>(w, "rbLocal")->click();
+        EXPECT_FALSE(create->isEnabled());  // a folder box without a folder
+        Find<QLineEdit>(w, "edtUSBFile")->setText(QString::fromStdString(folder));
+        EXPECT_TRUE(create->isEnabled());
+        TDialogScript::Later([create] { create->click(); });
+    }));
+    script.Then(Answer(QMessageBox::Ok, &success));
+    script.Then(OnForm("frmFileProps", [&](QWidget* w) {
+        Find<QLineEdit>(w, "edtUSBFile")->setText(QString::fromStdString(folder + "/missing"));
+        ClickLater(w, "btnCreate");
+    }));
+    script.Then(Answer(QMessageBox::Ok, &failure));
+    script.Then(OnForm("frmFileProps", [](QWidget* w) { ClickLater(w, "Button2"); }));
+    EXPECT_FALSE(ShowDatabaseProperties(*Db, File, 4));
+    EXPECT_TRUE(script.Done());
+    std::vector<std::string> made;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.is_regular_file()) made.push_back(e.path().filename().string());
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(success, QStringLiteral("Backup \"%1\" successfully created.").arg(QString::fromStdString(made[0])));
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("Error creating remote backup:\n"))) << failure.toStdString();
+    // Cancelled, yet the settings of the last Create Backup stay, and the main window was told.
+    EXPECT_EQ(Db->BackupPath, folder + "/missing");
+    EXPECT_EQ(Db->BackupLocation, flLocal);
+    EXPECT_GT(Db->LastBackup, 0.0);
+    EXPECT_EQ(changes, 2);
 }
 
 // ---- global fields

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "LocationsTestEnv.h"
 #include "database/crypto/KeyDerivation.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/VirtualKeyboard.h"
 #include "locations/ExtKeyGenerator.h"
 #include "platform_desktop/MachineIdentity.h"
 
@@ -394,4 +396,70 @@ TEST_F(PasswordPrompt, WindowsAndAzureAccountsOpenOnlyWithTheirSignIn) {
     signedIn.Then(Enter(atAzure, {}));
     EXPECT_NE(ShowPasswordFilePrompt(cloudFile), nullptr);
     EXPECT_EQ(ReadFileBytes(theirs.Path), before);
+}
+
+TEST_F(PasswordPrompt, TheDBManagerButtonOpensAnotherDatabaseOrComesBack) {
+    const TSample db = WriteDatabase("family.pswd", atPasswordOnly, "Correct horse", nullptr);
+    CommentsVisible = true;
+    int runs = 0;
+    bool chosen = false;
+    SetDatabaseManagerPrompt([&] {
+        ++runs;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the prompt waits hidden";
+        return chosen;
+    });
+    const auto pressManager = [](QWidget* w) {
+        if (w->objectName() != QStringLiteral("frmPasswordFilePrompt")) return false;
+        auto* button = Find<QToolButton>(w, "btnDBManager");
+        EXPECT_TRUE(button->isVisibleTo(w));
+        TDialogScript::Later([button] { button->click(); });
+        return true;
+    };
+    // Nothing chosen there: the prompt comes back and still opens its database.
+    TDialogScript script;
+    script.Then(pressManager).Then(Enter(atPasswordOnly, QStringLiteral("Correct horse")));
+    TCurFile file = Record(db.Path);
+    EXPECT_NE(ShowPasswordFilePrompt(file), nullptr);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(runs, 1);
+
+    // A database chosen there: the prompt ends as cancelled, the caller opens nothing.
+    chosen = true;
+    TDialogScript again;
+    again.Then(pressManager);
+    TCurFile other = Record(db.Path);
+    EXPECT_EQ(ShowPasswordFilePrompt(other), nullptr);
+    EXPECT_TRUE(again.Done());
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(ModalDialogCount(), 0);
+}
+
+TEST_F(PasswordPrompt, TheKeyboardButtonIsRememberedAcrossShowings) {
+    const TSample db = WriteDatabase("family.pswd", atPasswordOnly, "Correct horse", nullptr);
+    VKbdVisible = true;
+    TfrmPasswordFilePrompt frm;
+    QString error;
+    ASSERT_TRUE(frm.LoadFile(Record(db.Path), error));
+    frm.show();
+    auto* password = Find<TPasswordEditXP>(&frm, "edtPassword");
+    auto* button = Find<QToolButton>(&frm, "sbVirtualKbd");
+    EXPECT_TRUE(button->isVisibleTo(&frm));
+    ASSERT_TRUE(QTest::qWaitFor([] { return VirtualKeyboard() && VirtualKeyboard()->isVisible(); }, 2000));
+    EXPECT_EQ(VirtualKeyboard()->TargetEdit(), password);
+    EXPECT_TRUE(button->isChecked());
+
+    button->click();
+    EXPECT_EQ(VirtualKeyboard(), nullptr);
+    EXPECT_FALSE(button->isChecked());
+    frm.hide();
+    EXPECT_FALSE(VKbdVisible);
+
+    frm.show();
+    button->click();
+    ASSERT_NE(VirtualKeyboard(), nullptr);
+    EXPECT_EQ(VirtualKeyboard()->TargetEdit(), password);
+    frm.hide();
+    EXPECT_TRUE(VKbdVisible);
+    EXPECT_EQ(VirtualKeyboard(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

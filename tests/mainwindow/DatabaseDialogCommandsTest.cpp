@@ -2,6 +2,7 @@
 // program's own wizard and the window's save.
 #include <QAction>
 #include <QComboBox>
+#include <QToolButton>
 
 #include "MainWindowTestEnv.h"
 #include "database/crypto/KeyDerivation.h"
@@ -49,6 +50,53 @@ TEST_F(DatabaseDialogCommands, ChangeOfAuthenticationSavesUnderTheNewKey) {
     const auto back = LoadPassFileFromFile(path, f.KeyFromPassword("New pass 2", nullptr));
     EXPECT_EQ(back->Passwords.Count(), 1);
     EXPECT_NE(back->MPHistoryItems.FindByHash(TMPHistoryItems::GetHash("New pass 2")), nullptr);
+}
+
+// The DB Manager button of the prompt: the database chosen there opens in the
+// place of the one the prompt asked for, also when it asked to unlock.
+TEST_F(DatabaseDialogCommands, ThePromptsDBManagerOpensTheChosenDatabase) {
+    TfrmPassMain& w = Open();
+    w.InstallDatabaseDialogs();
+    const std::string first = WriteDatabase("first.pswd", "pw1");
+    const std::string second = WriteDatabase("second.pswd", "pw2", 2);
+    CommentsVisible = true;
+    std::vector<std::string> choices;
+    w.ChooseDatabase = [&](TCurFile& file) {
+        if (choices.empty()) return false;
+        file = TCurFile{};
+        file.DisplayFileName = file.LocalFileName = choices.front();
+        choices.erase(choices.begin());
+        return true;
+    };
+    const auto manager = [](QWidget* f) {
+        if (f->objectName() != QStringLiteral("frmPasswordFilePrompt")) return false;
+        auto* button = f->findChild<QToolButton*>(QStringLiteral("btnDBManager"));
+        TDialogScript::Later([button] { button->click(); });
+        return true;
+    };
+    const struct {
+        const char* Name;
+        bool Locked;
+        std::string Asked, Chosen, Password;
+    } cases[] = {{"open", false, first, second, "pw2"}, {"unlock", true, second, first, "pw1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Locked) {
+            w.acLockExecute();
+            ASSERT_TRUE(ProgramLocked);
+        }
+        choices = c.Locked ? std::vector<std::string>{c.Chosen} : std::vector<std::string>{c.Asked, c.Chosen};
+        TDialogScript script;
+        script.Then(manager).Then(Enter(QString::fromStdString(c.Password)));
+        if (c.Locked)
+            w.acUnlockExecute();
+        else
+            w.acOpenListExecute();
+        const auto opened = [&] { return script.Done() && WorkingFile && w.CurrentFileName() == c.Chosen; };
+        ASSERT_TRUE(QTest::qWaitFor(opened, 5000));
+        EXPECT_FALSE(ProgramLocked);
+        EXPECT_TRUE(choices.empty());
+    }
 }
 
 }  // namespace

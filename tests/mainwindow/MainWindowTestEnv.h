@@ -22,6 +22,7 @@
 #include "database/model/PassFile.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/InstalledBrowsers.h"
+#include "locations/PasswordPrompt.h"
 #include "mainwindow/MainWindow.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
 #include "platform_desktop/fake/FakeSessionMonitor.h"
@@ -50,6 +51,7 @@ protected:
         SetMainWindowPlatform({});
         ComServerStart = false;
         SetBrowserSources(nullptr);
+        SetDatabaseManagerPrompt({});
         while (ModalDialogCount() > 0) LeaveModalDialog();
         SetClosingModalDialogs(false);  // a session end in one test must not close the next one's prompts
         StorageTest::TearDown();

@@ -20,6 +20,7 @@
 #include "gui/DatabaseManagerServices.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/VirtualKeyboard.h"
 #include "server/ServerSession.h"
 #include "server/core/ServerProtocol.h"
 
@@ -142,6 +143,24 @@ TEST_F(ServerDialogs, SignInLayoutFollowsTheMode) {
     Find<QLineEdit>(&frm, "edPort")->setText(QStringLiteral("1"));
     Find<QLineEdit>(&frm, "edServer")->setText(QStringLiteral("  "));
     EXPECT_FALSE(ok->isEnabled());
+}
+
+// The keyboard link types into the focused box and goes when the dialog hides.
+TEST_F(ServerDialogs, TheKeyboardLinkServesTheFocusedBox) {
+    TServerClient client(Fast(), Desk(), nullptr, nullptr);
+    TfrmServerLogin frm(&client);
+    frm.show();
+    auto* password = Find<TPasswordEditXP>(&frm, "edPassword");
+    password->setFocus();
+    auto* link = Find<QLabel>(&frm, "lblVirtualKeyboard");
+    emit link->linkActivated(QStringLiteral("#"));
+    ASSERT_NE(VirtualKeyboard(), nullptr);
+    EXPECT_EQ(VirtualKeyboard()->TargetEdit(), password);
+    EXPECT_TRUE(link->text().contains(QStringLiteral("Hide virtual keyboard")));
+    frm.hide();
+    EXPECT_EQ(VirtualKeyboard(), nullptr);
+    EXPECT_TRUE(link->text().contains(QStringLiteral("Show virtual keyboard")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ServerDialogs, SignInDialogConnectsAndStoresWhatWasTyped) {

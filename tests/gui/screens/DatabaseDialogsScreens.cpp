@@ -14,10 +14,13 @@
 #include "database/format/CurFile.h"
 #include "database/model/AccessRights.h"
 #include "database/model/PassFile.h"
+#include "database/settings/ProgramSettings.h"
+#include "database/settings/ServerList.h"
 #include "gui/PasswordEditXP.h"
 #include "locations/AskPassword.h"
 #include "locations/ChangePass.h"
 #include "locations/ConfirmReason.h"
+#include "locations/DatabaseDialogServices.h"
 #include "locations/FileProps.h"
 #include "locations/GlobalFields.h"
 #include "server/GrantAccess.h"
@@ -101,7 +104,13 @@ QWidget* OpenAskPassword(TAuthenticationType auth) {
 
 const TScreenRegistration kAskPassword({"TfrmAskPassword", [] { return OpenAskPassword(atPasswordAndExtKey); }, {}});
 
+// The memorable-password buttons show where a generator is installed.
+void OfferGenerator() {
+    DatabaseDialogHooks().EasyPasswordGenerator = [](QString&) { return false; };
+}
+
 QWidget* OpenChangePass(int page) {
+    OfferGenerator();
     auto* w = new TfrmChangePass;
     w->Init(SampleDatabase(), SampleFile(atPasswordOnly));
     w->show();
@@ -138,6 +147,37 @@ const TScreenRegistration kPropsContent({"TfrmFileProps-content", [] { return Op
 const TScreenRegistration kPropsAdvanced({"TfrmFileProps-advanced", [] { return OpenFileProps(2); }, {}});
 const TScreenRegistration kPropsNotes({"TfrmFileProps-notes", [] { return OpenFileProps(3); }, {}});
 const TScreenRegistration kPropsEntries({"TfrmFileProps-entries", [] { return OpenFileProps(5); }, {}});
+
+// The Backup page with two servers of the program (one of them read-only, so not offered) and a folder.
+TSettingsContainer g_BackupSettings;
+TSettingsContainer* g_SettingsBefore = nullptr;
+
+QWidget* OpenBackupPage() {
+    if (g_BackupSettings.Servers.Count() == 0) {
+        for (auto [type, host] : {std::pair{stFTP, "ftp.example.org"}, std::pair{stHTTPS, "www.example.org"},
+                                  std::pair{stWebDAVs, "dav.example.org"}}) {
+            TServerItem* s = g_BackupSettings.Servers.Add();
+            s->ServerType = type;
+            s->SetHost(host);
+            s->Path = "/backups";
+        }
+    }
+    g_SettingsBefore = SettingsContainer;
+    SettingsContainer = &g_BackupSettings;
+    TPassFile& db = SampleDatabase();
+    db.BackupLocation = flUSB;
+    db.BackupPath = "/media/anna/STICK/Backups";
+    db.BackupDisplayName = g_BackupSettings.Servers[2]->CombineURL("");
+    db.BackupInterval = 14;
+    return OpenFileProps(4);
+}
+
+void CloseBackupPage(QWidget* w) {
+    delete w;
+    SettingsContainer = g_SettingsBefore;
+}
+
+const TScreenRegistration kPropsBackup({"TfrmFileProps-backup", OpenBackupPage, CloseBackupPage});
 
 QWidget* OpenGrant(int page) {
     SetSharingServer(&g_Server);

@@ -14,6 +14,7 @@
 #include "database/model/PassFile.h"
 #include "gui/PasswordEditXP.h"
 #include "locations/ExtKeyGenerator.h"
+#include "locations/DatabaseDialogServices.h"
 #include "locations/NewFile.h"
 #include "locations/PasswordPrompt.h"
 
@@ -47,6 +48,8 @@ QWidget* OpenPrompt(TAuthenticationType auth, bool details, bool offline) {
     file.DisplayFileName = "/home/anna/Documents/Norvane/Family.pswd";
     file.Location = offline ? flPWDServer : flLocal;
     file.Offline = offline;
+    // The DB Manager button shows where the main window offers its Database Manager.
+    SetDatabaseManagerPrompt([] { return false; });
     auto* w = new TfrmPasswordFilePrompt;
     QString error;
     w->LoadFile(file, error);
@@ -57,6 +60,7 @@ QWidget* OpenPrompt(TAuthenticationType auth, bool details, bool offline) {
 void ClosePrompt(QWidget* w) {
     CommentsVisible = false;
     delete w;
+    SetDatabaseManagerPrompt({});
 }
 
 const TScreenRegistration kPrompt({"TfrmPasswordFilePrompt", [] { return OpenPrompt(atPasswordOnly, false, false); },
@@ -78,6 +82,8 @@ const TScreenRegistration kKeyGenerator({"TfrmExtKeyGenerator",
                                          {}});
 
 QWidget* OpenNewFile(int auth) {
+    // The memorable-password button shows where a generator is installed.
+    DatabaseDialogHooks().EasyPasswordGenerator = [](QString&) { return false; };
     auto* w = new TfrmNewFile;
     TCurFile file;
     file.LocalFileName = "/home/anna/Documents/Norvane";
