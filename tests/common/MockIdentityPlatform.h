@@ -12,6 +12,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,15 +33,16 @@ class TMockIdentityPlatform {
 public:
     TMockIdentityPlatform()
         : FKey(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256")),
-          FServer([this](const TMockRequest& r) { return Answer(r); }) {}
+          FServer(std::make_unique<TMockHttpServer>([this](const TMockRequest& r) { return Answer(r); })) {}
     ~TMockIdentityPlatform() {
         JoinBrowser();
+        FServer.reset();  // no request may meet a freed key
         EVP_PKEY_free(FKey);
     }
     TMockIdentityPlatform(const TMockIdentityPlatform&) = delete;
     TMockIdentityPlatform& operator=(const TMockIdentityPlatform&) = delete;
 
-    std::string URL() const { return FServer.URL(); }
+    std::string URL() const { return FServer->URL(); }
     // The public key that checks the access tokens (the test server's --azure-key).
     std::string WriteKey(const std::string& file) const {
         WritePublicKeyPem(file, FKey);
@@ -191,7 +193,7 @@ private:
     std::map<std::string, TCode> FCodes;
     std::map<std::string, TMockAzureUser> FAccess, FRefresh;
     int FCounter = 0, FRefreshGrants = 0;
-    TMockHttpServer FServer;
+    std::unique_ptr<TMockHttpServer> FServer;
 };
 
 }  // namespace nvtest

@@ -73,6 +73,11 @@ protected:
     void TearDown() override {
         SetAzureSignIn(nullptr);
         Idp.JoinBrowser();
+        // The sign-in dialog writes these back when it closes.
+        SignOnMode = FSignOnMode;
+        ServerAddress = FServerAddress;
+        ServerPort = FServerPort;
+        ServerLogin = FServerLogin;
     }
     void SetUpAccount(TAzureAccount& account) {
         TNVGraphConnector& c = account.Connector();
@@ -97,6 +102,12 @@ protected:
     AzurePrompts Prompts;
     TCertificateTrustStore Store;
     TNVCertChainEngine Engine{&Store};
+
+private:
+    const int FSignOnMode = SignOnMode;
+    const std::string FServerAddress = ServerAddress;
+    const int FServerPort = ServerPort;
+    const std::string FServerLogin = ServerLogin;
 };
 TestPki* AzureSignIn::Pki = nullptr;
 
