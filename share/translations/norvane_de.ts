@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>TAzureSignIn</name>
+        <message id="TAzureSignIn.txtWait">
+            <source>Please sign in with your Azure AD account in your default browser.</source>
+            <translation>Bitte melden Sie sich in Ihrem Standardbrowser mit Ihrem Azure AD-Konto an.</translation>
+        </message>
+        <message id="TAzureSignIn.txtSignedIn">
+            <source>You are signed in with your Azure AD account.</source>
+            <translation>Sie sind mit Ihrem Azure AD-Konto angemeldet.</translation>
+        </message>
+        <message id="TAzureSignIn.txtReturn">
+            <source>You can close this browser window and return to %s.</source>
+            <translation>Sie können dieses Browserfenster schließen und zu %s zurückkehren.</translation>
+        </message>
+        <message id="TAzureSignIn.txtFailed">
+            <source>The Azure AD sign-in did not succeed.</source>
+            <translation>Die Anmeldung bei Azure AD ist nicht gelungen.</translation>
+        </message>
+    </context>
+    <context>
         <name>TEditorTools</name>
         <message id="TEditorTools.txtRunProgram">
             <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
@@ -1752,6 +1771,10 @@ oder klicken Sie auf „Passwortvorschlag abbrechen“, um den Modus zu beenden.
         <message id="TfrmChangePass.txtInvalLAK">
             <source>Incorrect old master password and/or external key file.</source>
             <translation>Altes Master-Passwort und/oder externe Schlüsseldatei falsch.</translation>
+        </message>
+        <message id="TfrmChangePass.txtNoSignIn">
+            <source>The account that protects this database is not signed in here.</source>
+            <translation>Das Konto, das diese Datenbank schützt, ist hier nicht angemeldet.</translation>
         </message>
         <message id="TfrmChangePass.txtNoPassword">
             <source>Please enter a password.</source>
@@ -7309,6 +7332,10 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmPasswordFilePrompt.txtNoAzureSignIn">
             <source>This database is protected by the Azure AD account of its owner. This program cannot sign in to Azure AD here, so the database cannot be opened. The database has not been changed.</source>
             <translation>Diese Datenbank ist durch das Azure AD-Konto ihres Besitzers geschützt. Dieses Programm kann sich hier nicht bei Azure AD anmelden, daher lässt sich die Datenbank nicht öffnen. Die Datenbank wurde nicht verändert.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoAzureAccount">
+            <source>This database is protected by the Azure AD account of its owner, and the Azure AD account signed in here does not open it, or the sign-in did not succeed. The database has not been changed.</source>
+            <translation>Diese Datenbank ist durch das Azure AD-Konto ihres Besitzers geschützt, und das hier angemeldete Azure AD-Konto öffnet sie nicht, oder die Anmeldung ist nicht gelungen. Die Datenbank wurde nicht verändert.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
     <context>
+        <name>TAzureSignIn</name>
+        <message id="TAzureSignIn.txtWait">
+            <source>Please sign in with your Azure AD account in your default browser.</source>
+            <translation>Inicie sesión con su cuenta de Azure AD en su navegador predeterminado.</translation>
+        </message>
+        <message id="TAzureSignIn.txtSignedIn">
+            <source>You are signed in with your Azure AD account.</source>
+            <translation>Ha iniciado sesión con su cuenta de Azure AD.</translation>
+        </message>
+        <message id="TAzureSignIn.txtReturn">
+            <source>You can close this browser window and return to %s.</source>
+            <translation>Puede cerrar esta ventana del navegador y volver a %s.</translation>
+        </message>
+        <message id="TAzureSignIn.txtFailed">
+            <source>The Azure AD sign-in did not succeed.</source>
+            <translation>No se pudo iniciar sesión en Azure AD.</translation>
+        </message>
+    </context>
+    <context>
         <name>TEditorTools</name>
         <message id="TEditorTools.txtRunProgram">
             <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
@@ -1752,6 +1771,10 @@ o haga clic en &quot;Cancelar sugerencia de contraseña&quot; para salir.</trans
         <message id="TfrmChangePass.txtInvalLAK">
             <source>Incorrect old master password and/or external key file.</source>
             <translation>Contraseña maestra anterior y/o archivo de clave externo incorrectos.</translation>
+        </message>
+        <message id="TfrmChangePass.txtNoSignIn">
+            <source>The account that protects this database is not signed in here.</source>
+            <translation>La cuenta que protege esta base de datos no ha iniciado sesión aquí.</translation>
         </message>
         <message id="TfrmChangePass.txtNoPassword">
             <source>Please enter a password.</source>
@@ -7309,6 +7332,10 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmPasswordFilePrompt.txtNoAzureSignIn">
             <source>This database is protected by the Azure AD account of its owner. This program cannot sign in to Azure AD here, so the database cannot be opened. The database has not been changed.</source>
             <translation>Esta base de datos está protegida por la cuenta de Azure AD de su propietario. Este programa no puede iniciar sesión en Azure AD aquí, por lo que la base de datos no se puede abrir. La base de datos no se ha modificado.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoAzureAccount">
+            <source>This database is protected by the Azure AD account of its owner, and the Azure AD account signed in here does not open it, or the sign-in did not succeed. The database has not been changed.</source>
+            <translation>Esta base de datos está protegida por la cuenta de Azure AD de su propietario, y la cuenta de Azure AD con la que se ha iniciado sesión aquí no la abre, o no se pudo iniciar sesión. La base de datos no se ha modificado.</translation>
         </message>
     </context>
     <context>

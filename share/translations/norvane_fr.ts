@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>TAzureSignIn</name>
+        <message id="TAzureSignIn.txtWait">
+            <source>Please sign in with your Azure AD account in your default browser.</source>
+            <translation>Veuillez vous connecter avec votre compte Azure AD dans votre navigateur par défaut.</translation>
+        </message>
+        <message id="TAzureSignIn.txtSignedIn">
+            <source>You are signed in with your Azure AD account.</source>
+            <translation>Vous êtes connecté avec votre compte Azure AD.</translation>
+        </message>
+        <message id="TAzureSignIn.txtReturn">
+            <source>You can close this browser window and return to %s.</source>
+            <translation>Vous pouvez fermer cette fenêtre du navigateur et revenir à %s.</translation>
+        </message>
+        <message id="TAzureSignIn.txtFailed">
+            <source>The Azure AD sign-in did not succeed.</source>
+            <translation>La connexion à Azure AD a échoué.</translation>
+        </message>
+    </context>
+    <context>
         <name>TEditorTools</name>
         <message id="TEditorTools.txtRunProgram">
             <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
@@ -1752,6 +1771,10 @@ ou cliquez sur « Annuler la suggestion de mot de passe » pour quitter.</transl
         <message id="TfrmChangePass.txtInvalLAK">
             <source>Incorrect old master password and/or external key file.</source>
             <translation>Ancien mot de passe principal et/ou fichier clé externe incorrect.</translation>
+        </message>
+        <message id="TfrmChangePass.txtNoSignIn">
+            <source>The account that protects this database is not signed in here.</source>
+            <translation>Le compte qui protège cette base de données n'est pas connecté ici.</translation>
         </message>
         <message id="TfrmChangePass.txtNoPassword">
             <source>Please enter a password.</source>
@@ -7309,6 +7332,10 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmPasswordFilePrompt.txtNoAzureSignIn">
             <source>This database is protected by the Azure AD account of its owner. This program cannot sign in to Azure AD here, so the database cannot be opened. The database has not been changed.</source>
             <translation>Cette base de données est protégée par le compte Azure AD de son propriétaire. Ce programme ne peut pas se connecter à Azure AD ici ; la base de données ne peut donc pas être ouverte. La base de données n'a pas été modifiée.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoAzureAccount">
+            <source>This database is protected by the Azure AD account of its owner, and the Azure AD account signed in here does not open it, or the sign-in did not succeed. The database has not been changed.</source>
+            <translation>Cette base de données est protégée par le compte Azure AD de son propriétaire ; le compte Azure AD connecté ici ne l'ouvre pas, ou la connexion a échoué. La base de données n'a pas été modifiée.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
     <context>
+        <name>TAzureSignIn</name>
+        <message id="TAzureSignIn.txtWait">
+            <source>Please sign in with your Azure AD account in your default browser.</source>
+            <translation>Meld u in uw standaardbrowser aan met uw Azure AD-account.</translation>
+        </message>
+        <message id="TAzureSignIn.txtSignedIn">
+            <source>You are signed in with your Azure AD account.</source>
+            <translation>U bent aangemeld met uw Azure AD-account.</translation>
+        </message>
+        <message id="TAzureSignIn.txtReturn">
+            <source>You can close this browser window and return to %s.</source>
+            <translation>U kunt dit browservenster sluiten en terugkeren naar %s.</translation>
+        </message>
+        <message id="TAzureSignIn.txtFailed">
+            <source>The Azure AD sign-in did not succeed.</source>
+            <translation>Het aanmelden bij Azure AD is niet gelukt.</translation>
+        </message>
+    </context>
+    <context>
         <name>TEditorTools</name>
         <message id="TEditorTools.txtRunProgram">
             <source>&quot;%s&quot; is a program or script. Do you really want to run it?</source>
@@ -1752,6 +1771,10 @@ of klik op &quot;Wachtwoord voorstellen annuleren&quot; om af te sluiten.</trans
         <message id="TfrmChangePass.txtInvalLAK">
             <source>Incorrect old master password and/or external key file.</source>
             <translation>Onjuist oud hoofdwachtwoord en/of extern sleutelbestand.</translation>
+        </message>
+        <message id="TfrmChangePass.txtNoSignIn">
+            <source>The account that protects this database is not signed in here.</source>
+            <translation>Het account dat deze database beveiligt, is hier niet aangemeld.</translation>
         </message>
         <message id="TfrmChangePass.txtNoPassword">
             <source>Please enter a password.</source>
@@ -7309,6 +7332,10 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmPasswordFilePrompt.txtNoAzureSignIn">
             <source>This database is protected by the Azure AD account of its owner. This program cannot sign in to Azure AD here, so the database cannot be opened. The database has not been changed.</source>
             <translation>Deze database is beveiligd met het Azure AD-account van de eigenaar. Dit programma kan zich hier niet bij Azure AD aanmelden, dus de database kan niet worden geopend. De database is niet gewijzigd.</translation>
+        </message>
+        <message id="TfrmPasswordFilePrompt.txtNoAzureAccount">
+            <source>This database is protected by the Azure AD account of its owner, and the Azure AD account signed in here does not open it, or the sign-in did not succeed. The database has not been changed.</source>
+            <translation>Deze database is beveiligd met het Azure AD-account van de eigenaar; het hier aangemelde Azure AD-account opent hem niet, of het aanmelden is niet gelukt. De database is niet gewijzigd.</translation>
         </message>
     </context>
     <context>

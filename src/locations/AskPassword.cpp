@@ -273,16 +273,22 @@ void TfrmAskPassword::cbExtKeyFileButtonClick() {
     if (!chosen.isEmpty()) cbExtKeyFile->setEditText(chosen);
 }
 
+bool SignedInAccountOpens(const TCurFile& file) {
+    if (file.AuthType != atIntegrated && file.AuthType != atAzure) return false;
+    bool same = false;
+    try {
+        TKey256 key = file.AuthType == atIntegrated ? GetUserSidKey() : GetAzureDatabaseKey();
+        same = SameKey(key, file.Key);
+        ClearKey(key);
+    } catch (const std::exception&) {
+    }
+    return same;
+}
+
 bool ConfirmMasterPassword(const TCurFile& file) {
-    // The account of a Windows-account database is checked without a dialog.
+    // The account of a Windows- or Azure-account database is checked without a dialog.
     if (file.AuthType == atIntegrated || file.AuthType == atAzure) {
-        bool same = false;
-        try {
-            TKey256 key = file.AuthType == atIntegrated ? GetUserSidKey() : GetAzureDatabaseKey();
-            same = SameKey(key, file.Key);
-            ClearKey(key);
-        } catch (const std::exception&) {
-        }
+        const bool same = SignedInAccountOpens(file);
         if (!same) MessageDlg(kAskPasswordTexts("txtNoSignIn"), QMessageBox::Warning, QMessageBox::Ok);
         return same;
     }

@@ -74,5 +74,8 @@ private:
 // file alone asks for the key file; a database of the account signed in here
 // checks that account, one of an Azure AD account that account's sign-in.
 bool ConfirmMasterPassword(const TCurFile& file);
+// Whether the account signed in here (the Windows account, or the Azure AD
+// sign-in) makes the key of a database that such an account protects.
+bool SignedInAccountOpens(const TCurFile& file);
 
 }  // namespace nv

@@ -38,6 +38,7 @@
 #include "gui/Texts.h"
 #include "gui/VirtualKeyboard.h"
 #include "gui/WidgetUtilities.h"
+#include "locations/AskPassword.h"
 #include "locations/DatabaseDialogServices.h"
 #include "locations/ExtKeyGenerator.h"
 
@@ -81,6 +82,7 @@ const TFormTexts kChangePassTexts("TfrmChangePass", {
     {"OpenKeyDialog.Filter", "Key files (*.nvk)|*.nvk|All Files (*.*)|*.*"},
     {"txtInvalExtKey", "The new key file is invalid."},
     {"txtInvalLAK", "Incorrect old master password and/or external key file."},
+    {"txtNoSignIn", "The account that protects this database is not signed in here."},
     {"txtNoPassword", "Please enter a password."},
     {"txtLAKRetype", "The entered new passwords do not coincide."},
     {"txtDocumentsError", "Error saving the documents storage."},
@@ -471,6 +473,12 @@ int TfrmChangePass::GoForward() {
 
 int TfrmChangePass::ProveCurrent() {
     const int auth = static_cast<int>(FCurFile.AuthType);
+    // A Windows- or Azure-account database: its account signed in here is the proof.
+    if (auth == atIntegrated || auth == atAzure) {
+        if (SignedInAccountOpens(FCurFile)) return 1;
+        Warn(nullptr, kChangePassTexts("txtNoSignIn"));
+        return 0;
+    }
     TKey256 extKey{};
     const bool withKeyFile = auth == atPasswordAndExtKey || auth == atExtKeyOnly;
     if (withKeyFile) {

@@ -46,12 +46,7 @@ int ProviderOf(TFileLocation location) {
 std::string AnswerPage(bool success) {
     const QString title = kCloudTexts(success ? "IDS_46" : "IDS_52");
     const QString text = success ? FormatText(kCloudTexts("IDS_49"), {ApplicationTitle()}) : kCloudTexts("IDS_23");
-    return QStringLiteral(
-               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-               "<body style=\"font-family:sans-serif\"><div style=\"margin:10%% auto;width:40%%;padding:1em;"
-               "border:5px solid #1f6fb5;text-align:center\"><h1>%1</h1><p>%2</p></div></body></html>")
-        .arg(title.toHtmlEscaped(), text.toHtmlEscaped())
-        .toStdString();
+    return RedirectAnswerPage(title, text);
 }
 
 TServerItem* ServerAt(int index) {
@@ -67,6 +62,15 @@ bool StartsWithText(const std::string& text, const char* prefix) {
 }
 
 }  // namespace
+
+std::string RedirectAnswerPage(const QString& title, const QString& text) {
+    return QStringLiteral(
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+               "<body style=\"font-family:sans-serif\"><div style=\"margin:10%% auto;width:40%%;padding:1em;"
+               "border:5px solid #1f6fb5;text-align:center\"><h1>%1</h1><p>%2</p></div></body></html>")
+        .arg(title.toHtmlEscaped(), text.toHtmlEscaped())
+        .toStdString();
+}
 
 std::vector<TInternetServerInfo> TTransferInternetLocations::Servers() {
     std::vector<TInternetServerInfo> out;

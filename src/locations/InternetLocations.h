@@ -5,6 +5,8 @@
 // redirect, with the progress window's Cancel ending the wait.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -60,5 +62,8 @@ private:
 // profile's combined address of the file). False when no profile has it and
 // it is no http(s) address.
 bool ResolveInternetRecord(TCurFile& file);
+
+// The page the browser shows once a sign-in's redirect arrived.
+std::string RedirectAnswerPage(const QString& title, const QString& text);
 
 }  // namespace nv

@@ -96,6 +96,9 @@ const TFormTexts kPasswordPromptTexts(
         {"txtNoAzureSignIn",
          "This database is protected by the Azure AD account of its owner. This program cannot sign in to Azure AD "
          "here, so the database cannot be opened. The database has not been changed."},
+        {"txtNoAzureAccount",
+         "This database is protected by the Azure AD account of its owner, and the Azure AD account signed in here "
+         "does not open it, or the sign-in did not succeed. The database has not been changed."},
     });
 
 const char* const kAuthIds[] = {"atPasswordOnly", "atPasswordAndExtKey", "atExtKeyOnly", "atIntegrated", "atAzure"};
@@ -610,7 +613,9 @@ void TfrmPasswordFilePrompt::done(int result) {
 
     TTaskDialog dialog;
     dialog.Caption = ApplicationTitle();
-    dialog.Text = kPasswordPromptTexts(entry == atIntegrated ? "txtNoWindowsSignIn" : "ID_WrongPassOrExtFile");
+    dialog.Text = kPasswordPromptTexts(entry == atIntegrated ? "txtNoWindowsSignIn"
+                                       : entry == atAzure    ? "txtNoAzureAccount"
+                                                             : "ID_WrongPassOrExtFile");
     dialog.MainIcon = TTaskDialog::tdiWarning;
     dialog.CommonButtons = TTaskDialog::tcbClose;
     dialog.Execute();

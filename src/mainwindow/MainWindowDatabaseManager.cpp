@@ -2,6 +2,7 @@
 // hooks reach this window and the enterprise-server session.
 #include <QFileDialog>
 
+#include "app/AzureSignIn.h"
 #include "base/FilePaths.h"
 #include "database/model/PassFile.h"
 #include "entries/ImagesEditor.h"
@@ -32,6 +33,8 @@ public:
     std::string Host() override { return ServerSession() ? ServerSession()->Client().Host() : std::string(); }
     bool SignIn() override { return ProgramServerSession().LoginToPWDServer(false); }
     void SignOut() override {
+        // The Azure AD sign-in ends with it: its tokens are forgotten, its sign-out page opens.
+        if (IAzureSignIn* azure = InstalledAzureSignIn()) azure->SignOut();
         if (ServerSession()) ServerSession()->Client().DisconnectFromServer();
     }
     void ChangePassword() override {

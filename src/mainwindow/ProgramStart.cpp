@@ -31,6 +31,7 @@
 #include "gui/Storage.h"
 #include "locations/PasswordPrompt.h"
 #include "locations/DatabaseManager.h"
+#include "locations/ProgramAzureAccount.h"
 #include "mainwindow/AutomationHost.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowOptions.h"
@@ -185,6 +186,7 @@ int RunNorvane(int argc, char** argv) {
     window->InstallServerRequests();
     InstallOptionsDialogs(*window);
     window->InstallDatabaseManager();
+    InstallProgramAzureAccount();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window->SetSearchDialog(ShowSearchDialog);
     window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };
@@ -234,6 +236,7 @@ int RunNorvane(int argc, char** argv) {
     server->Stop();
     EntryEditorDialogs().CopyItemFieldToClipboard = nullptr;
     ReleaseDatabaseManagerForm();
+    ReleaseProgramAzureAccount();
     // Destroying the window writes the settings; only then may a new instance start.
     window.reset();
     menus.reset();

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "app/AzureSignIn.h"
 #include "app/SettingsKeys.h"
 #include "base/SecureMemory.h"
 #include "gui/Form.h"
@@ -230,6 +231,13 @@ TfrmServerLogin::TfrmServerLogin(TServerClient* client, QWidget* parent) : TfrmD
     connect(btnClearUserName, &QToolButton::clicked, this, &TfrmServerLogin::btnClearUserNameClick);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    HasAzureRefreshToken = [] { return InstalledAzureSignIn() && InstalledAzureSignIn()->HasRefreshToken(); };
+    AzureUserPrincipalName = [] {
+        return InstalledAzureSignIn() ? InstalledAzureSignIn()->UserPrincipalName() : std::string();
+    };
+    AzureSignOut = [] {
+        if (IAzureSignIn* azure = InstalledAzureSignIn()) azure->SignOut();
+    };
     FormCreate();
     RetranslateUi();
 }
@@ -273,8 +281,9 @@ void TfrmServerLogin::ApplyModeLayout() {
 }
 
 void TfrmServerLogin::btnClearUserNameClick() {
-    // The Azure AD tokens live with the sign-in of that mode; here the box only.
-    if (!edLogin->text().isEmpty()) edLogin->clear();
+    if (edLogin->text().isEmpty()) return;
+    edLogin->clear();
+    if (AzureSignOut) AzureSignOut();
 }
 
 void TfrmServerLogin::showEvent(QShowEvent* event) {

@@ -36,9 +36,11 @@ public:
     explicit TfrmServerLogin(TServerClient* client, QWidget* parent = nullptr);
 
     // The user row of mode 2 shows while the Azure AD sign-in holds a
-    // refresh token; none here until that sign-in exists.
+    // refresh token (by default the installed sign-in's).
     std::function<bool()> HasAzureRefreshToken;
     std::function<std::string()> AzureUserPrincipalName;
+    // The clear button of mode 2: the sign-in forgets its tokens and signs out.
+    std::function<void()> AzureSignOut;
 
     void done(int result) override;
     void reject() override;

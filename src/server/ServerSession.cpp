@@ -210,6 +210,8 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
         TServerKeyMaterial m;
         m.Password = FClient->GetServerPassword();
         m.UserSid = FClient->Workstation().UserSid;
+        m.AzureUserId = FClient->AzureUserId();
+        m.AzureUserPrincipal = FClient->AzureUserPrincipal();
         return m;
     };
     FDatabases->LastSyncDay = [] { return static_cast<int>(AutoSyncServerFilesLastCheck); };

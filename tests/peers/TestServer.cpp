@@ -8,6 +8,7 @@
 //                  [--no-trust] [--force-change] [--curve NID]
 //                  [--hostile oversize|garbage|stall|undecodable|silent|refuse-key]
 //                  [--log FILE] [--gss-keytab F]
+//                  [--azure-key PEM [--azure-audience A] [--azure-answer 91684]]
 //                  and the database switches of TestServerDatabases.h
 //                  [--databases DIR [--db-password P] [--alias NAME=FILE]]
 //
@@ -26,6 +27,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 #include <fstream>
@@ -51,6 +53,7 @@
 #include "server/core/DataPacket.h"
 #include "server/core/KeyAgreement.h"
 #include "server/core/ServerProtocol.h"
+#include "TestJwt.h"
 #include "TestServerDatabases.h"
 #include "TestServerGss.h"
 
@@ -136,11 +139,13 @@ bool ReadPacket(Peer& peer, const TKey256& key, TCSDataPacket& packet) {
     return true;
 }
 
-// The sign-in answer with the two-factor and password-change rules.
+// The sign-in answer with the two-factor and password-change rules; a
+// success carries okText (the Azure AD tenant), a refusal the reason.
 void AnswerSignIn(Peer& peer, const TKey256& key, uint32_t type, const std::string& json, bool identityOk,
-                  bool& signedIn) {
+                  bool& signedIn, const std::string& okText = {},
+                  const std::string& refusal = "Invalid user name or password.") {
     Log(std::to_string(type) + " " + json);
-    if (!identityOk) return Answer(peer, key, type, 4, "Invalid user name or password.");
+    if (!identityOk) return Answer(peer, key, type, 4, refusal);
     if (Has("code")) {
         const std::string want = "\"code\":\"" + Arg("code") + "\"";
         if (json.find(want) == std::string::npos) {
@@ -151,7 +156,29 @@ void AnswerSignIn(Peer& peer, const TKey256& key, uint32_t type, const std::stri
         }
     }
     signedIn = true;
-    Answer(peer, key, type, Has("force-change") ? uint32_t(srPasswordChange) : 0u);
+    Answer(peer, key, type, Has("force-change") ? uint32_t(srPasswordChange) : 0u, okText);
+}
+
+// An Azure AD sign-in (91682) as a server checks it: the access token must be
+// signed by the identity platform's key (--azure-key), unexpired, meant for
+// --azure-audience when given, and issued to the user id the client names.
+// The tenant comes from the token. The token itself is never logged.
+bool CheckAzureToken(const std::string& userId, const std::string& token, std::string& tenant, std::string& reason) {
+    static EVP_PKEY* const trusted = Has("azure-key") ? nvtest::ReadPublicKeyPem(Arg("azure-key")) : nullptr;
+    nlohmann::json claims;
+    if (!trusted)
+        reason = "Azure AD sign-in is not configured on this server.";
+    else if (!nvtest::VerifyJwt(token, trusted, claims))
+        reason = "The Azure AD token is not valid.";
+    else if (!claims.contains("exp") || !claims["exp"].is_number() || claims["exp"].get<int64_t>() <= std::time(nullptr))
+        reason = "The Azure AD token has expired.";
+    else if (Has("azure-audience") && claims.value("aud", "") != Arg("azure-audience"))
+        reason = "The Azure AD token is not meant for this server.";
+    else if (userId.empty() || claims.value("oid", "") != userId)
+        reason = "The Azure AD token belongs to another user.";
+    else
+        tenant = claims.value("tid", "");
+    return reason.empty();
 }
 
 // ---------------------------------------------------------------- server databases
@@ -387,6 +414,13 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
                 const bool ok = gss.Established() || gss.Step(GetPacketData(p), out);
                 AnswerSignIn(peer, key, type, GetPacketText(p), ok && gss.ClientName() == Arg("gss-user"), signedIn);
             }
+        } else if (type == rtAzureLogin) {
+            std::string tenant, reason;
+            const bool ok = CheckAzureToken(GetPacketData(p), GetPacketData2(p), tenant, reason);
+            Log("azure " + GetPacketData(p) + " " + (ok ? "valid " + tenant : reason));
+            if (ok) conn.User = GetPacketData(p);
+            const uint32_t answer = Arg("azure-answer") == "91684" ? uint32_t(rtAzureLoginResult) : type;
+            AnswerSignIn(peer, key, answer, GetPacketText(p), ok, signedIn, tenant, reason);
         } else if (type == rtChangePassword) {
             const std::string text = GetPacketText(p);
             const size_t lf = text.find('\n');

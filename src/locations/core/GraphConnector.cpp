@@ -113,7 +113,7 @@ std::string TNVGraphConnector::ScopeText() const {
 }
 
 void TNVGraphConnector::Cancel() {
-    if (FCancelWait) FCancelWait();
+    FCancelled = true;
 }
 
 bool TNVGraphConnector::PostToken(const std::string& form) {
@@ -132,7 +132,8 @@ bool TNVGraphConnector::PostToken(const std::string& form) {
     }
     refresh_token = j.value("refresh_token", "");
     access_token = j.value("access_token", "");
-    if (access_token.empty()) LastError = FailureText(a);
+    // Not the answer's text: it may hold a refresh token.
+    if (access_token.empty()) LastError = "The sign-in answer holds no access token.";
     return !access_token.empty();
 }
 
@@ -174,8 +175,12 @@ bool TNVGraphConnector::TestToken() {
 }
 
 bool TNVGraphConnector::LoginAsUser(const std::string& tenant) {
+    FCancelled = false;
     if (RefreshToken()) return true;
+    if (FCancelled) return false;
     TLoopbackRedirect redirect(0, "/");
+    redirect.CancelFlag = &FCancelled;
+    redirect.Page = RedirectPage;
     if (!redirect.Listen()) {
         LastError = redirect.LastError();
         return false;
@@ -193,11 +198,10 @@ bool TNVGraphConnector::LoginAsUser(const std::string& tenant) {
         LastError = "The browser could not be opened.";
         return false;
     }
-    FCancelWait = [&redirect] { redirect.Cancel(); };
     const TRedirectResult result = redirect.Wait(SignInTimeoutMs);
-    FCancelWait = nullptr;
-    if (result.Kind == TRedirectResult::rkError) LastError = result.Error;
+    if (result.Kind == TRedirectResult::rkError || result.Kind == TRedirectResult::rkFailed) LastError = result.Error;
     if (result.Kind == TRedirectResult::rkStateMismatch) LastError = "The sign-in answer was not for this request.";
+    if (result.Kind == TRedirectResult::rkTimeout) LastError = "The sign-in in the browser did not finish in time.";
     return result.Kind == TRedirectResult::rkCode && !access_token.empty();
 }
 

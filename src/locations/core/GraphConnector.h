@@ -5,6 +5,7 @@
 // the signed-in user. Directory reads follow "@odata.nextLink" where they page.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,8 +58,10 @@ public:
 
     // Opens the authorisation page in the browser; false when it could not.
     std::function<bool(const std::string& url)> OpenBrowser;
+    // The page the browser shows once the redirect arrived (success or not).
+    std::function<std::string(bool success)> RedirectPage;
     int SignInTimeoutMs = 5 * 60 * 1000;
-    // Set while a sign-in waits; Cancel ends it.
+    // From any thread: ends a sign-in that waits for the browser.
     void Cancel();
 
     // A working refresh token signs in without the browser.
@@ -88,7 +91,7 @@ private:
     // Every page (or only the first) of a Graph list; each element to read.
     bool ReadPages(std::string url, bool allPages, const std::function<void(const void* element)>& read);
     bool Get(const std::string& url, std::string& body, bool consistency = true);
-    std::function<void()> FCancelWait;  // the waiting redirect's Cancel
+    std::atomic<bool> FCancelled{false};
 };
 
 }  // namespace nv

@@ -195,7 +195,7 @@ TRedirectResult TLoopbackRedirect::Wait(int timeoutMs) {
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        if (FCancel) {
+        if (FCancel || (CancelFlag && *CancelFlag)) {
             result.Kind = TRedirectResult::rkCancelled;
             return result;
         }

@@ -65,6 +65,8 @@ public:
     TRedirectResult Wait(int timeoutMs);
     // From any thread: Wait returns rkCancelled.
     void Cancel() { FCancel = true; }
+    // A flag of the caller's that ends Wait the same way once it is set.
+    const std::atomic<bool>* CancelFlag = nullptr;
     void Close();
 
 private:

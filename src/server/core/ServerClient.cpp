@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AzureSignIn.h"
 #include "base/Exceptions.h"
 #include "base/Log.h"
 #include "base/StrUtils.h"
@@ -70,6 +71,14 @@ std::string TServerClient::GetServerLogin() const {
 
 std::string TServerClient::GetServerPassword() const {
     return DecryptString(FServerPassword);
+}
+
+std::string TServerClient::AzureUserId() const {
+    return FAzureUserId.empty() ? std::string() : DecryptString(FAzureUserId);
+}
+
+std::string TServerClient::AzureUserPrincipal() const {
+    return FAzureUserPrincipal.empty() ? std::string() : DecryptString(FAzureUserPrincipal);
 }
 
 // ---------------------------------------------------------------- connecting
@@ -201,6 +210,8 @@ void TServerClient::AgreeKey() {
 void TServerClient::SignIn(const std::string& user, const std::string& password, const std::string& code,
                            bool trust) {
     TCSDataPacket packet;
+    FAzureUserId.clear();
+    FAzureUserPrincipal.clear();
     switch (FSettings.SignOnMode) {
         case 1:
             FServerInfo.Key = FServerInfo.KeyFromPassword(password, nullptr);
@@ -211,8 +222,32 @@ void TServerClient::SignIn(const std::string& user, const std::string& password,
             SetPacketData(packet, user);
             SetPacketData2(packet, password);
             break;
-        case 2:
-            throw Exception("Azure AD sign-in is not available.");
+        case 2: {
+            IAzureSignIn* azure = InstalledAzureSignIn();
+            if (!azure) throw Exception("Azure AD sign-in is not available.");
+            // Reconnecting renews the token only; the browser opens for the user's own attempts.
+            TAzureIdentity account;
+            switch (azure->SignIn(!FAutoReconnecting, account)) {
+                case TAzureSignInResult::SignedIn:
+                    break;
+                case TAzureSignInResult::Failed:
+                    throw Exception(azure->LastError());
+                default:
+                    throw EAbort();  // cancelled, or the token does not read the user: no message
+            }
+            std::string keyText = account.UserId + account.UserPrincipalName;
+            FServerInfo.Key = FServerInfo.KeyFromPassword(keyText, nullptr);
+            WipeString(keyText);
+            FServerInfo.AuthType = atAzure;
+            FServerLogin = EncryptString(account.DisplayName);
+            FServerPassword.clear();
+            FAzureUserId = EncryptString(account.UserId);
+            FAzureUserPrincipal = EncryptString(account.UserPrincipalName);
+            packet.dwRequestType = rtAzureLogin;
+            SetPacketData(packet, account.UserId);
+            SetPacketData2(packet, account.AccessToken);
+            break;
+        }
         case 0: {
             FAuthenticator = NegotiateFactory ? NegotiateFactory()
                                               : std::make_unique<TSSPIAuthenticator>(kServerServiceName, FServer);
@@ -370,6 +405,9 @@ void TServerClient::ProcessDataPacket(TCSDataPacket& packet) {
             switch (packet.dwResult) {
                 case 0:
                     FLoggedOn = true;
+                    // The Azure AD answer names the user's tenant.
+                    if (type == rtAzureLogin || type == rtAzureLoginResult)
+                        if (IAzureSignIn* azure = InstalledAzureSignIn()) azure->SetTenant(GetPacketText(packet));
                     break;
                 case srTwoFactorCode:
                     FTrustAllowed = BoolText(GetPacketData(packet));
@@ -524,6 +562,8 @@ void TServerClient::DisconnectFromServer() {
     Disconnect();
     WipeString(FServerPassword);
     FServerPassword.clear();
+    FAzureUserId.clear();
+    FAzureUserPrincipal.clear();
     ClearKey(FServerInfo.Key);
     FServerInfo = TCurFile();
     DoDisconnect();

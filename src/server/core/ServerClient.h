@@ -135,6 +135,10 @@ public:
     const TCurFile& ServerInfo() const { return FServerInfo; }
     std::string GetServerLogin() const;
     std::string GetServerPassword() const;
+    // The Azure AD user id and principal name of an Azure AD sign-in (the
+    // server databases' key material); empty for the other modes.
+    std::string AzureUserId() const;
+    std::string AzureUserPrincipal() const;
     const TKey256& TransportKey() const { return FTransportKey; }
     bool UsesTLS() const { return FUsesTLS; }
     TServerSettings& Settings() { return FSettings; }
@@ -210,6 +214,7 @@ private:
     uint32_t FLastServerCmd = 0, FLastServerError = 0;
     std::string FLastServerResponse, FKeyErrorText;
     std::string FServerLogin, FServerPassword, FServerPasswordNew;  // EncryptString texts
+    std::string FAzureUserId, FAzureUserPrincipal;                  // EncryptString texts
     std::string FTwoFactorResponse, FLastServerData;
     std::string FServer, FCurrentFileName;
     uint16_t FPort = 0;
