@@ -53,19 +53,9 @@ const char* const kM3 = "{0A000000-0000-0000-0000-000000000013}";
 const char* const kSBank = "{0B000000-0000-0000-0000-000000000001}";
 const char* const kSealed = "{0B000000-0000-0000-0000-000000000002}";
 
-struct TQuietPrompts : IServerPrompts {
-    bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
-    bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
-    bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
-    TCertificateAnswer AskCertificate(const TCertificateQuestion&) override { return TCertificateAnswer::Refuse; }
-    void ShowWarning(const std::string&, const std::string&) override {}
-    void ShowInformation(const std::string&) override {}
-    bool ShowConnectionFailure(const std::string&, const std::string&) override { return false; }
-};
-
 // bob with the same database open, outside the window.
 struct TOtherUser {
-    TQuietPrompts Prompts;
+    nvtest::TRefusingPrompts Prompts;
     TServerClient Client{[] {
                              TServerSettings s;
                              s.DiscoveryTimeoutMs = 200;
