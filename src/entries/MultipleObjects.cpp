@@ -160,11 +160,16 @@ void TfrmMultipleObjects::ApplyChanges() {
     const bool setComment = comment != kMultipleObjectsTexts("strSMultipleComments");
     for (TInfo2Item* e : FItems) {
         try {
+            // The values as they were, for a refusal of the server.
+            TInfo2Item before;
+            if (server) e->CopyPropsTo(before);
             if (setCategory) e->Category = category;
             if (setImportance) e->Importance = importance;
             if (setComment) e->SetComment(comment.toStdString());
-            if (server && !(e->IsGroup() ? host.UpdateFolder(*e) : host.UpdateItem(*e)))
+            if (server && !(e->IsGroup() ? host.UpdateFolder(*e) : host.UpdateItem(*e))) {
+                before.CopyPropsTo(*e);
                 MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kMultipleObjectsTexts("IDS_3a"));
+            }
         } catch (const EAbort&) {
         } catch (const std::exception& ex) {
             MessageDlg(QString::fromUtf8(ex.what()), QMessageBox::Warning);

@@ -401,6 +401,9 @@ void TfrmOldPasswords::BulkChange(TBulkChange change) {
                     }
                 }
             } unlock{host, *e, server};
+            // The entry as it was, for a refusal of the server.
+            TInfo2Item before;
+            if (server) e->AssignTo(before);
             switch (change) {
                 case bcAttachments: e->EditAttachments().Clear(); break;
                 case bcHistory: e->EditHistoryItems().Clear(); break;
@@ -409,11 +412,12 @@ void TfrmOldPasswords::BulkChange(TBulkChange change) {
                     e->ImageIndex = -1;
                     break;
             }
-            FChanged = true;
             if (server && !host.UpdateItem(*e)) {
+                before.AssignTo(*e);
                 MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kOldPasswordsTexts("IDS_3a"));
                 throw EAbort();
             }
+            FChanged = true;
             row->Fill(*e);
         }
     } catch (const EAbort&) {

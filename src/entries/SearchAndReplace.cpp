@@ -316,17 +316,26 @@ void TfrmSearchAndReplace::Replace() {
                     }
                 }
             } unlock{host, *e, server};
+            // The entry as it was, for a refusal of the server.
+            TInfo2Item before;
+            if (server) e->AssignTo(before);
             ReplaceInEntry(*e, search, with, options, FDb->KeepHistory);
-            FChanged = true;
             if (server) {
-                host.EnsureConnected();
-                if (!host.UpdateItem(*e)) {
+                bool updated = false;
+                try {
+                    host.EnsureConnected();
+                    updated = host.UpdateItem(*e);
+                } catch (const EAbort&) {
+                }
+                if (!updated) {
+                    before.AssignTo(*e);
                     stoppedAt = QString::fromStdString(e->ID);
                     why = kSearchAndReplaceTexts("IDS_3a") + QLatin1Char(' ') + host.LastServerResponse();
                     row->Fill(*e);
                     break;
                 }
             }
+            FChanged = true;
             changed << QString::fromStdString(e->ID);
             const QSignalBlocker block(vtEntries);
             row->SetChecked(false);

@@ -122,6 +122,7 @@ void TFolderTreeModel::AddFolders(TNode* parent, TInfo2Items& items) {
 
 void TFolderTreeModel::Build(TPassFile* file, bool withRecycleBin) {
     beginResetModel();
+    ++FBuilds;
     FFile = file;
     FRoot = std::make_unique<TNode>();
     FByItems.clear();
@@ -331,8 +332,10 @@ QVariant TFolderTreeModel::data(const QModelIndex& index, int role) const {
 
 bool TFolderTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !NodeOf(index) || !OnNewText) return false;
+    const unsigned builds = FBuilds;
     if (!OnNewText(index, value.toString())) return false;
-    emit dataChanged(index, index);
+    // A rebuild meanwhile has refreshed the views, and the index points into the old tree.
+    if (builds == FBuilds) emit dataChanged(index, index);
     return true;
 }
 

@@ -131,6 +131,8 @@ private:
     std::unique_ptr<TNode> FRoot;
     std::unordered_map<const TInfo2Items*, TNode*> FByItems;  // kind-0 nodes
     QString FRootHint;
+    // Counts the builds: a rename that waits for the server may see the tree rebuilt.
+    unsigned FBuilds = 0;
 };
 
 }  // namespace nv

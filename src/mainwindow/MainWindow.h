@@ -468,6 +468,8 @@ public:
         std::function<bool(const std::string& category)> DeleteCategory;
         // Entries (folder: the folder that holds the entry, nullptr at the top level).
         std::function<bool(TInfo2Item* folder, TInfo2Item& item)> CreateItem;
+        // A new folder (parent: the folder that holds it, nullptr at the top level).
+        std::function<bool(TInfo2Item* parent, TInfo2Item& folder)> CreateFolder;
         std::function<bool(TInfo2Item& item)> UpdateItem;
         std::function<bool(TInfo2Item& item)> LockItem;
         std::function<bool(TInfo2Item& item)> UnlockItem;
@@ -638,6 +640,8 @@ public:
     void acModifyExecute();
     // complete: Shift+Del, which never uses the Recycle Bin.
     void acDeleteExecute(bool complete);
+    // "Could not delete one or more objects. Error:" with the server's answer.
+    void ShowServerDeleteFailure();
     // Frees an entry, or a folder with everything in it (documents leave the container).
     void DeleteInfoItem(TInfo2Item* AItem);
     // Another server user deleted the entry or the folder.

@@ -40,11 +40,12 @@ namespace nv {
 
 namespace {
 
-// The reason prompt's answer as the tool commands take it: true on Yes.
-bool AskReason(int (*ask)(const QString&, QString&), const std::string& fileName, std::string& reason) {
-    QString text;
-    if (ask(QString::fromStdString(fileName), text) != mrReasonYes) return false;
-    reason = text.toStdString();
+// The reason prompt's answer as the commands take it: true on Yes.
+// text: the database's name (print, export) or the question (delete).
+bool AskReason(int (*ask)(const QString&, QString&), const std::string& text, std::string& reason) {
+    QString answer;
+    if (ask(QString::fromStdString(text), answer) != mrReasonYes) return false;
+    reason = answer.toStdString();
     return true;
 }
 
@@ -62,6 +63,10 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     if (!d.AskReasonForPrint)
         d.AskReasonForPrint = [](const std::string& fileName, std::string& reason) {
             return AskReason(&::nv::AskReasonForPrint, fileName, reason);
+        };
+    if (!EntryDialogs.AskReasonForDelete)
+        EntryDialogs.AskReasonForDelete = [](const QString& question, std::string& reason) {
+            return AskReason(&::nv::AskReasonForDelete, question.toStdString(), reason);
         };
     if (!d.AskReasonForExport)
         d.AskReasonForExport = [](const std::string& fileName, std::string& reason) {

@@ -120,6 +120,15 @@ public:
         return AskServer(W.ServerRequests.CreateItem, folder, item);
     }
     bool UpdateItem(TInfo2Item& item) override { return AskServer(W.ServerRequests.UpdateItem, item); }
+    // The window's update request sends a folder as a folder.
+    bool UpdateFolder(TInfo2Item& folder) override { return AskServer(W.ServerRequests.UpdateItem, folder); }
+    bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason) override {
+        return AskServer(W.ServerRequests.DeleteItems, fingerPrints, reason);
+    }
+    bool AskReasonForDelete(const QString& question, std::string& reason) override {
+        return W.EntryDialogs.AskReasonForDelete && W.EntryDialogs.AskReasonForDelete(question, reason);
+    }
+    bool IsOfflineDatabase() const override { return IsServer() && CurrentFile.Offline; }
     QString LastServerResponse() const override { return ServerAnswer(W); }
     // Documents live in the database's zip container; the server's copies
     // are not reached from here yet.
@@ -415,13 +424,7 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
         const bool ok = AskServer(ServerRequests.DeleteItems, fingerPrints, reason);
         setEnabled(true);
         if (!ok) {
-            TTaskDialog box;
-            box.Caption = ApplicationTitle();
-            box.Title = kEntryTexts("IDS_CouldNotDeleteObjects");
-            box.Text = ServerAnswer(*this);
-            box.MainIcon = TTaskDialog::tdiWarning;
-            box.CommonButtons = TTaskDialog::tcbOk;
-            box.Execute();
+            ShowServerDeleteFailure();
             return;
         }
         // Online, the entries go when the server's notices arrive.
@@ -458,6 +461,16 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
     SetModified(true);
     vtEntriesChange();
     UpdateStatusCounts();
+}
+
+void TfrmPassMain::ShowServerDeleteFailure() {
+    TTaskDialog box;
+    box.Caption = ApplicationTitle();
+    box.Title = kEntryTexts("IDS_CouldNotDeleteObjects");
+    box.Text = ServerAnswer(*this);
+    box.MainIcon = TTaskDialog::tdiWarning;
+    box.CommonButtons = TTaskDialog::tcbOk;
+    box.Execute();
 }
 
 void TfrmPassMain::DeleteNodeEntry(TInfo2Item* AItem) {

@@ -22,6 +22,7 @@
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowShared.h"
+#include "mainwindow/ServerRequestCalls.h"
 
 namespace nv {
 
@@ -105,13 +106,18 @@ void TfrmPassMain::acAddGroupExecute() {
     TInfo2Item* owner = d->Owner();
     // A new folder is an insertion into the list, as the command's state says.
     if (owner ? !Allowed(owner, kInsert) : !WorkingFile->CanInsert) return;
-    if (CurrentFile.Location == flPWDServer) return;  // folders on the server are created through its client
     TInfo2Items& list = *d->Items;
     TInfo2Item& folder = list.Add();
     folder.SetIsGroup(true);
     folder.SetCDate(Now());
     folder.ID = MakeUniqueName(list, kFolderCommandTexts("IDS_NewGroup").toStdString());
     SetItemAuthor(WorkingFile, folder);
+    // On the server the folder exists only once the server has it.
+    if (CurrentFile.Location == flPWDServer &&
+        !(AskServer(ServerRequests.EnsureConnected) && AskServer(ServerRequests.CreateFolder, owner, folder))) {
+        list.Delete(folder.Index());
+        return;
+    }
     BuildTree();
     const QModelIndex created = FindFolderNode(&folder.SubItems);
     vtFolders->expand(created.parent());
@@ -140,8 +146,10 @@ void TfrmPassMain::acGroupPropsExecute() {
         return;
     }
     if (!Allowed(folder, kRead | kModify) || !EditGroupProperties || !EditGroupProperties(*folder)) return;
-    UpdateNodeFolder(d->Items);
-    ShowFolderView(node);
+    // The server's answer may have rebuilt the tree meanwhile: the node is looked up again.
+    UpdateNodeFolder(&folder->SubItems);
+    const QModelIndex shown = FindFolderNode(&folder->SubItems);
+    if (shown.isValid()) ShowFolderView(shown);
     if (!folder->Category.empty() && WorkingFile->Categories.IndexOf(folder->Category) < 0)
         WorkingFile->Categories.Add(folder->Category);
     QCoreApplication::processEvents();
@@ -154,18 +162,33 @@ void TfrmPassMain::acDeleteGroupExecute() {
     const TFolderNodeData* d = FFolderModel->NodeData(node);
     TInfo2Item* folder = d && d->Kind == vkFolder ? d->Owner() : nullptr;
     if (!folder) return;
-    if (CurrentFile.Location == flPWDServer) return;  // deleted through the server's client, with a reason
     TModalDialogScope modal;
     const int entries = CountEntries(folder->SubItems);
     const bool inBin = folder->GetOriginalCollection() != nullptr || Holds(WorkingFile->TrashCan, folder);
-    if (WorkingFile->RecycleKeepNumber == 0 || inBin) {
-        const QString question = entries == 0 ? kFolderCommandTexts("txtDoYouDelete")
-                                              : FormatText(kFolderCommandTexts("txtDoYouDelete2"),
-                                                           {QString::fromStdString(folder->ID), CountAll(folder->SubItems)});
+    const QString question = entries == 0 ? kFolderCommandTexts("txtDoYouDelete")
+                                          : FormatText(kFolderCommandTexts("txtDoYouDelete2"),
+                                                       {QString::fromStdString(folder->ID), CountAll(folder->SubItems)});
+    const bool server = CurrentFile.Location == flPWDServer;
+    std::string reason;
+    if (server) {
+        if (!EntryDialogs.AskReasonForDelete || !EntryDialogs.AskReasonForDelete(question, reason)) return;
+    } else if (WorkingFile->RecycleKeepNumber == 0 || inBin) {
         if (!AskYesNo(question, QMessageBox::Warning)) return;
     }
     if (!Allowed(folder, kRead | kDelete, kRead | kDelete)) return;
     ClearCutCopyMarks();
+    if (server) {
+        setEnabled(false);
+        const bool ok = AskServer(ServerRequests.EnsureConnected) &&
+                        AskServer(ServerRequests.DeleteItems, std::vector<std::string>{folder->FingerPrint()}, reason);
+        setEnabled(true);
+        if (!ok) {
+            ShowServerDeleteFailure();
+            return;
+        }
+        // Online, the folder goes when the server's answer is applied.
+        if (!CurrentFile.Offline) return;
+    }
     SelectFolderNode(node.parent());
     // The tree's nodes point into the folder, which may be freed below: they go first.
     FFolderModel->Clear();
@@ -324,31 +347,58 @@ void TfrmPassMain::acPasteExecute() {
     } else if (!WorkingFile->CanInsert) {
         return;
     }
-    if (CurrentFile.Location == flPWDServer) return;  // moves and copies go through the server's client
     // Entries that went away since the cut or copy are left out.
     const auto alive = [](const TInfo2Item* item) {
         return Holds(WorkingFile->Passwords, item) || Holds(WorkingFile->TrashCan, item);
     };
+    // On the server every move and copy is the server's first; a refusal skips that entry.
+    const bool server = CurrentFile.Location == flPWDServer;
+    const auto accepted = [this, server](const auto& request, auto&&... args) {
+        return !server || (AskServer(ServerRequests.EnsureConnected) && AskServer(request, args...));
+    };
+    struct TEnabled {
+        QWidget* W;
+        bool Server;
+        ~TEnabled() {
+            if (Server) W->setEnabled(true);
+        }
+    } enabled{this, server};
     bool rebuild = false;
     try {
         if (FCopyItems.empty() && !FCutItems.empty()) {
             ConfirmFolderMove(FCutItems);
+            if (server) setEnabled(false);
             for (TInfo2Item* item : FCutItems) {
                 if (!alive(item) || !CanMoveItemTo(*item, *target)) continue;
-                item->ID = MakeUniqueName(*target, item->ID);
+                if (!accepted(ServerRequests.MoveItem, *item, *target)) continue;
+                if (!server) item->ID = MakeUniqueName(*target, item->ID);
                 item->SetCollection(target);
                 rebuild |= item->IsGroup();
             }
         } else {
+            if (server) setEnabled(false);
             for (TInfo2Item* source : FCopyItems) {
                 if (!alive(source) || !IsNotAncestorOf(*source, *target) || source->InfoClass() == icDocument) continue;
                 const std::string name = MakeUniqueName(*target, source->ID);
                 TInfo2Item& copy = target->Add();
-                source->AssignTo(copy);
-                SetItemAuthor(WorkingFile, copy);
-                copy.ID = name;
-                RenewFingerPrints(copy);
-                RemoveDocuments(copy.SubItems);
+                try {
+                    source->AssignTo(copy);
+                    SetItemAuthor(WorkingFile, copy);
+                    copy.ID = name;
+                    RenewFingerPrints(copy);
+                    RemoveDocuments(copy.SubItems);
+                    if (!accepted(ServerRequests.CreateItem, target->GetOwner(), copy)) {
+                        target->Delete(copy.Index());
+                        continue;
+                    }
+                } catch (const EAbort&) {
+                    target->Delete(copy.Index());
+                    throw;
+                } catch (const std::exception&) {
+                    LogCurrentException(lcGui, "entry not copied");
+                    target->Delete(copy.Index());
+                    continue;
+                }
                 rebuild |= copy.IsGroup();
             }
         }

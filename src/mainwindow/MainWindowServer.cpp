@@ -104,6 +104,7 @@ void TfrmPassMain::InstallServerRequests() {
     q.AddCategory = [&r, sync](const std::string& c) { return sync(), r.AddCategory(c); };
     q.DeleteCategory = [&r, sync](const std::string& c) { return sync(), r.DeleteCategory(c); };
     q.CreateItem = [&r, sync](TInfo2Item* folder, TInfo2Item& item) { return sync(), r.CreateItem(folder, item); };
+    q.CreateFolder = [&r, sync](TInfo2Item* parent, TInfo2Item& folder) { return sync(), r.CreateFolder(parent, folder); };
     q.UpdateItem = [&r, sync](TInfo2Item& item) {
         sync();
         return item.IsGroup() ? r.UpdateFolder(item) : r.UpdateItem(item);
@@ -113,7 +114,11 @@ void TfrmPassMain::InstallServerRequests() {
     q.DeleteItems = [&r, sync](const std::vector<std::string>& fps, const std::string& reason) {
         return sync(), r.DeleteItems(fps, reason);
     };
-    q.MoveItem = [&r, sync](TInfo2Item& item, TInfo2Items& target) { return sync(), r.MoveItem(item, target.GetOwner()); };
+    q.MoveItem = [&r, sync](TInfo2Item& item, TInfo2Items& target) {
+        // The server has no Recycle Bin: its entries are deleted with a reason instead.
+        if (WorkingFile && &target == &WorkingFile->TrashCan) return false;
+        return sync(), r.MoveItem(item, target.GetOwner());
+    };
     q.AccessItem = [&r, sync](TInfo2Item& item) { return sync(), r.AccessItem(item); };
     q.AddPermission = [&r, sync](TInfo2Item& item, const TPWDAccessRights& rights) {
         return sync(), r.AddPermission(item, rights);

@@ -557,14 +557,16 @@ bool TfrmPassMain::vtFoldersNewText(const QModelIndex& node, const QString& NewT
     } catch (const EAbort&) {
         return false;
     }
+    // Before the server's answer, which names the folder already.
+    const bool changed = folder->ID != text;
     if (CurrentFile.Location == flPWDServer) {
-        // Until the server client exists there is no one to accept the rename.
         if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected()) return false;
         if (!ServerRequests.RenameFolder || !ServerRequests.RenameFolder(*folder, text)) return false;
     }
-    const bool changed = folder->ID != text;
     folder->ID = text;
-    SetViewCaption(node);
+    // The server's answer may have rebuilt the tree: the node is looked up again.
+    const QModelIndex renamed = CurrentFile.Location == flPWDServer ? FindFolderNode(&folder->SubItems) : node;
+    if (renamed.isValid()) SetViewCaption(renamed);
     if (changed) SetModified(true);
     return true;
 }

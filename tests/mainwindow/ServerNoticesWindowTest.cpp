@@ -14,16 +14,6 @@
 
 namespace {
 
-struct NoPrompts : IServerPrompts {
-    bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
-    bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
-    bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
-    TCertificateAnswer AskCertificate(const TCertificateQuestion&) override { return TCertificateAnswer::Refuse; }
-    void ShowWarning(const std::string&, const std::string&) override {}
-    void ShowInformation(const std::string&) override {}
-    bool ShowConnectionFailure(const std::string&, const std::string&) override { return false; }
-};
-
 class ServerNotices : public MainWindowTest {
 protected:
     void TearDown() override {
@@ -71,7 +61,7 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
     TServerSession& session = ProgramServerSession();
     session.Client().Settings().DiscoveryTimeoutMs = 200;
     ASSERT_TRUE(session.Client().ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "alice", "secret"));
-    NoPrompts prompts;
+    nvtest::TRefusingPrompts prompts;
     TServerSettings settings;
     settings.DiscoveryTimeoutMs = 200;
     TServerClient bob(settings, {}, &prompts, nullptr);

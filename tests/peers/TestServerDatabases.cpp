@@ -2,12 +2,18 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "base/StrUtils.h"
+#include "database/format/CurFile.h"
+#include "database/format/DatabaseFile.h"
+#include "database/format/FileType.h"
+#include "database/model/AccessRights.h"
+#include "database/model/PassFile.h"
 #include "server/core/ServerProtocol.h"
 #include "server/core/ServerRequests.h"
 
@@ -65,6 +71,8 @@ void TTestDatabases::Configure(const std::map<std::string, std::vector<std::stri
     });
     each("metadata", [&](const std::string& v) { FMetadata = v; });
     each("server-data", [&](const std::string& v) { FServerData = v; });
+    each("db-password", [&](const std::string& v) { FDbPassword = v; });
+    each("refuse-update", [&](const std::string& v) { FRefuseUpdates.insert(LowerCase(v)); });
 }
 
 bool TTestDatabases::Knows(const std::string& user, const std::string& password) const {
@@ -122,6 +130,109 @@ void TTestDatabases::Broadcast(const TTestConnection& from, const std::string& d
     }
 }
 
+std::unique_ptr<TPassFile> TTestDatabases::OpenDatabaseOf(TTestConnection& from,
+                                                           const std::string& fingerPrint) const {
+    std::set<std::string> open;
+    {
+        std::lock_guard lock(from.M);
+        open = from.OpenDatabases;
+    }
+    std::unique_ptr<TPassFile> only;
+    for (const std::string& name : open) {
+        std::string file;
+        {
+            std::lock_guard lock(FM);
+            if (auto it = FUserFiles.find(LowerCase(from.User + ":" + name)); it != FUserFiles.end())
+                file = it->second;
+            else if (auto f = FFiles.find(name); f != FFiles.end())
+                file = f->second;
+        }
+        if (file.empty()) continue;
+        TCurFile info;
+        info.FileType = DetectFileType(file);
+        info.GetInfoFromFile(file);
+        info.Key = info.KeyFromPassword(FDbPassword, nullptr);
+        auto db = LoadPassFileFromFile(file, info.Key);
+        if (SameText(db->FingerPrint, fingerPrint)) return db;
+        only = open.size() == 1 ? std::move(db) : nullptr;
+    }
+    return only;
+}
+
+uint32_t TTestDatabases::CheckSharing(TTestConnection& from, uint32_t type, const TCSDataPacket& request) {
+    std::unique_ptr<TPassFile> db;
+    try {
+        db = OpenDatabaseOf(from, GetPacketText(request));
+    } catch (const std::exception&) {
+        return 6;
+    }
+    if (!db) return 2;
+    // The rights the user holds, as the user's stream gives them.
+    db->ApplyAccessRights();
+    const auto held = [&](const std::string& fp) -> uint32_t {
+        const TInfo2Item* item = db->FindItem(fp);
+        if (!item) return 0;
+        const std::pair<bool, uint32_t> rights[] = {{item->CanUse(), arUse},
+                                                    {item->CanRead(false), arRead},
+                                                    {item->CanModify(), arModify},
+                                                    {item->CanInsert(), arInsert},
+                                                    {item->CanDelete(), arDelete}};
+        uint32_t bits = 0;
+        for (const auto& [has, bit] : rights) bits |= has ? bit : 0u;
+        return bits;
+    };
+    if (type == rtRevokePermission) {
+        for (std::string line : SplitString(GetPacketData(request), '\n')) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty() && !db->FindItem(line)) return 2;
+        }
+        return 0;
+    }
+    if (type == rtDeletePermission) {
+        const std::string id = GetPacketData(request);
+        std::lock_guard lock(FM);
+        return db->AccessPermissions.FindByFingerPrint(id) || FGrants.count(LowerCase(id)) ? 0 : 2;
+    }
+    TPWDAccessRights grant;
+    try {
+        grant.LoadFromJSON(nlohmann::json::parse(GetPacketData2(request)));
+    } catch (const std::exception&) {
+        return 6;
+    }
+    if (grant.Attr & ~(db->AccessPolicy ? db->AccessRights : 0xFFFFFFFFu)) return 4;
+    for (int i = 0; i < grant.ItemAllowRights.Count(); ++i) {
+        const uint32_t wanted = static_cast<uint32_t>(StrToInt64Def(grant.ItemAllowRights.ValueFromIndex(i), 0));
+        if (wanted & ~held(grant.ItemAllowRights.Names(i))) return 4;
+    }
+    std::lock_guard lock(FM);
+    FGrants.insert(LowerCase(grant.ID));
+    return 0;
+}
+
+bool TTestDatabases::HandleSharing(TTestConnection& from, uint32_t type, const TCSDataPacket& request, TPush& answer,
+                                   std::vector<TPush>& answers) {
+    if (type == rtAddPermission || type == rtDeletePermission || type == rtRevokePermission) {
+        answer.Result = CheckSharing(from, type, request);
+        answers.push_back(answer);
+        return true;
+    }
+    if (type != rtRequestApproval && type != rtBreakSeal) return false;
+    const auto [sealId, entry] = Split(GetPacketData(request), '=');
+    std::lock_guard lock(FM);
+    if (sealId.empty() || entry.empty()) {
+        answer.Result = 2;
+    } else if (type == rtRequestApproval) {
+        uint32_t& state = FSeals[LowerCase(sealId)];
+        state = std::max(state, 2u);
+    } else if (auto it = FSeals.find(LowerCase(sealId)); it != FSeals.end() && it->second == 3) {
+        it->second = 4;
+    } else {
+        answer.Result = 4;
+    }
+    answers.push_back(answer);
+    return true;
+}
+
 bool TTestDatabases::Handle(TTestConnection& from, const TCSDataPacket& request, std::vector<TPush>& answers) {
     const uint32_t type = request.dwRequestType & ~kOfflineRequestBit;
     TPush answer;
@@ -152,6 +263,14 @@ bool TTestDatabases::Handle(TTestConnection& from, const TCSDataPacket& request,
         push.Data2 = data2;
         Broadcast(from, {}, push, true);
         answer.Text.clear();
+        answers.push_back(answer);
+        return true;
+    }
+    if (type == rtTestApproveSeal) {
+        std::lock_guard lock(FM);
+        auto it = FSeals.find(LowerCase(name));
+        if (it == FSeals.end() || it->second != 2) return refuse(2);
+        it->second = 3;
         answers.push_back(answer);
         return true;
     }
@@ -226,6 +345,7 @@ bool TTestDatabases::Handle(TTestConnection& from, const TCSDataPacket& request,
     if (type == rtAddPermission || type == rtDeletePermission || type == rtRevokePermission || type == rtAddCategory ||
         type == rtDeleteCategory || type == rtRequestApproval || type == rtBreakSeal) {
         if (readOnly) return refuse(type == rtAddCategory || type == rtDeleteCategory ? 4 : 8);
+        if (HandleSharing(from, type, request, answer, answers)) return true;
         answers.push_back(answer);
         return true;
     }
@@ -235,6 +355,7 @@ bool TTestDatabases::Handle(TTestConnection& from, const TCSDataPacket& request,
             std::lock_guard lock(FM);
             auto it = FLocks.find(lockKey);
             if (it != FLocks.end() && it->second != from.Id) return refuse(3);
+            if (FRefuseUpdates.count(lockKey)) return refuse(9, "The server refused the change.");
         }
         answer.Data = data();
         answer.Data2 = data2;

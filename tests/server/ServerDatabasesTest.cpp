@@ -25,14 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct DbPrompts : IServerPrompts {
-    bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
-    bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
-    bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
-    TCertificateAnswer AskCertificate(const TCertificateQuestion&) override { return TCertificateAnswer::Refuse; }
-    void ShowWarning(const std::string&, const std::string&) override {}
-    void ShowInformation(const std::string&) override {}
-    bool ShowConnectionFailure(const std::string&, const std::string&) override { return false; }
+struct DbPrompts : TRefusingPrompts {
     // A timer that fires while a request waits.
     std::function<void()> DuringWait;
     void ProcessMessages() override {

@@ -17,7 +17,23 @@
 #include <string>
 #include <vector>
 
+#include "server/core/ServerClient.h"
+
 namespace nvtest {
+
+// A client's prompts that answer nothing: no code, no password change, no
+// certificate, no offline mode.
+struct TRefusingPrompts : nv::IServerPrompts {
+    bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
+    bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
+    bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
+    nv::TCertificateAnswer AskCertificate(const nv::TCertificateQuestion&) override {
+        return nv::TCertificateAnswer::Refuse;
+    }
+    void ShowWarning(const std::string&, const std::string&) override {}
+    void ShowInformation(const std::string&) override {}
+    bool ShowConnectionFailure(const std::string&, const std::string&) override { return false; }
+};
 
 inline std::string TempFolder(const std::string& name) {
     char tmpl[] = "/tmp/nv-server-XXXXXX";

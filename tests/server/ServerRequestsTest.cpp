@@ -24,14 +24,8 @@ using namespace nvtest;
 
 namespace {
 
-struct SilentPrompts : IServerPrompts {
-    bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
-    bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
-    bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
-    TCertificateAnswer AskCertificate(const TCertificateQuestion&) override { return TCertificateAnswer::Refuse; }
+struct SilentPrompts : TRefusingPrompts {
     void ShowWarning(const std::string&, const std::string& text) override { Warnings.push_back(text); }
-    void ShowInformation(const std::string&) override {}
-    bool ShowConnectionFailure(const std::string&, const std::string&) override { return false; }
     std::vector<std::string> Warnings;
 };
 

@@ -17,16 +17,6 @@ using namespace nvtest;
 
 namespace {
 
-struct SessionNoPrompts : IServerPrompts {
-    bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
-    bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
-    bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
-    TCertificateAnswer AskCertificate(const TCertificateQuestion&) override { return TCertificateAnswer::Refuse; }
-    void ShowWarning(const std::string&, const std::string&) override {}
-    void ShowInformation(const std::string&) override {}
-    bool ShowConnectionFailure(const std::string&, const std::string&) override { return false; }
-};
-
 struct DialogView : IServerDatabaseView {
     int ModalDialogCount() const override { return nv::ModalDialogCount(); }
     void RemovingEntries(const std::vector<std::string>& fps) override { Removed.insert(Removed.end(), fps.begin(), fps.end()); }
@@ -56,7 +46,7 @@ TEST(ServerSessionRequests, RemovalWaitsForTheOpenDialogThenApplies) {
         SavePassFileToFile(file, TCurFile().KeyFromPassword("secret", nullptr), db);
     }
     TestServer server({"--cert", pki.Good, "--key", pki.Key, "--database", "team=" + file, "--also-user", "bob:pw"});
-    TServerSession session(SessionRequestSettings(), {}, {}, std::make_unique<SessionNoPrompts>());
+    TServerSession session(SessionRequestSettings(), {}, {}, std::make_unique<TRefusingPrompts>());
     DialogView view;
     session.Requests().SetView(&view);
     ASSERT_TRUE(session.Client().ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "alice", "secret"));
@@ -65,7 +55,7 @@ TEST(ServerSessionRequests, RemovalWaitsForTheOpenDialogThenApplies) {
     auto db = LoadPassFileFromStream(stream, session.Client().ServerInfo().Key);
     session.Requests().SetDatabase({db.get(), "team", false, nullptr});
 
-    SessionNoPrompts prompts;
+    TRefusingPrompts prompts;
     TServerClient bob(SessionRequestSettings(), {}, &prompts, nullptr);
     ASSERT_TRUE(bob.ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "bob", "pw"));
     TServerRequests bobs(bob);
