@@ -10,6 +10,7 @@
 //   --metadata JSON               data2 of the download (default {"mirror_status":1})
 //   --server-data JSON            the answer to 91396 (default: built from the databases)
 //   --also-user USER:PASSWORD     a second account
+//   --allowed-files NAME=RIGHTS;...  the list 90114 sent after every sign-in
 //
 // Test-only requests: 99001 pushes its parts to every other connection
 // (text: {"type":N,"result":N,"text":"..."}, data and data2 as they are).
@@ -54,6 +55,8 @@ public:
     // Closes every connection's socket (the offline switch).
     void ShutdownAll();
     bool Knows(const std::string& user, const std::string& password) const;
+    // The list of the databases the user may open (90114), when configured.
+    bool AllowedFilesPush(TPush& push) const;
 
     // The answers to a request of a signed-in connection; false for a type
     // this does not handle.
@@ -71,6 +74,7 @@ private:
     std::map<std::string, std::string> FUsers;  // also-user -> password
     std::string FMetadata = R"({"mirror_status":1})";
     std::string FServerData;
+    std::string FAllowedFiles;  // lines "name=rights", CR LF apart; empty: none sent
     std::map<std::string, int> FLocks;  // fingerprint (lower case) -> connection
     std::map<std::string, std::string> FDocuments;
     std::map<int, std::shared_ptr<TTestConnection>> FConnections;
