@@ -10,86 +10,33 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../server/ServerPeer.h"
-#include "MainWindowTestEnv.h"
-#include "app/SettingsKeys.h"
-#include "base/FilePaths.h"
+#include "ServerWindowTestEnv.h"
 #include "base/Stream.h"
-#include "database/format/DatabaseFile.h"
-#include "database/format/FileType.h"
 #include "locations/DatabaseManager.h"
+#include "locations/DatabaseManagerInternet.h"
 #include "mainwindow/FolderTreeModel.h"
-#include "server/ServerSession.h"
 #include "server/core/ServerProtocol.h"
 #include "server/core/ServerRequests.h"
 
 namespace {
 
-struct QuietPrompts : IServerPrompts {
-    bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
-    bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
-    bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
-    TCertificateAnswer AskCertificate(const TCertificateQuestion&) override { return TCertificateAnswer::Refuse; }
-    void ShowWarning(const std::string&, const std::string&) override {}
-    void ShowInformation(const std::string&) override {}
-    bool ShowConnectionFailure(const std::string&, const std::string&) override { return false; }
-};
-
 const char* const kTeam = "pwds://localhost/team.pswd";
 
-class ServerList : public MainWindowTest {
+class ServerList : public ServerWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        Pki = new nvtest::TestPki;
-        setenv("SSL_CERT_FILE", Pki->CaFile.c_str(), 1);
-    }
-    static void TearDownTestSuite() { delete Pki; }
-    static nvtest::TestPki* Pki;
-
     void SetUp() override {
-        MainWindowTest::SetUp();
-        Passwords = Dir / "databases";
-        ForceDirectories(Passwords);
-        Store = Dir / "server";
-        ForceDirectories(Store);
+        ServerWindowTest::SetUp();
         WriteServerDatabase("team.pswd", {"Mail", "Bank"});
         WriteServerDatabase("notes.pswd", {"Note"});
     }
     void TearDown() override {
         Window.reset();
-        TServerSession& s = ProgramServerSession();
-        s.Requests().SetView(nullptr);
-        s.Requests().ClearDatabase();
-        s.Client().DisconnectFromServer();
-        CurrentFile.Location = flLocal;
-        Server.reset();
-        DatabaseManagerHooks().FillServerFiles = nullptr;
+        DatabaseManagerHooks() = {};
+        SetManagerServer(nullptr);
+        SetInternetLocations(nullptr);
         ShowServerFiles = false;
         StoreServerFile = true;
-        MainWindowTest::TearDown();
-    }
-    // A database of the server, under the key of alice's password.
-    void WriteServerDatabase(const std::string& name, const std::vector<std::string>& entries) {
-        TPassFile db;
-        for (const std::string& e : entries) db.Passwords.Add().ID = e;
-        const std::string file = JoinPath(Store, name);
-        SavePassFileToFile(file, TKey256{}, db);
-        TCurFile info;
-        info.FileType = ftPSWD;
-        info.GetInfoFromFile(file);
-        SavePassFileToFile(file, info.KeyFromPassword("secret", nullptr), db);
-    }
-    void StartServer(std::vector<std::string> more = {}) {
-        std::vector<std::string> args{"--cert", Pki->Good, "--key", Pki->Key, "--databases", Store};
-        args.insert(args.end(), more.begin(), more.end());
-        Server = std::make_unique<nvtest::TestServer>(args);
-        TServerSession& session = ProgramServerSession();
-        session.Client().Settings().DiscoveryTimeoutMs = 200;
-        session.Client().Settings().ResponseTimeoutMs = 5000;
-        const int port = Server->Port;
-        session.ShowLoginDialog = [port](TServerClient& c) {
-            return c.ConnectToServer("localhost", static_cast<uint16_t>(port), "alice", "secret");
-        };
+        ServerWindowTest::TearDown();
     }
     TfrmPassMain& OpenWindow() {
         TfrmPassMain& w = Open();
@@ -126,11 +73,7 @@ protected:
         for (int i = 0; i < 300 && !done(); ++i) QTest::qWait(10);
         return done();
     }
-
-    std::string Store;
-    std::unique_ptr<nvtest::TestServer> Server;
 };
-nvtest::TestPki* ServerList::Pki = nullptr;
 
 }  // namespace
 
@@ -167,6 +110,14 @@ TEST_F(ServerList, FillsAtSignInOpensByClickAndEmptiesOnDisconnect) {
     ASSERT_TRUE(WorkingFile);
     EXPECT_EQ(session.Requests().Database().Name, "notes.pswd");
     EXPECT_EQ(Count("90164 team.pswd"), 1u) << "the server is told that team is given up";
+
+    // Refresh asks for the server data again; its answer refills both lists.
+    w.InstallDatabaseManager();
+    WriteServerDatabase("added.pswd", {"New"});
+    w.acServerRefresh->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Rows(w).size() == 3; }));
+    EXPECT_EQ(Rows(w), (QStringList{"added.pswd", "notes.pswd", "team.pswd"}));
+    EXPECT_EQ(w.lvServerFile->currentIndex().data().toString(), QStringLiteral("notes.pswd"));
 
     session.Client().DisconnectFromServer();
     ASSERT_TRUE(WaitFor([&] { return Rows(w).isEmpty(); }));
@@ -309,7 +260,7 @@ TEST_F(ServerList, AddedEntriesRebuildTheirLevelOrTheWholeTree) {
     file.DisplayFileName = file.RemoteFileName = kTeam;
     w.OpenFileObject(file);
     ASSERT_TRUE(WorkingFile);
-    QuietPrompts prompts;
+    TQuietServerPrompts prompts;
     TServerSettings settings;
     settings.DiscoveryTimeoutMs = 200;
     TServerClient bob(settings, {}, &prompts, nullptr);

@@ -3,8 +3,7 @@
 // dialog is open.
 #include <nlohmann/json.hpp>
 
-#include "../server/ServerPeer.h"
-#include "MainWindowTestEnv.h"
+#include "ServerWindowTestEnv.h"
 #include "gui/MainWindowServices.h"
 #include "mainwindow/EntryListModel.h"
 
@@ -13,16 +12,6 @@
 #include "server/core/ServerProtocol.h"
 
 namespace {
-
-struct NoPrompts : IServerPrompts {
-    bool AskTwoFactorCode(const std::string&, bool, std::string&, bool&) override { return false; }
-    bool AskTwoFactorActivation(const std::string&, const std::string&, std::string&) override { return false; }
-    bool AskChangeServerPassword(std::string&, std::string&) override { return false; }
-    TCertificateAnswer AskCertificate(const TCertificateQuestion&) override { return TCertificateAnswer::Refuse; }
-    void ShowWarning(const std::string&, const std::string&) override {}
-    void ShowInformation(const std::string&) override {}
-    bool ShowConnectionFailure(const std::string&, const std::string&) override { return false; }
-};
 
 class ServerNotices : public MainWindowTest {
 protected:
@@ -71,7 +60,7 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
     TServerSession& session = ProgramServerSession();
     session.Client().Settings().DiscoveryTimeoutMs = 200;
     ASSERT_TRUE(session.Client().ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "alice", "secret"));
-    NoPrompts prompts;
+    TQuietServerPrompts prompts;
     TServerSettings settings;
     settings.DiscoveryTimeoutMs = 200;
     TServerClient bob(settings, {}, &prompts, nullptr);
