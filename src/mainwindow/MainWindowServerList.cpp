@@ -17,6 +17,7 @@
 #include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
+#include "database/format/OfflineJournal.h"
 #include "database/model/PassFile.h"
 #include "gui/MainWindowServices.h"
 #include "gui/ShellExecute.h"
@@ -55,6 +56,18 @@ constexpr const char* kHomePage = "https://www.orlimet.com/norvane";
 bool CopyNotKept(const TCurFile& file) {
     const bool internet = file.Location == flInternet || (file.Location >= flDropbox && file.Location <= flHiDrive);
     return (internet && AutoDeleteISFile) || (file.Location == flPWDServer && !StoreServerFile);
+}
+
+// Offline changes not yet posted to the server live only in the copy's journal.
+bool HoldsUnpostedChanges(const TCurFile& file) {
+    if (file.Location != flPWDServer) return false;
+    try {
+        TOfflineRecorder journal;
+        journal.InitDB(file.LocalFileName);
+        return journal.MustPostToServer();
+    } catch (const std::exception&) {
+        return false;  // no journal to lose
+    }
 }
 
 void DeleteLocalCopy(const std::string& local) {
@@ -260,7 +273,7 @@ void TfrmPassMain::ReleaseServerFile(const std::string& keep) {
     try {
         const auto removable = [&keep](const TCurFile& file) {
             return CopyNotKept(file) && !file.LocalFileName.empty() && file.LocalFileName != file.DisplayFileName &&
-                   file.LocalFileName != keep && FileExists(file.LocalFileName);
+                   file.LocalFileName != keep && FileExists(file.LocalFileName) && !HoldsUnpostedChanges(file);
         };
         if (ProgramLocked && removable(FLockedFile)) DeleteLocalCopy(FLockedFile.LocalFileName);
         const bool lockedIsCurrent = ProgramLocked && FLockedFile.DisplayFileName == CurrentFile.DisplayFileName;

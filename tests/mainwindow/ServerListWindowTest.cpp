@@ -12,6 +12,8 @@
 
 #include "ServerWindowTestEnv.h"
 #include "base/Stream.h"
+#include "database/format/OfflineJournal.h"
+#include "database/format/ZipContainer.h"
 #include "locations/DatabaseManager.h"
 #include "locations/DatabaseManagerInternet.h"
 #include "mainwindow/FolderTreeModel.h"
@@ -347,4 +349,65 @@ TEST_F(MainWindowTest, StateMessageSetsCaptionAndStatusPanel) {
     WorkingFile = nullptr;
     CurrentFile = TCurFile{};
     Mode = 0;
+}
+
+TEST_F(MainWindowTest, ReleaseDeletesOnlyTheLocalCopiesTheSettingsDoNotKeep) {
+    TfrmPassMain& w = Open();
+    const std::string folder = Dir / "copies";
+    ForceDirectories(folder);
+    const struct {
+        TFileLocation Location;
+        const char* Display;
+        bool AutoDelete, Store, Deleted;
+    } cases[] = {
+        {flInternet, "https://files.example.org/db.pswd", true, true, true},
+        {flInternet, "https://files.example.org/db.pswd", false, false, false},
+        {flDropbox, "Dropbox://db.pswe", true, true, true},
+        {flHiDrive, "HiDrive://db.pswe", false, true, false},
+        {flPWDServer, "pwds://vault/db.pswe", true, false, true},
+        {flPWDServer, "pwds://vault/db.pswe", false, true, false},
+        {flLocal, "", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Display);
+        const std::string local = JoinPath(folder, "db.pswe"), flag = JoinPath(folder, "db.flg");
+        TFileStream(local, fmCreate).WriteBytes("copy");
+        TFileStream(flag, fmCreate).WriteBytes("1");
+        CurrentFile = TCurFile{};
+        CurrentFile.Location = c.Location;
+        CurrentFile.LocalFileName = local;
+        // A local database is its own display name: never a copy to delete.
+        CurrentFile.DisplayFileName = *c.Display ? std::string(c.Display) : local;
+        AutoDeleteISFile = c.AutoDelete;
+        StoreServerFile = c.Store;
+        w.ReleaseServerFile();
+        EXPECT_EQ(!FileExists(local), c.Deleted);
+        EXPECT_EQ(!FileExists(flag), c.Deleted);
+        // The database being opened keeps its copy whatever the settings say.
+        if (c.Deleted) {
+            TFileStream(local, fmCreate).WriteBytes("copy");
+            w.ReleaseServerFile(local);
+            EXPECT_TRUE(FileExists(local));
+        }
+    }
+    // A server copy whose journal holds offline changes not yet posted stays.
+    const std::string copy = JoinPath(folder, "team.pswe");
+    TPassFile db;
+    SavePassFileToZip(copy, TKey256{}, db);
+    TOfflineRecorder journal;
+    TInfo2Item added;
+    added.ID = "Added offline";
+    journal.RecordInsert(added);
+    journal.SaveToFile(copy);
+    CurrentFile = TCurFile{};
+    CurrentFile.Location = flPWDServer;
+    CurrentFile.LocalFileName = copy;
+    CurrentFile.DisplayFileName = "pwds://vault/team.pswe";
+    StoreServerFile = false;
+    w.ReleaseServerFile();
+    EXPECT_TRUE(FileExists(copy));
+
+    CurrentFile = TCurFile{};
+    AutoDeleteISFile = true;
+    StoreServerFile = true;
 }
