@@ -5202,6 +5202,14 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Unable to receive the database from server. Error: %s</source>
             <translation>Die Datenbank konnte nicht vom Server empfangen werden. Fehler: %s</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.IDS_13">
+            <source>No assigned databases found.</source>
+            <translation>Keine zugewiesenen Datenbanken gefunden.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_14">
+            <source>Please contact your Norvane Server administrator.</source>
+            <translation>Bitte wenden Sie sich an Ihren Norvane-Server-Administrator.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.txtTitle">
             <source>Norvane 16</source>
             <translation>Norvane 16</translation>
@@ -6722,6 +6730,46 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.acHelpContents">
             <source>Contents</source>
             <translation>Inhalt</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenServerFile">
+            <source>Open file</source>
+            <translation>Datei öffnen</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenServerFile.Hint">
+            <source>Open Database</source>
+            <translation>Datenbank öffnen</translation>
+        </message>
+        <message id="TfrmPassMain.txtOpenServerFileHint">
+            <source>Opens the selected database on Server</source>
+            <translation>Öffnet die gewählte Datenbank auf dem Server</translation>
+        </message>
+        <message id="TfrmPassMain.acServerRefresh">
+            <source>Refresh</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Online-Support</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Homepage</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Schreibgeschützt]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Benutzerdefinierter Modus</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Expertenmodus</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>Diese Warnung nicht mehr anzeigen.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>

@@ -5202,6 +5202,14 @@ Do you really want to create the new entry?</source>
             <source>Unable to receive the database from server. Error: %s</source>
             <translation>No se pudo recibir la base de datos del servidor. Error: %s</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.IDS_13">
+            <source>No assigned databases found.</source>
+            <translation>No se encontraron bases de datos asignadas.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_14">
+            <source>Please contact your Norvane Server administrator.</source>
+            <translation>Póngase en contacto con el administrador de Norvane Server.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.txtTitle">
             <source>Norvane 16</source>
             <translation>Norvane 16</translation>
@@ -6722,6 +6730,46 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acHelpContents">
             <source>Contents</source>
             <translation>Contenido</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenServerFile">
+            <source>Open file</source>
+            <translation>Abrir archivo</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenServerFile.Hint">
+            <source>Open Database</source>
+            <translation>Abrir base de datos</translation>
+        </message>
+        <message id="TfrmPassMain.txtOpenServerFileHint">
+            <source>Opens the selected database on Server</source>
+            <translation>Abre la base de datos seleccionada en el servidor</translation>
+        </message>
+        <message id="TfrmPassMain.acServerRefresh">
+            <source>Refresh</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Soporte en línea</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Página de inicio</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Solo lectura]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Modo personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Modo experto</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>No volver a mostrar esta advertencia.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>

@@ -5202,6 +5202,14 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Unable to receive the database from server. Error: %s</source>
             <translation>Impossible de recevoir la base de données du serveur. Erreur : %s</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.IDS_13">
+            <source>No assigned databases found.</source>
+            <translation>Aucune base de données attribuée trouvée.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_14">
+            <source>Please contact your Norvane Server administrator.</source>
+            <translation>Veuillez contacter votre administrateur Norvane Server.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.txtTitle">
             <source>Norvane 16</source>
             <translation>Norvane 16</translation>
@@ -6722,6 +6730,46 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.acHelpContents">
             <source>Contents</source>
             <translation>Sommaire</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenServerFile">
+            <source>Open file</source>
+            <translation>Ouvrir le fichier</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenServerFile.Hint">
+            <source>Open Database</source>
+            <translation>Ouvrir la base de données</translation>
+        </message>
+        <message id="TfrmPassMain.txtOpenServerFileHint">
+            <source>Opens the selected database on Server</source>
+            <translation>Ouvre la base de données sélectionnée sur le serveur</translation>
+        </message>
+        <message id="TfrmPassMain.acServerRefresh">
+            <source>Refresh</source>
+            <translation>Actualiser</translation>
+        </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Assistance en ligne</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Page d'accueil</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Lecture seule]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Mode personnalisé</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Mode expert</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>Ne plus afficher cet avertissement.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>

@@ -5202,6 +5202,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Unable to receive the database from server. Error: %s</source>
             <translation>Kan de database niet van de server ontvangen. Fout: %s</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.IDS_13">
+            <source>No assigned databases found.</source>
+            <translation>Geen toegewezen databases gevonden.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.IDS_14">
+            <source>Please contact your Norvane Server administrator.</source>
+            <translation>Neem contact op met uw Norvane Server-beheerder.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.txtTitle">
             <source>Norvane 16</source>
             <translation>Norvane 16</translation>
@@ -6722,6 +6730,46 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.acHelpContents">
             <source>Contents</source>
             <translation>Inhoud</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenServerFile">
+            <source>Open file</source>
+            <translation>Bestand openen</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenServerFile.Hint">
+            <source>Open Database</source>
+            <translation>Database openen</translation>
+        </message>
+        <message id="TfrmPassMain.txtOpenServerFileHint">
+            <source>Opens the selected database on Server</source>
+            <translation>Opent de geselecteerde database op de server</translation>
+        </message>
+        <message id="TfrmPassMain.acServerRefresh">
+            <source>Refresh</source>
+            <translation>Vernieuwen</translation>
+        </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Online ondersteuning</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Startpagina</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Alleen-lezen]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Aangepaste modus</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Expertmodus</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>Deze waarschuwing niet meer weergeven.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>

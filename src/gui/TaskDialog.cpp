@@ -2,13 +2,16 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <memory>
 
 #include "gui/Form.h"
 #include "gui/MainWindowServices.h"
+#include "gui/ShellExecute.h"
 
 namespace nv {
 
@@ -20,6 +23,14 @@ QString Html(const QString& plain) {
     html.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
     html.replace(u'\n', QLatin1String("<br>"));
     html.replace(u'\r', QLatin1String("<br>"));
+    return html;
+}
+
+// The escaped anchors of a text with hyperlinks turned back into links.
+QString WithLinks(const QString& escaped) {
+    static const QRegularExpression anchor(QStringLiteral("&lt;a href=&quot;(.*?)&quot;&gt;(.*?)&lt;/a&gt;"));
+    QString html = escaped;
+    html.replace(anchor, QStringLiteral("<a href=\"\\1\">\\2</a>"));
     return html;
 }
 
@@ -67,8 +78,19 @@ QMessageBox* TTaskDialog::CreateDialog(QWidget* parent) {
     box->setTextFormat(Qt::RichText);
     QString html;
     if (!Title.isEmpty()) html = QStringLiteral("<p><b>%1</b></p>").arg(Html(Title));
-    if (!Text.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(Html(Text));
+    if (!Text.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(Flags & tfEnableHyperlinks ? WithLinks(Html(Text)) : Html(Text));
     box->setText(html);
+    if (Flags & tfEnableHyperlinks) {
+        box->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setOpenExternalLinks(false);
+            connect(label, &QLabel::linkActivated, box, [](const QString& link) {
+                QString error;
+                ShellExecute().OpenWithDesktop(link, error);
+            });
+        }
+    }
     if ((Flags & tfUseHiconMain) && !CustomMainIcon.isNull()) {
         const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
         box->setIconPixmap(CustomMainIcon.pixmap(QSize(side, side), box->devicePixelRatioF()));

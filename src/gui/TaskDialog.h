@@ -36,7 +36,8 @@ class TTaskDialog : public QObject {
 public:
     enum TCommonButton : unsigned { tcbOk = 1, tcbYes = 2, tcbNo = 4, tcbCancel = 8, tcbRetry = 16, tcbClose = 32 };
     enum TMainIcon { tdiNone, tdiWarning, tdiError, tdiInformation, tdiShield };
-    enum TFlag : unsigned { tfVerificationFlagChecked = 1, tfUseHiconMain = 2 };
+    // tfEnableHyperlinks: <a href="..">..</a> in Text are links the desktop opens; all else stays text.
+    enum TFlag : unsigned { tfVerificationFlagChecked = 1, tfUseHiconMain = 2, tfEnableHyperlinks = 4 };
 
     struct TButton {
         QString Caption;  // "&" marks the mnemonic

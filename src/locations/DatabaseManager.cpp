@@ -112,6 +112,8 @@ const TFormTexts kDatabaseManagerTexts("TfrmOpenPasswordFile",
                             {"IDS_CannotDelete",
                              "The database is currently opened in Norvane. Close the file and try again."},
                             {"IDS_5", "Unable to receive the database from server. Error: %s"},
+                            {"IDS_13", "No assigned databases found."},
+                            {"IDS_14", "Please contact your Norvane Server administrator."},
                             {"txtTitle", "Norvane 16"},
                         });
 
@@ -141,6 +143,7 @@ constexpr std::array<int, kManagerPageCount> kButtonOrder = {pgLocal,     pgServ
 
 TDatabaseManagerHooks g_Hooks;
 TfrmDatabaseManager* g_Form = nullptr;
+bool g_ServerListBusy = false;
 
 bool FileExistsAt(const std::string& path) {
     std::error_code ec;
@@ -158,6 +161,31 @@ bool AllowedByPolicy(int page) {
 
 TDatabaseManagerHooks& DatabaseManagerHooks() {
     return g_Hooks;
+}
+
+bool ServerListBusy() {
+    return g_ServerListBusy;
+}
+
+TServerListGuard::TServerListGuard() : FWasBusy(g_ServerListBusy) {
+    g_ServerListBusy = true;
+}
+
+TServerListGuard::~TServerListGuard() {
+    g_ServerListBusy = FWasBusy;
+}
+
+std::vector<TServerDatabaseInfo> AllowedFileRows(const std::vector<std::string>& lines) {
+    std::vector<TServerDatabaseInfo> rows;
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        const size_t eq = line.find('=');
+        TServerDatabaseInfo row;
+        row.Name = line.substr(0, eq);
+        if (eq != std::string::npos) row.Rights = line.substr(eq + 1);
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 TfrmDatabaseManager::TfrmDatabaseManager(QWidget* parent, IRemovableDrives* drives, IDriveEvents* driveEvents)
@@ -773,6 +801,28 @@ void TfrmDatabaseManager::SetFileObject(TCurFile& file) {
         std::error_code ec;
         std::filesystem::create_directories(ExtractFilePath(file.LocalFileName), ec);
     }
+}
+
+bool TfrmDatabaseManager::OpenServerFile(const std::string& name, TCurFile& file) {
+    file = TCurFile{};
+    // The page becomes active without being filled again: its rows are the choice.
+    if (ActivePage() != pgServer) {
+        PageControl->setCurrentIndex(pgServer);
+        FLastPage = pgServer;
+        UpdateNavButtons();
+        UpdateLocationCaption();
+    }
+    QTreeWidget* list = ListOf(pgServer);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        if (row->text(0).toStdString() != name) continue;
+        list->setCurrentItem(row);
+        row->setSelected(true);
+        edtFile->setText(row->text(0));
+        SetFileObject(file);
+        return true;
+    }
+    return false;
 }
 
 void TfrmDatabaseManager::btnOKClick() {

@@ -14,6 +14,7 @@
 
 #include "database/format/CurFile.h"
 #include "gui/Form.h"
+#include "locations/DatabaseManagerInternet.h"
 #include "locations/DatabaseManagerRules.h"
 
 class QAction;
@@ -44,8 +45,34 @@ struct TDatabaseManagerHooks {
     std::function<bool(TCurFile& file, const std::vector<std::string>& names)> CreateDatabase;
     // The open-file dialog starting at fileName with the filter index; the chosen path or empty.
     std::function<std::string(const std::string& fileName, int filterIndex)> BrowseFile;
+    // The server list was rebuilt: the main window's list follows it.
+    std::function<void()> FillServerFiles;
 };
 TDatabaseManagerHooks& DatabaseManagerHooks();
+
+// Set while the server lists are filled or a server database opens from the
+// main window's list (and while the window's state shows the connection):
+// a click in the window's list opens nothing meanwhile, and the window's
+// list does not refill itself.
+bool ServerListBusy();
+class TServerListGuard {
+public:
+    TServerListGuard();
+    ~TServerListGuard();
+    TServerListGuard(const TServerListGuard&) = delete;
+    TServerListGuard& operator=(const TServerListGuard&) = delete;
+
+private:
+    bool FWasBusy;
+};
+
+class TTaskDialog;
+// The notice that the server assigned this user no database.
+void PrepareNoDatabasesNotice(TTaskDialog& dialog);
+
+// The rows of the allowed-files lines "name=rights": the name before the
+// first "=", the rights after it, no comment; empty lines give none.
+std::vector<TServerDatabaseInfo> AllowedFileRows(const std::vector<std::string>& lines);
 
 class TfrmDatabaseManager : public TForm {
     Q_OBJECT
@@ -64,6 +91,17 @@ public:
     std::string GetCurrentURL() const;
     // The database folder's "Network" folder (created) with a trailing separator.
     static std::string GetNetworkFolder();
+    // The server page's list from the server data (BuildNVServerFiles) or
+    // from the allowed-files lines (BuildPasswordsTree); the main window's
+    // list follows.
+    void BuildNVServerFiles(const std::vector<TServerDatabaseInfo>& files);
+    void BuildPasswordsTree(const std::vector<std::string>& allowedFiles);
+    // The server page's Refresh: the server is asked for its data again
+    // (offline: the local copies are listed).
+    void RefreshServerFiles();
+    // Selects the server database of that name on the server page and fills
+    // the record from it; false when the list holds no such row.
+    bool OpenServerFile(const std::string& name, TCurFile& file);
     void InitDirectories();
 
     int ActivePage() const;
@@ -159,8 +197,12 @@ private:
     IRemovableDrives* FDrives;
     IDriveEvents* FDriveEvents;
     std::vector<std::string> FDriveMounts;  // mount point per cbUSBDrive item
+    void BuildServerList(const std::vector<TServerDatabaseInfo>& rows);
+    void ShowNoDatabasesNotice();
+
     std::string FFileName;
     bool FLoading = false;
+    bool FNoDatabases = false;  // the notice about no assigned databases was shown
     int FLastPage = pgLocal;
     std::array<int, kManagerPageCount> FSortColumn{};
     std::array<int, kManagerPageCount> FSortDirection{};

@@ -95,11 +95,9 @@ public:
     virtual void ChangePassword() {}
     virtual void ShowCertificate() {}
     virtual bool UsesTLS() { return false; }
-    // The databases the server offers this user.
-    virtual bool ListDatabases(std::vector<TServerDatabaseInfo>& databases) {
-        (void)databases;
-        return false;
-    }
+    // Asks the server for its data again without waiting (the answer
+    // rebuilds the server list); false when nothing was sent.
+    virtual bool RefreshServerFiles() { return false; }
     // Receives the database; false with the reason.
     virtual bool Download(const std::string& name, std::string& error) {
         (void)name;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "base/StrUtils.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "locations/DatabaseManager.h"
 #include "locations/DatabaseManagerInternet.h"
@@ -194,17 +196,72 @@ void TfrmDatabaseManager::PopulateServerFiles() {
     QTreeWidget* list = ListOf(pgServer);
     list->setEnabled(true);
     list->clear();
-    std::vector<TServerDatabaseInfo> databases;
-    if (!ManagerServer().SignedIn() || !ManagerServer().ListDatabases(databases)) return;
-    for (const TServerDatabaseInfo& d : databases) {
-        auto* row = new QTreeWidgetItem(list);
-        row->setText(0, QString::fromStdString(d.Name));
-        row->setText(1, QString::fromStdString(d.Rights));
-        row->setText(2, QString::fromStdString(d.Comments));
-        row->setIcon(0, MainListIcon(kManagerDatabaseImage));
-        row->setData(0, kImageRole, kManagerDatabaseImage);
+    // The answer rebuilds the list (BuildNVServerFiles).
+    ManagerServer().RefreshServerFiles();
+}
+
+void TfrmDatabaseManager::RefreshServerFiles() {
+    PopulateServerFiles();
+    UpdateActions();
+}
+
+void TfrmDatabaseManager::BuildNVServerFiles(const std::vector<TServerDatabaseInfo>& files) {
+    BuildServerList(files);
+}
+
+void TfrmDatabaseManager::BuildPasswordsTree(const std::vector<std::string>& allowedFiles) {
+    BuildServerList(AllowedFileRows(allowedFiles));
+}
+
+void TfrmDatabaseManager::BuildServerList(const std::vector<TServerDatabaseInfo>& rows) {
+    QTreeWidget* list = ListOf(pgServer);
+    {
+        // The window's list opens nothing while this one changes; it refills itself afterwards.
+        TServerListGuard guard;
+        TFillScope fill(list, FLoading);
+        for (const TServerDatabaseInfo& d : rows) {
+            auto* row = new QTreeWidgetItem(list);
+            row->setText(0, QString::fromStdString(d.Name));
+            row->setText(1, QString::fromStdString(d.Rights));
+            row->setText(2, QString::fromStdString(d.Comments));
+            row->setIcon(0, MainListIcon(kManagerDatabaseImage));
+            row->setData(0, kImageRole, kManagerDatabaseImage);
+        }
+        SortList(pgServer);
+        // The database the record named ("/" and its name) is selected.
+        for (int i = 0; i < list->topLevelItemCount() && !FFileName.empty(); ++i) {
+            QTreeWidgetItem* row = list->topLevelItem(i);
+            if (QStringLiteral("/").append(row->text(0)).compare(QString::fromStdString(FFileName), Qt::CaseInsensitive) != 0)
+                continue;
+            list->setCurrentItem(row);
+            row->setSelected(true);
+            break;
+        }
     }
-    SortList(pgServer);
+    list->setEnabled(list->topLevelItemCount() > 0);
+    if (DatabaseManagerHooks().FillServerFiles) DatabaseManagerHooks().FillServerFiles();
+    if (list->currentItem() && list->currentItem()->isSelected()) list->setFocus();
+    if (list->topLevelItemCount() == 0) ShowNoDatabasesNotice();
+}
+
+void PrepareNoDatabasesNotice(TTaskDialog& dialog) {
+    dialog.Reset();
+    dialog.Caption = ApplicationTitle();
+    dialog.MainIcon = TTaskDialog::tdiInformation;
+    dialog.Title = Tr("TfrmOpenPasswordFile", "IDS_13");
+    dialog.Text = Tr("TfrmOpenPasswordFile", "IDS_14");
+    dialog.CommonButtons = TTaskDialog::tcbOk;
+}
+
+void TfrmDatabaseManager::ShowNoDatabasesNotice() {
+    if (chkOffline->isChecked() || FNoDatabases || QApplication::activeWindow() != this) return;
+    FNoDatabases = true;
+    // Not inside the handling of the server's answer.
+    QTimer::singleShot(0, this, [] {
+        TTaskDialog dlg;
+        PrepareNoDatabasesNotice(dlg);
+        dlg.Execute();
+    });
 }
 
 void TfrmDatabaseManager::PopulateUSBDrives() {

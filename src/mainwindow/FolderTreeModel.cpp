@@ -120,6 +120,35 @@ void TFolderTreeModel::AddFolders(TNode* parent, TInfo2Items& items) {
     }
 }
 
+void TFolderTreeModel::ForgetFolders(const TNode* node) {
+    for (const auto& child : node->Children) {
+        FByItems.erase(child->Data.Items);
+        ForgetFolders(child.get());
+    }
+}
+
+bool TFolderTreeModel::RebuildFolders(const TInfo2Items* items) {
+    const auto found = FByItems.find(items);
+    if (found == FByItems.end()) return false;
+    TNode* node = found->second;
+    const QModelIndex index = IndexOfNode(node);
+    if (!node->Children.empty()) {
+        beginRemoveRows(index, 0, static_cast<int>(node->Children.size()) - 1);
+        ForgetFolders(node);
+        node->Children.clear();
+        endRemoveRows();
+    }
+    TInfo2Items& list = *node->Data.Items;
+    int folders = 0;
+    for (const TInfo2Item& item : list) folders += item.IsGroup() ? 1 : 0;
+    if (folders > 0) {
+        beginInsertRows(index, 0, folders - 1);
+        AddFolders(node, list);
+        endInsertRows();
+    }
+    return true;
+}
+
 void TFolderTreeModel::Build(TPassFile* file, bool withRecycleBin) {
     beginResetModel();
     ++FBuilds;

@@ -105,6 +105,9 @@ public:
     int FolderImageIndex(const QModelIndex& index) const;
     // Repaints the kind-0 node of the list.
     void UpdateNodeFolder(const TInfo2Items* items);
+    // The child folder nodes of the list's node made anew from the list
+    // (unsorted); false when no node shows the list.
+    bool RebuildFolders(const TInfo2Items* items);
 
     // The database root's hint (the database's display name).
     void SetRootHint(const QString& hint) { FRootHint = hint; }
@@ -125,6 +128,7 @@ private:
     TNode* NodeOf(const QModelIndex& index) const;
     QModelIndex IndexOfNode(const TNode* node) const;
     void AddFolders(TNode* parent, TInfo2Items& items);
+    void ForgetFolders(const TNode* node);
     void SortChildren(TNode* node, int treeSort, Qt::SortOrder order);
 
     TPassFile* FFile = nullptr;

@@ -382,6 +382,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateTray();
     RetranslateToolCommands();
     RetranslateBrowserCommands();
+    RetranslateServerListCommands();
 }
 
 void TfrmPassMain::WMEntryChanged(qintptr, qintptr) { NotifyEntriesChanged(); }
@@ -395,6 +396,7 @@ void TfrmPassMain::FormCreate() {
     CreateControls();
     CreateOpenControls();
     CreateViews();
+    CreateServerListCommands();
     CreateDetailPane();
     CreateQuickSearch();
     CreateListCommands();
@@ -560,8 +562,7 @@ void TfrmPassMain::WMRefreshState() {
     UpdateTitle();
     UpdateSaveCommands();
     ApplyPanelVisibility();
-    if (WorkingFile && CurrentFile.Location == flPWDServer)
-        SPanel2->setText(LocationToString(flPWDServer) + ServerStatusText());
+    ShowWindowState();
 }
 
 void TfrmPassMain::WMToggleMaximized() {
@@ -844,7 +845,7 @@ bool TfrmPassMain::OpenHandedOver(const std::string& handedDatabase, const std::
         // Paths differ by letter case on this system, so the comparison keeps it.
         if (database != CurrentFile.DisplayFileName) {
             if (!CanContinueOnSave()) return true;
-            ReleaseRemoteDatabase();
+            ReleaseServerFile();
             const bool wasLocked = ProgramLocked;
             CurrentFile = TCurFile{};
             CurrentFile.DisplayFileName = database;
@@ -1033,7 +1034,7 @@ bool TfrmPassMain::FormCloseQuery() {
         SaveSettings();
         ClearOwnClipboard();
         HideNotifications();
-        ReleaseRemoteDatabase();
+        ReleaseServerFile();
         ClearUI();
         CurrentFile = TCurFile{};
     } catch (const std::exception& e) {

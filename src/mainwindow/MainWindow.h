@@ -41,6 +41,7 @@ class QMenu;
 class QMenuBar;
 class QMessageBox;
 class QSplitter;
+class QStandardItemModel;
 class QScrollArea;
 class QSystemTrayIcon;
 class QTextEdit;
@@ -1062,6 +1063,38 @@ public:
     void PostBackOfflineCopy(TServerSession& session);
     // The status bar's server part: user and connect time, or disconnected.
     QString ServerStatusText() const;
+
+    // ---- the server's databases in the window (MainWindowServerList.cpp) ----
+    // lvServerFile from the Database Manager's server list; the open
+    // database's row is selected. Nothing while the server lists are busy.
+    void FillServerFiles();
+    // Opens the selected row of lvServerFile (also its click); nothing for
+    // the database already open or while the lists are busy.
+    void acOpenServerFileExecute();
+    // The Database Manager's Refresh of its server page.
+    void acServerRefreshExecute();
+    // Opens the web address the action's status tip holds (acSupport, acNVOnline).
+    void acGoOnlineExecute(QAction* action);
+    // Signs in silently and opens the server database FRecentRemote names,
+    // else the Database Manager; with the server unreachable, after the
+    // question, its local copy offline.
+    void OpenNVServerFile();
+    // The question before a server database opens offline; true to go on.
+    bool ConfirmOfflineOpen();
+    // Gives the open remote database up (the lock file beside an internet
+    // database, the server's close) and deletes the local copies that the
+    // settings AutoDeleteISFile and StoreServerFile do not keep; never the
+    // local file keep (the database being opened).
+    void ReleaseServerFile(const std::string& keep = {});
+    // The window's caption: title, location, read-only mark and mode, "* " when modified.
+    QString WindowCaption() const;
+    // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
+    void WMServerItemsAdded(const std::string& folderFingerPrint);
+    QAction* acOpenServerFile = nullptr;
+    QAction* acServerRefresh = nullptr;
+    QAction* acSupport = nullptr;
+    QAction* acNVOnline = nullptr;
+    QMenu* pmServerFile = nullptr;
     // Shows and hides the commands and menus by the setting Mode (0 expert, 1 beginner, 2 custom).
     void ApplyMode();
     void acExpertModeExecute();
@@ -1374,6 +1407,18 @@ private:
     // Name, location and entry count of the open database; empty without one.
     QString OpenDatabaseText() const;
     void ReleaseRemoteDatabase();
+    // The server list's commands and the list's model (MainWindowServerList.cpp).
+    void CreateServerListCommands();
+    void RetranslateServerListCommands();
+    // The server's data or its allowed-files list arrived: the Database Manager's list is rebuilt.
+    void ServerFilesArrived();
+    void AllowedFilesArrived();
+    void AllowedFilesRefused(const std::string& text);
+    // The state message's status panel (with the server connection) and caption.
+    void ShowWindowState();
+    // The name on the server of the open server database; empty without one.
+    std::string OpenServerName() const;
+    QStandardItemModel* FServerFileModel = nullptr;
     // Steps 3 to 12 of LoadWorkingFile: the window takes over the loaded database.
     bool TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, std::unique_ptr<TPassFile> db);
     // The new-database dialog for the folder, then the save and the open; true when opened.
@@ -1590,6 +1635,14 @@ std::string BackupFileName(const std::string& backupFolder, const std::string& l
 
 // The main window; null before it exists and after it is gone.
 extern TfrmPassMain* frmPassMain;
+
+// The question before a server database opens offline, from the warning's
+// title and text (its link opens the help page), with the check box that
+// switches the warning off.
+void PrepareOfflineOpenQuestion(TTaskDialog& dialog, const QString& title, const QString& text);
+// The file type of a server database by the extension of its address:
+// ".pswd" and ".bckd" ftPSWD, ".pswx" and ".bckx" ftPSWX, else ftPSWE.
+TFileType ServerFileType(const std::string& address);
 
 // When the environment names a file in NV_TEST_EVENT_LOG, one line per
 // hand-over and state change is appended to it (for the program's tests).

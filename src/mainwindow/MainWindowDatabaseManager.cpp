@@ -41,22 +41,19 @@ public:
         if (SignedIn()) ServerSession()->Client().ChangePasswordVoluntary();
     }
     bool UsesTLS() override { return ServerSession() && ServerSession()->Client().UsesTLS(); }
-    // The server data asked for again (91396), then its database list.
-    bool ListDatabases(std::vector<TServerDatabaseInfo>& databases) override {
+    // The server data asked for again (91396) without waiting: its answer rebuilds the list.
+    bool RefreshServerFiles() override {
         TServerSession* session = ServerSession();
         if (!session || !session->Client().LoggedOn()) return false;
-        if (!session->Requests().Busy() && !session->Databases().Busy()) {
-            TCSDataPacket request;
-            request.dwRequestType = rtServerFiles;
-            try {
-                session->Client().Request(request);
-            } catch (const std::exception&) {
-                LogCurrentException(lcGui, "server data not refreshed");
-            }
+        if (session->Requests().Busy() || session->Databases().Busy()) return false;
+        TCSDataPacket request;
+        request.dwRequestType = rtServerFiles;
+        try {
+            return session->Client().SendDataPacket(request);
+        } catch (const std::exception&) {
+            LogCurrentException(lcGui, "server data not asked for");
+            return false;
         }
-        for (const TNVServerFile& f : session->Requests().ServerData().ServerFiles)
-            databases.push_back({f.Name, f.RightsString, f.Comments});
-        return true;
     }
     // The download itself comes with the open, which reports its failure.
     bool Download(const std::string& name, std::string& error) override {

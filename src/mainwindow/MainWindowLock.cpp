@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include "app/Locations.h"
 #include "app/Settings.h"
@@ -81,7 +82,14 @@ void TfrmPassMain::acUnlockExecute() {
         const TFileLocation l = FLockedFile.Location;
         const bool remote = l == flInternet || l == flPWDServer || (l >= flDropbox && l <= flHiDrive);
         if (!FileExistsNow(local) || remote) {
-            OpenFileObject(FLockedFile);
+            if (l == flPWDServer) {
+                // The server opener signs in first, with the locked address as the recent one.
+                const std::string recent = std::exchange(FRecentRemote, FLockedFile.DisplayFileName);
+                OpenNVServerFile();
+                FRecentRemote = recent;
+            } else {
+                OpenFileObject(FLockedFile);
+            }
             if (!WorkingFile) return;  // still locked
             reopened = true;
         }

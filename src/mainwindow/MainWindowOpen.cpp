@@ -405,16 +405,18 @@ void TfrmPassMain::OpenStartFile() {
         if (IsURLPath(CurrentFile.DisplayFileName)) {
             if (StartLocked) return;
             const TFileLocation kind = GetLocationKind(CurrentFile.DisplayFileName);
-            if ((kind == flInternet || (kind >= flDropbox && kind <= flHiDrive)) && ShouldOpenAtStart()) {
+            if ((kind == flInternet || kind == flPWDServer || (kind >= flDropbox && kind <= flHiDrive)) &&
+                ShouldOpenAtStart()) {
                 FRecentRemote = CurrentFile.DisplayFileName;
                 restore();
                 if (kind == flInternet)
                     OpenInternetFile();
+                else if (kind == flPWDServer)
+                    OpenNVServerFile();
                 else
                     OpenCloudFile();
                 return;
             }
-            // The other openers by address come with later work: nothing opens.
             restore();
             PostMessage(WM_REFRESH_STATE);
             return;
@@ -479,7 +481,7 @@ bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo, TPassFile*& passFile) {
 bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, std::unique_ptr<TPassFile> db) {
     try {
         // Only now, with the new database in hand, is the old one given up.
-        ReleaseRemoteDatabase();
+        ReleaseServerFile(fileInfo.LocalFileName);
         if (passFile) ClearUI();
         passFile = db.release();
         passFile->ApplyAccessRights();
@@ -612,10 +614,12 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
         CheckLocationPolicy(fileName);
         if (IsURLPath(fileName)) {
             const TFileLocation kind = GetLocationKind(fileName);
-            if (kind == flInternet || (kind >= flDropbox && kind <= flHiDrive)) {
+            if (kind == flInternet || kind == flPWDServer || (kind >= flDropbox && kind <= flHiDrive)) {
                 FRecentRemote = fileName;
                 if (kind == flInternet)
                     OpenInternetFile();
+                else if (kind == flPWDServer)
+                    OpenNVServerFile();
                 else
                     OpenCloudFile();
             } else {
@@ -667,7 +671,7 @@ void TfrmPassMain::ClosePasswordFile() {
     if (WorkingFile) LogProgramEvent(QStringLiteral("closed ") + QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)));
     FileLocation = static_cast<uint8_t>(CurrentFile.Location);
     // A server database: the server is told before the database goes.
-    ReleaseRemoteDatabase();
+    ReleaseServerFile();
     ClearUI();
     StopAutoMinimizeTimer();
     CurrentFile = TCurFile{};
@@ -695,7 +699,7 @@ void TfrmPassMain::acCloseExecute() {
     }
     if (!WorkingFile && CurrentFile.DisplayFileName.empty()) return;
     if (!CanContinueOnSave()) return;
-    ReleaseRemoteDatabase();
+    ReleaseServerFile();
     FileLocation = static_cast<uint8_t>(CurrentFile.Location);
     FileWasClosed = true;
     try {

@@ -27,6 +27,8 @@ public:
     std::function<void()> Removing, Removed, Icons, Close;
     std::function<void(const std::string&)> Deleted, Policy;
     std::function<void(int)> Port;
+    std::function<void()> ServerData, AllowedFiles;
+    std::function<void(const std::string&)> AllowedRefused;
 
     int ModalDialogCount() const override { return nv::ModalDialogCount(); }
     void EntryChanged(const std::string& fp) override { Changed(fp); }
@@ -38,6 +40,9 @@ public:
     void ForceClose() override { Close(); }
     void PolicyReceived(const std::string& data) override { Policy(data); }
     void AddonPort(int port) override { Port(port); }
+    void ServerDataChanged() override { ServerData(); }
+    void AllowedFilesChanged() override { AllowedFiles(); }
+    void AllowedFilesRefused(const std::string& text) override { AllowedRefused(text); }
 };
 
 TMainServerView g_View;
@@ -152,12 +157,10 @@ void TfrmPassMain::InstallServerRequests() {
             UpdateNodeEntry(item);
         PostMessage(WM_ENTRY_CHANGED);
     };
-    g_View.Added = [this](const std::string&) {
-        if (!WorkingFile) return;
-        BuildTree();
-        ShowSelectedFolderAgain();
-        UpdateStatusCounts();
-    };
+    g_View.Added = [this](const std::string& folder) { WMServerItemsAdded(folder); };
+    g_View.ServerData = [this] { ServerFilesArrived(); };
+    g_View.AllowedFiles = [this] { AllowedFilesArrived(); };
+    g_View.AllowedRefused = [this](const std::string& text) { AllowedFilesRefused(text); };
     g_View.Removing = [this, shownFolder] {
         *shownFolder = CurrentNode;
         FEntryModel->Clear();

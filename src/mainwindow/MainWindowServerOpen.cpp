@@ -119,12 +119,13 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
         if (OfflineRecorder && OfflineRecorder->Modified()) OfflineRecorder->Save();
         delete OfflineRecorder;
         OfflineRecorder = nullptr;
-        if (!StoreServerFile) {
-            DeleteFile(CurrentFile.LocalFileName);
-            DeleteFile(ChangeFileExt(CurrentFile.LocalFileName, ".flg"));
-        }
     });
-    if (!CurrentFile.Offline) PostBackOfflineCopy(session);
+    if (!CurrentFile.Offline) {
+        PostBackOfflineCopy(session);
+        // The local copy that opens when the server cannot be reached.
+        if (StoreServerFile && SaveDatabase) SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile);
+    }
+    FillServerFiles();
     return true;
 }
 

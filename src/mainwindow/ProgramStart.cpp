@@ -39,6 +39,7 @@
 #include "mainwindow/ProgramLog.h"
 #include "platform_desktop/AutomationServer.h"
 #include "platform_desktop/SingleInstance.h"
+#include "server/ServerSession.h"
 
 namespace nv {
 
@@ -239,6 +240,8 @@ int RunNorvane(int argc, char** argv) {
     ReleaseProgramAzureAccount();
     // Destroying the window writes the settings; only then may a new instance start.
     window.reset();
+    // The server session's connection and timers end while the application object still exists.
+    ReleaseProgramServerSession();
     menus.reset();
     storage.reset();
     instance->Release();

@@ -204,6 +204,11 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
     FClient = std::make_unique<TServerClient>(std::move(settings), std::move(workstation), FPrompts.get(),
                                               &FCertificates);
     FClient->OnConnectionLost = [this] { ConnectionLost(); };
+    // Every connect, sign-in and disconnect: the poll follows the connection, the window its state.
+    FClient->OnStateChanged = [this] {
+        UpdatePolling();
+        MainWindow().ServerStateChanged();
+    };
     FRequests = std::make_unique<TServerRequests>(*FClient);
     FDatabases = std::make_unique<TServerDatabases>(*FClient, ExpandedDatabaseFolder());
     FDatabases->KeyMaterial = [this] {
@@ -232,7 +237,6 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
     FPollTimer->setObjectName(QStringLiteral("TimerPollNVServer"));
     FPollTimer->setInterval(50);
     connect(FPollTimer, &QTimer::timeout, this, &TServerSession::Poll);
-    FPollTimer->start();
     FReconnectTimer = new QTimer(this);
     FReconnectTimer->setObjectName(QStringLiteral("TimerReconnectNVServer"));
     FReconnectTimer->setSingleShot(true);
@@ -243,6 +247,9 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
 TServerSession::~TServerSession() {
     if (g_Session == this) SetServerSession(nullptr);
     FClient->OnConnectionLost = nullptr;
+    // The destructor's own disconnect must not reach the poll or the window: FRequests goes
+    // first, and the program's session ends after the application object.
+    FClient->OnStateChanged = nullptr;
     FRequests.reset();
     FClient->DisconnectFromServer();
 }
@@ -251,6 +258,16 @@ void TServerSession::Poll() {
     FClient->ProcessIncoming();
     // Removals that waited for the dialogs to close.
     if (FRequests->PendingCount() > 0) FRequests->ApplyPending();
+    UpdatePolling();
+}
+
+void TServerSession::UpdatePolling() {
+    // Only while there is something to read or to apply.
+    const bool needed = FClient->HasConnection() || FRequests->PendingCount() > 0;
+    if (needed && !FPollTimer->isActive())
+        FPollTimer->start();
+    else if (!needed && FPollTimer->isActive())
+        FPollTimer->stop();
 }
 
 bool TServerSession::LoginToPWDServer(bool silentMode) {

@@ -91,8 +91,13 @@ public:
     // The names of the server list (by default those of the server data).
     std::function<std::vector<std::string>()> ServerFileNames;
 
+    // The main thread's poll of the connection runs only while one is held
+    // or changes wait for the dialogs to close.
+    QTimer* TimerPollNVServer() const { return FPollTimer; }
+
 private:
     void Poll();
+    void UpdatePolling();
 
     TCertificateTrustStore FTrustStore;
     TNVCertChainEngine FCertificates;

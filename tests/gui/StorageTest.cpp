@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "StorageTestEnv.h"
 #include "base/Exceptions.h"
@@ -18,6 +20,7 @@
 #include "gui/BalloonHint.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/SvgImages.h"
+#include "gui/TaskDialog.h"
 #include "gui/WarningStorage.h"
 
 using namespace nv;
@@ -368,4 +371,21 @@ TEST(FormatText, FillsPlaceholdersInOrder) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatText(QString::fromUtf8(c.format), c.args).toStdString(), c.out) << c.format;
+}
+
+TEST_F(StorageTest, TaskDialogLinksOpenOnTheDesktopAndOtherMarkupStaysText) {
+    nv::TTaskDialog dialog;
+    dialog.Text = QStringLiteral("<b>1 < 2</b>\n<a href=\"https://help.example/offline?a=1&b=2\">What is it?</a>");
+    std::unique_ptr<QMessageBox> plain(dialog.CreateDialog(nullptr));
+    EXPECT_FALSE(plain->text().contains(QStringLiteral("<a href")));
+    dialog.Flags |= nv::TTaskDialog::tfEnableHyperlinks;
+    std::unique_ptr<QMessageBox> box(dialog.CreateDialog(nullptr));
+    EXPECT_TRUE(box->text().contains(QStringLiteral("&lt;b&gt;1 &lt; 2&lt;/b&gt;"))) << box->text().toStdString();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_TRUE(label);
+    emit label->linkActivated(QStringLiteral("https://help.example/offline?a=1&b=2"));
+    ASSERT_EQ(Shell.Calls.size(), 1u);
+    EXPECT_EQ(Shell.Calls[0].Arguments, QStringList{QStringLiteral("https://help.example/offline?a=1&b=2")});
+    EXPECT_TRUE(box->text().contains(QStringLiteral("<a href=\"https://help.example/offline?a=1&amp;b=2\">What is it?</a>")))
+        << box->text().toStdString();
 }

@@ -11,6 +11,7 @@
 
 #include "LocationsTestEnv.h"
 #include "app/SettingsKeys.h"
+#include "base/FilePaths.h"
 #include "locations/DatabaseManagerInternet.h"
 #include "locations/DatabaseManagerRules.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
@@ -412,3 +413,36 @@ TEST_F(DatabaseManagerTest, InternetAndBackupPages) {
 }
 
 }  // namespace
+
+TEST_F(DatabaseManagerTest, ServerListFromEitherSourceSelectsTheNamedDatabase) {
+    int refills = 0;
+    DatabaseManagerHooks().FillServerFiles = [&] { ++refills; };
+    TCurFile named;
+    named.DisplayFileName = "pwds://vault/Team.pswd";
+    Form->Prepare(named);
+    ASSERT_EQ(Form->ActivePage(), pgServer);
+
+    Form->BuildPasswordsTree({"team.pswd=rw", "", "odd", "notes=r=x"});
+    EXPECT_EQ(Names(pgServer), (std::vector<std::string>{"notes", "odd", "team.pswd"}));
+    QTreeWidget* list = Form->ListOf(pgServer);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("r=x"));
+    EXPECT_TRUE(list->topLevelItem(1)->text(1).isEmpty());
+    ASSERT_TRUE(list->currentItem());
+    EXPECT_EQ(list->currentItem()->text(0), QStringLiteral("team.pswd")) << "named, letter case aside";
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(refills, 1);
+    EXPECT_FALSE(ServerListBusy());
+
+    Form->BuildNVServerFiles({{"Finance.pswe", "XR", "Accounts"}});
+    EXPECT_EQ(Names(pgServer), (std::vector<std::string>{"Finance.pswe"}));
+    EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("Accounts"));
+    TCurFile chosen;
+    EXPECT_FALSE(Form->OpenServerFile("Team.pswd", chosen));
+    ASSERT_TRUE(Form->OpenServerFile("Finance.pswe", chosen));
+    EXPECT_EQ(chosen.Location, flPWDServer);
+    EXPECT_EQ(ExtractFileName(chosen.LocalFileName), "Finance.pswe");
+
+    Form->BuildNVServerFiles({});
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(refills, 3);
+}

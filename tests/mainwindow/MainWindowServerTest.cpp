@@ -3,69 +3,18 @@
 // the database up tells the server.
 #include <QTest>
 
-#include <filesystem>
-
-#include "../server/ServerPeer.h"
-#include "MainWindowTestEnv.h"
-#include "app/SettingsKeys.h"
-#include "base/FilePaths.h"
-#include "database/format/DatabaseFile.h"
-#include "database/format/FileType.h"
-#include "server/ServerSession.h"
+#include "ServerWindowTestEnv.h"
 
 namespace {
 
-class ServerDatabase : public MainWindowTest {
+class ServerDatabase : public ServerWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        Pki = new nvtest::TestPki;
-        setenv("SSL_CERT_FILE", Pki->CaFile.c_str(), 1);
-    }
-    static void TearDownTestSuite() { delete Pki; }
-    static nvtest::TestPki* Pki;
-
     void SetUp() override {
-        MainWindowTest::SetUp();
-        Passwords = Dir / "databases";
-        ForceDirectories(Passwords);
-        Store = Dir / "server";
-        ForceDirectories(Store);
-        TPassFile team;
-        for (const char* name : {"Mail", "Bank"}) {
-            TInfo2Item& e = team.Passwords.Add();
-            e.ID = name;
-            e.SetCDate(Now() - 1);
-        }
-        const std::string file = JoinPath(Store, "team.pswd");
-        SavePassFileToFile(file, TKey256{}, team);
-        TCurFile info;
-        info.FileType = ftPSWD;
-        info.GetInfoFromFile(file);
-        SavePassFileToFile(file, info.KeyFromPassword("secret", nullptr), team);
-        Server = std::make_unique<nvtest::TestServer>(
-            std::vector<std::string>{"--cert", Pki->Good, "--key", Pki->Key, "--databases", Store});
-        TServerSession& session = ProgramServerSession();
-        session.Client().Settings().DiscoveryTimeoutMs = 200;
-        session.Client().Settings().ResponseTimeoutMs = 5000;
-        const int port = Server->Port;
-        session.ShowLoginDialog = [port](TServerClient& c) {
-            return c.ConnectToServer("localhost", static_cast<uint16_t>(port), "alice", "secret");
-        };
+        ServerWindowTest::SetUp();
+        WriteServerDatabase("team.pswd", {"Mail", "Bank"});
+        StartServer();
     }
-    void TearDown() override {
-        Window.reset();
-        TServerSession& s = ProgramServerSession();
-        s.Requests().SetView(nullptr);
-        s.Requests().ClearDatabase();
-        s.Client().DisconnectFromServer();
-        CurrentFile.Location = flLocal;
-        Server.reset();
-        MainWindowTest::TearDown();
-    }
-    std::string Store;
-    std::unique_ptr<nvtest::TestServer> Server;
 };
-nvtest::TestPki* ServerDatabase::Pki = nullptr;
 
 }  // namespace
 

@@ -50,7 +50,7 @@ TEST(RunCounters, SurveyAndRatingBecomeDue) {
 TEST_F(MainWindowTest, FormAndUnit) {
     TfrmPassMain& w = Open();
     EXPECT_EQ(w.objectName(), QStringLiteral("frmPassMain"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Norvane 16"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Norvane 16 - Expert Mode"));
     EXPECT_EQ(MainForm(), &w);
     EXPECT_EQ(frmPassMain, &w);
     ASSERT_TRUE(SettingsContainer);

@@ -3,8 +3,7 @@
 // dialog is open.
 #include <nlohmann/json.hpp>
 
-#include "../server/ServerPeer.h"
-#include "MainWindowTestEnv.h"
+#include "ServerWindowTestEnv.h"
 #include "gui/MainWindowServices.h"
 #include "mainwindow/EntryListModel.h"
 

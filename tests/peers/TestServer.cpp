@@ -404,6 +404,8 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
                                 gDatabases.Knows(GetPacketData(p), GetPacketData2(p));
                 if (ok) conn.User = GetPacketData(p);
                 AnswerSignIn(peer, key, type, GetPacketText(p), ok, signedIn);
+                if (nvtest::TPush list; signedIn && gDatabases.AllowedFilesPush(list))
+                    Answer(peer, key, list.Type, list.Result, list.Text, list.Data, list.Data2);
             } else if (type == rtWindowsLogin) {
                 std::string out;
                 const bool ok = gss.Step(GetPacketData(p), out);

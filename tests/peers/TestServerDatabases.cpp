@@ -73,6 +73,19 @@ void TTestDatabases::Configure(const std::map<std::string, std::vector<std::stri
     each("server-data", [&](const std::string& v) { FServerData = v; });
     each("db-password", [&](const std::string& v) { FDbPassword = v; });
     each("refuse-update", [&](const std::string& v) { FRefuseUpdates.insert(LowerCase(v)); });
+    each("allowed-files", [&](const std::string& v) {
+        std::string lines = v;
+        for (size_t at; (at = lines.find(';')) != std::string::npos;) lines.replace(at, 1, "\r\n");
+        FAllowedFiles = lines;
+    });
+}
+
+bool TTestDatabases::AllowedFilesPush(TPush& push) const {
+    if (FAllowedFiles.empty()) return false;
+    push.Type = rtAllowedFiles;
+    push.Data = FAllowedFiles;
+    push.Data2 = FMetadata;
+    return true;
 }
 
 bool TTestDatabases::Knows(const std::string& user, const std::string& password) const {

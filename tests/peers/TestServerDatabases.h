@@ -13,6 +13,7 @@
 //   --db-password P               the databases' password (default "secret"), for the
 //                                 rights of a grant and the entries of a revocation
 //   --refuse-update FINGERPRINT   updates of that entry are refused (9), its lock is not
+//   --allowed-files NAME=RIGHTS;...  the list 90114 sent after every sign-in
 //
 // Grants (90166) give only rights the granting user holds on the entry in
 // their stream of the database (4 otherwise); a revocation (90169) names
@@ -69,6 +70,8 @@ public:
     // Closes every connection's socket (the offline switch).
     void ShutdownAll();
     bool Knows(const std::string& user, const std::string& password) const;
+    // The list of the databases the user may open (90114), when configured.
+    bool AllowedFilesPush(TPush& push) const;
 
     // The answers to a request of a signed-in connection; false for a type
     // this does not handle.
@@ -94,6 +97,7 @@ private:
     std::map<std::string, std::string> FUsers;  // also-user -> password
     std::string FMetadata = R"({"mirror_status":1})";
     std::string FServerData;
+    std::string FAllowedFiles;  // lines "name=rights", CR LF apart; empty: none sent
     std::map<std::string, int> FLocks;  // fingerprint (lower case) -> connection
     std::map<std::string, std::string> FDocuments;
     std::string FDbPassword = "secret";

@@ -46,6 +46,10 @@ struct RecordingView : IServerDatabaseView {
     void ForceClose() override { ++Forced; }
     void PolicyReceived(const std::string&) override { ++Policies; }
     void AddonPort(int port) override { Port = port; }
+    void AllowedFilesChanged() override { ++AllowedLists; }
+    void AllowedFilesRefused(const std::string& text) override { AllowedRefusal = text; }
+    int AllowedLists = 0;
+    std::string AllowedRefusal;
 };
 
 // Fingerprints of the test database.
@@ -436,6 +440,22 @@ TEST_F(ServerRequests, HostileNoticesCannotHarmTheClient) {
     EXPECT_EQ(alice.Db->IconItems.Count(), 0);
     ASSERT_EQ(alice.Requests.ServerData().ServerFiles.size(), 1u);
     EXPECT_EQ(alice.Requests.ServerData().ServerFiles[0].Name, "../../evil") << "kept as the server's name";
+}
+
+TEST_F(ServerRequests, AllowedFilesListAfterSignInAndItsRefusal) {
+    TestServer server(Args({"--allowed-files", "team=rw;;notes.pswd=r", "--metadata", R"({"addon_port":25444})"}));
+    Party alice, bob;
+    ASSERT_TRUE(alice.Open(server.Port, "alice", "secret"));
+    ASSERT_TRUE(alice.PumpUntil([&] { return alice.View.AllowedLists > 0; }));
+    EXPECT_EQ(alice.Requests.AllowedFiles(), (std::vector<std::string>{"team=rw", "notes.pswd=r"}));
+    EXPECT_EQ(alice.View.Port, 25444) << "the list's metadata applies";
+
+    ASSERT_TRUE(bob.Open(server.Port, "bob", "pw"));
+    ASSERT_TRUE(bob.Push(rtAllowedFiles, {}));
+    ASSERT_TRUE(bob.Push(rtAllowedFiles, {}, "team=r", {}, 4));
+    ASSERT_TRUE(alice.PumpUntil([&] { return !alice.View.AllowedRefusal.empty(); }));
+    EXPECT_EQ(alice.View.AllowedRefusal, "Access denied.");
+    EXPECT_EQ(alice.Requests.AllowedFiles(), (std::vector<std::string>{})) << "an empty list empties it";
 }
 
 TEST_F(ServerRequests, OneRequestInFlight) {

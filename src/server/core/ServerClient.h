@@ -125,6 +125,8 @@ public:
     bool Request(TCSDataPacket& packet);
 
     TServerState State() const;
+    // A connection is held (perhaps already lost, until ProcessIncoming notices).
+    bool HasConnection() const { return FConnection != nullptr; }
     bool LoggedOn() const { return FLoggedOn; }
     bool ServerOffline() const { return FServerOffline; }
     uint32_t LastServerCmd() const { return FLastServerCmd; }

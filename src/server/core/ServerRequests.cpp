@@ -625,8 +625,13 @@ void TServerRequests::ProcessPacket(const TCSDataPacket& packet) {
                 if (FView) FView->ServerDataChanged();
                 return;
             case rtAllowedFiles:
-                if (packet.dwResult != 0) return;
+                if (packet.dwResult != 0) {
+                    if (FView) FView->AllowedFilesRefused(ResultText(packet.dwResult, GetPacketText(packet)));
+                    return;
+                }
+                FAllowedFiles = Lines(GetPacketData(packet));
                 ApplyMetadata(GetPacketData2(packet));
+                if (FView) FView->AllowedFilesChanged();
                 return;
             case rtGetFile:
                 if (!FHandlingAnswer) return;

@@ -88,6 +88,10 @@ public:
     virtual void AddonPort(int /*port*/) {}
     // New server data (91396, 91397).
     virtual void ServerDataChanged() {}
+    // The list of the databases this user may open (90114) arrived, or the
+    // server refused it with that text.
+    virtual void AllowedFilesChanged() {}
+    virtual void AllowedFilesRefused(const std::string& /*text*/) {}
     // Offline: the entries are deleted locally (the journal has recorded them).
     virtual void DeleteLocally(const std::vector<std::string>& /*fingerPrints*/) {}
 };
@@ -168,6 +172,8 @@ public:
 
     // The server data of the last 91396 or 91397.
     const TNVServerData& ServerData() const { return FServerData; }
+    // The lines "name=rights" of the last 90114.
+    const std::vector<std::string>& AllowedFiles() const { return FAllowedFiles; }
     const TServerMetadata& LastMetadata() const { return FMetadata; }
 
     // Applies the removals and value changes that waited for the dialogs to
@@ -236,6 +242,7 @@ private:
     IServerDatabaseView* FView;
     TServerDatabase FDatabase;
     TNVServerData FServerData;
+    std::vector<std::string> FAllowedFiles;
     TServerMetadata FMetadata;
     std::string FLockedObject, FLockedIcon;
     TStream* FBufferStream = nullptr;

@@ -1,5 +1,6 @@
 // Screens of the Database Manager (every page), the installation onto a
 // removable drive (its three pages) and the site-icon refresh window.
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "Screens.h"
+#include "gui/TaskDialog.h"
 #include "app/SettingsKeys.h"
 #include "locations/CreateInstall.h"
 #include "locations/DatabaseManager.h"
@@ -78,6 +80,8 @@ QWidget* OpenManager(int page) {
     w->Prepare(file);
     w->SetActivePage(page);
     if (page == pgInternet) w->acFileRefreshExecute();
+    if (page == pgServer)
+        w->BuildNVServerFiles({{"Family.pswe", "XRMID", "Shared family logins"}, {"Team.pswe", "XR", ""}});
     return w;
 }
 
@@ -130,6 +134,16 @@ void CloseInstall(QWidget* w) {
     delete w;
     Passwords.clear();
 }
+
+const TScreenRegistration kNoDatabases({"TaskDialog-NoAssignedDatabases",
+                                        [] {
+                                            static TTaskDialog* dialog = new TTaskDialog(QApplication::instance());
+                                            PrepareNoDatabasesNotice(*dialog);
+                                            QMessageBox* box = dialog->CreateDialog(nullptr);
+                                            box->show();
+                                            return static_cast<QWidget*>(box);
+                                        },
+                                        {}});
 
 const TScreenRegistration kInstall0({"TfrmCreateInstall-destination", [] { return OpenInstall(0); }, CloseInstall});
 const TScreenRegistration kInstall1({"TfrmCreateInstall-progress", [] { return OpenInstall(1); }, CloseInstall});

@@ -7,6 +7,7 @@
 #include "gui/InstalledBrowsers.h"
 #include "gui/VisualStyle.h"
 #include "database/model/PassFile.h"
+#include "locations/DatabaseManager.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/KeyStore.h"
 #include "platform/fake/MemoryKeyStore.h"
@@ -140,6 +141,26 @@ const TScreenRegistration kMainWindowSearch({"TfrmPassMain_Search", [] {
                                                  return w;
                                              },
                                              {}});
+
+// A database of the enterprise server with the server's list below the folder tree.
+const TScreenRegistration kMainWindowServer({"TfrmPassMain_Server",
+                                             [] {
+                                                 ShowServerFiles = true;
+                                                 auto* w = OpenSampleDatabase();
+                                                 CurrentFile.DisplayFileName = CurrentFile.RemoteFileName =
+                                                     "pwds://vault.example.org/Team.pswe";
+                                                 CurrentFile.Location = flPWDServer;
+                                                 w->UpdateDatabaseHeader();
+                                                 w->Dispatch(WM_REFRESH_STATE, 0, 0);
+                                                 DatabaseManagerForm().BuildNVServerFiles(
+                                                     {{"Family.pswe", "XR", ""}, {"Team.pswe", "XRMID", ""},
+                                                      {"Projects.pswe", "XR", ""}});
+                                                 return w;
+                                             },
+                                             [](QWidget* w) {
+                                                 delete w;
+                                                 ShowServerFiles = false;
+                                             }});
 
 }  // namespace
 

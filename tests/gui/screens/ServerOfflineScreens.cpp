@@ -1,11 +1,16 @@
 // Screens of the offline copies of server databases: the post-back dialog.
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTreeWidget>
 
 #include <memory>
 #include <string>
 
 #include "Screens.h"
+#include "gui/TaskDialog.h"
+#include "gui/WarningStorage.h"
+#include "mainwindow/MainWindow.h"
 #include "database/format/OfflineJournal.h"
 #include "database/format/ZipContainer.h"
 #include "database/model/PassFile.h"
@@ -75,6 +80,18 @@ const TScreenRegistration kServerSync({"TfrmServerSync",
                                            return static_cast<QWidget*>(w);
                                        },
                                        {}});
+
+const TScreenRegistration kOfflineOpen({"TaskDialog-OfflineOpen",
+                                        [] {
+                                            static TTaskDialog* dialog = new TTaskDialog(QApplication::instance());
+                                            static TWarningStorage* warnings = new TWarningStorage(QApplication::instance());
+                                            const TWarningEntry& w = warnings->Warnings()[wiOfflineMode];
+                                            PrepareOfflineOpenQuestion(*dialog, w.Title, w.Text);
+                                            QMessageBox* box = dialog->CreateDialog(nullptr);
+                                            box->show();
+                                            return static_cast<QWidget*>(box);
+                                        },
+                                        {}});
 
 }  // namespace
 

@@ -1,0 +1,413 @@
+// The server's databases in the window, against the test server: the list
+// below the folder tree fills after the sign-in and opens by a click, the
+// most recent server database reopens online or, with the server away,
+// offline after the question; giving a database up deletes the local copies
+// the settings do not keep; the window's caption and status panel follow
+// its state; entries another user adds reach the folder tree.
+#include <QCheckBox>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <nlohmann/json.hpp>
+
+#include "ServerWindowTestEnv.h"
+#include "base/Stream.h"
+#include "database/format/OfflineJournal.h"
+#include "database/format/ZipContainer.h"
+#include "locations/DatabaseManager.h"
+#include "locations/DatabaseManagerInternet.h"
+#include "mainwindow/FolderTreeModel.h"
+#include "server/core/ServerProtocol.h"
+#include "server/core/ServerRequests.h"
+
+namespace {
+
+const char* const kTeam = "pwds://localhost/team.pswd";
+
+class ServerList : public ServerWindowTest {
+protected:
+    void SetUp() override {
+        ServerWindowTest::SetUp();
+        WriteServerDatabase("team.pswd", {"Mail", "Bank"});
+        WriteServerDatabase("notes.pswd", {"Note"});
+    }
+    void TearDown() override {
+        Window.reset();
+        DatabaseManagerHooks() = {};
+        SetManagerServer(nullptr);
+        SetInternetLocations(nullptr);
+        ShowServerFiles = false;
+        StoreServerFile = true;
+        ServerWindowTest::TearDown();
+    }
+    TfrmPassMain& OpenWindow() {
+        TfrmPassMain& w = Open();
+        w.InstallServerRequests();
+        return w;
+    }
+    static QStringList Rows(TfrmPassMain& w) {
+        QStringList rows;
+        for (int r = 0; r < w.lvServerFile->model()->rowCount(); ++r)
+            rows << w.lvServerFile->model()->index(r, 0).data().toString();
+        return rows;
+    }
+    static QModelIndex Row(TfrmPassMain& w, const QString& caption) {
+        QAbstractItemModel* m = w.lvServerFile->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 0).data().toString() == caption) return m->index(r, 0);
+        return {};
+    }
+    static void ClickRow(TfrmPassMain& w, const QString& caption) {
+        const QModelIndex row = Row(w, caption);
+        ASSERT_TRUE(row.isValid()) << caption.toStdString();
+        QTest::mouseClick(w.lvServerFile->viewport(), Qt::LeftButton, {}, w.lvServerFile->visualRect(row).center());
+    }
+    size_t Count(const std::string& line) const {
+        const std::string log = Server->Log();
+        size_t n = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+        return n;
+    }
+    std::string CopyOf(const std::string& name) const {
+        return JoinPath(JoinPath(ExpandPathFromExe(Passwords), "Network"), name);
+    }
+    static bool WaitFor(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) QTest::qWait(10);
+        return done();
+    }
+};
+
+}  // namespace
+
+TEST_F(ServerList, FillsAtSignInOpensByClickAndEmptiesOnDisconnect) {
+    StartServer();
+    ShowServerFiles = true;
+    TfrmPassMain& w = OpenWindow();
+    TServerSession& session = ProgramServerSession();
+    EXPECT_FALSE(session.TimerPollNVServer()->isActive()) << "no poll without a connection";
+    ASSERT_TRUE(session.LoginToPWDServer(false));
+    EXPECT_TRUE(session.TimerPollNVServer()->isActive());
+    EXPECT_EQ(Rows(w), (QStringList{"notes.pswd", "team.pswd"}));
+
+    w.lvServerFile->setCurrentIndex(Row(w, "team.pswd"));
+    w.acOpenServerFile->trigger();
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_EQ(session.Requests().Database().Name, "team.pswd");
+    EXPECT_EQ(w.lvServerFile->currentIndex().data().toString(), QStringLiteral("team.pswd"));
+    ASSERT_TRUE(WaitFor([&] { return w.lvServerFile->isVisible(); }));
+    EXPECT_TRUE(w.SPanel2->text().startsWith(QStringLiteral("Enterprise Server - [alice] - "))) << w.SPanel2->text().toStdString();
+
+    // The open database, and any row while the lists are busy, open nothing.
+    TPassFile* team = WorkingFile;
+    ClickRow(w, "team.pswd");
+    {
+        TServerListGuard busy;
+        ClickRow(w, "notes.pswd");
+    }
+    EXPECT_EQ(WorkingFile, team);
+    EXPECT_EQ(Count("90115 team.pswd"), 1u);
+    EXPECT_EQ(Count("90115 notes.pswd"), 0u);
+
+    ClickRow(w, "notes.pswd");
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_EQ(session.Requests().Database().Name, "notes.pswd");
+    EXPECT_EQ(Count("90164 team.pswd"), 1u) << "the server is told that team is given up";
+
+    // Refresh asks for the server data again; its answer refills both lists.
+    w.InstallDatabaseManager();
+    WriteServerDatabase("added.pswd", {"New"});
+    w.acServerRefresh->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Rows(w).size() == 3; }));
+    EXPECT_EQ(Rows(w), (QStringList{"added.pswd", "notes.pswd", "team.pswd"}));
+    EXPECT_EQ(w.lvServerFile->currentIndex().data().toString(), QStringLiteral("notes.pswd"));
+
+    session.Client().DisconnectFromServer();
+    ASSERT_TRUE(WaitFor([&] { return Rows(w).isEmpty(); }));
+    EXPECT_TRUE(w.SPanel2->text().startsWith(QStringLiteral("Enterprise Server - Disconnected - ")))
+        << w.SPanel2->text().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return !session.TimerPollNVServer()->isActive(); }));
+}
+
+TEST_F(ServerList, AllowedFilesListFillsBothLists) {
+    StartServer({"--allowed-files", "team.pswd=rw;shared.pswd=r"});
+    TfrmPassMain& w = OpenWindow();
+    TServerSession& session = ProgramServerSession();
+    // Without the server data asked for, the list of the allowed files is the one.
+    ASSERT_TRUE(session.Client().ConnectToServer("localhost", static_cast<uint16_t>(Server->Port), "alice", "secret"));
+    ASSERT_TRUE(WaitFor([&] { return Rows(w).size() == 2; }));
+    EXPECT_EQ(Rows(w), (QStringList{"shared.pswd", "team.pswd"}));
+    const QTreeWidget* list = DatabaseManagerForm().ListOf(pgServer);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("r"));
+    EXPECT_TRUE(list->topLevelItem(0)->text(2).isEmpty());
+}
+
+TEST_F(ServerList, StoreServerFileOffDeletesTheCopyOnCloseAndOnLock) {
+    StartServer();
+    TfrmPassMain& w = OpenWindow();
+    const std::string copy = CopyOf("team.pswd"), flag = CopyOf("team.flg");
+    const auto openTeam = [&] {
+        TCurFile file;
+        file.Location = flPWDServer;
+        file.DisplayFileName = file.RemoteFileName = kTeam;
+        w.OpenFileObject(file);
+        return WorkingFile != nullptr;
+    };
+    // Kept: the copy is written at the open and stays.
+    ASSERT_TRUE(openTeam());
+    w.acCloseExecute();
+    EXPECT_TRUE(FileExists(copy));
+
+    StoreServerFile = false;
+    for (const bool lock : {false, true}) {
+        SCOPED_TRACE(lock ? "lock" : "close");
+        ASSERT_TRUE(openTeam());
+        TFileStream(flag, fmCreate).WriteBytes("1");
+        ASSERT_TRUE(FileExists(copy));
+        if (lock)
+            w.acLockExecute();
+        else
+            w.acCloseExecute();
+        EXPECT_FALSE(WorkingFile);
+        EXPECT_FALSE(FileExists(copy));
+        EXPECT_FALSE(FileExists(flag));
+        TFileStream(copy, fmCreate).WriteBytes("old copy");
+    }
+    // Unlocking signs in and opens the database from the server again.
+    ASSERT_TRUE(ProgramLocked);
+    w.acUnlockExecute();
+    EXPECT_FALSE(ProgramLocked);
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_EQ(CurrentFile.DisplayFileName, kTeam);
+    EXPECT_FALSE(CurrentFile.Offline);
+}
+
+TEST_F(ServerList, RecentServerDatabaseOpensOnlineElseOfflineAfterTheQuestion) {
+    StartServer();
+    TfrmPassMain& w = OpenWindow();
+    w.MRUOpenFile(kTeam);
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_FALSE(CurrentFile.Offline);
+    EXPECT_EQ(RecentFiles[0], kTeam);
+    w.ClosePasswordFile();
+    // The server goes away (not a sign-out, which forgets the password).
+    Server->Stop();
+    ASSERT_TRUE(WaitFor([] { return !ProgramServerSession().Client().HasConnection(); }));
+
+    // The server cannot be reached: the failure, then the question.
+    {
+        TDialogScript script;
+        script.Then(Click(QStringLiteral("Close"))).Then(Click(QStringLiteral("Cancel")));
+        w.MRUOpenFile(kTeam);
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(WorkingFile) << "a cancelled question opens nothing";
+    }
+    {
+        TDialogScript script;
+        script.Then(Click(QStringLiteral("Close"))).Then([](QWidget* box) {
+            auto* never = box->findChild<QCheckBox*>(QStringLiteral("VerificationCheckBox"));
+            if (!never) return false;
+            never->setChecked(true);
+            return Click(QStringLiteral("OK"))(box);
+        });
+        w.MRUOpenFile(kTeam);
+        EXPECT_TRUE(script.Done());
+        ASSERT_TRUE(WorkingFile);
+        EXPECT_TRUE(CurrentFile.Offline);
+        EXPECT_NE(WorkingFile->Passwords.Find("Bank"), nullptr);
+    }
+    // Switched off, the question is not asked again.
+    w.ClosePasswordFile();
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("Close")));
+    w.MRUOpenFile(kTeam);
+    EXPECT_TRUE(script.Done());
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_TRUE(CurrentFile.Offline);
+}
+
+TEST_F(ServerList, RecentAddressGivesTheFileTypeByItsExtension) {
+    StartServer();
+    TfrmPassMain& w = OpenWindow();
+    TCurFile chosen;
+    w.ChooseDatabase = [&chosen](TCurFile& file) {
+        chosen = file;
+        return false;
+    };
+    const struct {
+        const char* Address;
+        TFileType Type;
+    } cases[] = {{"pwds://localhost/old.bckx", ftPSWX},
+                 {"pwds://localhost/old.pswd", ftPSWD},
+                 {"pwds://localhost/plain", ftPSWE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Address);
+        // The server has no such database: its answer, then the Database Manager on the record.
+        TDialogScript script;
+        script.Then(Click(QStringLiteral("OK")));
+        w.MRUOpenFile(c.Address);
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(WorkingFile);
+        EXPECT_EQ(chosen.DisplayFileName, c.Address);
+        EXPECT_EQ(chosen.FileType, c.Type);
+        EXPECT_EQ(chosen.Location, flPWDServer);
+    }
+}
+
+TEST_F(ServerList, AddedEntriesRebuildTheirLevelOrTheWholeTree) {
+    StartServer({"--also-user", "bob:pw"});
+    TfrmPassMain& w = OpenWindow();
+    TCurFile file;
+    file.Location = flPWDServer;
+    file.DisplayFileName = file.RemoteFileName = kTeam;
+    w.OpenFileObject(file);
+    ASSERT_TRUE(WorkingFile);
+    nvtest::TRefusingPrompts prompts;
+    TServerSettings settings;
+    settings.DiscoveryTimeoutMs = 200;
+    TServerClient bob(settings, {}, &prompts, nullptr);
+    ASSERT_TRUE(bob.ConnectToServer("localhost", static_cast<uint16_t>(Server->Port), "bob", "pw"));
+    const auto push = [&](uint32_t type, const TInfo2Item& item, const std::string& parent) {
+        TPassFile one;
+        item.AssignTo(one.Passwords.Add());
+        TMemoryStream s;
+        one.SaveToStream(s, false, TKey256{});
+        TCSDataPacket p;
+        p.dwRequestType = 99001;  // the test server pushes it to the other clients
+        SetPacketText(p, nlohmann::json{{"type", type}, {"result", 0}, {"text", "team.pswd"}}.dump());
+        SetPacketData(p, s.DataString());
+        SetPacketData2(p, parent);
+        return bob.Request(p);
+    };
+
+    // A folder at the top level: that level's node gets it.
+    TInfo2Item projects;
+    projects.ID = "Projects";
+    projects.SetIsGroup(true);
+    projects.SetFingerPrint("{44444444-4444-4444-4444-444444444444}");
+    ASSERT_TRUE(push(rtCreateFolder, projects, {}));
+    ASSERT_TRUE(WaitFor([&] { return WorkingFile->Passwords.FindByFinger(projects.FingerPrint(), true); }));
+    TInfo2Item* added = WorkingFile->Passwords.FindByFinger(projects.FingerPrint(), true);
+    EXPECT_TRUE(w.FindFolderNode(&added->SubItems).isValid());
+    EXPECT_TRUE(w.vtFolders->isExpanded(w.FindFolderNode(&WorkingFile->Passwords)));
+
+    // An entry into a folder the tree does not show yet: the whole tree.
+    TInfo2Item& hidden = WorkingFile->Passwords.Add();
+    hidden.ID = "Hidden";
+    hidden.SetIsGroup(true);
+    ASSERT_FALSE(w.FindFolderNode(&hidden.SubItems).isValid());
+    TInfo2Item inside;
+    inside.ID = "Inside";
+    inside.SetFingerPrint("{55555555-5555-5555-5555-555555555555}");
+    ASSERT_TRUE(push(rtCreateItem, inside, hidden.FingerPrint()));
+    ASSERT_TRUE(WaitFor([&] { return hidden.SubItems.Count() == 1; }));
+    EXPECT_TRUE(w.FindFolderNode(&hidden.SubItems).isValid());
+    EXPECT_TRUE(w.FindFolderNode(&added->SubItems).isValid());
+}
+
+TEST_F(MainWindowTest, StateMessageSetsCaptionAndStatusPanel) {
+    ProgramServerSession();  // signed out
+    TfrmPassMain& w = Open();
+    TPassFile db;
+    const struct {
+        bool Open;
+        const char* Display;
+        TFileLocation Location;
+        bool ReadOnly, Changed;
+        int Mode;
+        const char* Caption;
+        const char* Panel;
+    } cases[] = {
+        {false, "", flLocal, false, false, 0, "Norvane 16 - Expert Mode", ""},
+        {true, "/data/family.pswd", flLocal, false, false, 1, "Norvane 16 - family.pswd (/data/) - Beginner Mode",
+         "Local system"},
+        {true, "/media/stick/go.pswe", flUSB, true, false, 0,
+         "Norvane 16 - [Read Only] go.pswe (/media/stick/) - Expert Mode", "USB storage device"},
+        {true, "pwds://vault.example/team.pswd", flPWDServer, true, true, 2,
+         "* Norvane 16 - [Read Only] team.pswd (Server: pwds://vault.example) - Custom Mode",
+         "Enterprise Server - Disconnected - "},
+        {true, "Dropbox://shared.pswe", flDropbox, false, true, 0, "* Norvane 16 - shared.pswe (Dropbox) - Expert Mode",
+         "Dropbox"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        WorkingFile = c.Open ? &db : nullptr;
+        CurrentFile = TCurFile{};
+        CurrentFile.DisplayFileName = c.Display;
+        CurrentFile.Location = c.Location;
+        CurrentFile.IsReadOnly = c.ReadOnly;
+        Mode = c.Mode;
+        w.SetModified(c.Changed);
+        w.Dispatch(WM_REFRESH_STATE, 0, 0);
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.Caption));
+        if (c.Open)
+            EXPECT_TRUE(w.SPanel2->text().startsWith(QString::fromUtf8(c.Panel))) << w.SPanel2->text().toStdString();
+        else
+            EXPECT_TRUE(w.SPanel2->text().isEmpty());
+    }
+    w.SetModified(false);
+    WorkingFile = nullptr;
+    CurrentFile = TCurFile{};
+    Mode = 0;
+}
+
+TEST_F(MainWindowTest, ReleaseDeletesOnlyTheLocalCopiesTheSettingsDoNotKeep) {
+    TfrmPassMain& w = Open();
+    const std::string folder = Dir / "copies";
+    ForceDirectories(folder);
+    const struct {
+        TFileLocation Location;
+        const char* Display;
+        bool AutoDelete, Store, Deleted;
+    } cases[] = {
+        {flInternet, "https://files.example.org/db.pswd", true, true, true},
+        {flInternet, "https://files.example.org/db.pswd", false, false, false},
+        {flDropbox, "Dropbox://db.pswe", true, true, true},
+        {flHiDrive, "HiDrive://db.pswe", false, true, false},
+        {flPWDServer, "pwds://vault/db.pswe", true, false, true},
+        {flPWDServer, "pwds://vault/db.pswe", false, true, false},
+        {flLocal, "", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Display);
+        const std::string local = JoinPath(folder, "db.pswe"), flag = JoinPath(folder, "db.flg");
+        TFileStream(local, fmCreate).WriteBytes("copy");
+        TFileStream(flag, fmCreate).WriteBytes("1");
+        CurrentFile = TCurFile{};
+        CurrentFile.Location = c.Location;
+        CurrentFile.LocalFileName = local;
+        // A local database is its own display name: never a copy to delete.
+        CurrentFile.DisplayFileName = *c.Display ? std::string(c.Display) : local;
+        AutoDeleteISFile = c.AutoDelete;
+        StoreServerFile = c.Store;
+        w.ReleaseServerFile();
+        EXPECT_EQ(!FileExists(local), c.Deleted);
+        EXPECT_EQ(!FileExists(flag), c.Deleted);
+        // The database being opened keeps its copy whatever the settings say.
+        if (c.Deleted) {
+            TFileStream(local, fmCreate).WriteBytes("copy");
+            w.ReleaseServerFile(local);
+            EXPECT_TRUE(FileExists(local));
+        }
+    }
+    // A server copy whose journal holds offline changes not yet posted stays.
+    const std::string copy = JoinPath(folder, "team.pswe");
+    TPassFile db;
+    SavePassFileToZip(copy, TKey256{}, db);
+    TOfflineRecorder journal;
+    TInfo2Item added;
+    added.ID = "Added offline";
+    journal.RecordInsert(added);
+    journal.SaveToFile(copy);
+    CurrentFile = TCurFile{};
+    CurrentFile.Location = flPWDServer;
+    CurrentFile.LocalFileName = copy;
+    CurrentFile.DisplayFileName = "pwds://vault/team.pswe";
+    StoreServerFile = false;
+    w.ReleaseServerFile();
+    EXPECT_TRUE(FileExists(copy));
+
+    CurrentFile = TCurFile{};
+    AutoDeleteISFile = true;
+    StoreServerFile = true;
+}
