@@ -15,7 +15,7 @@
 #include <set>
 
 #include "../server/ServerPeer.h"
-#include "MainWindowTestEnv.h"
+#include "ServerWindowTestEnv.h"
 #include "base/FilePaths.h"
 #include "database/format/FileType.h"
 #include "database/model/AccessRights.h"
@@ -97,44 +97,15 @@ TKey256 SaveServerDatabase(const std::string& file, TPassFile& db) {
     return key;
 }
 
-class ServerCommands : public MainWindowTest {
+class ServerCommands : public ServerWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        Pki = new nvtest::TestPki;
-        setenv("SSL_CERT_FILE", Pki->CaFile.c_str(), 1);
-    }
-    static void TearDownTestSuite() { delete Pki; }
-    static nvtest::TestPki* Pki;
-
     void SetUp() override {
-        MainWindowTest::SetUp();
-        Passwords = Dir / "databases";
-        ForceDirectories(Passwords);
-        const std::string store = Dir / "server";
-        ForceDirectories(store);
-        TeamKey = SaveServerDatabase(JoinPath(store, "team.pswd"), *TeamDatabase());
-        SharedKey = SaveServerDatabase(JoinPath(store, "shared.pswd"), *SharedDatabase());
-        Server = std::make_unique<nvtest::TestServer>(std::vector<std::string>{
-            "--cert", Pki->Good, "--key", Pki->Key, "--database", "team.pswd=" + JoinPath(store, "team.pswd"),
-            "--database", "shared.pswd=" + JoinPath(store, "shared.pswd"), "--also-user", "bob:pw", "--refuse-update",
-            kFrozen});
-        TServerSession& session = ProgramServerSession();
-        session.Client().Settings().DiscoveryTimeoutMs = 200;
-        session.Client().Settings().ResponseTimeoutMs = 5000;
-        const int port = Server->Port;
-        session.ShowLoginDialog = [port](TServerClient& c) {
-            return c.ConnectToServer("localhost", static_cast<uint16_t>(port), "alice", "secret");
-        };
-    }
-    void TearDown() override {
-        Window.reset();
-        TServerSession& s = ProgramServerSession();
-        s.Requests().SetView(nullptr);
-        s.Requests().ClearDatabase();
-        s.Client().DisconnectFromServer();
-        CurrentFile.Location = flLocal;
-        Server.reset();
-        MainWindowTest::TearDown();
+        ServerWindowTest::SetUp();
+        TeamKey = SaveServerDatabase(JoinPath(Store, "team.pswd"), *TeamDatabase());
+        SharedKey = SaveServerDatabase(JoinPath(Store, "shared.pswd"), *SharedDatabase());
+        StartServerWith({"--database", "team.pswd=" + JoinPath(Store, "team.pswd"), "--database",
+                         "shared.pswd=" + JoinPath(Store, "shared.pswd"), "--also-user", "bob:pw", "--refuse-update",
+                         kFrozen});
     }
 
     static std::unique_ptr<TPassFile> TeamDatabase() {
@@ -267,11 +238,9 @@ protected:
         };
     }
 
-    std::unique_ptr<nvtest::TestServer> Server;
     TKey256 TeamKey, SharedKey;
     TOtherUser Bob;
 };
-nvtest::TestPki* ServerCommands::Pki = nullptr;
 
 }  // namespace
 

@@ -62,8 +62,13 @@ protected:
     }
     // The server on the database folder with further switches; the session signs in to it as alice.
     void StartServer(std::vector<std::string> more = {}) {
-        std::vector<std::string> args{"--cert", Pki->Good, "--key", Pki->Key, "--databases", Store};
-        args.insert(args.end(), more.begin(), more.end());
+        more.insert(more.begin(), {"--databases", Store});
+        StartServerWith(std::move(more));
+    }
+    // The server with these switches besides its certificate.
+    void StartServerWith(std::vector<std::string> switches) {
+        std::vector<std::string> args{"--cert", Pki->Good, "--key", Pki->Key};
+        args.insert(args.end(), switches.begin(), switches.end());
         Server = std::make_unique<nvtest::TestServer>(args);
         TServerSession& session = ProgramServerSession();
         session.Client().Settings().DiscoveryTimeoutMs = 200;
