@@ -32,7 +32,7 @@ protected:
         WriteServerDatabase("notes.pswd", {"Note"});
     }
     void TearDown() override {
-        Window.reset();
+        CloseWindow();
         DatabaseManagerHooks() = {};
         SetManagerServer(nullptr);
         SetInternetLocations(nullptr);

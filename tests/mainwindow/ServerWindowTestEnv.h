@@ -36,7 +36,7 @@ protected:
         ForceDirectories(Store);
     }
     void TearDown() override {
-        Window.reset();
+        CloseWindow();
         TServerSession& s = ProgramServerSession();
         s.Requests().SetView(nullptr);
         s.Requests().ClearDatabase();
@@ -44,6 +44,12 @@ protected:
         CurrentFile.Location = flLocal;
         Server.reset();
         MainWindowTest::TearDown();
+    }
+    // The open database is given up as the program does on closing (its
+    // offline journal with it) before the window goes.
+    void CloseWindow() {
+        if (Window) Window->ClosePasswordFile();
+        Window.reset();
     }
     // A database of the server with entries of these names, under the key of alice's password.
     void WriteServerDatabase(const std::string& name, const std::vector<std::string>& entries) {
