@@ -74,11 +74,12 @@ TOutsideWindow::TOutsideWindow(TWindowId passed, TParentRule parent, TMainWindow
     const TBrowserPromptServices& s = BrowserPromptServices();
     FWindows = s.Windows ? s.Windows() : nullptr;
     FWindow = passed;
-    if (!FWindow && FWindows) FWindow = FWindows->ForegroundWindow();
+    if (!FWindow && FWindows && parent != prPassedOnly) FWindow = FWindows->ForegroundWindow();
     switch (parent) {
         case prNever:
             break;
         case prAlways:
+        case prPassedOnly:
             FParented = FWindow != 0;
             break;
         case prInternetExplorer:

@@ -73,12 +73,13 @@ TScreenRect CentredPromptRect(const TScreenRect& window, int width, int height);
 bool IsInternetExplorer(const std::string& exePath);
 
 // The outside window a prompt answers, for the prompt's lifetime: the window
-// passed, or the foreground window when 0 was passed. The destructor gives the
+// passed, or the foreground window when 0 was passed (not for prPassedOnly,
+// whose prompt is a child of the passed window only). The destructor gives the
 // foreground back (when asked) and puts the main window back as it was.
 class TOutsideWindow {
 public:
     enum TMainWindowMode { mwUntouched, mwHidden, mwMinimised };
-    enum TParentRule { prNever, prInternetExplorer, prAlways };
+    enum TParentRule { prNever, prInternetExplorer, prAlways, prPassedOnly };
 
     TOutsideWindow(TWindowId passed, TParentRule parent, TMainWindowMode mode, bool activateAgain);
     ~TOutsideWindow();
