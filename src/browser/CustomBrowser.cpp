@@ -61,10 +61,6 @@ TfrmCustomBrowser::TfrmCustomBrowser(QWidget* parent) : TForm(parent) {
     lblParameters->setBuddy(edtParameters);
     Image1 = NewNamed<QLabel>(this, "Image1");
     Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    OpenBrowserDialog = new QFileDialog(this);
-    OpenBrowserDialog->setObjectName(QStringLiteral("OpenBrowserDialog"));
-    OpenBrowserDialog->setFileMode(QFileDialog::ExistingFile);
-    OpenBrowserDialog->setAcceptMode(QFileDialog::AcceptOpen);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Image1, 0, 0, 3, 1);
@@ -84,9 +80,6 @@ TfrmCustomBrowser::TfrmCustomBrowser(QWidget* parent) : TForm(parent) {
     connect(edtDescription, &QLineEdit::textChanged, this, &TfrmCustomBrowser::UpdateActions);
     connect(edtPath, &QLineEdit::textChanged, this, &TfrmCustomBrowser::edtPathChange);
     connect(edtPathRightButton, &QAction::triggered, this, &TfrmCustomBrowser::edtPathRightButtonClick);
-    connect(OpenBrowserDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-        ShowOnlyPrograms(filter == OpenBrowserDialog->nameFilters().value(0));
-    });
     connect(btnOK, &QPushButton::clicked, this, [this] {
         if (btnOK->isEnabled()) accept();
     });
@@ -98,16 +91,6 @@ TfrmCustomBrowser::TfrmCustomBrowser(QWidget* parent) : TForm(parent) {
 
 void TfrmCustomBrowser::RetranslateUi() {
     ApplyFormTexts(this, kCustomBrowserTexts);
-    OpenBrowserDialog->setNameFilters({kCustomBrowserTexts("txtExecutableFiles") + QStringLiteral(" (*)"),
-                                       kCustomBrowserTexts("txtAllFiles") + QStringLiteral(" (*)")});
-    OpenBrowserDialog->selectNameFilter(OpenBrowserDialog->nameFilters().value(0));
-    ShowOnlyPrograms(true);
-}
-
-void TfrmCustomBrowser::ShowOnlyPrograms(bool programs) {
-    // Programs are the files we may run (the first filter); the other shows every file.
-    const QDir::Filters shown = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot;
-    OpenBrowserDialog->setFilter(programs ? shown | QDir::Executable : shown);
 }
 
 void TfrmCustomBrowser::SetBrowser(const std::string& name, const std::string& value) {
@@ -155,13 +138,29 @@ void TfrmCustomBrowser::edtPathChange() {
 }
 
 void TfrmCustomBrowser::edtPathRightButtonClick() {
+    // Made when asked for: a file dialog watches folders with a thread of its own.
+    QFileDialog OpenBrowserDialog(this);
+    OpenBrowserDialog.setObjectName(QStringLiteral("OpenBrowserDialog"));
+    OpenBrowserDialog.setFileMode(QFileDialog::ExistingFile);
+    OpenBrowserDialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList filters{kCustomBrowserTexts("txtExecutableFiles") + QStringLiteral(" (*)"),
+                              kCustomBrowserTexts("txtAllFiles") + QStringLiteral(" (*)")};
+    OpenBrowserDialog.setNameFilters(filters);
+    // Programs are the files we may run (the first filter); the other shows every file.
+    const auto showPrograms = [&OpenBrowserDialog](bool programs) {
+        const QDir::Filters shown = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot;
+        OpenBrowserDialog.setFilter(programs ? shown | QDir::Executable : shown);
+    };
+    showPrograms(true);
+    connect(&OpenBrowserDialog, &QFileDialog::filterSelected, this,
+            [&](const QString& filter) { showPrograms(filter == filters.constFirst()); });
     const QString file = QString::fromStdString(BrowserProgramFile(edtPath->text().toStdString()));
     if (!file.isEmpty()) {
-        OpenBrowserDialog->setDirectory(QFileInfo(file).absolutePath());
-        OpenBrowserDialog->selectFile(file);
+        OpenBrowserDialog.setDirectory(QFileInfo(file).absolutePath());
+        OpenBrowserDialog.selectFile(file);
     }
-    if (OpenBrowserDialog->exec() != QDialog::Accepted || OpenBrowserDialog->selectedFiles().isEmpty()) return;
-    edtPath->setText(OpenBrowserDialog->selectedFiles().constFirst());
+    if (OpenBrowserDialog.exec() != QDialog::Accepted || OpenBrowserDialog.selectedFiles().isEmpty()) return;
+    edtPath->setText(OpenBrowserDialog.selectedFiles().constFirst());
 }
 
 bool EditCustomBrowser(std::string& name, std::string& value) {

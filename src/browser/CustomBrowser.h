@@ -8,7 +8,6 @@
 #include "gui/Form.h"
 
 class QAction;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,8 +32,8 @@ protected:
 
 private:
     void edtPathChange();
+    // The file dialog OpenBrowserDialog chooses the program.
     void edtPathRightButtonClick();
-    void ShowOnlyPrograms(bool programs);
 
 public:
     QLabel* lblDescription;
@@ -45,7 +44,6 @@ public:
     QLabel* lblParameters;
     QLineEdit* edtParameters;
     QLabel* Image1;
-    QFileDialog* OpenBrowserDialog;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 
