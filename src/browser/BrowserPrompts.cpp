@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -135,6 +136,16 @@ void TOutsideWindow::Attach(QDialog& prompt) const {
         outside->QObject::setParent(&prompt);  // freed with the prompt
         prompt.windowHandle()->setTransientParent(outside);
     }
+}
+
+QLabel* NewMainInstruction(QWidget* parent, bool wrap) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("lblMainInstruction"));
+    label->setWordWrap(wrap);
+    QFont big = label->font();
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    label->setFont(big);
+    return label;
 }
 
 void BringPromptToFront(QWidget& prompt, const TScreenRect& rect) {

@@ -14,6 +14,7 @@
 #include "platform_desktop/DesktopTypes.h"
 
 class QDialog;
+class QLabel;
 class QWidget;
 
 namespace nv {
@@ -106,6 +107,9 @@ private:
     Qt::WindowStates FMainState;
     QPointer<QWidget> FMain;
 };
+
+// The prompt's heading (objectName lblMainInstruction), a size larger than its other texts.
+QLabel* NewMainInstruction(QWidget* parent, bool wrap = true);
 
 // Puts the shown prompt at the rectangle's left and top, above every window
 // without staying on top.

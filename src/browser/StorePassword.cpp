@@ -44,11 +44,7 @@ TfrmStorePassword::TfrmStorePassword(QWidget* parent) : TfrmDialogTemplate(paren
     SetPosition(poScreenCenter);
     // A window of its own with a taskbar button, the close box only.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    lblMainInstruction = NewNamed<QLabel>(this, "lblMainInstruction");
-    lblMainInstruction->setWordWrap(true);
-    QFont big = lblMainInstruction->font();
-    big.setPointSizeF(big.pointSizeF() * 1.2);
-    lblMainInstruction->setFont(big);
+    lblMainInstruction = NewMainInstruction(this);
     lblDescription = NewNamed<QLabel>(this, "lblDescription");
     lblPassword = NewNamed<QLabel>(this, "lblPassword");
     lblFiles = NewNamed<QLabel>(this, "lblFiles");

@@ -157,11 +157,13 @@ HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
     item->SetInfoClass(icEncryptedFile);
     SetDefaultEntryImage(*item);
     item->Fields.AddFiles(request.Files);
-    TInfo2Items* folder = &WorkingFile->Passwords;
+    TPassFile* const file = WorkingFile;
+    TInfo2Items* folder = &file->Passwords;
     // Declined: the entry is dropped, and the call still succeeded.
     if (!w->StorePasswordForFiles || !w->StorePasswordForFiles(request.ParentWindow, *item, folder)) return S_OK;
-    if (!WorkingFile) return S_FALSE;  // the database closed meanwhile
-    if (!folder) folder = &WorkingFile->Passwords;
+    // The database closed or another opened while the prompt was up: the folder is gone with it.
+    if (WorkingFile != file || nv::ProgramLocked) return S_FALSE;
+    if (!folder) folder = &file->Passwords;
     TInfo2Item& added = folder->Adopt(std::move(item));
     if (CurrentFile.Location == flPWDServer && !AskServer(w->ServerRequests.CreateItem, folder->GetOwner(), added)) {
         MessageDlg(ServerAnswer(*w), QMessageBox::Warning, QMessageBox::Ok, Tr("TfrmPassMain", "IDS_733"));

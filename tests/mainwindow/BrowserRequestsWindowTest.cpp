@@ -413,6 +413,15 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
     }
     EXPECT_EQ(docs.SubItems.Count(), 1);
     CurrentFile.Location = flLocal;
+
+    // The database closes while the prompt is up: nothing is stored anywhere.
+    w.StorePasswordForFiles = [&w](TWindowId, TInfo2Item&, TInfo2Items*&) {
+        w.SetModified(false);
+        w.ClosePasswordFile();
+        return true;
+    };
+    EXPECT_EQ(app.StorePassword(7, files, EncryptString("f1les")), S_FALSE);
+    EXPECT_EQ(WorkingFile, nullptr);
 }
 
 }  // namespace
