@@ -33,9 +33,10 @@ run_one() {
     work=$(mktemp -d)
     log="$work.log"
     [ -d "$root/fuzz/corpus/$name" ] && cp -r "$root/fuzz/corpus/$name"/. "$work"/
-    # A report the sanitizer recovered from still counts as a finding.
+    # A report the sanitizer recovered from still counts as a finding. Each
+    # fuzzer has a folder of its own: rereading it for others' finds (-reload) only costs time.
     if (cd "$work" && "$root/build-fuzz/bin/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-            -print_final_stats=1 "$work" >"$log" 2>&1) &&
+            -reload=0 -print_final_stats=1 "$work" >"$log" 2>&1) &&
         ! grep -qE "runtime error:|ERROR: [A-Za-z]+Sanitizer|WARNING: [A-Za-z]+Sanitizer" "$log"; then
         echo "fuzzed $name for ${seconds}s: $(grep -m1 number_of_executed_units "$log" | awk '{print $2}') runs, no finding"
         rm -rf "$work" "$log"

@@ -2416,6 +2416,80 @@ Fehler: %s</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCustomBrowser</name>
+        <message id="TfrmCustomBrowser.Caption">
+            <source>Custom Browser</source>
+            <translation>Eigener Browser</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblDescription">
+            <source>Description:</source>
+            <translation>Beschreibung:</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblPath">
+            <source>Path to .exe file:</source>
+            <translation>Pfad zur .exe-Datei:</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblParameters">
+            <source>Parameters:</source>
+            <translation>Parameter:</translation>
+        </message>
+        <message id="TfrmCustomBrowser.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomBrowser.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmCustomBrowser.txtExecutableFiles">
+            <source>Executable file</source>
+            <translation>Ausführbare Datei</translation>
+        </message>
+        <message id="TfrmCustomBrowser.txtAllFiles">
+            <source>All files</source>
+            <translation>Alle Dateien</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomBrowsers</name>
+        <message id="TfrmCustomBrowsers.Caption">
+            <source>Custom Web Browsers</source>
+            <translation>Eigene Webbrowser</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acAdd">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acEdit">
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acClear">
+            <source>Clear all</source>
+            <translation>Alle löschen</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.IDS_17">
+            <source>Are you sure you want to delete the selected items?</source>
+            <translation>Möchten Sie die ausgewählten Einträge wirklich löschen?</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.IDS_17A">
+            <source>Are you sure you want to delete all the items?</source>
+            <translation>Möchten Sie wirklich alle Einträge löschen?</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmCustomMode</name>
         <message id="TfrmCustomMode.Caption">
             <source>Custom Mode Editor</source>
@@ -8692,6 +8766,41 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmStartScreen.Button2.Note">
             <source>Exits the program</source>
             <translation>Beendet das Programm</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmStorePassword</name>
+        <message id="TfrmStorePassword.lblMainInstruction">
+            <source>Would you like to add a new password entry?</source>
+            <translation>Möchten Sie einen neuen Passworteintrag hinzufügen?</translation>
+        </message>
+        <message id="TfrmStorePassword.lblDescription">
+            <source>Description:</source>
+            <translation>Beschreibung:</translation>
+        </message>
+        <message id="TfrmStorePassword.lblPassword">
+            <source>Password:</source>
+            <translation>Passwort:</translation>
+        </message>
+        <message id="TfrmStorePassword.lblFiles">
+            <source>Files:</source>
+            <translation>Dateien:</translation>
+        </message>
+        <message id="TfrmStorePassword.lblFolder">
+            <source>Folder:</source>
+            <translation>Ordner:</translation>
+        </message>
+        <message id="TfrmStorePassword.btnAdvanced">
+            <source>&amp;Advanced...</source>
+            <translation>&amp;Erweitert...</translation>
+        </message>
+        <message id="TfrmStorePassword.bbnOk">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmStorePassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>

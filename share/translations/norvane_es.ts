@@ -2416,6 +2416,80 @@ Error: %s</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCustomBrowser</name>
+        <message id="TfrmCustomBrowser.Caption">
+            <source>Custom Browser</source>
+            <translation>Navegador personalizado</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblDescription">
+            <source>Description:</source>
+            <translation>Descripción:</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblPath">
+            <source>Path to .exe file:</source>
+            <translation>Ruta del archivo .exe:</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblParameters">
+            <source>Parameters:</source>
+            <translation>Parámetros:</translation>
+        </message>
+        <message id="TfrmCustomBrowser.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmCustomBrowser.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmCustomBrowser.txtExecutableFiles">
+            <source>Executable file</source>
+            <translation>Archivo ejecutable</translation>
+        </message>
+        <message id="TfrmCustomBrowser.txtAllFiles">
+            <source>All files</source>
+            <translation>Todos los archivos</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomBrowsers</name>
+        <message id="TfrmCustomBrowsers.Caption">
+            <source>Custom Web Browsers</source>
+            <translation>Navegadores web personalizados</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acAdd">
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acEdit">
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acClear">
+            <source>Clear all</source>
+            <translation>Borrar todo</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.IDS_17">
+            <source>Are you sure you want to delete the selected items?</source>
+            <translation>¿Está seguro de que desea eliminar los elementos seleccionados?</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.IDS_17A">
+            <source>Are you sure you want to delete all the items?</source>
+            <translation>¿Está seguro de que desea eliminar todos los elementos?</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmCustomMode</name>
         <message id="TfrmCustomMode.Caption">
             <source>Custom Mode Editor</source>
@@ -8692,6 +8766,41 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmStartScreen.Button2.Note">
             <source>Exits the program</source>
             <translation>Cierra el programa</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmStorePassword</name>
+        <message id="TfrmStorePassword.lblMainInstruction">
+            <source>Would you like to add a new password entry?</source>
+            <translation>¿Desea añadir una nueva entrada de contraseña?</translation>
+        </message>
+        <message id="TfrmStorePassword.lblDescription">
+            <source>Description:</source>
+            <translation>Descripción:</translation>
+        </message>
+        <message id="TfrmStorePassword.lblPassword">
+            <source>Password:</source>
+            <translation>Contraseña:</translation>
+        </message>
+        <message id="TfrmStorePassword.lblFiles">
+            <source>Files:</source>
+            <translation>Archivos:</translation>
+        </message>
+        <message id="TfrmStorePassword.lblFolder">
+            <source>Folder:</source>
+            <translation>Carpeta:</translation>
+        </message>
+        <message id="TfrmStorePassword.btnAdvanced">
+            <source>&amp;Advanced...</source>
+            <translation>&amp;Avanzado...</translation>
+        </message>
+        <message id="TfrmStorePassword.bbnOk">
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message id="TfrmStorePassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>

@@ -2416,6 +2416,80 @@ Erreur : %s</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCustomBrowser</name>
+        <message id="TfrmCustomBrowser.Caption">
+            <source>Custom Browser</source>
+            <translation>Navigateur personnalisé</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblDescription">
+            <source>Description:</source>
+            <translation>Description :</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblPath">
+            <source>Path to .exe file:</source>
+            <translation>Chemin du fichier .exe :</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblParameters">
+            <source>Parameters:</source>
+            <translation>Paramètres :</translation>
+        </message>
+        <message id="TfrmCustomBrowser.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomBrowser.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmCustomBrowser.txtExecutableFiles">
+            <source>Executable file</source>
+            <translation>Fichier exécutable</translation>
+        </message>
+        <message id="TfrmCustomBrowser.txtAllFiles">
+            <source>All files</source>
+            <translation>Tous les fichiers</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomBrowsers</name>
+        <message id="TfrmCustomBrowsers.Caption">
+            <source>Custom Web Browsers</source>
+            <translation>Navigateurs web personnalisés</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acAdd">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acEdit">
+            <source>Edit</source>
+            <translation>Modifier</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acClear">
+            <source>Clear all</source>
+            <translation>Tout effacer</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.IDS_17">
+            <source>Are you sure you want to delete the selected items?</source>
+            <translation>Voulez-vous vraiment supprimer les éléments sélectionnés ?</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.IDS_17A">
+            <source>Are you sure you want to delete all the items?</source>
+            <translation>Voulez-vous vraiment supprimer tous les éléments ?</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmCustomMode</name>
         <message id="TfrmCustomMode.Caption">
             <source>Custom Mode Editor</source>
@@ -8692,6 +8766,41 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmStartScreen.Button2.Note">
             <source>Exits the program</source>
             <translation>Quitte le programme</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmStorePassword</name>
+        <message id="TfrmStorePassword.lblMainInstruction">
+            <source>Would you like to add a new password entry?</source>
+            <translation>Voulez-vous ajouter une nouvelle entrée de mot de passe ?</translation>
+        </message>
+        <message id="TfrmStorePassword.lblDescription">
+            <source>Description:</source>
+            <translation>Description :</translation>
+        </message>
+        <message id="TfrmStorePassword.lblPassword">
+            <source>Password:</source>
+            <translation>Mot de passe :</translation>
+        </message>
+        <message id="TfrmStorePassword.lblFiles">
+            <source>Files:</source>
+            <translation>Fichiers :</translation>
+        </message>
+        <message id="TfrmStorePassword.lblFolder">
+            <source>Folder:</source>
+            <translation>Dossier :</translation>
+        </message>
+        <message id="TfrmStorePassword.btnAdvanced">
+            <source>&amp;Advanced...</source>
+            <translation>&amp;Avancé...</translation>
+        </message>
+        <message id="TfrmStorePassword.bbnOk">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmStorePassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>

@@ -2416,6 +2416,80 @@ Fout: %s</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCustomBrowser</name>
+        <message id="TfrmCustomBrowser.Caption">
+            <source>Custom Browser</source>
+            <translation>Eigen browser</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblDescription">
+            <source>Description:</source>
+            <translation>Omschrijving:</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblPath">
+            <source>Path to .exe file:</source>
+            <translation>Pad naar .exe-bestand:</translation>
+        </message>
+        <message id="TfrmCustomBrowser.lblParameters">
+            <source>Parameters:</source>
+            <translation>Parameters:</translation>
+        </message>
+        <message id="TfrmCustomBrowser.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomBrowser.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmCustomBrowser.txtExecutableFiles">
+            <source>Executable file</source>
+            <translation>Uitvoerbaar bestand</translation>
+        </message>
+        <message id="TfrmCustomBrowser.txtAllFiles">
+            <source>All files</source>
+            <translation>Alle bestanden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmCustomBrowsers</name>
+        <message id="TfrmCustomBrowsers.Caption">
+            <source>Custom Web Browsers</source>
+            <translation>Eigen webbrowsers</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acAdd">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acEdit">
+            <source>Edit</source>
+            <translation>Bewerken</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.acClear">
+            <source>Clear all</source>
+            <translation>Alles wissen</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.IDS_17">
+            <source>Are you sure you want to delete the selected items?</source>
+            <translation>Weet u zeker dat u de geselecteerde items wilt verwijderen?</translation>
+        </message>
+        <message id="TfrmCustomBrowsers.IDS_17A">
+            <source>Are you sure you want to delete all the items?</source>
+            <translation>Weet u zeker dat u alle items wilt verwijderen?</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmCustomMode</name>
         <message id="TfrmCustomMode.Caption">
             <source>Custom Mode Editor</source>
@@ -8692,6 +8766,41 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmStartScreen.Button2.Note">
             <source>Exits the program</source>
             <translation>Sluit het programma af</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmStorePassword</name>
+        <message id="TfrmStorePassword.lblMainInstruction">
+            <source>Would you like to add a new password entry?</source>
+            <translation>Wilt u een nieuw wachtwoorditem toevoegen?</translation>
+        </message>
+        <message id="TfrmStorePassword.lblDescription">
+            <source>Description:</source>
+            <translation>Omschrijving:</translation>
+        </message>
+        <message id="TfrmStorePassword.lblPassword">
+            <source>Password:</source>
+            <translation>Wachtwoord:</translation>
+        </message>
+        <message id="TfrmStorePassword.lblFiles">
+            <source>Files:</source>
+            <translation>Bestanden:</translation>
+        </message>
+        <message id="TfrmStorePassword.lblFolder">
+            <source>Folder:</source>
+            <translation>Map:</translation>
+        </message>
+        <message id="TfrmStorePassword.btnAdvanced">
+            <source>&amp;Advanced...</source>
+            <translation>&amp;Geavanceerd...</translation>
+        </message>
+        <message id="TfrmStorePassword.bbnOk">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmStorePassword.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
         </message>
     </context>
     <context>

@@ -53,14 +53,17 @@ std::string Utf8ToAnsi(std::string_view text) {
 
 std::string AnsiToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char c : bytes) {
-        if (c < 0x80)
-            out += static_cast<char>(c);
-        else if (c < 0xA0)
-            AppendUtf8(out, kHigh[c - 0x80]);
-        else
-            AppendUtf8(out, c);
+    out.reserve(bytes.size() + bytes.size() / 8);
+    size_t i = 0;
+    while (i < bytes.size()) {
+        // A run of ASCII is the same in both: copied whole.
+        size_t run = i;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
+        out.append(bytes.substr(i, run - i));
+        if (run == bytes.size()) break;
+        const auto c = static_cast<unsigned char>(bytes[run]);
+        AppendUtf8(out, c < 0xA0 ? kHigh[c - 0x80] : c);
+        i = run + 1;
     }
     return out;
 }

@@ -163,10 +163,22 @@ TDateTime IncMonth(TDateTime dt, int months) {
 std::string FormatDateTime(std::string_view f, TDateTime dt) {
     const TDateParts p = DecodeDateTime(dt);
     std::string out;
+    out.reserve(f.size() + 8);
     auto num = [&](int v, int width) {
-        std::string s = std::to_string(v);
-        while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
-        out += s;
+        if (v < 0) {
+            std::string s = std::to_string(v);
+            while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
+            out += s;
+            return;
+        }
+        char digits[12];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        for (; n < width; ++n) digits[n] = '0';
+        while (n > 0) out += digits[--n];
     };
     size_t i = 0;
     while (i < f.size()) {

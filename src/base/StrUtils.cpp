@@ -23,11 +23,14 @@ inline bool IsSpace(char c) {
 }
 }  // namespace
 
-std::string Trim(std::string_view s) {
+std::string_view TrimView(std::string_view s) noexcept {
     size_t b = 0, e = s.size();
     while (b < e && IsSpace(s[b])) ++b;
     while (e > b && IsSpace(s[e - 1])) --e;
-    return std::string(s.substr(b, e - b));
+    return s.substr(b, e - b);
+}
+std::string Trim(std::string_view s) {
+    return std::string(TrimView(s));
 }
 std::string TrimLeft(std::string_view s) {
     size_t b = 0;

@@ -11,6 +11,8 @@ namespace nv {
 
 // Removes leading and trailing characters with codes up to 32.
 std::string Trim(std::string_view s);
+// The same part of s, without a copy.
+std::string_view TrimView(std::string_view s) noexcept;
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 

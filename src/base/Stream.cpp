@@ -66,7 +66,9 @@ std::string TStream::ReadRest() {
 // ---- TMemoryStream
 
 TMemoryStream::TMemoryStream(std::string_view bytes) {
-    if (!bytes.empty()) std::memcpy(WritePointer(static_cast<int64_t>(bytes.size())), bytes.data(), bytes.size());
+    if (bytes.empty()) return;
+    Reserve(static_cast<int64_t>(bytes.size()));  // exactly: most such streams are only read
+    std::memcpy(WritePointer(static_cast<int64_t>(bytes.size())), bytes.data(), bytes.size());
     FPosition = 0;
 }
 
@@ -89,8 +91,10 @@ void TMemoryStream::Reserve(int64_t capacity) {
 
 void TMemoryStream::Grow(int64_t needed) {
     if (needed <= FCapacity) return;
-    const int64_t cap = std::max<int64_t>(needed, FCapacity + FCapacity / 2);
-    Reserve((cap + 4095) & ~int64_t(4095));
+    // Doubling keeps the copies of a growing stream linear; small streams stay
+    // small, large ones take whole pages.
+    const int64_t cap = std::max<int64_t>({needed, FCapacity * 2, 64});
+    Reserve(cap < 65536 ? (cap + 63) & ~int64_t(63) : (cap + 4095) & ~int64_t(4095));
 }
 
 uint8_t* TMemoryStream::WritePointer(int64_t count) {

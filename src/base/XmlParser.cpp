@@ -9,6 +9,7 @@
 
 #include "base/CodePage.h"
 #include "base/SecureMemory.h"
+#include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "base/Utf8.h"
 #include "base/XmlEscape.h"
@@ -122,13 +123,6 @@ bool SameName(std::string_view a, std::string_view b) noexcept {
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) return false;
     return true;
-}
-
-inline std::string_view TrimView(std::string_view s) noexcept {
-    size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
-    return s.substr(b, e - b);
 }
 
 // Trim, then "&quot;", "&apos;", "&gt;", "&lt;" and last "&amp;". The

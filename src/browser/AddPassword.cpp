@@ -52,11 +52,7 @@ TfrmAddPassword::TfrmAddPassword(QWidget* parent) : TfrmDialogTemplate(parent) {
     setObjectName(QStringLiteral("frmAddPassword"));
     SetPosition(poDesigned);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    lblMainInstruction = NewNamed<QLabel>(this, "lblMainInstruction");
-    lblMainInstruction->setWordWrap(true);
-    QFont big = lblMainInstruction->font();
-    big.setPointSizeF(big.pointSizeF() * 1.2);
-    lblMainInstruction->setFont(big);
+    lblMainInstruction = NewMainInstruction(this);
     lblDescription = NewNamed<QLabel>(this, "lblDescription");
     lblUserName = NewNamed<QLabel>(this, "lblUserName");
     lblPassword = NewNamed<QLabel>(this, "lblPassword");

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -74,11 +75,12 @@ TOutsideWindow::TOutsideWindow(TWindowId passed, TParentRule parent, TMainWindow
     const TBrowserPromptServices& s = BrowserPromptServices();
     FWindows = s.Windows ? s.Windows() : nullptr;
     FWindow = passed;
-    if (!FWindow && FWindows) FWindow = FWindows->ForegroundWindow();
+    if (!FWindow && FWindows && parent != prPassedOnly) FWindow = FWindows->ForegroundWindow();
     switch (parent) {
         case prNever:
             break;
         case prAlways:
+        case prPassedOnly:
             FParented = FWindow != 0;
             break;
         case prInternetExplorer:
@@ -134,6 +136,16 @@ void TOutsideWindow::Attach(QDialog& prompt) const {
         outside->QObject::setParent(&prompt);  // freed with the prompt
         prompt.windowHandle()->setTransientParent(outside);
     }
+}
+
+QLabel* NewMainInstruction(QWidget* parent, bool wrap) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("lblMainInstruction"));
+    label->setWordWrap(wrap);
+    QFont big = label->font();
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    label->setFont(big);
+    return label;
 }
 
 void BringPromptToFront(QWidget& prompt, const TScreenRect& rect) {

@@ -14,6 +14,7 @@
 #include "platform_desktop/DesktopTypes.h"
 
 class QDialog;
+class QLabel;
 class QWidget;
 
 namespace nv {
@@ -73,12 +74,13 @@ TScreenRect CentredPromptRect(const TScreenRect& window, int width, int height);
 bool IsInternetExplorer(const std::string& exePath);
 
 // The outside window a prompt answers, for the prompt's lifetime: the window
-// passed, or the foreground window when 0 was passed. The destructor gives the
+// passed, or the foreground window when 0 was passed (not for prPassedOnly,
+// whose prompt is a child of the passed window only). The destructor gives the
 // foreground back (when asked) and puts the main window back as it was.
 class TOutsideWindow {
 public:
     enum TMainWindowMode { mwUntouched, mwHidden, mwMinimised };
-    enum TParentRule { prNever, prInternetExplorer, prAlways };
+    enum TParentRule { prNever, prInternetExplorer, prAlways, prPassedOnly };
 
     TOutsideWindow(TWindowId passed, TParentRule parent, TMainWindowMode mode, bool activateAgain);
     ~TOutsideWindow();
@@ -105,6 +107,9 @@ private:
     Qt::WindowStates FMainState;
     QPointer<QWidget> FMain;
 };
+
+// The prompt's heading (objectName lblMainInstruction), a size larger than its other texts.
+QLabel* NewMainInstruction(QWidget* parent, bool wrap = true);
 
 // Puts the shown prompt at the rectangle's left and top, above every window
 // without staying on top.

@@ -115,10 +115,7 @@ TfrmSelectPassword::TfrmSelectPassword(QWidget* parent) : TfrmDialogTemplate(par
     SetPosition(poDesigned);
     // A window of its own with a taskbar button, the close box only.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    lblMainInstruction = NewNamed<QLabel>(this, "lblMainInstruction");
-    QFont big = lblMainInstruction->font();
-    big.setPointSizeF(big.pointSizeF() * 1.2);
-    lblMainInstruction->setFont(big);
+    lblMainInstruction = NewMainInstruction(this, false);
     lvPasswords = NewNamed<QTreeWidget>(this, "lvPasswords");
     lvPasswords->setRootIsDecorated(false);
     lvPasswords->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -36,11 +36,7 @@ TfrmUpdatePassword::TfrmUpdatePassword(QWidget* parent) : TfrmDialogTemplate(par
     setObjectName(QStringLiteral("frmUpdatePassword"));
     SetPosition(poDesigned);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    lblMainInstruction = NewNamed<QLabel>(this, "lblMainInstruction");
-    lblMainInstruction->setWordWrap(true);
-    QFont big = lblMainInstruction->font();
-    big.setPointSizeF(big.pointSizeF() * 1.2);
-    lblMainInstruction->setFont(big);
+    lblMainInstruction = NewMainInstruction(this);
     imgEntryIcon = NewNamed<QLabel>(this, "imgEntryIcon");
     imgEntryIcon->setFixedSize(kIconSize, kIconSize);
     lblText = NewNamed<QLabel>(this, "lblText");

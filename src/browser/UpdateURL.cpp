@@ -81,11 +81,7 @@ TfrmUpdateURL::TfrmUpdateURL(QWidget* parent) : TfrmDialogTemplate(parent) {
     PageControl->addWidget(tsUpdate);
     PageControl->addWidget(tsNew);
 
-    lblMainInstruction = NewNamed<QLabel>(ts0, "lblMainInstruction");
-    lblMainInstruction->setWordWrap(true);
-    QFont big = lblMainInstruction->font();
-    big.setPointSizeF(big.pointSizeF() * 1.2);
-    lblMainInstruction->setFont(big);
+    lblMainInstruction = NewMainInstruction(ts0);
     btnAssociate = NewNamed<QCommandLinkButton>(ts0, "btnAssociate");
     btnCreate = NewNamed<QCommandLinkButton>(ts0, "btnCreate");
     auto* page0 = new QVBoxLayout(ts0);

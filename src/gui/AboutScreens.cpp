@@ -485,7 +485,16 @@ void TfrmVideo::RetranslateUi() {
     ApplyFormTexts(this, kVideoTexts);
 }
 
+namespace {
+std::function<bool()> g_PlayerProbe;
+}  // namespace
+
+void SetVideoPlayerProbe(std::function<bool()> probe) {
+    g_PlayerProbe = std::move(probe);
+}
+
 bool TfrmVideo::PlayerOnline() const {
+    if (g_PlayerProbe) return g_PlayerProbe();
     return Player->isAvailable() && Player->error() == QMediaPlayer::NoError;
 }
 

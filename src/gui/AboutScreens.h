@@ -149,5 +149,8 @@ void ShowAboutBox();
 bool ShowRatingPrompt();
 // The video in its window, or in the desktop's handler without a player; true when either worked.
 bool ShowIntroVideo();
+// Where set, decides whether a media player can play here instead of the
+// media backend (tests); empty puts the backend's answer back.
+void SetVideoPlayerProbe(std::function<bool()> probe);
 
 }  // namespace nv

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QIcon>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -10,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "app/Utilities.h"
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
 #include "database/settings/ProgramSettings.h"
@@ -182,6 +185,31 @@ std::string DesktopEntryProgram(const std::string& exec) {
     const QString program = QString::fromStdString(args[i]);
     if (program.contains(u'/')) return QFileInfo(program).isExecutable() ? args[i] : std::string();
     return QStandardPaths::findExecutable(program).toStdString();
+}
+
+std::string CustomBrowserValue(const std::string& path, const std::string& parameters) {
+    // Trimming also drops the separator when no parameters follow it.
+    return Trim(Trim(path) + kBrowserParameterSeparator + Trim(parameters));
+}
+
+void SplitCustomBrowserValue(const std::string& value, std::string& path, std::string& parameters) {
+    const size_t sep = value.find(kBrowserParameterSeparator);
+    path = Trim(value.substr(0, sep));
+    parameters = sep == std::string::npos ? std::string() : Trim(value.substr(sep + 1));
+}
+
+std::string BrowserProgramFile(const std::string& value) {
+    std::string path, parameters;
+    SplitCustomBrowserValue(value, path, parameters);
+    const QString expanded = QString::fromStdString(ExpandEnvVars(path));
+    if (expanded.isEmpty()) return {};
+    const QString file = expanded.contains(u'/') ? expanded : QStandardPaths::findExecutable(expanded);
+    return !file.isEmpty() && QFileInfo(file).isFile() ? file.toStdString() : std::string();
+}
+
+QIcon BrowserProgramIcon(const std::string& value) {
+    const std::string file = BrowserProgramFile(value);
+    return file.empty() ? QIcon() : QFileIconProvider().icon(QFileInfo(QString::fromStdString(file)));
 }
 
 TBrowserSources DesktopBrowserSources() {

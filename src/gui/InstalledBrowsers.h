@@ -9,6 +9,8 @@
 
 #include "base/StringList.h"
 
+class QIcon;
+
 namespace nv {
 
 // One line per browser, name=program path; the first line is always
@@ -35,5 +37,19 @@ bool GetInstalledBrowsers(TStringList& list);
 
 // The program an application entry's Exec line runs, found on PATH; empty when none.
 std::string DesktopEntryProgram(const std::string& exec);
+
+// A browser's value in BrowserList and in the user's own list (CustomBrowsers):
+// the program, or the program, U+0001 and its command-line parameters.
+inline constexpr char kBrowserParameterSeparator = '\x01';
+// The trimmed program and parameters, the separator only with parameters.
+std::string CustomBrowserValue(const std::string& path, const std::string& parameters);
+// The reverse, both trimmed; a value without the separator is all program.
+void SplitCustomBrowserValue(const std::string& value, std::string& path, std::string& parameters);
+
+// The file a browser's value names (environment variables expanded, a bare
+// name looked up on PATH); empty when there is no such file.
+std::string BrowserProgramFile(const std::string& value);
+// The icon of that file; null when there is none.
+QIcon BrowserProgramIcon(const std::string& value);
 
 }  // namespace nv

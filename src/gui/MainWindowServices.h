@@ -111,6 +111,8 @@ public:
     // The server connection or the open server database changed: the status
     // bar, the caption and the server list follow (message 0x1707).
     virtual void ServerStateChanged() {}
+    // BrowserList changed: the commands that open an address with a chosen browser follow.
+    virtual void UpdateBrowsers() {}
 };
 
 // The installed main window, else a default instance.

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -496,7 +497,8 @@ QWidget* TfrmOptions::CreateBrowsersSheet() {
 
 void TfrmOptions::FillBrowsers() {
     cbBrowser1->clear();
-    for (int i = 0; i < BrowserList.Count(); ++i) cbBrowser1->addItem(QString::fromStdString(BrowserList.Names(i)));
+    for (int i = 0; i < BrowserList.Count(); ++i)
+        cbBrowser1->addItem(BrowserProgramIcon(BrowserList.ValueFromIndex(i)), QString::fromStdString(BrowserList.Names(i)));
 }
 
 void TfrmOptions::btnSelectPrimaryBrowserClick() {

@@ -9,6 +9,7 @@
 #include "base/StrUtils.h"
 #include "database/crypto/StringCrypt.h"
 #include "database/model/Info2Item.h"
+#include "gui/InstalledBrowsers.h"
 #include "gui/QtText.h"
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"
@@ -84,7 +85,7 @@ bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, 
 
     std::string path;
     std::string parameters = params;
-    if (const size_t sep = command.find('\x01'); sep != std::string::npos) {
+    if (const size_t sep = command.find(kBrowserParameterSeparator); sep != std::string::npos) {
         path = ExpandEnvVars(command.substr(0, sep));
         parameters = Trim(command.substr(sep + 1) + " " + params);
     } else {

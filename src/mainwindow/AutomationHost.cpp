@@ -3,19 +3,28 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <memory>
 
 #include "app/SettingsKeys.h"
+#include "base/DateTime.h"
 #include "base/Exceptions.h"
+#include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "base/XmlParser.h"
 #include "browser/SelectPassword.h"
+#include "database/crypto/StringCrypt.h"
+#include "database/model/Globals.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
+#include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/SitesToIgnore.h"
 #include "gui/Storage.h"
+#include "gui/TaskDialog.h"
+#include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowShared.h"
+#include "mainwindow/ServerRequestCalls.h"
 
 namespace nv {
 
@@ -136,8 +145,39 @@ bool TMainAutomationHost::CanStoreNewEntry() {
     return CurrentPassFile && CurrentPassFile->CanModify && CurrentPassFile->CanInsert;
 }
 
-// The store dialog (a browser prompt) is not built yet: as if the user declined.
-HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword&) {
+HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
+    TfrmPassMain* w = frmPassMain;
+    if (!w || !WorkingFile) return S_FALSE;
+    auto item = std::make_unique<TInfo2Item>();
+    item->SetFingerPrint(NewFingerPrint());
+    item->Created = Now();
+    item->EDate = GetDefaultExpiryDate();
+    item->SetPass(request.Password);
+    item->ID = Trim(request.ID);
+    item->SetInfoClass(icEncryptedFile);
+    SetDefaultEntryImage(*item);
+    item->Fields.AddFiles(request.Files);
+    TPassFile* const file = WorkingFile;
+    TInfo2Items* folder = &file->Passwords;
+    // Declined: the entry is dropped, and the call still succeeded.
+    if (!w->StorePasswordForFiles || !w->StorePasswordForFiles(request.ParentWindow, *item, folder)) return S_OK;
+    // The database closed or another opened while the prompt was up: the folder is gone with it.
+    if (WorkingFile != file || nv::ProgramLocked) return S_FALSE;
+    if (!folder) folder = &file->Passwords;
+    TInfo2Item& added = folder->Adopt(std::move(item));
+    if (CurrentFile.Location == flPWDServer && !AskServer(w->ServerRequests.CreateItem, folder->GetOwner(), added)) {
+        MessageDlg(ServerAnswer(*w), QMessageBox::Warning, QMessageBox::Ok, Tr("TfrmPassMain", "IDS_733"));
+        folder->Delete(folder->IndexOf(&added));
+        return E_FAIL;
+    }
+    if (!TopBarActive && w->GetSelectedCollection() == folder) w->PopulateEntries(folder);
+    if (!w->Modified()) {
+        // Saved at once: the file tools' password must not wait for the next change.
+        const bool autoSave = AutoSave;
+        AutoSave = true;
+        w->SetModified(true);
+        AutoSave = autoSave;
+    }
     return S_OK;
 }
 

@@ -290,6 +290,9 @@ public:
         AssociateURLWithEntry;
     std::function<bool(TInfo2Item& newItem, TInfo2Items*& folder)> ConfirmAddPassword;
     std::function<bool(TInfo2Item& newItem)> ConfirmUpdatePassword;
+    // The new encrypted-file entry of the file tools, in no list yet: true to
+    // add it, folder then the chosen folder's list (kept when none was chosen).
+    std::function<bool(TWindowId window, TInfo2Item& newItem, TInfo2Items*& folder)> StorePasswordForFiles;
     std::function<bool(const QString& warning)> SetAddOnPassword;
     // The site's icon for a login that no entry holds yet.
     std::function<void(TInfo2Item& newItem)> LoadNewEntryFavicon;
@@ -945,7 +948,7 @@ public:
     void StatusBarResize();
     // One action a line of BrowserList ("Open URL with %s"), its data the line's
     // index, with the program's icon when the line's path is a file (MainWindowBrowserList.cpp).
-    void UpdateBrowsers();
+    void UpdateBrowsers() override;
     // Opens the selected entry's address with the action's browser.
     void aclBrowsersExecute(QAction* action);
     // The Add-Ons menu: the extensions' pages in the browsers' add-on stores.

@@ -2,8 +2,8 @@
 // selected entry, and the Add-Ons menu that opens the extensions' pages in
 // the browsers' add-on stores.
 #include <QAction>
-#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -88,7 +88,6 @@ void TfrmPassMain::RetranslateBrowserCommands() {
 void TfrmPassMain::UpdateBrowsers() {
     for (auto it = aclBrowsers.rbegin(); it != aclBrowsers.rend(); ++it) delete *it;
     aclBrowsers.clear();
-    QFileIconProvider icons;
     for (int i = 0; i < BrowserList.Count(); ++i) {
         auto* a = new QAction(this);
         a->setObjectName(QStringLiteral("acBrowser%1").arg(i));
@@ -96,8 +95,7 @@ void TfrmPassMain::UpdateBrowsers() {
         a->setText(FormatText(kBrowserListTexts("IDS_OpenWith"), {name}));
         a->setToolTip(name);
         a->setData(i);
-        const QFileInfo program(QString::fromStdString(ExpandEnvVars(BrowserList.ValueFromIndex(i))));
-        if (!program.filePath().isEmpty() && program.isFile()) a->setIcon(icons.icon(program));
+        a->setIcon(BrowserProgramIcon(BrowserList.ValueFromIndex(i)));
         connect(a, &QAction::triggered, this, [this, a] { aclBrowsersExecute(a); });
         aclBrowsers.push_back(a);
     }

@@ -6,6 +6,7 @@
 #include "browser/BrowserPrompts.h"
 #include "browser/ExternalPassword.h"
 #include "browser/SelectPassword.h"
+#include "browser/StorePassword.h"
 #include "browser/UpdatePassword.h"
 #include "browser/UpdateURL.h"
 #include "database/model/Info2Item.h"
@@ -56,6 +57,10 @@ void TfrmPassMain::InstallBrowserPrompts() {
         ConfirmAddPassword = [](TInfo2Item& item, TInfo2Items*& folder) { return ::nv::ConfirmAddPassword(0, item, folder); };
     if (!ConfirmUpdatePassword)
         ConfirmUpdatePassword = [](TInfo2Item& item) { return ::nv::ConfirmUpdatePassword(0, item); };
+    if (!StorePasswordForFiles)
+        StorePasswordForFiles = [](TWindowId window, TInfo2Item& item, TInfo2Items*& folder) {
+            return ::nv::StorePasswordForFiles(window, item, folder);
+        };
     if (!SetAddOnPassword) SetAddOnPassword = [](const QString& warning) { return ::nv::SetAddOnPassword(warning); };
     if (!LoadNewEntryFavicon)
         LoadNewEntryFavicon = [](TInfo2Item& item) {

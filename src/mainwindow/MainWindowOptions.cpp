@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTreeView>
 
+#include "browser/CustomBrowsers.h"
 #include "browser/ExternalPassword.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
@@ -39,6 +40,10 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
     };
     options.SetEntryColumnVisible = [w](int column, bool visible) { w->vtEntries->setColumnHidden(column, !visible); };
     options.ShowHelp = [w](int) { w->acHelpContentsExecute(); };
+    options.SelectCustomBrowser = [](std::string& name, const std::string& path) {
+        std::string value = path;
+        return ::nv::SelectCustomBrowser(name, value);
+    };
     options.SetAddOnPassword = [] { return ::nv::SetAddOnPassword(QString()); };
     options.ClearAddOnPassword = [] { return ::nv::ClearAddOnPassword(); };
     options.SequenceEditor = [](QString& sequence) { return ShowSequenceEditor(sequence, QStringList()); };

@@ -41,6 +41,28 @@ TEST(MemoryStream, ShortReadsSeekAndGrowth) {
     EXPECT_EQ(s.DataString(), std::string("hello\0\0\0x", 9));
 }
 
+TEST(MemoryStream, AGrowingStreamMovesItsBufferRarely) {
+    // Written a byte at a time, a megabyte moves the buffer a few dozen times, not once a page.
+    TMemoryStream s;
+    const uint8_t* last = nullptr;
+    int moves = 0;
+    for (int i = 0; i < (1 << 20); ++i) {
+        const char c = static_cast<char>('a' + i % 26);
+        s.Write(&c, 1);
+        if (s.Memory() != last) ++moves;
+        last = s.Memory();
+    }
+    EXPECT_LE(moves, 32);
+    EXPECT_EQ(s.Size(), 1 << 20);
+    EXPECT_EQ(s.Memory()[(1 << 20) - 1], 'a' + ((1 << 20) - 1) % 26);
+    // A stream made from bytes holds them, and grows from there.
+    TMemoryStream t(std::string_view("abc"));
+    t.Seek(0, TSeekOrigin::soEnd);
+    t.WriteBytes(std::string(5000, 'x'));
+    EXPECT_EQ(t.Size(), 5003);
+    EXPECT_EQ(t.DataString().substr(0, 4), "abcx");
+}
+
 TEST(MemoryStream, CopyFrom) {
     TMemoryStream a(std::string_view("abcdef")), b;
     a.SetPosition(4);

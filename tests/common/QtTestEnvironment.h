@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "QtTeardown.h"
 #include "gui/Texts.h"
 
 namespace nv::test {
@@ -19,6 +20,9 @@ struct TQtTestOptions {
     std::function<void()> Prepare;
     // No test reaches the user's session bus.
     bool NoSessionBus = false;
+    // The event loop runs once more at the end, until the deleted windows are
+    // gone (what a browser view leaves goes only then).
+    bool LetWindowsGoAtEnd = false;
 };
 
 class TQtTestEnvironment : public ::testing::Environment {
@@ -35,6 +39,7 @@ public:
     }
     void TearDown() override {
         TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);
+        if (FOptions.LetWindowsGoAtEnd) LetWindowsGo();
         delete FApp;
         FApp = nullptr;
     }

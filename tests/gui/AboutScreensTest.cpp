@@ -126,10 +126,13 @@ TEST_F(AboutScreens, VideoWithoutPlayerGoesToTheDesktopHandler) {
     EXPECT_EQ(video->windowTitle(), QStringLiteral("Welcome to Norvane!"));
     EXPECT_TRUE(video->acPlay->isEnabled());
     EXPECT_FALSE(video->acPause->isEnabled()) << "nothing plays yet";
-    const bool online = video->PlayerOnline();
     delete video;
-    if (online) GTEST_SKIP() << "a media player works here";
-    EXPECT_TRUE(ShowIntroVideo());
+    // No media player here, whatever the machine has: the desktop's handler plays it.
+    SetVideoPlayerProbe([] { return false; });
+    const bool shown = ShowIntroVideo();
+    SetVideoPlayerProbe({});
+    EXPECT_TRUE(shown);
     ASSERT_EQ(Shell.Calls.size(), 1u);
     EXPECT_TRUE(Shell.Calls[0].Arguments.value(0).endsWith(QStringLiteral("/video/nv14.intro.en.mp4")));
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("frmVideo"));
 }

@@ -20,6 +20,7 @@
 #include "app/Autostart.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
+#include "gui/InstalledBrowsers.h"
 #include "gui/WarningStorage.h"
 
 using namespace nv;
@@ -489,6 +490,54 @@ TEST_F(OptionsDialogTest, BrowserExtensionPasswordReset) {
     EXPECT_FALSE(container.IsValidAddOnPassword);
     EXPECT_FALSE(Control<QCheckBox>("chkUseAddOnPassword")->isChecked());
     SettingsContainer = nullptr;
+}
+
+TEST_F(OptionsDialogTest, CustomBrowsersStoreAtOnceWhileThePrimaryBrowserWaitsForOk) {
+    BrowserList.Clear();
+    BrowserList.Add("<System Default>=");
+    BrowserList.Add("Firefox=/usr/bin/firefox");
+    PrimaryBrowser = "Firefox";
+    PrimaryBrowserPath = "/usr/bin/firefox";
+    Open();
+    // Without the dialogs above the Options dialog their buttons stay disabled.
+    EXPECT_FALSE(Control<QPushButton>("btnSelectPrimaryBrowser")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("btnCustomize")->isEnabled());
+
+    std::vector<std::pair<std::string, std::string>> opened;
+    bool answer = true;
+    OptionsDialogHooks().SelectCustomBrowser = [&](std::string& name, const std::string& path) {
+        opened.push_back({name, path});
+        if (!answer) return false;
+        // The dialog stores the list and rebuilds BrowserList itself.
+        if (BrowserList.IndexOfName("Mine") < 0) BrowserList.Add("Mine=/opt/mine");
+        name = "Mine";
+        return true;
+    };
+    for (const bool ok : {false, true}) {
+        Open();
+        auto* combo = Control<QComboBox>("cbBrowser1");
+        ASSERT_TRUE(Control<QPushButton>("btnSelectPrimaryBrowser")->isEnabled());
+        QTest::mouseClick(Control<QPushButton>("btnSelectPrimaryBrowser"), Qt::LeftButton);
+        EXPECT_EQ(combo->count(), 3);
+        EXPECT_EQ(combo->currentText(), QStringLiteral("Mine"));
+        if (ok) Ok();
+        Form.reset();
+        // Cancel keeps the stored list and leaves the primary browser as it was.
+        EXPECT_EQ(BrowserList.Values("Mine"), "/opt/mine");
+        EXPECT_EQ(PrimaryBrowser, ok ? "Mine" : "Firefox");
+        EXPECT_EQ(PrimaryBrowserPath, ok ? "/opt/mine" : "/usr/bin/firefox");
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], (std::pair<std::string, std::string>{"Firefox", "/usr/bin/firefox"}));
+
+    // The dialog left with Cancel: the combo keeps its choice.
+    answer = false;
+    Open();
+    Control<QComboBox>("cbBrowser1")->setCurrentIndex(0);
+    QTest::mouseClick(Control<QPushButton>("btnSelectPrimaryBrowser"), Qt::LeftButton);
+    EXPECT_EQ(Control<QComboBox>("cbBrowser1")->currentIndex(), 0);
+    EXPECT_EQ(opened.back(), (std::pair<std::string, std::string>{"<System Default>", ""}));
+    BrowserList.Clear();
 }
 
 TEST_F(OptionsDialogTest, HelpTopicsAndBeginnerMode) {

@@ -4,7 +4,13 @@
 #include <QMenu>
 #include <QTreeView>
 
+#include <QAction>
+#include <QLineEdit>
+
 #include "MainWindowTestEnv.h"
+#include "database/settings/ProgramSettings.h"
+#include "gui/OptionsDialog.h"
+#include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/EntryListModel.h"
 #include "platform_desktop/fake/FakeProcessLauncher.h"
 #include "database/model/Info2Item.h"
@@ -26,6 +32,44 @@ protected:
         w.UpdateBrowsers();
     }
 };
+
+// The Options dialog's custom browsers: stored at once, and the main window's
+// "Open URL with" commands follow. The top bar's layout has no dialog yet.
+TEST_F(BrowserListTest, ACustomBrowserFromTheOptionsBecomesAnOpenWithCommand) {
+    TfrmPassMain& w = Open();
+    InstallOptionsDialogs(w);
+    EXPECT_FALSE(OptionsDialogHooks().CustomizeTopBar);
+    ASSERT_TRUE(OptionsDialogHooks().SelectCustomBrowser);
+    const std::string mine = Program("mine");
+    const size_t before = w.aclBrowsers.size();
+    TDialogScript script;
+    script.Then([](QWidget* list) {
+        if (list->objectName() != QStringLiteral("frmCustomBrowsers")) return false;
+        QAction* add = list->findChild<QAction*>(QStringLiteral("acAdd"));
+        TDialogScript::Later([add] { add->trigger(); });
+        return true;
+    });
+    script.Then([mine](QWidget* one) {
+        if (one->objectName() != QStringLiteral("frmCustomBrowser")) return false;
+        one->findChild<QLineEdit*>(QStringLiteral("edtDescription"))->setText(QStringLiteral("Mine"));
+        one->findChild<QLineEdit*>(QStringLiteral("edtPath"))->setText(QString::fromStdString(mine));
+        dialog_steps::ClickLater(one, "btnOK");
+        return true;
+    });
+    script.Then([](QWidget* list) {
+        if (list->objectName() != QStringLiteral("frmCustomBrowsers")) return false;
+        dialog_steps::ClickLater(list, "btnOK");
+        return true;
+    });
+    std::string name = "<System Default>";
+    EXPECT_TRUE(OptionsDialogHooks().SelectCustomBrowser(name, ""));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(SettingsContainer->CustomBrowsers.Values("Mine"), mine);
+    ASSERT_EQ(w.aclBrowsers.size(), before + 1);
+    EXPECT_EQ(w.aclBrowsers.back()->text(), QStringLiteral("Open URL with Mine"));
+    EXPECT_FALSE(w.aclBrowsers.back()->icon().isNull());
+    OptionsDialogHooks() = {};
+}
 
 TEST_F(BrowserListTest, EachBrowserOpensTheSelectedEntrysAddress) {
     TfrmPassMain& w = Open();

@@ -13,10 +13,12 @@
 #include "browser/BrowserChannel.h"
 #include "browser/BrowserPrompts.h"
 #include "database/crypto/Cipher.h"
+#include "database/crypto/StringCrypt.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/Storage.h"
+#include "mainwindow/AutomationHost.h"
 
 namespace {
 
@@ -343,6 +345,83 @@ TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServe
     EXPECT_EQ(Entry(kBank).GetPass(), "n3w");
     EXPECT_TRUE(w.Modified());
     CurrentFile.Location = flLocal;
+}
+
+// The file tools' password through the automation object: a new encrypted-file
+// entry in the chosen folder, saved at once; declined, nothing; refused by the
+// server, nothing either.
+TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry) {
+    TfrmPassMain& w = OpenWithEntries();
+    TInfo2Item& docs = WorkingFile->Passwords.Add();
+    docs.SetIsGroup(true);
+    docs.ID = "Docs";
+    w.SetModified(false);
+    AutoSave = false;
+    TMainAutomationHost host;
+    TnvApplication app(host);
+    int asked = 0;
+    bool add = false;
+    w.StorePasswordForFiles = [&](TWindowId window, TInfo2Item& item, TInfo2Items*& folder) {
+        ++asked;
+        EXPECT_EQ(window, 7u);
+        EXPECT_EQ(item.ID, "b.pwde");
+        EXPECT_EQ(item.InfoClass(), icEncryptedFile);
+        EXPECT_EQ(item.GetPass(), "f1les");
+        EXPECT_EQ(item.Fields.Count(), 2);
+        EXPECT_EQ(folder, &WorkingFile->Passwords);
+        EXPECT_EQ(item.ParentItem(), nullptr) << "in no list yet";
+        folder = &docs.SubItems;
+        item.ID = "Tax papers";
+        return add;
+    };
+    const std::string files = "/home/u/tax/a.pwde\n/home/u/tax/b.pwde\n";
+    EXPECT_EQ(app.StorePassword(7, files, EncryptString("f1les")), S_OK);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(docs.SubItems.Count(), 0);
+    EXPECT_FALSE(w.Modified());
+
+    add = true;
+    EXPECT_EQ(app.StorePassword(7, files, EncryptString("f1les")), S_OK);
+    ASSERT_EQ(docs.SubItems.Count(), 1);
+    const TInfo2Item& added = docs.SubItems[0];
+    EXPECT_EQ(added.ID, "Tax papers");
+    EXPECT_EQ(added.ImageIndex, 61);
+    EXPECT_FALSE(added.FingerPrint().empty());
+    EXPECT_EQ(added.Fields.GetFiles(), "/home/u/tax/a.pwde\r\n/home/u/tax/b.pwde\r\n");
+    // Saved at once although automatic saving is off, which it stays.
+    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.TimerAutoSave->isActive());
+    EXPECT_FALSE(AutoSave);
+    // The file tools get the password back for the same files.
+    std::string password;
+    EXPECT_EQ(app.GetPassword(7, "/home/u/tax/b.pwde", password), S_OK);
+    EXPECT_EQ(DecryptString(password), "f1les");
+
+    CurrentFile.Location = flPWDServer;
+    w.ServerRequests.CreateItem = [&docs](TInfo2Item* folder, TInfo2Item&) {
+        EXPECT_EQ(folder, &docs);
+        return false;
+    };
+    w.ServerRequests.LastServerResponse = [] { return QStringLiteral("No insert right."); };
+    {
+        TDialogScript script;
+        QString shown;
+        script.Then(Click(QStringLiteral("OK"), &shown));
+        EXPECT_EQ(app.StorePassword(7, files, EncryptString("f1les")), E_FAIL);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(shown, QStringLiteral("No insert right."));
+    }
+    EXPECT_EQ(docs.SubItems.Count(), 1);
+    CurrentFile.Location = flLocal;
+
+    // The database closes while the prompt is up: nothing is stored anywhere.
+    w.StorePasswordForFiles = [&w](TWindowId, TInfo2Item&, TInfo2Items*&) {
+        w.SetModified(false);
+        w.ClosePasswordFile();
+        return true;
+    };
+    EXPECT_EQ(app.StorePassword(7, files, EncryptString("f1les")), S_FALSE);
+    EXPECT_EQ(WorkingFile, nullptr);
 }
 
 }  // namespace

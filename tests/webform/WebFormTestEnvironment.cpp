@@ -11,9 +11,12 @@ const bool g_BrowserFlags = [] {
     return true;
 }();
 
-const auto* const g_Environment = nv::test::AddQtTestEnvironment({"nv_tests_webform", [] {
-    QApplication::setApplicationDisplayName(QStringLiteral("Norvane"));
-}});
+const auto* const g_Environment = nv::test::AddQtTestEnvironment({"nv_tests_webform",
+                                                                 [] {
+                                                                     QApplication::setApplicationDisplayName(
+                                                                         QStringLiteral("Norvane"));
+                                                                 },
+                                                                 false, true});
 
 }  // namespace
 

@@ -82,6 +82,8 @@ int64_t AmountFromText(std::string_view text) {
 }
 
 void ReadFields(const TXmlNode& node, TInfo2Item& e) {
+    const std::string fingerPrint = node.GetChildValue("fingerprint");
+    e.SetFingerPrint(fingerPrint.empty() ? NewFingerPrint() : fingerPrint);
     e.ID = node.GetChildValue("description");
     const int type = ChildInt(node, "type", 0);
     // A type this program does not know is read as a login entry.
@@ -89,8 +91,6 @@ void ReadFields(const TXmlNode& node, TInfo2Item& e) {
     e.SetPass(node.GetChildValue("password"));
     e.SetLogin(node.GetChildValue("username"));
     e.SetURL(node.GetChildValue("url"));
-    const std::string fingerPrint = node.GetChildValue("fingerprint");
-    e.SetFingerPrint(fingerPrint.empty() ? NewFingerPrint() : fingerPrint);
     e.Importance = ChildInt(node, "importance", 1);
     if (e.Importance < 0 || e.Importance > 4) e.Importance = 1;
     e.SecondEye = ChildBool(node, "secondeye", false);
@@ -185,19 +185,22 @@ void ReadList(const TXmlNode& group, TInfo2Items& target) {
             continue;
         }
         const TXmlNode& child = *frame.Node->ChildNodes[frame.Next++];
-        TInfo2Item& entry = frame.Target->Add();
         if (child.HasAttribute("name")) {
-            entry.SetIsGroup(true);
-            entry.ID = child.GetAttribute("name");
             const std::string fingerPrint = child.GetAttribute("fingerprint");
-            if (!fingerPrint.empty()) entry.SetFingerPrint(fingerPrint);
-            ReadFolderAttributes(child, entry);
-            stack.push_back({&child, 0, &entry.SubItems});
+            TInfo2Item& folder = fingerPrint.empty() ? frame.Target->Add() : frame.Target->AddUnnamed();
+            if (!fingerPrint.empty()) folder.SetFingerPrint(fingerPrint);
+            folder.SetIsGroup(true);
+            folder.ID = child.GetAttribute("name");
+            ReadFolderAttributes(child, folder);
+            stack.push_back({&child, 0, &folder.SubItems});
             continue;
         }
+        // ReadFields gives every entry its fingerprint.
+        TInfo2Item& entry = frame.Target->AddUnnamed();
         ReadFields(child, entry);
         if (const TXmlNode* versions = child.GetChildNode("hitems"))
-            for (const TXmlNode* version : versions->ChildNodes) ReadFields(*version, entry.EditHistoryItems().Add());
+            for (const TXmlNode* version : versions->ChildNodes)
+                ReadFields(*version, entry.EditHistoryItems().AddUnnamed());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/DateTime.h"
 #include "base/StrUtils.h"
+#include "base/XmlEscape.h"
 #include "database/model/Globals.h"
 #include "database/model/PassFile.h"
 #include "database/crypto/StringCrypt.h"
@@ -81,26 +82,34 @@ private:
         FBlock.append(line);
         FBlock.append(kExportCRLF);
     }
+    // The elements go straight into the block, without a copy of their own.
     void Elem(std::string_view name, std::string_view text) {
-        std::string line;
-        line.reserve(2 * name.size() + text.size() + 5);
-        line.append("<").append(name).append(">").append(text).append("</").append(name).append(">");
-        Line(line);
-        WipeString(line);
+        FBlock.append("<").append(name).append(">").append(text).append("</").append(name).append(">");
+        FBlock.append(kExportCRLF);
     }
+    // The text trimmed and escaped.
     void TextElem(std::string_view name, std::string_view text) {
-        std::string escaped = EscapeXML(text);
-        Elem(name, escaped);
-        WipeString(escaped);
+        FBlock.append("<").append(name).append(">");
+        EscapeXMLTo(TrimView(text), [this](std::string_view piece) { FBlock.append(piece); });
+        FBlock.append("</").append(name).append(">").append(kExportCRLF);
+    }
+    // A secret held for the element only, wiped afterwards.
+    void SecretElem(std::string_view name, std::string text) {
+        TextElem(name, text);
+        WipeString(text);
     }
     void IntElem(std::string_view name, int64_t value) { Elem(name, IntToStr(value)); }
     void DateElem(std::string_view name, TDateTime value, std::string* into = nullptr) {
-        const std::string line = "<" + std::string(name) + " fmt=\"dd.mm.yyyy hh:mm:ss\">" +
-                                 FormatDateTime(kExportDateTimeFormat, value) + "</" + std::string(name) + ">";
-        if (into)
-            into->append(line).append(kExportCRLF);
-        else
-            Line(line);
+        std::string& out = into ? *into : FBlock;
+        out.append("<").append(name).append(" fmt=\"dd.mm.yyyy hh:mm:ss\">");
+        out.append(FormatDateTime(kExportDateTimeFormat, value));
+        out.append("</").append(name).append(">").append(kExportCRLF);
+    }
+    // An attribute of an opening tag: a blank, the name and the escaped value in quotes.
+    void Attribute(std::string_view name, std::string_view value) {
+        FBlock.append(" ").append(name).append("=\"");
+        EscapeXMLTo(TrimView(value), [this](std::string_view piece) { FBlock.append(piece); });
+        FBlock.append("\"");
     }
 
     // The block written since the last flush goes out as it is or, with a
@@ -131,18 +140,20 @@ private:
     }
 
     void OpenGroup(const TInfo2Item* folder) {
-        std::string line;
+        FBlock.append("<group");
         if (folder) {
-            line = "<group name=\"" + EscapeXML(folder->ID) + "\" fingerprint=\"" + EscapeXML(folder->FingerPrint()) +
-                   "\" imageindex=\"" + IntToStr(folder->ImageIndex) + "\" imagecustom=\"" +
-                   (folder->ImageCustom ? "1" : "0") + "\" lastmod=\"" + FloatToStrSep(folder->CDate(), '.') +
-                   "\" category=\"" + EscapeXML(folder->Category) + "\" comments=\"" + EscapeXML(folder->GetComment()) +
-                   "\">";
+            Attribute("name", folder->ID);
+            Attribute("fingerprint", folder->FingerPrint());
+            Attribute("imageindex", IntToStr(folder->ImageIndex));
+            Attribute("imagecustom", folder->ImageCustom ? "1" : "0");
+            Attribute("lastmod", FloatToStrSep(folder->CDate(), '.'));
+            Attribute("category", folder->Category);
+            Attribute("comments", folder->GetComment());
         } else {
-            line = "<group name=\"" + EscapeXML(FName) + "\" fingerprint=\"" + EscapeXML(FPassFile.FingerPrint) + "\">";
+            Attribute("name", FName);
+            Attribute("fingerprint", FPassFile.FingerPrint);
         }
-        Line(line);
-        WipeString(line);
+        FBlock.append(">").append(kExportCRLF);
     }
 
     // The list as one folder element, its folders nested (without recursion
@@ -190,7 +201,7 @@ private:
     void WriteFields(const TInfo2Item& e) {
         TextElem("description", e.ID);
         IntElem("type", e.InfoClass());
-        TextElem("password", e.GetPass());
+        SecretElem("password", e.GetPass());
         TextElem("username", e.GetLogin());
         TextElem("url", e.GetURL());
         TextElem("comment", e.GetComment());
@@ -245,7 +256,7 @@ private:
             for (const TPswField& field : e.Fields) {
                 Line("<field>");
                 TextElem("name", field.name);
-                TextElem("value", field.GetValue());
+                SecretElem("value", field.GetValue());
                 Elem("visible", BoolText(field.Visible));
                 Line("</field>");
             }
@@ -256,7 +267,7 @@ private:
             for (const TTANItem& tan : e.TANs()) {
                 Line("<tan>");
                 TextElem("number", tan.sNumber);
-                TextElem("value", tan.GetValue());
+                SecretElem("value", tan.GetValue());
                 if (tan.Used > 1) DateElem("used", tan.Used);
                 Elem("amount", ExportAmountText(tan.Amount));
                 TextElem("comment", tan.Comment);

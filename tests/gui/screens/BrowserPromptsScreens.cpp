@@ -1,16 +1,21 @@
 // Screens of the browser prompts: entry selection, add entry, update password,
-// update address (its three pages) and the extension password.
+// update address (its three pages), the extension password, the store-password
+// prompt of the file tools and the custom browsers.
 #include <QCommandLinkButton>
 #include <QTreeWidget>
 
 #include "Screens.h"
 #include "browser/AddPassword.h"
+#include "browser/CustomBrowser.h"
+#include "browser/CustomBrowsers.h"
 #include "browser/ExternalPassword.h"
 #include "browser/SelectPassword.h"
+#include "browser/StorePassword.h"
 #include "browser/UpdatePassword.h"
 #include "browser/UpdateURL.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
+#include "gui/InstalledBrowsers.h"
 #include "gui/MainWindowServices.h"
 
 namespace nv::screens {
@@ -110,6 +115,44 @@ const TScreenRegistration kExternalSet({"TfrmExternalPassword-set", [] {
 const TScreenRegistration kExternalClear({"TfrmExternalPassword-clear", [] {
                                               auto* w = new TfrmExternalPassword;
                                               w->PrepareClear();
+                                              w->show();
+                                              return w;
+                                          }, {}});
+
+TInfo2Item& FilesEntry() {
+    static TInfo2Item item;
+    item.ID = "Tax return 2025.pdf.pwde";
+    item.SetInfoClass(icEncryptedFile);
+    item.SetPass("Tr0ub4dor&3");
+    item.Fields.AddFiles("/home/anna/Documents/Tax/Tax return 2025.pdf.pwde\n"
+                         "/home/anna/Documents/Tax/Receipts 2025.zip.pwde\n");
+    return item;
+}
+
+const TScreenRegistration kStore({"TfrmStorePassword", [] {
+                                      auto* w = new TfrmStorePassword;
+                                      TPassFile* before = CurrentPassFile;
+                                      CurrentPassFile = &PromptsSampleDatabase();
+                                      w->SetInfoItem(&FilesEntry());
+                                      CurrentPassFile = before;
+                                      w->show();
+                                      return w;
+                                  }, {}});
+const TScreenRegistration kCustomBrowsers({"TfrmCustomBrowsers", [] {
+                                               TStringList browsers;
+                                               browsers.Add("Firefox Developer Edition=/opt/firefox-dev/firefox");
+                                               browsers.Add("Chromium (work profile)=" +
+                                                            CustomBrowserValue("/usr/bin/chromium", "--profile-directory=Work"));
+                                               auto* w = new TfrmCustomBrowsers;
+                                               w->SetBrowsers(browsers);
+                                               w->SelectBrowser(browsers.Names(1), browsers.ValueFromIndex(1));
+                                               w->show();
+                                               return w;
+                                           }, {}});
+const TScreenRegistration kCustomBrowser({"TfrmCustomBrowser", [] {
+                                              auto* w = new TfrmCustomBrowser;
+                                              w->SetBrowser("Chromium (work profile)",
+                                                            CustomBrowserValue("/usr/bin/chromium", "--profile-directory=Work"));
                                               w->show();
                                               return w;
                                           }, {}});

@@ -36,6 +36,8 @@ QWidget* OpenOptions(int page, int mode) {
         BrowserList.Add("Chromium=/usr/bin/chromium");
     }
     OptionsDialogHooks().EntryColumns = SampleColumns;
+    // The custom browser dialog exists (its own screens show it).
+    OptionsDialogHooks().SelectCustomBrowser = [](std::string&, const std::string&) { return false; };
     Mode = mode;
     auto* w = new TfrmOptions;
     Mode = 0;

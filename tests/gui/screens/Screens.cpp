@@ -13,6 +13,7 @@
 
 #include <cstdio>
 
+#include "QtTeardown.h"
 #include "gui/Texts.h"
 
 namespace nv::screens {
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
                 delete w;
         }
     }
+    // Nothing of a closed form may outlive the application.
+    nv::test::LetWindowsGo();
     printf("%d screens written to %s, %d texts clipped\n", written, qPrintable(out.absolutePath()), clipped);
     return clipped ? 3 : 0;
 }
