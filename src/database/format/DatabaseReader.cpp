@@ -974,9 +974,10 @@ std::string InflateText(std::string_view packed) {
             z.avail_in = static_cast<uInt>(n);
             left -= n;
         }
-        if (out.capacity() - out.size() < kPiece) {
+        // Grown only when full: a small block costs no megabyte of zeroes.
+        if (out.capacity() - out.size() < 4096) {
             std::string bigger;
-            bigger.reserve(out.capacity() * 2 + kPiece);
+            bigger.reserve(out.capacity() * 2);
             bigger.append(out);
             SecureZero(out);
             out.swap(bigger);
@@ -1063,7 +1064,10 @@ public:
                 FLeft -= n;
             }
             const size_t at = text.size();
-            const size_t room = std::min<size_t>(want - std::min(want, got) + 4096, UINT32_MAX);
+            // Deflate rarely packs text better than 1:8: a small block gets a
+            // small window (the loop goes on when it holds more).
+            const size_t likely = std::max<size_t>(size_t{16} << 10, (size_t{FZ.avail_in} + FLeft) * 8);
+            const size_t room = std::min<size_t>(std::min(want - std::min(want, got), likely) + 4096, UINT32_MAX);
             if (text.capacity() < at + room) {
                 // Grown by hand, so that the old buffer is wiped.
                 std::string bigger;
