@@ -21,9 +21,6 @@ namespace nv {
 
 namespace {
 
-// The database's export right.
-constexpr uint32_t kRightExport = 0x200;
-
 bool IsDateColumn(TRowColumn c) { return c == rcModified || c == rcExpiry || c == rcLastAccessed; }
 bool IsNumberColumn(TRowColumn c) {
     return c == rcImportance || c == rcType || c == rcFrequency || c == rcAttachments;
@@ -165,7 +162,7 @@ void NotifyEntriesChanged() { emit EntryChanges().Changed(); }
 
 bool MayExportList() {
     if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-    if (dmStorage) dmStorage->CheckPolicy(kRightExport);
+    if (dmStorage) dmStorage->CheckPolicy(drExport);
     const auto& confirm = EntryEditorDialogs().ConfirmMasterPassword;
     return !confirm || confirm();
 }

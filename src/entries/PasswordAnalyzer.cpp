@@ -56,8 +56,6 @@ const TFormTexts kPasswordAnalyzerTexts("TfrmPwdQualityDlg",
                             {"IDS_BITS", "%d bits"},
                         });
 
-// The database's export right.
-constexpr uint32_t kAnalyzerRightExport = 0x200;
 constexpr int kQualityColumn = 4;
 
 class TQualityDelegate : public QStyledItemDelegate {
@@ -300,14 +298,14 @@ void TfrmPwdQualityDlg::btnEditClick() {
 void TfrmPwdQualityDlg::ExportTo(const std::string& fileName) {
     // Export puts the secrets' ratings into an unprotected file: the policy decides.
     if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-    if (dmStorage) dmStorage->CheckPolicy(kAnalyzerRightExport);
+    if (dmStorage) dmStorage->CheckPolicy(drExport);
     ExportTreeToCSV(vtEntries, fileName, true);
 }
 
 void TfrmPwdQualityDlg::btnExportClick() {
     try {
         if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-        if (dmStorage) dmStorage->CheckPolicy(kAnalyzerRightExport);
+        if (dmStorage) dmStorage->CheckPolicy(drExport);
         QFileDialog ExportDialog(this);
         ExportDialog.setObjectName(QStringLiteral("ExportDialog"));
         ExportDialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -24,8 +24,6 @@ const TFormTexts kBackupDatabaseTexts("TfrmFileProps", {
     {"txtPlainFtpBackup", "Warning: the backup was sent over FTP without encryption."},
 });
 
-constexpr uint32_t kSaveRight = 0x400;
-
 bool Exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
@@ -57,7 +55,7 @@ std::string BackupFileName(const std::string& databaseFile, TDateTime now) {
 bool CreateDatabaseBackup(TPassFile& db, std::string& result, std::string& fileName, bool silent) {
     std::string text;
     try {
-        if (dmStorage) dmStorage->CheckPolicy(kSaveRight, silent);
+        if (dmStorage) dmStorage->CheckPolicy(drSave, silent);
         const std::string source = IsURLPath(fileName) ? GetLocalCachePath(fileName) : fileName;
         const bool toServer = (db.BackupLocation == flUSB || db.BackupLocation == flInternet) && !db.BackupDisplayName.empty();
         const bool toFolder = (db.BackupLocation == flLocal || db.BackupLocation == flUSB) && !db.BackupPath.empty();

@@ -135,7 +135,6 @@ const TFormTexts kFilePropsTexts("TfrmFileProps", {
 const char* const kFilePropsAuthIds[] = {"atPasswordOnly", "atPasswordAndExtKey", "atExtKeyOnly"};
 constexpr int kEntryTypes = 11;
 constexpr int kBackupPage = 4;
-constexpr uint32_t kFilePropsSaveRight = 0x400;
 
 // The internet servers a backup can be uploaded to (read-only http and https are not).
 bool TakesBackups(const TServerItem& server) {
@@ -942,7 +941,7 @@ void TfrmFileProps::edtUSBFileRightButtonClick() {
 
 void TfrmFileProps::btnCreateClick() {
     try {
-        if (dmStorage) dmStorage->CheckPolicy(kFilePropsSaveRight, false);
+        if (dmStorage) dmStorage->CheckPolicy(drSave, false);
     } catch (const EAbort&) {
         return;
     }

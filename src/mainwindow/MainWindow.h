@@ -1615,11 +1615,6 @@ extern std::string strSDescription;
 extern std::string strSTags;
 extern std::string strSAuthor;
 
-// The database policy bits the window's commands check.
-inline constexpr uint32_t kRightPrint = 0x100;
-inline constexpr uint32_t kRightSave = 0x400;
-inline constexpr uint32_t kRightSynchronize = 0x10000;
-
 // An entry's address that opens without asking: http, https and ftp
 // addresses, and files that are not programs. Any other scheme may start a
 // program, so the user is asked first.

@@ -222,7 +222,7 @@ void TfrmPassMain::UpdateActions() {
                              item->CanDelete());
         if (acDeleteComplete) acDeleteComplete->setEnabled(acDelete->isEnabled());
         acModify->setEnabled(db && item);
-        acPrintPassword->setEnabled(item && db && (db->AccessRights & kRightPrint) &&
+        acPrintPassword->setEnabled(item && db && (db->AccessRights & drPrint) &&
                                     (view == vkFolder || view == vkSearchResults));
         acChangeType->setEnabled(item && item->CanModify() && (view == vkFolder || view == vkSearchResults));
         for (QAction* a : {acAdd, acAddGroup, acImportList}) a->setEnabled(db && canInsertHere);
@@ -279,7 +279,7 @@ void TfrmPassMain::UpdateActions() {
         acOptions->setEnabled(!AutoCompleteCapturing && !ProgramLocked);
         acChangeListAccessKey->setEnabled(!CurrentFile.IsReadOnly && db && dbCanModify);
         UpdateSaveCommands();
-        acSynchronize->setEnabled(db && dbCanModify && (db->AccessRights & kRightSynchronize));
+        acSynchronize->setEnabled(db && dbCanModify && (db->AccessRights & drSynchronize));
         acGroupProps->setEnabled(db && folder && folder->CanModify() && SelectedFolderNode().isValid());
         acSelectAll->setEnabled(FEntryModel && FEntryModel->rowCount() > 0);
         acClose->setEnabled(db || ProgramLocked);

@@ -103,7 +103,7 @@ void TfrmPassMain::acBackupExecute(bool byUser) {
     if (byUser && TopBarActive) return;
     TRestoreDatabaseFolder restore;
     try {
-        if (dmStorage) dmStorage->CheckPolicy(kRightSave, true);
+        if (dmStorage) dmStorage->CheckPolicy(drSave, true);
     } catch (const EAbort&) {
         return;
     }

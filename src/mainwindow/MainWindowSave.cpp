@@ -145,10 +145,10 @@ int CountExpiring(const TInfo2Items& items, TDateTime limit) {
 // Refusal of the database's right to save: its message unless silent, then the silent abort.
 void CheckSaveRight(bool silent) {
     if (dmStorage) {
-        dmStorage->CheckPolicy(kRightSave, silent);
+        dmStorage->CheckPolicy(drSave, silent);
         return;
     }
-    if (WorkingFile && WorkingFile->AccessPolicy && !(WorkingFile->AccessRights & kRightSave)) throw EAbort();
+    if (WorkingFile && WorkingFile->AccessPolicy && !(WorkingFile->AccessRights & drSave)) throw EAbort();
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ void TfrmPassMain::RetranslateSaveCommands() {
 
 void TfrmPassMain::UpdateSaveCommands() {
     acSaveList->setEnabled(WorkingFile && !FSaveInProgress && WorkingFile->CanModify &&
-                           (WorkingFile->AccessRights & kRightSave));
+                           (WorkingFile->AccessRights & drSave));
 }
 
 void TfrmPassMain::BackupOnSave() {
@@ -245,7 +245,7 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
     const bool server = fileInfo.Location == flPWDServer;
     if (server) {
         if (!StoreServerFile) return true;
-        if (passFile->AccessPolicy && !(passFile->AccessRights & kRightSave)) return false;
+        if (passFile->AccessPolicy && !(passFile->AccessRights & drSave)) return false;
     }
 
     try {

@@ -65,7 +65,6 @@ const TFormTexts kToolTexts("TfrmPassMain", {
     {"txtEncryptedFiles", "Norvane encrypted files (*.pwde *.pwdz)"},
 });
 
-constexpr uint32_t kRightExport = 0x200;
 constexpr uint32_t kModifyInsert = arModify | arInsert;
 
 // The policy's refusals end a command after their warning.
@@ -76,7 +75,6 @@ void CheckFeature(int feature) {
 void CheckPolicy(uint32_t flag) {
     if (dmStorage) dmStorage->CheckPolicy(flag);
 }
-
 
 bool IsCloudLocation(TFileLocation location) {
     return location == flDropbox || location == flGoogleDrive || location == flOneDrive || location == flBoxNet ||
@@ -179,7 +177,7 @@ void TfrmPassMain::UpdateToolActions(bool open) {
 // ---- printing ------------------------------------------------------------
 
 bool TfrmPassMain::PrintGate() {
-    CheckPolicy(kRightPrint);
+    CheckPolicy(drPrint);
     CheckFeature(pfPrint);
     if (CurrentFile.Location == flPWDServer) {
         std::string reason;
@@ -248,7 +246,7 @@ void TfrmPassMain::acImportListExecute() {
 
 void TfrmPassMain::acExportListExecute() {
     if (!WorkingFile || !GetSelectedCollection() || !ToolDialogs.ExportWizard) return;
-    CheckPolicy(kRightExport);
+    CheckPolicy(drExport);
     CheckFeature(pfExport);
     TModalDialogScope modal;
     if (CurrentFile.Location == flPWDServer) {
@@ -266,7 +264,7 @@ void TfrmPassMain::acExportListExecute() {
 
 void TfrmPassMain::acSynchronizeExecute() {
     if (!WorkingFile || !ChooseDatabase || !ToolDialogs.SynchronizeDatabases) return;
-    CheckPolicy(kRightSynchronize);
+    CheckPolicy(drSynchronize);
     CheckFeature(pfSynchronize);
     const std::string savedLocation = LastChosenLocation;
     TModalDialogScope modal;
@@ -310,7 +308,7 @@ void TfrmPassMain::acSynchronizeExecute() {
         }
         if (AnsiSameText(chosen.DisplayFileName, CurrentFile.DisplayFileName))
             throw Exception(kToolTexts("IDS_608").toStdString());
-        CheckPolicy(kRightSynchronize);
+        CheckPolicy(drSynchronize);
         if (!ToolDialogs.SynchronizeDatabases(chosen)) return;
         LoadImageLists();
         WorkingFile->ApplyRecycleBinSettings();

@@ -70,7 +70,7 @@ TEST_F(ToolCommands, PrintingAsksAgainAndPrintsWhatTheViewShows) {
 
     // The database's rights refuse printing before anything is asked.
     WorkingFile->AccessPolicy = true;
-    WorkingFile->AccessRights &= ~kRightPrint;
+    WorkingFile->AccessRights &= ~drPrint;
     printed = nullptr;
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK")));

@@ -274,7 +274,7 @@ TEST_F(ServerDatabases, NoCopyWithoutTheSaveRight) {
     TPassFile locked;
     DbAddEntry(locked.Passwords, "Vault");
     locked.AccessPolicy = true;
-    locked.AccessRights = 0xFFFFFFFFu & ~kServerRightSave;
+    locked.AccessRights = 0xFFFFFFFFu & ~drSave;
     WriteServerDatabase(Store + "/locked.pswd", locked);
     auto server = Start();
     Connect(server->Port);

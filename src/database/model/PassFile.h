@@ -27,9 +27,16 @@
 
 namespace nv {
 
-
 // The standard auto-complete sequence every database offers.
 inline constexpr const char* kDefaultTemplate = "<USER><TAB><PASS><ENTER>";
+
+// Policy bits of a database's AccessRights beside the entry rights (TAccessRight).
+enum TDatabaseRight : uint32_t {
+    drPrint = 0x100,
+    drExport = 0x200,
+    drSave = 0x400,  // saving, backups, local copies of server databases
+    drSynchronize = 0x10000,
+};
 
 class TPassFile : public TComponent, public IEntryDatabase {
 public:

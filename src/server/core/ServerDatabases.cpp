@@ -45,7 +45,7 @@ std::string Digest8(const std::string& text) {
 }
 
 bool MayStoreCopy(const TPassFile& db) {
-    return !db.AccessPolicy || (db.AccessRights & kServerRightSave) != 0;
+    return !db.AccessPolicy || (db.AccessRights & drSave) != 0;
 }
 
 // The file-not-found refusal of an offline open.

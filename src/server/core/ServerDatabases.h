@@ -22,9 +22,6 @@ class TOfflineRecorder;
 class TPassFile;
 class TServerClient;
 
-// The access right without which no local copy of a database is written.
-inline constexpr uint32_t kServerRightSave = 0x400;
-
 // The name of a server database as one file name: the server's text reduced
 // to a safe name, with a digest of the text appended whenever that changed
 // it, so that two server names never share one copy. Empty for an empty name.
