@@ -197,6 +197,13 @@ TEST_F(MaintenanceDialogs, ExportsAskTheConfirmationAndNeutraliseFormulas) {
     old.chkShowNeverUsed->setChecked(true);
     old.acExportExecute();
     EXPECT_EQ(asked, 2);
+    // The clean-up list's file guards its formula cells too.
+    const std::string oldFile = dir.Path() + "/old.csv";
+    old.ExportTo(oldFile);
+    std::ifstream oldIn(oldFile, std::ios::binary);
+    std::stringstream oldText;
+    oldText << oldIn.rdbuf();
+    EXPECT_NE(oldText.str().find("'=HYPERLINK"), std::string::npos) << oldText.str();
 }
 
 TEST_F(MaintenanceDialogs, RefusedLockDuringReplaceNamesWhatWasChanged) {
@@ -364,6 +371,54 @@ TEST_F(MaintenanceDialogs, ComparisonMasksSecretsUnlessTheDatabaseShowsThem) {
     }
     // Identical entries give an empty report.
     EXPECT_TRUE(BuildDifferenceReport(Item(0), Item(0)).empty());
+}
+
+// The groups name what differs: a field matched by name in another letter
+// case, a field that differs only in visibility, a TAN and an address of the
+// second entry only; an expiry a moment later is the same expiry.
+TEST_F(MaintenanceDialogs, ComparisonGroupsNameWhatDiffers) {
+    TInfo2Item& a = Item(0);
+    a.EDate = 46000.5;
+    TPswField& pin = a.Fields.Add();
+    pin.name = "PIN";
+    pin.SetValue("1234");
+    TPswField& note = a.Fields.Add();
+    note.name = "Note";
+    note.SetValue("text");
+    TInfo2Item b;
+    a.AssignTo(b);
+    b.EDate = a.EDate + 1e-12;
+    b.Fields.Find("PIN")->name = "pin";
+    b.Fields.Find("Note")->Visible = false;
+    b.EditTANs().Add().SetValue("9911");
+    b.EditURLs().Add("https://b.example");
+
+    const std::vector<TCompareRow> rows = BuildDifferenceReport(a, b);
+    std::vector<std::string> labels;
+    for (const TCompareRow& r : rows) labels.push_back(r.Label);
+    ASSERT_EQ(labels, (std::vector<std::string>{"IDS_13", "IDS_20", "IDS_30"}));
+
+    ASSERT_EQ(rows[0].Children.size(), 1u);
+    EXPECT_EQ(rows[0].Children[0].Value1, "");
+    EXPECT_EQ(rows[0].Children[0].Value2, "https://b.example");
+
+    const std::vector<TCompareRow>& fields = rows[1].Children;
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].Name, "PIN");
+    ASSERT_EQ(fields[0].Children.size(), 1u);  // the same stored value: no "Value" row
+    EXPECT_EQ(fields[0].Children[0].Label, "IDS_21");
+    EXPECT_EQ(fields[0].Children[0].Value1, "PIN");
+    EXPECT_EQ(fields[0].Children[0].Value2, "pin");
+    EXPECT_EQ(fields[1].Name, "Note");
+    EXPECT_TRUE(fields[1].Children.empty());
+
+    ASSERT_EQ(rows[2].Children.size(), 1u);
+    const TCompareRow& tan = rows[2].Children[0];
+    EXPECT_EQ(tan.Name, b.TANs()[0].sNumber);
+    ASSERT_EQ(tan.Children.size(), 6u);
+    for (const TCompareRow& r : tan.Children) EXPECT_EQ(r.Value1, "") << r.Label;
+    EXPECT_EQ(tan.Children[1].Value2, "9911");
+    EXPECT_TRUE(tan.Children[1].Sensitive);
 }
 
 }  // namespace
