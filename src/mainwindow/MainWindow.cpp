@@ -1060,8 +1060,18 @@ void TfrmPassMain::FormDestroy() {
     StopFrameEvents();
     ClearOwnClipboard();
     UnregisterHotkeys();
-    try {
-        SaveSettingsContainer();
+    // Each file on its own: one that cannot be written does not stop the other.
+    QStringList failures;
+    const auto attempt = [&failures](const char* what, const auto& write) {
+        try {
+            write();
+        } catch (const std::exception& e) {
+            LogCurrentException(lcGui, what);
+            failures << QString::fromUtf8(e.what());
+        }
+    };
+    attempt("settings container not saved at the end", [this] { SaveSettingsContainer(); });
+    attempt("settings not saved at the end", [this] {
         SaveFormPlacement(this, "Main");
         SavePanelSizes();
         SaveColumnLayout();
@@ -1074,10 +1084,8 @@ void TfrmPassMain::FormDestroy() {
             ini->WriteInteger("Position", "LastMonitor", LastMonitor);
             ini->UpdateFile();
         }
-    } catch (const std::exception& e) {
-        LogCurrentException(lcGui, "settings not saved at the end");
-        ShowError(QString::fromUtf8(e.what()));
-    }
+    });
+    if (!failures.isEmpty()) ShowError(failures.join(QLatin1Char('\n')));
     try {
         if (FDriveEvents) FDriveEvents->Stop();
         if (FRegisteredSessionNotification && FSessionMonitor) FSessionMonitor->UnregisterSessionNotification();

@@ -18,7 +18,8 @@ struct TKeyStoreValue {
 class IKeyStore {
 public:
     virtual ~IKeyStore() = default;
-    // Creates the store when it is missing. Raises on failure.
+    // Creates the store when it is missing. The file store never raises: a
+    // store it cannot make is reported once and read from memory.
     virtual void Open() = 0;
     virtual std::string ReadString(std::string_view section, std::string_view name, std::string_view def) = 0;
     // Writes the values in one step, so no other writer comes in between. A

@@ -322,6 +322,48 @@ TEST_F(MainWindowTest, DestroyingWritesSettingsLayoutAndContainer) {
     EXPECT_EQ(again.geometry(), QRect(30, 40, 700, 500));
 }
 
+// A settings file that cannot be written does not keep the other from being
+// written, and the user is told once.
+TEST_F(MainWindowTest, DestroyingWritesEachSettingsFileOnItsOwn) {
+    const std::string container = ChangeFileExt(SettingsFileName, ".appdata");
+    for (const std::string& blocked : {container, SettingsFileName}) {
+        SCOPED_TRACE(blocked);
+        Open().setGeometry(30, 40, 700, 500);
+        std::filesystem::remove(blocked);
+        ASSERT_TRUE(ForceDirectories(blocked));  // a folder where the file goes
+        TDialogScript script;
+        QString error;
+        script.CloseMessage(&error);
+        Window.reset();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(error.contains(QString::fromStdString(blocked))) << error.toStdString();
+        if (blocked == container) {
+            EXPECT_EQ(TNVIniFile(SettingsFileName).ReadInteger("Main", "PosLeft", -1), 30);
+        } else {
+            EXPECT_TRUE(FileExists(container));
+        }
+        std::filesystem::remove_all(blocked);
+    }
+}
+
+// A long name on the start screen is cut in the middle, whole in the tooltip,
+// and does not widen the window past the screen.
+TEST_F(MainWindowTest, LongNameOnTheStartScreenIsElided) {
+    const std::string folder = std::string(200, 'a') + "/" + std::string(200, 'b');
+    ASSERT_TRUE(ForceDirectories(Dir / folder));
+    const std::string path = WriteDatabase(folder + "/db.pswd", "secret");
+    TfrmPassMain& w = Open();
+    ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("secret")));
+    w.acLockExecute();
+    ASSERT_TRUE(ProgramLocked);
+    const QString shown = w.lblStartFile->text();
+    const int screenWidth = w.screen()->availableGeometry().width();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(w.lblStartFile->fontMetrics().horizontalAdvance(shown), std::max(200, screenWidth / 2));
+    EXPECT_EQ(w.lblStartFile->toolTip(), QString::fromStdString(path));
+    EXPECT_LE(w.minimumSizeHint().width(), screenWidth);
+}
+
 TEST(SettingsHardwareToken, HexDigestOfUserAndVolume) {
     EXPECT_EQ(SettingsHardwareToken("S-1-5-21-1-2-3-1000", "0a1b2c3d"), "dda4cd810e264370330151201520407af7053c86");
 }

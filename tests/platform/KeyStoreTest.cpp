@@ -78,20 +78,21 @@ TEST(KeyStore, InstalledStoreIsUsed) {
     EXPECT_NE(&KeyStore(), &fake);
 }
 
-// A store that cannot be written (its folder cannot be made) keeps what was
-// written for its reads, says so once, and raises nothing.
+// A store that cannot be made or written (its folder cannot be made) keeps
+// what was written for its reads, says so once, and raises nothing.
 TEST(FileKeyStore, UnwritableStoreKeepsValuesInMemory) {
     TempFolder dir;
     SaveFileAtomically(dir / "blocked", "a file where the folder should be");
     TFileKeyStore store(dir / "blocked/Norvane 16/keystore.ini");
     CaptureLog log("nv.settings=warning");
+    EXPECT_NO_THROW(store.Open());  // at start: the program goes on
     EXPECT_NO_THROW(store.WriteString("Update", "LastCheck", "2026-12-16"));
     EXPECT_NO_THROW(store.WriteInteger("", "ActiveLanguage", 3));
     EXPECT_EQ(store.ReadString("update", "lastcheck", ""), "2026-12-16");
     EXPECT_EQ(store.ReadInteger("", "ActiveLanguage", 0), 3);
     EXPECT_EQ(store.UnsavedCount(), 2u);
     size_t reports = 0;
-    for (size_t at = 0; (at = log.Text().find("not written", at)) != std::string::npos; ++at) ++reports;
+    for (size_t at = 0; (at = log.Text().find("kept in memory", at)) != std::string::npos; ++at) ++reports;
     EXPECT_EQ(reports, 1u) << log.Text();
 
     // Once the folder can be made, the next write takes what was kept along.

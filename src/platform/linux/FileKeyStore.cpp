@@ -50,9 +50,15 @@ void CreateFolderOf(const std::string& fileName) {
 
 void TFileKeyStore::Open() {
     if (FileExists(FFileName)) return;
-    CreateFolderOf(FFileName);
-    TStoreLock lock(FFileName);
-    if (!FileExists(FFileName)) SaveFileAtomically(FFileName, "");
+    try {
+        CreateFolderOf(FFileName);
+        TStoreLock lock(FFileName);
+        if (!FileExists(FFileName)) SaveFileAtomically(FFileName, "");
+    } catch (const std::exception&) {
+        // As with a failed write: the program goes on with what it has in memory.
+        if (!FReported) LogCurrentException(lcSettings, "key store " + FFileName + " not created; values kept in memory");
+        FReported = true;
+    }
 }
 
 namespace {

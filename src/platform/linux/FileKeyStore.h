@@ -1,8 +1,8 @@
 // The key store as one ini file. Every change locks a lock file beside it,
 // re-reads the file, applies the change, writes a temporary file and renames
 // it over the old one, and unlocks: programs writing at once lose nothing,
-// and readers always see a whole file. A store that cannot be written (a
-// read-only folder) keeps the values in memory, reports that once and goes on.
+// and readers always see a whole file. A store that cannot be made or written
+// (a read-only folder) keeps the values in memory, reports that once and goes on.
 #pragma once
 
 #include <map>

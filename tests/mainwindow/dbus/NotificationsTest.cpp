@@ -9,6 +9,7 @@
 #include <QDBusPendingCall>
 #include <QDBusVirtualObject>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -80,6 +81,29 @@ TEST_F(Notifications, TheLockHintReachesTheServiceWithTheProgramsTitle) {
         << n[4].toString().toStdString();
     EXPECT_EQ(n[7].toInt(), 5000);
     Terminate(program);
+}
+
+// Another process holds the automation name first: the program runs on
+// without it and says so once, in its log and as a notification.
+TEST_F(Notifications, AHeldAutomationNameIsToldOnce) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString name = QString::fromLatin1(AutomationServiceName);
+    ASSERT_TRUE(bus.registerService(name));
+    TChild& program = Start({});
+    ASSERT_TRUE(WaitForNotification()) << ::testing::PrintToString(Events());
+    ASSERT_TRUE(WaitForEvent("start-state window"));
+    const QVariantList& n = Service.Notified.front();
+    ASSERT_EQ(n.size(), 8);
+    EXPECT_EQ(n[3].toString(), QStringLiteral("Norvane 16"));
+    EXPECT_EQ(n[4].toString(), QStringLiteral("Another program uses the automation name of Norvane 16. Add-ons and "
+                                              "other programs cannot reach this instance."));
+    EXPECT_EQ(Terminate(program), 0);
+    EXPECT_EQ(Service.Notified.size(), 1u);
+    const std::vector<std::string> events = Events();
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.rfind("notification ", 0) == 0; }),
+              1);
+    bus.unregisterService(name);
 }
 
 }  // namespace
