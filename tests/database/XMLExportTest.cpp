@@ -179,6 +179,32 @@ TEST(XMLExport, EdgeValues) {
     EXPECT_FALSE(back->Passwords[1].ImageCustom);
 }
 
+// Custom fields fold by name in any letter case, the later value winning; an
+// entry with very many fields reads back whole.
+TEST(XMLExport, ManyCustomFieldsAndNamesThatDifferInCase) {
+    TPassFile db;
+    TInfo2Item& e = db.Passwords.Add();
+    e.ID = "many";
+    for (int i = 0; i < 20000; ++i) {
+        TPswField& f = e.Fields.Add();
+        f.name = "f" + std::to_string(i);
+        f.SetValue(std::to_string(i));
+    }
+    for (const char* name : {"Pin", "PIN"}) {
+        TPswField& f = e.Fields.Add();
+        f.name = name;
+        f.SetValue(name);
+    }
+    const std::string text = ExportPassFileToXMLText(db, db.Passwords, "x.xml", ZeroKey(), true);
+    std::unique_ptr<TPassFile> back = ReadBack(text, ZeroKey());
+    ASSERT_EQ(back->Passwords.Count(), 1);
+    const TPswFields& fields = back->Passwords[0].Fields;
+    ASSERT_EQ(fields.Count(), 20001);
+    EXPECT_EQ(fields[19999].GetValue(), "19999");
+    EXPECT_EQ(fields[20000].name, "PIN");
+    EXPECT_EQ(fields.Find("pin")->GetValue(), "PIN");
+}
+
 // The upper-case files of the older XML form, as the previous version wrote them.
 TEST(XMLExport, OlderUpperCaseForm) {
     const std::string path = TempPath("older.pswx");

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -134,9 +135,13 @@ void ReadFields(const TXmlNode& node, TInfo2Item& e) {
     if (const TXmlNode* urls = node.GetChildNode("urls"))
         for (const TXmlNode* url : urls->ChildNodes) e.EditURLs().Add(url->Text);
     if (const TXmlNode* fields = node.GetChildNode("customfields")) {
+        // Names fold to one field by ASCII case; an index keeps a hostile
+        // entry with very many fields from costing a scan per field.
+        std::unordered_map<std::string, TPswField*> byName;
+        for (TPswField& f : e.Fields) byName.emplace(LowerCase(f.name), &f);
         for (const TXmlNode* f : fields->ChildNodes) {
             const std::string name = f->GetChildValue("name");
-            TPswField* field = e.Fields.Find(name);
+            TPswField*& field = byName[LowerCase(name)];
             if (!field) field = &e.Fields.Add();
             field->name = name;
             field->SetValue(f->GetChildValue("value"));
