@@ -441,9 +441,11 @@ void TfrmPassMain::acOptionsExecute() {
         if (!selectedFingerPrint.empty())
             if (TInfo2Item* item = WorkingFile->FindItem(selectedFingerPrint)) LocateInfoItem(item);
     }
-    // 8: the interface mode and the auto-lock timer come with their parts.
+    // 8: the idle lock and auto-minimise take their new times now, not at the next open.
     RegisterHotkeys();
     PostMessage(WM_REFRESH_STATE);
+    ApplyMode();
+    if (WorkingFile && !ProgramLocked) StartAutoMinimizeTimer();
     SaveSettings();
     UpdateSortActions();
 }
