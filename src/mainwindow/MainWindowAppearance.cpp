@@ -25,6 +25,7 @@
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "gui/VisualStyle.h"
+#include "locations/DatabaseManager.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/KnownFolders.h"
 
@@ -409,6 +410,7 @@ void TfrmPassMain::acOptionsExecute() {
     const bool oldColorIcons = ColorIcons;
     const std::string oldTheme = Theme;
     const int oldPort = WebSocketPort;
+    const std::string oldPasswords = Passwords, oldBackups = Backups;
     if (!ShowOptionsDialog || !ShowOptionsDialog()) {
         UpdateSortActions();
         return;
@@ -447,6 +449,7 @@ void TfrmPassMain::acOptionsExecute() {
     ApplyMode();
     if (WorkingFile && !ProgramLocked) StartAutoMinimizeTimer();
     SaveSettings();
+    if (Passwords != oldPasswords || Backups != oldBackups) DatabaseManagerForm().InitDirectories();
     UpdateSortActions();
 }
 
