@@ -443,7 +443,9 @@ void TfrmOptions::ApplyForcedOptions() {
 
 bool ShowOptionsDialog(int page) {
     TModalDialogScope modal;
-    TfrmOptions frm(DialogParent());
+    // Opened from the tray while the main window is hidden: a window of its own.
+    QWidget* main = MainForm();
+    TfrmOptions frm(main && main->isVisible() ? DialogParent() : nullptr);
     frm.SetActivePage(page);
     frm.LoadIntoControls();
     if (frm.exec() != QDialog::Accepted) return false;

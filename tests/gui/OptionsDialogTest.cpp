@@ -740,4 +740,19 @@ TEST_F(OptionsDialogTest, ShowOptionsDialogCountsAsModalAndCancelWritesNothing) 
     EXPECT_TRUE(ShowOptionsDialog(opSave));
     EXPECT_EQ(page, opSave);
     EXPECT_FALSE(AutoSave);
+
+    // Over a shown main window, or a window of its own while that is hidden.
+    QWidget main;
+    SetMainForm(&main);
+    for (const bool shown : {true, false}) {
+        main.setVisible(shown);
+        QWidget* parent = &main;
+        TModalAnswer close([&](QWidget* w) {
+            parent = w->parentWidget();
+            w->findChild<QPushButton*>("CancelBitBtn")->click();
+        });
+        ShowOptionsDialog(opGeneral);
+        EXPECT_EQ(parent, shown ? &main : nullptr) << shown;
+    }
+    SetMainForm(nullptr);
 }
