@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace nv {
 
@@ -44,6 +45,42 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// The arguments of an Exec value: the string escapes of the file undone,
+// then split at blanks outside double quotes, whose own escapes are undone.
+std::vector<std::string> SplitExecLine(const std::string& value) {
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        const char c = value[++i];
+        text += c == 's' ? ' ' : c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+    }
+    std::vector<std::string> args;
+    std::string arg;
+    bool quoted = false, any = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"') quoted = false;
+            else if (c == '\\' && i + 1 < text.size()) arg += text[++i];
+            else arg += c;
+        } else if (c == '"') {
+            quoted = any = true;
+        } else if (c == ' ' || c == '\t') {
+            if (any) args.push_back(arg);
+            arg.clear();
+            any = false;
+        } else {
+            arg += c;
+            any = true;
+        }
+    }
+    if (any) args.push_back(arg);
+    return args;
+}
+
 }  // namespace
 
 std::string AutostartFileName() {
@@ -58,21 +95,33 @@ TAutostart ReadAutostart(const std::string& fileName) {
     TAutostart result;
     std::ifstream in(fileName, std::ios::binary);
     if (!in) return result;
-    result.Enabled = true;
     std::string line, exec;
+    bool entryGroup = false, hidden = false, disabled = false;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("Exec=", 0) == 0) {
-            exec = line.substr(5);
-            break;
+        if (!line.empty() && line.front() == '[') {
+            entryGroup = line == "[Desktop Entry]";
+            continue;
         }
+        if (!entryGroup) continue;
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        while (!key.empty() && key.back() == ' ') key.pop_back();
+        while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+        if (key == "Exec") exec = value;
+        else if (key == "Hidden") hidden = value == "true";
+        else if (key == "X-GNOME-Autostart-enabled") disabled = value == "false";
     }
-    const size_t pos = exec.find("-delay");
-    if (pos == std::string::npos) return result;
+    // A hidden or switched-off entry does not start the program.
+    if (hidden || disabled) return result;
+    result.Enabled = true;
+    // "-delay" counts only as an argument after the program, never inside its path.
+    const std::vector<std::string> args = SplitExecLine(exec);
+    const auto delay = std::find(args.begin() + std::min<size_t>(1, args.size()), args.end(), "-delay");
+    if (delay == args.end()) return result;
     result.Delay = true;
-    // The number after "-delay ", up to the next blank.
-    std::string number = pos + 7 <= exec.size() ? exec.substr(pos + 7) : std::string();
-    if (const size_t blank = number.find(' '); blank != std::string::npos) number.resize(blank);
+    const std::string number = delay + 1 != args.end() ? *(delay + 1) : std::string();
     char* end = nullptr;
     const long value = number.empty() ? 0 : std::strtol(number.c_str(), &end, 10);
     if (number.empty() || *end != '\0') result.DelaySeconds = kDefaultStartDelay;

@@ -21,7 +21,8 @@ struct TAutostart {
 // $XDG_CONFIG_HOME/autostart/norvane.desktop ($HOME/.config when unset).
 std::string AutostartFileName();
 
-// What the entry says; a missing or unreadable file reads as not enabled.
+// What the entry says; a missing, unreadable, hidden (Hidden=true) or
+// switched-off (X-GNOME-Autostart-enabled=false) entry reads as not enabled.
 // A delay that is no number gives 10, one outside 1..59 the nearest bound.
 TAutostart ReadAutostart(const std::string& fileName);
 

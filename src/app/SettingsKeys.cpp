@@ -1,5 +1,7 @@
 #include "app/SettingsKeys.h"
 
+#include "app/AppServices.h"
+
 #include "base/StrUtils.h"
 
 namespace nv {
@@ -35,6 +37,9 @@ void ResetSettingsToDefaults() {
     RecentKeyFiles.Clear();
     LastSelectedEntries.Clear();
     PC_CalcsPerSecond = kDefaultCalcsPerSecond;
+    // No warning is switched off.
+    IAppServices& app = AppServices();
+    for (int i = 0; i < app.WarningCount(); ++i) app.SetWarningChecked(i, false);
 }
 
 namespace {

@@ -65,7 +65,8 @@ extern TStringList LastSelectedEntries;
 constexpr double kDefaultCalcsPerSecond = 3000000000.0;
 extern double PC_CalcsPerSecond;
 
-// Every variable, list and table back to its built-in default, as at process start.
+// Every variable, list and table back to its built-in default, as at process
+// start, and no warning switched off.
 void ResetSettingsToDefaults();
 
 // The table behind the variables.

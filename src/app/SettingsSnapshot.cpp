@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/AppServices.h"
 #include "app/SettingsKeys.h"
 
 namespace nv {
@@ -13,9 +14,12 @@ struct TSettingsSnapshot::TLists {
     TStringList RecentKeys = RecentKeyFiles;
     TStringList LastSelected = LastSelectedEntries;
     double CalcsPerSecond = PC_CalcsPerSecond;
+    std::vector<bool> Warnings;
 };
 
 TSettingsSnapshot::TSettingsSnapshot() : FLists(std::make_unique<TLists>()) {
+    const IAppServices& app = AppServices();
+    for (int i = 0; i < app.WarningCount(); ++i) FLists->Warnings.push_back(app.WarningChecked(i));
     for (const TSettingDef& d : SettingDefs()) {
         if (!d.Var) {
             FValues.emplace_back(int32_t{0});
@@ -47,6 +51,9 @@ void TSettingsSnapshot::Restore() const {
     RecentKeyFiles = FLists->RecentKeys;
     LastSelectedEntries = FLists->LastSelected;
     PC_CalcsPerSecond = FLists->CalcsPerSecond;
+    IAppServices& app = AppServices();
+    for (int i = 0; i < app.WarningCount() && i < static_cast<int>(FLists->Warnings.size()); ++i)
+        app.SetWarningChecked(i, FLists->Warnings[static_cast<size_t>(i)]);
 }
 
 }  // namespace nv

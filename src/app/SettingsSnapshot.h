@@ -1,6 +1,6 @@
-// A copy of every settings variable (SettingDefs), the lists and the tables,
-// to be put back later: a dialog that reloads the settings to show them can
-// leave them as they were.
+// A copy of every settings variable (SettingDefs), the lists, the tables and
+// the warnings' switched-off flags, to be put back later: a dialog that
+// reloads the settings to show them can leave them as they were.
 #pragma once
 
 #include <cstdint>

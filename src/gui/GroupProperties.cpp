@@ -295,7 +295,7 @@ void TfrmGroupProps::done(int result) {
     TForm::done(result);
 }
 
-void TfrmGroupProps::Save() {
+std::string TfrmGroupProps::Save() {
     FGroup.SetComment(memComments->toPlainText().toStdString());
     FGroup.ImageIndex = FImageIndex;
     FGroup.ImageCustom = FImageCustom;
@@ -303,12 +303,13 @@ void TfrmGroupProps::Save() {
     FGroup.SetCDate(Now());
     const std::string category = cbCategory->currentText().toStdString();
     FGroup.Category = category;
-    const TGroupPropertiesHooks& hooks = GroupPropertiesHooks();
+    std::string added;
     if (!category.empty() && FDatabase && FDatabase->Categories.IndexOf(category) < 0) {
         FDatabase->Categories.Add(category);
-        if (hooks.IsServerDatabase && hooks.IsServerDatabase() && hooks.AddCategory) hooks.AddCategory(category);
+        added = category;
     }
     if (FMustApplyCategory) ApplyCategory(FGroup.SubItems, category);
+    return added;
 }
 
 bool EditGroupProperties(TInfo2Item& item) {
@@ -324,7 +325,7 @@ bool EditGroupProperties(TInfo2Item& item) {
     // Without the right to modify, OK writes nothing (not even the change date).
     if (frm.ReadOnly()) return false;
     TFolderUndo undo(item, CurrentPassFile);
-    frm.Save();
+    const std::string added = frm.Save();
     const TGroupPropertiesHooks& hooks = GroupPropertiesHooks();
     if (hooks.IsServerDatabase && hooks.IsServerDatabase()) {
         if (!hooks.UpdateFolder || !hooks.UpdateFolder(item)) {
@@ -333,6 +334,8 @@ bool EditGroupProperties(TInfo2Item& item) {
             MessageDlg(answer, QMessageBox::Warning, QMessageBox::Ok, kGroupPropertiesTexts("IDS_3a"));
             return false;
         }
+        // Only once the server took the folder, so that a refusal leaves no new category there.
+        if (!added.empty() && hooks.AddCategory) hooks.AddCategory(added);
     }
     return true;
 }

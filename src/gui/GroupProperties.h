@@ -48,8 +48,9 @@ public:
     // Disables every change (the folder may not be modified).
     void SetReadOnly();
     bool ReadOnly() const { return FReadOnly; }
-    // Writes the dialog into the folder.
-    void Save();
+    // Writes the dialog into the folder; the category it added to the
+    // database's list, else empty.
+    std::string Save();
     bool MustApplyCategory() const { return FMustApplyCategory; }
 
 protected:

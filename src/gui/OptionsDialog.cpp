@@ -34,6 +34,7 @@
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
+#include "gui/VirtualKeyboard.h"
 
 namespace nv {
 
@@ -227,7 +228,13 @@ TfrmOptions::TfrmOptions(QWidget* parent) : TForm(parent) {
     idle->start(200);
 }
 
-TfrmOptions::~TfrmOptions() = default;
+TfrmOptions::~TfrmOptions() {
+    FormDestroy();
+}
+
+void TfrmOptions::FormDestroy() {
+    TfrmVirtualKbd::SetPressEffectDisabled(FDisablePressEffect);
+}
 
 QWidget* TfrmOptions::CreatePage(int index) {
     switch (index) {
@@ -246,6 +253,9 @@ QWidget* TfrmOptions::CreatePage(int index) {
 }
 
 void TfrmOptions::FormCreate() {
+    // The keyboard shows its key presses while the dialog is open.
+    FDisablePressEffect = TfrmVirtualKbd::DisablePressEffect;
+    TfrmVirtualKbd::SetPressEffectDisabled(false);
     // Monitors: one item each, the primary one selected; the combo only with several.
     const QList<QScreen*> screens = QGuiApplication::screens();
     const int primary = std::max<int>(0, static_cast<int>(screens.indexOf(QGuiApplication::primaryScreen())));
@@ -433,7 +443,9 @@ void TfrmOptions::ApplyForcedOptions() {
 
 bool ShowOptionsDialog(int page) {
     TModalDialogScope modal;
-    TfrmOptions frm(DialogParent());
+    // Opened from the tray while the main window is hidden: a window of its own.
+    QWidget* main = MainForm();
+    TfrmOptions frm(main && main->isVisible() ? DialogParent() : nullptr);
     frm.SetActivePage(page);
     frm.LoadIntoControls();
     if (frm.exec() != QDialog::Accepted) return false;

@@ -126,6 +126,7 @@ protected:
 private:
     // Frame.
     void FormCreate();
+    void FormDestroy();
     void FormShow();
     void NavClick(int page);
     void PageControlChange();
@@ -354,6 +355,8 @@ public:
 
 private:
     bool FPasswordVisible = false;
+    // The keyboard's press-effect flag while the dialog exists; put back at the end.
+    bool FDisablePressEffect = false;
     bool FLoading = false;
     int FHelpContext = 0;
     // The entry-list columns shown on the Layout page, by item.

@@ -650,6 +650,11 @@ void TfrmVirtualKbd::tbDisablePressEffectClick() {
     ApplyPressEffect();
 }
 
+void TfrmVirtualKbd::SetPressEffectDisabled(bool disabled) {
+    DisablePressEffect = disabled;
+    if (g_Keyboard) g_Keyboard->ApplyPressEffect();
+}
+
 void TfrmVirtualKbd::ApplyPressEffect() {
     const QString sheet = DisablePressEffect
                               ? QStringLiteral("QToolButton { border: 1px solid palette(mid); background: "

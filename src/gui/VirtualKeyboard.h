@@ -85,6 +85,8 @@ public:
     std::vector<QPoint> DecoyPositions() const;
     static bool EmulateCursors;
     static bool DisablePressEffect;
+    // Sets the flag and redraws the open keyboard's keys by it.
+    static void SetPressEffectDisabled(bool disabled);
     void tbEmulateCursorsClick();
     void tbDisablePressEffectClick();
     // Beeps; a test counts them.

@@ -25,6 +25,7 @@
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "gui/VisualStyle.h"
+#include "locations/DatabaseManager.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/KnownFolders.h"
 
@@ -409,6 +410,7 @@ void TfrmPassMain::acOptionsExecute() {
     const bool oldColorIcons = ColorIcons;
     const std::string oldTheme = Theme;
     const int oldPort = WebSocketPort;
+    const std::string oldPasswords = Passwords, oldBackups = Backups;
     if (!ShowOptionsDialog || !ShowOptionsDialog()) {
         UpdateSortActions();
         return;
@@ -441,10 +443,13 @@ void TfrmPassMain::acOptionsExecute() {
         if (!selectedFingerPrint.empty())
             if (TInfo2Item* item = WorkingFile->FindItem(selectedFingerPrint)) LocateInfoItem(item);
     }
-    // 8: the interface mode and the auto-lock timer come with their parts.
+    // 8: the idle lock and auto-minimise take their new times now, not at the next open.
     RegisterHotkeys();
     PostMessage(WM_REFRESH_STATE);
+    ApplyMode();
+    if (WorkingFile && !ProgramLocked) StartAutoMinimizeTimer();
     SaveSettings();
+    if (Passwords != oldPasswords || Backups != oldBackups) DatabaseManagerForm().InitDirectories();
     UpdateSortActions();
 }
 

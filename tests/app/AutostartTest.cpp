@@ -35,6 +35,8 @@ TEST(Autostart, ReadsTheDelayOfTheExecLine) {
         {"nothing after it", "Exec=norvane -delay", true, kDefaultStartDelay},
         {"zero", "Exec=norvane -delay 0", true, kMinStartDelay},
         {"too long", "Exec=norvane -delay 60", true, kMaxStartDelay},
+        {"in the path only", "Exec=\"/opt/my -delay 5/norvane\"", false, kDefaultStartDelay},
+        {"path and argument", "Exec=/opt/x-delay/norvane -delay 20", true, 20},
     };
     TempFolder dir;
     for (const auto& c : cases) {
@@ -46,6 +48,15 @@ TEST(Autostart, ReadsTheDelayOfTheExecLine) {
         EXPECT_EQ(a.DelaySeconds, c.Seconds);
     }
     EXPECT_FALSE(ReadAutostart(dir / "missing.desktop").Enabled);
+
+    // Entries the session does not start read as off.
+    for (const char* off : {"Hidden=true", "X-GNOME-Autostart-enabled=false"}) {
+        SCOPED_TRACE(off);
+        dir.Put("off.desktop", std::string("[Desktop Entry]\nExec=norvane -delay 5\n") + off + "\n");
+        EXPECT_FALSE(ReadAutostart(dir / "off.desktop").Enabled);
+    }
+    dir.Put("other.desktop", "[Desktop Entry]\nExec=norvane\n[Desktop Action x]\nHidden=true\n");
+    EXPECT_TRUE(ReadAutostart(dir / "other.desktop").Enabled);
 }
 
 TEST(Autostart, WritesReadsBackAndRemoves) {

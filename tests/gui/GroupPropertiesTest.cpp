@@ -46,7 +46,8 @@ protected:
     }
     // Runs the dialog: edit changes it, then OK is clicked. Every message box
     // is recorded and gets answer (or its only button).
-    bool Edit(std::function<void(TfrmGroupProps&)> edit, QMessageBox::StandardButton answer = QMessageBox::No) {
+    bool Edit(std::function<void(TfrmGroupProps&)> edit, QMessageBox::StandardButton answer = QMessageBox::No,
+              bool cancel = false) {
         QTimer boxes;
         boxes.setInterval(5);
         QObject::connect(&boxes, &QTimer::timeout, [&] {
@@ -60,7 +61,7 @@ protected:
             auto* frm = static_cast<TfrmGroupProps*>(w);
             edit(*frm);
             boxes.start();
-            frm->bbnOk->click();
+            (cancel ? frm->bbnCancel : frm->bbnOk)->click();
             if (frm->isVisible()) {  // kept open by the question: leave unchanged
                 frm->cbCategory->setEditText(QString::fromStdString(Folder->Category));
                 frm->bbnCancel->click();
@@ -125,6 +126,39 @@ TEST_F(GroupPropertiesTest, ANewCategoryIsOfferedToTheSubItems) {
     EXPECT_GE(Db->Categories.IndexOf("Finance"), 0);
 }
 
+TEST_F(GroupPropertiesTest, CancelStillAsksAndAnEmptyFolderIsNeverAsked) {
+    EXPECT_FALSE(Edit([](TfrmGroupProps& f) { f.cbCategory->setEditText("Finance"); }, QMessageBox::No, true));
+    EXPECT_EQ(Asked.size(), 1u);
+    EXPECT_EQ(Folder->Category, "Money");
+    EXPECT_LT(Db->Categories.IndexOf("Finance"), 0);
+
+    Asked.clear();
+    Folder->SubItems.Clear();
+    EXPECT_TRUE(Edit([](TfrmGroupProps& f) { f.cbCategory->setEditText("Finance"); }));
+    EXPECT_TRUE(Asked.empty());
+    EXPECT_EQ(Folder->Category, "Finance");
+}
+
+TEST_F(GroupPropertiesTest, IconChosenOrResetReachesTheFolderOnOk) {
+    int offered = -2, reloads = 0;
+    GroupPropertiesHooks().SelectIcon = [&offered](int& index, bool& custom, bool& listsChanged) {
+        offered = index;
+        index = 2;  // the database's third custom icon
+        custom = true;
+        listsChanged = true;
+        return true;
+    };
+    GroupPropertiesHooks().IconsChanged = [&reloads] { ++reloads; };
+    EXPECT_TRUE(Edit([](TfrmGroupProps& f) { f.btnChangeIcon->click(); }));
+    EXPECT_EQ(offered, 3);  // the default folder icon offers the first built-in one
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(Folder->ImageIndex, 2);
+    EXPECT_TRUE(Folder->ImageCustom);
+    EXPECT_TRUE(Edit([](TfrmGroupProps& f) { f.btnDefIcon->click(); }));
+    EXPECT_EQ(Folder->ImageIndex, -1);
+    EXPECT_FALSE(Folder->ImageCustom);
+}
+
 TEST_F(GroupPropertiesTest, ReadOnlyFolderChangesNothingOnOk) {
     Folder->AccessDenyFlag = 0x2;  // no modify right
     bool readOnly = false, categoryEnabled = true;
@@ -142,8 +176,16 @@ TEST_F(GroupPropertiesTest, ReadOnlyFolderChangesNothingOnOk) {
 }
 
 TEST_F(GroupPropertiesTest, ServerRefusalRollsTheChangeBackAndShowsIt) {
+    std::vector<std::string> sent;
     GroupPropertiesHooks().IsServerDatabase = [] { return true; };
-    GroupPropertiesHooks().UpdateFolder = [](TInfo2Item& f) { return f.ID == "Bank"; };
+    GroupPropertiesHooks().UpdateFolder = [&sent](TInfo2Item& f) {
+        sent.push_back("folder " + f.ID);
+        return f.ID == "Bank";
+    };
+    GroupPropertiesHooks().AddCategory = [&sent](const std::string& c) {
+        sent.push_back("category " + c);
+        return true;
+    };
     GroupPropertiesHooks().LastServerResponse = [] { return QStringLiteral("Access denied."); };
     const TDateTime parentDate = Folder->CDate();
     EXPECT_FALSE(Edit(
@@ -161,4 +203,12 @@ TEST_F(GroupPropertiesTest, ServerRefusalRollsTheChangeBackAndShowsIt) {
     EXPECT_EQ(Folder->SubItems[0].Category, "");
     EXPECT_EQ(Folder->CDate(), parentDate);
     EXPECT_LT(Db->Categories.IndexOf("Finance"), 0);
+    // The new category went nowhere: the server was asked for the folder only.
+    EXPECT_EQ(sent, std::vector<std::string>{"folder Banking"});
+
+    // Accepted: the category follows the folder.
+    sent.clear();
+    EXPECT_TRUE(Edit([](TfrmGroupProps& f) { f.cbCategory->setEditText("Finance"); }, QMessageBox::No));
+    EXPECT_EQ(sent, (std::vector<std::string>{"folder Bank", "category Finance"}));
+    EXPECT_GE(Db->Categories.IndexOf("Finance"), 0);
 }

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <fstream>
+#include <iterator>
 
 #include "StorageTestEnv.h"
+#include "TempFolder.h"
 #include "base/StringList.h"
 
 using namespace nv;
@@ -95,4 +102,50 @@ TEST(ListEditor, OkWritesTheListAndCancelLeavesIt) {
     EXPECT_EQ(prompt, "Categories");
     EXPECT_EQ(list.Text(), "a\r\nb\r\nc\r\n");
     EXPECT_EQ(selected, "c");
+}
+
+TEST(ListEditor, LoadsAndSavesTextFilesAndShowsAWriteError) {
+    TempFolder dir;
+    dir.Put("sites.txt", "\xEF\xBB\xBFzeta\r\n beta\r\n\r\nBETA\r\n");  // UTF-8 with its mark
+    dir.Put("ansi.txt", "caf\xE9\r\n");                                 // Windows-1252
+    // Every file dialog takes the next name; every message box is kept and closed.
+    std::vector<std::string> names;
+    QStringList boxes;
+    QTimer answers;
+    answers.setInterval(5);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            if (names.empty()) return dialog->reject();  // a dialog the test did not expect
+            dialog->selectFile(QString::fromStdString(names.front()));
+            names.erase(names.begin());
+            static_cast<QDialog*>(dialog)->accept();  // as its Open or Save button does
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            boxes << box->text();
+            box->buttons().front()->click();
+        }
+    });
+    answers.start();
+    TfrmIgnoreSites frm;
+    frm.SetLines({"old"});
+    frm.show();
+
+    names = {dir / "sites.txt"};
+    frm.acLoadFromFile->trigger();
+    EXPECT_EQ(frm.Lines(), QStringList({"beta", "zeta"}));  // tidied
+    names = {dir / "ansi.txt"};
+    frm.acLoadFromFile->trigger();
+    EXPECT_EQ(frm.Lines(), QStringList({QString::fromUtf8("caf\xC3\xA9")}));
+
+    frm.SetLines({"b", "a"});
+    frm.UpdateActions();
+    names = {dir / "out.txt"};
+    frm.acSaveToFile->trigger();
+    std::ifstream saved(dir / "out.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "a\r\nb\r\n");
+    names = {dir / "no/such/folder/out.txt"};
+    frm.acSaveToFile->trigger();
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(frm.Lines(), QStringList({"a", "b"}));
 }

@@ -1,6 +1,7 @@
 #include "gui/OptionsDialog.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include <filesystem>
 #include <functional>
 #include <variant>
 
@@ -21,6 +23,7 @@
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/InstalledBrowsers.h"
+#include "gui/VirtualKeyboard.h"
 #include "gui/WarningStorage.h"
 
 using namespace nv;
@@ -79,7 +82,7 @@ void Set(TVar v, int value) {
 
 // The value a control shows as a number: a box's tick, a combo's item, a number box's or slider's value.
 int Shown(QWidget* w) {
-    if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? 1 : 0;
+    if (auto* c = qobject_cast<QAbstractButton*>(w)) return c->isChecked() ? 1 : 0;
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
     if (auto* c = qobject_cast<QSpinBox*>(w)) return c->value();
     if (auto* c = qobject_cast<QSlider*>(w)) return c->value();
@@ -87,7 +90,7 @@ int Shown(QWidget* w) {
     return -99;
 }
 void Change(QWidget* w, int value) {
-    if (auto* c = qobject_cast<QCheckBox*>(w)) return c->setChecked(value != 0);
+    if (auto* c = qobject_cast<QAbstractButton*>(w)) return c->setChecked(value != 0);  // a radio button: ticked only
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->setCurrentIndex(value);
     if (auto* c = qobject_cast<QSpinBox*>(w)) return c->setValue(value);
     if (auto* c = qobject_cast<QSlider*>(w)) return c->setValue(value);
@@ -109,6 +112,17 @@ TEST_F(OptionsDialogTest, EveryControlLoadsItsSettingAndOkWritesItBack) {
         int Stored, Shown, Changed, Written;
     } cases[] = {
         {"cbStartState", &StartState, 2, 2, 3, 3},
+        {"cbUpdateMode", &UpdateMode, 1, 1, 2, 2},
+        {"seUpdateInterval", &UpdateInterval, 7, 7, 30, 30},
+        {"cbDblClickAction1", &DblClckAction1, 3, 3, 5, 5},
+        {"chkDepthLimitedSearch", &DepthLimitedSearch, 0, 0, 1, 5},
+        {"seDepthLimitedSearch", &DepthLimitedSearch, 9, 9, 12, 12},
+        {"chkAlwaysTopLeft", &Position, 1, 0, 1, 0},
+        {"cbBarMonitor", &TopBarMonitor, 5, 0, 0, 0},
+        {"chkSmallTopbarButtons", &LargeTopbarButtons, 1, 0, 1, 0},
+        {"rbCustomColor", &DefaultColor, 1, 0, 1, 0},
+        {"seReconnectIntreval", &ReconnectInterval, 60, 60, 120, 120},
+        {"seReconnectAttempts", &ReconnectAttempts, 5, 5, 10, 10},
         {"ckbStartLocked", &StartLocked, 0, 0, 1, 1},
         {"chkUseLastFileAtStart", &UseLastFileAtStart, 1, 1, 0, 0},
         {"chkStoreMRU", &StoreMRU, 1, 1, 0, 0},
@@ -231,42 +245,86 @@ TEST_F(OptionsDialogTest, TimePickersHoldHoursAndTickedLockingIsNeverZero) {
 }
 
 TEST_F(OptionsDialogTest, ForcedOptionsCannotChange) {
-    TPolicyContainer policy;
-    policy.Active = true;
-    policy.OptionsPolicy = {};
-    policy.OptionsPolicy.ShowPassword = 0;
-    policy.OptionsPolicy.CloseIdle = -1;
-    policy.OptionsPolicy.UpdateMode = -1;
-    policy.OptionsPolicy.UpdateInterval = 0;
-    policy.OptionsPolicy.AutoSave = 1;
-    policy.OptionsPolicy.ClipDel = 20;
-    policy.OptionsPolicy.NumberOfBackups = 4;
-    policy.OptionsPolicy.DefaultAuthMode = 1;
-    PolicyContainer = &policy;
-    AutoSave = true;
-    ClipDel = 20;
-    NumberOfBackups = 4;
-    SignIn = 1;
-    StoreMRU = false;  // not forced
-    Open();
+    // A policy that forces nothing; each case forces one option.
+    TOptionsPolicy none;
+    none.ShowPassword = 0;
+    none.CloseIdle = none.Expiration = none.UpdateMode = none.ClipDel = -1;
+    none.DefaultAuthMode = none.InternetProtocol = -1;
+    none.UpdateInterval = none.NumberOfBackups = 0;
+    none.ClipCMA = 0;
+    using O = TOptionsPolicy;
     const struct {
         const char* Control;
-        int Changed;
-    } forced[] = {{"chkAutoSave", 0}, {"chkDelFromClip", 0}, {"seNumberOfBackups", 9}, {"cbSignInMode", 2}};
-    for (const auto& f : forced) {
-        QWidget* w = Control<QWidget>(f.Control);
-        EXPECT_FALSE(w->isEnabled()) << f.Control;
-        Change(w, f.Changed);  // past the disabled control, as code could
+        std::function<void(O&)> Force;
+        TVar Setting;
+        int Stored, Changed;
+    } cases[] = {
+        {"chkUseLastFileAtStart", [](O& o) { o.UseLastFileAtStart = 1; }, &UseLastFileAtStart, 1, 0},
+        {"chkStoreMRU", [](O& o) { o.StoreMRU = 2; }, &StoreMRU, 0, 1},
+        {"chkSessionChangeMinimize", [](O& o) { o.CloseSessionChange = 1; }, &SessionChangeMinimize, 1, 0},
+        {"chkSuspendMinimize", [](O& o) { o.CloseSuspend = 1; }, &SuspendMinimize, 1, 0},
+        {"CheckBoxAMLock", [](O& o) { o.CloseAutoMinimize = 1; }, &AutoMinimizeLock, 1, 0},
+        {"ckbAutoLockOnMinimize", [](O& o) { o.CloseOnMinimize = 1; }, &AutoLockOnMinimize, 1, 0},
+        {"CheckBoxIdleMinimize", [](O& o) { o.CloseIdle = 600; }, &IdleMinimizeT, 600, 0},
+        {"chkDelFromClip", [](O& o) { o.ClipDel = 20; }, &ClipDel, 20, 0},
+        {"chkActivateCMA", [](O& o) { o.ClipCMA = 1; }, &ActivateCMA, 1, 0},
+        {"chkAutoSave", [](O& o) { o.AutoSave = 1; }, &AutoSave, 1, 0},
+        {"chkBackupOnSave", [](O& o) { o.BackupOnSave = 1; }, &BackuponSave, 1, 0},
+        {"chkBackupOpen", [](O& o) { o.BackupOnOpen = 1; }, &BackuponOpen, 1, 0},
+        {"chkAutoDeleteISFile", [](O& o) { o.AutoDeleteISFile = 1; }, &AutoDeleteISFile, 1, 0},
+        {"chkStoreServerFile", [](O& o) { o.StoreServerFile = 1; }, &StoreServerFile, 1, 0},
+        {"seNumberOfBackups", [](O& o) { o.NumberOfBackups = 4; }, &NumberOfBackups, 4, 9},
+        {"cbExpiration", [](O& o) { o.Expiration = 3; }, &ExpiryMode, 3, 6},
+        {"cbUpdateMode", [](O& o) { o.UpdateMode = 1; }, &UpdateMode, 1, 2},
+        {"seUpdateInterval", [](O& o) { o.UpdateInterval = 7; }, &UpdateInterval, 7, 30},
+        {"cbSignInMode", [](O& o) { o.DefaultAuthMode = 1; }, &SignIn, 1, 2},
+        {"cbServerIPV", [](O& o) { o.InternetProtocol = 1; }, &ServerIPV, 1, 2},
+    };
+    TPolicyContainer policy;
+    policy.Active = true;
+    PolicyContainer = &policy;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Control);
+        ResetSettingsToDefaults();
+        policy.OptionsPolicy = none;
+        c.Force(policy.OptionsPolicy);
+        Set(c.Setting, c.Stored);
+        StoreMRU = false;
+        Open();
+        QWidget* w = Control<QWidget>(c.Control);
+        EXPECT_FALSE(w->isEnabled());
+        Change(w, c.Changed);  // past the disabled control, as code could
+        if (std::string(c.Control) != "chkStoreMRU") {
+            // What is not forced stays the user's.
+            EXPECT_TRUE(Control<QCheckBox>("chkStoreMRU")->isEnabled());
+            Control<QCheckBox>("chkStoreMRU")->setChecked(true);
+        }
+        Ok();
+        EXPECT_EQ(Get(c.Setting), c.Stored);
+        if (std::string(c.Control) != "chkStoreMRU") {
+            EXPECT_TRUE(StoreMRU);
+        }
     }
+    // The pickers go with their boxes.
+    policy.OptionsPolicy = none;
+    policy.OptionsPolicy.CloseIdle = 600;
+    policy.OptionsPolicy.ClipDel = 20;
+    Open();
+    EXPECT_FALSE(Control<QTimeEdit>("dtIdleMinimize")->isEnabled());
     EXPECT_FALSE(Control<QTimeEdit>("dtDeleteClipbroad")->isEnabled());
-    EXPECT_TRUE(Control<QCheckBox>("chkStoreMRU")->isEnabled());
-    Control<QCheckBox>("chkStoreMRU")->setChecked(true);
-    Ok();
-    EXPECT_TRUE(AutoSave);
-    EXPECT_EQ(ClipDel, 20);
-    EXPECT_EQ(NumberOfBackups, 4);
-    EXPECT_EQ(SignIn, 1);
-    EXPECT_TRUE(StoreMRU);
+
+    // A forced password column: its item cannot be ticked.
+    const std::vector<TEntryColumnOption> columns(14, {QStringLiteral("C"), false});
+    OptionsDialogHooks().EntryColumns = [&] { return columns; };
+    policy.OptionsPolicy = none;
+    policy.OptionsPolicy.ShowPassword = 2;
+    Open();
+    QListWidgetItem* password = Control<QListWidget>("clbDisplay")->item(5);
+    EXPECT_FALSE(password->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(password->flags() & Qt::ItemIsEnabled);
+    policy.OptionsPolicy.ShowPassword = 0;
+    Open();
+    EXPECT_TRUE(Control<QListWidget>("clbDisplay")->item(5)->flags() & Qt::ItemIsUserCheckable);
 }
 
 TEST_F(OptionsDialogTest, RestoreDefaultsTakesEffectOnlyWithOk) {
@@ -280,8 +338,12 @@ TEST_F(OptionsDialogTest, RestoreDefaultsTakesEffectOnlyWithOk) {
     GlobalHotkey = 0;
     GlobalTopbar = 0;
     Passwords = "/data/db";
+    TWarnings& warnings = Storage->WarningStorage->Warnings();
+    warnings[wiRootFolderFull].Checked = true;  // built-in: shown
     Open();
     QTest::mouseClick(Control<QPushButton>("btnRestoreDefault"), Qt::LeftButton);
+    EXPECT_TRUE(Control<QCheckBox>("chkWarning5")->isChecked());
+    EXPECT_TRUE(warnings[wiRootFolderFull].Checked);
     EXPECT_TRUE(Control<QCheckBox>("chkAutoSave")->isChecked());
     EXPECT_TRUE(Control<QCheckBox>("ckbStartLocked")->isChecked());
     EXPECT_EQ(QTime(0, 0).secsTo(Control<QTimeEdit>("dtDeleteClipbroad")->time()), 45);
@@ -301,6 +363,28 @@ TEST_F(OptionsDialogTest, RestoreDefaultsTakesEffectOnlyWithOk) {
     EXPECT_EQ(DragDelay, 150);
     EXPECT_EQ(GlobalHotkey, 0xC050);
     EXPECT_EQ(Passwords, "/data/db");
+    EXPECT_FALSE(warnings[wiRootFolderFull].Checked);
+
+    // Without a defaults file: the built-in defaults.
+    std::filesystem::remove(Dir / "app/DefSettings.ini");
+    PolicyMain.Force = nullptr;
+    AutoSave = false;
+    StartLocked = true;
+    Open();
+    QTest::mouseClick(Control<QPushButton>("btnRestoreDefault"), Qt::LeftButton);
+    Ok();
+    EXPECT_TRUE(AutoSave);
+    EXPECT_FALSE(StartLocked);
+    EXPECT_EQ(ClipDel, 60);
+}
+
+TEST_F(OptionsDialogTest, TheKeyboardShowsKeyPressesWhileTheDialogIsOpen) {
+    TfrmVirtualKbd::DisablePressEffect = true;
+    Open();
+    EXPECT_FALSE(TfrmVirtualKbd::DisablePressEffect);
+    Form.reset();
+    EXPECT_TRUE(TfrmVirtualKbd::DisablePressEffect);
+    TfrmVirtualKbd::DisablePressEffect = false;
 }
 
 TEST_F(OptionsDialogTest, LaunchAtSessionStartWritesAndRemovesTheAutostartEntry) {
@@ -435,6 +519,41 @@ TEST_F(OptionsDialogTest, TopBarPositionRules) {
     EXPECT_EQ(TopBarGroupsDropDownHeight, max);
 }
 
+TEST_F(OptionsDialogTest, EntryFontAndCustomColours) {
+    // A font that is not installed: no item, and OK keeps it.
+    GlobalFontName = "No Such Font 123";
+    Open();
+    auto* fonts = Control<QComboBox>("cbGlobalFontName");
+    ASSERT_GT(fonts->count(), 0);
+    EXPECT_EQ(fonts->currentIndex(), -1);
+    const QString installed = fonts->itemText(fonts->count() - 1);
+    Ok();
+    EXPECT_EQ(GlobalFontName, "No Such Font 123");
+    fonts->setCurrentIndex(fonts->count() - 1);
+    Ok();
+    EXPECT_EQ(GlobalFontName, installed.toStdString());
+
+    // The panels take a colour only in custom mode, and OK stores it then only.
+    DefaultColor = true;
+    TopBarColor1 = 0x000000FF;
+    Open();
+    auto* panel = Control<QPushButton>("pnlColorBox1");
+    EXPECT_FALSE(panel->isEnabled());
+    ClickMark(Control<QRadioButton>("rbCustomColor"));
+    EXPECT_TRUE(panel->isEnabled());
+    TModalAnswer pick([](QWidget* w) {
+        auto* dialog = qobject_cast<QColorDialog*>(w);
+        ASSERT_TRUE(dialog);
+        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog->accept();
+    });
+    QTest::mouseClick(panel, Qt::LeftButton);
+    EXPECT_TRUE(pick.Fired());
+    Ok();
+    EXPECT_FALSE(DefaultColor);
+    EXPECT_EQ(TopBarColor1, 0x00563412);
+}
+
 TEST_F(OptionsDialogTest, LayoutColumnsAndThePasswordWarning) {
     std::vector<TEntryColumnOption> columns(14);
     for (int c = 0; c < 14; ++c) columns[static_cast<size_t>(c)] = {QStringLiteral("C%1").arg(c), c % 2 == 0};
@@ -489,6 +608,45 @@ TEST_F(OptionsDialogTest, BrowserExtensionPasswordReset) {
     EXPECT_TRUE(container.AddOnPassword().empty());
     EXPECT_FALSE(container.IsValidAddOnPassword);
     EXPECT_FALSE(Control<QCheckBox>("chkUseAddOnPassword")->isChecked());
+    SettingsContainer = nullptr;
+}
+
+TEST_F(OptionsDialogTest, BrowserExtensionPasswordBoxOpensItsDialogsAndFollowsTheResult) {
+    TSettingsContainer container;
+    SettingsContainer = &container;
+    bool confirm = false;
+    int setCalls = 0, clearCalls = 0;
+    OptionsDialogHooks().SetAddOnPassword = [&] {
+        ++setCalls;
+        if (confirm) container.SetAddOnPassword("0123456789abcdef0123456789abcdef01234567");
+        return confirm;
+    };
+    OptionsDialogHooks().ClearAddOnPassword = [&] {
+        ++clearCalls;
+        if (confirm) container.SetAddOnPassword({});
+        return confirm;
+    };
+    Open();
+    auto* box = Control<QCheckBox>("chkUseAddOnPassword");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(Control<QPushButton>("btnResetAddOnPassword")->isEnabled());  // no password yet
+    ClickMark(box);  // the dialog cancelled: the box returns
+    EXPECT_EQ(setCalls, 1);
+    EXPECT_FALSE(box->isChecked());
+    confirm = true;
+    ClickMark(box);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(container.AddOnPassword().empty());
+    confirm = false;
+    ClickMark(box);  // removal cancelled: still protected
+    EXPECT_EQ(clearCalls, 1);
+    EXPECT_TRUE(box->isChecked());
+    // Loading never opens a dialog; the password stays without OK.
+    Open();
+    EXPECT_TRUE(Control<QCheckBox>("chkUseAddOnPassword")->isChecked());
+    EXPECT_EQ(setCalls, 2);
+    EXPECT_EQ(clearCalls, 1);
+    EXPECT_FALSE(container.AddOnPassword().empty());
     SettingsContainer = nullptr;
 }
 
@@ -582,4 +740,19 @@ TEST_F(OptionsDialogTest, ShowOptionsDialogCountsAsModalAndCancelWritesNothing) 
     EXPECT_TRUE(ShowOptionsDialog(opSave));
     EXPECT_EQ(page, opSave);
     EXPECT_FALSE(AutoSave);
+
+    // Over a shown main window, or a window of its own while that is hidden.
+    QWidget main;
+    SetMainForm(&main);
+    for (const bool shown : {true, false}) {
+        main.setVisible(shown);
+        QWidget* parent = &main;
+        TModalAnswer close([&](QWidget* w) {
+            parent = w->parentWidget();
+            w->findChild<QPushButton*>("CancelBitBtn")->click();
+        });
+        ShowOptionsDialog(opGeneral);
+        EXPECT_EQ(parent, shown ? &main : nullptr) << shown;
+    }
+    SetMainForm(nullptr);
 }

@@ -1,6 +1,7 @@
 // Locking and idle handling in the window: a failed save stops the lock,
 // the idle lock and the auto-minimise on the window's timer, the session
-// and power events, and unlocking a database that went away.
+// and power events, new idle times from the Options dialog, and unlocking
+// a database that went away.
 #include <filesystem>
 
 #include "MainWindowTestEnv.h"
@@ -95,6 +96,34 @@ TEST_F(Lock, TheTimerLocksWhenTheComputerIsIdleAndMinimisesWhenTheProgramIs) {
     w.TimerAutoMinimizeTimer();
     QTest::qWait(20);
     EXPECT_TRUE(ProgramLocked);
+}
+
+TEST_F(Lock, TheOptionsDialogsNewIdleTimesTakeEffectAtOnce) {
+    TfrmPassMain& w = OpenOne();
+    IdleMinimizeT = 0;
+    AutoMinimizeT = 0;
+    w.StartAutoMinimizeTimer();
+    ASSERT_FALSE(w.TimerAutoMinimize->isActive());
+
+    // Cancel changes nothing; OK with an idle lock switched on runs the timer.
+    w.ShowOptionsDialog = [] { return false; };
+    w.acOptionsExecute();
+    EXPECT_FALSE(w.TimerAutoMinimize->isActive());
+    w.ShowOptionsDialog = [] {
+        IdleMinimizeT = 120;
+        return true;
+    };
+    w.acOptionsExecute();
+    EXPECT_TRUE(w.TimerAutoMinimize->isActive());
+    EXPECT_EQ(w.TimerAutoMinimize->interval(), 5000);
+
+    // Switched off again: the timer stops.
+    w.ShowOptionsDialog = [] {
+        IdleMinimizeT = 0;
+        return true;
+    };
+    w.acOptionsExecute();
+    EXPECT_FALSE(w.TimerAutoMinimize->isActive());
 }
 
 TEST_F(Lock, SessionAndPowerEventsLockByTheirSettings) {

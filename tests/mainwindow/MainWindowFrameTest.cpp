@@ -1,6 +1,7 @@
 // The window's frame, view options, image lists and appearance: the border's
 // hit test, the list sizes and indexes, the accent colours, the least panel
-// widths, the server list's visibility, the view actions and the language switch.
+// widths, the server list's visibility, the view actions, the language switch
+// and the folders the Options dialog hands to the Database Manager.
 #include <QBuffer>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +9,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <filesystem>
 
 #include "MainWindowTestEnv.h"
 #include "app/SettingsKeys.h"
@@ -18,6 +21,7 @@
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
+#include "locations/DatabaseManager.h"
 #include "mainwindow/EntryListModel.h"
 
 namespace {
@@ -280,3 +284,22 @@ TEST_F(Frame, LanguageSwitchRetranslatesTheWindowAnOpenDialogAndTheGroupHeaders)
 }
 
 }  // namespace
+
+TEST_F(Frame, NewFoldersFromTheOptionsDialogReachTheDatabaseManager) {
+    TfrmPassMain& w = Open();
+    const std::string before = Dir / "before", after = Dir / "after";
+    std::filesystem::create_directories(before);
+    std::filesystem::create_directories(after);
+    Passwords = before;
+    TfrmDatabaseManager& manager = DatabaseManagerForm();
+    manager.InitDirectories();
+    w.ShowOptionsDialog = [&after] {
+        Passwords = after;
+        return true;
+    };
+    w.acOptionsExecute();
+    manager.SetActivePage(pgMRU);
+    manager.SetActivePage(pgLocal);
+    EXPECT_EQ(manager.cbLocalPath->currentText().toStdString(), after + "/");
+    ReleaseDatabaseManagerForm();
+}
