@@ -233,7 +233,8 @@ TfrmOptions::~TfrmOptions() {
 }
 
 void TfrmOptions::FormDestroy() {
-    TfrmVirtualKbd::SetPressEffectDisabled(FDisablePressEffect);
+    if (FHoldsPressEffect) TfrmVirtualKbd::HoldPressEffect(false);
+    FHoldsPressEffect = false;
 }
 
 QWidget* TfrmOptions::CreatePage(int index) {
@@ -254,8 +255,8 @@ QWidget* TfrmOptions::CreatePage(int index) {
 
 void TfrmOptions::FormCreate() {
     // The keyboard shows its key presses while the dialog is open.
-    FDisablePressEffect = TfrmVirtualKbd::DisablePressEffect;
-    TfrmVirtualKbd::SetPressEffectDisabled(false);
+    if (!FHoldsPressEffect) TfrmVirtualKbd::HoldPressEffect(true);
+    FHoldsPressEffect = true;
     // Monitors: one item each, the primary one selected; the combo only with several.
     const QList<QScreen*> screens = QGuiApplication::screens();
     const int primary = std::max<int>(0, static_cast<int>(screens.indexOf(QGuiApplication::primaryScreen())));

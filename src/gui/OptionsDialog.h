@@ -355,8 +355,8 @@ public:
 
 private:
     bool FPasswordVisible = false;
-    // The keyboard's press-effect flag while the dialog exists; put back at the end.
-    bool FDisablePressEffect = false;
+    // The dialog holds the keyboard's press effect on while it exists.
+    bool FHoldsPressEffect = false;
     bool FLoading = false;
     int FHelpContext = 0;
     // The entry-list columns shown on the Layout page, by item.

@@ -160,6 +160,7 @@ int DecoySize(const QWidget* w) {
 
 bool TfrmVirtualKbd::EmulateCursors = false;
 bool TfrmVirtualKbd::DisablePressEffect = false;
+int TfrmVirtualKbd::PressEffectHolds = 0;
 
 void SetVirtualKeyboardPlatform(TVirtualKeyboardPlatform platform) {
     g_Platform = std::move(platform);
@@ -650,13 +651,13 @@ void TfrmVirtualKbd::tbDisablePressEffectClick() {
     ApplyPressEffect();
 }
 
-void TfrmVirtualKbd::SetPressEffectDisabled(bool disabled) {
-    DisablePressEffect = disabled;
+void TfrmVirtualKbd::HoldPressEffect(bool hold) {
+    PressEffectHolds = std::max(0, PressEffectHolds + (hold ? 1 : -1));
     if (g_Keyboard) g_Keyboard->ApplyPressEffect();
 }
 
 void TfrmVirtualKbd::ApplyPressEffect() {
-    const QString sheet = DisablePressEffect
+    const QString sheet = DisablePressEffect && PressEffectHolds == 0
                               ? QStringLiteral("QToolButton { border: 1px solid palette(mid); background: "
                                                "palette(button); } QToolButton:pressed, QToolButton:checked { "
                                                "background: palette(button); border: 1px solid palette(mid); }")

@@ -85,8 +85,10 @@ public:
     std::vector<QPoint> DecoyPositions() const;
     static bool EmulateCursors;
     static bool DisablePressEffect;
-    // Sets the flag and redraws the open keyboard's keys by it.
-    static void SetPressEffectDisabled(bool disabled);
+    // While held (by any number of holders), the keys show their presses
+    // whatever DisablePressEffect says; the setting, as saved, stays the user's.
+    static void HoldPressEffect(bool hold);
+    static int PressEffectHolds;
     void tbEmulateCursorsClick();
     void tbDisablePressEffectClick();
     // Beeps; a test counts them.

@@ -379,10 +379,14 @@ TEST_F(OptionsDialogTest, RestoreDefaultsTakesEffectOnlyWithOk) {
 }
 
 TEST_F(OptionsDialogTest, TheKeyboardShowsKeyPressesWhileTheDialogIsOpen) {
+    // The user's setting, which the keyboard saves, is never changed by the dialog.
     TfrmVirtualKbd::DisablePressEffect = true;
+    const int before = TfrmVirtualKbd::PressEffectHolds;
     Open();
-    EXPECT_FALSE(TfrmVirtualKbd::DisablePressEffect);
+    EXPECT_EQ(TfrmVirtualKbd::PressEffectHolds, before + 1);
+    EXPECT_TRUE(TfrmVirtualKbd::DisablePressEffect);
     Form.reset();
+    EXPECT_EQ(TfrmVirtualKbd::PressEffectHolds, before);
     EXPECT_TRUE(TfrmVirtualKbd::DisablePressEffect);
     TfrmVirtualKbd::DisablePressEffect = false;
 }
