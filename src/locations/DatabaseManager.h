@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Stream.h"
 #include "database/format/CurFile.h"
 #include "gui/Form.h"
 #include "locations/DatabaseManagerInternet.h"
@@ -22,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QToolBar;
@@ -102,6 +104,9 @@ public:
     // Selects the server database of that name on the server page and fills
     // the record from it; false when the list holds no such row.
     bool OpenServerFile(const std::string& name, TCurFile& file);
+    // Receives the server database into ServerStream under the wait screen,
+    // the form disabled meanwhile; a refusal is shown (IDS_5). True when received.
+    bool GetFileFromServer(const std::string& name);
     void InitDirectories();
 
     int ActivePage() const;
@@ -129,6 +134,8 @@ public:
     TManagerHistory FHistory, FHistoryUSB;
     bool ServerOffline = false;
     int LastFilter = 0;
+    // The database the server sent last (emptied when the dialog is prepared again).
+    TMemoryStream ServerStream;
 
 protected:
     void RetranslateUi() override;
@@ -189,7 +196,8 @@ public:
     QCheckBox* chkOffline;
     QAction *acFileNew, *acFileDelete, *acFileRefresh, *acManageServers, *acServerLogin, *acServerLogoff,
         *acServerModify, *acRemove, *acRemoveInvalid, *acBack, *acForward, *acUp, *acServerCertificate,
-        *acBackUSB, *acForwardUSB, *acUpUSB;
+        *acBackUSB, *acForwardUSB, *acUpUSB, *acSignInSSO, *acSignInCredentials, *acSignInAzure;
+    QMenu* pmServerSignOn;
 
 private:
     std::unique_ptr<IRemovableDrives> FOwnDrives;
