@@ -410,7 +410,6 @@ void TfrmDatabaseManager::BuildPages() {
             }
             chkOffline = NewNamed<QCheckBox>(sheet, "chkOffline");
             chkOffline->setLayoutDirection(Qt::RightToLeft);  // the caption before the switch
-            bar->addWidget(chkOffline);
             connect(chkOffline, &QCheckBox::toggled, this, [this] {
                 UpdateLocationCaption();
                 PopulateServerFiles();
@@ -425,7 +424,15 @@ void TfrmDatabaseManager::BuildPages() {
             break;
         }
         }
-        layout->addWidget(bar);
+        if (i == pgServer) {
+            // The offline switch stays in sight when the tool bar folds its buttons away.
+            auto* row = new QHBoxLayout;
+            row->addWidget(bar, 1);
+            row->addWidget(chkOffline);
+            layout->addLayout(row);
+        } else {
+            layout->addWidget(bar);
+        }
         layout->addWidget(list, 1);
         PageControl->addWidget(sheet);
     }
