@@ -892,6 +892,7 @@ void TfrmDatabaseManager::btnOKClick() {
 
 bool TfrmDatabaseManager::GetFileFromServer(const std::string& name) {
     ServerStream.Clear();
+    FServerStreamName.clear();
     std::string error;
     bool received = false, aborted = false;
     {
@@ -917,12 +918,23 @@ bool TfrmDatabaseManager::GetFileFromServer(const std::string& name) {
     }
     if (received) {
         ServerStream.SetPosition(0);
+        FServerStreamName = name;
         return true;
     }
     ServerStream.Clear();
     if (aborted) return false;
     MessageDlg(FormatText(kDatabaseManagerTexts("IDS_5"), {QString::fromStdString(error)}), QMessageBox::Warning);
     return false;
+}
+
+bool TfrmDatabaseManager::TakeServerStream(const std::string& name, TMemoryStream& stream) {
+    if (ServerStream.Size() == 0 || !SameText(name, FServerStreamName)) return false;
+    stream.Clear();
+    stream.WriteBuffer(ServerStream.Memory(), ServerStream.Size());
+    stream.SetPosition(0);
+    ServerStream.Clear();
+    FServerStreamName.clear();
+    return true;
 }
 
 void TfrmDatabaseManager::acFileNewExecute() {

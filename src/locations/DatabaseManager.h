@@ -107,6 +107,9 @@ public:
     // Receives the server database into ServerStream under the wait screen,
     // the form disabled meanwhile; a refusal is shown (IDS_5). True when received.
     bool GetFileFromServer(const std::string& name);
+    // Moves the database the server sent for name (letter case aside) into
+    // stream, rewound; false, stream untouched, when none for that name is held.
+    bool TakeServerStream(const std::string& name, TMemoryStream& stream);
     void InitDirectories();
 
     int ActivePage() const;
@@ -209,6 +212,7 @@ private:
     void ShowNoDatabasesNotice();
 
     std::string FFileName;
+    std::string FServerStreamName;  // the database ServerStream holds
     bool FLoading = false;
     bool FNoDatabases = false;  // the notice about no assigned databases was shown
     int FLastPage = pgLocal;

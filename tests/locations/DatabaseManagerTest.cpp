@@ -525,8 +525,15 @@ TEST_F(DatabaseManagerServerTest, OpenReceivesTheDatabaseUnderTheWaitScreenOrSta
     EXPECT_EQ(Form->result(), QDialog::Accepted);
     EXPECT_EQ(Form->ServerStream.DataString(), std::string("PK\3\4", 4));
     EXPECT_EQ(Form->ServerStream.Position(), 0);
+    TMemoryStream taken;
+    EXPECT_FALSE(Form->TakeServerStream("gone.pswd", taken)) << "only for the database it holds";
+    ASSERT_TRUE(Form->TakeServerStream("Team.pswd", taken));
+    EXPECT_EQ(taken.DataString(), std::string("PK\3\4", 4));
+    EXPECT_FALSE(Form->TakeServerStream("team.pswd", taken)) << "handed over once";
+    Form->btnOKClick();
     Form->Prepare(TCurFile{});
     EXPECT_EQ(Form->ServerStream.Size(), 0) << "the next showing starts without it";
+    EXPECT_FALSE(Form->TakeServerStream("team.pswd", taken));
 
     // Offline the local copy opens: the server is not asked.
     Form->SetActivePage(pgServer);
@@ -535,7 +542,7 @@ TEST_F(DatabaseManagerServerTest, OpenReceivesTheDatabaseUnderTheWaitScreenOrSta
     Form->edtFile->setText("gone.pswd");
     Form->btnOKClick();
     EXPECT_EQ(Form->result(), QDialog::Accepted);
-    EXPECT_EQ(Server.Asked, (std::vector<std::string>{"gone.pswd", "team.pswd"}));
+    EXPECT_EQ(Server.Asked, (std::vector<std::string>{"gone.pswd", "team.pswd", "team.pswd"}));
 }
 
 TEST_F(DatabaseManagerServerTest, SignInButtonAndItsDropDown) {
