@@ -1,6 +1,7 @@
 #include "locations/DatabaseManager.h"
 
 #include <QAction>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include "LocationsTestEnv.h"
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
+#include "database/settings/PolicyContainer.h"
+#include "gui/MainWindowServices.h"
 #include "gui/WaitScreen.h"
 #include "locations/DatabaseManagerInternet.h"
 #include "locations/DatabaseManagerRules.h"
@@ -452,6 +455,24 @@ TEST_F(DatabaseManagerTest, ServerListFromEitherSourceSelectsTheNamedDatabase) {
 }
 
 namespace {
+
+TEST_F(DatabaseManagerTest, PolicyHidesForbiddenLocationsAndLeavesTheirPage) {
+    TPolicyContainer policy;
+    policy.Active = true;
+    policy.AllowedLocations.Local = false;  // the server only, besides the recent files and backups
+    TPolicyContainer* before = PolicyContainer;
+    PolicyContainer = &policy;
+    Form->SetActivePage(pgLocal);
+    Form->show();
+    for (int i = 0; i < 20 && Form->ActivePage() == pgLocal; ++i) QTest::qWait(5);
+    EXPECT_EQ(Form->ActivePage(), pgServer) << "the first visible button's page";
+    for (const char* name : {"btnLocal", "btnUSB", "btnInternet", "btnDropbox", "btnHiDrive"})
+        EXPECT_TRUE(Form->findChild<QToolButton*>(name)->isHidden()) << name;
+    for (const char* name : {"btnServer", "SpeedButton9", "SpeedButton10"})
+        EXPECT_FALSE(Form->findChild<QToolButton*>(name)->isHidden()) << name;
+    Form->hide();
+    PolicyContainer = before;
+}
 
 // The enterprise server as the server page sees it: every sign-in with its
 // way and mode, and downloads that note what the user saw meanwhile.
