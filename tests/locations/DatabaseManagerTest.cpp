@@ -396,6 +396,16 @@ TEST_F(DatabaseManagerTest, InternetAndBackupPages) {
     EXPECT_EQ(Form->GetCurrentURL(), "ftp://files.example.org/db/a.pswe");
     Form->acFileRefreshExecute();
     EXPECT_EQ(Names(pgInternet), (std::vector<std::string>{"a.pswe"}));
+    // The database open already is not opened a second time.
+    DatabaseManagerHooks().CurrentFile = [] {
+        TCurFile open;
+        open.DisplayFileName = "FTP://files.example.org/db/A.pswe";
+        return open;
+    };
+    Form->setResult(QDialog::Accepted);
+    Form->btnOKClick();
+    EXPECT_EQ(Form->result(), QDialog::Rejected);
+    DatabaseManagerHooks().CurrentFile = {};
     auto* servers = Form->findChild<QComboBox*>("cbServers");
     servers->setCurrentIndex(1);
     emit servers->activated(1);
