@@ -883,8 +883,14 @@ void TfrmDatabaseManager::btnOKClick() {
             return;
         }
         if (kind == flPWDServer) {
-            if (!ManagerServer().SignedIn() && !ManagerServer().SignIn(false)) return;
-            if (!GetFileFromServer(selected.first()->text(0).toStdString())) return;
+            // Opened as from the server page, so that the record carries the connection and sign-in.
+            const QString name = selected.first()->text(0);
+            SetActivePage(pgServer);
+            QCoreApplication::processEvents();
+            edtFile->setText(name);
+            if (!ManagerServer().SignedIn()) ManagerServer().SignIn(false);
+            QCoreApplication::processEvents();
+            if (!ManagerServer().SignedIn() || !GetFileFromServer(name.toStdString())) return;
         }
     }
     accept();

@@ -576,6 +576,36 @@ TEST_F(DatabaseManagerServerTest, OpenReceivesTheDatabaseUnderTheWaitScreenOrSta
     EXPECT_EQ(Server.Asked, (std::vector<std::string>{"gone.pswd", "team.pswd", "team.pswd"}));
 }
 
+TEST_F(DatabaseManagerServerTest, RecentServerDatabaseSignsInAndOpensAsFromTheServerPage) {
+    RecentFiles.Add("pwds://vault/team.pswd");
+    Form->SetActivePage(pgMRU);
+    Select(pgMRU, "team.pswd");
+    SignOnMode = 0;
+    Form->setResult(QDialog::Rejected);
+    Form->btnOKClick();
+    EXPECT_EQ(Server.SignIns, (std::vector<ServerStub::TSignIn>{{0, false}}));
+    EXPECT_EQ(Server.Asked, (std::vector<std::string>{"team.pswd"}));
+    ASSERT_EQ(Form->result(), QDialog::Accepted);
+    TCurFile chosen;
+    Form->SetFileObject(chosen);
+    EXPECT_EQ(chosen.Location, flPWDServer);
+    EXPECT_EQ(chosen.RemoteFileName, "pwds://vault/team.pswd");
+    EXPECT_EQ(chosen.AuthType, atIntegrated) << "the Windows sign-in's key";
+
+    // A sign-in that fails leaves the dialog open and asks the server nothing.
+    Server.Signed = false;
+    struct TRefusing : ServerStub {
+        bool SignIn(bool) override { return false; }
+    } refusing;
+    SetManagerServer(&refusing);
+    Form->SetActivePage(pgMRU);
+    Select(pgMRU, "team.pswd");
+    Form->setResult(QDialog::Rejected);
+    Form->btnOKClick();
+    EXPECT_EQ(Form->result(), QDialog::Rejected);
+    EXPECT_TRUE(refusing.Asked.empty());
+}
+
 TEST_F(DatabaseManagerServerTest, SignInButtonAndItsDropDown) {
     auto* bar = Form->findChild<QToolBar*>("ToolBar4");
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(Form->acServerLogin));
