@@ -21,6 +21,7 @@
 #include "server/ServerDialogs.h"
 #include "server/ServerSession.h"
 #include "server/core/ServerProtocol.h"
+#include "server/core/ServerRequests.h"
 
 namespace nv {
 
@@ -65,6 +66,11 @@ public:
         TServerSession* session = ServerSession();
         if (!session || !SignedIn()) {
             error = TranslatedServerText(kTextNotConnected).toStdString();
+            return false;
+        }
+        // Another request or sign-in waits: no stale answer stands for this one.
+        if (session->Client().Busy()) {
+            error = TranslatedServerText(kTextServerBusy).toStdString();
             return false;
         }
         if (session->Databases().Download(name, stream)) return true;
