@@ -566,9 +566,14 @@ TEST_F(DatabaseManagerServerTest, OpenReceivesTheDatabaseUnderTheWaitScreenOrSta
     EXPECT_EQ(Form->ServerStream.Size(), 0) << "the next showing starts without it";
     EXPECT_FALSE(Form->TakeServerStream("team.pswd", taken));
 
-    // Offline the local copy opens: the server is not asked.
+    // Offline the page lists the local copies and the copy opens: the server is not asked.
+    Dir.Put("db/Network/team.pswe", "copy");
+    Dir.Put("db/Network/team.offline", "journal");
     Form->SetActivePage(pgServer);
     Form->findChild<QCheckBox*>("chkOffline")->setChecked(true);
+    EXPECT_EQ(Names(pgServer), (std::vector<std::string>{"team.pswe"}));
+    EXPECT_TRUE(Form->ListOf(pgServer)->topLevelItem(0)->text(2).contains(QStringLiteral(" / ")))
+        << Form->ListOf(pgServer)->topLevelItem(0)->text(2).toStdString();
     Form->setResult(QDialog::Rejected);
     Form->edtFile->setText("gone.pswd");
     Form->btnOKClick();
