@@ -5252,9 +5252,21 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>View Certificate</source>
             <translation>Zertifikat anzeigen</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.acSignInSSO">
+            <source>Integrated Windows Authentication</source>
+            <translation>Integrierte Windows-Authentifizierung</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acSignInCredentials">
+            <source>Sign in with username and password</source>
+            <translation>Mit Benutzername und Passwort anmelden</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acSignInAzure">
+            <source>Azure AD Authentication</source>
+            <translation>Azure AD-Authentifizierung</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.chkOffline">
-            <source>Offline</source>
-            <translation>Offline</translation>
+            <source>Offline Mode:</source>
+            <translation>Offline-Modus:</translation>
         </message>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>

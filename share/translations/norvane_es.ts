@@ -5252,9 +5252,21 @@ Do you really want to create the new entry?</source>
             <source>View Certificate</source>
             <translation>Ver certificado</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.acSignInSSO">
+            <source>Integrated Windows Authentication</source>
+            <translation>Autenticación integrada de Windows</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acSignInCredentials">
+            <source>Sign in with username and password</source>
+            <translation>Iniciar sesión con nombre de usuario y contraseña</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acSignInAzure">
+            <source>Azure AD Authentication</source>
+            <translation>Autenticación de Azure AD</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.chkOffline">
-            <source>Offline</source>
-            <translation>Sin conexión</translation>
+            <source>Offline Mode:</source>
+            <translation>Modo sin conexión:</translation>
         </message>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>

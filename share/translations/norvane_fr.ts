@@ -5252,9 +5252,21 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>View Certificate</source>
             <translation>Afficher le certificat</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.acSignInSSO">
+            <source>Integrated Windows Authentication</source>
+            <translation>Authentification Windows intégrée</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acSignInCredentials">
+            <source>Sign in with username and password</source>
+            <translation>Se connecter avec le nom d'utilisateur et le mot de passe</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acSignInAzure">
+            <source>Azure AD Authentication</source>
+            <translation>Authentification Azure AD</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.chkOffline">
-            <source>Offline</source>
-            <translation>Hors ligne</translation>
+            <source>Offline Mode:</source>
+            <translation>Mode hors ligne :</translation>
         </message>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>

@@ -5252,9 +5252,21 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>View Certificate</source>
             <translation>Certificaat weergeven</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.acSignInSSO">
+            <source>Integrated Windows Authentication</source>
+            <translation>Geïntegreerde Windows-verificatie</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acSignInCredentials">
+            <source>Sign in with username and password</source>
+            <translation>Aanmelden met gebruikersnaam en wachtwoord</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.acSignInAzure">
+            <source>Azure AD Authentication</source>
+            <translation>Azure AD-verificatie</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.chkOffline">
-            <source>Offline</source>
-            <translation>Offline</translation>
+            <source>Offline Mode:</source>
+            <translation>Offlinemodus:</translation>
         </message>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -30,6 +31,7 @@
 #include "app/Locations.h"
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
+#include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "app/NVIniFile.h"
 #include "base/StrUtils.h"
@@ -38,6 +40,7 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/WaitScreen.h"
 #include "gui/WidgetUtilities.h"
 #include "gui/WindowPlacement.h"
 #include "locations/DatabaseManagerInternet.h"
@@ -105,7 +108,10 @@ const TFormTexts kDatabaseManagerTexts("TfrmOpenPasswordFile",
                             {"acForwardUSB.Hint", "Forward"},
                             {"acUpUSB.Hint", "Level up"},
                             {"acServerCertificate.Hint", "View Certificate"},
-                            {"chkOffline", "Offline"},
+                            {"acSignInSSO", "Integrated Windows Authentication"},
+                            {"acSignInCredentials", "Sign in with username and password"},
+                            {"acSignInAzure", "Azure AD Authentication"},
+                            {"chkOffline", "Offline Mode:"},
                             {"txtOffline", "[Offline]"},
                             {"ID_NOUSB", "No removable storage device found!"},
                             {"STR_7", "Delete the selected database?"},
@@ -243,6 +249,9 @@ void TfrmDatabaseManager::BuildActions() {
     make(acForwardUSB, "acForwardUSB", &TfrmDatabaseManager::acForwardExecute);
     make(acUpUSB, "acUpUSB", &TfrmDatabaseManager::acUpExecute);
     make(acServerCertificate, "acServerCertificate", nullptr);
+    make(acSignInSSO, "acSignInSSO", nullptr);
+    make(acSignInCredentials, "acSignInCredentials", nullptr);
+    make(acSignInAzure, "acSignInAzure", nullptr);
     acFileNew->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     acFileRefresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     acFileDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
@@ -252,9 +261,10 @@ void TfrmDatabaseManager::BuildActions() {
     acServerCertificate->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     connect(acServerLogin, &QAction::triggered, this, [this] {
         const int page = ActivePage();
-        if (page == pgServer)
-            ManagerServer().SignIn();
-        else if (page >= pgDropbox && page <= pgHiDrive)
+        if (page == pgServer) {
+            SignOnMode = SignIn;
+            ManagerServer().SignIn(true);
+        } else if (page >= pgDropbox && page <= pgHiDrive)
             InternetLocations().CloudSignIn(static_cast<TFileLocation>(page));
         PageControlChange();
     });
@@ -266,6 +276,21 @@ void TfrmDatabaseManager::BuildActions() {
             InternetLocations().CloudSignOut(static_cast<TFileLocation>(page));
         if (QTreeWidget* list = GetActiveListView()) list->clear();
         edtFile->clear();
+    });
+    // The drop-down of the server page's Sign in: the chosen way becomes the last used one.
+    pmServerSignOn = new QMenu(this);
+    pmServerSignOn->setObjectName(QStringLiteral("pmServerSignOn"));
+    const std::pair<QAction*, int> ways[] = {{acSignInCredentials, 1}, {acSignInSSO, 0}, {acSignInAzure, 2}};
+    for (const auto& [action, mode] : ways) {
+        pmServerSignOn->addAction(action);
+        connect(action, &QAction::triggered, this, [this, mode = mode] {
+            SignOnMode = mode;
+            ManagerServer().SignIn(false);
+            PageControlChange();
+        });
+    }
+    connect(pmServerSignOn, &QMenu::aboutToShow, this, [this] {
+        pmServerSignOn->setDefaultAction(SignIn == 0 ? acSignInSSO : SignIn == 2 ? acSignInAzure : acSignInCredentials);
     });
     connect(acServerModify, &QAction::triggered, this, [] { ManagerServer().ChangePassword(); });
     connect(acServerCertificate, &QAction::triggered, this, [] { ManagerServer().ShowCertificate(); });
@@ -379,8 +404,12 @@ void TfrmDatabaseManager::BuildPages() {
         case pgServer:
             bar = NewToolBar(sheet, "ToolBar4", {acServerLogin, acServerLogoff, acServerModify, acFileRefresh,
                                                  acServerCertificate});
+            if (auto* login = qobject_cast<QToolButton*>(bar->widgetForAction(acServerLogin))) {
+                login->setMenu(pmServerSignOn);
+                login->setPopupMode(QToolButton::MenuButtonPopup);
+            }
             chkOffline = NewNamed<QCheckBox>(sheet, "chkOffline");
-            bar->addWidget(chkOffline);
+            chkOffline->setLayoutDirection(Qt::RightToLeft);  // the caption before the switch
             connect(chkOffline, &QCheckBox::toggled, this, [this] {
                 UpdateLocationCaption();
                 PopulateServerFiles();
@@ -395,7 +424,15 @@ void TfrmDatabaseManager::BuildPages() {
             break;
         }
         }
-        layout->addWidget(bar);
+        if (i == pgServer) {
+            // The offline switch stays in sight when the tool bar folds its buttons away.
+            auto* row = new QHBoxLayout;
+            row->addWidget(bar, 1);
+            row->addWidget(chkOffline);
+            layout->addLayout(row);
+        } else {
+            layout->addWidget(bar);
+        }
         layout->addWidget(list, 1);
         PageControl->addWidget(sheet);
     }
@@ -705,6 +742,7 @@ std::string TfrmDatabaseManager::GetUniqueExists(TFileLocation location, const s
 }
 
 void TfrmDatabaseManager::Prepare(const TCurFile& file) {
+    ServerStream.Clear();
     PopulateServers();
     const int page = PageForRecord(file, FLastPage);
     FFileName.clear();
@@ -834,13 +872,7 @@ void TfrmDatabaseManager::btnOKClick() {
             return;
         }
     }
-    if (page == pgServer && !chkOffline->isChecked()) {
-        std::string error;
-        if (!ManagerServer().Download(edtFile->text().toStdString(), error)) {
-            MessageDlg(FormatText(kDatabaseManagerTexts("IDS_5"), {QString::fromStdString(error)}), QMessageBox::Warning);
-            return;
-        }
-    }
+    if (page == pgServer && !chkOffline->isChecked() && !GetFileFromServer(edtFile->text().toStdString())) return;
     if (page == pgMRU) {
         const QList<QTreeWidgetItem*> selected = ListOf(pgMRU)->selectedItems();
         if (selected.isEmpty()) return;
@@ -851,15 +883,64 @@ void TfrmDatabaseManager::btnOKClick() {
             return;
         }
         if (kind == flPWDServer) {
-            if (!ManagerServer().SignedIn() && !ManagerServer().SignIn()) return;
-            std::string error;
-            if (!ManagerServer().Download(selected.first()->text(0).toStdString(), error)) {
-                MessageDlg(FormatText(kDatabaseManagerTexts("IDS_5"), {QString::fromStdString(error)}), QMessageBox::Warning);
-                return;
-            }
+            // Opened as from the server page, so that the record carries the connection and sign-in.
+            const QString name = selected.first()->text(0);
+            SetActivePage(pgServer);
+            QCoreApplication::processEvents();
+            edtFile->setText(name);
+            if (!ManagerServer().SignedIn()) ManagerServer().SignIn(false);
+            QCoreApplication::processEvents();
+            if (!ManagerServer().SignedIn() || !GetFileFromServer(name.toStdString())) return;
         }
     }
     accept();
+}
+
+bool TfrmDatabaseManager::GetFileFromServer(const std::string& name) {
+    ServerStream.Clear();
+    FServerStreamName.clear();
+    std::string error;
+    bool received = false, aborted = false;
+    {
+        // Enabled again and the wait screen gone on every path.
+        struct TWaiting {
+            QWidget* Form;
+            explicit TWaiting(QWidget* form) : Form(form) {
+                ShowWaitScreen();
+                Form->setEnabled(false);
+            }
+            ~TWaiting() {
+                Form->setEnabled(true);
+                HideWaitScreen();
+            }
+        } waiting(this);
+        try {
+            received = ManagerServer().Download(name, ServerStream, error);
+        } catch (const EAbort&) {
+            aborted = true;
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    }
+    if (received) {
+        ServerStream.SetPosition(0);
+        FServerStreamName = name;
+        return true;
+    }
+    ServerStream.Clear();
+    if (aborted) return false;
+    MessageDlg(FormatText(kDatabaseManagerTexts("IDS_5"), {QString::fromStdString(error)}), QMessageBox::Warning);
+    return false;
+}
+
+bool TfrmDatabaseManager::TakeServerStream(const std::string& name, TMemoryStream& stream) {
+    if (ServerStream.Size() == 0 || !SameText(name, FServerStreamName)) return false;
+    stream.Clear();
+    stream.WriteBuffer(ServerStream.Memory(), ServerStream.Size());
+    stream.SetPosition(0);
+    ServerStream.Clear();
+    FServerStreamName.clear();
+    return true;
 }
 
 void TfrmDatabaseManager::acFileNewExecute() {

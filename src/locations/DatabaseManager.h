@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Stream.h"
 #include "database/format/CurFile.h"
 #include "gui/Form.h"
 #include "locations/DatabaseManagerInternet.h"
@@ -22,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QToolBar;
@@ -102,6 +104,12 @@ public:
     // Selects the server database of that name on the server page and fills
     // the record from it; false when the list holds no such row.
     bool OpenServerFile(const std::string& name, TCurFile& file);
+    // Receives the server database into ServerStream under the wait screen,
+    // the form disabled meanwhile; a refusal is shown (IDS_5). True when received.
+    bool GetFileFromServer(const std::string& name);
+    // Moves the database the server sent for name (letter case aside) into
+    // stream, rewound; false, stream untouched, when none for that name is held.
+    bool TakeServerStream(const std::string& name, TMemoryStream& stream);
     void InitDirectories();
 
     int ActivePage() const;
@@ -129,6 +137,8 @@ public:
     TManagerHistory FHistory, FHistoryUSB;
     bool ServerOffline = false;
     int LastFilter = 0;
+    // The database the server sent last (emptied when the dialog is prepared again).
+    TMemoryStream ServerStream;
 
 protected:
     void RetranslateUi() override;
@@ -189,7 +199,8 @@ public:
     QCheckBox* chkOffline;
     QAction *acFileNew, *acFileDelete, *acFileRefresh, *acManageServers, *acServerLogin, *acServerLogoff,
         *acServerModify, *acRemove, *acRemoveInvalid, *acBack, *acForward, *acUp, *acServerCertificate,
-        *acBackUSB, *acForwardUSB, *acUpUSB;
+        *acBackUSB, *acForwardUSB, *acUpUSB, *acSignInSSO, *acSignInCredentials, *acSignInAzure;
+    QMenu* pmServerSignOn;
 
 private:
     std::unique_ptr<IRemovableDrives> FOwnDrives;
@@ -201,6 +212,7 @@ private:
     void ShowNoDatabasesNotice();
 
     std::string FFileName;
+    std::string FServerStreamName;  // the database ServerStream holds
     bool FLoading = false;
     bool FNoDatabases = false;  // the notice about no assigned databases was shown
     int FLastPage = pgLocal;

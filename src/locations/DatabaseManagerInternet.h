@@ -13,6 +13,8 @@
 
 namespace nv {
 
+class TMemoryStream;
+
 struct TInternetServerInfo {
     std::string DisplayName;  // scheme, host and folder path, ending in "/"
     int ImageIndex = -1;      // the service's image
@@ -90,7 +92,12 @@ public:
     virtual ~IManagerServer() = default;
     virtual bool SignedIn() { return false; }
     virtual std::string Host() { return {}; }
-    virtual bool SignIn() { return false; }
+    // silentMode: with the stored settings where they allow it, else the
+    // sign-in dialog; true when signed in.
+    virtual bool SignIn(bool silentMode) {
+        (void)silentMode;
+        return false;
+    }
     virtual void SignOut() {}
     virtual void ChangePassword() {}
     virtual void ShowCertificate() {}
@@ -98,9 +105,9 @@ public:
     // Asks the server for its data again without waiting (the answer
     // rebuilds the server list); false when nothing was sent.
     virtual bool RefreshServerFiles() { return false; }
-    // Receives the database; false with the reason.
-    virtual bool Download(const std::string& name, std::string& error) {
-        (void)name;
+    // Receives the database into stream; false with the server's reason.
+    virtual bool Download(const std::string& name, TMemoryStream& stream, std::string& error) {
+        (void)name, (void)stream;
         error = "not available";
         return false;
     }

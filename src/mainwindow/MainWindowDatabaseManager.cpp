@@ -18,20 +18,21 @@
 #include "locations/UpdateIconsThread.h"
 #include "mainwindow/MainWindow.h"
 #include "base/Log.h"
+#include "server/ServerDialogs.h"
 #include "server/ServerSession.h"
 #include "server/core/ServerProtocol.h"
+#include "server/core/ServerRequests.h"
 
 namespace nv {
 
 namespace {
 
-// The server page over the program's session; the database list and the
-// download wait for their requests and answer with the quiet defaults.
+// The server page over the program's session.
 class TSessionManagerServer : public IManagerServer {
 public:
     bool SignedIn() override { return ServerSession() && ServerSession()->Client().LoggedOn(); }
     std::string Host() override { return ServerSession() ? ServerSession()->Client().Host() : std::string(); }
-    bool SignIn() override { return ProgramServerSession().LoginToPWDServer(false); }
+    bool SignIn(bool silentMode) override { return ProgramServerSession().LoginToPWDServer(silentMode); }
     void SignOut() override {
         // The Azure AD sign-in ends with it: its tokens are forgotten, its sign-out page opens.
         if (IAzureSignIn* azure = InstalledAzureSignIn()) azure->SignOut();
@@ -39,6 +40,11 @@ public:
     }
     void ChangePassword() override {
         if (SignedIn()) ServerSession()->Client().ChangePasswordVoluntary();
+    }
+    // The certificate the client verified last.
+    void ShowCertificate() override {
+        TCertificateInfo info;
+        if (ServerSession() && ServerSession()->Certificates().LastVerified(info)) nv::ShowCertificate(info);
     }
     bool UsesTLS() override { return ServerSession() && ServerSession()->Client().UsesTLS(); }
     // The server data asked for again (91396) without waiting: its answer rebuilds the list.
@@ -55,11 +61,21 @@ public:
             return false;
         }
     }
-    // The download itself comes with the open, which reports its failure.
-    bool Download(const std::string& name, std::string& error) override {
-        if (!name.empty() && SignedIn()) return true;
-        error = ServerSession() ? ServerSession()->Requests().LastServerResponse() : std::string(kTextNotConnected);
-        if (error.empty()) error = kTextNotConnected;
+    // Request 90115; a refusal in the words of the active language.
+    bool Download(const std::string& name, TMemoryStream& stream, std::string& error) override {
+        TServerSession* session = ServerSession();
+        if (!session || !SignedIn()) {
+            error = TranslatedServerText(kTextNotConnected).toStdString();
+            return false;
+        }
+        // Another request or sign-in waits: no stale answer stands for this one.
+        if (session->Client().Busy()) {
+            error = TranslatedServerText(kTextServerBusy).toStdString();
+            return false;
+        }
+        if (session->Databases().Download(name, stream)) return true;
+        const std::string text = session->Requests().LastServerResponse();
+        error = TranslatedServerText(text.empty() ? std::string(kTextNotConnected) : text).toStdString();
         return false;
     }
 };

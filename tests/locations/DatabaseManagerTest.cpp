@@ -1,10 +1,14 @@
 #include "locations/DatabaseManager.h"
 
 #include <QAction>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -12,6 +16,9 @@
 #include "LocationsTestEnv.h"
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
+#include "database/settings/PolicyContainer.h"
+#include "gui/MainWindowServices.h"
+#include "gui/WaitScreen.h"
 #include "locations/DatabaseManagerInternet.h"
 #include "locations/DatabaseManagerRules.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
@@ -389,6 +396,16 @@ TEST_F(DatabaseManagerTest, InternetAndBackupPages) {
     EXPECT_EQ(Form->GetCurrentURL(), "ftp://files.example.org/db/a.pswe");
     Form->acFileRefreshExecute();
     EXPECT_EQ(Names(pgInternet), (std::vector<std::string>{"a.pswe"}));
+    // The database open already is not opened a second time.
+    DatabaseManagerHooks().CurrentFile = [] {
+        TCurFile open;
+        open.DisplayFileName = "FTP://files.example.org/db/A.pswe";
+        return open;
+    };
+    Form->setResult(QDialog::Accepted);
+    Form->btnOKClick();
+    EXPECT_EQ(Form->result(), QDialog::Rejected);
+    DatabaseManagerHooks().CurrentFile = {};
     auto* servers = Form->findChild<QComboBox*>("cbServers");
     servers->setCurrentIndex(1);
     emit servers->activated(1);
@@ -446,3 +463,183 @@ TEST_F(DatabaseManagerTest, ServerListFromEitherSourceSelectsTheNamedDatabase) {
     EXPECT_FALSE(list->isEnabled());
     EXPECT_EQ(refills, 3);
 }
+
+namespace {
+
+TEST_F(DatabaseManagerTest, PolicyHidesForbiddenLocationsAndLeavesTheirPage) {
+    TPolicyContainer policy;
+    policy.Active = true;
+    policy.AllowedLocations.Local = false;  // the server only, besides the recent files and backups
+    TPolicyContainer* before = PolicyContainer;
+    PolicyContainer = &policy;
+    Form->SetActivePage(pgLocal);
+    Form->show();
+    for (int i = 0; i < 20 && Form->ActivePage() == pgLocal; ++i) QTest::qWait(5);
+    EXPECT_EQ(Form->ActivePage(), pgServer) << "the first visible button's page";
+    for (const char* name : {"btnLocal", "btnUSB", "btnInternet", "btnDropbox", "btnHiDrive"})
+        EXPECT_TRUE(Form->findChild<QToolButton*>(name)->isHidden()) << name;
+    for (const char* name : {"btnServer", "SpeedButton9", "SpeedButton10"})
+        EXPECT_FALSE(Form->findChild<QToolButton*>(name)->isHidden()) << name;
+    Form->hide();
+    PolicyContainer = before;
+}
+
+// The enterprise server as the server page sees it: every sign-in with its
+// way and mode, and downloads that note what the user saw meanwhile.
+class ServerStub : public IManagerServer {
+public:
+    struct TSignIn {
+        int Mode;
+        bool Silent;
+        bool operator==(const TSignIn&) const = default;
+    };
+    bool SignedIn() override { return Signed; }
+    std::string Host() override { return "vault"; }
+    bool SignIn(bool silentMode) override {
+        SignIns.push_back({SignOnMode, silentMode});
+        return Signed = true;
+    }
+    void ShowCertificate() override { ++Certificates; }
+    bool Download(const std::string& name, TMemoryStream& stream, std::string& error) override {
+        Waited = WaitScreen() && WaitScreen()->isVisible();
+        FormDisabled = Form && !Form->isEnabled();
+        Asked.push_back(name);
+        if (name == "team.pswd") {
+            stream.WriteBuffer("PK\3\4", 4);
+            return true;
+        }
+        error = "Access denied.";
+        return false;
+    }
+    QWidget* Form = nullptr;
+    bool Signed = false, Waited = false, FormDisabled = false;
+    int Certificates = 0;
+    std::vector<TSignIn> SignIns;
+    std::vector<std::string> Asked;
+};
+
+class DatabaseManagerServerTest : public DatabaseManagerTest {
+protected:
+    void SetUp() override {
+        DatabaseManagerTest::SetUp();
+        Server.Form = Form.get();
+        SetManagerServer(&Server);
+        Form->SetActivePage(pgServer);
+    }
+    void TearDown() override {
+        SetManagerServer(nullptr);
+        DatabaseManagerTest::TearDown();
+    }
+    ServerStub Server;
+};
+
+TEST_F(DatabaseManagerServerTest, OpenReceivesTheDatabaseUnderTheWaitScreenOrStaysOpen) {
+    Server.Signed = true;
+    Form->BuildNVServerFiles({{"team.pswd", "rw", ""}, {"gone.pswd", "r", ""}});
+
+    Select(pgServer, "gone.pswd");
+    Form->setResult(QDialog::Rejected);
+    QString shown;
+    TDialogScript script;
+    script.CloseMessage(&shown);
+    Form->btnOKClick();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(shown, "Unable to receive the database from server. Error: Access denied.");
+    EXPECT_TRUE(Server.Waited && Server.FormDisabled);
+    EXPECT_EQ(Form->result(), QDialog::Rejected) << "a refused download leaves the dialog open";
+    EXPECT_TRUE(Form->isEnabled());
+    EXPECT_EQ(WaitScreen(), nullptr);
+    EXPECT_EQ(Form->ServerStream.Size(), 0);
+
+    Select(pgServer, "team.pswd");
+    Form->btnOKClick();
+    EXPECT_EQ(Form->result(), QDialog::Accepted);
+    EXPECT_EQ(Form->ServerStream.DataString(), std::string("PK\3\4", 4));
+    EXPECT_EQ(Form->ServerStream.Position(), 0);
+    TMemoryStream taken;
+    EXPECT_FALSE(Form->TakeServerStream("gone.pswd", taken)) << "only for the database it holds";
+    ASSERT_TRUE(Form->TakeServerStream("Team.pswd", taken));
+    EXPECT_EQ(taken.DataString(), std::string("PK\3\4", 4));
+    EXPECT_FALSE(Form->TakeServerStream("team.pswd", taken)) << "handed over once";
+    Form->btnOKClick();
+    Form->Prepare(TCurFile{});
+    EXPECT_EQ(Form->ServerStream.Size(), 0) << "the next showing starts without it";
+    EXPECT_FALSE(Form->TakeServerStream("team.pswd", taken));
+
+    // Offline the page lists the local copies and the copy opens: the server is not asked.
+    Dir.Put("db/Network/team.pswe", "copy");
+    Dir.Put("db/Network/team.offline", "journal");
+    Form->SetActivePage(pgServer);
+    Form->findChild<QCheckBox*>("chkOffline")->setChecked(true);
+    EXPECT_EQ(Names(pgServer), (std::vector<std::string>{"team.pswe"}));
+    EXPECT_TRUE(Form->ListOf(pgServer)->topLevelItem(0)->text(2).contains(QStringLiteral(" / ")))
+        << Form->ListOf(pgServer)->topLevelItem(0)->text(2).toStdString();
+    Form->setResult(QDialog::Rejected);
+    Form->edtFile->setText("gone.pswd");
+    Form->btnOKClick();
+    EXPECT_EQ(Form->result(), QDialog::Accepted);
+    EXPECT_EQ(Server.Asked, (std::vector<std::string>{"gone.pswd", "team.pswd", "team.pswd"}));
+}
+
+TEST_F(DatabaseManagerServerTest, RecentServerDatabaseSignsInAndOpensAsFromTheServerPage) {
+    RecentFiles.Add("pwds://vault/team.pswd");
+    Form->SetActivePage(pgMRU);
+    Select(pgMRU, "team.pswd");
+    SignOnMode = 0;
+    Form->setResult(QDialog::Rejected);
+    Form->btnOKClick();
+    EXPECT_EQ(Server.SignIns, (std::vector<ServerStub::TSignIn>{{0, false}}));
+    EXPECT_EQ(Server.Asked, (std::vector<std::string>{"team.pswd"}));
+    ASSERT_EQ(Form->result(), QDialog::Accepted);
+    TCurFile chosen;
+    Form->SetFileObject(chosen);
+    EXPECT_EQ(chosen.Location, flPWDServer);
+    EXPECT_EQ(chosen.RemoteFileName, "pwds://vault/team.pswd");
+    EXPECT_EQ(chosen.AuthType, atIntegrated) << "the Windows sign-in's key";
+
+    // A sign-in that fails leaves the dialog open and asks the server nothing.
+    Server.Signed = false;
+    struct TRefusing : ServerStub {
+        bool SignIn(bool) override { return false; }
+    } refusing;
+    SetManagerServer(&refusing);
+    Form->SetActivePage(pgMRU);
+    Select(pgMRU, "team.pswd");
+    Form->setResult(QDialog::Rejected);
+    Form->btnOKClick();
+    EXPECT_EQ(Form->result(), QDialog::Rejected);
+    EXPECT_TRUE(refusing.Asked.empty());
+}
+
+TEST_F(DatabaseManagerServerTest, SignInButtonAndItsDropDown) {
+    auto* bar = Form->findChild<QToolBar*>("ToolBar4");
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(Form->acServerLogin));
+    ASSERT_TRUE(button && button->menu());
+    QMenu* menu = button->menu();
+    EXPECT_EQ(menu->actions(), (QList<QAction*>{Form->acSignInCredentials, Form->acSignInSSO, Form->acSignInAzure}));
+    const std::pair<int, QAction*> defaults[] = {
+        {0, Form->acSignInSSO}, {1, Form->acSignInCredentials}, {2, Form->acSignInAzure}};
+    for (const auto& [way, action] : defaults) {
+        SignIn = way;
+        emit menu->aboutToShow();
+        EXPECT_EQ(menu->defaultAction(), action) << way;
+    }
+
+    // The button signs in silently the way the settings name; a menu entry
+    // asks for that way and remembers it.
+    SignIn = 2;
+    Form->acServerLogin->trigger();
+    Form->acSignInSSO->trigger();
+    Form->acSignInCredentials->trigger();
+    Form->acSignInAzure->trigger();
+    EXPECT_EQ(Server.SignIns, (std::vector<ServerStub::TSignIn>{{2, true}, {0, false}, {1, false}, {2, false}}));
+    EXPECT_EQ(SignOnMode, 2);
+
+    UseSSL = true;  // the certificate of a TLS sign-in
+    Form->UpdateActions();
+    Form->acServerCertificate->trigger();
+    EXPECT_EQ(Server.Certificates, 1);
+    EXPECT_EQ(Form->findChild<QCheckBox*>("chkOffline")->text(), "Offline Mode:");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The Database Manager's server page against the test server: Open receives
+// the database under the wait screen; a refusal shows the reason in the
+// active language and leaves the dialog open.
+#include "DialogScript.h"
+#include "ServerWindowTestEnv.h"
+#include "gui/Texts.h"
+#include "gui/WaitScreen.h"
+#include "locations/DatabaseManager.h"
+#include "locations/DatabaseManagerInternet.h"
+
+namespace {
+
+class ManagerServerPage : public ServerWindowTest {
+protected:
+    void TearDown() override {
+        TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);
+        CloseWindow();
+        DatabaseManagerHooks() = {};
+        SetManagerServer(nullptr);
+        SetInternetLocations(nullptr);
+        ServerWindowTest::TearDown();
+    }
+    size_t Count(const std::string& line) const {
+        const std::string log = Server->Log();
+        size_t n = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+        return n;
+    }
+    // GetFileFromServer with the message box it shows closed; its text, or empty.
+    static QString Refusal(TfrmDatabaseManager& manager, const std::string& name, bool& received) {
+        QString shown;
+        TDialogScript script;
+        script.CloseMessage(&shown);
+        received = manager.GetFileFromServer(name);
+        return shown;
+    }
+};
+
+TEST_F(ManagerServerPage, OpenReceivesTheDatabaseOrShowsTheTranslatedRefusal) {
+    WriteServerDatabase("team.pswd", {"Mail"});
+    StartServer();
+    TfrmPassMain& w = Open();
+    w.InstallServerRequests();
+    w.InstallDatabaseManager();
+    TfrmDatabaseManager& manager = DatabaseManagerForm();
+    manager.SetActivePage(pgServer);
+
+    bool received = true;
+    EXPECT_EQ(Refusal(manager, "team.pswd", received),
+              "Unable to receive the database from server. Error: Not connected to server.");
+    EXPECT_FALSE(received);
+    EXPECT_EQ(Count("90115"), 0u) << "nothing is asked before the sign-in";
+
+    ASSERT_TRUE(ProgramServerSession().LoginToPWDServer(false));
+    TLanguageDispatcher::Instance().SetActiveLanguage(langGerman);
+    EXPECT_EQ(Refusal(manager, "missing.pswd", received),
+              "Die Datenbank konnte nicht vom Server empfangen werden. Fehler: Objekt auf dem Server nicht gefunden.");
+    EXPECT_FALSE(received);
+    EXPECT_EQ(manager.ServerStream.Size(), 0);
+
+    EXPECT_TRUE(Refusal(manager, "team.pswd", received).isEmpty());
+    EXPECT_TRUE(received);
+    EXPECT_GT(manager.ServerStream.Size(), 0);
+    EXPECT_EQ(Count("90115 team.pswd"), 1u);
+    EXPECT_TRUE(manager.isEnabled());
+    EXPECT_EQ(WaitScreen(), nullptr);
+}
+
+}  // namespace
