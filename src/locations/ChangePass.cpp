@@ -666,7 +666,8 @@ bool ShowChangeAuthentication(TPassFile& database, TCurFile& file, std::string& 
 }
 
 bool CommitAuthenticationChange(TPassFile& database, TCurFile& file, const TCurFile& oldFile,
-                                const std::string& newDatabase, const std::function<bool()>& save) {
+                                const std::string& newDatabase, const std::function<bool()>& save,
+                                const TMPHistoryItems* oldHistory) {
     try {
         SaveSettings();
     } catch (const std::exception&) {
@@ -698,6 +699,8 @@ bool CommitAuthenticationChange(TPassFile& database, TCurFile& file, const TCurF
             database.EncType = oldFile.EncType;
             database.KDFType = oldFile.KDFType;
             database.KDFIterations = oldFile.KDFIterations;
+            // A password that never came into force must not count as used.
+            if (oldHistory) database.MPHistoryItems.Assign(*oldHistory);
             MessageDlg(error, QMessageBox::Critical, QMessageBox::Ok);
             return false;
         }

@@ -446,11 +446,15 @@ TEST_F(DatabaseDialogsTest, AContainerThatCannotBeReplacedKeepsTheOldKey) {
     TCurFile file = Opened(s, atPasswordOnly, ftPSWE);
     const TCurFile before = file;
     auto db = LoadPassFileFromZipFile(s.Path, s.Key);
+    TMPHistoryItems history;
+    history.Assign(db->MPHistoryItems);
     TDialogScript script;
     ScriptWizard(script, "Old pass 1", "", {atPasswordOnly, "New pass 2", ""});
     std::string newDatabase;
     ASSERT_TRUE(ShowChangeAuthentication(*db, file, newDatabase));
     ASSERT_TRUE(FileExists(newDatabase));
+    const std::string newHash = TMPHistoryItems::GetHash("New pass 2");
+    ASSERT_NE(db->MPHistoryItems.FindByHash(newHash), nullptr);
     // The container's place is taken by a folder that a file cannot replace.
     const std::string saved = ReadFileBytes(s.Path);
     std::filesystem::remove(s.Path);
@@ -458,7 +462,8 @@ TEST_F(DatabaseDialogsTest, AContainerThatCannotBeReplacedKeepsTheOldKey) {
     QString shown;
     script.Then(Answer(QMessageBox::Ok, &shown));
     bool savedAgain = false;
-    EXPECT_FALSE(CommitAuthenticationChange(*db, file, before, newDatabase, [&] { return savedAgain = true; }));
+    EXPECT_FALSE(CommitAuthenticationChange(
+        *db, file, before, newDatabase, [&] { return savedAgain = true; }, &history));
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_FALSE(savedAgain);
@@ -466,6 +471,7 @@ TEST_F(DatabaseDialogsTest, AContainerThatCannotBeReplacedKeepsTheOldKey) {
     EXPECT_TRUE(SameKey(file.Key, before.Key));
     EXPECT_EQ(file.KDFIterations, before.KDFIterations);
     EXPECT_EQ(db->KDFIterations, before.KDFIterations);
+    EXPECT_EQ(db->MPHistoryItems.FindByHash(newHash), nullptr);  // the new password never came into force
     // The old container, put back, still opens with the old password.
     std::filesystem::remove_all(s.Path);
     SaveFileAtomically(s.Path, saved);
