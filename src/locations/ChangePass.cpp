@@ -666,29 +666,42 @@ bool ShowChangeAuthentication(TPassFile& database, TCurFile& file, std::string& 
 }
 
 bool CommitAuthenticationChange(TPassFile& database, TCurFile& file, const TCurFile& oldFile,
-                                const std::string& newDatabase, const std::function<bool()>& save) {
+                                const std::string& newDatabase, const std::function<bool()>& save,
+                                const TMPHistoryItems* oldHistory) {
     try {
         SaveSettings();
     } catch (const std::exception&) {
         // The settings are saved again at exit; the key change does not wait for them.
     }
     if (file.FileType == ftPSWE && !newDatabase.empty() && FileExists(newDatabase)) {
+        QString error;
         try {
-            // The new container takes the owner and permission bits of the one it replaces.
             TFileStream f(newDatabase, fmOpenReadWrite);
-            ApplyFileAttributes(ReadFileAttributes(file.LocalFileName), f.Handle());
-        } catch (const std::exception&) {
+            // The new container takes the owner and permission bits of the one it replaces.
+            try {
+                ApplyFileAttributes(ReadFileAttributes(file.LocalFileName), f.Handle());
+            } catch (const std::exception&) {
+            }
+            // On the disk before it replaces the old one, so a crash leaves one whole container.
+            f.Flush();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
         }
         std::error_code ec;
-        std::filesystem::rename(newDatabase, file.LocalFileName, ec);
-        if (ec) {
+        if (error.isEmpty()) {
+            std::filesystem::rename(newDatabase, file.LocalFileName, ec);
+            if (ec) error = QString::fromStdString(ec.message());
+        }
+        if (!error.isEmpty()) {
             std::remove(newDatabase.c_str());
             file = oldFile;
             database.AuthType = oldFile.AuthType;
             database.EncType = oldFile.EncType;
             database.KDFType = oldFile.KDFType;
             database.KDFIterations = oldFile.KDFIterations;
-            MessageDlg(QString::fromStdString(ec.message()), QMessageBox::Critical, QMessageBox::Ok);
+            // A password that never came into force must not count as used.
+            if (oldHistory) database.MPHistoryItems.Assign(*oldHistory);
+            MessageDlg(error, QMessageBox::Critical, QMessageBox::Ok);
             return false;
         }
         SyncFolder(ExtractFileDir(file.LocalFileName));

@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace nv {
 
+class TMPHistoryItems;
 class TPassFile;
 class TPasswordEditXP;
 class TVirtualKeyboardSwitch;
@@ -139,8 +140,10 @@ bool ShowChangeAuthentication(TPassFile& database, TCurFile& file, std::string& 
 // What follows a true result: the settings are saved, the re-encrypted
 // container replaces the old one, then save writes the database under the new
 // key. When the container cannot be moved, the location and the database get
-// their old settings back (oldFile) and nothing is saved.
+// their old settings back (oldFile, and the master-password history as it was
+// when oldHistory is given) and nothing is saved.
 bool CommitAuthenticationChange(TPassFile& database, TCurFile& file, const TCurFile& oldFile,
-                                const std::string& newDatabase, const std::function<bool()>& save);
+                                const std::string& newDatabase, const std::function<bool()>& save,
+                                const TMPHistoryItems* oldHistory = nullptr);
 
 }  // namespace nv

@@ -815,10 +815,12 @@ bool TfrmFileProps::Apply(TPassFile& db, TCurFile& file, bool withPages) {
         db.KDFType = FTempCurFile.KDFType;
         db.KDFIterations = FTempCurFile.KDFIterations;
         // The new master password joins the open database's history, so the policy's checks see it.
+        TMPHistoryItems oldHistory;
+        oldHistory.Assign(db.MPHistoryItems);
         db.MPHistoryItems.Assign(FTempWorkingFile->MPHistoryItems);
         auto& save = DatabaseDialogHooks().SaveDatabase;
-        result = CommitAuthenticationChange(db, file, oldFile, FNewDatabase,
-                                            [&] { return !save || save(file, db); });
+        result = CommitAuthenticationChange(
+            db, file, oldFile, FNewDatabase, [&] { return !save || save(file, db); }, &oldHistory);
     }
     if (withPages) {
         StoreBackupPage(db);

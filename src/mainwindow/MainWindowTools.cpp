@@ -354,12 +354,14 @@ void TfrmPassMain::acChangeListAccessKeyExecute() {
     if (CurrentFile.AuthType == atPasswordOnly || CurrentFile.AuthType == atPasswordAndExtKey)
         if (PolicyContainer) PolicyContainer->CheckFeature(pfMasterPasswordMinAge, {&WorkingFile->MPHistoryItems});
     const TCurFile before = CurrentFile;
+    TMPHistoryItems history;
+    history.Assign(WorkingFile->MPHistoryItems);
     std::string written;
     if (!ToolDialogs.ChangeAuthentication(*WorkingFile, CurrentFile, written)) return;
     // Settings, the re-encrypted container over the old one (the old key back when that fails), then the save.
-    CommitAuthenticationChange(*WorkingFile, CurrentFile, before, written, [this] {
-        return SavePasswordFile(CurrentFile.DisplayFileName, CurrentFile, WorkingFile);
-    });
+    CommitAuthenticationChange(
+        *WorkingFile, CurrentFile, before, written,
+        [this] { return SavePasswordFile(CurrentFile.DisplayFileName, CurrentFile, WorkingFile); }, &history);
 }
 
 // ---- maintenance and generator -------------------------------------------

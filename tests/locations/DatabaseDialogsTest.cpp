@@ -11,11 +11,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
 #include <functional>
 
 #include "LocationsTestEnv.h"
 #include "base/FilePaths.h"
 #include "base/Stream.h"
+#include "database/crypto/Cipher.h"
 #include "database/crypto/KeyDerivation.h"
 #include "database/model/PassFile.h"
 #include "gui/MainWindowServices.h"
@@ -76,6 +78,20 @@ protected:
         f.GetInfoFromFile(path);
         const TKey256 key = f.KeyFromPassword(password, keyFile);
         return type == ftPSWE ? LoadPassFileFromZipFile(path, key) : LoadPassFileFromFile(path, key);
+    }
+    // The sample written again as an old file: LMD key derivation and AES-ECB.
+    static void MakeLegacy(TSample& s, TFileType type, const std::string& password, const TKey256* keyFile) {
+        auto db = Open(s.Path, type, password, keyFile);
+        ASSERT_TRUE(db);
+        db->KDFType = kdfLMD;
+        db->EncType = etAES_ECB;
+        TCurFile f;
+        f.KDFType = kdfLMD;
+        s.Key = f.KeyFromPassword(password, keyFile);
+        if (type == ftPSWE)
+            SavePassFileToZip(s.Path, s.Key, *db);
+        else
+            SavePassFileToFile(s.Path, s.Key, *db);
     }
 };
 
@@ -331,17 +347,23 @@ TEST_F(DatabaseDialogsTest, RekeyingRoundTripsEveryAuthenticationType) {
     const struct {
         TAuthenticationType From;
         TNewAuth To;
+        bool Legacy = false;  // the old file uses LMD and AES-ECB
     } cases[] = {
         {atPasswordOnly, {atPasswordAndExtKey, "New pass 2", keyPath}},
         {atPasswordAndExtKey, {atExtKeyOnly, "", keyPath}},
         {atExtKeyOnly, {atPasswordOnly, "New pass 2", ""}},
         {atPasswordOnly, {atPasswordOnly, "New pass 2", ""}},
+        {atPasswordOnly, {atPasswordOnly, "New pass 2", ""}, true},
+        {atPasswordAndExtKey, {atPasswordAndExtKey, "New pass 2", keyPath}, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.From << "->" << c.To.Auth << (c.Legacy ? " legacy" : ""));
         const std::string oldPassword = c.From == atExtKeyOnly ? "" : "Old pass 1";
         const TKey256* oldExt = c.From == atPasswordOnly ? nullptr : &oldKey;
-        const TSample s = WriteDatabase("db.pswd", c.From, oldPassword, oldExt);
+        TSample s = WriteDatabase("db.pswd", c.From, oldPassword, oldExt);
+        if (c.Legacy) MakeLegacy(s, ftPSWD, oldPassword, oldExt);
         TCurFile file = Opened(s, c.From, ftPSWD);
+        ASSERT_EQ(file.KDFType, c.Legacy ? kdfLMD : kdfPBKDF2);
         const TCurFile before = file;
         auto db = LoadPassFileFromFile(s.Path, s.Key);
         TDialogScript script;
@@ -372,44 +394,88 @@ TEST_F(DatabaseDialogsTest, RekeyingRoundTripsEveryAuthenticationType) {
 }
 
 TEST_F(DatabaseDialogsTest, RekeyingAContainerCarriesItsDocuments) {
-    TSample s = WriteDatabase("db.pswe", atPasswordOnly, "Old pass 1", nullptr, ftPSWE);
+    for (const bool legacy : {false, true}) {
+        SCOPED_TRACE(legacy ? "LMD and AES-ECB" : "PBKDF2 and AES-CBC");
+        TSample s = WriteDatabase(legacy ? "old.pswe" : "db.pswe", atPasswordOnly, "Old pass 1", nullptr, ftPSWE);
+        if (legacy) MakeLegacy(s, ftPSWE, "Old pass 1", nullptr);
+        TCurFile file = Opened(s, atPasswordOnly, ftPSWE);
+        ASSERT_EQ(file.EncType, legacy ? etAES_ECB : etAES_CBC);
+        const TCurFile before = file;
+        auto db = LoadPassFileFromZipFile(s.Path, s.Key);
+        TInfo2Item& doc = db->Passwords.Add();
+        doc.ID = "Passport scan";
+        doc.SetInfoClass(icDocument);
+        {
+            TMemoryStream in(std::string("scan bytes"));
+            file.SaveDocumentToDB(doc, in);
+        }
+        SavePassFileToZip(s.Path, s.Key, *db);
+        // A stale file of an earlier attempt lends nothing.
+        SaveFileAtomically(ChangeFileExt(s.Path, ".tmpdb"), "left over");
+
+        TDialogScript script;
+        ScriptWizard(script, "Old pass 1", "", {atPasswordOnly, "New pass 2", ""});
+        std::string newDatabase;
+        ASSERT_TRUE(ShowChangeAuthentication(*db, file, newDatabase));
+        EXPECT_EQ(newDatabase, ChangeFileExt(s.Path, ".tmpdb"));
+        ASSERT_TRUE(FileExists(newDatabase));
+        // The old container is untouched until the caller moves the new one over it.
+        EXPECT_NO_THROW(Open(s.Path, ftPSWE, "Old pass 1", nullptr));
+        ASSERT_TRUE(CommitAuthenticationChange(*db, file, before, newDatabase, [&] {
+            SavePassFileToZip(s.Path, file.Key, *db);
+            return true;
+        }));
+        EXPECT_FALSE(FileExists(newDatabase));
+        EXPECT_ANY_THROW(Open(s.Path, ftPSWE, "Old pass 1", nullptr));
+        const auto back = Open(s.Path, ftPSWE, "New pass 2", nullptr);
+        ASSERT_EQ(back->Passwords.Count(), 2);
+        TCurFile reopened = Record(s.Path);
+        reopened.FileType = ftPSWE;
+        reopened.GetInfoFromFile(s.Path);
+        reopened.Key = reopened.KeyFromPassword("New pass 2", nullptr);
+        TMemoryStream out;
+        reopened.LoadDocumentFromDB(back->Passwords[1], out);
+        EXPECT_EQ(out.DataString(), "scan bytes");
+        EXPECT_EQ(reopened.KDFType, kdfPBKDF2);
+        EXPECT_EQ(reopened.EncType, etAES_CBC);
+    }
+}
+
+TEST_F(DatabaseDialogsTest, AContainerThatCannotBeReplacedKeepsTheOldKey) {
+    const TSample s = WriteDatabase("db.pswe", atPasswordOnly, "Old pass 1", nullptr, ftPSWE);
     TCurFile file = Opened(s, atPasswordOnly, ftPSWE);
     const TCurFile before = file;
     auto db = LoadPassFileFromZipFile(s.Path, s.Key);
-    TInfo2Item& doc = db->Passwords.Add();
-    doc.ID = "Passport scan";
-    doc.SetInfoClass(icDocument);
-    {
-        TMemoryStream in(std::string("scan bytes"));
-        file.SaveDocumentToDB(doc, in);
-    }
-    SavePassFileToZip(s.Path, s.Key, *db);
-    // A stale file of an earlier attempt lends nothing.
-    SaveFileAtomically(ChangeFileExt(s.Path, ".tmpdb"), "left over");
-
+    TMPHistoryItems history;
+    history.Assign(db->MPHistoryItems);
     TDialogScript script;
     ScriptWizard(script, "Old pass 1", "", {atPasswordOnly, "New pass 2", ""});
     std::string newDatabase;
     ASSERT_TRUE(ShowChangeAuthentication(*db, file, newDatabase));
-    EXPECT_EQ(newDatabase, ChangeFileExt(s.Path, ".tmpdb"));
     ASSERT_TRUE(FileExists(newDatabase));
-    // The old container is untouched until the caller moves the new one over it.
-    EXPECT_NO_THROW(Open(s.Path, ftPSWE, "Old pass 1", nullptr));
-    ASSERT_TRUE(CommitAuthenticationChange(*db, file, before, newDatabase, [&] {
-        SavePassFileToZip(s.Path, file.Key, *db);
-        return true;
-    }));
+    const std::string newHash = TMPHistoryItems::GetHash("New pass 2");
+    ASSERT_NE(db->MPHistoryItems.FindByHash(newHash), nullptr);
+    // The container's place is taken by a folder that a file cannot replace.
+    const std::string saved = ReadFileBytes(s.Path);
+    std::filesystem::remove(s.Path);
+    std::filesystem::create_directories(std::filesystem::path(s.Path) / "inside");
+    QString shown;
+    script.Then(Answer(QMessageBox::Ok, &shown));
+    bool savedAgain = false;
+    EXPECT_FALSE(CommitAuthenticationChange(
+        *db, file, before, newDatabase, [&] { return savedAgain = true; }, &history));
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(savedAgain);
     EXPECT_FALSE(FileExists(newDatabase));
-    EXPECT_ANY_THROW(Open(s.Path, ftPSWE, "Old pass 1", nullptr));
-    const auto back = Open(s.Path, ftPSWE, "New pass 2", nullptr);
-    ASSERT_EQ(back->Passwords.Count(), 2);
-    TCurFile reopened = Record(s.Path);
-    reopened.FileType = ftPSWE;
-    reopened.GetInfoFromFile(s.Path);
-    reopened.Key = reopened.KeyFromPassword("New pass 2", nullptr);
-    TMemoryStream out;
-    reopened.LoadDocumentFromDB(back->Passwords[1], out);
-    EXPECT_EQ(out.DataString(), "scan bytes");
+    EXPECT_TRUE(SameKey(file.Key, before.Key));
+    EXPECT_EQ(file.KDFIterations, before.KDFIterations);
+    EXPECT_EQ(db->KDFIterations, before.KDFIterations);
+    EXPECT_EQ(db->MPHistoryItems.FindByHash(newHash), nullptr);  // the new password never came into force
+    // The old container, put back, still opens with the old password.
+    std::filesystem::remove_all(s.Path);
+    SaveFileAtomically(s.Path, saved);
+    EXPECT_NO_THROW(Open(s.Path, ftPSWE, "Old pass 1", nullptr));
 }
 
 TEST_F(DatabaseDialogsTest, WizardRefusals) {

@@ -7,6 +7,8 @@
 #include "MainWindowTestEnv.h"
 #include "database/crypto/KeyDerivation.h"
 #include "database/model/PassFile.h"
+#include "locations/ExtKeyGenerator.h"
+#include "platform_desktop/MachineIdentity.h"
 
 namespace {
 
@@ -50,6 +52,75 @@ TEST_F(DatabaseDialogCommands, ChangeOfAuthenticationSavesUnderTheNewKey) {
     const auto back = LoadPassFileFromFile(path, f.KeyFromPassword("New pass 2", nullptr));
     EXPECT_EQ(back->Passwords.Count(), 1);
     EXPECT_NE(back->MPHistoryItems.FindByHash(TMPHistoryItems::GetHash("New pass 2")), nullptr);
+}
+
+// Before an export the user proves again what protects the open database:
+// password, key file or both in the dialog, the owner's account without one.
+TEST_F(DatabaseDialogCommands, ExportAsksForWhatProtectsTheDatabase) {
+    TfrmPassMain& w = Open();
+    w.InstallDatabaseDialogs();
+    ASSERT_TRUE(OpenDatabase(w, WriteDatabase("export.pswd", "Secret 1"), QStringLiteral("Secret 1")));
+    bool exported = false;
+    w.ToolDialogs.ExportWizard = [&](TInfo2Items&) { exported = true; };
+    TKey256 fileKey{};
+    fileKey.fill(0x5a);
+    const std::string keyPath = Dir / "export.nvk";
+    QString error;
+    ASSERT_TRUE(WriteExtKeyFile(fileKey, keyPath, error)) << error.toStdString();
+    const TCurFile opened = CurrentFile;
+
+    const struct {
+        const char* Name;
+        TAuthenticationType Auth;
+        const char* Password;  // the database's and the one given; nullptr cancels the dialog
+        bool Asked, Exported;
+    } cases[] = {
+        {"password", atPasswordOnly, "Secret 1", true, true},
+        {"password, cancelled", atPasswordOnly, nullptr, true, false},
+        {"password and key file", atPasswordAndExtKey, "Secret 1", true, true},
+        {"key file alone", atExtKeyOnly, "", true, true},
+        {"the owner's account", atIntegrated, "", false, true},
+        {"another account", atIntegrated, nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CurrentFile = opened;
+        CurrentFile.AuthType = c.Auth;
+        const bool withKey = c.Auth == atPasswordAndExtKey || c.Auth == atExtKeyOnly;
+        if (c.Auth == atIntegrated) {
+            CurrentFile.Key = GetUserSidKey();
+            if (!c.Password) CurrentFile.Key.fill(0x11);
+        } else {
+            CurrentFile.Key =
+                CurrentFile.KeyFromPassword(c.Password ? c.Password : "Secret 1", withKey ? &fileKey : nullptr);
+        }
+        bool asked = false, keyAsked = false;
+        TDialogScript script;
+        if (c.Asked) {
+            script.Then([&](QWidget* f) {
+                if (f->objectName() != QStringLiteral("frmAskPassword")) return false;
+                asked = true;
+                auto* key = f->findChild<QComboBox*>(QStringLiteral("cbExtKeyFile"));
+                keyAsked = !key->isHidden();
+                f->findChild<TPasswordEditXP*>(QStringLiteral("edbPassword"))
+                    ->SetText(QString::fromUtf8(c.Password ? c.Password : ""));
+                key->setEditText(QString::fromStdString(keyPath));
+                auto* button =
+                    f->findChild<QPushButton*>(c.Password ? QStringLiteral("bbnOk") : QStringLiteral("bbnCancel"));
+                TDialogScript::Later([button] { button->click(); });
+                return true;
+            });
+        } else if (!c.Exported) {
+            script.Then(Click(QStringLiteral("OK")));
+        }
+        exported = false;
+        w.acExportListExecute();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(asked, c.Asked);
+        EXPECT_EQ(keyAsked, withKey);
+        EXPECT_EQ(exported, c.Exported);
+    }
+    CurrentFile = opened;
 }
 
 // The DB Manager button of the prompt: the database chosen there opens in the
