@@ -198,6 +198,10 @@
             <source>Thumbprint: %s</source>
             <translation>Fingerabdruck: %s</translation>
         </message>
+        <message id="TaskDialogCertificate.IDS_ErrorCode">
+            <source>Error code: %d</source>
+            <translation>Fehlercode: %d</translation>
+        </message>
         <message id="TaskDialogCertificate.IDS_View">
             <source>View Certificate</source>
             <translation>Zertifikat anzeigen</translation>

@@ -198,6 +198,10 @@
             <source>Thumbprint: %s</source>
             <translation>Huella digital: %s</translation>
         </message>
+        <message id="TaskDialogCertificate.IDS_ErrorCode">
+            <source>Error code: %d</source>
+            <translation>Código de error: %d</translation>
+        </message>
         <message id="TaskDialogCertificate.IDS_View">
             <source>View Certificate</source>
             <translation>Ver certificado</translation>

@@ -198,6 +198,10 @@
             <source>Thumbprint: %s</source>
             <translation>Empreinte : %s</translation>
         </message>
+        <message id="TaskDialogCertificate.IDS_ErrorCode">
+            <source>Error code: %d</source>
+            <translation>Code d'erreur : %d</translation>
+        </message>
         <message id="TaskDialogCertificate.IDS_View">
             <source>View Certificate</source>
             <translation>Afficher le certificat</translation>

@@ -198,6 +198,10 @@
             <source>Thumbprint: %s</source>
             <translation>Vingerafdruk: %s</translation>
         </message>
+        <message id="TaskDialogCertificate.IDS_ErrorCode">
+            <source>Error code: %d</source>
+            <translation>Foutcode: %d</translation>
+        </message>
         <message id="TaskDialogCertificate.IDS_View">
             <source>View Certificate</source>
             <translation>Certificaat weergeven</translation>

@@ -6,8 +6,9 @@
 //   nv_test_server [--port N] [--cert F --key F] [--discovery JSON|none]
 //                  [--user U --password P] [--code C] [--activate]
 //                  [--no-trust] [--force-change] [--curve NID]
-//                  [--hostile oversize|garbage|stall|undecodable|silent|refuse-key]
-//                  [--log FILE] [--gss-keytab F]
+//                  [--hostile oversize|garbage|stall|undecodable|silent|refuse-key
+//                   [--hostile-after-sign-in]]
+//                  [--log FILE] [--gss-keytab F [--gss-user U] [--gss-continue]]
 //                  [--azure-key PEM [--azure-audience A] [--azure-answer 91684]]
 //                  and the database switches of TestServerDatabases.h
 //                  [--databases DIR [--db-password P] [--alias NAME=FILE]]
@@ -330,6 +331,7 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
     bool signedIn = false;
     const std::string hostile = Arg("hostile");
     TestGssAcceptor gss(Arg("gss-keytab"));
+    bool continued = false;
     // Sends what waits in the outbox until a frame arrives; false when the connection is to close.
     const auto waitReadable = [&] {
         while (!gOffline) {
@@ -357,19 +359,10 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
             return;
         }
         const uint32_t type = p.dwRequestType;
-        if (type == rtKeyExchangeInit) {
-            if (hostile == "refuse-key") {
-                Answer(peer, key, type, 9, "Key exchange refused.");
-                continue;
-            }
-            ecdh.FNID = std::stoi(Arg("curve", "415"));
-            ecdh.Initialize();
-            Answer(peer, key, type, 0, std::to_string(ecdh.FNID), ecdh.GetPublicKey());
-        } else if (type == rtKeyExchange) {
-            ecdh.SetPeerKey(GetPacketData(p));
-            Answer(peer, key, type, 0);  // still under the initial key
-            key = TransportKeyFromSecret(ecdh.GetCommonSecret());
-        } else if (type == rtLogin || type == rtWindowsLogin || type == rtWindowsLoginNext) {
+        const bool signInPacket = type == rtLogin || type == rtWindowsLogin || type == rtWindowsLoginNext;
+        // --hostile-after-sign-in: the behaviour waits for the first request after the sign-in.
+        const bool hostileTurn = Has("hostile-after-sign-in") ? signedIn && !signInPacket : signInPacket;
+        if (hostileTurn && !hostile.empty() && hostile != "refuse-key") {
             if (hostile == "silent") continue;
             if (hostile == "oversize") {
                 const uint32_t head[3] = {kFrameMagic, 0x7FFFFFF0u, pmEncryptCBC};
@@ -399,6 +392,22 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
                 std::this_thread::sleep_for(std::chrono::seconds(5));
                 return;
             }
+        }
+        if (type == rtKeyExchangeInit) {
+            Log("91649");
+            if (hostile == "refuse-key") {
+                Answer(peer, key, type, 9, "Key exchange refused.");
+                continue;
+            }
+            ecdh.FNID = std::stoi(Arg("curve", "415"));
+            ecdh.Initialize();
+            Answer(peer, key, type, 0, std::to_string(ecdh.FNID), ecdh.GetPublicKey());
+        } else if (type == rtKeyExchange) {
+            Log("91650");
+            ecdh.SetPeerKey(GetPacketData(p));
+            Answer(peer, key, type, 0);  // still under the initial key
+            key = TransportKeyFromSecret(ecdh.GetCommonSecret());
+        } else if (type == rtLogin || type == rtWindowsLogin || type == rtWindowsLoginNext) {
             if (type == rtLogin) {
                 const bool ok = (GetPacketData(p) == Arg("user", "alice") && GetPacketData2(p) == password) ||
                                 gDatabases.Knows(GetPacketData(p), GetPacketData2(p));
@@ -414,6 +423,13 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
             } else {
                 std::string out;
                 const bool ok = gss.Established() || gss.Step(GetPacketData(p), out);
+                // --gss-continue: one more round (91667) before the answer.
+                if (ok && Has("gss-continue") && !continued) {
+                    continued = true;
+                    Log("91667");
+                    Answer(peer, key, rtWindowsLoginContinue, 0, {}, out);
+                    continue;
+                }
                 AnswerSignIn(peer, key, type, GetPacketText(p), ok && gss.ClientName() == Arg("gss-user"), signedIn);
             }
         } else if (type == rtAzureLogin) {
@@ -457,6 +473,7 @@ void Discovery(int udp) {
         sockaddr_storage from{};
         socklen_t len = sizeof from;
         const ssize_t n = recvfrom(udp, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len);
+        if (n == 3 && std::memcmp(buf, "HLO", 3) == 0) Log("HLO");
         if (n == 3 && std::memcmp(buf, "HLO", 3) == 0 && answer != "none")
             sendto(udp, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
     }
