@@ -3,7 +3,7 @@
 // agrees the transport key and signs users in, with switches that make it
 // refuse, delay, drop or send garbage. Prints "READY <port>" once it listens.
 //
-//   nv_test_server [--port N] [--cert F --key F] [--discovery JSON|none]
+//   nv_test_server [--port N] [--ipv6] [--cert F --key F] [--discovery JSON|none]
 //                  [--user U --password P] [--code C] [--activate]
 //                  [--no-trust] [--force-change] [--curve NID]
 //                  [--hostile oversize|garbage|stall|undecodable|silent|refuse-key
@@ -495,21 +495,38 @@ int main(int argc, char** argv) {
     signal(SIGUSR1, [](int) { gOffline = true; });
     signal(SIGUSR2, [](int) { gOffline = false; });
     if (Has("transport-key")) SetBuiltinKey("TransportKey", std::string(32, Arg("transport-key")[0]));
-    const int tcp = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // --ipv6: both sockets on ::1 only.
+    const int family = Has("ipv6") ? AF_INET6 : AF_INET;
+    const int tcp = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int one = 1;
     setsockopt(tcp, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(std::stoi(Arg("port", "0"))));
-    if (::bind(tcp, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(tcp, 8) != 0) {
+    const uint16_t wanted = htons(static_cast<uint16_t>(std::stoi(Arg("port", "0"))));
+    sockaddr_storage addr{};
+    socklen_t len = 0;
+    if (family == AF_INET6) {
+        auto* a6 = reinterpret_cast<sockaddr_in6*>(&addr);
+        a6->sin6_family = AF_INET6;
+        a6->sin6_addr = in6addr_loopback;
+        a6->sin6_port = wanted;
+        len = sizeof *a6;
+        setsockopt(tcp, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
+    } else {
+        auto* a4 = reinterpret_cast<sockaddr_in*>(&addr);
+        a4->sin_family = AF_INET;
+        a4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a4->sin_port = wanted;
+        len = sizeof *a4;
+    }
+    if (::bind(tcp, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(tcp, 8) != 0) {
         std::perror("bind");
         return 1;
     }
-    socklen_t len = sizeof addr;
     getsockname(tcp, reinterpret_cast<sockaddr*>(&addr), &len);
-    const int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (::bind(udp, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    const uint16_t port = family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port
+                                             : reinterpret_cast<sockaddr_in*>(&addr)->sin_port;
+    const int udp = ::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (family == AF_INET6) setsockopt(udp, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
+    if (::bind(udp, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
         std::perror("bind udp");
         return 1;
     }
@@ -527,7 +544,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("READY %d\n", ntohs(addr.sin_port));
+    std::printf("READY %d\n", ntohs(port));
     std::fflush(stdout);
     int nextId = 0;
     bool wasOffline = false;

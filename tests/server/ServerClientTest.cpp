@@ -321,6 +321,18 @@ TEST_F(ServerClient, DiscoveryCannotTurnTlsOffAndOldServersAreRefused) {
         EXPECT_EQ(Count(server.Log(), "HLO"), 1u);
     }
     {
+        // A server on IPv6 only: the datagram's second try finds it, and an address with a colon connects over IPv6.
+        TestServer server({"--ipv6", "--discovery", R"({"server_version":"16.0.0","use_ssl":false,"ipv":2})"});
+        ASSERT_GT(server.Port, 0) << "no IPv6 loopback";
+        FakePrompts prompts;
+        auto settings = FastSettings();
+        settings.AllowPlainConnections = true;
+        TServerClient client(settings, Workstation(), &prompts, nullptr);
+        EXPECT_TRUE(client.ConnectToServer("::1", server.Port, "alice", "secret"));
+        EXPECT_EQ(client.Settings().ServerIPV, 2);
+        EXPECT_EQ(Count(server.Log(), "HLO"), 1u);
+    }
+    {
         // No answer: the stored settings hold.
         TestServer server({"--discovery", "none", "--cert", Pki->Good, "--key", Pki->Key});
         FakePrompts prompts;
