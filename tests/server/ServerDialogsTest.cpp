@@ -365,12 +365,14 @@ TEST_F(ServerDialogs, LoginForcesThePasswordChangeAndReconnectsAfterALoss) {
         return c.ConnectToServer(ServerAddress, uint16_t(ServerPort), "alice", "secret");
     };
     session.OfflineMode = true;
+    UseSSL = false;
 
     // The forced change is cancelled: the client ends signed out.
     TDialogScript cancel;
     cancel.Then(Click("frmChangeServerPass", "btnCancel"));
     EXPECT_FALSE(session.LoginToPWDServer(true));
     EXPECT_EQ(dialogs, 1) << "mode 1 without a remembered password asks";
+    EXPECT_TRUE(UseSSL) << "the discovery answer is kept with the options";
     EXPECT_FALSE(session.Client().LoggedOn());
     EXPECT_FALSE(DatabaseManager().ServerConnected());
 
