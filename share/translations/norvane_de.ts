@@ -40,6 +40,10 @@
             <source>Unable to log in to Norvane Enterprise Server.</source>
             <translation>Anmeldung am Norvane Enterprise Server nicht möglich.</translation>
         </message>
+        <message id="TServerPrompts.IDS_WindowsSignInFailed">
+            <source>The Windows sign-in failed.</source>
+            <translation>Die Windows-Anmeldung ist fehlgeschlagen.</translation>
+        </message>
         <message id="TServerPrompts.IDS_7">
             <source>Unexpected disconnection from server.</source>
             <translation>Unerwartete Trennung vom Server.</translation>

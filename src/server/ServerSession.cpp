@@ -28,6 +28,7 @@ const TFormTexts kServerSessionTexts(
     "TServerPrompts",
     {
         {"IDS_2", "Unable to log in to Norvane Enterprise Server."},
+        {"IDS_WindowsSignInFailed", "The Windows sign-in failed."},
         {"IDS_7", "Unexpected disconnection from server."},
         {"IDS_10", "Connection timeout."},
         {"IDS_11", "Operation aborted."},

@@ -295,7 +295,7 @@ void TServerClient::SignIn(const std::string& user, const std::string& password,
     for (int round = 0; FLastServerCmd == rtWindowsLoginContinue && !FLoggedOn; ++round) {
         if (!FServerResult || round >= kMaxWindowsRounds) {
             Disconnect();
-            if (FServerResult && FPrompts) FPrompts->ShowWarning(kTextUnableToLogIn, "Too many sign-in rounds.");
+            if (FServerResult && FPrompts) FPrompts->ShowWarning(kTextUnableToLogIn, kTextWindowsSignInFailed);
             throw EAbort();
         }
         std::string token;
@@ -315,7 +315,7 @@ void TServerClient::NextWindowsToken(std::string& token) {
     Disconnect();
     if (FPrompts && !FAutoReconnecting) {
         const std::string why = FAuthenticator->LastError();
-        FPrompts->ShowWarning(kTextUnableToLogIn, why.empty() ? std::string("The Windows sign-in failed.") : why);
+        FPrompts->ShowWarning(kTextUnableToLogIn, why.empty() ? std::string(kTextWindowsSignInFailed) : why);
     }
     throw EAbort();
 }
