@@ -40,6 +40,10 @@
             <source>Unable to log in to Norvane Enterprise Server.</source>
             <translation>Anmeldung am Norvane Enterprise Server nicht möglich.</translation>
         </message>
+        <message id="TServerPrompts.IDS_WindowsSignInFailed">
+            <source>The Windows sign-in failed.</source>
+            <translation>Die Windows-Anmeldung ist fehlgeschlagen.</translation>
+        </message>
         <message id="TServerPrompts.IDS_7">
             <source>Unexpected disconnection from server.</source>
             <translation>Unerwartete Trennung vom Server.</translation>
@@ -197,6 +201,10 @@
         <message id="TaskDialogCertificate.IDS_Thumbprint">
             <source>Thumbprint: %s</source>
             <translation>Fingerabdruck: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_ErrorCode">
+            <source>Error code: %d</source>
+            <translation>Fehlercode: %d</translation>
         </message>
         <message id="TaskDialogCertificate.IDS_View">
             <source>View Certificate</source>

@@ -40,6 +40,10 @@
             <source>Unable to log in to Norvane Enterprise Server.</source>
             <translation>No se puede iniciar sesión en Norvane Enterprise Server.</translation>
         </message>
+        <message id="TServerPrompts.IDS_WindowsSignInFailed">
+            <source>The Windows sign-in failed.</source>
+            <translation>Error al iniciar sesión con Windows.</translation>
+        </message>
         <message id="TServerPrompts.IDS_7">
             <source>Unexpected disconnection from server.</source>
             <translation>Desconexión inesperada del servidor.</translation>
@@ -197,6 +201,10 @@
         <message id="TaskDialogCertificate.IDS_Thumbprint">
             <source>Thumbprint: %s</source>
             <translation>Huella digital: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_ErrorCode">
+            <source>Error code: %d</source>
+            <translation>Código de error: %d</translation>
         </message>
         <message id="TaskDialogCertificate.IDS_View">
             <source>View Certificate</source>

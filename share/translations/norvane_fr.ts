@@ -40,6 +40,10 @@
             <source>Unable to log in to Norvane Enterprise Server.</source>
             <translation>Impossible de se connecter à Norvane Enterprise Server.</translation>
         </message>
+        <message id="TServerPrompts.IDS_WindowsSignInFailed">
+            <source>The Windows sign-in failed.</source>
+            <translation>La connexion Windows a échoué.</translation>
+        </message>
         <message id="TServerPrompts.IDS_7">
             <source>Unexpected disconnection from server.</source>
             <translation>Déconnexion inattendue du serveur.</translation>
@@ -197,6 +201,10 @@
         <message id="TaskDialogCertificate.IDS_Thumbprint">
             <source>Thumbprint: %s</source>
             <translation>Empreinte : %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_ErrorCode">
+            <source>Error code: %d</source>
+            <translation>Code d'erreur : %d</translation>
         </message>
         <message id="TaskDialogCertificate.IDS_View">
             <source>View Certificate</source>

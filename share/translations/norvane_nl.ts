@@ -40,6 +40,10 @@
             <source>Unable to log in to Norvane Enterprise Server.</source>
             <translation>Kan niet aanmelden bij Norvane Enterprise Server.</translation>
         </message>
+        <message id="TServerPrompts.IDS_WindowsSignInFailed">
+            <source>The Windows sign-in failed.</source>
+            <translation>De Windows-aanmelding is mislukt.</translation>
+        </message>
         <message id="TServerPrompts.IDS_7">
             <source>Unexpected disconnection from server.</source>
             <translation>Onverwacht verbroken verbinding met de server.</translation>
@@ -197,6 +201,10 @@
         <message id="TaskDialogCertificate.IDS_Thumbprint">
             <source>Thumbprint: %s</source>
             <translation>Vingerafdruk: %s</translation>
+        </message>
+        <message id="TaskDialogCertificate.IDS_ErrorCode">
+            <source>Error code: %d</source>
+            <translation>Foutcode: %d</translation>
         </message>
         <message id="TaskDialogCertificate.IDS_View">
             <source>View Certificate</source>

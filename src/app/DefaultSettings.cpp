@@ -83,6 +83,8 @@ const TDefaultKey kDefaultKeys[] = {
     {"GlobalFontName", "GlobalFontName"},
 };
 
+bool g_PlainAllowed = false;
+
 void ReadDefault(const TNVIniFile& ini, const TDefaultKey& k) {
     const TSettingDef* d = FindSettingDef(k.Setting);
     if (!d) return;
@@ -142,11 +144,16 @@ std::string DefaultSettingsFileName() {
     return {};
 }
 
+bool AdminAllowsPlainConnections() {
+    return g_PlainAllowed;
+}
+
 void LoadDefaultSettings() {
     try {
         // A missing file reads as an empty image.
         const std::string fileName = DefaultSettingsFileName();
         const TNVIniFile ini = fileName.empty() ? TNVIniFile() : TNVIniFile(fileName);
+        g_PlainAllowed = (ini.ReadInteger("Options", "SSL", 1) & 0xFF) == 0;
         for (const TDefaultKey& k : kDefaultKeys) ReadDefault(ini, k);
     } catch (const std::exception&) {
         // what was read so far stays set

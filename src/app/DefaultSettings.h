@@ -17,4 +17,8 @@ std::string DefaultSettingsFileName();
 // Stops silently at the first failure.
 void LoadDefaultSettings();
 
+// The defaults file turns TLS off for the enterprise server ("SSL" = 0): only
+// then may the server's discovery answer or the settings choose a plain connection.
+bool AdminAllowsPlainConnections();
+
 }  // namespace nv

@@ -117,6 +117,7 @@ const TFormTexts kQuestionTexts("TaskDialogCertificate", {
                                                              {"IDS_Depth", "Depth: %d"},
                                                              {"IDS_VerifyResult", "Verify result: %d"},
                                                              {"IDS_Thumbprint", "Thumbprint: %s"},
+                                                             {"IDS_ErrorCode", "Error code: %d"},
                                                              {"IDS_View", "View Certificate"},
                                                              {"IDS_Connect", "Connect"},
                                                              {"IDS_Disconnect", "Disconnect"},
@@ -667,7 +668,8 @@ TCertificateAnswer TaskDialogCertificate(const TCertificateQuestion& question, c
                    QStringLiteral("\n\n") + QString::fromStdString(question.Host) + QLatin1Char('\n') +
                    FormatText(kQuestionTexts("IDS_Depth"), {question.Depth}) + QLatin1Char('\n') +
                    FormatText(kQuestionTexts("IDS_VerifyResult"), {question.VerifyResult}) + QLatin1Char('\n') +
-                   FormatText(kQuestionTexts("IDS_Thumbprint"), {QString::fromStdString(question.Thumbprint)});
+                   FormatText(kQuestionTexts("IDS_Thumbprint"), {QString::fromStdString(question.Thumbprint)}) +
+                   QLatin1Char('\n') + FormatText(kQuestionTexts("IDS_ErrorCode"), {question.ErrorCode});
         dlg.VerificationText = kQuestionTexts("IDS_Always");
         if (always) dlg.Flags |= TTaskDialog::tfVerificationFlagChecked;
         if (info) dlg.Buttons.push_back({kQuestionTexts("IDS_View"), mrView});

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "app/AppServices.h"
+#include "app/DefaultSettings.h"
 #include "app/Locations.h"
 #include "app/SettingsKeys.h"
 #include "base/DateTime.h"
@@ -11,6 +12,7 @@
 #include "base/SecureMemory.h"
 #include "gui/DatabaseManagerServices.h"
 #include "gui/MainWindowServices.h"
+#include "gui/ProgressWindow.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "platform_desktop/MachineIdentity.h"
@@ -26,6 +28,7 @@ const TFormTexts kServerSessionTexts(
     "TServerPrompts",
     {
         {"IDS_2", "Unable to log in to Norvane Enterprise Server."},
+        {"IDS_WindowsSignInFailed", "The Windows sign-in failed."},
         {"IDS_7", "Unexpected disconnection from server."},
         {"IDS_10", "Connection timeout."},
         {"IDS_11", "Operation aborted."},
@@ -163,12 +166,17 @@ void TServerPrompts::ProcessMessages() {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+bool TServerPrompts::Cancelled() const {
+    return ProgressCancelled;
+}
+
 // ---------------------------------------------------------------- settings
 
 TServerSettings ServerSettingsFromOptions() {
     TServerSettings s;
     s.SignOnMode = SignOnMode >= 0 && SignOnMode <= 2 ? SignOnMode : 1;
     s.UseSSL = UseSSL;
+    s.AllowPlainConnections = AdminAllowsPlainConnections();
     s.ServerIPV = ServerIPV;
     s.ConnectTimeoutMs = ConnectTimeout < 1000 ? 10000 : ConnectTimeout;
     s.ReconnectAttempts = ReconnectAttempts;
@@ -204,8 +212,18 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
     FClient = std::make_unique<TServerClient>(std::move(settings), std::move(workstation), FPrompts.get(),
                                               &FCertificates);
     FClient->OnConnectionLost = [this] { ConnectionLost(); };
+    FClient->OnServerInfo = [this] {
+        UseSSL = FClient->Settings().UseSSL;
+        ServerIPV = FClient->Settings().ServerIPV;
+    };
     // Every connect, sign-in and disconnect: the poll follows the connection, the window its state.
     FClient->OnStateChanged = [this] {
+        // A sign-out ends the reconnection and the daily refresh with it.
+        if (FClient->SignedOut() && FReconnectTimer) {
+            FReconnectTimer->stop();
+            FAutoSyncTimer->stop();
+            FAttempts = 0;
+        }
         UpdatePolling();
         MainWindow().ServerStateChanged();
     };
@@ -311,8 +329,8 @@ void TServerSession::ConnectionLost() {
 
 void TServerSession::TimerReconnectNVServerTimer() {
     FReconnectTimer->stop();
-    const bool databaseOpen = ServerDatabaseOpen ? ServerDatabaseOpen() : !FClient->Host().empty();
-    if (!databaseOpen || FClient->LoggedOn()) {
+    const bool databaseOpen = ServerDatabaseOpen ? ServerDatabaseOpen() : FRequests->Database().File != nullptr;
+    if (!databaseOpen || FClient->LoggedOn() || FClient->SignedOut()) {
         FAttempts = 0;
         return;
     }

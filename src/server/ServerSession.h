@@ -29,6 +29,7 @@ public:
     void ShowInformation(const std::string& text) override;
     bool ShowConnectionFailure(const std::string& text, const std::string& details) override;
     void ProcessMessages() override;
+    bool Cancelled() const override;
 
     // The engine whose last certificate the question's viewer shows.
     TNVCertChainEngine* Certificates = nullptr;
@@ -68,7 +69,7 @@ public:
     // The offline switch of the server page; a successful sign-in turns it off.
     bool OfflineMode = false;
     // Whether a server database is open (the reconnect timer works only then);
-    // by default whenever the client has signed in before.
+    // by default whenever the requests hold one.
     std::function<bool()> ServerDatabaseOpen;
     // The sign-in dialog (replaceable in tests).
     std::function<bool(TServerClient&)> ShowLoginDialog;
@@ -105,9 +106,9 @@ private:
     std::unique_ptr<TServerClient> FClient;
     std::unique_ptr<TServerRequests> FRequests;
     std::unique_ptr<TServerDatabases> FDatabases;
-    QTimer* FPollTimer;
-    QTimer* FReconnectTimer;
-    QTimer* FAutoSyncTimer;
+    QTimer* FPollTimer = nullptr;
+    QTimer* FReconnectTimer = nullptr;
+    QTimer* FAutoSyncTimer = nullptr;
     int FAttempts = 0;
 };
 

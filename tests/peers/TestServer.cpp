@@ -3,11 +3,12 @@
 // agrees the transport key and signs users in, with switches that make it
 // refuse, delay, drop or send garbage. Prints "READY <port>" once it listens.
 //
-//   nv_test_server [--port N] [--cert F --key F] [--discovery JSON|none]
+//   nv_test_server [--port N] [--ipv6] [--cert F --key F] [--discovery JSON|none]
 //                  [--user U --password P] [--code C] [--activate]
 //                  [--no-trust] [--force-change] [--curve NID]
-//                  [--hostile oversize|garbage|stall|undecodable|silent|refuse-key]
-//                  [--log FILE] [--gss-keytab F]
+//                  [--hostile oversize|garbage|stall|undecodable|silent|refuse-key
+//                   [--hostile-after-sign-in]]
+//                  [--log FILE] [--gss-keytab F [--gss-user U] [--gss-continue]]
 //                  [--azure-key PEM [--azure-audience A] [--azure-answer 91684]]
 //                  and the database switches of TestServerDatabases.h
 //                  [--databases DIR [--db-password P] [--alias NAME=FILE]]
@@ -330,6 +331,7 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
     bool signedIn = false;
     const std::string hostile = Arg("hostile");
     TestGssAcceptor gss(Arg("gss-keytab"));
+    bool continued = false;
     // Sends what waits in the outbox until a frame arrives; false when the connection is to close.
     const auto waitReadable = [&] {
         while (!gOffline) {
@@ -357,19 +359,10 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
             return;
         }
         const uint32_t type = p.dwRequestType;
-        if (type == rtKeyExchangeInit) {
-            if (hostile == "refuse-key") {
-                Answer(peer, key, type, 9, "Key exchange refused.");
-                continue;
-            }
-            ecdh.FNID = std::stoi(Arg("curve", "415"));
-            ecdh.Initialize();
-            Answer(peer, key, type, 0, std::to_string(ecdh.FNID), ecdh.GetPublicKey());
-        } else if (type == rtKeyExchange) {
-            ecdh.SetPeerKey(GetPacketData(p));
-            Answer(peer, key, type, 0);  // still under the initial key
-            key = TransportKeyFromSecret(ecdh.GetCommonSecret());
-        } else if (type == rtLogin || type == rtWindowsLogin || type == rtWindowsLoginNext) {
+        const bool signInPacket = type == rtLogin || type == rtWindowsLogin || type == rtWindowsLoginNext;
+        // --hostile-after-sign-in: the behaviour waits for the first request after the sign-in.
+        const bool hostileTurn = Has("hostile-after-sign-in") ? signedIn && !signInPacket : signInPacket;
+        if (hostileTurn && !hostile.empty() && hostile != "refuse-key") {
             if (hostile == "silent") continue;
             if (hostile == "oversize") {
                 const uint32_t head[3] = {kFrameMagic, 0x7FFFFFF0u, pmEncryptCBC};
@@ -399,6 +392,22 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
                 std::this_thread::sleep_for(std::chrono::seconds(5));
                 return;
             }
+        }
+        if (type == rtKeyExchangeInit) {
+            Log("91649");
+            if (hostile == "refuse-key") {
+                Answer(peer, key, type, 9, "Key exchange refused.");
+                continue;
+            }
+            ecdh.FNID = std::stoi(Arg("curve", "415"));
+            ecdh.Initialize();
+            Answer(peer, key, type, 0, std::to_string(ecdh.FNID), ecdh.GetPublicKey());
+        } else if (type == rtKeyExchange) {
+            Log("91650");
+            ecdh.SetPeerKey(GetPacketData(p));
+            Answer(peer, key, type, 0);  // still under the initial key
+            key = TransportKeyFromSecret(ecdh.GetCommonSecret());
+        } else if (type == rtLogin || type == rtWindowsLogin || type == rtWindowsLoginNext) {
             if (type == rtLogin) {
                 const bool ok = (GetPacketData(p) == Arg("user", "alice") && GetPacketData2(p) == password) ||
                                 gDatabases.Knows(GetPacketData(p), GetPacketData2(p));
@@ -414,6 +423,13 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
             } else {
                 std::string out;
                 const bool ok = gss.Established() || gss.Step(GetPacketData(p), out);
+                // --gss-continue: one more round (91667) before the answer.
+                if (ok && Has("gss-continue") && !continued) {
+                    continued = true;
+                    Log("91667");
+                    Answer(peer, key, rtWindowsLoginContinue, 0, {}, out);
+                    continue;
+                }
                 AnswerSignIn(peer, key, type, GetPacketText(p), ok && gss.ClientName() == Arg("gss-user"), signedIn);
             }
         } else if (type == rtAzureLogin) {
@@ -457,6 +473,7 @@ void Discovery(int udp) {
         sockaddr_storage from{};
         socklen_t len = sizeof from;
         const ssize_t n = recvfrom(udp, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len);
+        if (n == 3 && std::memcmp(buf, "HLO", 3) == 0) Log("HLO");
         if (n == 3 && std::memcmp(buf, "HLO", 3) == 0 && answer != "none")
             sendto(udp, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
     }
@@ -478,21 +495,38 @@ int main(int argc, char** argv) {
     signal(SIGUSR1, [](int) { gOffline = true; });
     signal(SIGUSR2, [](int) { gOffline = false; });
     if (Has("transport-key")) SetBuiltinKey("TransportKey", std::string(32, Arg("transport-key")[0]));
-    const int tcp = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // --ipv6: both sockets on ::1 only.
+    const int family = Has("ipv6") ? AF_INET6 : AF_INET;
+    const int tcp = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int one = 1;
     setsockopt(tcp, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(std::stoi(Arg("port", "0"))));
-    if (::bind(tcp, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(tcp, 8) != 0) {
+    const uint16_t wanted = htons(static_cast<uint16_t>(std::stoi(Arg("port", "0"))));
+    sockaddr_storage addr{};
+    socklen_t len = 0;
+    if (family == AF_INET6) {
+        auto* a6 = reinterpret_cast<sockaddr_in6*>(&addr);
+        a6->sin6_family = AF_INET6;
+        a6->sin6_addr = in6addr_loopback;
+        a6->sin6_port = wanted;
+        len = sizeof *a6;
+        setsockopt(tcp, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
+    } else {
+        auto* a4 = reinterpret_cast<sockaddr_in*>(&addr);
+        a4->sin_family = AF_INET;
+        a4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a4->sin_port = wanted;
+        len = sizeof *a4;
+    }
+    if (::bind(tcp, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(tcp, 8) != 0) {
         std::perror("bind");
         return 1;
     }
-    socklen_t len = sizeof addr;
     getsockname(tcp, reinterpret_cast<sockaddr*>(&addr), &len);
-    const int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (::bind(udp, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    const uint16_t port = family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port
+                                             : reinterpret_cast<sockaddr_in*>(&addr)->sin_port;
+    const int udp = ::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (family == AF_INET6) setsockopt(udp, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
+    if (::bind(udp, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
         std::perror("bind udp");
         return 1;
     }
@@ -510,7 +544,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("READY %d\n", ntohs(addr.sin_port));
+    std::printf("READY %d\n", ntohs(port));
     std::fflush(stdout);
     int nextId = 0;
     bool wasOffline = false;

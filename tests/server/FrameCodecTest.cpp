@@ -281,3 +281,34 @@ TEST(ServerFrameReader, SkipsStrayWordsAndRefusesGarbage) {
         EXPECT_THROW(r.Feed(reinterpret_cast<const uint8_t*>(head.data()), head.size()), Exception) << size;
     }
 }
+
+namespace {
+
+// A stream that keeps only half of each write, like a full disk.
+class TShortStream : public TMemoryStream {
+public:
+    int64_t Write(const void* buffer, int64_t count) override { return TMemoryStream::Write(buffer, count / 2); }
+};
+
+}  // namespace
+
+TEST(ServerPacketData, StreamsInAndOut) {
+    TCSDataPacket p;
+    SetPacketData(p, "payload");
+    TMemoryStream out;
+    SavePacketData(p, out);
+    EXPECT_EQ(out.DataString(), "payload");
+    EXPECT_EQ(out.Position(), 0) << "left at the start for its reader";
+
+    TShortStream full;
+    EXPECT_THROW(SavePacketData(p, full), EAbort);
+    EXPECT_EQ(p.dwResult, 6u);
+    EXPECT_TRUE(GetPacketData(p).empty());
+
+    TCSDataPacket in;
+    SetPacketData(in, "an older and longer data part");
+    TMemoryStream source(std::string_view("fresh data"));
+    source.Seek(4, TSeekOrigin::soBeginning);
+    EXPECT_EQ(LoadPacketData(in, source), 10);
+    EXPECT_EQ(GetPacketData(in), "fresh data") << "the whole stream, wherever it stood";
+}

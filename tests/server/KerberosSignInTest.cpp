@@ -120,3 +120,51 @@ TEST(KerberosSignIn, NegotiateTokensSignTheUserIn) {
         }
     }
 }
+
+TEST(KerberosSignIn, FurtherRoundsAndFailedTokens) {
+    TestRealm realm;
+    ASSERT_TRUE(realm.Ok) << realm.Dir;
+    ASSERT_TRUE(realm.Signed) << realm.Dir;
+    TestPki pki;
+    const std::vector<std::string> env = {"KRB5_CONFIG=" + realm.Conf, "SSL_CERT_FILE=" + pki.CaFile};
+    setenv("SSL_CERT_FILE", pki.CaFile.c_str(), 1);
+    const std::string emptyCache = "FILE:" + realm.Dir + "/none";
+    const struct {
+        const char* name;
+        const char* host;
+        std::string cache;
+        bool ok;
+    } cases[] = {
+        {"a further round (91667)", "localhost", realm.Cache, true},
+        {"no ticket", "localhost", emptyCache, false},
+        {"unknown service principal", "127.0.0.1", realm.Cache, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setenv("KRB5CCNAME", c.cache.c_str(), 1);
+        TestServer server({"--cert", pki.Good, "--key", pki.Key, "--gss-keytab", realm.Keytab, "--gss-user",
+                           "alice@TEST.NORVANE", "--gss-continue"},
+                          env);
+        Prompts prompts;
+        TServerSettings settings;
+        settings.SignOnMode = 0;
+        settings.ResponseTimeoutMs = 3000;
+        TWorkstation w;
+        w.SamUserName = "DESK01\\alice";
+        TServerClient client(settings, w, &prompts, nullptr);
+        EXPECT_EQ(client.ConnectToServer(c.host, server.Port, "", ""), c.ok);
+        const std::string log = server.Log();
+        if (c.ok) {
+            EXPECT_NE(log.find("91667"), std::string::npos) << log;
+            EXPECT_NE(log.find("91666", log.find("91667")), std::string::npos) << "the next token answers the round";
+            EXPECT_TRUE(prompts.Warnings.empty());
+        } else {
+            // The token cannot be made: the sign-in warning with the mechanism's reason, nothing sent.
+            EXPECT_EQ(log.find("91665"), std::string::npos) << log;
+            ASSERT_EQ(prompts.Warnings.size(), 1u);
+            EXPECT_EQ(prompts.Warnings[0].rfind(std::string(kTextUnableToLogIn) + "|", 0), 0u) << prompts.Warnings[0];
+            EXPECT_GT(prompts.Warnings[0].size(), std::string(kTextUnableToLogIn).size() + 1);
+        }
+    }
+    setenv("KRB5CCNAME", realm.Cache.c_str(), 1);
+}

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include <openssl/x509_vfy.h>
+
 #include "ServerPeer.h"
 #include "database/crypto/BuiltinKeys.h"
 #include "server/core/ServerClient.h"
@@ -58,7 +60,15 @@ struct FakePrompts : IServerPrompts {
         Warnings.push_back("failure|" + details);
         return false;
     }
+    bool Cancel = false;  // the progress window's Cancel
+    bool Cancelled() const override { return Cancel; }
 };
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
 
 TWorkstation Workstation() {
     TWorkstation w;
@@ -220,9 +230,10 @@ TEST_F(ServerClient, CertificateProblemsAskAndPinTheAcceptedOne) {
         const char* name;
         std::string cert;
         const char* error;
-    } cases[] = {{"unknown issuer", Pki->SelfSigned, "self-signed certificate"},
-                 {"wrong host", Pki->WrongHost, "hostname mismatch"},
-                 {"expired", Pki->Expired, "certificate has expired"}};
+        int code;
+    } cases[] = {{"unknown issuer", Pki->SelfSigned, "self-signed certificate", X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT},
+                 {"wrong host", Pki->WrongHost, "hostname mismatch", X509_V_ERR_HOSTNAME_MISMATCH},
+                 {"expired", Pki->Expired, "certificate has expired", X509_V_ERR_CERT_HAS_EXPIRED}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestServer server(Tls(c.cert));
@@ -236,6 +247,9 @@ TEST_F(ServerClient, CertificateProblemsAskAndPinTheAcceptedOne) {
         EXPECT_EQ(prompts.CertificateAsked, 1);
         EXPECT_NE(prompts.LastQuestion.ErrorText.find(c.error), std::string::npos) << prompts.LastQuestion.ErrorText;
         EXPECT_EQ(prompts.LastQuestion.Thumbprint.size(), 64u);
+        EXPECT_EQ(prompts.LastQuestion.ErrorCode, c.code);
+        EXPECT_EQ(prompts.LastQuestion.Depth, 0) << "the server's own certificate failed";
+        EXPECT_EQ(prompts.LastQuestion.VerifyResult, 0);
         EXPECT_TRUE(store.Pins().empty());
         EXPECT_EQ(server.Log().find("90113"), std::string::npos) << "nothing was sent past the refusal";
 
@@ -289,6 +303,55 @@ TEST_F(ServerClient, DiscoveryCannotTurnTlsOffAndOldServersAreRefused) {
         EXPECT_NE(prompts.Warnings.back().find("version 16.0.0 or higher"), std::string::npos);
     }
     {
+        // An administrator who allows plain connections lets the answer turn TLS off; it is taken once per server.
+        TestServer server({"--discovery", R"({"server_version":"16.0.0","use_ssl":false,"ipv":1})"});
+        FakePrompts prompts;
+        auto settings = FastSettings();
+        settings.AllowPlainConnections = true;
+        TServerClient client(settings, Workstation(), &prompts, nullptr);
+        int answers = 0;
+        client.OnServerInfo = [&] { ++answers; };
+        EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_FALSE(client.UsesTLS());
+        EXPECT_FALSE(client.Settings().UseSSL);
+        EXPECT_EQ(client.Settings().ServerIPV, 1);
+        client.DisconnectFromServer();
+        EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(Count(server.Log(), "HLO"), 1u);
+    }
+    {
+        // A server on IPv6 only: the datagram's second try finds it, and an address with a colon connects over IPv6.
+        TestServer server({"--ipv6", "--discovery", R"({"server_version":"16.0.0","use_ssl":false,"ipv":2})"});
+        ASSERT_GT(server.Port, 0) << "no IPv6 loopback";
+        FakePrompts prompts;
+        auto settings = FastSettings();
+        settings.AllowPlainConnections = true;
+        TServerClient client(settings, Workstation(), &prompts, nullptr);
+        EXPECT_TRUE(client.ConnectToServer("::1", server.Port, "alice", "secret"));
+        EXPECT_EQ(client.Settings().ServerIPV, 2);
+        EXPECT_EQ(Count(server.Log(), "HLO"), 1u);
+    }
+    {
+        // No answer: the stored settings hold.
+        TestServer server({"--discovery", "none", "--cert", Pki->Good, "--key", Pki->Key});
+        FakePrompts prompts;
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        EXPECT_TRUE(client.UsesTLS());
+    }
+    {
+        TestServer server({"--discovery", R"({"server_version":"16.2.0","min_client_version":"99.1.0"})", "--cert",
+                           Pki->Good, "--key", Pki->Key});
+        FakePrompts prompts;
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+            ASSERT_EQ(prompts.Failures, i + 1) << "a refused server is asked again, not remembered";
+            EXPECT_NE(prompts.Warnings.back().find("update your client to version 99.1.0 or higher"), std::string::npos);
+        }
+    }
+    {
         // A TLS 1.2 server cannot be reached.
         auto args = Tls(Pki->Good);
         args.push_back("--tls12");
@@ -314,7 +377,56 @@ TEST_F(ServerClient, HostileServerIsLeftWithinTheDeadline) {
         EXPECT_LT(took, std::chrono::milliseconds(3000));
         EXPECT_EQ(client.State(), TServerState::Disconnected);
         EXPECT_FALSE(client.LoggedOn());
+        if (std::string(behaviour) == "refuse-key") {
+            EXPECT_EQ(server.Log().find("91650"), std::string::npos) << "no key goes out after a refusal";
+            EXPECT_EQ(prompts.Failures, 0) << "a refused step ends the attempt without the failure dialog";
+        }
     }
+}
+
+TEST_F(ServerClient, HostileBytesAfterSignInEndTheConnection) {
+    for (const char* behaviour : {"oversize", "garbage", "stall", "undecodable", "silent"}) {
+        SCOPED_TRACE(behaviour);
+        auto args = Tls(Pki->Good);
+        args.insert(args.end(), {"--hostile", behaviour, "--hostile-after-sign-in"});
+        TestServer server(args);
+        FakePrompts prompts;
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        int lost = 0;
+        client.OnConnectionLost = [&] { ++lost; };
+        ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        TCSDataPacket request;
+        request.dwRequestType = rtServerFiles;
+        const auto start = std::chrono::steady_clock::now();
+        if (std::string(behaviour) == "silent") {
+            EXPECT_THROW(client.Request(request), Exception);
+            EXPECT_EQ(client.LastServerResponse(), kTextTimeout);
+        } else {
+            EXPECT_FALSE(client.Request(request));
+            EXPECT_EQ(client.LastServerResponse(), kTextDisconnected);
+            EXPECT_EQ(client.State(), TServerState::Disconnected);
+            EXPECT_EQ(lost, 1);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+    }
+}
+
+TEST_F(ServerClient, ProgressCancelEndsTheWaitAtOnce) {
+    auto args = Tls(Pki->Good);
+    args.insert(args.end(), {"--hostile", "silent", "--hostile-after-sign-in"});
+    TestServer server(args);
+    FakePrompts prompts;
+    auto settings = FastSettings();
+    settings.ResponseTimeoutMs = 20000;
+    TServerClient client(settings, Workstation(), &prompts, nullptr);
+    ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+    prompts.Cancel = true;
+    TCSDataPacket request;
+    request.dwRequestType = rtServerFiles;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(client.Request(request));
+    EXPECT_EQ(client.LastServerResponse(), kTextAborted);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
 }
 
 TEST_F(ServerClient, ReconnectTriesTheSetNumberOfTimes) {

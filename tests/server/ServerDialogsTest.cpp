@@ -302,6 +302,7 @@ TEST_F(ServerDialogs, CertificateQuestionAnswers) {
     q.Host = "localhost:25016";
     q.ErrorText = "self-signed certificate";
     q.Thumbprint = std::string(64, 'A');
+    q.ErrorCode = 18;
     TCertificateInfo info;
     info.Subject = "CN=server";
     info.Issuer = "CN=server";
@@ -328,6 +329,7 @@ TEST_F(ServerDialogs, CertificateQuestionAnswers) {
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot verify the peer certificate.")));
         EXPECT_TRUE(text.contains(QStringLiteral("self-signed certificate"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Error code: 18"))) << text.toStdString();
     }
 }
 
@@ -356,18 +358,21 @@ TEST_F(ServerDialogs, LoginForcesThePasswordChangeAndReconnectsAfterALoss) {
     SetMainWindow(&notices);
     TServerSession session(Fast(), Desk(), {});
     SetServerSession(&session);
+    session.ServerDatabaseOpen = [] { return true; };
     int dialogs = 0;
     session.ShowLoginDialog = [&](TServerClient& c) {
         ++dialogs;
         return c.ConnectToServer(ServerAddress, uint16_t(ServerPort), "alice", "secret");
     };
     session.OfflineMode = true;
+    UseSSL = false;
 
     // The forced change is cancelled: the client ends signed out.
     TDialogScript cancel;
     cancel.Then(Click("frmChangeServerPass", "btnCancel"));
     EXPECT_FALSE(session.LoginToPWDServer(true));
     EXPECT_EQ(dialogs, 1) << "mode 1 without a remembered password asks";
+    EXPECT_TRUE(UseSSL) << "the discovery answer is kept with the options";
     EXPECT_FALSE(session.Client().LoggedOn());
     EXPECT_FALSE(DatabaseManager().ServerConnected());
 
@@ -400,6 +405,17 @@ TEST_F(ServerDialogs, LoginForcesThePasswordChangeAndReconnectsAfterALoss) {
     EXPECT_EQ(session.ReconnectAttemptsMade(), 0);
     EXPECT_TRUE(notices.Texts.contains(QStringLiteral("Reconnecting to server. Attempt #2")));
     EXPECT_EQ(notices.Texts.back(), QStringLiteral("Reconnected to server."));
+
+    // Lost again, then signed out: the waiting reconnection ends and the timer stays quiet.
+    again.Stop();
+    for (int i = 0; i < 200 && !session.TimerReconnectNVServer()->isActive(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(session.TimerReconnectNVServer()->isActive());
+    session.Client().DisconnectFromServer();
+    EXPECT_FALSE(session.TimerReconnectNVServer()->isActive());
+    TestServer third({"--port", std::to_string(port), "--cert", Pki->Good, "--key", Pki->Key, "--password", "fresh"});
+    session.TimerReconnectNVServerTimer();
+    EXPECT_FALSE(session.Client().LoggedOn());
+    EXPECT_EQ(session.ReconnectAttemptsMade(), 0);
     SetServerSession(nullptr);
     SetMainWindow(nullptr);
 }

@@ -120,6 +120,7 @@ bool TNVCertChainEngine::VerifyCert(x509_st* cert, stack_st_X509* untrusted, con
     X509_up_ref(cert);
     FCurrent = cert;
     FChainSubjects.clear();
+    FErrorDepth = 0;
     std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), X509_STORE_free);
     std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> ctx(X509_STORE_CTX_new(), X509_STORE_CTX_free);
     bool ok = false;
@@ -135,6 +136,7 @@ bool TNVCertChainEngine::VerifyCert(x509_st* cert, stack_st_X509* untrusted, con
         }
         ok = X509_verify_cert(ctx.get()) == 1;
         chainVerifyResult = X509_STORE_CTX_get_error(ctx.get());
+        FErrorDepth = ok ? 0 : X509_STORE_CTX_get_error_depth(ctx.get());
         if (STACK_OF(X509)* chain = X509_STORE_CTX_get0_chain(ctx.get()))
             for (int i = 0; i < sk_X509_num(chain); ++i)
                 FChainSubjects.push_back(NameText(X509_get_subject_name(sk_X509_value(chain, i))));

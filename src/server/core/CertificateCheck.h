@@ -56,6 +56,8 @@ public:
     bool LastVerified(TCertificateInfo& info) const;
     std::string LastThumbprint() const;
     std::string LastSubject() const;
+    // Where in the chain the last check failed (0: the server's own certificate).
+    int LastErrorDepth() const { return FErrorDepth; }
     TCertificateTrustStore* TrustStore() const { return FTrustStore; }
     // Accepts exactly this certificate for hostPort until the engine goes
     // (the user's "connect this time"), without writing the trust store.
@@ -66,6 +68,7 @@ private:
     std::vector<TPinnedCertificate> FSessionPins;
     x509_st* FCurrent = nullptr;
     std::vector<std::string> FChainSubjects;
+    int FErrorDepth = 0;
 };
 
 std::string CertificateThumbprint(x509_st* cert);

@@ -19,7 +19,7 @@ public:
     bool GetClientContext(std::string& token) override;
     void SetServerContext(const std::string& token) override { FServerToken = token; }
     bool Established() const { return FEstablished; }
-    const std::string& LastError() const { return FLastError; }
+    std::string LastError() const override { return FLastError; }
 
 private:
     std::string FService, FHost, FServerToken, FLastError;

@@ -22,6 +22,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Rounds of further tokens (91667) a Windows sign-in accepts before it gives up.
+constexpr int kMaxWindowsRounds = 8;
+
 bool IsSignInAnswer(uint32_t type) {
     return type == rtLogin || type == rtLoginResult || type == rtWindowsLoginNext || type == rtAzureLogin ||
            type == rtAzureLoginResult;
@@ -135,16 +138,24 @@ bool TServerClient::Attempt(const std::string& server, uint16_t port, const std:
         }
     }
     FConnecting = false;
+    if (FLoggedOn) FSignedOut = false;
     if (OnStateChanged) OnStateChanged();
     return FLoggedOn;
 }
 
 void TServerClient::OpenConnection(const std::string& server, uint16_t port) {
-    if (auto info = QueryServerInfo(server, port, FSettings.DiscoveryTimeoutMs)) {
-        CheckServerVersions(*info, FSettings.ClientVersion);
-        // A server cannot talk the client out of TLS unless an administrator allows it.
-        if (info->UseSSL && (*info->UseSSL || FSettings.AllowPlainConnections)) FSettings.UseSSL = *info->UseSSL;
-        if (info->IPVersion) FSettings.ServerIPV = *info->IPVersion;
+    // One answer per host and port is enough; none is asked again the next time.
+    const std::string hostPort = server + ":" + std::to_string(port);
+    if (FServerInfoChecked != hostPort) {
+        FServerInfoChecked.clear();
+        if (auto info = QueryServerInfo(server, port, FSettings.DiscoveryTimeoutMs)) {
+            CheckServerVersions(*info, FSettings.ClientVersion);
+            // A server cannot talk the client out of TLS unless an administrator allows it.
+            if (info->UseSSL && (*info->UseSSL || FSettings.AllowPlainConnections)) FSettings.UseSSL = *info->UseSSL;
+            if (info->IPVersion && *info->IPVersion >= 0 && *info->IPVersion <= 2) FSettings.ServerIPV = *info->IPVersion;
+            FServerInfoChecked = hostPort;
+            if (OnServerInfo) OnServerInfo();
+        }
     }
     TConnectOptions o;
     o.Host = server;
@@ -181,7 +192,9 @@ bool TServerClient::VerifyPeer(const std::string& server, uint16_t port) {
     TCertificateQuestion q;
     q.Host = hostPort;
     q.ErrorText = CertificateErrorText(result);
-    q.VerifyResult = result;
+    q.Depth = engine.LastErrorDepth();
+    q.VerifyResult = 0;
+    q.ErrorCode = result;
     q.Thumbprint = engine.LastThumbprint();
     q.Subject = engine.LastSubject();
     const TCertificateAnswer answer = FPrompts->AskCertificate(q);
@@ -197,13 +210,16 @@ void TServerClient::AgreeKey() {
     FTransportKey = BuiltinTransportKey();
     FKeyAgreed = false;
     FKeyError = false;
+    // A fresh key pair each attempt: nothing of an earlier (perhaps refused) agreement is reused.
+    FECDH = std::make_unique<TECDH>();
     TCSDataPacket init;
     init.dwRequestType = rtKeyExchangeInit;
     SetPacketText(init, "06");
-    if (!Request(init) || FKeyError) throw EAbort();
+    // A refused first step ends the attempt: no public key goes out.
+    if (!Request(init) || !FServerResult || FKeyError) throw EAbort();
     TCSDataPacket answer;
     answer.dwRequestType = rtKeyExchange;
-    SetPacketData(answer, FECDH.GetPublicKey());
+    SetPacketData(answer, FECDH->GetPublicKey());
     if (!Request(answer) || !FKeyAgreed) throw EAbort();
 }
 
@@ -257,17 +273,13 @@ void TServerClient::SignIn(const std::string& user, const std::string& password,
             FServerLogin = EncryptString(FWorkstation.SamUserName);
             FServerPassword.clear();
             std::string token;
-            if (!FAuthenticator->GetClientContext(token)) throw Exception("The Windows sign-in token could not be made.");
+            NextWindowsToken(token);
             TCSDataPacket first;
             first.dwRequestType = rtWindowsLogin;
             SetPacketData(first, token);
             SetPacketData2(first, FWorkstation.SamUserName);
             if (!Request(first) || !FServerResult) throw EAbort();
-            if (!FAuthenticator->GetClientContext(token)) {
-                Disconnect();
-                if (FPrompts) FPrompts->ShowWarning(kTextUnableToLogIn, "The Windows sign-in failed.");
-                throw EAbort();
-            }
+            NextWindowsToken(token);
             packet.dwRequestType = rtWindowsLoginNext;
             SetPacketData(packet, token);
             break;
@@ -275,9 +287,37 @@ void TServerClient::SignIn(const std::string& user, const std::string& password,
         default:
             throw Exception("Unknown Sign-In Mode");
     }
-    SetPacketText(packet, SignInJson(FWorkstation, code, trust));
+    const std::string json = SignInJson(FWorkstation, code, trust);
+    SetPacketText(packet, json);
     if (!SendDataPacket(packet)) throw EAbort();
     if (!WaitServerResponse(0)) throw EAbort();
+    // The server may want further tokens (91667): each is answered by the next 91666.
+    for (int round = 0; FLastServerCmd == rtWindowsLoginContinue && !FLoggedOn; ++round) {
+        if (!FServerResult || round >= kMaxWindowsRounds) {
+            Disconnect();
+            if (FServerResult && FPrompts) FPrompts->ShowWarning(kTextUnableToLogIn, kTextWindowsSignInFailed);
+            throw EAbort();
+        }
+        std::string token;
+        NextWindowsToken(token);
+        TCSDataPacket next;
+        next.dwRequestType = rtWindowsLoginNext;
+        SetPacketData(next, token);
+        SetPacketText(next, json);
+        if (!SendDataPacket(next)) throw EAbort();
+        if (!WaitServerResponse(0)) throw EAbort();
+    }
+}
+
+void TServerClient::NextWindowsToken(std::string& token) {
+    if (FAuthenticator->GetClientContext(token)) return;
+    // A failed token ends the attempt like a refusal, with the reason the mechanism gives.
+    Disconnect();
+    if (FPrompts && !FAutoReconnecting) {
+        const std::string why = FAuthenticator->LastError();
+        FPrompts->ShowWarning(kTextUnableToLogIn, why.empty() ? std::string(kTextWindowsSignInFailed) : why);
+    }
+    throw EAbort();
 }
 
 // ---------------------------------------------------------------- requests
@@ -327,7 +367,7 @@ bool TServerClient::WaitServerResponse(uint32_t command) {
     } leave{FInWait, outer};
     while (!done()) {
         if (FPrompts) FPrompts->ProcessMessages();
-        if (FAbortConnection) {
+        if (FAbortConnection || (FPrompts && FPrompts->Cancelled())) {
             FLastServerResponse = kTextAborted;
             return false;
         }
@@ -429,12 +469,15 @@ void TServerClient::ProcessDataPacket(TCSDataPacket& packet) {
                     Disconnect();
                     if (FPrompts && !FAutoReconnecting) FPrompts->ShowWarning(kTextUnableToLogIn, GetPacketText(packet));
             }
+        } else if ((type == rtKeyExchangeInit || type == rtKeyExchange) && (FKeyAgreed || !FECDH)) {
+            // Only the agreement under way takes these; a late one must not change the key.
+            nvWarning(lcServer) << "key-exchange packet " << type << " outside the agreement ignored";
         } else if (type == rtKeyExchangeInit) {
             if (packet.dwResult == 0) {
                 try {
-                    FECDH.FNID = StrToIntDef(GetPacketText(packet), 0);
-                    FECDH.Initialize();
-                    FECDH.SetPeerKey(GetPacketData(packet));
+                    FECDH->FNID = StrToIntDef(GetPacketText(packet), 0);
+                    FECDH->Initialize();
+                    FECDH->SetPeerKey(GetPacketData(packet));
                 } catch (const std::exception& e) {
                     FKeyError = true;
                     FServerResult = false;
@@ -444,8 +487,9 @@ void TServerClient::ProcessDataPacket(TCSDataPacket& packet) {
         } else if (type == rtKeyExchange) {
             try {
                 if (packet.dwResult != 0) throw Exception(GetPacketText(packet));
-                FTransportKey = TransportKeyFromSecret(FECDH.GetCommonSecret());
+                FTransportKey = TransportKeyFromSecret(FECDH->GetCommonSecret());
                 FKeyAgreed = true;
+                FECDH.reset();  // the key pair has served
             } catch (const std::exception& e) {
                 FServerResult = false;
                 if (FPrompts) FPrompts->ShowWarning(kTextSharedKeyError, std::string(kTextSharedKeyError) + "\n" + e.what());
@@ -559,6 +603,7 @@ void TServerClient::DoDisconnect() {
 
 void TServerClient::DisconnectFromServer() {
     FAbortConnection = true;
+    FSignedOut = true;
     Disconnect();
     WipeString(FServerPassword);
     FServerPassword.clear();

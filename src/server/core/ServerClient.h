@@ -51,8 +51,9 @@ struct TWorkstation {
 struct TCertificateQuestion {
     std::string Host;  // host:port
     std::string ErrorText;
-    int Depth = 0;
-    int VerifyResult = 0;
+    int Depth = 0;         // where in the chain the check failed (0: the server's own)
+    int VerifyResult = 0;  // the TLS library's verdict: 0, not accepted
+    int ErrorCode = 0;     // the chain check's error
     std::string Thumbprint, Subject;
 };
 
@@ -63,6 +64,8 @@ public:
     // The next client token from the last server token; false on failure.
     virtual bool GetClientContext(std::string& token) = 0;
     virtual void SetServerContext(const std::string& token) = 0;
+    // Why the last GetClientContext failed.
+    virtual std::string LastError() const { return {}; }
 };
 
 // What the user chose for a certificate that failed the check.
@@ -84,6 +87,8 @@ public:
     virtual bool ShowConnectionFailure(const std::string& text, const std::string& details) = 0;
     // Lets the caller's message loop run while a request waits.
     virtual void ProcessMessages() {}
+    // The progress window's Cancel was pressed: a waiting request ends.
+    virtual bool Cancelled() const { return false; }
 };
 
 enum class TServerState { Disconnected, Connecting, Connected, SignedIn };
@@ -113,6 +118,8 @@ public:
     // thread's poll calls it.
     void ProcessIncoming();
     void DisconnectFromServer();
+    // Signed out by DisconnectFromServer and not signed in since: the reconnect timer rests.
+    bool SignedOut() const { return FSignedOut; }
     void AbortConnection() { FAbortConnection = true; }
 
     // Encodes, consumes and writes a packet; false with LastServerResponse on
@@ -176,6 +183,8 @@ public:
     std::function<void(const TCSDataPacket&)> OnPacket;
     // After every connect, disconnect and reconnect.
     std::function<void()> OnStateChanged;
+    // The discovery answer has set Settings().UseSSL and ServerIPV (to be saved with the options).
+    std::function<void()> OnServerInfo;
     // The connection of a signed-in client closed without being asked to.
     std::function<void()> OnConnectionLost;
 
@@ -189,6 +198,8 @@ private:
     bool VerifyPeer(const std::string& server, uint16_t port);
     void AgreeKey();
     void SignIn(const std::string& user, const std::string& password, const std::string& code, bool trust);
+    // The authenticator's next token; a failure is the IDS_2 warning and the silent end.
+    void NextWindowsToken(std::string& token);
     void ProcessDataPacket(TCSDataPacket& packet);
     // One received frame decoded and handled; false when the connection was given up.
     bool TakeFrame(TServerConnection::TWait got, TSecureBytes& frame);
@@ -204,7 +215,7 @@ private:
     IServerPrompts* FPrompts;
     TNVCertChainEngine* FCertificates;
     std::unique_ptr<TServerConnection> FConnection;
-    TECDH FECDH;
+    std::unique_ptr<TECDH> FECDH;  // one per attempt
     std::unique_ptr<INegotiateAuthenticator> FAuthenticator;
     TKey256 FTransportKey{};
     TCSDataPacket FLastPacket;
@@ -213,12 +224,14 @@ private:
     bool FLoggedOn = false, FConnecting = false, FAbortConnection = false, FAutoReconnecting = false;
     bool FWaitingServerResponse = false, FServerResult = false, FServerOffline = false, FUsesTLS = false;
     bool FTrustAllowed = true, FKeyAgreed = false, FKeyError = false, FSendingOffline = false, FInWait = false;
+    bool FSignedOut = false;
     uint32_t FLastServerCmd = 0, FLastServerError = 0;
     std::string FLastServerResponse, FKeyErrorText;
     std::string FServerLogin, FServerPassword, FServerPasswordNew;  // EncryptString texts
     std::string FAzureUserId, FAzureUserPrincipal;                  // EncryptString texts
     std::string FTwoFactorResponse, FLastServerData;
     std::string FServer, FCurrentFileName;
+    std::string FServerInfoChecked;  // host:port whose discovery answer was taken
     uint16_t FPort = 0;
 };
 

@@ -48,5 +48,6 @@ inline constexpr const char* kTextClientTooOld =
 inline constexpr const char* kTextCouldNotConnect = "Could not connect to the Enterprise Server.";      // IDS_54
 inline constexpr const char* kTextSharedKeyError = "Error generating shared key:";                      // IDS_102
 inline constexpr const char* kTextNotConnected = "Not connected to server.";                            // IDS_26
+inline constexpr const char* kTextWindowsSignInFailed = "The Windows sign-in failed.";
 
 }  // namespace nv
