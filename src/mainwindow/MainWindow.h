@@ -1063,7 +1063,11 @@ public:
     // (the journal of an earlier offline copy is posted back), else the
     // local copy offline. False, with the open database kept, on failure.
     bool OpenServerDatabase(TCurFile& file);
-    void PostBackOfflineCopy(TServerSession& session);
+    // The open server database downloaded again; nothing while it is offline.
+    void RefreshServerDatabase();
+    // Posts the journal of record's local copy against server, the database as
+    // just downloaded; true when the server took any of its rows.
+    bool PostBackOfflineCopy(TServerSession& session, const TCurFile& record, TPassFile& server);
     // The status bar's server part: user and connect time, or disconnected.
     QString ServerStatusText() const;
 

@@ -55,6 +55,10 @@ public:
             return false;
         }
     }
+    bool OfflineMode() override { return ServerSession() && ServerSession()->OfflineMode; }
+    void SetOfflineMode(bool offline) override {
+        if (ServerSession()) ServerSession()->OfflineMode = offline;
+    }
     // The download itself comes with the open, which reports its failure.
     bool Download(const std::string& name, std::string& error) override {
         if (!name.empty() && SignedIn()) return true;

@@ -15,6 +15,7 @@
 #include "mainwindow/MainWindow.h"
 #include "server/ServerSession.h"
 #include "server/Sharing.h"
+#include "server/core/ServerDatabases.h"
 
 namespace nv {
 
@@ -92,7 +93,7 @@ void TfrmPassMain::InstallServerRequests() {
             return;
         }
         TServerDatabase db = r.Database();
-        if (db.File != WorkingFile) db = {WorkingFile, ExtractFileName(CurrentFile.LocalFileName), false, nullptr};
+        if (db.File != WorkingFile) db = {WorkingFile, ServerDatabaseName(CurrentFile), false, OfflineRecorder};
         db.Offline = CurrentFile.Offline;
         r.SetDatabase(db);
     };
@@ -103,7 +104,8 @@ void TfrmPassMain::InstallServerRequests() {
     q.EnsureConnected = [&session, sync] {
         sync();
         if (CurrentFile.Offline || session.Client().LoggedOn()) return true;
-        return session.Client().ReconnectToServer();
+        // One attempt behind the guard that keeps it out of another request's wait.
+        return session.Databases().ReconnectToServer();
     };
     q.RenameFolder = [&r, sync](TInfo2Item& folder, const std::string& name) { return sync(), r.RenameFolder(folder, name); };
     q.AddCategory = [&r, sync](const std::string& c) { return sync(), r.AddCategory(c); };

@@ -13,6 +13,7 @@
 #include "database/format/ZipContainer.h"
 #include "database/model/PassFile.h"
 #include "server/core/ServerClient.h"
+#include "server/core/ServerDatabases.h"
 
 namespace nv {
 
@@ -112,7 +113,8 @@ bool TServerSync::UploadDocument(TInfo2Item& item, IServerSyncRequests& requests
 }
 
 bool TServerSync::PostRow(TServerSyncRow& row, IServerSyncRequests& requests) {
-    const std::string fileName = ExtractFileName(FFileInfo.LocalFileName);
+    // The name the server knows, not the copy's file name (which may carry a digest).
+    const std::string fileName = ServerDatabaseName(FFileInfo);
     bool ok = true;
     if (row.Action == oaDelete) return requests.DeleteItems({row.FingerPrint}, DeleteReason, fileName);
     TInfo2Item* local = FLocalFile.FindItem(row.FingerPrint);
