@@ -593,10 +593,11 @@ TEST(ServerSync, AnalysisListsWhatStillMeansAChange) {
     f.Journal.RecordUpdate(*l2);
     f.Journal.RecordDelete("{gone-on-server}");
     TInfo2Item& fresh = DbAddEntry(f.Local.Passwords, "Fresh");
-    f.Journal.RecordInsert(fresh);
+    f.Append(oaCreate, fresh);  // made offline, then changed (a journal of two rows): still an addition
+    f.Append(oaUpdate, fresh);
 
     TServerSync sync(f.Server, f.Local, f.Journal, f.Copy);
-    const auto rows = sync.Analyse();
+    auto rows = sync.Analyse();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].Description, "Fresh");
     EXPECT_EQ(rows[0].Action, oaCreate);
@@ -607,6 +608,14 @@ TEST(ServerSync, AnalysisListsWhatStillMeansAChange) {
     EXPECT_EQ(rows[2].Action, oaUpdate);
     EXPECT_TRUE(rows[2].Checked);
     EXPECT_EQ(f.Journal.OfflineItems.GetItems(3).Status, oiPosted) << "a deletion the server has made already is settled";
+
+    // Posted, each entry's older rows are settled with its newest.
+    DbScriptedRequests requests;
+    for (auto& row : rows) row.Checked = row.Description != "Raced";
+    EXPECT_TRUE(sync.Post(rows, requests));
+    EXPECT_EQ(requests.Sent, (std::vector<std::string>{"update Twice", "create Fresh"}));
+    for (int i : {0, 1, 4, 5}) EXPECT_EQ(f.Journal.OfflineItems.GetItems(i).Status, oiPosted) << i;
+    EXPECT_EQ(f.Journal.OfflineItems.GetItems(2).Status, oiPending) << "the unticked row waits";
 }
 
 TEST(ServerSync, ARowFailsWhenAnyOfItsRequestsFails) {
