@@ -99,6 +99,8 @@ void TfrmPassMain::InstallServerRequests() {
     };
 
     r.BeforePacket = sync;
+    // The reconnect timer works only for an open server database.
+    session.ServerDatabaseOpen = [] { return WorkingFile && CurrentFile.Location == flPWDServer; };
 
     auto& q = ServerRequests;
     q.EnsureConnected = [&session, sync] {

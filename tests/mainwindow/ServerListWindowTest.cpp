@@ -317,11 +317,25 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
 TEST_F(ServerList, MirrorOpensReadOnlyAndTheLockWritesTheSafeCopy) {
     StartServer({"--metadata", R"({"mirror_status":2})", "--alias", "we*ird.pswd=team.pswd"});
     TfrmPassMain& w = OpenWindow();
+    TServerSession& session = ProgramServerSession();
+    EXPECT_FALSE(session.ServerDatabaseOpen()) << "nothing for the reconnect timer to do";
     TCurFile file;
     file.Location = flPWDServer;
+    // A name the server refuses: its reason, in the download's warning.
+    file.DisplayFileName = file.RemoteFileName = "pwds://localhost/missing.pswd";
+    {
+        QString text;
+        TDialogScript script;
+        script.CloseMessage(&text);
+        w.OpenFileObject(file);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to receive the database from server. Error: "))) << text.toStdString();
+        EXPECT_FALSE(WorkingFile);
+    }
     file.DisplayFileName = file.RemoteFileName = "pwds://localhost/we*ird.pswd";
     w.OpenFileObject(file);
     ASSERT_TRUE(WorkingFile);
+    EXPECT_TRUE(session.ServerDatabaseOpen());
     EXPECT_TRUE(CurrentFile.IsReadOnly);
     EXPECT_FALSE(WorkingFile->CanModify || WorkingFile->CanInsert || WorkingFile->CanDelete);
 
