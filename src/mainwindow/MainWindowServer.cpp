@@ -101,6 +101,8 @@ void TfrmPassMain::InstallServerRequests() {
     r.BeforePacket = sync;
     // The reconnect timer works only for an open server database.
     session.ServerDatabaseOpen = [] { return WorkingFile && CurrentFile.Location == flPWDServer; };
+    // The refresh of the local copies leaves the open database's own alone.
+    session.Databases().CurrentFile = []() -> const TCurFile& { return CurrentFile; };
 
     auto& q = ServerRequests;
     q.EnsureConnected = [&session, sync] {

@@ -350,6 +350,44 @@ TEST_F(ServerList, MirrorOpensReadOnlyAndTheLockWritesTheSafeCopy) {
     EXPECT_EQ(copies, (std::set<std::string>{safe}));
 }
 
+// The daily refresh of another database's copy posts the copy's journal
+// silently first, and replaces the copy only then.
+TEST_F(ServerList, DailyRefreshPostsACopysJournalBeforeReplacingIt) {
+    StartServer();
+    TfrmPassMain& w = OpenWindow();
+    TServerSession& session = ProgramServerSession();
+    w.MRUOpenFile("pwds://localhost/notes.pswd");
+    ASSERT_TRUE(WorkingFile);
+    w.ClosePasswordFile();
+    // What an earlier offline session left in the copy.
+    const std::string copy = CopyOf("notes.pswd");
+    {
+        TCurFile info;
+        info.LocalFileName = copy;
+        auto db = session.Databases().OpenOfflineFile(info);
+        TInfo2Item& note = *db->Passwords.Find("Note");
+        note.SetLogin("note-offline");
+        note.SetCDate(Now());
+        SavePassFileToZip(copy, info.Key, *db);
+        TOfflineRecorder journal;
+        journal.InitDB(copy);
+        journal.RecordUpdate(note);
+        journal.SaveToFile(copy);
+    }
+    w.MRUOpenFile(kTeam);
+    ASSERT_TRUE(WorkingFile);
+    session.Databases().SyncFileWithServer("notes.pswd");
+    EXPECT_FALSE(CopyHoldsUnpostedChanges(copy));
+    TCurFile info;
+    info.FileType = ftPSWD;
+    info.GetInfoFromFile(JoinPath(Store, "notes.pswd"));
+    auto stored = LoadPassFileFromFile(JoinPath(Store, "notes.pswd"), info.KeyFromPassword("secret", nullptr));
+    EXPECT_EQ(stored->Passwords.Find("Note")->GetLogin(), "note-offline") << Server->Log();
+    TCurFile copyInfo;
+    copyInfo.LocalFileName = copy;
+    EXPECT_EQ(session.Databases().OpenOfflineFile(copyInfo)->Passwords.Find("Note")->GetLogin(), "note-offline");
+}
+
 // The server page's switch and the client's offline mode are one.
 TEST_F(ServerList, OfflineSwitchIsTheSessionsOfflineMode) {
     TfrmPassMain& w = OpenWindow();
