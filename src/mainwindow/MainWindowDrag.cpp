@@ -246,8 +246,11 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
             ++placed;
         } else if (CanMoveItemTo(*item, *target)) {
             if (server) {
-                if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected() || !ServerRequests.MoveItem ||
-                    !ServerRequests.MoveItem(*item, *target)) {
+                if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected()) {
+                    complete = false;  // its prompt has told why
+                    break;
+                }
+                if (!ServerRequests.MoveItem || !ServerRequests.MoveItem(*item, *target)) {
                     complete = false;
                     refused = true;
                     break;
@@ -318,8 +321,8 @@ void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
             for (TInfo2Item* item : items) {
                 if (!MayLeave(item) || !CanMoveItemTo(*item, *target)) continue;
                 if (server) {
-                    if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected() ||
-                        !ServerRequests.MoveItem || !ServerRequests.MoveItem(*item, *target)) {
+                    if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected()) break;  // its prompt has told why
+                    if (!ServerRequests.MoveItem || !ServerRequests.MoveItem(*item, *target)) {
                         refused = true;
                         break;
                     }

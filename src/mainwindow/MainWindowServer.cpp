@@ -107,9 +107,12 @@ void TfrmPassMain::InstallServerRequests() {
     auto& q = ServerRequests;
     q.EnsureConnected = [&session, sync] {
         sync();
-        if (CurrentFile.Offline || session.Client().LoggedOn()) return true;
+        if (CurrentFile.Location != flPWDServer || CurrentFile.Offline || session.Client().LoggedOn()) return true;
         // One attempt behind the guard that keeps it out of another request's wait.
-        return session.Databases().ReconnectToServer();
+        if (session.Databases().ReconnectToServer()) return true;
+        // The prompt says why; the command ends without a message of its own.
+        session.ShowReconnectPrompt(Tr("TfrmPassMain", "IDS_1a"));
+        return false;
     };
     q.RenameFolder = [&r, sync](TInfo2Item& folder, const std::string& name) { return sync(), r.RenameFolder(folder, name); };
     q.AddCategory = [&r, sync](const std::string& c) { return sync(), r.AddCategory(c); };

@@ -5,6 +5,7 @@
 // the settings do not keep; the window's caption and status panel follow
 // its state; entries another user adds reach the folder tree.
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -386,6 +387,30 @@ TEST_F(ServerList, DailyRefreshPostsACopysJournalBeforeReplacingIt) {
     TCurFile copyInfo;
     copyInfo.LocalFileName = copy;
     EXPECT_EQ(session.Databases().OpenOfflineFile(copyInfo)->Passwords.Find("Note")->GetLogin(), "note-offline");
+}
+
+// A change while the connection is lost: one reconnection attempt, then the
+// prompt that offers another, and the change ends.
+TEST_F(ServerList, LostConnectionEndsAChangeWithTheReconnectPrompt) {
+    StartServer();
+    TfrmPassMain& w = OpenWindow();
+    w.MRUOpenFile(kTeam);
+    ASSERT_TRUE(WorkingFile);
+    Server->Stop();
+    ASSERT_TRUE(WaitFor([] { return !ProgramServerSession().Client().HasConnection(); }));
+    QString title;
+    TDialogScript script;
+    script.Then([&title](QWidget* box) {
+        if (!box->findChild<QPushButton*>() || box->windowTitle().isEmpty()) return false;
+        title = box->windowTitle();
+        for (QLabel* label : box->findChildren<QLabel*>()) title += u'|' + label->text();
+        return Click(QStringLiteral("Cancel"))(box);
+    });
+    EXPECT_FALSE(w.ServerRequests.EnsureConnected());
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(title.contains(QStringLiteral("Error locking the item."))) << title.toStdString();
+    EXPECT_TRUE(title.contains(QStringLiteral("Not connected to server."))) << title.toStdString();
+    EXPECT_TRUE(ProgramServerSession().Databases().AutoReconnecting() == false);
 }
 
 // The server page's switch and the client's offline mode are one.
