@@ -411,6 +411,7 @@ void TfrmDatabaseManager::BuildPages() {
             chkOffline = NewNamed<QCheckBox>(sheet, "chkOffline");
             chkOffline->setLayoutDirection(Qt::RightToLeft);  // the caption before the switch
             connect(chkOffline, &QCheckBox::toggled, this, [this] {
+                ManagerServer().SetOfflineMode(chkOffline->isChecked());
                 UpdateLocationCaption();
                 PopulateServerFiles();
             });
@@ -786,7 +787,11 @@ void TfrmDatabaseManager::showEvent(QShowEvent* event) {
         FNavButtons[static_cast<size_t>(i)]->setVisible(visible);
         if (i == ActivePage() && !visible) activeHidden = true;
     }
-    if (ServerOffline) chkOffline->setChecked(true);
+    // On after an unreachable server or the failure dialog's "Offline Mode", off after a sign-in.
+    if (ServerOffline || ManagerServer().OfflineMode())
+        chkOffline->setChecked(true);
+    else if (ManagerServer().SignedIn())
+        chkOffline->setChecked(false);
     // Typing names the file to open.
     edtFile->setFocus();
     FUpdateTimer.start();

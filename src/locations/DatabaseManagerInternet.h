@@ -105,6 +105,9 @@ public:
     // Asks the server for its data again without waiting (the answer
     // rebuilds the server list); false when nothing was sent.
     virtual bool RefreshServerFiles() { return false; }
+    // The client's offline switch, which the server page's check box shows and sets.
+    virtual bool OfflineMode() { return false; }
+    virtual void SetOfflineMode(bool offline) { (void)offline; }
     // Receives the database into stream; false with the server's reason.
     virtual bool Download(const std::string& name, TMemoryStream& stream, std::string& error) {
         (void)name, (void)stream;

@@ -61,7 +61,9 @@ class TEntryListModel;
 class TIconList;
 class TOfflineRecorder;
 class TPswField;
+class TMemoryStream;
 class TServerSession;
+struct TServerMetadata;
 class TTaskDialog;
 
 // The application's title.
@@ -1063,7 +1065,11 @@ public:
     // (the journal of an earlier offline copy is posted back), else the
     // local copy offline. False, with the open database kept, on failure.
     bool OpenServerDatabase(TCurFile& file);
-    void PostBackOfflineCopy(TServerSession& session);
+    // The open server database downloaded again; nothing while it is offline.
+    void RefreshServerDatabase();
+    // Posts the journal of record's local copy against server, the database as
+    // just downloaded; true when the server took any of its rows.
+    bool PostBackOfflineCopy(TServerSession& session, const TCurFile& record, TPassFile& server);
     // The status bar's server part: user and connect time, or disconnected.
     QString ServerStatusText() const;
 
@@ -1652,5 +1658,9 @@ void LogProgramEvent(const QString& line);
 // and an event log, the save logs "save-written" and waits that long at the
 // same point.
 void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook);
+
+// The database the Database Manager's server page received for name, with its
+// metadata, handed over once; false when it holds none for that name.
+bool TakeManagerServerDownload(const std::string& name, TMemoryStream& stream, TServerMetadata& metadata);
 
 }  // namespace nv

@@ -4,6 +4,7 @@
 
 #include "app/AzureSignIn.h"
 #include "base/FilePaths.h"
+#include "base/StrUtils.h"
 #include "database/model/PassFile.h"
 #include "entries/ImagesEditor.h"
 #include "gui/TaskDialog.h"
@@ -20,12 +21,20 @@
 #include "base/Log.h"
 #include "server/ServerDialogs.h"
 #include "server/ServerSession.h"
+#include "server/core/ServerData.h"
 #include "server/core/ServerProtocol.h"
 #include "server/core/ServerRequests.h"
 
 namespace nv {
 
 namespace {
+
+// The metadata of the database the server page received last, for the open
+// that takes its stream over.
+struct {
+    std::string Name;
+    TServerMetadata Metadata;
+} g_ManagerDownload;
 
 // The server page over the program's session.
 class TSessionManagerServer : public IManagerServer {
@@ -61,6 +70,10 @@ public:
             return false;
         }
     }
+    bool OfflineMode() override { return ServerSession() && ServerSession()->OfflineMode; }
+    void SetOfflineMode(bool offline) override {
+        if (ServerSession()) ServerSession()->OfflineMode = offline;
+    }
     // Request 90115; a refusal in the words of the active language.
     bool Download(const std::string& name, TMemoryStream& stream, std::string& error) override {
         TServerSession* session = ServerSession();
@@ -73,7 +86,11 @@ public:
             error = TranslatedServerText(kTextServerBusy).toStdString();
             return false;
         }
-        if (session->Databases().Download(name, stream)) return true;
+        g_ManagerDownload = {};
+        if (session->Databases().Download(name, stream, &g_ManagerDownload.Metadata)) {
+            g_ManagerDownload.Name = name;
+            return true;
+        }
         const std::string text = session->Requests().LastServerResponse();
         error = TranslatedServerText(text.empty() ? std::string(kTextNotConnected) : text).toStdString();
         return false;
@@ -141,6 +158,14 @@ void TfrmPassMain::InstallDatabaseManager() {
         return DownloadInternetFile(file.RemoteFileName, file.LocalFileName, error, false, readOnly);
     };
     acInternetServers->setEnabled(true);
+}
+
+bool TakeManagerServerDownload(const std::string& name, TMemoryStream& stream, TServerMetadata& metadata) {
+    if (!SameText(name, g_ManagerDownload.Name)) return false;
+    if (!DatabaseManagerForm().TakeServerStream(name, stream)) return false;
+    metadata = g_ManagerDownload.Metadata;
+    g_ManagerDownload = {};
+    return true;
 }
 
 }  // namespace nv

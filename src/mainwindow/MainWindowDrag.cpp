@@ -19,13 +19,21 @@
 #include "gui/Storage.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/MainWindow.h"
+#include "gui/TaskDialog.h"
 #include "mainwindow/MainWindowShared.h"
+#include "mainwindow/ServerRequestCalls.h"
 
 namespace nv {
 
 namespace {
 
 using namespace mainwindow_shared;
+
+// A move the server refused, or one that cannot be made offline, says why.
+void ShowMoveRefusal(const TfrmPassMain& w) {
+    const QString text = ServerAnswer(w);
+    if (!text.isEmpty()) MessageDlg(text, QMessageBox::Warning);
+}
 
 const char* const kDragFormat = "application/x-norvane-entries";
 
@@ -220,7 +228,7 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
     TInfo2Item* under = FEntryModel->Item(row);
     const std::vector<TInfo2Item*> items = FDraggedItems;
     if (server) setEnabled(false);
-    bool complete = true;
+    bool complete = true, refused = false;
     int placed = 0;
     for (TInfo2Item* item : items) {
         if (!MayLeave(item) || !item->CanDelete()) continue;
@@ -238,9 +246,13 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
             ++placed;
         } else if (CanMoveItemTo(*item, *target)) {
             if (server) {
-                if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected() || !ServerRequests.MoveItem ||
-                    !ServerRequests.MoveItem(*item, *target)) {
+                if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected()) {
+                    complete = false;  // its prompt has told why
+                    break;
+                }
+                if (!ServerRequests.MoveItem || !ServerRequests.MoveItem(*item, *target)) {
                     complete = false;
+                    refused = true;
                     break;
                 }
             } else if (target != &WorkingFile->TrashCan) {
@@ -253,6 +265,7 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
     setEnabled(true);
     BuildTree();
     PostMessage(WM_REFRESH_STATE);
+    if (refused) ShowMoveRefusal(*this);
 }
 
 bool TfrmPassMain::vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& effect) {
@@ -304,12 +317,15 @@ void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
                 return;
             }
             if (server) setEnabled(false);
+            bool refused = false;
             for (TInfo2Item* item : items) {
                 if (!MayLeave(item) || !CanMoveItemTo(*item, *target)) continue;
                 if (server) {
-                    if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected() ||
-                        !ServerRequests.MoveItem || !ServerRequests.MoveItem(*item, *target))
+                    if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected()) break;  // its prompt has told why
+                    if (!ServerRequests.MoveItem || !ServerRequests.MoveItem(*item, *target)) {
+                        refused = true;
                         break;
+                    }
                 } else {
                     item->ID = MakeUniqueName(*target, item->ID);
                 }
@@ -323,6 +339,7 @@ void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
                 SelectFolderNode(shown);
                 ShowFolderView(shown);
             }
+            if (refused) ShowMoveRefusal(*this);
             break;
         }
         case vkRecycleBin:

@@ -579,7 +579,7 @@ void TfrmPassMain::acRegeneratePasswordExecute() {
         return;
     const bool server = IsServer();
     QString failure;
-    if (server && !AskServer(ServerRequests.EnsureConnected)) failure = ServerAnswer(*this);
+    if (server && !AskServer(ServerRequests.EnsureConnected)) return;  // its prompt has told why
     for (TInfo2Item* item : items) {
         if (!failure.isEmpty()) break;
         if (!item->CanModify() || item->IsGroup()) continue;

@@ -178,9 +178,9 @@ void TfrmPassMain::acDeleteGroupExecute() {
     if (!Allowed(folder, kRead | kDelete, kRead | kDelete)) return;
     ClearCutCopyMarks();
     if (server) {
+        if (!AskServer(ServerRequests.EnsureConnected)) return;  // its prompt has told why
         setEnabled(false);
-        const bool ok = AskServer(ServerRequests.EnsureConnected) &&
-                        AskServer(ServerRequests.DeleteItems, std::vector<std::string>{folder->FingerPrint()}, reason);
+        const bool ok = AskServer(ServerRequests.DeleteItems, std::vector<std::string>{folder->FingerPrint()}, reason);
         setEnabled(true);
         if (!ok) {
             ShowServerDeleteFailure();

@@ -18,6 +18,7 @@
 #include "gui/Texts.h"
 #include "gui/WarningStorage.h"
 #include "mainwindow/MainWindow.h"
+#include "server/core/ServerDatabases.h"
 #include "platform_desktop/InputService.h"
 
 namespace nv {
@@ -46,10 +47,13 @@ void TfrmPassMain::acLockExecute() {
     FWasLocked = true;
     if (WorkingFile) {
         const bool server = CurrentFile.Location == flPWDServer;
-        if ((server && StoreServerFile) || (!server && Modified())) {
+        // A server database's copy is the one it was opened with; online, a copy
+        // whose offline changes were not posted keeps them.
+        const bool keepCopy = server && !CurrentFile.Offline && CopyHoldsUnpostedChanges(CurrentFile.LocalFileName);
+        if ((server && StoreServerFile && !keepCopy) || (!server && Modified())) {
             // A failed save has told the user why; the lock stops, so that nothing unsaved is lost.
-            const std::string local = GetLocalCachePath(CurrentFile.DisplayFileName);
-            if (!(SaveDatabase && SaveDatabase(local, CurrentFile, WorkingFile))) {
+            const std::string local = server ? CurrentFile.LocalFileName : GetLocalCachePath(CurrentFile.DisplayFileName);
+            if (local.empty() || !(SaveDatabase && SaveDatabase(local, CurrentFile, WorkingFile))) {
                 LogProgramEvent(QStringLiteral("lock-refused"));
                 return;
             }

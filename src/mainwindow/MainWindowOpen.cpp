@@ -485,7 +485,9 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, st
         if (passFile) ClearUI();
         passFile = db.release();
         passFile->ApplyAccessRights();
-        if (IsReadOnlyFile(fileInfo.DisplayFileName) || (fileInfo.Location == flInternet && fileInfo.IsReadOnly)) {
+        // A read-only web address or server mirror.
+        const bool remoteReadOnly = (fileInfo.Location == flInternet || fileInfo.Location == flPWDServer) && fileInfo.IsReadOnly;
+        if (IsReadOnlyFile(fileInfo.DisplayFileName) || remoteReadOnly) {
             fileInfo.IsReadOnly = true;
             passFile->CanModify = passFile->CanDelete = passFile->CanInsert = false;
         }
@@ -774,6 +776,10 @@ void TfrmPassMain::acRefreshExecute() {
         TfrmPassMain* Window;
         ~TEnableAtEnd() { Window->setEnabled(true); }
     } enable{this};
+    if (CurrentFile.Location == flPWDServer) {
+        RefreshServerDatabase();
+        return;
+    }
     if (CurrentFile.Location != flLocal && CurrentFile.Location != flUSB) {
         ShowNotAvailable(CurrentFile.Location);
         return;

@@ -15,6 +15,7 @@
 #include "mainwindow/MainWindow.h"
 #include "server/ServerSession.h"
 #include "server/Sharing.h"
+#include "server/core/ServerDatabases.h"
 
 namespace nv {
 
@@ -92,18 +93,26 @@ void TfrmPassMain::InstallServerRequests() {
             return;
         }
         TServerDatabase db = r.Database();
-        if (db.File != WorkingFile) db = {WorkingFile, ExtractFileName(CurrentFile.LocalFileName), false, nullptr};
+        if (db.File != WorkingFile) db = {WorkingFile, ServerDatabaseName(CurrentFile), false, OfflineRecorder};
         db.Offline = CurrentFile.Offline;
         r.SetDatabase(db);
     };
 
     r.BeforePacket = sync;
+    // The reconnect timer works only for an open server database.
+    session.ServerDatabaseOpen = [] { return WorkingFile && CurrentFile.Location == flPWDServer; };
+    // The refresh of the local copies leaves the open database's own alone.
+    session.Databases().CurrentFile = []() -> const TCurFile& { return CurrentFile; };
 
     auto& q = ServerRequests;
     q.EnsureConnected = [&session, sync] {
         sync();
-        if (CurrentFile.Offline || session.Client().LoggedOn()) return true;
-        return session.Client().ReconnectToServer();
+        if (CurrentFile.Location != flPWDServer || CurrentFile.Offline || session.Client().LoggedOn()) return true;
+        // One attempt behind the guard that keeps it out of another request's wait.
+        if (session.Databases().ReconnectToServer()) return true;
+        // The prompt says why; the command ends without a message of its own.
+        session.ShowReconnectPrompt(Tr("TfrmPassMain", "IDS_1a"));
+        return false;
     };
     q.RenameFolder = [&r, sync](TInfo2Item& folder, const std::string& name) { return sync(), r.RenameFolder(folder, name); };
     q.AddCategory = [&r, sync](const std::string& c) { return sync(), r.AddCategory(c); };

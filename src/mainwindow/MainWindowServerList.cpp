@@ -30,6 +30,7 @@
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/MainWindow.h"
 #include "server/ServerSession.h"
+#include "server/core/ServerDatabases.h"
 
 namespace nv {
 
@@ -60,14 +61,7 @@ bool CopyNotKept(const TCurFile& file) {
 
 // Offline changes not yet posted to the server live only in the copy's journal.
 bool HoldsUnpostedChanges(const TCurFile& file) {
-    if (file.Location != flPWDServer) return false;
-    try {
-        TOfflineRecorder journal;
-        journal.InitDB(file.LocalFileName);
-        return journal.MustPostToServer();
-    } catch (const std::exception&) {
-        return false;  // no journal to lose
-    }
+    return file.Location == flPWDServer && CopyHoldsUnpostedChanges(file.LocalFileName);
 }
 
 void DeleteLocalCopy(const std::string& local) {

@@ -13,6 +13,7 @@
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "database/format/OfflineJournal.h"
+#include "database/format/ZipContainer.h"
 #include "database/model/IconItems.h"
 #include "database/model/PassFile.h"
 #include "gui/EntryTexts.h"
@@ -23,6 +24,9 @@
 #include "server/ServerSession.h"
 #include "server/ServerSyncDialog.h"
 #include "server/core/ClientSyncRequests.h"
+#include "server/core/ServerData.h"
+#include "server/core/ServerDatabases.h"
+#include "server/core/ServerProtocol.h"
 #include "server/core/ServerRequests.h"
 
 namespace nv {
@@ -34,15 +38,37 @@ const TFormTexts kServerTexts("TfrmPassMain", {
     {"IDS_Disconnected", " - Disconnected"},
 });
 
-// "pwds://host/name": the database's name on the server.
-std::string ServerNameOf(const TCurFile& file) {
-    for (const std::string* text : {&file.RemoteFileName, &file.DisplayFileName}) {
-        if (!IsServerPath(*text)) continue;
-        const std::string rest = text->substr(FindText(*text, "pwds://") + 7);
-        const size_t slash = rest.find('/');
-        if (slash != std::string::npos && slash + 1 < rest.size()) return rest.substr(slash + 1);
+// The server database being opened again in place: its release does not
+// tell the server that it is closed.
+std::string g_ReopeningServerName;
+
+// The number of journal rows the server has taken.
+int PostedRows(const TOfflineRecorder& journal) {
+    int n = 0;
+    for (int i = 0; i < journal.OfflineItems.Count(); ++i)
+        if (journal.OfflineItems.GetItems(i).Status == oiPosted) ++n;
+    return n;
+}
+
+// Downloads and decrypts the server database; the server's metadata decides
+// whether it opens read-only. A failure has been shown.
+std::unique_ptr<TPassFile> DownloadServerDatabase(TServerSession& session, const std::string& name, TCurFile& record,
+                                                  bool takeManagerDownload = false) {
+    TMemoryStream stream;
+    TServerMetadata metadata;
+    // The Database Manager may have received it already under its wait screen.
+    const bool taken = takeManagerDownload && TakeManagerServerDownload(name, stream, metadata);
+    if (!taken && !session.Databases().Download(name, stream, &metadata)) {
+        TServerClient& client = session.Client();
+        std::string error = TServerRequests::ResultText(client.LastServerError(), client.LastServerResponse());
+        if (error.empty()) error = client.Busy() ? kTextServerBusy : kTextNotConnected;
+        MessageDlg(FormatText(Tr("TfrmOpenPasswordFile", "IDS_5"), {TranslatedServerText(error)}), QMessageBox::Warning);
+        return nullptr;
     }
-    return file.RemoteFileName.empty() ? ExtractFileName(file.LocalFileName) : file.RemoteFileName;
+    std::unique_ptr<TPassFile> db = session.Databases().OpenOnlineFile(record, stream);
+    record.FileType = ftPSWE;
+    record.IsReadOnly = metadata.ReadOnly.value_or(false);
+    return db;
 }
 
 }  // namespace
@@ -63,7 +89,7 @@ QString TfrmPassMain::ServerStatusText() const {
 
 bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
     TServerSession& session = ServerSession() ? *ServerSession() : ProgramServerSession();
-    const std::string name = ServerNameOf(file);
+    const std::string name = ServerDatabaseName(file);
     TServerDatabases& databases = session.Databases();
     databases.SetDatabaseFolder(ExpandPathFromExe(Passwords.empty() ? DefaultDatabaseFolder : Passwords));
     const std::string local = databases.LocalCopyPath(name);
@@ -78,13 +104,14 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
         if (!record.Offline && !session.Client().LoggedOn() && !session.LoginToPWDServer(true))
             record.Offline = session.OfflineMode || session.Client().ServerOffline();
         if (!record.Offline) {
-            TMemoryStream stream;
-            if (!databases.Download(name, stream)) {
-                MessageDlg(QString::fromStdString(session.Requests().LastServerResponse()), QMessageBox::Warning);
-                return false;
+            db = DownloadServerDatabase(session, name, record, true);
+            if (!db) return false;
+            // Offline changes go to the server before the window shows the
+            // database; what the server made of them comes down again.
+            if (PostBackOfflineCopy(session, record, *db)) {
+                db = DownloadServerDatabase(session, name, record);
+                if (!db) return false;
             }
-            db = databases.OpenOnlineFile(record, stream);
-            record.FileType = ftPSWE;
         } else {
             try {
                 db = databases.OpenOfflineFile(record);
@@ -111,40 +138,63 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
     OfflineRecorder = journal.release();
     session.Requests().SetDatabase({WorkingFile, name, CurrentFile.Offline, OfflineRecorder});
     FServerConnectTime = Now();
-    HoldRemoteDatabase([this, &session] {
+    HoldRemoteDatabase([this, &session, name] {
         TServerRequests& r = session.Requests();
         const bool offline = CurrentFile.Offline;
-        if (!offline && session.Client().LoggedOn()) r.CloseFile();
+        if (!offline && session.Client().LoggedOn() && !SameText(name, g_ReopeningServerName)) r.CloseFile();
         r.ClearDatabase();
+        // Offline changes live in the copy and its journal, whatever the
+        // settings say about keeping copies: the post-back needs both.
+        if (offline && WorkingFile && Modified()) {
+            try {
+                SavePassFileToZip(CurrentFile.LocalFileName, CurrentFile.Key, *WorkingFile);
+                SetModified(false);
+            } catch (const std::exception&) {
+                LogCurrentException(lcGui, "offline copy not saved");
+            }
+        }
         if (OfflineRecorder && OfflineRecorder->Modified()) OfflineRecorder->Save();
         delete OfflineRecorder;
         OfflineRecorder = nullptr;
     });
-    if (!CurrentFile.Offline) {
-        PostBackOfflineCopy(session);
-        // The local copy that opens when the server cannot be reached.
-        if (StoreServerFile && SaveDatabase) SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile);
-    }
+    // The local copy that opens when the server cannot be reached; a copy
+    // whose offline changes were not posted keeps them.
+    if (!CurrentFile.Offline && StoreServerFile && SaveDatabase && !CopyHoldsUnpostedChanges(CurrentFile.LocalFileName))
+        SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile);
     FillServerFiles();
     return true;
 }
 
-void TfrmPassMain::PostBackOfflineCopy(TServerSession& session) {
-    const std::string local = CurrentFile.LocalFileName;
-    if (!WorkingFile || !FileExists(local)) return;
+void TfrmPassMain::RefreshServerDatabase() {
+    if (!WorkingFile || CurrentFile.Location != flPWDServer || CurrentFile.Offline) return;
+    TCurFile file = CurrentFile;
+    g_ReopeningServerName = ServerDatabaseName(file);
+    struct TClearAtEnd {
+        ~TClearAtEnd() { g_ReopeningServerName.clear(); }
+    } clear;
+    OpenServerDatabase(file);
+}
+
+bool TfrmPassMain::PostBackOfflineCopy(TServerSession& session, const TCurFile& record, TPassFile& server) {
+    const std::string& local = record.LocalFileName;
+    if (!FileExists(local)) return false;
     try {
         TOfflineRecorder journal;
         journal.InitDB(local);
-        if (!journal.MustPostToServer()) return;
-        TCurFile copy = CurrentFile;
+        if (!journal.MustPostToServer()) return false;
+        TCurFile copy = record;
         copy.FileType = ftPSWE;
         copy.GetInfoFromFile(local);
-        copy.Key = CurrentFile.Key;
+        copy.Key = record.Key;
+        copy.RemoteFileName = ServerDatabaseName(record);
+        const int before = PostedRows(journal);
         TClientSyncRequests requests(session.Requests());
-        ShowServerSync(*WorkingFile, copy, journal, requests, false);
+        ShowServerSync(server, copy, journal, requests, false);
         if (journal.Modified()) journal.SaveToFile(local);
+        return PostedRows(journal) > before;
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "offline journal not posted");
+        return false;
     }
 }
 

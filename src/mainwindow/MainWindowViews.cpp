@@ -564,6 +564,8 @@ bool TfrmPassMain::vtFoldersNewText(const QModelIndex& node, const QString& NewT
         if (!ServerRequests.RenameFolder || !ServerRequests.RenameFolder(*folder, text)) return false;
     }
     folder->ID = text;
+    // Offline, the post-back tells a change by its time.
+    if (changed && CurrentFile.Location == flPWDServer && CurrentFile.Offline) folder->SetCDate(Now());
     // The server's answer may have rebuilt the tree: the node is looked up again.
     const QModelIndex renamed = CurrentFile.Location == flPWDServer ? FindFolderNode(&folder->SubItems) : node;
     if (renamed.isValid()) SetViewCaption(renamed);

@@ -17,6 +17,8 @@
 #include "gui/Texts.h"
 #include "platform_desktop/MachineIdentity.h"
 #include "server/ServerDialogs.h"
+#include "server/ServerSyncDialog.h"
+#include "server/core/ClientSyncRequests.h"
 #include "server/core/ServerProtocol.h"
 
 namespace nv {
@@ -240,9 +242,20 @@ TServerSession::TServerSession(TServerSettings settings, TWorkstation workstatio
     FDatabases->LastSyncDay = [] { return static_cast<int>(AutoSyncServerFilesLastCheck); };
     FDatabases->SetLastSyncDay = [](int day) { AutoSyncServerFilesLastCheck = day; };
     FDatabases->OnStateChanged = [] { MainWindow().ServerStateChanged(); };
+    // The daily refresh posts a copy's journal before it replaces the copy.
+    FDatabases->PostSilently = [this](TPassFile& server, TOfflineRecorder& journal, const TCurFile& copy) {
+        TClientSyncRequests requests(*FRequests);
+        return ShowServerSync(server, copy, journal, requests, true) == 1 && !journal.MustPostToServer();
+    };
+    // The server list's names: from the server data, else from the list of allowed files.
     ServerFileNames = [this] {
         std::vector<std::string> names;
         for (const TNVServerFile& f : FRequests->ServerData().ServerFiles) names.push_back(f.Name);
+        if (!names.empty()) return names;
+        for (const std::string& line : FRequests->AllowedFiles()) {
+            const std::string name = line.substr(0, line.find('='));
+            if (!name.empty()) names.push_back(name);
+        }
         return names;
     };
     FAutoSyncTimer = new QTimer(this);

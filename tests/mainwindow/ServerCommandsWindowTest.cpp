@@ -747,3 +747,27 @@ TEST_F(ServerCommands, SealIsBrokenOnlyAfterTheServerApproved) {
     EXPECT_EQ(seal.SealStatus, uint32_t(ssBroken));
     EXPECT_EQ(sealed.GetSealStatus(), ssNone);
 }
+
+// Another user deletes the entry an open editor works on: the entry stays
+// until the editor has closed, and goes then.
+TEST_F(ServerCommands, ARemovalWaitsForTheOpenEditorOfItsEntry) {
+    TfrmPassMain& w = OpenOnServer("team.pswd");
+    ASSERT_TRUE(WorkingFile && Bob.Db);
+    Show(w, &Mine(kA)->SubItems, {kBank});
+    bool keptWhileOpen = false;
+    TDialogScript script;
+    script.Then(Fill<TfrmNewModPasswd>([&](TfrmNewModPasswd& f) {
+        TDialogScript::Later([&, form = &f] {
+            EXPECT_TRUE(Bob.Requests.DeleteItems({kBank}, "gone"));
+            EXPECT_TRUE(Pump([] { return ProgramServerSession().Requests().PendingCount() > 0; }));
+            keptWhileOpen = Mine(kBank) != nullptr;
+            form->edtDescription->setText(QStringLiteral("Bank edited"));
+            form->btnOK->click();
+        });
+    }));
+    w.acModifyExecute();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(keptWhileOpen) << "the editor's entry was freed under it";
+    EXPECT_TRUE(Pump([] { return Mine(kBank) == nullptr; }));
+    EXPECT_TRUE(FingerPrintsUnique(*WorkingFile));
+}

@@ -5,8 +5,13 @@
 // the settings do not keep; the window's caption and status panel follow
 // its state; entries another user adds reach the folder tree.
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTreeView>
 #include <QTreeWidget>
+
+#include <filesystem>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +23,7 @@
 #include "locations/DatabaseManagerInternet.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "server/core/ServerProtocol.h"
+#include "server/core/ServerDatabases.h"
 #include "server/core/ServerRequests.h"
 
 namespace {
@@ -224,6 +230,205 @@ TEST_F(ServerList, RecentServerDatabaseOpensOnlineElseOfflineAfterTheQuestion) {
     EXPECT_TRUE(script.Done());
     ASSERT_TRUE(WorkingFile);
     EXPECT_TRUE(CurrentFile.Offline);
+}
+
+// Offline, the window's changes reach the copy and its journal even with the
+// copies not kept; back online they are posted before the window shows the
+// database, which then holds what the server made of them.
+TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
+    StartServer();
+    TfrmPassMain& w = OpenWindow();
+    w.MRUOpenFile(kTeam);
+    ASSERT_TRUE(WorkingFile);
+    const std::string mailFp = WorkingFile->Passwords.Find("Mail")->FingerPrint();
+    w.ClosePasswordFile();
+    Server->Stop();
+    ASSERT_TRUE(WaitFor([] { return !ProgramServerSession().Client().HasConnection(); }));
+    {
+        TDialogScript script;
+        script.Then(Click(QStringLiteral("Close"))).Then(Click(QStringLiteral("OK")));
+        w.MRUOpenFile(kTeam);
+        ASSERT_TRUE(script.Done());
+    }
+    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(CurrentFile.Offline);
+    StoreServerFile = false;
+    TInfo2Item& bank = *WorkingFile->Passwords.Find("Bank");
+    bank.SetLogin("bank-offline");
+    bank.SetCDate(Now());
+    ASSERT_TRUE(w.ServerRequests.UpdateItem(bank));
+    TInfo2Item& shop = WorkingFile->Passwords.Add();
+    shop.ID = "Shop";
+    shop.SetCDate(Now());
+    ASSERT_TRUE(w.ServerRequests.CreateItem(nullptr, shop));
+    ASSERT_TRUE(w.ServerRequests.DeleteItems({mailFp}, "gone"));
+    WorkingFile->Passwords.Delete(WorkingFile->Passwords.IndexOf(WorkingFile->Passwords.Find("Mail")));
+    w.SetModified(true);
+    w.ClosePasswordFile();
+    const std::string copy = CopyOf("team.pswd");
+    EXPECT_TRUE(CopyHoldsUnpostedChanges(copy)) << "the copy stays with its journal";
+
+    StartServer();
+    {
+        TDialogScript script;
+        script.Then([](QWidget* box) {
+            auto* post = box->findChild<QPushButton*>(QStringLiteral("btnPost"));
+            auto* close = box->findChild<QPushButton*>(QStringLiteral("btnClose"));
+            if (!post || !close) return false;
+            TDialogScript::Later([post, close] {
+                post->click();
+                close->click();
+            });
+            return true;
+        });
+        w.MRUOpenFile(kTeam);
+        EXPECT_TRUE(script.Done());
+    }
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_FALSE(CurrentFile.Offline);
+    EXPECT_FALSE(CopyHoldsUnpostedChanges(copy));
+    TCurFile info;
+    info.FileType = ftPSWD;
+    info.GetInfoFromFile(JoinPath(Store, "team.pswd"));
+    auto stored = LoadPassFileFromFile(JoinPath(Store, "team.pswd"), info.KeyFromPassword("secret", nullptr));
+    const struct {
+        const char* change;
+        std::function<bool(TPassFile&)> applied;
+    } cases[] = {
+        {"update", [](TPassFile& d) { return d.Passwords.Find("Bank") && d.Passwords.Find("Bank")->GetLogin() == "bank-offline"; }},
+        {"create", [](TPassFile& d) { return d.Passwords.Find("Shop") != nullptr; }},
+        {"delete", [&](TPassFile& d) { return d.FindItem(mailFp) == nullptr; }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.applied(*stored)) << "server: " << c.change << "\n" << Server->Log();
+        EXPECT_TRUE(c.applied(*WorkingFile)) << "window: " << c.change;
+    }
+
+    // Refresh downloads the database again, without telling the server it was closed.
+    WriteServerDatabase("team.pswd", {"Fresh"});
+    const size_t closes = Count("90164 team.pswd");
+    w.acRefreshExecute();
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_NE(WorkingFile->Passwords.Find("Fresh"), nullptr);
+    EXPECT_EQ(Count("90164 team.pswd"), closes);
+}
+
+// A database the server mirrors opens read-only; a server name that is no
+// plain file name has its copy, written by the lock, under its safe name.
+TEST_F(ServerList, MirrorOpensReadOnlyAndTheLockWritesTheSafeCopy) {
+    StartServer({"--metadata", R"({"mirror_status":2})", "--alias", "we*ird.pswd=team.pswd"});
+    TfrmPassMain& w = OpenWindow();
+    TServerSession& session = ProgramServerSession();
+    EXPECT_FALSE(session.ServerDatabaseOpen()) << "nothing for the reconnect timer to do";
+    TCurFile file;
+    file.Location = flPWDServer;
+    // A name the server refuses: its reason, in the download's warning.
+    file.DisplayFileName = file.RemoteFileName = "pwds://localhost/missing.pswd";
+    {
+        QString text;
+        TDialogScript script;
+        script.CloseMessage(&text);
+        w.OpenFileObject(file);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to receive the database from server. Error: "))) << text.toStdString();
+        EXPECT_FALSE(WorkingFile);
+    }
+    file.DisplayFileName = file.RemoteFileName = "pwds://localhost/we*ird.pswd";
+    w.OpenFileObject(file);
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_TRUE(session.ServerDatabaseOpen());
+    EXPECT_TRUE(CurrentFile.IsReadOnly);
+    EXPECT_FALSE(WorkingFile->CanModify || WorkingFile->CanInsert || WorkingFile->CanDelete);
+
+    const std::string safe = ServerCopyName("we*ird.pswd");
+    EXPECT_EQ(CurrentFile.LocalFileName, CopyOf(safe));
+    DeleteFile(CurrentFile.LocalFileName);
+    w.acLockExecute();
+    ASSERT_TRUE(ProgramLocked);
+    std::set<std::string> copies;
+    for (const auto& e : std::filesystem::directory_iterator(JoinPath(ExpandPathFromExe(Passwords), "Network")))
+        copies.insert(e.path().filename().string());
+    EXPECT_EQ(copies, (std::set<std::string>{safe}));
+}
+
+// The daily refresh of another database's copy posts the copy's journal
+// silently first, and replaces the copy only then.
+TEST_F(ServerList, DailyRefreshPostsACopysJournalBeforeReplacingIt) {
+    StartServer();
+    TfrmPassMain& w = OpenWindow();
+    TServerSession& session = ProgramServerSession();
+    w.MRUOpenFile("pwds://localhost/notes.pswd");
+    ASSERT_TRUE(WorkingFile);
+    w.ClosePasswordFile();
+    // What an earlier offline session left in the copy.
+    const std::string copy = CopyOf("notes.pswd");
+    {
+        TCurFile info;
+        info.LocalFileName = copy;
+        auto db = session.Databases().OpenOfflineFile(info);
+        TInfo2Item& note = *db->Passwords.Find("Note");
+        note.SetLogin("note-offline");
+        note.SetCDate(Now());
+        SavePassFileToZip(copy, info.Key, *db);
+        TOfflineRecorder journal;
+        journal.InitDB(copy);
+        journal.RecordUpdate(note);
+        journal.SaveToFile(copy);
+    }
+    w.MRUOpenFile(kTeam);
+    ASSERT_TRUE(WorkingFile);
+    session.Databases().SyncFileWithServer("notes.pswd");
+    EXPECT_FALSE(CopyHoldsUnpostedChanges(copy));
+    TCurFile info;
+    info.FileType = ftPSWD;
+    info.GetInfoFromFile(JoinPath(Store, "notes.pswd"));
+    auto stored = LoadPassFileFromFile(JoinPath(Store, "notes.pswd"), info.KeyFromPassword("secret", nullptr));
+    EXPECT_EQ(stored->Passwords.Find("Note")->GetLogin(), "note-offline") << Server->Log();
+    TCurFile copyInfo;
+    copyInfo.LocalFileName = copy;
+    EXPECT_EQ(session.Databases().OpenOfflineFile(copyInfo)->Passwords.Find("Note")->GetLogin(), "note-offline");
+}
+
+// A change while the connection is lost: one reconnection attempt, then the
+// prompt that offers another, and the change ends.
+TEST_F(ServerList, LostConnectionEndsAChangeWithTheReconnectPrompt) {
+    StartServer();
+    TfrmPassMain& w = OpenWindow();
+    w.MRUOpenFile(kTeam);
+    ASSERT_TRUE(WorkingFile);
+    Server->Stop();
+    ASSERT_TRUE(WaitFor([] { return !ProgramServerSession().Client().HasConnection(); }));
+    QString title;
+    TDialogScript script;
+    script.Then([&title](QWidget* box) {
+        if (!box->findChild<QPushButton*>() || box->windowTitle().isEmpty()) return false;
+        title = box->windowTitle();
+        for (QLabel* label : box->findChildren<QLabel*>()) title += u'|' + label->text();
+        return Click(QStringLiteral("Cancel"))(box);
+    });
+    EXPECT_FALSE(w.ServerRequests.EnsureConnected());
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(title.contains(QStringLiteral("Error locking the item."))) << title.toStdString();
+    EXPECT_TRUE(title.contains(QStringLiteral("Not connected to server."))) << title.toStdString();
+    EXPECT_TRUE(ProgramServerSession().Databases().AutoReconnecting() == false);
+}
+
+// The server page's switch and the client's offline mode are one.
+TEST_F(ServerList, OfflineSwitchIsTheSessionsOfflineMode) {
+    TfrmPassMain& w = OpenWindow();
+    w.InstallDatabaseManager();
+    TServerSession& session = ProgramServerSession();
+    TfrmDatabaseManager& manager = DatabaseManagerForm();
+    manager.chkOffline->setChecked(true);
+    EXPECT_TRUE(session.OfflineMode);
+    manager.chkOffline->setChecked(false);
+    EXPECT_FALSE(session.OfflineMode);
+    // Set by the failure dialog's "Offline Mode": the page shows it.
+    session.OfflineMode = true;
+    manager.show();
+    EXPECT_TRUE(manager.chkOffline->isChecked());
+    manager.hide();
+    session.OfflineMode = false;
 }
 
 TEST_F(ServerList, RecentAddressGivesTheFileTypeByItsExtension) {

@@ -11,7 +11,7 @@
 //                  [--log FILE] [--gss-keytab F [--gss-user U] [--gss-continue]]
 //                  [--azure-key PEM [--azure-audience A] [--azure-answer 91684]]
 //                  and the database switches of TestServerDatabases.h
-//                  [--databases DIR [--db-password P] [--alias NAME=FILE]]
+//                  [--databases DIR [--db-password P] [--alias NAME=FILE] [--metadata JSON]]
 //
 // Connections are served at the same time. SIGUSR1 takes the server offline
 // (every connection closes, new ones are closed at once), SIGUSR2 brings it back.
@@ -300,7 +300,7 @@ bool ServeDatabases(Peer& peer, const TKey256& key, TCSDataPacket& p, bool signe
         std::stringstream bytes;
         bytes << in.rdbuf();
         if (!signedIn || file.empty() || !in) return Answer(peer, key, raw, 2, name), true;
-        Answer(peer, key, raw, 0, name, bytes.str(), "{}");
+        Answer(peer, key, raw, 0, name, bytes.str(), Arg("metadata", "{}"));
         return true;
     }
     if (type == 90164) {

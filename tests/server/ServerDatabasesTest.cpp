@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "ServerPeer.h"
@@ -15,6 +16,7 @@
 #include "database/model/PassFile.h"
 #include "server/core/ClientSyncRequests.h"
 #include "server/core/ServerClient.h"
+#include "server/core/ServerData.h"
 #include "server/core/ServerDatabases.h"
 #include "server/core/ServerRequests.h"
 #include "server/core/ServerSync.h"
@@ -243,6 +245,102 @@ TEST_F(ServerDatabases, CopiesOfHostileNamesStayInsideTheCacheFolder) {
     EXPECT_FALSE(FileExists(Databases + "/escape.pswd"));
 }
 
+TEST(ServerDatabaseName, TheServersNameWhateverTheRecordHolds) {
+    const struct {
+        const char *remote, *display, *local, *name;
+    } cases[] = {
+        {"pwds://host/team.pswd", "", "/db/Network/x", "team.pswd"},
+        {"team.pswd", "pwds://host/other.pswd", "/db/Network/x", "team.pswd"},  // a copy of another database's record
+        {"", "pwds://host/team.pswd", "/db/Network/x", "team.pswd"},
+        {"", "", "/db/Network/team_0a1b2c3d.pswd", "team_0a1b2c3d.pswd"},
+        {"pwds://host/", "", "/db/Network/x", ""},
+    };
+    for (const auto& c : cases) {
+        TCurFile f;
+        f.RemoteFileName = c.remote;
+        f.DisplayFileName = c.display;
+        f.LocalFileName = c.local;
+        EXPECT_EQ(ServerDatabaseName(f), c.name) << c.remote << " | " << c.display;
+    }
+}
+
+TEST_F(ServerDatabases, DownloadReadsTheMirrorStatus) {
+    for (const auto& [metadata, readOnly] : std::vector<std::pair<std::string, std::optional<bool>>>{
+             {R"({"mirror_status":2})", true}, {R"({"mirror_status":1})", false}, {"{}", std::nullopt}}) {
+        SCOPED_TRACE(metadata);
+        auto server = Start({"--metadata", metadata});
+        Connect(server->Port);
+        TMemoryStream stream;
+        TServerMetadata m;
+        ASSERT_TRUE(Dbs->Download("team.pswd", stream, &m));
+        EXPECT_EQ(m.ReadOnly, readOnly);
+        Dbs.reset();
+        Client.reset();
+    }
+}
+
+// A copy whose offline changes the refresh could not post keeps them: its
+// database and its journal; once they are posted (here to a database that is
+// not the open one, a move among them) the copy follows the server.
+TEST_F(ServerDatabases, RefreshNeverReplacesACopyWithUnpostedChanges) {
+    TPassFile office;
+    DbAddEntry(office.Passwords, "Office", true);
+    DbAddEntry(office.Passwords, "Printer");
+    WriteServerDatabase(Store + "/office.pswd", office);
+    auto server = Start();
+    Connect(server->Port);
+    ASSERT_TRUE(OpenOnline("team.pswd"));
+    ForceDirectories(Dbs->CopyFolder());
+    const std::string copy = Dbs->LocalCopyPath("office.pswd");
+
+    // The offline change: the printer moved into the folder.
+    const auto writeOfflineCopy = [&] {
+        TMemoryStream stream;
+        ASSERT_TRUE(Dbs->Download("office.pswd", stream));
+        TCurFile info;
+        auto db = Dbs->OpenOnlineFile(info, stream);
+        TInfo2Item& printer = *db->Passwords.Find("Printer");
+        printer.SetCollection(&db->Passwords.Find("Office")->SubItems);
+        fs::remove(copy);
+        SavePassFileToZip(copy, info.Key, *db);
+        TOfflineRecorder journal;
+        journal.InitDB(copy);
+        journal.RecordUpdate(printer);
+        journal.SaveToFile(copy);
+    };
+    const auto movedInCopy = [&] {
+        TCurFile info;
+        info.LocalFileName = copy;
+        auto db = Dbs->OpenOfflineFile(info);
+        const TInfo2Item* folder = db->Passwords.Find("Office");
+        return folder && folder->SubItems.Find("Printer") && !db->Passwords.Find("Printer");
+    };
+    writeOfflineCopy();
+    for (const bool wired : {false, true}) {
+        SCOPED_TRACE(wired ? "post-back failed" : "no post-back");
+        Dbs->PostSilently = nullptr;
+        if (wired) Dbs->PostSilently = [](TPassFile&, TOfflineRecorder&, const TCurFile&) { return false; };
+        Dbs->SyncFileWithServer("office.pswd");
+        EXPECT_TRUE(movedInCopy());
+        EXPECT_TRUE(CopyHoldsUnpostedChanges(copy));
+    }
+
+    TServerRequests serverRequests(*Client);  // its open database is none
+    Dbs->PostSilently = [&](TPassFile& serverDb, TOfflineRecorder& journal, const TCurFile& info) {
+        auto local = ReadOfflineCopyForSync(info);
+        TServerSync sync(serverDb, *local, journal, info);
+        auto rows = sync.Analyse();
+        TClientSyncRequests requests(serverRequests);
+        return sync.Post(rows, requests) && !journal.MustPostToServer();
+    };
+    Dbs->SyncFileWithServer("office.pswd");
+    EXPECT_FALSE(CopyHoldsUnpostedChanges(copy));
+    EXPECT_TRUE(movedInCopy()) << "the copy was refreshed with the server's database, which has the move";
+    auto stored = ReadServerDatabase(Store + "/office.pswd");
+    ASSERT_TRUE(stored->Passwords.Find("Office"));
+    EXPECT_TRUE(stored->Passwords.Find("Office")->SubItems.Find("Printer")) << server->Log();
+}
+
 TEST_F(ServerDatabases, DailyRefreshSkipsTheOpenDatabaseAndRunsOncePerDay) {
     auto server = Start();
     Connect(server->Port);
@@ -440,20 +538,22 @@ namespace {
 struct DbScriptedRequests : IServerSyncRequests {
     std::set<std::string> Failing;
     std::vector<std::string> Sent;
+    std::set<std::string> FileNames;  // the database names the requests carried
     bool SendingOffline = false;
-    bool Say(const std::string& what) {
+    bool Say(const std::string& what, const std::string& fileName) {
         Sent.push_back(what);
+        FileNames.insert(fileName);
         return !Failing.count(what);
     }
-    bool CreateItem(TInfo2Item*, TInfo2Item& i, const std::string&) override { return Say("create " + i.ID); }
-    bool CreateFolder(TInfo2Item*, TInfo2Item& i, const std::string&) override { return Say("folder " + i.ID); }
-    bool UpdateItem(TInfo2Item& i, const std::string&) override { return Say("update " + i.ID); }
-    bool UpdateFolder(TInfo2Item& i, const std::string&) override { return Say("props " + i.ID); }
-    bool MoveItem(TInfo2Item& i, const std::string&, const std::string&) override { return Say("move " + i.ID); }
-    bool DeleteItems(const std::vector<std::string>&, const std::string& reason, const std::string&) override {
-        return Say("delete " + reason);
+    bool CreateItem(TInfo2Item*, TInfo2Item& i, const std::string& f) override { return Say("create " + i.ID, f); }
+    bool CreateFolder(TInfo2Item*, TInfo2Item& i, const std::string& f) override { return Say("folder " + i.ID, f); }
+    bool UpdateItem(TInfo2Item& i, const std::string& f) override { return Say("update " + i.ID, f); }
+    bool UpdateFolder(TInfo2Item& i, const std::string& f) override { return Say("props " + i.ID, f); }
+    bool MoveItem(TInfo2Item& i, const std::string&, const std::string& f) override { return Say("move " + i.ID, f); }
+    bool DeleteItems(const std::vector<std::string>&, const std::string& reason, const std::string& f) override {
+        return Say("delete " + reason, f);
     }
-    bool CreateDocument(TInfo2Item& i, TStream&, const std::string&) override { return Say("document " + i.ID); }
+    bool CreateDocument(TInfo2Item& i, TStream&, const std::string& f) override { return Say("document " + i.ID, f); }
     void SetSendingOffline(bool s) override { SendingOffline = s; }
 };
 
@@ -493,10 +593,11 @@ TEST(ServerSync, AnalysisListsWhatStillMeansAChange) {
     f.Journal.RecordUpdate(*l2);
     f.Journal.RecordDelete("{gone-on-server}");
     TInfo2Item& fresh = DbAddEntry(f.Local.Passwords, "Fresh");
-    f.Journal.RecordInsert(fresh);
+    f.Append(oaCreate, fresh);  // made offline, then changed (a journal of two rows): still an addition
+    f.Append(oaUpdate, fresh);
 
     TServerSync sync(f.Server, f.Local, f.Journal, f.Copy);
-    const auto rows = sync.Analyse();
+    auto rows = sync.Analyse();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].Description, "Fresh");
     EXPECT_EQ(rows[0].Action, oaCreate);
@@ -507,6 +608,14 @@ TEST(ServerSync, AnalysisListsWhatStillMeansAChange) {
     EXPECT_EQ(rows[2].Action, oaUpdate);
     EXPECT_TRUE(rows[2].Checked);
     EXPECT_EQ(f.Journal.OfflineItems.GetItems(3).Status, oiPosted) << "a deletion the server has made already is settled";
+
+    // Posted, each entry's older rows are settled with its newest.
+    DbScriptedRequests requests;
+    for (auto& row : rows) row.Checked = row.Description != "Raced";
+    EXPECT_TRUE(sync.Post(rows, requests));
+    EXPECT_EQ(requests.Sent, (std::vector<std::string>{"update Twice", "create Fresh"}));
+    for (int i : {0, 1, 4, 5}) EXPECT_EQ(f.Journal.OfflineItems.GetItems(i).Status, oiPosted) << i;
+    EXPECT_EQ(f.Journal.OfflineItems.GetItems(2).Status, oiPending) << "the unticked row waits";
 }
 
 TEST(ServerSync, ARowFailsWhenAnyOfItsRequestsFails) {
@@ -526,7 +635,13 @@ TEST(ServerSync, ARowFailsWhenAnyOfItsRequestsFails) {
     ASSERT_EQ(rows.size(), 2u);
     DbScriptedRequests requests;
     requests.Failing = {"move Moved"};
-    EXPECT_FALSE(sync.Post(rows, requests));
+    // A copy whose file name carries a digest: the requests name the database as the server does.
+    f.Copy.LocalFileName = "/db/Network/" + ServerCopyName("team*1.pswd");
+    f.Copy.RemoteFileName = "pwds://localhost/team*1.pswd";
+    TServerSync sync2(f.Server, f.Local, f.Journal, f.Copy);
+    rows = sync2.Analyse();
+    EXPECT_FALSE(sync2.Post(rows, requests));
+    EXPECT_EQ(requests.FileNames, (std::set<std::string>{"team*1.pswd"}));
     EXPECT_EQ(requests.Sent, (std::vector<std::string>{"move Moved", "update Moved", "update Plain"}));
     EXPECT_FALSE(requests.SendingOffline) << "the mark ends with the post";
     for (const auto& row : rows) {

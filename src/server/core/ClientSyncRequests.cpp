@@ -1,6 +1,5 @@
 #include "server/core/ClientSyncRequests.h"
 
-#include "base/StrUtils.h"
 #include "database/model/Info2Item.h"
 #include "server/core/ServerClient.h"
 #include "server/core/ServerRequests.h"
@@ -24,12 +23,9 @@ bool TClientSyncRequests::UpdateFolder(TInfo2Item& folder, const std::string& fi
 }
 
 bool TClientSyncRequests::MoveItem(TInfo2Item& item, const std::string& targetFingerPrint, const std::string& fileName) {
-    // A move names the open database only: for another one the row fails and
-    // stays in its journal until that database is opened.
-    if (!SameText(FRequests.Database().Name, fileName)) return false;
     TInfo2Item target;
     target.SetFingerPrint(targetFingerPrint);
-    return FRequests.MoveItem(item, targetFingerPrint.empty() ? nullptr : &target);
+    return FRequests.MoveItem(item, targetFingerPrint.empty() ? nullptr : &target, fileName);
 }
 
 bool TClientSyncRequests::DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/Locations.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "base/Log.h"
@@ -18,6 +19,7 @@
 #include "database/model/PassFile.h"
 #include "server/core/DataPacket.h"
 #include "server/core/ServerClient.h"
+#include "server/core/ServerData.h"
 #include "server/core/ServerNames.h"
 #include "server/core/ServerProtocol.h"
 
@@ -64,6 +66,30 @@ std::string ServerCopyName(const std::string& serverName) {
     const bool keepExt = ext.size() > 1 && ext.size() < 16 && ext.size() < safe.size();
     const std::string base = keepExt ? safe.substr(0, safe.size() - ext.size()) : safe;
     return SafeServerFileName(base + "_" + Digest8(serverName) + (keepExt ? ext : std::string()));
+}
+
+std::string ServerDatabaseName(const TCurFile& file) {
+    const auto nameIn = [](const std::string& address) {
+        const std::string rest = address.substr(FindText(address, "pwds://") + 7);
+        const size_t slash = rest.find('/');
+        return slash != std::string::npos && slash + 1 < rest.size() ? rest.substr(slash + 1) : std::string();
+    };
+    // The remote name leads: a copy's record may keep another database's address as display name.
+    if (IsServerPath(file.RemoteFileName)) return nameIn(file.RemoteFileName);
+    if (!file.RemoteFileName.empty()) return file.RemoteFileName;
+    if (IsServerPath(file.DisplayFileName)) return nameIn(file.DisplayFileName);
+    return ExtractFileName(file.LocalFileName);
+}
+
+bool CopyHoldsUnpostedChanges(const std::string& copyPath) {
+    if (copyPath.empty() || !FileExists(copyPath)) return false;
+    try {
+        TOfflineRecorder journal;
+        journal.InitDB(copyPath);
+        return journal.MustPostToServer();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 TServerKeyMaterial::~TServerKeyMaterial() {
@@ -113,8 +139,9 @@ bool TServerDatabases::Busy() const {
     return FSyncing || FAutoReconnecting || FClient.Busy();
 }
 
-bool TServerDatabases::Download(const std::string& serverName, TMemoryStream& stream) {
+bool TServerDatabases::Download(const std::string& serverName, TMemoryStream& stream, TServerMetadata* metadata) {
     stream.Clear();
+    if (metadata) *metadata = {};
     if (FClient.Busy()) return false;
     TCSDataPacket packet;
     packet.dwRequestType = rtGetFile;
@@ -125,6 +152,7 @@ bool TServerDatabases::Download(const std::string& serverName, TMemoryStream& st
         nvWarning(lcServer) << "download of a server database failed: " << e.what();
         return false;
     }
+    if (metadata) *metadata = ReadMetadataForClient(GetPacketData2(FClient.LastPacket()));
     std::string data = GetPacketData(FClient.LastPacket());
     stream.WriteBuffer(data.data(), static_cast<int64_t>(data.size()));
     SecureClear(data);
@@ -203,6 +231,7 @@ void TServerDatabases::SyncOne(const std::string& serverName) {
     TCurFile copy = current;
     copy.RemoteFileName = serverName;
     copy.LocalFileName = local;
+    copy.FileType = ftPSWE;
     TMemoryStream stream;
     if (!Download(serverName, stream)) return;
     std::unique_ptr<TPassFile> db;
@@ -218,7 +247,12 @@ void TServerDatabases::SyncOne(const std::string& serverName) {
     if (FileExists(local)) {
         journal.InitDB(local);
         haveJournal = true;
-        if (journal.MustPostToServer() && PostSilently && PostSilently(*db, journal, copy)) {
+        if (journal.MustPostToServer()) {
+            // Changes the server did not take stay in the copy, with what the post-back settled.
+            if (!PostSilently || !PostSilently(*db, journal, copy)) {
+                if (journal.Modified()) journal.SaveToFile(local);
+                return;
+            }
             journal.OfflineItems.Clear();
             journal.SetModified(true);
             if (!Download(serverName, stream)) return;

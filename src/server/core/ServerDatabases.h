@@ -19,6 +19,7 @@ namespace nv {
 
 class TMemoryStream;
 class TOfflineRecorder;
+struct TServerMetadata;
 class TPassFile;
 class TServerClient;
 
@@ -26,6 +27,15 @@ class TServerClient;
 // to a safe name, with a digest of the text appended whenever that changed
 // it, so that two server names never share one copy. Empty for an empty name.
 std::string ServerCopyName(const std::string& serverName);
+
+// The database's name on the server: the part after the host of a
+// "pwds://host/name" address, else the remote name, else the copy's file name.
+std::string ServerDatabaseName(const TCurFile& file);
+
+// The copy's journal has rows still to post; the copy's database then holds
+// changes the server does not have and must not be replaced. A copy without
+// a readable journal has none.
+bool CopyHoldsUnpostedChanges(const std::string& copyPath);
 
 // The text a server database's key is made from, by the user's sign-in:
 // the account's SID for Windows sign-in, the Azure AD user id followed by
@@ -67,9 +77,10 @@ public:
     // After every reconnection attempt (the main window's state message).
     std::function<void()> OnStateChanged;
 
-    // Request 90115: the database as the server stores it; false with the
-    // client's LastServerResponse. Refused while another request waits.
-    bool Download(const std::string& serverName, TMemoryStream& stream);
+    // Request 90115: the database as the server stores it, and the metadata
+    // that came with it; false with the client's LastServerResponse. Refused
+    // while another request waits.
+    bool Download(const std::string& serverName, TMemoryStream& stream, TServerMetadata* metadata = nullptr);
     // The downloaded database, with the header's key derivation and the key
     // of the user's sign-in; info gets the header values, the key, the
     // connection's host, port and user. The stream is wiped on every path.

@@ -273,12 +273,14 @@ bool TServerRequests::UnlockItem(const TInfo2Item& item) {
     return Send(p, false);
 }
 
-bool TServerRequests::MoveItem(const TInfo2Item& item, const TInfo2Item* target) {
+bool TServerRequests::MoveItem(const TInfo2Item& item, const TInfo2Item* target, const std::string& fileName) {
     // The journal has no row for a move: it would be lost at post-back.
-    if (IsOfflineCopy()) return Refuse(kTextOfflineRefused);
+    if (IsOfflineCopy() && fileName.empty()) return Refuse(kTextOfflineRefused);
+    const std::string name = NameFor(fileName);
+    if (name.empty()) return Refuse(kTextNoDatabase);
     if (Busy()) return Refuse(kTextServerBusy);
     FLockedObject = item.FingerPrint();
-    TCSDataPacket p = NewPacket(rtMoveItem, NameFor({}), target ? target->FingerPrint() : "", item.FingerPrint());
+    TCSDataPacket p = NewPacket(rtMoveItem, name, target ? target->FingerPrint() : "", item.FingerPrint());
     return Send(p, true);
 }
 

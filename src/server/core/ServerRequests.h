@@ -129,7 +129,7 @@ public:
     bool UpdateItem(TInfo2Item& item, const std::string& fileName = {});
     bool LockItem(const TInfo2Item& item);
     bool UnlockItem(const TInfo2Item& item);
-    bool MoveItem(const TInfo2Item& item, const TInfo2Item* target);
+    bool MoveItem(const TInfo2Item& item, const TInfo2Item* target, const std::string& fileName = {});
     bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,
                      const std::string& fileName = {});
     bool AccessItem(const TInfo2Item& item);

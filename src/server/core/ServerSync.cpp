@@ -13,6 +13,7 @@
 #include "database/format/ZipContainer.h"
 #include "database/model/PassFile.h"
 #include "server/core/ServerClient.h"
+#include "server/core/ServerDatabases.h"
 
 namespace nv {
 
@@ -30,6 +31,15 @@ void Describe(TServerSyncRow& row, const TInfo2Item& item) {
     row.UserName = item.GetLogin();
     row.URL = item.GetURL();
     row.ImageIndex = !item.ImageCustom && item.ImageIndex >= 0 && item.ImageIndex <= 122 ? item.ImageIndex : -1;
+}
+
+// A row before index records the entry's creation and is not settled.
+bool CreatedEarlier(const TOfflineItems& items, int index, const std::string& fingerPrint) {
+    for (int i = 0; i < index; ++i) {
+        const TOfflineItem& row = items.GetItems(i);
+        if (row.Action == oaCreate && row.Status != oiPosted && SameText(row.GUID, fingerPrint)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -52,7 +62,9 @@ std::vector<TServerSyncRow> TServerSync::Analyse() {
         row.JournalIndex = i;
         row.Action = entry.Action;
         row.FingerPrint = entry.GUID;
-        switch (entry.Action) {
+        // Made offline and changed since: the server has not seen it yet, so it is still an addition.
+        if (row.Action == oaUpdate && local && !server && CreatedEarlier(items, i, entry.GUID)) row.Action = oaCreate;
+        switch (row.Action) {
             case oaCreate:
                 if (!local) {
                     entry.Status = oiFailed;
@@ -112,7 +124,8 @@ bool TServerSync::UploadDocument(TInfo2Item& item, IServerSyncRequests& requests
 }
 
 bool TServerSync::PostRow(TServerSyncRow& row, IServerSyncRequests& requests) {
-    const std::string fileName = ExtractFileName(FFileInfo.LocalFileName);
+    // The name the server knows, not the copy's file name (which may carry a digest).
+    const std::string fileName = ServerDatabaseName(FFileInfo);
     bool ok = true;
     if (row.Action == oaDelete) return requests.DeleteItems({row.FingerPrint}, DeleteReason, fileName);
     TInfo2Item* local = FLocalFile.FindItem(row.FingerPrint);
@@ -171,6 +184,12 @@ bool TServerSync::Post(std::vector<TServerSyncRow>& rows, IServerSyncRequests& r
         }
         entry.Status = ok ? oiPosted : oiFailed;
         row->Status = entry.Status;
+        // The newest row carries the entry as it is: its older rows are settled with it.
+        if (ok)
+            for (int i = 0; i < row->JournalIndex; ++i) {
+                TOfflineItem& older = FOfflineFile.OfflineItems.GetItems(i);
+                if (SameText(older.GUID, entry.GUID)) older.Status = oiPosted;
+            }
         row->Checked = false;
         all = all && ok;
     }
