@@ -207,6 +207,9 @@ TfrmNewFile::TfrmNewFile(QWidget* parent) : TfrmDialogTemplate(parent) {
     Image1->setFixedHeight(8);
     lblSecsToCrack = NewNamed<QLabel>(body, "lblSecsToCrack");
     lblSecsToCrack->setWordWrap(true);
+    // Room for the longest estimate (a dictionary warning wraps) before any is shown.
+    lblSecsToCrack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSecsToCrack->setMinimumHeight(4 * lblSecsToCrack->fontMetrics().lineSpacing() + 2);
 
     lblExtKeyFile = NewNamed<QLabel>(body, "lblExtKeyFile");
     cbExtKeyFile = new QComboBox(body);

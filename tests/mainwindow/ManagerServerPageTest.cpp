@@ -64,6 +64,20 @@ TEST_F(ManagerServerPage, OpenReceivesTheDatabaseOrShowsTheTranslatedRefusal) {
     EXPECT_EQ(Count("90115 team.pswd"), 1u);
     EXPECT_TRUE(manager.isEnabled());
     EXPECT_EQ(WaitScreen(), nullptr);
+
+    // The open takes the received database over instead of asking again.
+    TCurFile file;
+    file.Location = flPWDServer;
+    file.DisplayFileName = file.RemoteFileName = "team.pswd";
+    w.OpenFileObject(file);
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_EQ(Count("90115 team.pswd"), 1u);
+    EXPECT_EQ(manager.ServerStream.Size(), 0);
+    w.acCloseExecute();
+    // Nothing is kept for a later open, which asks the server.
+    w.OpenFileObject(file);
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_EQ(Count("90115 team.pswd"), 2u);
 }
 
 }  // namespace

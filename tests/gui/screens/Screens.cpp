@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 #include "QtTeardown.h"
+#include "gui/Storage.h"
 #include "gui/Texts.h"
 
 namespace nv::screens {
@@ -73,9 +75,18 @@ int ReportClipped(QWidget* window, const QString& shot) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The forms' images come from the storage module, which reads its settings
+    // from a configuration folder of its own here, never the user's.
+    QTemporaryDir home;
+    if (!home.isValid()) return 1;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Norvane"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    auto* storage = new nv::TdmStorage(&app);
+    storage->InitImageLists();
+    storage->LoadImageLists();
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
         fprintf(stderr, "usage: %s <folder> [screen...]\n", argv[0]);
