@@ -170,6 +170,17 @@
         </message>
     </context>
     <context>
+        <name>TTaskDialog</name>
+        <message id="TTaskDialog.IDS_ShowDetails">
+            <source>Show details</source>
+            <translation>Afficher les détails</translation>
+        </message>
+        <message id="TTaskDialog.IDS_HideDetails">
+            <source>Hide details</source>
+            <translation>Masquer les détails</translation>
+        </message>
+    </context>
+    <context>
         <name>TVirtualKeyboardLabel</name>
         <message id="TVirtualKeyboardLabel.IDS_Show">
             <source>Show virtual keyboard</source>

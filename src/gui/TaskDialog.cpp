@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QStyle>
 
 #include <memory>
@@ -12,10 +13,16 @@
 #include "gui/Form.h"
 #include "gui/MainWindowServices.h"
 #include "gui/ShellExecute.h"
+#include "gui/Texts.h"
 
 namespace nv {
 
 namespace {
+
+const TFormTexts kTaskDialogTexts("TTaskDialog", {
+                                                     {"IDS_ShowDetails", "Show details"},
+                                                     {"IDS_HideDetails", "Hide details"},
+                                                 });
 
 // Plain text as rich text: texts from data must not turn into markup.
 QString Html(const QString& plain) {
@@ -53,6 +60,7 @@ void TTaskDialog::Reset() {
     Caption.clear();
     Title.clear();
     Text.clear();
+    ExpandedText.clear();
     VerificationText.clear();
     MainIcon = tdiNone;
     CustomMainIcon = QIcon();
@@ -81,6 +89,24 @@ QMessageBox* TTaskDialog::CreateDialog(QWidget* parent) {
     if (!Text.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(Flags & tfEnableHyperlinks ? WithLinks(Html(Text)) : Html(Text));
     box->setText(html);
+    if (!ExpandedText.isEmpty()) {
+        const QList<QPushButton*> before = box->findChildren<QPushButton*>();
+        box->setDetailedText(ExpandedText);
+        QPushButton* toggle = nullptr;
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (!before.contains(b)) toggle = b;
+        // The toggle's captions in the program's languages: set once the box
+        // has set its own, which it does again at each click.
+        if (QPushButton* b = toggle) {
+            b->setObjectName(QStringLiteral("btnDetails"));
+            const auto caption = [box, b] {
+                const QTextEdit* details = box->findChild<QTextEdit*>();
+                b->setText(kTaskDialogTexts(details && details->isVisible() ? "IDS_HideDetails" : "IDS_ShowDetails"));
+            };
+            caption();
+            connect(b, &QAbstractButton::clicked, b, caption, Qt::QueuedConnection);
+        }
+    }
     if (Flags & tfEnableHyperlinks) {
         box->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {

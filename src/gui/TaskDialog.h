@@ -50,6 +50,8 @@ public:
     QString Caption;
     QString Title;  // the main instruction
     QString Text;
+    // Shown below the text only when the user asks for the details.
+    QString ExpandedText;
     QString VerificationText;
     TMainIcon MainIcon = tdiNone;
     QIcon CustomMainIcon;  // shown instead of MainIcon with tfUseHiconMain

@@ -665,8 +665,8 @@ TCertificateAnswer TaskDialogCertificate(const TCertificateQuestion& question, c
         dlg.MainIcon = TTaskDialog::tdiWarning;
         dlg.Title = kQuestionTexts("IDS_8");
         dlg.Text = QString::fromStdString(question.ErrorText) + QStringLiteral("\n\n") + kQuestionTexts("IDS_9") +
-                   QStringLiteral("\n\n") + QString::fromStdString(question.Host) + QLatin1Char('\n') +
-                   FormatText(kQuestionTexts("IDS_Depth"), {question.Depth}) + QLatin1Char('\n') +
+                   QStringLiteral("\n\n") + QString::fromStdString(question.Host);
+        dlg.ExpandedText = FormatText(kQuestionTexts("IDS_Depth"), {question.Depth}) + QLatin1Char('\n') +
                    FormatText(kQuestionTexts("IDS_VerifyResult"), {question.VerifyResult}) + QLatin1Char('\n') +
                    FormatText(kQuestionTexts("IDS_Thumbprint"), {QString::fromStdString(question.Thumbprint)}) +
                    QLatin1Char('\n') + FormatText(kQuestionTexts("IDS_ErrorCode"), {question.ErrorCode});

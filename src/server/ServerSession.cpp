@@ -154,7 +154,7 @@ bool TServerPrompts::ShowConnectionFailure(const std::string& text, const std::s
     dlg.MainIcon = TTaskDialog::tdiWarning;
     dlg.Title = kServerSessionTexts("IDS_54");
     dlg.Text = Translated(text);
-    if (!details.empty()) dlg.Text += QStringLiteral("\n\n") + Translated(details);
+    dlg.ExpandedText = Translated(details);
     dlg.Buttons.push_back({kServerSessionTexts("IDS_Close"), mrClose});
     dlg.Buttons.push_back({kServerSessionTexts("IDS_57"), mrOffline});
     dlg.DefaultButton = mrClose;

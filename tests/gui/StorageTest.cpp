@@ -389,3 +389,29 @@ TEST_F(StorageTest, TaskDialogLinksOpenOnTheDesktopAndOtherMarkupStaysText) {
     EXPECT_TRUE(box->text().contains(QStringLiteral("<a href=\"https://help.example/offline?a=1&amp;b=2\">What is it?</a>")))
         << box->text().toStdString();
 }
+
+// The expanded text stays hidden until asked for; its toggle speaks the
+// program's language, also after each click.
+TEST_F(StorageTest, TaskDialogExpandedTextBehindATranslatedToggle) {
+    nv::TLanguageDispatcher::Instance().SetActiveLanguage(nv::langGerman);
+    nv::TTaskDialog dialog;
+    dialog.Text = QStringLiteral("main");
+    dialog.ExpandedText = QStringLiteral("Depth: 1");
+    std::unique_ptr<QMessageBox> box(dialog.CreateDialog(nullptr));
+    EXPECT_EQ(box->detailedText(), QStringLiteral("Depth: 1"));
+    EXPECT_FALSE(box->text().contains(QStringLiteral("Depth")));
+    box->show();
+    auto* toggle = box->findChild<QPushButton*>(QStringLiteral("btnDetails"));
+    ASSERT_TRUE(toggle);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toggle->text(), QStringLiteral("Details anzeigen"));
+    toggle->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toggle->text(), QStringLiteral("Details ausblenden"));
+    toggle->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toggle->text(), QStringLiteral("Details anzeigen"));
+    nv::TLanguageDispatcher::Instance().SetActiveLanguage(nv::langEnglish);
+    dialog.Reset();
+    EXPECT_TRUE(dialog.ExpandedText.isEmpty());
+}

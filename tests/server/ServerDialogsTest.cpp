@@ -60,11 +60,15 @@ TDialogScript::TStep Click(const char* form, const char* button, std::function<v
 }
 
 // Presses the message box button with the caption given.
+// The box's text, its details (when it has any) after a line "--".
 TDialogScript::TStep Press(const QString& caption, QString* text = nullptr, bool tick = false) {
     return [=](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box) return false;
-        if (text) *text = QTextDocumentFragment::fromHtml(box->text()).toPlainText();
+        if (text) {
+            *text = QTextDocumentFragment::fromHtml(box->text()).toPlainText();
+            if (!box->detailedText().isEmpty()) *text += QStringLiteral("\n--\n") + box->detailedText();
+        }
         if (tick && box->checkBox()) box->checkBox()->setChecked(true);
         for (QAbstractButton* b : box->buttons())
             if (b->text().remove(QLatin1Char('&')) == caption) {
@@ -329,7 +333,11 @@ TEST_F(ServerDialogs, CertificateQuestionAnswers) {
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot verify the peer certificate.")));
         EXPECT_TRUE(text.contains(QStringLiteral("self-signed certificate"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("Error code: 18"))) << text.toStdString();
+        // The chain's figures are the details, below the question.
+        const qsizetype details = text.indexOf(QStringLiteral("\n--\n"));
+        EXPECT_GT(details, text.indexOf(QStringLiteral("Do you still want to connect"))) << text.toStdString();
+        EXPECT_GT(text.indexOf(QStringLiteral("Error code: 18")), details) << text.toStdString();
+        EXPECT_GT(text.indexOf(QStringLiteral("Depth: ")), details) << text.toStdString();
     }
 }
 
