@@ -1002,6 +1002,10 @@ TfrmDatabaseManager& DatabaseManagerForm() {
     return *g_Form;
 }
 
+bool DatabaseManagerFormVisible() {
+    return g_Form && g_Form->isVisible();
+}
+
 void ReleaseDatabaseManagerForm() {
     delete g_Form;
     g_Form = nullptr;

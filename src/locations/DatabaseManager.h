@@ -226,5 +226,7 @@ bool ShowDatabaseManager(TCurFile& file);
 // The program's one instance (created on first use, kept to the end).
 TfrmDatabaseManager& DatabaseManagerForm();
 void ReleaseDatabaseManagerForm();
+// Whether the instance exists and is shown.
+bool DatabaseManagerFormVisible();
 
 }  // namespace nv

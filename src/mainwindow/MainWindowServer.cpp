@@ -12,6 +12,7 @@
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/FolderTreeModel.h"
+#include "locations/DatabaseManager.h"
 #include "mainwindow/MainWindow.h"
 #include "server/ServerSession.h"
 #include "server/Sharing.h"
@@ -101,6 +102,8 @@ void TfrmPassMain::InstallServerRequests() {
     r.BeforePacket = sync;
     // The reconnect timer works only for an open server database.
     session.ServerDatabaseOpen = [] { return WorkingFile && CurrentFile.Location == flPWDServer; };
+    session.ShuttingDown = [this] { return Terminating(); };
+    session.ManagerVisible = [] { return DatabaseManagerFormVisible(); };
     // The refresh of the local copies leaves the open database's own alone.
     session.Databases().CurrentFile = []() -> const TCurFile& { return CurrentFile; };
 

@@ -9,6 +9,7 @@
 #include "app/SettingsKeys.h"
 #include "base/DateTime.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/SecureMemory.h"
 #include "gui/DatabaseManagerServices.h"
 #include "gui/MainWindowServices.h"
@@ -343,25 +344,33 @@ void TServerSession::ConnectionLost() {
 void TServerSession::TimerReconnectNVServerTimer() {
     FReconnectTimer->stop();
     const bool databaseOpen = ServerDatabaseOpen ? ServerDatabaseOpen() : FRequests->Database().File != nullptr;
-    if (!databaseOpen || FClient->LoggedOn() || FClient->SignedOut()) {
+    const bool ending = QCoreApplication::closingDown() || (ShuttingDown && ShuttingDown());
+    if (ending || !databaseOpen || FClient->LoggedOn() || FClient->SignedOut()) {
         FAttempts = 0;
         return;
     }
-    ++FAttempts;
-    if (!DisconnectNoticeOff())
-        MainWindow().ShowNotification(FormatText(kServerSessionTexts("IDS_Reconnecting"), {FAttempts}), nfInformation, 0, 5000);
-    // Never inside another request's wait or the daily refresh: that counts as a failed attempt.
-    if (FDatabases->ReconnectToServer()) {
-        if (!DisconnectNoticeOff()) MainWindow().ShowNotification(kServerSessionTexts("IDS_Reconnected"), nfInformation, 0, 5000);
+    const bool notify = !DisconnectNoticeOff() && !(ManagerVisible && ManagerVisible());
+    try {
+        ++FAttempts;
+        if (notify)
+            MainWindow().ShowNotification(FormatText(kServerSessionTexts("IDS_Reconnecting"), {FAttempts}), nfInformation, 0,
+                                          5000);
+        // Never inside another request's wait or the daily refresh: that counts as a failed attempt.
+        if (FDatabases->ReconnectToServer()) {
+            if (notify) MainWindow().ShowNotification(kServerSessionTexts("IDS_Reconnected"), nfInformation, 0, 5000);
+            FAttempts = 0;
+            return;
+        }
+        if (FAttempts < ReconnectAttempts) {
+            FReconnectTimer->start(ReconnectInterval * 1000);
+            return;
+        }
+        if (notify) MainWindow().ShowNotification(kServerSessionTexts("IDS_NotReconnected"), nfWarning, 0, 5000);
         FAttempts = 0;
-        return;
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "reconnection failed");
+        FAttempts = 0;
     }
-    if (FAttempts < ReconnectAttempts) {
-        FReconnectTimer->start(ReconnectInterval * 1000);
-        return;
-    }
-    if (!DisconnectNoticeOff()) MainWindow().ShowNotification(kServerSessionTexts("IDS_NotReconnected"), nfWarning, 0, 5000);
-    FAttempts = 0;
 }
 
 void TServerSession::StartReconnection() {

@@ -71,6 +71,10 @@ public:
     // Whether a server database is open (the reconnect timer works only then);
     // by default whenever the requests hold one.
     std::function<bool()> ServerDatabaseOpen;
+    // The program is ending: the reconnect timer gives up.
+    std::function<bool()> ShuttingDown;
+    // While the Database Manager is in sight, reconnection tells nothing.
+    std::function<bool()> ManagerVisible;
     // The sign-in dialog (replaceable in tests).
     std::function<bool(TServerClient&)> ShowLoginDialog;
 

@@ -404,9 +404,20 @@ TEST_F(ServerDialogs, LoginForcesThePasswordChangeAndReconnectsAfterALoss) {
     EXPECT_EQ(session.TimerReconnectNVServer()->interval(), 30000);
     EXPECT_TRUE(notices.Texts.contains(QStringLiteral("Disconnected from localhost:%1").arg(port)));
 
+    bool ending = true;
+    session.ShuttingDown = [&] { return ending; };
+    session.TimerReconnectNVServerTimer();
+    EXPECT_EQ(session.ReconnectAttemptsMade(), 0) << "the program ends: no attempt";
+    EXPECT_FALSE(session.TimerReconnectNVServer()->isActive());
+    ending = false;
+    bool managerShown = true;
+    session.ManagerVisible = [&] { return managerShown; };
+    const qsizetype told = notices.Texts.size();
     session.TimerReconnectNVServerTimer();  // nothing listens
     EXPECT_EQ(session.ReconnectAttemptsMade(), 1);
+    EXPECT_EQ(notices.Texts.size(), told) << "nothing told while the Database Manager is in sight";
     EXPECT_TRUE(session.TimerReconnectNVServer()->isActive());
+    managerShown = false;
     TestServer again({"--port", std::to_string(port), "--cert", Pki->Good, "--key", Pki->Key, "--password", "fresh"});
     session.TimerReconnectNVServerTimer();
     EXPECT_TRUE(session.Client().LoggedOn());
