@@ -485,6 +485,9 @@ public:
         std::function<bool(const std::vector<TInfo2Item*>& items)> RevokePermission;
         std::function<bool(TInfo2Item& item, const std::string& reason)> RequestApproval;
         std::function<bool(TInfo2Item& item)> BreakSeal;
+        // A document entry's content: sent from the stream's start, or loaded into it.
+        std::function<bool(const TInfo2Item& item, TStream& data)> CreateDocument;
+        std::function<bool(const TInfo2Item& item, TStream& data)> LoadDocument;
         // Custom icons of the database.
         std::function<bool(const TIconItem& icon)> AddImage;
         std::function<bool(int index)> DeleteImage;
@@ -1614,11 +1617,6 @@ extern std::string strSLastModified;
 extern std::string strSDescription;
 extern std::string strSTags;
 extern std::string strSAuthor;
-
-// An entry's address that opens without asking: http, https and ftp
-// addresses, and files that are not programs. Any other scheme may start a
-// program, so the user is asked first.
-bool AddressOpensDirectly(const std::string& address);
 
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);

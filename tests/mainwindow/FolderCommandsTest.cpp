@@ -188,8 +188,10 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     Sub->SubItems[0].SetCollection(&WorkingFile->TrashCan);
     TInfo2Item* s1 = &WorkingFile->TrashCan[WorkingFile->TrashCan.Count() - 1];
     s1->SetSourceID("no longer a folder of this database");
+    w.SetModified(false);
     w.acRestoreAllExecute();
     EXPECT_EQ(s1->Collection(), &WorkingFile->Passwords);
+    EXPECT_TRUE(w.Modified());
 
     // Without the Recycle Bin the folder is asked about, then deleted for good.
     WorkingFile->RecycleKeepNumber = 0;
