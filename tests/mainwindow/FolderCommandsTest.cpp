@@ -5,6 +5,7 @@
 #include <QTreeView>
 
 #include "MainWindowTestEnv.h"
+#include "database/model/EntryCompare.h"
 #include "database/model/PassFile.h"
 #include "gui/WarningStorage.h"
 #include "mainwindow/EntryListModel.h"
@@ -104,6 +105,12 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     FocusFolder(w, &Sub->SubItems);
     w.acPasteExecute();
     EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
+    TInfo2Item& a1 = A->SubItems[0];
+    a1.SetPass("Pw-12ab");
+    a1.Fields.Add().SetValue("PIN 4711");
+    TMemoryStream scan("scanned letter");
+    a1.EditAttachments().Add().LoadFromStream(scan);
+    a1.EditAttachments()[0].FileName = "letter.pdf";
     FocusFolder(w, &A->SubItems);
     w.acCopyExecute();
     FocusFolder(w, &B->SubItems);
@@ -112,6 +119,11 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     ASSERT_EQ(Names(B->SubItems), std::vector<std::string>{"A"});
     const TInfo2Item& copy = B->SubItems[0];
     EXPECT_EQ(Names(copy.SubItems), (std::vector<std::string>{"a1", "a2", "Sub"}));
+    // Every value and attachment arrives.
+    EXPECT_EQ(CountEntryDifferences(copy.SubItems[0], a1), 0);
+    ASSERT_EQ(copy.SubItems[0].Attachments().Count(), 1);
+    EXPECT_EQ(copy.SubItems[0].Attachments()[0].FileName, "letter.pdf");
+    EXPECT_EQ(copy.SubItems[0].Attachments()[0].Data().DataString(), a1.Attachments()[0].Data().DataString());
     EXPECT_NE(copy.FingerPrint(), A->FingerPrint());
     EXPECT_NE(copy.SubItems[2].SubItems[0].FingerPrint(), Sub->SubItems[0].FingerPrint());
     EXPECT_EQ(WorkingFile->Passwords.FindByFinger(A->FingerPrint(), true), A);
