@@ -567,6 +567,8 @@ public:
     QAction* acRemoveFromFavorites;
     QAction* acFavoritesMoveUp;
     QAction* acFavoritesMoveDown;
+    QAction* acSortFavAscending;
+    QAction* acSortFavDescending;
     QAction* acMoveUp;
     QAction* acMoveDown;
     QAction* acTopBar;
@@ -627,6 +629,8 @@ public:
     void acRemoveFromFavoritesExecute();
     void acFavoritesMoveUpExecute();
     void acFavoritesMoveDownExecute();
+    // The stored order of the favourites sorted by their entries' names.
+    void SortFavoritesExecute(bool ascending);
     // The first selected favourite changes places with its neighbour in the list (step -1 or 1).
     void MoveFavorite(int step);
     // The favourites of a server database written to the ".fav" file beside its local copy.
