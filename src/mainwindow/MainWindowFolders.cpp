@@ -193,7 +193,7 @@ void TfrmPassMain::acDeleteGroupExecute() {
     // The tree's nodes point into the folder, which may be freed below: they go first.
     FFolderModel->Clear();
     if (inBin) {
-        folder->Collection()->Delete(folder->Index());
+        DeleteInfoItem(folder);
     } else {
         folder->SetCollection(&WorkingFile->TrashCan);
     }
@@ -234,7 +234,8 @@ void TfrmPassMain::acEmptyRecyleBinExecute() {
     if (!AskYesNo(FormatText(kFolderCommandTexts("IDS_926"), {bin.Count()}), QMessageBox::Warning)) return;
     ClearCutCopyMarks();
     try {
-        for (int i = bin.Count() - 1; i >= 0; --i) bin.Delete(i);
+        // Deleted for good: documents leave the database's container too.
+        for (int i = bin.Count() - 1; i >= 0; --i) DeleteInfoItem(&bin[i]);
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "recycle bin not emptied");
     }

@@ -217,7 +217,13 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     EXPECT_EQ(WorkingFile->Passwords.Find("B"), nullptr);
     EXPECT_EQ(WorkingFile->TrashCan.Find("B"), nullptr);
 
-    // Emptying the bin asks with its count.
+    // Emptying the bin asks with its count; the documents inside leave the container too.
+    const TCurFile saved = CurrentFile;
+    CurrentFile.LocalFileName = Dir / "tree.pswe";
+    TInfo2Item doc;
+    doc.SetFingerPrint(A->SubItems.Find("Doc")->FingerPrint());
+    TMemoryStream content("scanned letter");
+    CurrentFile.SaveDocumentToDB(doc, content);
     WorkingFile->Passwords.Find("e1")->SetCollection(&WorkingFile->TrashCan);
     WorkingFile->Passwords.Find("A")->SetCollection(&WorkingFile->TrashCan);
     TDialogScript empty;
@@ -226,6 +232,8 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     EXPECT_TRUE(empty.Done());
     EXPECT_NE(text.indexOf(QStringLiteral("delete permanently these 2 items")), -1) << text.toStdString();
     EXPECT_EQ(WorkingFile->TrashCan.Count(), 0);
+    EXPECT_FALSE(CurrentFile.IsDocumentInDB(doc));
+    CurrentFile = saved;
 }
 
 TEST_F(Folders, NewFolderGetsAUniqueNameAndOpensForEditing) {
