@@ -655,6 +655,8 @@ public:
     void ShowServerDeleteFailure();
     // Frees an entry, or a folder with everything in it (documents leave the container).
     void DeleteInfoItem(TInfo2Item* AItem);
+    // The Recycle Bin trimmed to its size; what leaves it is deleted for good, documents included.
+    void TrimRecycleBin();
     // Another server user deleted the entry or the folder.
     void DeleteNodeEntry(TInfo2Item* AItem);
     void DeleteNodeFolder(TInfo2Items* AList);

@@ -446,7 +446,7 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
         else
             DeleteInfoItem(item);
     }
-    WorkingFile->ApplyRecycleBinSettings();
+    TrimRecycleBin();
     if (rebuild) {
         BuildTree();
         if (shownFolder == RecycleBinNodeID) {

@@ -7,6 +7,8 @@
 #include <QTextEdit>
 #include <QTreeView>
 
+#include <algorithm>
+
 #include "base/Exceptions.h"
 #include "base/Log.h"
 #include "database/model/EntryCompare.h"
@@ -197,12 +199,20 @@ void TfrmPassMain::acDeleteGroupExecute() {
     } else {
         folder->SetCollection(&WorkingFile->TrashCan);
     }
-    WorkingFile->ApplyRecycleBinSettings();
+    TrimRecycleBin();
     BuildTree();
     SetModified(true);
 }
 
 // ---- Recycle Bin -------------------------------------------------------------
+
+void TfrmPassMain::TrimRecycleBin() {
+    if (!WorkingFile) return;
+    TInfo2Items& bin = WorkingFile->TrashCan;
+    // The oldest go first, as the database's own trimming takes them.
+    while (bin.Count() > std::max(0, WorkingFile->RecycleKeepNumber)) DeleteInfoItem(&bin[0]);
+    WorkingFile->ApplyRecycleBinSettings();
+}
 
 void TfrmPassMain::acRestoreFromBinExecute() {
     if (!WorkingFile) return;

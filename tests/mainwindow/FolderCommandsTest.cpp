@@ -217,9 +217,26 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     EXPECT_EQ(WorkingFile->Passwords.Find("B"), nullptr);
     EXPECT_EQ(WorkingFile->TrashCan.Find("B"), nullptr);
 
-    // Emptying the bin asks with its count; the documents inside leave the container too.
+    // A folder deleted for good takes its documents out of the database's container.
     const TCurFile saved = CurrentFile;
     CurrentFile.LocalFileName = Dir / "tree.pswe";
+    TInfo2Item& letter = Sub->SubItems.Add();
+    letter.ID = "Letter";
+    letter.SetInfoClass(icDocument);
+    TInfo2Item stored;
+    stored.SetFingerPrint(letter.FingerPrint());
+    ASSERT_FALSE(stored.FingerPrint().empty());
+    TMemoryStream letterContent("signed letter");
+    CurrentFile.SaveDocumentToDB(stored, letterContent);
+    FocusFolder(w, &Sub->SubItems);
+    TDialogScript removal;
+    removal.Then(Click(QStringLiteral("Yes")));
+    w.acDeleteGroupExecute();
+    EXPECT_TRUE(removal.Done());
+    EXPECT_EQ(A->SubItems.Find("Sub"), nullptr);
+    EXPECT_FALSE(CurrentFile.IsDocumentInDB(stored));
+
+    // Emptying the bin asks with its count; the documents inside leave the container too.
     TInfo2Item doc;
     doc.SetFingerPrint(A->SubItems.Find("Doc")->FingerPrint());
     TMemoryStream content("scanned letter");
