@@ -445,6 +445,51 @@ TEST_F(ServerCommands, RefusedLockOrUpdateLeavesTheEntryAsItWasAndUnlocked) {
     }
 }
 
+// A document's content goes to the server and comes from it, with a copy in
+// the local container while local copies are kept; offline it comes from there.
+TEST_F(ServerCommands, DocumentsTravelThroughTheServerAndTheKeptCopy) {
+    OpenOnServer("team.pswd");
+    ASSERT_TRUE(WorkingFile && Bob.Db);
+    const bool store = StoreServerFile;
+    StoreServerFile = true;
+    IEntryEditorHost& host = EntryEditorHost();
+    const auto text = [](const TMemoryStream& s) { return s.DataString(); };
+
+    TMemoryStream mine("report of the year");
+    host.SaveDocument(*Mine(kE1), mine);
+    TMemoryStream theirs;
+    ASSERT_TRUE(Bob.Requests.LoadDocument(*Bob.Find(kE1), theirs));
+    EXPECT_EQ(text(theirs), "report of the year");
+    TMemoryStream kept;
+    CurrentFile.LoadDocumentFromDB(*Mine(kE1), kept);
+    EXPECT_EQ(text(kept), "report of the year");
+
+    TMemoryStream fromBob("bob's notes");
+    ASSERT_TRUE(Bob.Requests.CreateDocument(*Bob.Find(kE2), fromBob));
+    TMemoryStream loaded;
+    host.LoadDocument(*Mine(kE2), loaded);
+    EXPECT_EQ(text(loaded), "bob's notes");
+    EXPECT_EQ(loaded.Position(), 0);
+
+    // Offline only the local container answers; nothing is sent.
+    CurrentFile.Offline = true;
+    TMemoryStream offline;
+    host.LoadDocument(*Mine(kE2), offline);
+    EXPECT_EQ(text(offline), "bob's notes");
+    CurrentFile.Offline = false;
+
+    // A document the server does not hold: its answer is the error.
+    TMemoryStream none;
+    try {
+        host.LoadDocument(*Mine(kM1), none);
+        ADD_FAILURE() << "loaded a document the server does not hold";
+    } catch (const Exception& e) {
+        EXPECT_FALSE(std::string(e.what()).empty());
+        EXPECT_EQ(QString::fromUtf8(e.what()), host.LastServerResponse());
+    }
+    StoreServerFile = store;
+}
+
 // Each maintenance dialog locks, sends and unlocks every entry: bob's lock on
 // m2 stops it, after which what was sent stays; a refused update puts the
 // entry back; and nothing stays locked.
@@ -747,49 +792,4 @@ TEST_F(ServerCommands, SealIsBrokenOnlyAfterTheServerApproved) {
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(seal.SealStatus, uint32_t(ssBroken));
     EXPECT_EQ(sealed.GetSealStatus(), ssNone);
-}
-
-// A document's content goes to the server and comes from it, with a copy in
-// the local container while local copies are kept; offline it comes from there.
-TEST_F(ServerCommands, DocumentsTravelThroughTheServerAndTheKeptCopy) {
-    OpenOnServer("team.pswd");
-    ASSERT_TRUE(WorkingFile && Bob.Db);
-    const bool store = StoreServerFile;
-    StoreServerFile = true;
-    IEntryEditorHost& host = EntryEditorHost();
-    const auto text = [](const TMemoryStream& s) { return s.DataString(); };
-
-    TMemoryStream mine("report of the year");
-    host.SaveDocument(*Mine(kE1), mine);
-    TMemoryStream theirs;
-    ASSERT_TRUE(Bob.Requests.LoadDocument(*Bob.Find(kE1), theirs));
-    EXPECT_EQ(text(theirs), "report of the year");
-    TMemoryStream kept;
-    CurrentFile.LoadDocumentFromDB(*Mine(kE1), kept);
-    EXPECT_EQ(text(kept), "report of the year");
-
-    TMemoryStream fromBob("bob's notes");
-    ASSERT_TRUE(Bob.Requests.CreateDocument(*Bob.Find(kE2), fromBob));
-    TMemoryStream loaded;
-    host.LoadDocument(*Mine(kE2), loaded);
-    EXPECT_EQ(text(loaded), "bob's notes");
-    EXPECT_EQ(loaded.Position(), 0);
-
-    // Offline only the local container answers; nothing is sent.
-    CurrentFile.Offline = true;
-    TMemoryStream offline;
-    host.LoadDocument(*Mine(kE2), offline);
-    EXPECT_EQ(text(offline), "bob's notes");
-    CurrentFile.Offline = false;
-
-    // A document the server does not hold: its answer is the error.
-    TMemoryStream none;
-    try {
-        host.LoadDocument(*Mine(kM1), none);
-        ADD_FAILURE() << "loaded a document the server does not hold";
-    } catch (const Exception& e) {
-        EXPECT_FALSE(std::string(e.what()).empty());
-        EXPECT_EQ(QString::fromUtf8(e.what()), host.LastServerResponse());
-    }
-    StoreServerFile = store;
 }
