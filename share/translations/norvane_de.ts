@@ -6680,6 +6680,14 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Move down</source>
             <translation>Nach unten</translation>
         </message>
+        <message id="TfrmPassMain.acSortFavAscending">
+            <source>Ascending</source>
+            <translation>Aufsteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortFavDescending">
+            <source>Descending</source>
+            <translation>Absteigend</translation>
+        </message>
         <message id="TfrmPassMain.acMoveUp">
             <source>Move up</source>
             <translation>Nach oben</translation>

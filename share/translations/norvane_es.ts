@@ -6680,6 +6680,14 @@ Do you really want to create the new entry?</source>
             <source>Move down</source>
             <translation>Bajar</translation>
         </message>
+        <message id="TfrmPassMain.acSortFavAscending">
+            <source>Ascending</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message id="TfrmPassMain.acSortFavDescending">
+            <source>Descending</source>
+            <translation>Descendente</translation>
+        </message>
         <message id="TfrmPassMain.acMoveUp">
             <source>Move up</source>
             <translation>Subir</translation>

@@ -6680,6 +6680,14 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Move down</source>
             <translation>Descendre</translation>
         </message>
+        <message id="TfrmPassMain.acSortFavAscending">
+            <source>Ascending</source>
+            <translation>Croissant</translation>
+        </message>
+        <message id="TfrmPassMain.acSortFavDescending">
+            <source>Descending</source>
+            <translation>Décroissant</translation>
+        </message>
         <message id="TfrmPassMain.acMoveUp">
             <source>Move up</source>
             <translation>Monter</translation>

@@ -6680,6 +6680,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Move down</source>
             <translation>Omlaag</translation>
         </message>
+        <message id="TfrmPassMain.acSortFavAscending">
+            <source>Ascending</source>
+            <translation>Oplopend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortFavDescending">
+            <source>Descending</source>
+            <translation>Aflopend</translation>
+        </message>
         <message id="TfrmPassMain.acMoveUp">
             <source>Move up</source>
             <translation>Omhoog</translation>

@@ -522,23 +522,30 @@ bool TfrmDocumentEntry::btnOKClick() {
     StoreDocumentFields();
     IEntryEditorHost& host = EntryEditorHost();
     const bool offline = host.IsOfflineDatabase();
+    // The server takes a document only for an entry it holds: there the entry
+    // goes first. Elsewhere the content goes first, so that the entry takes the
+    // new name and size only once it is stored.
+    const bool server = host.IsServerDatabase() && !offline;
+    const auto storeContent = [&] {
+        if (!FModified || !HasContent()) return;
+        FDataStream->SetPosition(0);
+        host.SaveDocument(*FTempItem, *FDataStream);
+    };
     try {
-        // The content first: the entry takes the new name and size only once it is stored.
-        if (FModified && HasContent()) {
-            FDataStream->SetPosition(0);
-            host.SaveDocument(*FTempItem, *FDataStream);
-        }
+        if (!server) storeContent();
         if (FStatus == 1) {
-            if (host.IsServerDatabase()) {
+            if (host.IsServerDatabase() && !FCreatedOnServer) {
                 TInfo2Item* folder = FItem.Collection() ? FItem.Collection()->GetOwner() : nullptr;
                 if (!host.CreateItem(folder, *FTempItem)) return false;
+                FCreatedOnServer = server;
             }
         } else if (FModified || CountEntryDifferences(*FTempItem, FItem) > 0) {
             const int keep = FTempItem->KeepHistory();
             const bool databaseKeeps = CurrentPassFile ? CurrentPassFile->KeepHistory : true;
             if (keep == 1 || (keep != 0 && databaseKeeps)) FItem.AddToHistory(FTempItem->EditHistoryItems());
-            if (host.IsServerDatabase() && !offline && !host.UpdateItem(*FTempItem)) return false;
+            if (server && !host.UpdateItem(*FTempItem)) return false;
         }
+        if (server) storeContent();
     } catch (const EAbort&) {
         return false;
     } catch (const std::exception& e) {

@@ -104,7 +104,8 @@ protected:
     void done(int result) override;
 
 private:
-    // OK: stores the content first, then takes the fields; false keeps the dialog open.
+    // OK: stores the content and takes the fields (a server first takes the
+    // entry, then its content); false keeps the dialog open.
     bool btnOKClick();
     void ShowIcon();
     TInfo2Item& FItem;
@@ -112,6 +113,8 @@ private:
     TInfo2Item* FTempItem = nullptr;
     std::unique_ptr<TMemoryStream> FDataStream;
     bool FModified = false;
+    // The new entry exists on the server: a retried OK sends only the content.
+    bool FCreatedOnServer = false;
     bool FEditStarted = false;
     QString FEditFile;
     QDateTime FEditTime;

@@ -108,6 +108,10 @@ extern int LastOpenedFileField;
 // The clock of LastLaunchTick: milliseconds of the monotonic clock (whose low
 // 32 bits are the automation server's tick count).
 int64_t LaunchTickCount();
+// An entry's address that opens without asking: http, https and ftp
+// addresses, "www." addresses, and files that are not programs. Any other
+// scheme may start a program, so the user is asked first.
+bool AddressOpensDirectly(const std::string& address);
 
 // The screen scale factor beyond what the platform scales itself: the
 // screen's logical density divided by 96. 1.0 until the module is created.

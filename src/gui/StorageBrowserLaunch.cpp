@@ -2,6 +2,7 @@
 // document that the entry names.
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <chrono>
 
@@ -61,6 +62,18 @@ int64_t LaunchTickCount() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+bool AddressOpensDirectly(const std::string& address) {
+    const size_t sep = address.find("://");
+    if (sep == std::string::npos) return address.rfind("www.", 0) == 0;
+    const QString scheme = QString::fromStdString(address.substr(0, sep)).toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"ftp") return true;
+    if (scheme != u"file") return false;
+    // A local file opens in its program, unless it is a program itself.
+    const QFileInfo file(QUrl(QString::fromStdString(address)).toLocalFile());
+    return !(file.isFile() && file.isExecutable());
+}
+
+
 bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, QString& error) {
     error.clear();
     LastLaunchedItem = item.FingerPrint();
@@ -93,14 +106,17 @@ bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, 
     }
     path = Trim(path);
     const QString url = Q(address);
-
-    if (path.empty()) return shell.OpenWithDesktop(url, error);
-    if (ContainsText(path, "MicrosoftEdge.exe")) return shell.OpenWithDesktop("microsoft-edge:" + url, error);
+    const bool edge = ContainsText(path, "MicrosoftEdge.exe");
     // An address that reads as an option would change what the browser does.
-    if (url.startsWith(u'-')) {
+    if (!path.empty() && !edge && url.startsWith(u'-')) {
         error = FormatText(kStorageBrowserLaunchTexts("txtAddressIsOption"), {url});
         return false;
     }
+    // Only web and file addresses open at once; another scheme may run a program.
+    if (!AddressOpensDirectly(address)) CheckURLonLaunch(address);
+
+    if (path.empty()) return shell.OpenWithDesktop(url, error);
+    if (edge) return shell.OpenWithDesktop("microsoft-edge:" + url, error);
 
     QStringList arguments{url};
     arguments += Words(parameters);

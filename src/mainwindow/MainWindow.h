@@ -487,6 +487,9 @@ public:
         std::function<bool(const std::vector<TInfo2Item*>& items)> RevokePermission;
         std::function<bool(TInfo2Item& item, const std::string& reason)> RequestApproval;
         std::function<bool(TInfo2Item& item)> BreakSeal;
+        // A document entry's content: sent from the stream's start, or loaded into it.
+        std::function<bool(const TInfo2Item& item, TStream& data)> CreateDocument;
+        std::function<bool(const TInfo2Item& item, TStream& data)> LoadDocument;
         // Custom icons of the database.
         std::function<bool(const TIconItem& icon)> AddImage;
         std::function<bool(int index)> DeleteImage;
@@ -566,6 +569,8 @@ public:
     QAction* acRemoveFromFavorites;
     QAction* acFavoritesMoveUp;
     QAction* acFavoritesMoveDown;
+    QAction* acSortFavAscending;
+    QAction* acSortFavDescending;
     QAction* acMoveUp;
     QAction* acMoveDown;
     QAction* acTopBar;
@@ -626,6 +631,8 @@ public:
     void acRemoveFromFavoritesExecute();
     void acFavoritesMoveUpExecute();
     void acFavoritesMoveDownExecute();
+    // The stored order of the favourites sorted by their entries' names.
+    void SortFavoritesExecute(bool ascending);
     // The first selected favourite changes places with its neighbour in the list (step -1 or 1).
     void MoveFavorite(int step);
     // The favourites of a server database written to the ".fav" file beside its local copy.
@@ -650,6 +657,8 @@ public:
     void ShowServerDeleteFailure();
     // Frees an entry, or a folder with everything in it (documents leave the container).
     void DeleteInfoItem(TInfo2Item* AItem);
+    // The Recycle Bin trimmed to its size; what leaves it is deleted for good, documents included.
+    void TrimRecycleBin();
     // Another server user deleted the entry or the folder.
     void DeleteNodeEntry(TInfo2Item* AItem);
     void DeleteNodeFolder(TInfo2Items* AList);
@@ -1620,11 +1629,6 @@ extern std::string strSLastModified;
 extern std::string strSDescription;
 extern std::string strSTags;
 extern std::string strSAuthor;
-
-// An entry's address that opens without asking: http, https and ftp
-// addresses, and files that are not programs. Any other scheme may start a
-// program, so the user is asked first.
-bool AddressOpensDirectly(const std::string& address);
 
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);

@@ -216,8 +216,11 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
         const std::string mine = favorites[i];
         favorites.Put(i, favorites[j]);
         favorites.Put(j, mine);
-        // The new order is a change of the database: it is saved.
-        if (!server) SetModified(true);
+        // The new order is kept: a server database's favourites live beside its local copy.
+        if (server)
+            SaveServerFavorites();
+        else
+            SetModified(true);
         RefreshFavorites();
         vtEntries->selectionModel()->setCurrentIndex(FEntryModel->FindEntryNode(source),
                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -354,6 +357,7 @@ void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
                 if (!item->IsGroup() && WorkingFile->Favorites.IndexOf(item->FingerPrint()) < 0)
                     WorkingFile->Favorites.Add(item->FingerPrint());
             if (FCurrentViewKind == vkFavorites) PopulateFavorites();
+            SaveServerFavorites();
             SetModified(true);
             break;
         }

@@ -9,7 +9,6 @@
 #include <QThread>
 #include <QToolButton>
 #include <QTreeView>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -130,15 +129,29 @@ public:
     }
     bool IsOfflineDatabase() const override { return IsServer() && CurrentFile.Offline; }
     QString LastServerResponse() const override { return ServerAnswer(W); }
-    // Documents live in the database's zip container; the server's copies
-    // are not reached from here yet.
+    // Documents live in the database's zip container; a server database's
+    // on the server, with a copy in the local container while local copies
+    // are kept. An offline copy has only its container (posted back later).
     void LoadDocument(const TInfo2Item& item, TStream& stream) override {
-        if (IsServer()) throw Exception("Documents of server databases cannot be opened yet.");
-        CurrentFile.LoadDocumentFromDB(item, stream);
+        if (!IsServer() || CurrentFile.Offline) {
+            CurrentFile.LoadDocumentFromDB(item, stream);
+            return;
+        }
+        if (!AskServer(W.ServerRequests.LoadDocument, item, stream)) throw Exception(ServerAnswer(W).toStdString());
+        if (StoreServerFile) {
+            stream.SetPosition(0);
+            CurrentFile.SaveDocumentToDB(item, stream);
+        }
+        stream.SetPosition(0);
     }
     void SaveDocument(const TInfo2Item& item, TStream& stream) override {
-        if (IsServer()) throw Exception("Documents of server databases cannot be stored yet.");
-        CurrentFile.SaveDocumentToDB(item, stream);
+        const bool server = IsServer();
+        if (server && !CurrentFile.Offline) {
+            if (!AskServer(W.ServerRequests.CreateDocument, item, stream))
+                throw Exception(ServerAnswer(W).toStdString());
+            stream.SetPosition(0);
+        }
+        if (!server || CurrentFile.Offline || StoreServerFile) CurrentFile.SaveDocumentToDB(item, stream);
     }
 
 private:
@@ -170,17 +183,6 @@ private:
 };
 
 }  // namespace
-
-bool AddressOpensDirectly(const std::string& address) {
-    const size_t sep = address.find("://");
-    if (sep == std::string::npos) return address.rfind("www.", 0) == 0;
-    const QString scheme = QString::fromStdString(address.substr(0, sep)).toLower();
-    if (scheme == u"http" || scheme == u"https" || scheme == u"ftp") return true;
-    if (scheme != u"file") return false;
-    // A local file opens in its program, unless it is a program itself.
-    const QFileInfo file(QUrl(QString::fromStdString(address)).toLocalFile());
-    return !(file.isFile() && file.isExecutable());
-}
 
 void TfrmPassMain::CreateEntryCommands() {
     FEntryEditorHost = std::make_unique<TMainEntryEditorHost>(*this);
@@ -444,7 +446,7 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
         else
             DeleteInfoItem(item);
     }
-    WorkingFile->ApplyRecycleBinSettings();
+    TrimRecycleBin();
     if (rebuild) {
         BuildTree();
         if (shownFolder == RecycleBinNodeID) {
@@ -647,9 +649,6 @@ bool TfrmPassMain::OpenItemURL(TInfo2Item* AItem, int waitMs) {
         }
         if (!dmStorage) return false;
         const std::string address = AItem->GetURL();
-        // Only web and file addresses open at once; anything else may run a program: the user is asked first.
-        if (address.find("://") != std::string::npos && !AddressOpensDirectly(address))
-            dmStorage->CheckURLonLaunch(address);
         std::string command;
         if (!AItem->CustomBrowser().empty()) command = BrowserList.Values(AItem->CustomBrowser());
         QString error;

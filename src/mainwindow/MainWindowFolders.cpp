@@ -7,6 +7,8 @@
 #include <QTextEdit>
 #include <QTreeView>
 
+#include <algorithm>
+
 #include "base/Exceptions.h"
 #include "base/Log.h"
 #include "database/model/EntryCompare.h"
@@ -193,16 +195,24 @@ void TfrmPassMain::acDeleteGroupExecute() {
     // The tree's nodes point into the folder, which may be freed below: they go first.
     FFolderModel->Clear();
     if (inBin) {
-        folder->Collection()->Delete(folder->Index());
+        DeleteInfoItem(folder);
     } else {
         folder->SetCollection(&WorkingFile->TrashCan);
     }
-    WorkingFile->ApplyRecycleBinSettings();
+    TrimRecycleBin();
     BuildTree();
     SetModified(true);
 }
 
 // ---- Recycle Bin -------------------------------------------------------------
+
+void TfrmPassMain::TrimRecycleBin() {
+    if (!WorkingFile) return;
+    TInfo2Items& bin = WorkingFile->TrashCan;
+    // The oldest go first, as the database's own trimming takes them.
+    while (bin.Count() > std::max(0, WorkingFile->RecycleKeepNumber)) DeleteInfoItem(&bin[0]);
+    WorkingFile->ApplyRecycleBinSettings();
+}
 
 void TfrmPassMain::acRestoreFromBinExecute() {
     if (!WorkingFile) return;
@@ -234,7 +244,8 @@ void TfrmPassMain::acEmptyRecyleBinExecute() {
     if (!AskYesNo(FormatText(kFolderCommandTexts("IDS_926"), {bin.Count()}), QMessageBox::Warning)) return;
     ClearCutCopyMarks();
     try {
-        for (int i = bin.Count() - 1; i >= 0; --i) bin.Delete(i);
+        // Deleted for good: documents leave the database's container too.
+        for (int i = bin.Count() - 1; i >= 0; --i) DeleteInfoItem(&bin[i]);
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "recycle bin not emptied");
     }

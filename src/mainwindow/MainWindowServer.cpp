@@ -150,6 +150,10 @@ void TfrmPassMain::InstallServerRequests() {
         return sync(), r.RequestApproval(item, reason);
     };
     q.BreakSeal = [&r, sync](TInfo2Item& item) { return sync(), r.BreakSeal(item); };
+    q.CreateDocument = [&r, sync](const TInfo2Item& item, TStream& data) {
+        return sync(), r.CreateDocument(item, data);
+    };
+    q.LoadDocument = [&r, sync](const TInfo2Item& item, TStream& data) { return sync(), r.LoadDocument(item, data); };
     q.AddImage = [&r, sync](const TIconItem& icon) { return sync(), r.AddImage(icon); };
     q.DeleteImage = [&r, sync](int index) {
         sync();

@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
+#include "database/format/EncryptedLists.h"
 #include "database/format/OfflineJournal.h"
 #include "database/format/ZipContainer.h"
 #include "database/model/IconItems.h"
@@ -133,6 +134,8 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
         MessageDlg(QString::fromUtf8(e.what()), QMessageBox::Warning);
         return false;
     }
+    // Its favourites live beside the local copy, outside the database.
+    if (const std::string fav = ChangeFileExt(local, ".fav"); FileExists(fav)) LoadStringsEncrypted(db->Favorites, fav);
     if (!TakeOverDatabase(record, WorkingFile, std::move(db))) return false;
     delete OfflineRecorder;
     OfflineRecorder = journal.release();

@@ -311,7 +311,7 @@ void TfrmPassMain::acSynchronizeExecute() {
         CheckPolicy(drSynchronize);
         if (!ToolDialogs.SynchronizeDatabases(chosen)) return;
         LoadImageLists();
-        WorkingFile->ApplyRecycleBinSettings();
+        TrimRecycleBin();
         BuildTree();
         WorkingFile->LastSyncTime = Now();
         if (WorkingFile->CanModify) SetModified(true);
@@ -341,7 +341,7 @@ void TfrmPassMain::acFilePropertiesExecute(int page) {
     if (CurrentFile.IsReadOnly || CurrentFile.Location == flPWDServer) return;
     UpdateAddEntryActions();
     LoadImageLists();
-    WorkingFile->ApplyRecycleBinSettings();
+    TrimRecycleBin();
     BuildTree();
     ShowFolderView(vtFolders->currentIndex());
     UpdateDatabaseHeader();

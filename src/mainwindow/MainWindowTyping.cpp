@@ -298,7 +298,14 @@ void TfrmPassMain::acAutoCompletionExecute() {
     if (OpenURLonAutoComplete && dmStorage && !item->GetURL().empty()) {
         BringToFront();
         QString error;
-        dmStorage->OpenURLInBrowser(*item, std::string(), error);
+        try {
+            dmStorage->OpenURLInBrowser(*item, std::string(), error);
+        } catch (const EAbort&) {
+            // The user did not let the address open: no auto-complete either.
+            FAutoCompleteModeActive = false;
+            FAutoCompleteItem = nullptr;
+            throw;
+        }
         WaitProcessingEvents(DragDelay * 20);
     }
     if (!capture->Capture([this](TScreenPoint p) { WMLButtonDown(p); }, [this] { WMCaptureChanged(); })) {

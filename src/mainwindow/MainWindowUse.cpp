@@ -72,6 +72,8 @@ void TfrmPassMain::CreateUseCommands() {
     ConnectCommand(acRemoveFromFavorites, [this] { acRemoveFromFavoritesExecute(); });
     ConnectCommand(acFavoritesMoveUp, [this] { acFavoritesMoveUpExecute(); });
     ConnectCommand(acFavoritesMoveDown, [this] { acFavoritesMoveDownExecute(); });
+    ConnectCommand(acSortFavAscending, [this] { SortFavoritesExecute(true); });
+    ConnectCommand(acSortFavDescending, [this] { SortFavoritesExecute(false); });
     ConnectCommand(acMarkTANasUsed, [this] { acMarkTANasUsedExecute(); });
     ConnectCommand(acCreateShellLink, [this] { acCreateShellLinkExecute(); });
     acFavoritesMoveUp->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up));
@@ -148,6 +150,15 @@ void TfrmPassMain::MoveFavorite(int step) {
     RefreshFavorites();
     const QModelIndex row = FEntryModel->FindEntryNode(item);
     vtEntries->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TfrmPassMain::SortFavoritesExecute(bool ascending) {
+    if (!WorkingFile || FCurrentViewKind != vkFavorites || FEntryModel->Entries().empty()) return;
+    WorkingFile->SortFavorites(ascending);
+    RefreshFavorites();
+    SetModified(true);
+    // A server database keeps the order beside its local copy, as for every other reordering.
+    SaveServerFavorites();
 }
 
 void TfrmPassMain::acFavoritesMoveUpExecute() {

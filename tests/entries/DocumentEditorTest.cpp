@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,11 +36,17 @@ public:
         stream.Write(it->second.data(), static_cast<int64_t>(it->second.size()));
     }
     void SaveDocument(const TInfo2Item& item, nv::TStream& stream) override {
+        Calls.push_back(SaveFails ? "content refused" : "content");
         if (SaveFails) throw nv::Exception("disk full");
         Stored[item.GetDocumentNameInDB()] = stream.ReadRest();
     }
+    bool IsServerDatabase() const override { return Server; }
+    bool CreateItem(TInfo2Item*, TInfo2Item&) override { return Calls.push_back("create"), true; }
+    bool UpdateItem(TInfo2Item&) override { return Calls.push_back("update"), true; }
     std::map<std::string, std::string> Stored;
     bool SaveFails = false;
+    bool Server = false;
+    std::vector<std::string> Calls;
 };
 
 // Clicks the button of the next message box that carries the caption.
@@ -228,6 +235,31 @@ TEST_F(DocumentEditor, NewDocumentReadsTheFile) {
     EXPECT_EQ(item.ImageIndex, 61);
     EXPECT_EQ(item.Fields[0].GetValue(), "5");
     EXPECT_EQ(item.Fields[1].GetValue(), Dir / "docs/");
+    EXPECT_EQ(Host.Stored[item.GetDocumentNameInDB()], "hello");
+}
+
+// The server takes a document only for an entry it holds: the new entry goes
+// there first, and an OK retried after the content was refused sends only the content.
+TEST_F(DocumentEditor, OnAServerTheEntryGoesBeforeItsContent) {
+    Host.Server = true;
+    Host.SaveFails = true;
+    TInfo2Item item;
+    item.SetInfoClass(nv::icDocument);
+    item.ID = "notes.txt";
+    item.Fields[2].SetValue(Dir / "docs/notes.txt");
+    std::unique_ptr<TModalAnswer> refusal;
+    TModalAnswer answer([&](QWidget* w) {
+        auto* frm = qobject_cast<nv::TfrmDocumentEntry*>(w);
+        ASSERT_TRUE(frm);
+        refusal = ClickButton(QStringLiteral("OK"));
+        frm->btnOK->click();
+        EXPECT_TRUE(refusal->Fired());
+        EXPECT_TRUE(frm->isVisible());
+        Host.SaveFails = false;
+        frm->btnOK->click();
+    });
+    ASSERT_TRUE(nv::ShowNewDocumentEditor(item));
+    EXPECT_EQ(Host.Calls, (std::vector<std::string>{"create", "content refused", "content"}));
     EXPECT_EQ(Host.Stored[item.GetDocumentNameInDB()], "hello");
 }
 

@@ -157,3 +157,38 @@ TEST_F(BrowserLaunchTest, ProgramsAndDocumentsAfterTheLaunchCheck) {
     EXPECT_TRUE(deny.Fired());
     EXPECT_TRUE(Shell.Calls.empty());
 }
+
+TEST(AddressOpensDirectly, OnlyWebAddressesAndFilesThatAreNoPrograms) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://bank.example", true}, {"HTTP://bank.example", true}, {"ftp://files.example", true},
+        {"www.example.org", true},      {"file:///etc/passwd", true}, {"file:///bin/sh", false},
+        {"smb://server/share", false},  {"javascript://x", false},      {"vnc://host", false},
+    };
+    for (const auto& [address, direct] : cases) EXPECT_EQ(AddressOpensDirectly(address), direct) << address;
+}
+
+// Every caller gets the question: the window's commands, the start on an
+// entry, the auto-complete and the browser menu all open through here.
+TEST_F(BrowserLaunchTest, OtherSchemesAndProgramFilesAskFirst) {
+    const std::string tool = Dir.Put("bin/tool", "#!/bin/sh\n");
+    ::chmod(tool.c_str(), 0700);
+    for (const std::string& address : {std::string("smb://server/share"), "file://" + tool}) {
+        SCOPED_TRACE(address);
+        Entry.SetURL(address);
+        QString error;
+        Shell.Calls.clear();
+        {
+            TModalAnswer deny([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("btnCustom1"))->click(); });
+            EXPECT_THROW(Storage->OpenURLInBrowser(Entry, "/usr/bin/firefox", error), EAbort);
+            EXPECT_TRUE(deny.Fired());
+            EXPECT_TRUE(Shell.Calls.empty());
+        }
+        // Allowed, it opens with the desktop's handler.
+        TModalAnswer allow([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("btnCustom0"))->click(); });
+        EXPECT_TRUE(Open("", error));
+        EXPECT_TRUE(allow.Fired());
+        ASSERT_EQ(Shell.Calls.size(), 1u);
+        EXPECT_TRUE(Shell.Calls[0].Program.isEmpty());
+        EXPECT_EQ(Shell.Calls[0].Arguments, QStringList{QString::fromStdString(address)});
+    }
+}

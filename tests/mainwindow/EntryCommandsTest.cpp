@@ -11,6 +11,7 @@
 #include <set>
 
 #include "MainWindowTestEnv.h"
+#include "database/format/EncryptedLists.h"
 #include "database/model/AccessRights.h"
 #include "database/model/PassFile.h"
 #include "database/model/TANItems.h"
@@ -398,15 +399,6 @@ TEST_F(EntryCommands, RegenerateKeepsHistoryAndAServerRefusalRestoresTheWholeEnt
     EXPECT_EQ(locks, 0);
 }
 
-TEST(AddressOpensDirectly, OnlyWebAddressesAndFilesThatAreNoPrograms) {
-    const std::pair<const char*, bool> cases[] = {
-        {"https://bank.example", true}, {"HTTP://bank.example", true}, {"ftp://files.example", true},
-        {"www.example.org", true},      {"file:///etc/passwd", true}, {"file:///bin/sh", false},
-        {"smb://server/share", false},  {"javascript://x", false},      {"vnc://host", false},
-    };
-    for (const auto& [address, direct] : cases) EXPECT_EQ(AddressOpensDirectly(address), direct) << address;
-}
-
 TEST_F(EntryCommands, OpenItemURLStartsRemoteConnectionsAndRecordsUses) {
     TfrmPassMain& w = OpenTree();
     TInfo2Item& e1 = WorkingFile->Passwords[2];
@@ -606,6 +598,34 @@ TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
     EXPECT_EQ(WorkingFile->Favorites[1], e1.FingerPrint());
     EXPECT_EQ(w.EntryModel()->Entries().front(), &e2);
     EXPECT_TRUE(w.Modified());
+
+    // A server database keeps the new order in the file beside its local copy, as it
+    // keeps a favourite dropped on the Favorites node.
+    const TCurFile saved = CurrentFile;
+    CurrentFile.Location = flPWDServer;
+    CurrentFile.LocalFileName = Dir / "server.pswd";
+    const auto stored = [this] {
+        TStringList list;
+        LoadStringsEncrypted(list, Dir / "server.fav");
+        return list.Count() ? list[0] : std::string();
+    };
+    Show(w, favorites, {"e1"});
+    w.EntryModel()->sort(ecNumber);
+    w.SetModified(false);
+    w.vtEntriesStartDrag();
+    w.vtEntriesDragDrop(w.EntryModel()->FindEntryNode(&e2), false);
+    w.EndDrag();
+    EXPECT_EQ(WorkingFile->Favorites[0], e1.FingerPrint());
+    EXPECT_EQ(stored(), e1.FingerPrint());
+    EXPECT_FALSE(w.Modified());
+
+    WorkingFile->Favorites.Clear();
+    Show(w, &WorkingFile->Passwords, {"e2"});
+    w.vtEntriesStartDrag();
+    w.vtFoldersDragDrop(favorites, false);
+    w.EndDrag();
+    EXPECT_EQ(stored(), e2.FingerPrint());
+    CurrentFile = saved;
 }
 
 }  // namespace

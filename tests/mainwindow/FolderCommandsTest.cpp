@@ -5,6 +5,7 @@
 #include <QTreeView>
 
 #include "MainWindowTestEnv.h"
+#include "database/model/EntryCompare.h"
 #include "database/model/PassFile.h"
 #include "gui/WarningStorage.h"
 #include "mainwindow/EntryListModel.h"
@@ -104,6 +105,12 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     FocusFolder(w, &Sub->SubItems);
     w.acPasteExecute();
     EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
+    TInfo2Item& a1 = A->SubItems[0];
+    a1.SetPass("Pw-12ab");
+    a1.Fields.Add().SetValue("PIN 4711");
+    TMemoryStream scan("scanned letter");
+    a1.EditAttachments().Add().LoadFromStream(scan);
+    a1.EditAttachments()[0].FileName = "letter.pdf";
     FocusFolder(w, &A->SubItems);
     w.acCopyExecute();
     FocusFolder(w, &B->SubItems);
@@ -112,6 +119,11 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     ASSERT_EQ(Names(B->SubItems), std::vector<std::string>{"A"});
     const TInfo2Item& copy = B->SubItems[0];
     EXPECT_EQ(Names(copy.SubItems), (std::vector<std::string>{"a1", "a2", "Sub"}));
+    // Every value and attachment arrives.
+    EXPECT_EQ(CountEntryDifferences(copy.SubItems[0], a1), 0);
+    ASSERT_EQ(copy.SubItems[0].Attachments().Count(), 1);
+    EXPECT_EQ(copy.SubItems[0].Attachments()[0].FileName, "letter.pdf");
+    EXPECT_EQ(copy.SubItems[0].Attachments()[0].Data().DataString(), a1.Attachments()[0].Data().DataString());
     EXPECT_NE(copy.FingerPrint(), A->FingerPrint());
     EXPECT_NE(copy.SubItems[2].SubItems[0].FingerPrint(), Sub->SubItems[0].FingerPrint());
     EXPECT_EQ(WorkingFile->Passwords.FindByFinger(A->FingerPrint(), true), A);
@@ -188,8 +200,10 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     Sub->SubItems[0].SetCollection(&WorkingFile->TrashCan);
     TInfo2Item* s1 = &WorkingFile->TrashCan[WorkingFile->TrashCan.Count() - 1];
     s1->SetSourceID("no longer a folder of this database");
+    w.SetModified(false);
     w.acRestoreAllExecute();
     EXPECT_EQ(s1->Collection(), &WorkingFile->Passwords);
+    EXPECT_TRUE(w.Modified());
 
     // Without the Recycle Bin the folder is asked about, then deleted for good.
     WorkingFile->RecycleKeepNumber = 0;
@@ -203,7 +217,30 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     EXPECT_EQ(WorkingFile->Passwords.Find("B"), nullptr);
     EXPECT_EQ(WorkingFile->TrashCan.Find("B"), nullptr);
 
-    // Emptying the bin asks with its count.
+    // A folder deleted for good takes its documents out of the database's container.
+    const TCurFile saved = CurrentFile;
+    CurrentFile.LocalFileName = Dir / "tree.pswe";
+    TInfo2Item& letter = Sub->SubItems.Add();
+    letter.ID = "Letter";
+    letter.SetInfoClass(icDocument);
+    TInfo2Item stored;
+    stored.SetFingerPrint(letter.FingerPrint());
+    ASSERT_FALSE(stored.FingerPrint().empty());
+    TMemoryStream letterContent("signed letter");
+    CurrentFile.SaveDocumentToDB(stored, letterContent);
+    FocusFolder(w, &Sub->SubItems);
+    TDialogScript removal;
+    removal.Then(Click(QStringLiteral("Yes")));
+    w.acDeleteGroupExecute();
+    EXPECT_TRUE(removal.Done());
+    EXPECT_EQ(A->SubItems.Find("Sub"), nullptr);
+    EXPECT_FALSE(CurrentFile.IsDocumentInDB(stored));
+
+    // Emptying the bin asks with its count; the documents inside leave the container too.
+    TInfo2Item doc;
+    doc.SetFingerPrint(A->SubItems.Find("Doc")->FingerPrint());
+    TMemoryStream content("scanned letter");
+    CurrentFile.SaveDocumentToDB(doc, content);
     WorkingFile->Passwords.Find("e1")->SetCollection(&WorkingFile->TrashCan);
     WorkingFile->Passwords.Find("A")->SetCollection(&WorkingFile->TrashCan);
     TDialogScript empty;
@@ -212,6 +249,8 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     EXPECT_TRUE(empty.Done());
     EXPECT_NE(text.indexOf(QStringLiteral("delete permanently these 2 items")), -1) << text.toStdString();
     EXPECT_EQ(WorkingFile->TrashCan.Count(), 0);
+    EXPECT_FALSE(CurrentFile.IsDocumentInDB(doc));
+    CurrentFile = saved;
 }
 
 TEST_F(Folders, NewFolderGetsAUniqueNameAndOpensForEditing) {

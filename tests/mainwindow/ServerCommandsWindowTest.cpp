@@ -21,6 +21,7 @@
 #include "database/model/AccessRights.h"
 #include "entries/ChangeType.h"
 #include "entries/EntryEditor.h"
+#include "entries/EntryEditorServices.h"
 #include "entries/MaintenanceList.h"
 #include "entries/MultipleObjects.h"
 #include "entries/OldPasswords.h"
@@ -442,6 +443,51 @@ TEST_F(ServerCommands, RefusedLockOrUpdateLeavesTheEntryAsItWasAndUnlocked) {
         if (c.BobLocks) Bob.Requests.UnlockItem(*Bob.Find(c.Entry));
         EXPECT_TRUE(Unlocked({c.Entry}));
     }
+}
+
+// A document's content goes to the server and comes from it, with a copy in
+// the local container while local copies are kept; offline it comes from there.
+TEST_F(ServerCommands, DocumentsTravelThroughTheServerAndTheKeptCopy) {
+    OpenOnServer("team.pswd");
+    ASSERT_TRUE(WorkingFile && Bob.Db);
+    const bool store = StoreServerFile;
+    StoreServerFile = true;
+    IEntryEditorHost& host = EntryEditorHost();
+    const auto text = [](const TMemoryStream& s) { return s.DataString(); };
+
+    TMemoryStream mine("report of the year");
+    host.SaveDocument(*Mine(kE1), mine);
+    TMemoryStream theirs;
+    ASSERT_TRUE(Bob.Requests.LoadDocument(*Bob.Find(kE1), theirs));
+    EXPECT_EQ(text(theirs), "report of the year");
+    TMemoryStream kept;
+    CurrentFile.LoadDocumentFromDB(*Mine(kE1), kept);
+    EXPECT_EQ(text(kept), "report of the year");
+
+    TMemoryStream fromBob("bob's notes");
+    ASSERT_TRUE(Bob.Requests.CreateDocument(*Bob.Find(kE2), fromBob));
+    TMemoryStream loaded;
+    host.LoadDocument(*Mine(kE2), loaded);
+    EXPECT_EQ(text(loaded), "bob's notes");
+    EXPECT_EQ(loaded.Position(), 0);
+
+    // Offline only the local container answers; nothing is sent.
+    CurrentFile.Offline = true;
+    TMemoryStream offline;
+    host.LoadDocument(*Mine(kE2), offline);
+    EXPECT_EQ(text(offline), "bob's notes");
+    CurrentFile.Offline = false;
+
+    // A document the server does not hold: its answer is the error.
+    TMemoryStream none;
+    try {
+        host.LoadDocument(*Mine(kM1), none);
+        ADD_FAILURE() << "loaded a document the server does not hold";
+    } catch (const Exception& e) {
+        EXPECT_FALSE(std::string(e.what()).empty());
+        EXPECT_EQ(QString::fromUtf8(e.what()), host.LastServerResponse());
+    }
+    StoreServerFile = store;
 }
 
 // Each maintenance dialog locks, sends and unlocks every entry: bob's lock on

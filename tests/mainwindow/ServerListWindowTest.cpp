@@ -616,3 +616,28 @@ TEST_F(MainWindowTest, ReleaseDeletesOnlyTheLocalCopiesTheSettingsDoNotKeep) {
     AutoDeleteISFile = true;
     StoreServerFile = true;
 }
+
+// The favourites of a server database live beside its local copy: they are
+// there again when the database opens again.
+TEST_F(ServerList, FavoritesComeBackWithTheDatabase) {
+    StartServer();
+    ShowServerFiles = true;
+    StoreServerFile = true;
+    TfrmPassMain& w = OpenWindow();
+    ASSERT_TRUE(ProgramServerSession().LoginToPWDServer(false));
+    w.lvServerFile->setCurrentIndex(Row(w, "team.pswd"));
+    w.acOpenServerFile->trigger();
+    ASSERT_TRUE(WorkingFile);
+    TInfo2Item* bank = WorkingFile->Passwords.Find("Bank");
+    ASSERT_TRUE(bank);
+    const std::string fp = bank->FingerPrint();
+    w.btnFavoriteClick(bank, 0);
+
+    ClickRow(w, "notes.pswd");
+    ASSERT_TRUE(WorkingFile);
+    EXPECT_EQ(WorkingFile->Favorites.Count(), 0);
+    ClickRow(w, "team.pswd");
+    ASSERT_TRUE(WorkingFile);
+    ASSERT_EQ(WorkingFile->Favorites.Count(), 1);
+    EXPECT_EQ(WorkingFile->Favorites[0], fp);
+}

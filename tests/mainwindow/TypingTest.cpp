@@ -160,6 +160,20 @@ TEST_F(Typing, AutoCompleteTypesTheSequenceWhereTheUserClicks) {
     EXPECT_FALSE(w.InClipboardChain());
 }
 
+// An address the user does not let open ends the auto-complete before it starts.
+TEST_F(Typing, AutoCompleteEndsWhenItsAddressMayNotOpen) {
+    TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Share", "bob", "pw").SetURL("smb://files/share"); });
+    const bool open = OpenURLonAutoComplete;
+    OpenURLonAutoComplete = true;
+    TDialogScript script;
+    script.Then(Click(QStringLiteral("Do not allow")));
+    EXPECT_THROW(w.acAutoCompletionExecute(), EAbort);
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(w.AutoCompleteModeActive());
+    EXPECT_FALSE(w.frmAutoCompleteMode);
+    OpenURLonAutoComplete = open;
+}
+
 TEST_F(Typing, CapsLockIsTurnedOffForTheSequenceAndOnAgain) {
     DragDelay = 0;
     TfrmPassMain& w = OpenWith([](TPassFile& db) {

@@ -71,6 +71,39 @@ TEST_F(UseCommands, FavoritesOnceWithoutFoldersAndReorderingIsSaved) {
     EXPECT_EQ(Favorites(), std::vector<std::string>{Entry(0).FingerPrint()});
 }
 
+// Sorting changes the stored order, in the Favorites view only; a server
+// database keeps it beside its local copy like every other reordering.
+TEST_F(UseCommands, SortingFavoritesStoresTheOrderByName) {
+    TfrmPassMain& w = OpenThree();
+    Entry(0).ID = "Bravo";
+    Entry(1).ID = "Alpha";
+    Entry(2).ID = "Charlie";
+    for (int i : {0, 1, 2}) WorkingFile->Favorites.Add(Entry(i).FingerPrint());
+    const auto order = [this](std::initializer_list<int> entries) {
+        std::vector<std::string> fps;
+        for (int i : entries) fps.push_back(Entry(i).FingerPrint());
+        return fps;
+    };
+    w.SortFavoritesExecute(true);  // not the Favorites view
+    EXPECT_EQ(Favorites(), order({0, 1, 2}));
+    EXPECT_FALSE(w.Modified());
+
+    ShowFavorites(w);
+    w.SortFavoritesExecute(true);
+    EXPECT_EQ(Favorites(), order({1, 0, 2}));
+    EXPECT_TRUE(w.Modified());
+
+    const TCurFile saved = CurrentFile;
+    CurrentFile.Location = flPWDServer;
+    CurrentFile.LocalFileName = Dir / "server.pswd";
+    w.SortFavoritesExecute(false);
+    EXPECT_EQ(Favorites(), order({2, 0, 1}));
+    TStringList stored;
+    LoadStringsEncrypted(stored, Dir / "server.fav");
+    EXPECT_EQ(stored.Items(), order({2, 0, 1}));
+    CurrentFile = saved;
+}
+
 TEST_F(UseCommands, MarkingTheLastFreeTANLeavesNoneActive) {
     TfrmPassMain& w = OpenThree();
     TTANItems& tans = Entry(1).EditTANs();
