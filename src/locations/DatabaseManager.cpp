@@ -779,6 +779,14 @@ void TfrmDatabaseManager::Prepare(const TCurFile& file) {
         }
 }
 
+void TfrmDatabaseManager::SyncOfflineSwitch() {
+    // On after an unreachable server or the failure dialog's "Offline Mode", off after a sign-in.
+    if (ServerOffline || ManagerServer().OfflineMode())
+        chkOffline->setChecked(true);
+    else if (ManagerServer().SignedIn())
+        chkOffline->setChecked(false);
+}
+
 void TfrmDatabaseManager::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     bool activeHidden = false;
@@ -787,11 +795,7 @@ void TfrmDatabaseManager::showEvent(QShowEvent* event) {
         FNavButtons[static_cast<size_t>(i)]->setVisible(visible);
         if (i == ActivePage() && !visible) activeHidden = true;
     }
-    // On after an unreachable server or the failure dialog's "Offline Mode", off after a sign-in.
-    if (ServerOffline || ManagerServer().OfflineMode())
-        chkOffline->setChecked(true);
-    else if (ManagerServer().SignedIn())
-        chkOffline->setChecked(false);
+    SyncOfflineSwitch();
     // Typing names the file to open.
     edtFile->setFocus();
     FUpdateTimer.start();
@@ -848,6 +852,8 @@ void TfrmDatabaseManager::SetFileObject(TCurFile& file) {
 
 bool TfrmDatabaseManager::OpenServerFile(const std::string& name, TCurFile& file) {
     file = TCurFile{};
+    // The choice comes from the main window's list while this form is hidden.
+    SyncOfflineSwitch();
     // The page becomes active without being filled again: its rows are the choice.
     if (ActivePage() != pgServer) {
         PageControl->setCurrentIndex(pgServer);

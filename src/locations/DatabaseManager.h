@@ -143,6 +143,8 @@ public:
 protected:
     void RetranslateUi() override;
     void showEvent(QShowEvent* event) override;
+    // The offline switch follows the session: on while offline, off once signed in.
+    void SyncOfflineSwitch();
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -428,7 +428,9 @@ TEST_F(ServerList, OfflineSwitchIsTheSessionsOfflineMode) {
     manager.show();
     EXPECT_TRUE(manager.chkOffline->isChecked());
     manager.hide();
-    session.OfflineMode = false;
+    // The form outlives the test: its switch goes back off with the session's.
+    manager.chkOffline->setChecked(false);
+    EXPECT_FALSE(session.OfflineMode);
 }
 
 TEST_F(ServerList, RecentAddressGivesTheFileTypeByItsExtension) {
