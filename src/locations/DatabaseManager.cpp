@@ -957,6 +957,8 @@ bool TfrmDatabaseManager::TakeServerStream(const std::string& name, TMemoryStrea
 void TfrmDatabaseManager::acFileNewExecute() {
     if (!g_Hooks.CreateDatabase) return;
     const int page = ActivePage();
+    // The server has no request that creates a database: New is off there.
+    if (page == pgServer) return;
     TCurFile record;
     record.Location = static_cast<TFileLocation>(std::min(page, static_cast<int>(flHiDrive)));
     record.LocalFileName = page == pgLocal ? FLocalPath : page == pgUSB ? FUSBPath : ExpandPathFromExe(Passwords);
@@ -978,6 +980,8 @@ void TfrmDatabaseManager::acFileDeleteExecute() {
     QTreeWidget* list = GetActiveListView();
     const QList<QTreeWidgetItem*> selected = list->selectedItems();
     if (selected.size() != 1) return;
+    // Nor one that deletes a database: the question would lead nowhere.
+    if (ActivePage() == pgServer) return;
     QTreeWidgetItem* row = selected.first();
     if (MessageDlg(kDatabaseManagerTexts("STR_7"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;

@@ -1,6 +1,9 @@
 // The Database Manager's server page against the test server: Open receives
 // the database under the wait screen; a refusal shows the reason in the
-// active language and leaves the dialog open.
+// active language and leaves the dialog open; New and Delete leave the
+// server's databases alone.
+#include <QTreeWidget>
+
 #include "DialogScript.h"
 #include "ServerWindowTestEnv.h"
 #include "gui/Texts.h"
@@ -78,6 +81,44 @@ TEST_F(ManagerServerPage, OpenReceivesTheDatabaseOrShowsTheTranslatedRefusal) {
     w.OpenFileObject(file);
     ASSERT_TRUE(WorkingFile);
     EXPECT_EQ(Count("90115 team.pswd"), 2u);
+}
+
+// The server has no request that creates or deletes a database: on its page
+// New is off and does nothing, and Delete neither asks nor touches anything.
+TEST_F(ManagerServerPage, NewAndDeleteLeaveTheServersDatabasesAlone) {
+    WriteServerDatabase("team.pswd", {"Mail"});
+    StartServer();
+    TfrmPassMain& w = Open();
+    w.InstallServerRequests();
+    w.InstallDatabaseManager();
+    TfrmDatabaseManager& manager = DatabaseManagerForm();
+    ASSERT_TRUE(ProgramServerSession().LoginToPWDServer(false));
+    // Enabled on the page before, as the Local page leaves them.
+    manager.SetActivePage(pgLocal);
+    manager.UpdateActions();
+    manager.SetActivePage(pgServer);
+    QTreeWidget* list = manager.ListOf(pgServer);
+    for (int i = 0; i < 300 && list->topLevelItemCount() == 0; ++i) QTest::qWait(10);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    list->topLevelItem(0)->setSelected(true);
+    manager.UpdateActions();
+    EXPECT_FALSE(manager.acFileNew->isEnabled());
+
+    bool created = false;
+    DatabaseManagerHooks().CreateDatabase = [&created](TCurFile&, const std::vector<std::string>&) {
+        created = true;
+        return true;
+    };
+    const std::string before = Server->Log();
+    TDialogScript script;
+    script.Then(dialog_steps::Answer(QMessageBox::Yes));
+    manager.acFileNewExecute();
+    manager.acFileDeleteExecute();
+    EXPECT_FALSE(created);
+    EXPECT_EQ(script.Answered(), 0u) << "no question";
+    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_TRUE(FileExists(JoinPath(Store, "team.pswd")));
+    EXPECT_EQ(Server->Log(), before);
 }
 
 }  // namespace

@@ -490,6 +490,42 @@ TEST_F(ServerCommands, DocumentsTravelThroughTheServerAndTheKeptCopy) {
     StoreServerFile = store;
 }
 
+// A move the server refuses, dropped on the tree or on a folder row of the
+// list, shows the server's reason and leaves the entry where it was.
+TEST_F(ServerCommands, RefusedMoveShowsTheServersReasonAndLeavesTheEntry) {
+    TfrmPassMain& w = OpenOnServer("team.pswd");
+    ASSERT_TRUE(WorkingFile && Bob.Db);
+    TInfo2Item& b = *Mine(kB);
+    const struct {
+        const char* Name;
+        std::function<void()> Drop;
+    } cases[] = {
+        {"onto the folder tree", [&] { w.vtFoldersDragDrop(w.FindFolderNode(&b.SubItems), false); }},
+        {"onto a folder row of the list",
+         [&] {
+             const QModelIndex row = w.EntryModel()->FindEntryNode(&b);
+             ASSERT_TRUE(row.isValid());
+             w.vtEntriesDragDrop(row, false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Show(w, &WorkingFile->Passwords, {kFrozen});
+        w.vtEntriesStartDrag();
+        TDialogScript script;
+        QString shown;
+        script.Then(Click(QStringLiteral("OK"), &shown));
+        c.Drop();
+        w.EndDrag();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(shown.contains(QStringLiteral("The server refused the move."))) << shown.toStdString();
+        EXPECT_EQ(Mine(kFrozen)->Collection(), &WorkingFile->Passwords);
+        EXPECT_EQ(b.SubItems.Count(), 0);
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_EQ(Bob.Find(kFrozen)->ParentItem(), nullptr);
+    }
+}
+
 // Each maintenance dialog locks, sends and unlocks every entry: bob's lock on
 // m2 stops it, after which what was sent stays; a refused update puts the
 // entry back; and nothing stays locked.

@@ -236,6 +236,7 @@ TEST_F(ServerList, RecentServerDatabaseOpensOnlineElseOfflineAfterTheQuestion) {
 // copies not kept; back online they are posted before the window shows the
 // database, which then holds what the server made of them.
 TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
+    WriteServerDatabase("team.pswd", {"Mail", "Bank"}, {"Box"});
     StartServer();
     TfrmPassMain& w = OpenWindow();
     w.MRUOpenFile(kTeam);
@@ -263,6 +264,10 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
     ASSERT_TRUE(w.ServerRequests.CreateItem(nullptr, shop));
     ASSERT_TRUE(w.ServerRequests.DeleteItems({mailFp}, "gone"));
     WorkingFile->Passwords.Delete(WorkingFile->Passwords.IndexOf(WorkingFile->Passwords.Find("Mail")));
+    // A folder renamed in its tree.
+    const QModelIndex box = w.FindFolderNode(&WorkingFile->Passwords.Find("Box")->SubItems);
+    ASSERT_TRUE(box.isValid());
+    ASSERT_TRUE(w.vtFolders->model()->setData(box, QStringLiteral("Crate"), Qt::EditRole));
     w.SetModified(true);
     w.ClosePasswordFile();
     const std::string copy = CopyOf("team.pswd");
@@ -298,6 +303,7 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
         {"update", [](TPassFile& d) { return d.Passwords.Find("Bank") && d.Passwords.Find("Bank")->GetLogin() == "bank-offline"; }},
         {"create", [](TPassFile& d) { return d.Passwords.Find("Shop") != nullptr; }},
         {"delete", [&](TPassFile& d) { return d.FindItem(mailFp) == nullptr; }},
+        {"folder rename", [](TPassFile& d) { return d.Passwords.Find("Crate") && !d.Passwords.Find("Box"); }},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(c.applied(*stored)) << "server: " << c.change << "\n" << Server->Log();
@@ -387,6 +393,25 @@ TEST_F(ServerList, DailyRefreshPostsACopysJournalBeforeReplacingIt) {
     TCurFile copyInfo;
     copyInfo.LocalFileName = copy;
     EXPECT_EQ(session.Databases().OpenOfflineFile(copyInfo)->Passwords.Find("Note")->GetLogin(), "note-offline");
+}
+
+// Server data without databases: the daily refresh takes the names from the
+// list of the allowed files.
+TEST_F(ServerList, DailyRefreshTakesTheAllowedFilesWithoutServerData) {
+    StartServer({"--server-data", R"({"files":[],"users":[]})", "--allowed-files", "team.pswd=rw;notes.pswd=r"});
+    TfrmPassMain& w = OpenWindow();
+    TServerSession& session = ProgramServerSession();
+    w.MRUOpenFile(kTeam);
+    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(WaitFor([&] { return session.Requests().AllowedFiles().size() == 2; }));
+    ASSERT_TRUE(session.Requests().ServerData().ServerFiles.empty()) << Server->Log();
+    const std::string notes = CopyOf("notes.pswd");
+    ASSERT_FALSE(FileExists(notes));
+    AutoSyncServerFilesLastCheck = 0;
+    session.TimerAutoSyncTimer();
+    EXPECT_EQ(Count("90115 notes.pswd"), 1u) << Server->Log();
+    EXPECT_EQ(Count("90115 team.pswd"), 1u) << "the open database is not downloaded again";
+    EXPECT_TRUE(FileExists(notes));
 }
 
 // A change while the connection is lost: one reconnection attempt, then the

@@ -51,13 +51,20 @@ protected:
         if (Window) Window->ClosePasswordFile();
         Window.reset();
     }
-    // A database of the server with entries of these names, under the key of alice's password.
-    void WriteServerDatabase(const std::string& name, const std::vector<std::string>& entries) {
+    // A database of the server with entries and folders of these names, under the key of alice's password.
+    void WriteServerDatabase(const std::string& name, const std::vector<std::string>& entries,
+                             const std::vector<std::string>& folders = {}) {
         TPassFile db;
         for (const std::string& e : entries) {
             TInfo2Item& item = db.Passwords.Add();
             item.ID = e;
             item.SetCDate(Now() - 1);
+        }
+        for (const std::string& f : folders) {
+            TInfo2Item& folder = db.Passwords.Add();
+            folder.ID = f;
+            folder.SetIsGroup(true);
+            folder.SetCDate(Now() - 1);
         }
         const std::string file = JoinPath(Store, name);
         SavePassFileToFile(file, TKey256{}, db);

@@ -187,7 +187,8 @@ bool CheckAzureToken(const std::string& userId, const std::string& token, std::s
 // (plain databases, key from --db-password) and applies the entry requests
 // to them, with or without the offline mark, so that a test can read back
 // what a post-back changed: 91396 lists them, 90115 sends one.
-// --alias NAME=FILE announces FILE under another name.
+// --alias NAME=FILE announces FILE under another name; --server-data JSON
+// replaces the answer 91396.
 
 std::string DatabaseFileOf(const std::string& name) {
     const std::string alias = Arg("alias");
@@ -290,7 +291,8 @@ bool ServeDatabases(Peer& peer, const TKey256& key, TCSDataPacket& p, bool signe
         std::sort(names.begin(), names.end());
         for (const std::string& n : names) files.push_back({{"name", n}, {"id", n}, {"rights", "rw"}, {"comments", ""}});
         Log("91396");
-        Answer(peer, key, raw, signedIn ? 0 : 1, {}, nlohmann::json{{"files", files}}.dump());
+        const std::string data = Has("server-data") ? Arg("server-data") : nlohmann::json{{"files", files}}.dump();
+        Answer(peer, key, raw, signedIn ? 0 : 1, {}, data);
         return true;
     }
     if (type == rtGetFile) {

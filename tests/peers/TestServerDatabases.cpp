@@ -370,6 +370,10 @@ bool TTestDatabases::Handle(TTestConnection& from, const TCSDataPacket& request,
             if (it != FLocks.end() && it->second != from.Id) return refuse(3);
             if (FRefuseUpdates.count(lockKey)) return refuse(9, "The server refused the change.");
         }
+        if (type == rtMoveItem) {
+            std::lock_guard lock(FM);
+            if (FRefuseUpdates.count(lockKey)) return refuse(9, "The server refused the move.");
+        }
         answer.Data = data();
         answer.Data2 = data2;
         if (type == rtDeleteItems) answer.Data.clear();  // no failure text

@@ -12,7 +12,7 @@
 //   --also-user USER:PASSWORD     a second account
 //   --db-password P               the databases' password (default "secret"), for the
 //                                 rights of a grant and the entries of a revocation
-//   --refuse-update FINGERPRINT   updates of that entry are refused (9), its lock is not
+//   --refuse-update FINGERPRINT   updates and moves of that entry are refused (9), its lock is not
 //   --allowed-files NAME=RIGHTS;...  the list 90114 sent after every sign-in
 //
 // Grants (90166) give only rights the granting user holds on the entry in
