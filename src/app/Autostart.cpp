@@ -12,6 +12,8 @@
 #include <sstream>
 #include <vector>
 
+#include "base/DesktopEntry.h"
+
 namespace nv {
 
 namespace {
@@ -43,42 +45,6 @@ bool WriteAll(int fd, const std::string& text) {
         done += static_cast<size_t>(n);
     }
     return true;
-}
-
-// The arguments of an Exec value: the string escapes of the file undone,
-// then split at blanks outside double quotes, whose own escapes are undone.
-std::vector<std::string> SplitExecLine(const std::string& value) {
-    std::string text;
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '\\' || i + 1 == value.size()) {
-            text += value[i];
-            continue;
-        }
-        const char c = value[++i];
-        text += c == 's' ? ' ' : c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
-    }
-    std::vector<std::string> args;
-    std::string arg;
-    bool quoted = false, any = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"') quoted = false;
-            else if (c == '\\' && i + 1 < text.size()) arg += text[++i];
-            else arg += c;
-        } else if (c == '"') {
-            quoted = any = true;
-        } else if (c == ' ' || c == '\t') {
-            if (any) args.push_back(arg);
-            arg.clear();
-            any = false;
-        } else {
-            arg += c;
-            any = true;
-        }
-    }
-    if (any) args.push_back(arg);
-    return args;
 }
 
 }  // namespace
@@ -117,7 +83,7 @@ TAutostart ReadAutostart(const std::string& fileName) {
     if (hidden || disabled) return result;
     result.Enabled = true;
     // "-delay" counts only as an argument after the program, never inside its path.
-    const std::vector<std::string> args = SplitExecLine(exec);
+    const std::vector<std::string> args = DesktopExecArguments(exec);
     const auto delay = std::find(args.begin() + std::min<size_t>(1, args.size()), args.end(), "-delay");
     if (delay == args.end()) return result;
     result.Delay = true;

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "app/Utilities.h"
+#include "base/DesktopEntry.h"
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
 #include "database/settings/ProgramSettings.h"
@@ -74,41 +75,6 @@ bool IsBrowser(const std::map<std::string, std::string>& e) {
     const std::string mime = value("MimeType");
     return ListHas(value("Categories"), "WebBrowser") ||
            (ListHas(mime, "x-scheme-handler/http") && ListHas(mime, "x-scheme-handler/https"));
-}
-
-// Arguments of an Exec line: blanks separate, double quotes group with
-// backslash escapes inside, field codes ("%u") are dropped and "%%" is "%".
-std::vector<std::string> ExecArguments(const std::string& exec) {
-    std::vector<std::string> args;
-    std::string cur;
-    bool quoted = false, have = false;
-    for (size_t i = 0; i < exec.size(); ++i) {
-        const char c = exec[i];
-        if (quoted) {
-            if (c == '\\' && i + 1 < exec.size()) {
-                cur += exec[++i];
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cur += c;
-            }
-        } else if (c == '"') {
-            quoted = have = true;
-        } else if (c == ' ' || c == '\t') {
-            if (have) args.push_back(cur);
-            cur.clear();
-            have = false;
-        } else if (c == '%' && i + 1 < exec.size()) {
-            if (exec[i + 1] == '%') cur += '%';
-            ++i;
-            have = have || !cur.empty();
-        } else {
-            cur += c;
-            have = true;
-        }
-    }
-    if (have && !cur.empty()) args.push_back(cur);
-    return args;
 }
 
 std::string ProgramOf(const std::map<std::string, std::string>& e) {
@@ -175,7 +141,7 @@ std::string DefaultFromMimeApps() {
 }  // namespace
 
 std::string DesktopEntryProgram(const std::string& exec) {
-    std::vector<std::string> args = ExecArguments(exec);
+    std::vector<std::string> args = DesktopExecArguments(exec);
     size_t i = 0;
     if (i < args.size() && (args[i] == "env" || args[i] == "/usr/bin/env")) {
         ++i;
