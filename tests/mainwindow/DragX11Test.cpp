@@ -71,6 +71,8 @@ protected:
         if (n <= 0) return -1;
         TEnvironment env;
         env.Set("NV_TEST_QPA", "xcb");
+        // No GL: its client libraries, loaded and let go again, look like leaks to the sanitizer.
+        env.Set("QT_XCB_GL_INTEGRATION", "none");
         env.Set(kChildMark, "1");
         env.Set("GTEST_TOTAL_SHARDS", nullptr);
         env.Set("GTEST_SHARD_INDEX", nullptr);

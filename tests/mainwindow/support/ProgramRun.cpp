@@ -22,6 +22,9 @@ void ProgramRun::SetUp() {
     SetEnv("XDG_DATA_HOME", Dir / "home/.local/share");
     SetEnv("XDG_DATA_DIRS", Dir / "usr/share");
     SetEnv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen programs leave the test X server of earlier tests alone: with a
+    // display, the offscreen platform loads the GL client libraries too.
+    UnsetEnv("DISPLAY");
     EventLog = Dir / "events";
     SetEnv("NV_TEST_EVENT_LOG", EventLog);
     // The browser channel takes a free port, not the one another program may hold.
@@ -45,6 +48,12 @@ void ProgramRun::SetEnv(const std::string& name, const std::string& value) {
     const char* old = getenv(name.c_str());
     FSavedEnv.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
     setenv(name.c_str(), value.c_str(), 1);
+}
+
+void ProgramRun::UnsetEnv(const std::string& name) {
+    const char* old = getenv(name.c_str());
+    FSavedEnv.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    unsetenv(name.c_str());
 }
 
 TChild& ProgramRun::Start(const std::vector<std::string>& args) {
@@ -115,6 +124,8 @@ bool ProgramRun::WaitUntilInstanceLocked(int timeoutMs) const {
 bool ProgramRun::UseXServer() {
     if (!StartXvfb()) return false;
     SetEnv("QT_QPA_PLATFORM", "xcb");
+    // No GL: its client libraries, loaded and let go again, look like leaks to the sanitizer.
+    SetEnv("QT_XCB_GL_INTEGRATION", "none");
     SetEnv("NV_TEST_WINDOW_EVENTS", "1");
     return true;
 }

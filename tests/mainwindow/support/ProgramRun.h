@@ -42,6 +42,7 @@ protected:
     // A file of the program's configuration folder.
     std::string ConfigFile(const std::string& name) const;
     void SetEnv(const std::string& name, const std::string& value);
+    void UnsetEnv(const std::string& name);
 
     TempFolder Dir;
     std::string EventLog;

@@ -25,6 +25,7 @@ namespace {
 pid_t g_xvfb = -1;
 bool g_xvfbTried = false;
 bool g_xvfbOk = false;
+std::string g_xvfbDisplay;
 
 void StopXvfb() {
     if (g_xvfb > 0) {
@@ -37,7 +38,11 @@ void StopXvfb() {
 }  // namespace
 
 bool StartXvfb() {
-    if (g_xvfbTried) return g_xvfbOk;
+    if (g_xvfbTried) {
+        // A test may have taken the display away from its programs.
+        if (g_xvfbOk) setenv("DISPLAY", g_xvfbDisplay.c_str(), 1);
+        return g_xvfbOk;
+    }
     g_xvfbTried = true;
     int fds[2];
     if (pipe(fds) != 0) return false;
@@ -73,7 +78,8 @@ bool StartXvfb() {
     }
     g_xvfb = pid;
     atexit(StopXvfb);
-    setenv("DISPLAY", (":" + number).c_str(), 1);
+    g_xvfbDisplay = ":" + number;
+    setenv("DISPLAY", g_xvfbDisplay.c_str(), 1);
     g_xvfbOk = true;
     return true;
 }
