@@ -29,6 +29,16 @@ protected:
         for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
         return n;
     }
+    // The window over the test server, which holds team.pswd, with the
+    // server requests and the Database Manager installed.
+    TfrmPassMain& OpenWithTeam() {
+        WriteServerDatabase("team.pswd", {"Mail"});
+        StartServer();
+        TfrmPassMain& w = Open();
+        w.InstallServerRequests();
+        w.InstallDatabaseManager();
+        return w;
+    }
     // GetFileFromServer with the message box it shows closed; its text, or empty.
     static QString Refusal(TfrmDatabaseManager& manager, const std::string& name, bool& received) {
         QString shown;
@@ -40,11 +50,7 @@ protected:
 };
 
 TEST_F(ManagerServerPage, OpenReceivesTheDatabaseOrShowsTheTranslatedRefusal) {
-    WriteServerDatabase("team.pswd", {"Mail"});
-    StartServer();
-    TfrmPassMain& w = Open();
-    w.InstallServerRequests();
-    w.InstallDatabaseManager();
+    TfrmPassMain& w = OpenWithTeam();
     TfrmDatabaseManager& manager = DatabaseManagerForm();
     manager.SetActivePage(pgServer);
 
@@ -86,11 +92,7 @@ TEST_F(ManagerServerPage, OpenReceivesTheDatabaseOrShowsTheTranslatedRefusal) {
 // The server has no request that creates or deletes a database: on its page
 // New is off and does nothing, and Delete neither asks nor touches anything.
 TEST_F(ManagerServerPage, NewAndDeleteLeaveTheServersDatabasesAlone) {
-    WriteServerDatabase("team.pswd", {"Mail"});
-    StartServer();
-    TfrmPassMain& w = Open();
-    w.InstallServerRequests();
-    w.InstallDatabaseManager();
+    OpenWithTeam();
     TfrmDatabaseManager& manager = DatabaseManagerForm();
     ASSERT_TRUE(ProgramServerSession().LoginToPWDServer(false));
     // Enabled on the page before, as the Local page leaves them.

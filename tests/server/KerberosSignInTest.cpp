@@ -92,23 +92,37 @@ struct Prompts : IServerPrompts {
 
 }  // namespace
 
-TEST(KerberosSignIn, NegotiateTokensSignTheUserIn) {
+// A realm with its KDC, a test CA and the sign-in settings of DESK01\\alice.
+class KerberosSignIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(realm.Ok) << realm.Dir;
+        ASSERT_TRUE(realm.Signed) << realm.Dir;
+        setenv("SSL_CERT_FILE", pki.CaFile.c_str(), 1);
+    }
+    static TServerSettings Settings() {
+        TServerSettings settings;
+        settings.SignOnMode = 0;
+        settings.ResponseTimeoutMs = 3000;
+        return settings;
+    }
+    static TWorkstation Desk() {
+        TWorkstation w;
+        w.SamUserName = "DESK01\\alice";
+        return w;
+    }
     TestRealm realm;
-    ASSERT_TRUE(realm.Ok) << realm.Dir;
-    ASSERT_TRUE(realm.Signed) << realm.Dir;
     TestPki pki;
+    // The server's environment: the realm's configuration and the test CA.
     const std::vector<std::string> env = {"KRB5_CONFIG=" + realm.Conf, "SSL_CERT_FILE=" + pki.CaFile};
-    setenv("SSL_CERT_FILE", pki.CaFile.c_str(), 1);
+};
+
+TEST_F(KerberosSignIn, NegotiateTokensSignTheUserIn) {
     for (const auto& [user, ok] : {std::pair<std::string, bool>{"alice@TEST.NORVANE", true}, {"bob@TEST.NORVANE", false}}) {
         SCOPED_TRACE(user);
         TestServer server({"--cert", pki.Good, "--key", pki.Key, "--gss-keytab", realm.Keytab, "--gss-user", user}, env);
         Prompts prompts;
-        TServerSettings settings;
-        settings.SignOnMode = 0;
-        settings.ResponseTimeoutMs = 3000;
-        TWorkstation w;
-        w.SamUserName = "DESK01\\alice";
-        TServerClient client(settings, w, &prompts, nullptr);
+        TServerClient client(Settings(), Desk(), &prompts, nullptr);
         EXPECT_EQ(client.ConnectToServer("localhost", server.Port, "", ""), ok);
         EXPECT_NE(server.Log().find("91665 DESK01\\alice alice@TEST.NORVANE"), std::string::npos) << server.Log();
         if (ok) {
@@ -121,13 +135,7 @@ TEST(KerberosSignIn, NegotiateTokensSignTheUserIn) {
     }
 }
 
-TEST(KerberosSignIn, FurtherRoundsAndFailedTokens) {
-    TestRealm realm;
-    ASSERT_TRUE(realm.Ok) << realm.Dir;
-    ASSERT_TRUE(realm.Signed) << realm.Dir;
-    TestPki pki;
-    const std::vector<std::string> env = {"KRB5_CONFIG=" + realm.Conf, "SSL_CERT_FILE=" + pki.CaFile};
-    setenv("SSL_CERT_FILE", pki.CaFile.c_str(), 1);
+TEST_F(KerberosSignIn, FurtherRoundsAndFailedTokens) {
     const std::string emptyCache = "FILE:" + realm.Dir + "/none";
     const struct {
         const char* name;
@@ -146,12 +154,7 @@ TEST(KerberosSignIn, FurtherRoundsAndFailedTokens) {
                            "alice@TEST.NORVANE", "--gss-continue"},
                           env);
         Prompts prompts;
-        TServerSettings settings;
-        settings.SignOnMode = 0;
-        settings.ResponseTimeoutMs = 3000;
-        TWorkstation w;
-        w.SamUserName = "DESK01\\alice";
-        TServerClient client(settings, w, &prompts, nullptr);
+        TServerClient client(Settings(), Desk(), &prompts, nullptr);
         EXPECT_EQ(client.ConnectToServer(c.host, server.Port, "", ""), c.ok);
         const std::string log = server.Log();
         if (c.ok) {
