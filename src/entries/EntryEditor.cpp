@@ -258,14 +258,15 @@ const TFormTexts kEntryEditorTexts(
         {"chkServerRqrd", "Allow access only while connected to the server"},
     });
 
+// Positions in the small image list.
 constexpr int kImageFile = 25;
-constexpr int kImageAdd = 1;
-constexpr int kImageEdit = 2;
-constexpr int kImageDelete = 4;
-constexpr int kImageUp = 8;
-constexpr int kImageDown = 9;
-constexpr int kImageImport = 11;
-constexpr int kImageExport = 12;
+constexpr int kImageAdd = 9;
+constexpr int kImageEdit = 11;
+constexpr int kImageDelete = 12;
+constexpr int kImageUp = 40;
+constexpr int kImageDown = 41;
+constexpr int kImageImport = 22;
+constexpr int kImageExport = 21;
 constexpr int kImageCopy = 20;
 constexpr int kImageMaskedEye = 54;
 

@@ -65,6 +65,8 @@ public:
     // The working copy, which no list holds.
     TInfo2Item& TempItem() const { return *FTempItem; }
     void StoreEditorToItem(TInfo2Item& Item);
+    // The user changed something since the pages were built (the stored pages against their first state).
+    bool EntryChanged() const;
     void BuildEditorPages(TInfo2Item& Item);
     void SetReadOnlyMode();
     // The enabled state of the actions, as the class library's idle update sets it.

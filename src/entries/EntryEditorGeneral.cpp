@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -85,6 +86,15 @@ std::string Std(const QString& s) {
 }
 
 }  // namespace
+
+std::string MemoValue(const std::string& value, const QString& shown, bool rich) {
+    QTextDocument loaded;
+    if (rich)
+        LoadRichText(loaded, value);
+    else
+        loaded.setPlainText(Q(value));
+    return loaded.toPlainText() == shown ? value : Std(shown);
+}
 
 QWidget* TfrmNewModPasswd::AddGeneralRow(const QString& caption, int kind, const char* name) {
     const double s = devicePixelRatioF() > 0 ? 1.0 : 1.0;  // layouts scale with the platform
@@ -387,13 +397,15 @@ struct TEditorRows {
         if (heightDivisor > 1) memo->parentWidget()->setMinimumHeight(120 / heightDivisor);
         F.memComments = memo;
         F.FCommentsRow = memo->parentWidget();
-        Store([memo](TInfo2Item& i) { i.SetComment(Std(memo->toPlainText())); });
+        Store([memo](TInfo2Item& i) { i.SetComment(MemoValue(i.GetComment(), memo->toPlainText())); });
     }
     QPlainTextEdit* Memo(int field, const char* name) {
         auto* memo = Add<QPlainTextEdit>(StorageText(Item.Fields[field].name), 7, name);
         memo->setPlainText(Q(FieldValue(Item, field)));
         memo->parentWidget()->setMinimumHeight(60);
-        Store([memo, field](TInfo2Item& i) { SetFieldValue(i, field, Std(memo->toPlainText())); });
+        Store([memo, field](TInfo2Item& i) {
+            SetFieldValue(i, field, MemoValue(FieldValue(i, field), memo->toPlainText()));
+        });
         return memo;
     }
 
@@ -427,7 +439,8 @@ struct TEditorRows {
                                      QStringLiteral("American Express"), QStringLiteral("JCB"),
                                      QStringLiteral("Dinners Club"), Q(strsOther)};
                 QComboBox* type = IndexField(StorageText(Item.Fields[0].name), "cbCreditCard", 0, cards);
-                QObject::connect(type, &QComboBox::currentIndexChanged, &F, [this] { F.CCChange(); });
+                // The rows' binder is gone once the page is built: the handler holds the form.
+                QObject::connect(type, &QComboBox::currentIndexChanged, &F, [form = &F] { form->CCChange(); });
                 Field(1, 1, "edtCardHolder", setLogin);
                 Field(2, 1, "edtCardNumber", setPass);
                 auto* picker = Add<QDateEdit>(EditorText("IDS_103"), 6, "dtCardExpires");
@@ -505,7 +518,7 @@ struct TEditorRows {
                 LoadRichText(*rich->document(), FieldValue(Item, 0));
                 rich->setFont(F.font());
                 rich->setAcceptRichText(false);
-                Store([rich](TInfo2Item& i) { SetFieldValue(i, 0, Std(rich->toPlainText())); });
+                Store([rich](TInfo2Item& i) { SetFieldValue(i, 0, MemoValue(FieldValue(i, 0), rich->toPlainText(), true)); });
                 break;
             }
             case icECCard: {

@@ -123,6 +123,10 @@ void TfrmNewModPasswd::StoreEditorToItem(TInfo2Item& Item) {
     StoreOtherPages(Item);
 }
 
+bool TfrmNewModPasswd::EntryChanged() const {
+    return FModified || (FTempItem && FBaseline && CountEntryDifferences(*FTempItem, *FBaseline) > 0);
+}
+
 void TfrmNewModPasswd::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     if (!event->spontaneous()) FormShow();
@@ -241,7 +245,7 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
         return true;
     }
 
-    if (FModified || CountEntryDifferences(*FTempItem, *FBaseline) > 0) {
+    if (EntryChanged()) {
         THistoryRollback rollback(*FTempItem);
         const int keep = FTempItem->KeepHistory();
         const bool databaseKeeps = CurrentPassFile ? CurrentPassFile->KeepHistory : true;
@@ -291,7 +295,8 @@ bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly) {
     TModalDialogScope modal;
     TfrmNewModPasswd frm(DialogParent());
     frm.LoadEntry(Item, false, ReadOnly);
-    const bool confirmed = frm.exec() == QDialog::Accepted && !ReadOnly;
+    // OK without a change leaves the entry, and so the database, as they were.
+    const bool confirmed = frm.exec() == QDialog::Accepted && !ReadOnly && frm.EntryChanged();
     if (confirmed) {
         frm.TempItem().AssignTo(Item);
         SetItemAuthor(CurrentPassFile, Item);

@@ -206,7 +206,8 @@ void TfrmNewModPasswd::StoreOtherPages(TInfo2Item& Item) {
     }
     if (IsPageVisible(tsFields)) StoreFieldList();
     if (IsPageVisible(tsConditional)) {
-        Item.SetWarnMsg(chkShowWarning->isChecked() ? memWarningMessage->toPlainText().toStdString() : std::string());
+        Item.SetWarnMsg(chkShowWarning->isChecked() ? MemoValue(Item.WarnMsg(), memWarningMessage->toPlainText())
+                                                    : std::string());
         if (chkServerRqrd->isEnabled()) Item.ServerRqrd = chkServerRqrd->isChecked();
         if (rbWarningLevel4->isChecked()) {
             Item.WarnLvl = 3;

@@ -38,6 +38,11 @@ QString LocaleDateTimeText(TDateTime value);
 std::string FieldValue(const TInfo2Item& item, int index);
 void SetFieldValue(TInfo2Item& item, int index, std::string_view value);
 
+// What a text box stores for a value it was filled with: the value itself
+// while the box still shows it as loaded (its line breaks, its rich text),
+// else the box's text.
+std::string MemoValue(const std::string& value, const QString& shown, bool rich = false);
+
 // The item a list row shows, kept in the row's first column.
 template <class T>
 T* RowData(const QTreeWidgetItem* row) {

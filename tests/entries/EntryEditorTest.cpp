@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <sstream>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "entries/core/AttachmentFiles.h"
 #include "entries/core/TanListFiles.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/SvgImages.h"
 #include "gui/WarningStorage.h"
 
 namespace {
@@ -242,6 +245,162 @@ TEST_F(EntryEditorTest, EveryRowOfEveryTypeStoresAndReadsBack) {
             EXPECT_EQ(TextOf(again.findChild<QWidget*>(QLatin1String(name))), QStringLiteral("v-") + QLatin1String(name))
                 << name;
     }
+}
+
+// Every combo box of every type's editor, new and existing, takes each of its
+// values in turn; OK keeps the last ones, and they show again on the next opening.
+TEST_F(EntryEditorTest, EveryComboOfEveryTypeTakesEveryValue) {
+    // The combos whose choice the entry keeps: enabled, on a page the type shows.
+    const auto kept = [](nv::TfrmNewModPasswd& frm) {
+        std::map<std::string, QString> shown;
+        for (QComboBox* box : frm.findChildren<QComboBox*>()) {
+            QWidget* page = box;
+            while (page && frm.PageControl->indexOf(page) < 0) page = page->parentWidget();
+            if (!page || !frm.PageControl->isTabVisible(frm.PageControl->indexOf(page)) || !box->isEnabled()) continue;
+            shown[box->objectName().toStdString()] = box->currentText();
+        }
+        return shown;
+    };
+    Db.Templates.Add("<USER><TAB><PASS>");
+    const nv::TInfoClass types[] = {nv::icPassword,    nv::icCreditCard, nv::icLicense, nv::icIdentity,
+                                    nv::icInformation, nv::icECCard,     nv::icEncryptedFile, nv::icDocument,
+                                    nv::icRDP,         nv::icPuTTy,      nv::icTeamViewer};
+    for (const nv::TInfoClass type : types)
+        for (const bool isNew : {true, false}) {
+            SCOPED_TRACE(std::to_string(type) + (isNew ? " new" : " existing"));
+            TInfo2Item& item = AddEntry(type, "Entry");
+            std::map<std::string, QString> chosen;
+            int combos = 0;
+            const bool confirmed = Run(
+                [&] { return isNew ? nv::ShowNewEntryEditor(item) : nv::ShowEntryEditor(item, false); },
+                [&](nv::TfrmNewModPasswd& frm) {
+                    if (!frm.ckbAutoComplete->isChecked()) frm.ckbAutoComplete->click();
+                    for (QComboBox* box : frm.findChildren<QComboBox*>()) {
+                        ++combos;
+                        const int start = box->currentIndex();
+                        for (int i = 0; i < box->count(); ++i) {
+                            box->setCurrentIndex(i);
+                            QApplication::processEvents();
+                            if (box->objectName() == QStringLiteral("cbCreditCard") && i != start) {
+                                EXPECT_EQ(frm.TempItem().ImageIndex, i == box->count() - 1 ? 49 : 54 + i);
+                            }
+                        }
+                    }
+                    chosen = kept(frm);
+                });
+            EXPECT_GT(combos, 0);
+            if (isNew) {
+                EXPECT_TRUE(confirmed);
+            }
+            nv::TfrmNewModPasswd again;
+            again.LoadEntry(item, false, false);
+            EXPECT_EQ(kept(again), chosen);
+        }
+}
+
+// OK without a change leaves the entry and the database as they were, whatever
+// its texts hold; after a change elsewhere the untouched texts keep their own form.
+TEST_F(EntryEditorTest, OkWithoutAChangeChangesNothing) {
+    const std::string crlf = "first line\r\nsecond line\r\n", lone = "old\rmac\r", padded = "  padded\t ";
+    const std::string rtf = "{\\rtf1\\ansi{\\b bold}\\par second line}";
+    const struct {
+        nv::TInfoClass Type;
+        std::function<void(TInfo2Item&)> Fill;
+        std::function<std::string(const TInfo2Item&)> Untouched;  // a text that must keep its form
+    } cases[] = {
+        {nv::icPassword,
+         [&](TInfo2Item& i) {
+             i.SetComment(crlf);
+             i.SetLogin(padded);
+             i.SetURL(" https://mail.example/\t");
+             i.SetTags(padded);
+             i.SetWarnMsg(crlf);
+             i.EditURLs().Add(padded);
+             nv::TPswField& field = i.Fields.Add();
+             field.name = " Notes ";
+             field.SetValue(crlf);
+             i.EditTANs().Add().sNumber = padded;
+         },
+         [](const TInfo2Item& i) { return i.GetComment() + i.WarnMsg(); }},
+        {nv::icLicense,
+         [&](TInfo2Item& i) {
+             i.Fields[3].SetValue(crlf);
+             i.Fields[4].SetValue(lone);
+             i.Fields[12].SetValue("31.12.2030");
+             i.SetComment(lone);
+         },
+         [](const TInfo2Item& i) { return i.Fields[3].GetValue() + i.Fields[4].GetValue() + i.GetComment(); }},
+        {nv::icInformation, [&](TInfo2Item& i) { i.Fields[0].SetValue(rtf); },
+         [](const TInfo2Item& i) { return i.Fields[0].GetValue(); }},
+        {nv::icIdentity,
+         [&](TInfo2Item& i) {
+             i.Fields[5].SetValue(padded);
+             i.Fields[13].SetValue("");
+             i.SetComment(crlf);
+         },
+         [](const TInfo2Item& i) { return i.GetComment(); }},
+        {nv::icCreditCard,
+         [&](TInfo2Item& i) {
+             i.Fields[0].SetValue("Visa");
+             i.Fields[3].SetValue("13/99");
+             i.SetComment(crlf);
+         },
+         [](const TInfo2Item& i) { return i.GetComment(); }},
+        {nv::icECCard,
+         [&](TInfo2Item& i) {
+             i.Fields[5].SetValue("DE89 3704 0044 0532 0130 00");
+             i.SetComment(crlf);
+         },
+         [](const TInfo2Item& i) { return i.GetComment(); }},
+        {nv::icPuTTy, [&](TInfo2Item& i) { i.Fields[0].SetValue("9"); i.SetComment(crlf); },
+         [](const TInfo2Item& i) { return i.GetComment(); }},
+        {nv::icTeamViewer, [&](TInfo2Item& i) { i.Fields[0].SetValue(" 1 "); i.SetComment(crlf); },
+         [](const TInfo2Item& i) { return i.GetComment(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type);
+        TInfo2Item& item = AddEntry(c.Type, "  Entry ");
+        c.Fill(item);
+        const std::string before = Saved(), untouched = c.Untouched(item);
+        EXPECT_FALSE(Run([&] { return nv::ShowEntryEditor(item, false); }, {}));
+        EXPECT_EQ(Saved(), before);
+
+        EXPECT_TRUE(Run([&] { return nv::ShowEntryEditor(item, false); }, [](nv::TfrmNewModPasswd& frm) {
+            frm.edtDescription->setText(QStringLiteral("Renamed"));
+        }));
+        EXPECT_EQ(item.ID, "Renamed");
+        EXPECT_EQ(c.Untouched(item), untouched);
+    }
+}
+
+// Each command of the editor's list toolbars shows the picture of what it does.
+TEST_F(EntryEditorTest, ListCommandsShowTheirOwnPictures) {
+    ASSERT_TRUE(nv::dmStorage && nv::dmStorage->svgSmall);
+    constexpr int kPlus = 9, kEdit = 11, kDelete = 12, kArrowUp = 40, kArrowDown = 41, kImport = 22, kExport = 21;
+    const struct {
+        const char* Action;
+        int Image;
+    } cases[] = {
+        {"acAddField", kPlus},      {"acEDitField", kEdit},      {"acDeleteField", kDelete},
+        {"acFieldUp", kArrowUp},    {"acFieldDown", kArrowDown}, {"acAddTAN", kPlus},
+        {"acEditTAN", kEdit},       {"acDeleteTAN", kDelete},    {"acImportTANs", kImport},
+        {"acExportTANs", kExport},  {"acAddURL", kPlus},         {"acDeleteURL", kDelete},
+        {"acAddEntry", kPlus},      {"acDeleteEntry", kDelete},  {"acSaveToFile", kExport},
+        {"acEncFileAdd", kPlus},    {"acEncFileDelete", kDelete},
+    };
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    nv::TfrmNewModPasswd frm;
+    frm.LoadEntry(AddEntry(nv::icPassword, "Mail"), false, false);
+    for (const auto& c : cases) {
+        auto* action = frm.findChild<QAction*>(QLatin1String(c.Action));
+        ASSERT_TRUE(action) << c.Action;
+        EXPECT_EQ(picture(action->icon()), picture(nv::dmStorage->svgSmall->Icon(c.Image))) << c.Action;
+    }
+    // The pictures themselves: add, delete and the two arrows.
+    EXPECT_EQ(nv::MainImageThemeName(kPlus), QStringLiteral("list-add"));
+    EXPECT_EQ(nv::MainImageThemeName(kDelete), QStringLiteral("edit-delete"));
+    EXPECT_EQ(nv::MainImageThemeName(kArrowUp), QStringLiteral("go-top"));
+    EXPECT_EQ(nv::MainImageThemeName(kArrowDown), QStringLiteral("go-bottom"));
 }
 
 TEST_F(EntryEditorTest, FormattedRowsStoreTheirOwnForm) {
