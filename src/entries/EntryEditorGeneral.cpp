@@ -671,7 +671,7 @@ void TfrmNewModPasswd::HidePasswordClick(TPasswordEditXP* edit) {
 void TfrmNewModPasswd::PassGenClick(TPasswordEditXP* edit) {
     auto& generator = EntryEditorDialogs().PasswordGenerator;
     if (!generator) return;
-    QString password;
+    QString password = edit->GetText();
     if (generator(*FTempItem, password)) edit->SetText(password);
     password.fill(QChar(0));
 }

@@ -20,6 +20,7 @@
 #include "entries/InternalViewer.h"
 #include "entries/MemorablePasswordDialog.h"
 #include "entries/MultipleObjects.h"
+#include "entries/PasswordGeneratorDialog.h"
 #include "entries/SecondPassword.h"
 #include "entries/SequenceEditor.h"
 #include "entries/UrlTemplate.h"
@@ -85,6 +86,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         return ::nv::ChangeSecondPassword(key, password);
     };
     editor.URLTemplate = [](QString& url) { return ShowURLTemplateDialog(url); };
+    editor.PasswordGenerator = [](TInfo2Item& item, QString& password) { return ShowPasswordGenerator(password, &item); };
     editor.SequenceEditor = [](QString& sequence, const QStringList& names) {
         return ShowSequenceEditor(sequence, names);
     };

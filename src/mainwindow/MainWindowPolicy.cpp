@@ -161,7 +161,7 @@ void TfrmPassMain::CreateModeCommands() {
     miSort->addSeparator();
     miSort->addActions({acGroupNone, acGroupType, acGroupCategory});
     menu(miTools, "miTools",
-         {acAnalyzePasswords, acSynchronize, acChangeListAccessKey, nullptr, acBackup, acRemoteBackup, nullptr,
+         {acAnalyzePasswords, acGeneratePassword, acSynchronize, acChangeListAccessKey, nullptr, acBackup, acRemoteBackup, nullptr,
           acImportList, acExportList, acPrintList, nullptr, acEncryptExternal, acDecryptExternal, acEraseExternal,
           acInstallUSB, nullptr, acOptions});
 

@@ -1,6 +1,7 @@
 // The commands that hand their work to another dialog or program.
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -15,6 +16,8 @@
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "database/model/PassFile.h"
+#include "entries/EntryEditor.h"
+#include "entries/PasswordGeneratorDialog.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/ToolDialogs.h"
 
@@ -192,6 +195,46 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
     w.acAutoSequencesExecute();
     EXPECT_EQ(WorkingFile->Templates.Count(), 2);
     EXPECT_TRUE(w.Modified());
+}
+
+// The generator is a command of the Tools menu, and the button beside the
+// editor's password opens it in the program: OK puts its password into the field.
+TEST_F(ToolCommands, TheGeneratorIsInToolsAndBesideTheEditorsPassword) {
+    TfrmPassMain& w = OpenWithFolder();
+    EXPECT_TRUE(w.miTools->actions().contains(w.acGeneratePassword));
+    EXPECT_FALSE(w.acGeneratePassword->text().isEmpty());
+
+    w.InstallDatabaseDialogs();  // the editor's dialogs, as the program's start installs them
+    TInfo2Item& entry = WorkingFile->Passwords[0];
+    ASSERT_EQ(entry.InfoClass(), icPassword);
+    entry.SetPass("old");
+    QString generated;
+    TDialogScript script;
+    script.Then([&](QWidget* d) {
+        auto* form = qobject_cast<TfrmNewModPasswd*>(d);
+        if (!form) return false;
+        TDialogScript::Later([form, &generated] {
+            form->findChild<QToolButton*>(QStringLiteral("btnGenerate"))->click();
+            generated = form->edtPassword->GetText();
+            form->btnOK->click();
+        });
+        return true;
+    });
+    script.Then([](QWidget* d) {
+        auto* generator = qobject_cast<TfrmRandPass*>(d);
+        if (!generator) return false;
+        TDialogScript::Later([generator] {
+            generator->PageControl->setCurrentIndex(1);
+            generator->btnGenerate->click();
+            generator->btnOk->click();
+        });
+        return true;
+    });
+    EXPECT_TRUE(w.EditInfoItem(&entry));
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(generated.isEmpty());
+    EXPECT_NE(generated, QStringLiteral("old"));
+    EXPECT_EQ(entry.GetPass(), generated.toStdString());
 }
 
 TEST_F(ToolCommands, RestoreDoesNothingWhileLocked) {
