@@ -376,6 +376,8 @@ TEST_F(EntryEditorTest, OkWithoutAChangeChangesNothing) {
 // Each command of the editor's list toolbars shows the picture of what it does.
 TEST_F(EntryEditorTest, ListCommandsShowTheirOwnPictures) {
     ASSERT_TRUE(nv::dmStorage && nv::dmStorage->svgSmall);
+    nv::dmStorage->InitImageLists();
+    nv::dmStorage->LoadImageLists();
     constexpr int kPlus = 9, kEdit = 11, kDelete = 12, kArrowUp = 40, kArrowDown = 41, kImport = 22, kExport = 21;
     const struct {
         const char* Action;
@@ -389,6 +391,7 @@ TEST_F(EntryEditorTest, ListCommandsShowTheirOwnPictures) {
         {"acEncFileAdd", kPlus},    {"acEncFileDelete", kDelete},
     };
     const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    ASSERT_NE(picture(nv::dmStorage->svgSmall->Icon(kPlus)), picture(nv::dmStorage->svgSmall->Icon(kArrowDown)));
     nv::TfrmNewModPasswd frm;
     frm.LoadEntry(AddEntry(nv::icPassword, "Mail"), false, false);
     for (const auto& c : cases) {
