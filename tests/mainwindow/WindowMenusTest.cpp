@@ -35,14 +35,15 @@ protected:
         w.UpdateActions();
         return w;
     }
-    // Every shown item of every menu of the window, as each menu shows itself.
+    // Every item of every menu of the window, as each menu fills itself; shown or not,
+    // since what shows depends on the entry.
     static void ExpectEveryItemCaptioned(TfrmPassMain& w, const char* state) {
         const int language = TLanguageDispatcher::Instance().ActiveLanguage();
         int items = 0;
         for (QMenu* menu : w.findChildren<QMenu*>()) {
             emit menu->aboutToShow();
             for (QAction* a : menu->actions()) {
-                if (a->isSeparator() || !a->isVisible()) continue;
+                if (a->isSeparator()) continue;
                 ++items;
                 EXPECT_FALSE(MenuCaption(a).isEmpty()) << state << ", language " << language << ": menu "
                                                    << menu->objectName().toStdString() << ", item "
@@ -53,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(WindowMenus, EveryShownItemHasACaptionInEveryLanguage) {
+TEST_F(WindowMenus, EveryItemHasACaptionInEveryLanguage) {
     TfrmPassMain& w = OpenWithEntry();
     for (int language : kMenuLanguages) {
         ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(language));
