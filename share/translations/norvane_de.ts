@@ -6836,6 +6836,26 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Lock</source>
             <translation>Sperren</translation>
         </message>
+        <message id="TfrmPassMain.acUnlock">
+            <source>Unlock</source>
+            <translation>Entsperren</translation>
+        </message>
+        <message id="TfrmPassMain.acRestore">
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message id="TfrmPassMain.acMinimize">
+            <source>Minimize</source>
+            <translation>Minimieren</translation>
+        </message>
+        <message id="TfrmPassMain.acExit">
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message id="TfrmPassMain.txtLocked">
+            <source> - Locked</source>
+            <translation> - Gesperrt</translation>
+        </message>
         <message id="TfrmPassMain.acOptions">
             <source>Options</source>
             <translation>Optionen</translation>

@@ -6836,6 +6836,26 @@ Do you really want to create the new entry?</source>
             <source>Lock</source>
             <translation>Bloquear</translation>
         </message>
+        <message id="TfrmPassMain.acUnlock">
+            <source>Unlock</source>
+            <translation>Desbloquear</translation>
+        </message>
+        <message id="TfrmPassMain.acRestore">
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message id="TfrmPassMain.acMinimize">
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
+        </message>
+        <message id="TfrmPassMain.acExit">
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message id="TfrmPassMain.txtLocked">
+            <source> - Locked</source>
+            <translation> - Bloqueado</translation>
+        </message>
         <message id="TfrmPassMain.acOptions">
             <source>Options</source>
             <translation>Opciones</translation>

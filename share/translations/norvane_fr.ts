@@ -6836,6 +6836,26 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Lock</source>
             <translation>Verrouiller</translation>
         </message>
+        <message id="TfrmPassMain.acUnlock">
+            <source>Unlock</source>
+            <translation>Déverrouiller</translation>
+        </message>
+        <message id="TfrmPassMain.acRestore">
+            <source>Restore</source>
+            <translation>Restaurer</translation>
+        </message>
+        <message id="TfrmPassMain.acMinimize">
+            <source>Minimize</source>
+            <translation>Réduire</translation>
+        </message>
+        <message id="TfrmPassMain.acExit">
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message id="TfrmPassMain.txtLocked">
+            <source> - Locked</source>
+            <translation> - Verrouillé</translation>
+        </message>
         <message id="TfrmPassMain.acOptions">
             <source>Options</source>
             <translation>Options</translation>

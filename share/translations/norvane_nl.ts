@@ -6836,6 +6836,26 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Lock</source>
             <translation>Vergrendelen</translation>
         </message>
+        <message id="TfrmPassMain.acUnlock">
+            <source>Unlock</source>
+            <translation>Ontgrendelen</translation>
+        </message>
+        <message id="TfrmPassMain.acRestore">
+            <source>Restore</source>
+            <translation>Herstellen</translation>
+        </message>
+        <message id="TfrmPassMain.acMinimize">
+            <source>Minimize</source>
+            <translation>Minimaliseren</translation>
+        </message>
+        <message id="TfrmPassMain.acExit">
+            <source>Exit</source>
+            <translation>Afsluiten</translation>
+        </message>
+        <message id="TfrmPassMain.txtLocked">
+            <source> - Locked</source>
+            <translation> - Vergrendeld</translation>
+        </message>
         <message id="TfrmPassMain.acOptions">
             <source>Options</source>
             <translation>Opties</translation>

@@ -217,6 +217,7 @@ TfrmStartScreen::TfrmStartScreen(TStartScreenHost host, QWidget* parent) : QWidg
     big.setPointSizeF(big.pointSizeF() * 2.2);
     Label1->setFont(big);
     Label1->setText(QStringLiteral("Norvane"));
+    Label1->setWordWrap(true);  // " - Locked" in a long translation
     head->addWidget(imgLogo);
     head->addWidget(Label1, 1);
     c->addLayout(head);
@@ -236,7 +237,6 @@ TfrmStartScreen::TfrmStartScreen(TStartScreenHost host, QWidget* parent) : QWidg
 }
 
 void TfrmStartScreen::Retranslate() {
-    Button1->setDescription(kStartTexts("Button1.Note"));
     Button2->setDescription(kStartTexts("Button2.Note"));
     FormShow();
 }
@@ -251,7 +251,7 @@ void TfrmStartScreen::FormShow() {
         const bool locked = FHost.Locked && FHost.Locked();
         QPalette p = Label1->palette();
         if (locked) {
-            Label1->setText(QString::fromLatin1(kProductTitle) + FHost.LockedText);
+            Label1->setText(QString::fromLatin1(kProductTitle) + (FHost.LockedText ? FHost.LockedText() : QString()));
             p.setColor(QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::WindowText));
             FButton1Action = FHost.acUnlock;
         } else {
@@ -260,8 +260,16 @@ void TfrmStartScreen::FormShow() {
             FButton1Action = FHost.acOpenList;
         }
         Label1->setPalette(p);
-        Button1->setText(FButton1Action ? FButton1Action->text().remove(u'&') : QString());
-        Button2->setText(FHost.acExit ? FHost.acExit->text().remove(u'&') : QString());
+        // A command's caption without its mnemonic and the dots that promise a dialog.
+        const auto caption = [](const QAction* a) {
+            QString text = a ? a->text().remove(u'&').trimmed() : QString();
+            if (text.endsWith(QLatin1String("..."))) text.chop(3);
+            return text;
+        };
+        Button1->setText(caption(FButton1Action));
+        // The note tells what opening does; unlocking needs none.
+        Button1->setDescription(locked ? QString() : kStartTexts("Button1.Note"));
+        Button2->setText(caption(FHost.acExit));
     } catch (const std::exception&) {
     }
 }

@@ -54,7 +54,7 @@ protected:
 // What the start screen shows and starts, from the main window.
 struct TStartScreenHost {
     std::function<bool()> Locked;
-    QString LockedText;  // the main window's " - Locked"
+    std::function<QString()> LockedText;  // the main window's " - Locked", in the current language
     QAction* acOpenList = nullptr;
     QAction* acUnlock = nullptr;
     QAction* acExit = nullptr;

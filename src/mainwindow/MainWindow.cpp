@@ -52,6 +52,7 @@
 #include "entries/MaintenanceList.h"
 #include "entries/PasswordToolsServices.h"
 #include "entries/core/AttachmentFiles.h"
+#include "gui/AboutScreens.h"
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
@@ -92,6 +93,11 @@ constexpr int kCloseForGood = -100;
 
 const TFormTexts kMainWindowTexts("TfrmPassMain", {
     {"acLock", "Lock"},
+    {"acUnlock", "Unlock"},
+    {"acRestore", "Restore"},
+    {"acMinimize", "Minimize"},
+    {"acExit", "Exit"},
+    {"txtLocked", " - Locked"},
     {"acOptions", "Options"},
     {"acHelpContents", "Contents"},
 });
@@ -306,24 +312,6 @@ void TfrmPassMain::CreateControls() {
     splMain->setStretchFactor(1, 1);
     splMain->setStretchFactor(2, 0);
 
-    // The start screen fills the window while no database is open.
-    frmStartScreen = new QWidget(stack);
-    frmStartScreen->setObjectName(QStringLiteral("frmStartScreen"));
-    auto* startLayout = new QVBoxLayout(frmStartScreen);
-    imgLogo = new QLabel(frmStartScreen);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setAlignment(Qt::AlignCenter);
-    imgLogo->setPixmap(RenderSvg(icon, QSize(128, 128), devicePixelRatioF()));
-    lblStartFile = new QLabel(frmStartScreen);
-    lblStartFile->setObjectName(QStringLiteral("lblStartFile"));
-    lblStartFile->setAlignment(Qt::AlignCenter);
-    lblStartFile->setTextFormat(Qt::PlainText);
-    lblStartFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    startLayout->addStretch();
-    startLayout->addWidget(imgLogo);
-    startLayout->addWidget(lblStartFile);
-    startLayout->addStretch();
-    stack->addWidget(frmStartScreen);
     stack->addWidget(splMain);
 
     StatusBar = new QWidget(client);
@@ -383,6 +371,8 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateToolCommands();
     RetranslateBrowserCommands();
     RetranslateServerListCommands();
+    // The start screen names the commands it starts.
+    if (frmStartScreen) frmStartScreen->FormShow();
 }
 
 void TfrmPassMain::WMEntryChanged(qintptr, qintptr) { NotifyEntriesChanged(); }
@@ -560,6 +550,7 @@ void TfrmPassMain::WMRefreshState() {
         ApplyPanelSizes();
     }
     UpdateTitle();
+    UpdateTrayIcon();
     UpdateSaveCommands();
     ApplyPanelVisibility();
     ShowWindowState();
@@ -626,8 +617,7 @@ void TfrmPassMain::WMDeferredStart() {
     }
     acCurrentFolder->setChecked(!acPasswordFile->isChecked());
     if (PortableMode) {
-        acInstallUSB->setVisible(false);
-        acInstallUSB->setEnabled(false);
+        WithdrawCommand(acInstallUSB);
         SetActionTag(acInstallUSB, 0);
     }
     StartWebSocketServer();
@@ -662,7 +652,7 @@ void TfrmPassMain::WMDeferredStart() {
         ApplyStartState();
         const std::string folder = GetProgramFolder();
         if (!FileExists(JoinPath(folder, "nvFileTools")))
-            for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) a->setVisible(false);
+            for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) WithdrawCommand(a);
         StartBackgroundUpdateCheck();
         ShowSurveyOrRatingPrompt();
         OfferExpertMode();
@@ -717,6 +707,8 @@ void TfrmPassMain::ShowStartFile() {
     lblStartFile->setText(shown);
     lblStartFile->setToolTip(shown == text ? QString() : text);
     lblStartFile->setVisible(!text.isEmpty());
+    // Its title and first button follow the lock.
+    frmStartScreen->FormShow();
 }
 
 // ---- showing, sizing and the application hooks ---------------------------

@@ -65,6 +65,7 @@ class TMemoryStream;
 class TServerSession;
 struct TServerMetadata;
 class TTaskDialog;
+class TfrmStartScreen;
 
 // The application's title.
 constexpr const char* kAppTitle = "Norvane 16";
@@ -1061,6 +1062,10 @@ public:
     static constexpr int kTagNoMode = 1001;
     static int ActionTag(const QAction* action);
     static void SetActionTag(QAction* action, int tag);
+    // Takes away a command this installation cannot run (its program is missing):
+    // hidden and disabled for good, whatever the modes or the policy do.
+    static void WithdrawCommand(QAction* action);
+    static bool IsWithdrawn(const QAction* action);
     // The window's commands (not their menu items), in creation order.
     std::vector<QAction*> ActionList() const;
     // The enterprise policy's action rules and forced options; nothing while it is inactive.
@@ -1260,9 +1265,8 @@ public:
     QTreeView* lvServerFile;
     QTreeView* vtEntries;
     QWidget* pnlDetails;
-    QWidget* frmStartScreen;
-    QLabel* imgLogo;
-    QLabel* lblStartFile;
+    TfrmStartScreen* frmStartScreen = nullptr;
+    QLabel* lblStartFile = nullptr;
     QWidget* StatusBar;
     QLabel* SPanel0;
     QLabel* SPanel1;

@@ -278,7 +278,7 @@ void TfrmPassMain::UpdateStyleColors(const QString& AStyleName) {
     };
     const QColor selection(133, 194, 255), selectionText(Qt::black), background(253, 254, 255);
     // The views inside the accent-coloured background keep the style's colours.
-    for (QWidget* w : {static_cast<QWidget*>(splMain), frmStartScreen}) {
+    for (QWidget* w : {static_cast<QWidget*>(splMain), static_cast<QWidget*>(frmStartScreen)}) {
         w->setPalette(base);
         w->setAutoFillBackground(true);
     }

@@ -15,6 +15,7 @@
 #include "app/SettingsKeys.h"
 #include "base/Log.h"
 #include "database/model/PassFile.h"
+#include "gui/EntryTexts.h"
 #include "gui/Form.h"
 #include "gui/IconBitmaps.h"
 #include "gui/Storage.h"
@@ -234,6 +235,8 @@ void TfrmPassMain::LoadImageLists() {
         TModalDialogScope modal;
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
     }
+    for (size_t type = 0; type < acAddEntry.size(); ++type)
+        acAddEntry[type]->setIcon(MainListIcon(GetEntryTypeImageIndex(int(type))));
     // The views draw from the lists: the changed images must show.
     if (vtFolders) vtFolders->viewport()->update();
     if (vtEntries) vtEntries->viewport()->update();

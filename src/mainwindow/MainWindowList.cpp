@@ -138,7 +138,8 @@ void TfrmPassMain::CreateListCommands() {
     AddMenuItem(miTANs2, acMarkTANasUsed);
     submenu(miCustomfields2, "miCustomfields2");
     pmMain->addSeparator();
-    AddMenuItem(pmMain, acOpenURL);
+    // Not "miOpenURL2": that is the submenu's name.
+    AddMenuItem(pmMain, acOpenURL, "miOpenURLItem");
     submenu(miOpenURL2, "miOpenURL2");
     AddMenuItem(pmMain, acPartialPassword);
     AddMenuItem(pmMain, acProtectedLogin);

@@ -38,6 +38,7 @@
 #include "database/format/ZipContainer.h"
 #include "database/model/PassFile.h"
 #include "database/settings/PolicyContainer.h"
+#include "gui/AboutScreens.h"
 #include "gui/Form.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
@@ -241,7 +242,6 @@ void TfrmPassMain::CreateOpenControls() {
     acNewList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     acOpenList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     acClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    acRefresh->setShortcut(QKeySequence(Qt::Key_F5));
     acNewList->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
     acOpenList->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
     acClose->setIcon(QIcon::fromTheme(QStringLiteral("document-close")));
@@ -262,6 +262,20 @@ void TfrmPassMain::CreateOpenControls() {
     miFile->addSeparator();
     miFile->addAction(acExit);
     MainMenu->addMenu(miFile);
+
+    // The start screen fills the window while no database is open.
+    auto* stack = static_cast<QStackedWidget*>(pnlMainBG);
+    frmStartScreen = new TfrmStartScreen({[] { return ProgramLocked; }, [] { return Tr("TfrmPassMain", "txtLocked"); },
+                                          acOpenList, acUnlock, acExit},
+                                         stack);
+    lblStartFile = NewNamed<QLabel>(frmStartScreen, "lblStartFile");
+    lblStartFile->setAlignment(Qt::AlignCenter);
+    lblStartFile->setTextFormat(Qt::PlainText);
+    lblStartFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (auto* center = frmStartScreen->findChild<QWidget*>(QStringLiteral("pnlCenter")))
+        if (auto* rows = qobject_cast<QVBoxLayout*>(center->layout())) rows->insertWidget(1, lblStartFile);
+    stack->insertWidget(0, frmStartScreen);
+    stack->setCurrentWidget(frmStartScreen);
 
     auto* header = new QHBoxLayout(pnlDBHeader);
     header->setContentsMargins(6, 6, 6, 6);

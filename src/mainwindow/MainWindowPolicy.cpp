@@ -38,6 +38,7 @@ namespace nv {
 namespace {
 
 constexpr const char* kTagProperty = "Tag";
+constexpr const char* kWithdrawnProperty = "nvWithdrawn";
 
 const TFormTexts kModeTexts("TfrmPassMain", {
     {"acExpertMode", "Expert mode"},
@@ -94,6 +95,17 @@ int TfrmPassMain::ActionTag(const QAction* action) {
 
 void TfrmPassMain::SetActionTag(QAction* action, int tag) {
     if (action) action->setProperty(kTagProperty, tag);
+}
+
+void TfrmPassMain::WithdrawCommand(QAction* action) {
+    if (!action) return;
+    action->setProperty(kWithdrawnProperty, true);
+    action->setVisible(false);
+    action->setEnabled(false);
+}
+
+bool TfrmPassMain::IsWithdrawn(const QAction* action) {
+    return action && action->property(kWithdrawnProperty).toBool();
 }
 
 std::vector<QAction*> TfrmPassMain::ActionList() const {
@@ -199,13 +211,16 @@ void TfrmPassMain::ApplyPolicy() {
     const TActionPolicy& actions = policy.ActionPolicy;
     // A refused command leaves the modes: it stays hidden whatever the mode.
     const auto allow = [](QAction* a, bool allowed) { SetActionTag(a, allowed ? kTagExpert : kTagNoMode); };
-    acEraseExternal->setEnabled(actions.ExternalEraseEnabled);
-    acEncryptExternal->setEnabled(actions.ExternalEncryptEnabled);
-    acDecryptExternal->setEnabled(actions.ExternalDecryptEnabled);
-    acPrintList->setVisible(actions.PrintEnabled);
-    acExportList->setVisible(actions.ExportEnabled);
-    acInstallUSB->setEnabled(policy.AllowedLocations.USB);
-    acInstallUSB->setVisible(policy.AllowedLocations.USB);
+    // A withdrawn command stays withdrawn whatever the policy allows.
+    const auto enable = [](QAction* a, bool allowed) { a->setEnabled(allowed && !IsWithdrawn(a)); };
+    const auto show = [](QAction* a, bool allowed) { a->setVisible(allowed && !IsWithdrawn(a)); };
+    enable(acEraseExternal, actions.ExternalEraseEnabled);
+    enable(acEncryptExternal, actions.ExternalEncryptEnabled);
+    enable(acDecryptExternal, actions.ExternalDecryptEnabled);
+    show(acPrintList, actions.PrintEnabled);
+    show(acExportList, actions.ExportEnabled);
+    enable(acInstallUSB, policy.AllowedLocations.USB);
+    show(acInstallUSB, policy.AllowedLocations.USB);
     allow(acEraseExternal, actions.ExternalEraseEnabled);
     allow(acEncryptExternal, actions.ExternalEncryptEnabled);
     allow(acDecryptExternal, actions.ExternalDecryptEnabled);
@@ -250,7 +265,8 @@ void TfrmPassMain::SaveLocalPolicy() {
 void TfrmPassMain::ApplyMode() {
     if (auto* feedback = findChild<QAction*>(QStringLiteral("acFeedback"))) feedback->setVisible(false);
     menuModePopup();
-    const std::vector<QAction*> actions = ActionList();
+    std::vector<QAction*> actions = ActionList();
+    std::erase_if(actions, IsWithdrawn);
     switch (Mode) {
         case 1:
             for (QAction* a : actions)

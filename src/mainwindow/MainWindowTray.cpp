@@ -145,16 +145,19 @@ void TfrmPassMain::RetranslateTray() {
     if (!pmTrayIcon) return;
     btnRestoreMainWindow->setText(kTrayTexts("btnRestoreMainWindow"));
     pmiClose->setText(kTrayTexts("pmiClose"));
+    UpdateTrayIcon();
 }
 
 void TfrmPassMain::UpdateTrayIcon() {
     if (!TrayIcon) return;
+    QString tip = QString::fromLatin1(kTrayTitle);
+    if (ProgramLocked) tip += Tr("TfrmPassMain", "txtLocked");
+    if (TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
     const QString state = ProgramLocked ? QStringLiteral("TRAY_LOCKED_XP") : QStringLiteral("TRAY_NORMAL_XP");
     if (state == FTrayIconState) return;
     FTrayIconState = state;
     const QByteArray svg = ReadResourceText(state);
     TrayIcon->setIcon(svg.isEmpty() ? windowIcon() : SvgIcon(svg));
-    TrayIcon->setToolTip(QString::fromLatin1(kTrayTitle));
 }
 
 void TfrmPassMain::TrayIconMouseUp(Qt::MouseButton button) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/PassFile.h"
+#include "gui/EntryTexts.h"
 #include "gui/Form.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
@@ -151,7 +153,14 @@ void TfrmPassMain::CreateViews() {
     vtFolders->setContextMenuPolicy(Qt::CustomContextMenu);
     vtFolders->setUniformRowHeights(true);
     connect(vtFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { vtFoldersChange(current); });
+            [this](const QModelIndex& current) {
+                // A click moves the current node before it selects it: what reads the
+                // selection must find the new node.
+                QItemSelectionModel* selection = vtFolders->selectionModel();
+                if (current.isValid() && !selection->isSelected(current))
+                    selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                vtFoldersChange(current);
+            });
     connect(vtFolders, &QTreeView::expanded, this, &TfrmPassMain::vtFoldersExpanding);
     connect(vtFolders, &QWidget::customContextMenuRequested, this, &TfrmPassMain::vtFoldersContextPopup);
     new TFolderKeys(vtFolders, [this] { ShowFolderView(SelectedFolderNode()); });
@@ -298,6 +307,9 @@ void TfrmPassMain::CreateViews() {
 void TfrmPassMain::RetranslateViews() {
     ApplyFormTexts(this, kViewTexts);
     miSortGroup->setTitle(kViewTexts("miSortGroup"));
+    // The typed New commands are named after their entry types.
+    for (size_t type = 0; type < acAddEntry.size(); ++type)
+        acAddEntry[type]->setText(QString::fromStdString(EntryTypeName(int(type))));
     FEntryModel->RefreshAll();
     if (WorkingFile) SetViewCaption(SelectedFolderNode());
 }

@@ -106,7 +106,7 @@ TEST_F(AboutScreens, StartScreenFollowsTheLockedState) {
     QObject::connect(&openList, &QAction::triggered, [&] { ++opened; });
     QObject::connect(&unlock, &QAction::triggered, [&] { ++unlocked; });
     bool locked = true;
-    TfrmStartScreen start({[&] { return locked; }, QStringLiteral(" - Locked"), &openList, &unlock, &exit});
+    TfrmStartScreen start({[&] { return locked; }, [] { return QStringLiteral(" - Locked"); }, &openList, &unlock, &exit});
     start.FormShow();
     EXPECT_EQ(start.Label1->text(), QStringLiteral("Norvane 16 - Locked"));
     EXPECT_NE(start.Label1->palette().color(QPalette::WindowText), AccentColor());

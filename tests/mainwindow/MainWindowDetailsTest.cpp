@@ -8,6 +8,7 @@
 #include <QTreeView>
 
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "MainWindowTestEnv.h"
@@ -195,6 +196,29 @@ TEST_F(Details, SeveralOrNoEntriesSelected) {
     w.vtEntries->clearSelection();
     EXPECT_EQ(w.lblType->text(), QStringLiteral("3 items"));
     EXPECT_NE(w.lblDetailHeader->text(), QStringLiteral("Multiple elements selected"));
+}
+
+// A click on a folder names that folder in the header, not the one clicked before.
+TEST_F(Details, HeaderNamesTheFolderJustClicked) {
+    std::map<std::string, TInfo2Items*> folders;
+    TfrmPassMain& w = OpenWith([&folders](TPassFile& db) {
+        for (const char* name : {"Alpha", "Beta"}) {
+            TInfo2Item& f = db.Passwords.Add();
+            f.SetIsGroup(true);
+            f.ID = name;
+            folders[name] = &f.SubItems;
+        }
+    });
+    w.Dispatch(WM_REFRESH_STATE, 0, 0);
+    ASSERT_TRUE(w.vtFolders->isVisible());
+    for (const char* name : {"Alpha", "Beta", "Alpha"}) {
+        const QModelIndex node = w.FindFolderNode(folders[name]);
+        ASSERT_TRUE(node.isValid()) << name;
+        w.vtFolders->scrollTo(node);
+        QTest::mouseClick(w.vtFolders->viewport(), Qt::LeftButton, {}, w.vtFolders->visualRect(node).center());
+        EXPECT_EQ(w.lblDetailHeader->text().toStdString(), name);
+        EXPECT_EQ(w.vtFolders->selectionModel()->selectedRows().value(0), node) << name;
+    }
 }
 
 TEST_F(Details, RevealShowsTheClearTextOnlyWhileHeldAndRecordsOneUse) {

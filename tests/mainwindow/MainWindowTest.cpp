@@ -23,6 +23,7 @@
 #include "app/NVIniFile.h"
 #include "base/FilePaths.h"
 #include "base/Stream.h"
+#include "gui/AboutScreens.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/InstalledBrowsers.h"

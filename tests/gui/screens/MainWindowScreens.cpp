@@ -37,6 +37,20 @@ const TScreenRegistration kMainWindow({"TfrmPassMain", [] {
                                        },
                                        {}});
 
+// The start screen while locked: the title says so and the first button unlocks.
+const TScreenRegistration kMainWindowLocked({"TfrmPassMain_Locked",
+                                             [] {
+                                                 auto* w = NewWindow();
+                                                 ProgramLocked = true;
+                                                 w->show();
+                                                 w->Dispatch(WM_REFRESH_STATE, 0, 0);
+                                                 return w;
+                                             },
+                                             [](QWidget* w) {
+                                                 ProgramLocked = false;
+                                                 delete w;
+                                             }});
+
 // Folders and entries of several types, importances and categories.
 void FillSample(TPassFile& db) {
     auto folder = [](TInfo2Items& in, const char* name) -> TInfo2Item& {

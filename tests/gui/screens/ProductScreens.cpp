@@ -118,7 +118,7 @@ QAction* NamedAction(const char* text) {
 }
 
 const TScreenRegistration kStart(Screen("TfrmStartScreen", [] {
-                                      auto* form = new TfrmStartScreen({[] { return false; }, QString(),
+                                      auto* form = new TfrmStartScreen({[] { return false; }, {},
                                                                         NamedAction("Database Manager..."),
                                                                         NamedAction("Unlock"), NamedAction("Exit")});
                                       form->resize(771, 419);
