@@ -29,6 +29,7 @@
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
@@ -598,6 +599,12 @@ void TfrmPasswordFilePrompt::done(int result) {
         MessageDlg(kPasswordPromptTexts("txtNoAzureSignIn"), QMessageBox::Warning, QMessageBox::Close);
         return;
     }
+    if (attempt == taDamaged) {
+        // No password opens it: said so, not counted, and the prompt goes.
+        MessageDlg(kPasswordPromptTexts("txtInvalidFileFormat"), QMessageBox::Warning, QMessageBox::Ok);
+        TfrmDialogTemplate::done(Rejected);
+        return;
+    }
     ++err;
     if (TNVIniFile* ini = SettingsIni()) {
         try {
@@ -681,6 +688,15 @@ TfrmPasswordFilePrompt::TAttempt TfrmPasswordFilePrompt::TryOpenDatabase() {
                 break;
         }
         if (FPassFile) result = taOpened;
+    } catch (const EInvalidFileFormat&) {
+        // Cut or damaged (the readers check the key first): no password would open it.
+        LogCurrentException(lcFormat, "database damaged");
+        FPassFile.reset();
+        result = taDamaged;
+    } catch (const ECipherException&) {
+        LogCurrentException(lcFormat, "database damaged");
+        FPassFile.reset();
+        result = taDamaged;
     } catch (const std::exception&) {
         // A wrong key surfaces here as "Invalid password."; the caller's message is all the user sees.
         FPassFile.reset();

@@ -70,7 +70,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum TAttempt { taOpened, taFailed, taUnavailable, taCancelled };
+    // taDamaged: the file cannot be read with any key (cut, corrupted); no
+    // wrong attempt.
+    enum TAttempt { taOpened, taFailed, taUnavailable, taCancelled, taDamaged };
 
     void FormCreate();
     void FormShow();

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 #include "app/Locations.h"
 #include "app/Settings.h"
@@ -420,6 +421,7 @@ void TfrmPassMain::FormCreate() {
     LoadSettingsContainer();
     MigratePreviousVersion();
     RetranslateUi();
+    BuildMRUList();  // the recent files the settings listed
     CurrentFile = TCurFile{};
     acUpdateManager->setEnabled(FileExists(JoinPath(GetProgramFolder(), "nvUpdater")));
     qApp->installEventFilter(this);  // AppMessageHook
@@ -487,6 +489,25 @@ void TfrmPassMain::LoadSettingsContainer() {
 void TfrmPassMain::SaveSettingsContainer() {
     // Written beside the target, flushed and renamed over it.
     if (SettingsContainer) SettingsContainer->SaveToFile(SettingsContainerFileName());
+}
+
+void TfrmPassMain::WriteSettingsSoon() {
+    if (std::exchange(FSettingsWritePending, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        if (FSettingsWritePending) WriteSettingsNow();
+    });
+}
+
+void TfrmPassMain::WriteSettingsNow() {
+    FSettingsWritePending = false;
+    try {
+        SaveSettings();
+        // Written beside the file, flushed and renamed over it.
+        if (TNVIniFile* ini = SettingsIni()) ini->UpdateFile();
+    } catch (const std::exception&) {
+        // The end of the program tries again and tells the user.
+        LogCurrentException(lcGui, "settings not written");
+    }
 }
 
 void TfrmPassMain::UpdateRunCounters() {
@@ -635,13 +656,13 @@ void TfrmPassMain::WMDeferredStart() {
                 CurrentFile.Location = GetLocationKind(CurrentFile.DisplayFileName);
                 CurrentFile.IsReadOnly = ContainsText(CurrentFile.DisplayFileName, "http://") ||
                                          ContainsText(CurrentFile.DisplayFileName, "https://");
-                OpenStartFile();
+                OpenStartFile(CurrentFile);
             }
         } else {
             CurrentFile.DisplayFileName = first;
             CurrentFile.LocalFileName = GetLocalCachePath(first);
             CurrentFile.RemoteFileName = ExtractFileName(CurrentFile.LocalFileName);
-            OpenStartFile();
+            OpenStartFile(CurrentFile);
         }
         // Started to serve the automation interface: locked, with the start database kept for unlocking.
         if (ComServerStart) {
@@ -839,12 +860,12 @@ bool TfrmPassMain::OpenHandedOver(const std::string& handedDatabase, const std::
             if (!CanContinueOnSave()) return true;
             ReleaseServerFile();
             const bool wasLocked = ProgramLocked;
-            CurrentFile = TCurFile{};
-            CurrentFile.DisplayFileName = database;
-            CurrentFile.LocalFileName = GetLocalCachePath(database);
-            CurrentFile.RemoteFileName = ExtractFileName(CurrentFile.LocalFileName);
-            CurrentFile.Location = GetLocationKind(database);
-            OpenStartFile();
+            TCurFile handed;
+            handed.DisplayFileName = database;
+            handed.LocalFileName = GetLocalCachePath(database);
+            handed.RemoteFileName = ExtractFileName(handed.LocalFileName);
+            handed.Location = GetLocationKind(database);
+            OpenStartFile(handed);
             if (wasLocked && !WorkingFile) {
                 // Nothing opened through its prompt: the lock stays, and so does the locked database.
                 CurrentFile = TCurFile{};

@@ -346,8 +346,9 @@ public:
     void chkOfflineClick() {}
     // Opens the location that the record describes.
     void OpenFileObject(TCurFile fileObject);
-    // Opens CurrentFile as the deferred start or a hand-over prepared it.
-    void OpenStartFile();
+    // Opens the database named at start or handed over. CurrentFile and the
+    // open database stay as they are until the new one is open.
+    void OpenStartFile(TCurFile start);
     // Opens the internet database whose address is in FRecentRemote
     // (MainWindowInternet.cpp): through its profile, else the Database Manager.
     void OpenInternetFile();
@@ -375,6 +376,12 @@ public:
     void BuildMRUList();
     void AddToMRUList(const std::string& path);
     void DeleteFromMRUList(const std::string& path);
+    // The settings into the settings file, written once at the end of this
+    // turn of the event loop however often it is asked for meanwhile: after
+    // an open, a close, a lock, the Options dialog and a change of the recent
+    // files, so that a crash or a kill loses none of them.
+    void WriteSettingsSoon();
+    void WriteSettingsNow();
     void ClosePasswordFile();
     void ClearUI();
     void EnableFileConnectedFuncs();
@@ -1408,6 +1415,7 @@ private:
     bool FExitWhenShownPosted = false;
     bool FileFunctionsDisabled = false;
     bool FModified = false;
+    bool FSettingsWritePending = false;
     bool FSaveInProgress = false;
     bool FSavingByTimer = false;
     bool FFileSaveAsLocally = false;

@@ -449,6 +449,7 @@ void TfrmPassMain::acOptionsExecute() {
     ApplyMode();
     if (WorkingFile && !ProgramLocked) StartAutoMinimizeTimer();
     SaveSettings();
+    WriteSettingsSoon();
     if (Passwords != oldPasswords || Backups != oldBackups) DatabaseManagerForm().InitDirectories();
     UpdateSortActions();
 }

@@ -66,6 +66,7 @@ void TfrmPassMain::acLockExecute() {
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "settings not saved at the lock");
     }
+    WriteSettingsSoon();
     // Without a database the program is only hidden.
     ProgramLocked = !FLockedFile.DisplayFileName.empty();
     UpdateTrayIcon();

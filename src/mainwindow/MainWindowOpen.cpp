@@ -404,24 +404,28 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
     PostMessage(WM_AFTER_OPEN);
 }
 
-void TfrmPassMain::OpenStartFile() {
-    LogProgramEvent(QStringLiteral("open ") + QString::fromStdString(CurrentFile.DisplayFileName));
+void TfrmPassMain::OpenStartFile(TCurFile start) {
+    LogProgramEvent(QStringLiteral("open ") + QString::fromStdString(start.DisplayFileName));
     struct TShowAtEnd {
         TfrmPassMain* Window;
         ~TShowAtEnd() { Window->ShowStartFile(); }
     } show{this};
     if (ComServerStart) return;
-    // What stays open when this open fails (a hand-over replaced CurrentFile).
-    const auto restore = [this] { CurrentFile = WorkingFile ? FOpenedFile : TCurFile{}; };
+    // Without a database the start screen names the file while it opens; a
+    // failed open leaves no name there. An open database keeps its record.
+    if (!WorkingFile) CurrentFile = start;
+    const auto restore = [this] {
+        if (!WorkingFile) CurrentFile = TCurFile{};
+    };
     try {
-        LastChosenLocation = CurrentFile.DisplayFileName;
-        CheckLocationPolicy(CurrentFile.DisplayFileName);
-        if (IsURLPath(CurrentFile.DisplayFileName)) {
+        LastChosenLocation = start.DisplayFileName;
+        CheckLocationPolicy(start.DisplayFileName);
+        if (IsURLPath(start.DisplayFileName)) {
             if (StartLocked) return;
-            const TFileLocation kind = GetLocationKind(CurrentFile.DisplayFileName);
+            const TFileLocation kind = GetLocationKind(start.DisplayFileName);
             if ((kind == flInternet || kind == flPWDServer || (kind >= flDropbox && kind <= flHiDrive)) &&
                 ShouldOpenAtStart()) {
-                FRecentRemote = CurrentFile.DisplayFileName;
+                FRecentRemote = start.DisplayFileName;
                 restore();
                 if (kind == flInternet)
                     OpenInternetFile();
@@ -435,17 +439,14 @@ void TfrmPassMain::OpenStartFile() {
             PostMessage(WM_REFRESH_STATE);
             return;
         }
-        if (!ExistingLocalFile(CurrentFile.DisplayFileName)) {
+        if (!ExistingLocalFile(start.DisplayFileName)) {
             restore();
             return;
         }
         if (!ShouldOpenAtStart()) return;
-        if (WorkingFile && FOpenedFile.DisplayFileName == CurrentFile.DisplayFileName) return;
-        if (WorkingFile && !CanContinueOnSave()) {
-            restore();
-            return;
-        }
-        TCurFile record = CurrentFile;
+        if (WorkingFile && CurrentFile.DisplayFileName == start.DisplayFileName) return;
+        if (WorkingFile && !CanContinueOnSave()) return;
+        TCurFile record = start;
         record.LocalFileName = record.DisplayFileName;
         record.Location = DriveInfo().IsRemovableDrive(record.DisplayFileName) ? flUSB : flLocal;
         if (LoadWorkingFile(record, WorkingFile)) {
@@ -591,6 +592,7 @@ void TfrmPassMain::AddToMRUList(const std::string& path) {
     while (RecentFiles.Count() > kMaxRecentFiles) RecentFiles.Delete(RecentFiles.Count() - 1);
     if (StoreMRU && CurrentFile.Location == flLocal && !IsURLPath(path)) AddToRecentDocuments(ExpandPathFromExe(path));
     BuildMRUList();
+    WriteSettingsSoon();  // the list and, after an open, the last database
 }
 
 void TfrmPassMain::DeleteFromMRUList(const std::string& path) {
@@ -598,6 +600,7 @@ void TfrmPassMain::DeleteFromMRUList(const std::string& path) {
     for (int i = RecentFiles.Count() - 1; i >= 0; --i)
         if (RecentFiles[i] == stored || RecentFiles[i] == path) RecentFiles.Delete(i);
     BuildMRUList();
+    WriteSettingsSoon();
 }
 
 void TfrmPassMain::BuildMRUList() {
@@ -723,6 +726,7 @@ void TfrmPassMain::acCloseExecute() {
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "settings not saved on closing");
     }
+    WriteSettingsSoon();
     ClosePasswordFile();
 }
 

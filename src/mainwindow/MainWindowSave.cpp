@@ -25,6 +25,7 @@
 #include "app/Locations.h"
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
+#include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "base/Log.h"
@@ -203,6 +204,8 @@ bool TfrmPassMain::Modified() const {
 }
 
 void TfrmPassMain::SetModified(bool value) {
+    // Every change dates the database; the save writes the date with it.
+    if (value && WorkingFile) WorkingFile->LastModified = Now();
     FModified = value;
     if (!value)
         TimerAutoSave->stop();

@@ -26,9 +26,8 @@ public:
     // During the start delay: waits up to ms, serving the channel meanwhile.
     virtual void ServeEarly(int ms);
     // First instance: from now on hand-overs reach the handler on the main
-    // thread (Qt event loop), those kept since ListenEarly first. A copy-data
-    // message is answered only once the handler has returned; a remote
-    // command is acknowledged at once and then delivered as a posted call.
+    // thread (Qt event loop), those kept since ListenEarly first. Every
+    // message is acknowledged at once and then delivered as a posted call.
     virtual bool Listen(std::function<void(const THandOverMessage&)> handler) = 0;
     // Second instance: false when no instance of this same program listens
     // (also while the first one is still starting) or it did not answer.

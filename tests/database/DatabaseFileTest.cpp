@@ -4,6 +4,8 @@
 
 #include <clocale>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "BenchDatabase.h"
 #include "DatabaseSample.h"
@@ -13,6 +15,8 @@
 #include "database/model/PassFile.h"
 #include "database/crypto/StringCrypt.h"
 #include "base/XmlParser.h"
+#include "database/format/LegacyPassFile.h"
+#include "database/format/ZipContainer.h"
 
 using namespace nv;
 using namespace nv::test;
@@ -358,6 +362,84 @@ TEST(DatabaseFile, WrongPasswordAndDamagedFileAreToldApart) {
          "Invalid file format."},
     };
     for (const auto& c : cases) EXPECT_EQ(LoadError(c.text), c.error) << c.name;
+}
+
+// Files cut off (or corrupted behind the key check) and opened with the right
+// key are damaged files, never a wrong password; the wrong key on the whole
+// file is. For the database file, the zip container and the older format.
+TEST(DatabaseFile, CutFilesReadWithTheRightKeyAreDamagedNotAWrongPassword) {
+    FixedClock clock;
+    TempFolder dir;
+    TPassFile db;
+    FillSample(db);
+    for (int i = 0; i < 40; ++i) AddNamed(db.Passwords, "entry " + std::to_string(i));
+    struct TKind {
+        const char* name;
+        std::function<void(const std::string&)> save;
+        std::function<void(const std::string&, const TKey256&)> load;
+    };
+    const auto pswd = [&](bool compressed, TEncryptionType type) {
+        return [&db, compressed, type](const std::string& path) {
+            db.Compressed = compressed;
+            db.EncType = type;
+            SavePassFileToFile(path, kSampleKey, db);
+        };
+    };
+    const auto loadPswd = [](const std::string& path, const TKey256& key) { LoadPassFileFromFile(path, key); };
+    const TKind kinds[] = {
+        {"pswd", pswd(false, etAES_CBC), loadPswd},
+        {"pswd ECB", pswd(false, etAES_ECB), loadPswd},
+        {"pswd compressed", pswd(true, etAES_CBC), loadPswd},
+        {"pswe",
+         [&db](const std::string& path) {
+             db.Compressed = false;
+             SavePassFileToZip(path, kSampleKey, db);
+         },
+         [](const std::string& path, const TKey256& key) { LoadPassFileFromZipFile(path, key); }},
+        {"psw", [&db](const std::string& path) { SaveLegacyPassFile(path, kSampleKey, db); },
+         [](const std::string& path, const TKey256& key) { LoadLegacyPassFileFromFile(path, key); }},
+    };
+    const auto error = [](const std::function<void()>& load) -> std::string {
+        try {
+            load();
+            return "opened";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    };
+    for (const TKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string path = dir / "db";
+        kind.save(path);
+        const std::string whole = ReadFileBytes(path);
+        EXPECT_EQ(error([&] { kind.load(path, kOtherKey); }), "Invalid password.");
+        // Cuts inside the data block, on and off the cipher's block bounds, and near the end.
+        size_t from = whole.find("<data>"), to = whole.find("</data>");
+        if (from == std::string::npos || to == std::string::npos) {
+            from = whole.size() / 4;
+            to = whole.size();
+        } else {
+            from += 6;
+        }
+        std::vector<size_t> cuts;
+        for (size_t part = 1; part < 6; ++part) cuts.push_back(from + (to - from) * part / 6 / 64 * 64);
+        for (size_t odd : {size_t{1}, size_t{3}, size_t{8}, size_t{20}}) cuts.push_back(from + 64 * 3 + odd);
+        cuts.push_back(whole.size() - 30);
+        for (size_t cut : cuts) {
+            SCOPED_TRACE(cut);
+            ASSERT_LT(cut, whole.size());
+            SaveFileAtomically(path, whole.substr(0, cut));
+            EXPECT_EQ(error([&] { kind.load(path, kSampleKey); }), "Invalid file format.");
+        }
+    }
+    // A compressed block corrupted in its middle: damaged too.
+    const std::string path = dir / "db";
+    pswd(true, etAES_CBC)(path);
+    std::string corrupt = ReadFileBytes(path);
+    const size_t middle = (corrupt.find("<data>") + corrupt.find("</data>")) / 2;
+    corrupt[middle] = corrupt[middle] == 'A' ? 'B' : 'A';
+    SaveFileAtomically(path, corrupt);
+    EXPECT_EQ(error([&] { LoadPassFileFromFile(path, kSampleKey); }), "Invalid file format.");
 }
 
 TEST(DatabaseFile, DamagedFilesNeverLoadPartly) {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "LocationsTestEnv.h"
+#include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
@@ -125,6 +126,47 @@ TEST_F(PasswordPrompt, WrongAttemptsBlockFor3Then3Then10SecondsByTheClock) {
     }
     // Every failure counted for the file, across showings.
     EXPECT_EQ(SettingsIni()->ReadInteger("FailedLogins", db.Path, 0), 4);
+}
+
+// A database cut short and opened with the right password: the file is said
+// to be damaged, no attempt is counted or blocked, and the prompt closes. The
+// wrong password on the whole file still counts.
+TEST_F(PasswordPrompt, ACutDatabaseIsDamagedNotAWrongPassword) {
+    const TSample db = WriteDatabase("cut.pswd", atPasswordOnly, "Correct horse", nullptr);
+    const std::string whole = ReadFileBytes(db.Path);
+    const size_t data = whole.find("<data>") + 6;
+    const size_t end = whole.find("</data>");
+    ASSERT_LT(data + 128, end);
+    const auto attempt = [&](const char* password, QString& message) {
+        TfrmPasswordFilePrompt frm;
+        QString error;
+        EXPECT_TRUE(frm.LoadFile(Record(db.Path), error)) << error.toStdString();
+        frm.show();
+        TDialogScript script;
+        script.CloseMessage(&message);
+        Find<TPasswordEditXP>(&frm, "edtPassword")->SetText(QString::fromUtf8(password));
+        Find<QPushButton>(&frm, "btnOK")->click();
+        EXPECT_TRUE(script.Done());
+        return std::make_pair(frm.isVisible(), frm.FailedAttempts());
+    };
+    for (size_t cut : {data + 64, data + (end - data) / 2 / 64 * 64, data + (end - data) / 2, end - 8}) {
+        SCOPED_TRACE(cut);
+        SaveFileAtomically(db.Path, whole.substr(0, cut));
+        QString message;
+        const auto [open, failures] = attempt("Correct horse", message);
+        EXPECT_EQ(message, QStringLiteral("The file you are trying to open is not a valid database."));
+        EXPECT_FALSE(open);
+        EXPECT_EQ(failures, 0);
+    }
+    EXPECT_EQ(SettingsIni()->ReadInteger("FailedLogins", db.Path, 0), 0);
+
+    SaveFileAtomically(db.Path, whole);
+    QString message;
+    const auto [open, failures] = attempt("correct horse", message);
+    EXPECT_TRUE(message.contains(QStringLiteral("The master password and/or key file are incorrect.")));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(SettingsIni()->ReadInteger("FailedLogins", db.Path, 0), 1);
 }
 
 TEST_F(PasswordPrompt, OpensWithPasswordKeyFileOrBoth) {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,8 @@
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "gui/InstalledBrowsers.h"
+#include "gui/EntryTexts.h"
+#include "locations/FileProps.h"
 #include "mainwindow/MainWindow.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
 #include "platform_desktop/fake/FakeSessionMonitor.h"
@@ -220,6 +223,32 @@ TEST_F(MainWindowSaveTest, SaveWritesTheFileTypeAndClearsModified) {
         EXPECT_EQ(EntryNames(file, type), (std::vector<std::string>{"Bank", "Mail"}));
         EXPECT_EQ(FolderNames(ExtractFileDir(file)), std::vector<std::string>{"db.x"});  // no temporary file left
         EXPECT_EQ(ModalDialogCount(), 0);
+        Database->Passwords.Delete(1);
+    }
+}
+
+// A change dates the database: the save writes the time of the change, the
+// file's reader reads it back and the properties dialog shows it.
+TEST_F(MainWindowSaveTest, AChangeDatesTheDatabaseAndTheSaveWritesTheDate) {
+    FixedClock clock;
+    const TDateTime created = EncodeDateTime(2020, 1, 2, 3, 4, 5);
+    for (TFileType type : {ftPSWD, ftPSWE, ftPSW}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Database->LastModified = created;
+        clock.Advance(3600 * 1000);
+        const std::string file = OpenDatabase("dated" + std::to_string(type) + "/db.x", type);
+        const TDateTime changed = Now();
+        Window->acSaveListExecute();
+        ASSERT_FALSE(Window->Modified());
+        const std::unique_ptr<TPassFile> read = LoadByType(file, type);
+        ASSERT_TRUE(read);
+        EXPECT_NEAR(read->LastModified, changed, 1.0 / kSecondsPerDay);
+        TfrmFileProps props;
+        props.Load(*read, CurrentFile, 0);
+        props.show();
+        EXPECT_EQ(props.findChild<QLabel*>(QStringLiteral("labModified"))->text(),
+                  QString::fromStdString(FormatDateTime(ShortDateFormat + " " + LongTimeFormat, changed)));
+        props.close();
         Database->Passwords.Delete(1);
     }
 }

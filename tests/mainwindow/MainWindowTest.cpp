@@ -16,6 +16,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -195,6 +199,42 @@ TEST_F(MainWindowTest, CopyDataHandOver) {
     EXPECT_TRUE(WorkingFile);
 }
 
+// A handed-over file that cannot be opened leaves the open database's
+// labels as they were, also while its error box is up.
+TEST_F(MainWindowTest, AFailedHandOverKeepsTheOpenDatabasesLabels) {
+    const std::string one = WriteDatabase("one.pswd", "secret");
+    const std::string damaged = Dir / "damaged.pswd";
+    Dir.Put("damaged.pswd", "no database at all");
+    TfrmPassMain& w = Open();
+    ASSERT_TRUE(OpenDatabase(w, one, QStringLiteral("secret")));
+    QTest::qWait(10);  // the title follows
+    const auto labels = [&w] {
+        QStringList texts{w.lblDBName->text(), w.windowTitle()};
+        const QAbstractItemModel* tree = w.vtFolders->model();
+        for (int row = 0; row < tree->rowCount(); ++row) texts << tree->index(row, 0).data().toString();
+        return texts;
+    };
+    const QStringList before = labels();
+    ASSERT_TRUE(before.contains(QStringLiteral("one")));
+    QStringList during;
+    QString error;
+    TDialogScript script;
+    script.Then([&](QWidget* box) {
+        if (!qobject_cast<QMessageBox*>(box)) return false;
+        during = labels();
+        error = static_cast<QMessageBox*>(box)->text();
+        TDialogScript::Later([box] { static_cast<QMessageBox*>(box)->reject(); });
+        return true;
+    });
+    EXPECT_TRUE(w.WMCopyData(QString::fromStdString(damaged)));
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(labels(), before);
+    EXPECT_EQ(w.CurrentFileName(), one);
+    EXPECT_TRUE(WorkingFile);
+}
+
 TEST_F(MainWindowTest, RemoteCommands) {
     const std::string one = WriteDatabase("one.pswd", "secret");
     TfrmPassMain& w = Open();
@@ -321,6 +361,56 @@ TEST_F(MainWindowTest, DestroyingWritesSettingsLayoutAndContainer) {
     // The next window takes the placement back.
     TfrmPassMain& again = Open();
     EXPECT_EQ(again.geometry(), QRect(30, 40, 700, 500));
+}
+
+// An open writes the settings file in the same turn: the last database and
+// the recent files outlive a crash. A write that fails keeps the old file.
+TEST_F(MainWindowTest, AnOpenWritesTheSettingsFileAndAFailedWriteKeepsTheOldOne) {
+    const std::string one = WriteDatabase("one.pswd", "secret");
+    const std::string two = WriteDatabase("two.pswd", "secret");
+    TfrmPassMain& w = Open();
+    ASSERT_TRUE(OpenDatabase(w, one, QStringLiteral("secret")));
+    QTest::qWait(10);
+    {
+        TNVIniFile written(SettingsFileName);
+        EXPECT_EQ(ExpandPathFromExe(written.ReadString("Directories", "LastFile", "")), one);
+        EXPECT_EQ(ExpandPathFromExe(written.ReadString("MRU", "0", "")), one);
+    }
+    // Options confirmed, and a close: written in their turn too.
+    w.ShowOptionsDialog = [] {
+        ClipDel = 45;
+        return true;
+    };
+    w.acOptionsExecute();
+    QTest::qWait(10);
+    EXPECT_EQ(TNVIniFile(SettingsFileName).ReadInteger("Options", "ClipDel", 0), 45);
+    w.acCloseExecute();
+    QTest::qWait(10);
+    EXPECT_TRUE(TNVIniFile(SettingsFileName).ReadBool("Options", "FileWasClosed", false));
+
+    const std::string before = ReadFileBytes(SettingsFileName);
+    w.AddToMRUList(two);
+    {
+        // Files may grow to half the old size only: the new one cannot be written.
+        struct rlimit saved {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = before.size() / 2;
+        const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        w.WriteSettingsNow();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_EQ(ReadFileBytes(SettingsFileName), before);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(ExtractFileDir(SettingsFileName)))
+        names.push_back(e.path().filename());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n.rfind("norvane.cfg", 0) == 0; }),
+              1);  // no temporary file left beside it
+    w.WriteSettingsNow();
+    EXPECT_EQ(ExpandPathFromExe(TNVIniFile(SettingsFileName).ReadString("MRU", "0", "")), two);
 }
 
 // A settings file that cannot be written does not keep the other from being

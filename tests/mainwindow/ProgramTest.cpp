@@ -2,6 +2,7 @@
 // starts that hand their command lines over to it.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -9,6 +10,8 @@
 #include <thread>
 
 #include "ProgramRun.h"
+#include "app/Locations.h"
+#include "app/NVIniFile.h"
 
 namespace nv::test {
 namespace {
@@ -86,8 +89,10 @@ TEST_F(ProgramStart, ExitWhenShownEndsOnceTheDatabaseIsOnScreen) {
     ASSERT_EQ(Run({db}, 60000), 0);
     EXPECT_EQ(Events(), (std::vector<std::string>{"deferred-start", "open " + db, "opened bench.pswd 300",
                                                   "start-state window", "shown bench.pswd 300"}));
-    // Without a database the shown window keeps running.
+    // Without a database the shown window keeps running (the open wrote the
+    // last database into the settings, which go).
     std::remove(EventLog.c_str());
+    std::remove(ConfigFile("norvane.cfg").c_str());
     TChild& empty = Start({});
     ASSERT_TRUE(WaitForEvent("start-state window"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -149,6 +154,35 @@ TEST_F(ProgramStart, EndsCleanlyWhenTheSessionEnds) {
     ASSERT_TRUE(WaitForEvent("start-state window", 3));
     EXPECT_EQ(Terminate(next), 0);
     EXPECT_NE(ReadFileText(ConfigFile("keystore.ini")).find("RunCounter=2"), std::string::npos);
+}
+
+// Killed without warning after an open: the settings file was written at
+// the open, so the next start opens the last database again, and the recent
+// files are still there.
+TEST_F(ProgramStart, AKillAfterAnOpenKeepsTheLastDatabaseAndTheRecentFiles) {
+    const std::string db = MakeDatabase("db.pswd", 10);
+    const auto stored = [this](const char* section, const char* key) {
+        return ExpandPathFromExe(TNVIniFile(ConfigFile("norvane.cfg")).ReadString(section, key, ""));
+    };
+    {
+        TChild& first = Start({db});
+        ASSERT_TRUE(WaitForEvent("opened db.pswd 10", 0, 60000));
+        const auto until = Clock::now() + std::chrono::seconds(15);
+        while (stored("MRU", "0") != db && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kill(first.Pid(), SIGKILL);
+        EXPECT_EQ(first.Wait(15000), -1);  // ended by the signal
+    }
+    EXPECT_EQ(stored("MRU", "0"), db);
+    EXPECT_EQ(stored("Directories", "LastFile"), db);
+
+    MakeDatabase("other.pswd", 1);  // the next prompt's password again
+    const size_t mark = Events().size();
+    TChild& again = Start({});
+    ASSERT_TRUE(WaitForEvent("opened db.pswd 10", mark, 60000));
+    EXPECT_EQ(Slice(Events(), mark).at(1), "open " + db);
+    EXPECT_EQ(Terminate(again), 0);
+    EXPECT_EQ(stored("MRU", "0"), db);
 }
 
 TEST_F(ProgramStart, ComServerStartLocksOnTheLastDatabase) {

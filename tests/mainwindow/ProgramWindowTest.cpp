@@ -157,7 +157,7 @@ TEST_F(ProgramWindow, CreatesClosesAndReopensADatabaseThroughTheDialogs) {
         Ctrl('W');
         ASSERT_TRUE(WaitForEvent("closed " + file, mark));
         mark = Mark();
-        // Handed over to the running program; the later start waits until the open is done.
+        // Handed over to the running program; the later start ends once it is answered.
         TChild& later = Start({path});
         WaitActive("frmPasswordFilePrompt", mark);
         if (withPassword) Type(password);
@@ -244,6 +244,29 @@ TEST_F(ProgramWindow, KilledDuringASaveLeavesTheOldDatabaseOpenable) {
     EXPECT_EQ(Run({db}), 0);
     EXPECT_TRUE(WaitForEvent("opened db.pswd 3000", mark, 60000));
     EXPECT_EQ(Terminate(again), 0);
+}
+
+// A damaged file handed over while a database is open: the later start is
+// answered and ends at once, while the running program shows the error and
+// keeps its database.
+TEST_F(ProgramWindow, ADamagedFileHandedOverEndsTheLaterStartAtOnce) {
+    const std::string db = MakeDatabase(Dir / "good.pswd", 5);
+    AnswerNextPrompt();
+    TChild& program = Start({db});
+    ASSERT_TRUE(WaitForEvent("opened good.pswd 5", 0, 60000));
+    WaitActive("frmPassMain", 0);
+    const std::string damaged = Dir / "damaged.pswd";
+    WriteFileText(damaged, "no database at all");
+    size_t mark = Mark();
+    TChild& later = Start({damaged});
+    WaitActive("MessageDlg", mark);
+    EXPECT_EQ(later.Wait(5000), 0);  // while the box is up
+    Press(vk::Return);
+    WaitActive("frmPassMain", mark);
+    mark = Mark();
+    Ctrl('W');
+    EXPECT_TRUE(WaitForEvent("closed good.pswd", mark));
+    EXPECT_EQ(Terminate(program), 0);
 }
 
 // A folder chosen in the tree, then Ctrl+F and a query: the list shows the

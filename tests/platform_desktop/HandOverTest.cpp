@@ -156,20 +156,22 @@ TEST_F(HandOverProcesses, CommandsAndTextsReachTheFirstInstance) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-TEST_F(HandOverProcesses, SenderWaitsUntilTheTextWasHandled) {
-    bool senderWaited = false;
+// The sender is answered before the text is handled: what the handling
+// shows meanwhile (a save question, an error box) does not hold it.
+TEST_F(HandOverProcesses, SenderEndsBeforeTheTextIsHandled) {
+    bool senderEnded = false;
     TChild* running = nullptr;
     ASSERT_EQ(first->Acquire(), TInstanceRole::irFirst);
     ASSERT_TRUE(first->Listen([&](const THandOverMessage& m) {
         received.push_back(m);
-        test::PumpUntil([] { return false; }, 200);  // a save question, say
-        senderWaited = running && !running->Exited();
+        test::PumpUntil([&] { return running && running->Exited(); }, 3000);  // a box stays up meanwhile
+        senderEnded = running && running->Exited();
     }));
     TChild second({test::HelperPath("nv_test_handover"), runtime.Path(), program, "ftp://host/db.pswd"});
     running = &second;
-    test::PumpUntil([&] { return second.Exited(); }, 15000);
+    test::PumpUntil([&] { return second.Exited() && !received.empty(); }, 15000);
     EXPECT_EQ(second.Wait(100), 0);
-    EXPECT_TRUE(senderWaited);
+    EXPECT_TRUE(senderEnded);
     ASSERT_EQ(received.size(), 1u);
 }
 

@@ -254,7 +254,8 @@ public:
     virtual void Finished() {}
 };
 
-enum TStreamResult { srRead, srNoPasswords, srNotUtf8 };
+// srIncomplete: the text ended inside the document element.
+enum TStreamResult { srRead, srNoPasswords, srNotUtf8, srIncomplete };
 
 // An entry's elements by id, the first of each name: its text, and for the
 // tree reader (and the stream reader's nested lists) its element.
@@ -651,7 +652,7 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
     std::vector<TFrame> stack;
     stack.reserve(64);
     TXmlNode rest;  // the top level's other elements
-    bool rootTaken = false, sawPasswords = false, sawTrash = false;
+    bool rootTaken = false, rootClosed = false, sawPasswords = false, sawTrash = false;
     // An entry takes a kilobyte of text or so: a table too small grows, one too large stays.
     FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(sizeHint / 1024, 1 << 24)));
     // The stored texts take about half of it.
@@ -737,7 +738,10 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
         }
         if (kind == TXmlTagReader::xtClose) {
             // A closing tag ends the open element whatever its name.
-            if (!stack.empty()) close();
+            if (!stack.empty()) {
+                close();
+                rootClosed = stack.empty();
+            }
             continue;
         }
         if (kind == TXmlTagReader::xtDeclaration) {
@@ -866,6 +870,7 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
     // Keep what was read: the open elements end here.
     while (!stack.empty()) close();
     if (!sawPasswords) return srNoPasswords;
+    if (!rootClosed) return srIncomplete;
     ReadValues(rest);
     ReadLists(rest);
     return srRead;
@@ -1110,6 +1115,51 @@ private:
     size_t FLeft;
 };
 
+// Whether a text begins as the inner document of an encrypted block does:
+// with its element "encrypted", after blanks and a declaration. Decrypted
+// under a wrong key the bytes are random, so this tells a wrong key from a
+// block that is damaged further on. A text that ends before it can tell
+// agrees as far as it goes.
+bool StartsAsInnerDocument(std::string_view text) {
+    size_t i = 0;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const auto blanks = [&] {
+        while (i < text.size() && isBlank(text[i])) ++i;
+    };
+    blanks();
+    if (text.substr(i, 2) == "<?") {
+        const size_t end = text.find("?>", i + 2);
+        if (end == std::string_view::npos) return text.size() - i < 256;  // a longer one is no declaration
+        i = end + 2;
+        blanks();
+    }
+    constexpr std::string_view kRoot = "<encrypted";
+    const std::string_view have = text.substr(i, kRoot.size() + 1);
+    if (have.size() <= kRoot.size()) return SameAsciiName(have, kRoot.substr(0, have.size()));
+    const char after = have.back();
+    return SameAsciiName(have.substr(0, kRoot.size()), kRoot) && (after == '>' || after == '/' || isBlank(after));
+}
+
+// The same for a compressed block: its first bytes inflated. A zlib error
+// there says the key was wrong.
+bool InflatesAsInnerDocument(std::string_view packed) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    unsigned char out[256];
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = static_cast<uInt>(std::min<size_t>(packed.size(), size_t{1} << 16));
+    z.next_out = out;
+    z.avail_out = sizeof out;
+    int rc = Z_OK;
+    while (rc == Z_OK && z.avail_out > 0 && z.avail_in > 0) rc = inflate(&z, Z_SYNC_FLUSH);
+    const size_t got = sizeof out - z.avail_out;
+    inflateEnd(&z);
+    const bool inflates = rc == Z_OK || rc == Z_STREAM_END || rc == Z_BUF_ERROR;
+    const bool result = inflates && StartsAsInnerDocument({reinterpret_cast<const char*>(out), got});
+    SecureZero(out, sizeof out);
+    return result;
+}
+
 // ---------------------------------------------------------------- header
 
 void ReadHeader(const TXmlNode& h, TPassFile& db, bool& encrypted) {
@@ -1212,6 +1262,14 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db, bool ansiI
     }
     outer.reset();
     const std::string_view plain = OpenDataBlock(*bytes, offset, length, static_cast<int>(db.EncType), key);
+    // Opened by the right key, the block begins as the inner document: what
+    // fails after that is damage (a cut or corrupted file), not the password.
+    const bool keyRight = !plain.empty() && (db.Compressed ? InflatesAsInnerDocument(plain)
+                                                           : StartsAsInnerDocument(plain.substr(0, 256)));
+    const auto fail = [keyRight](std::string_view detail) {
+        if (keyRight) throw WithDetail(EInvalidFileFormat(), std::string("damaged after the key check: ") += detail);
+        throw WithDetail(EInvalidPassword(), detail);
+    };
     TStreamResult read = srNoPasswords;
     try {
         const size_t sizeHint = plain.size() * (db.Compressed ? 4 : 1);
@@ -1244,14 +1302,18 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db, bool ansiI
             TWholeText source(std::move(text));
             read = TInnerReader(db, true).ReadStream(source, sizeHint);
         }
+    } catch (const EInvalidPassword& e) {
+        if (!keyRight) throw;
+        fail(e.Detail());
     } catch (const ENVException&) {
         throw;
     } catch (const std::length_error& e) {
-        throw WithDetail(EInvalidPassword(), std::string("decrypted data block not read: ") + e.what());
+        fail(std::string("decrypted data block not read: ") + e.what());
     } catch (const EEncodingError&) {
-        throw WithDetail(EInvalidPassword(), "decrypted data block is no text");
+        fail("decrypted data block is no text");
     }
-    if (read != srRead) throw WithDetail(EInvalidPassword(), "no element passwords in the decrypted data block");
+    if (read == srIncomplete) fail("decrypted data block ends inside its document");
+    if (read != srRead) fail("no element passwords in the decrypted data block");
 }
 
 }  // namespace

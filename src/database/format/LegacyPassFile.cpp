@@ -183,13 +183,25 @@ std::unique_ptr<TPassFile> LoadLegacyPassFile(TStream& stream, const TKey256& ke
         TMemoryStream& S;
         ~TWipe() { WipeBytesStream(S); }
     } wipe{a};
-    // The product name in front is skipped unread.
-    a.SetPosition(1 + static_cast<int64_t>(std::strlen(kProductName)));
+    // The product name in front is skipped unread. The component stream's
+    // signature behind it shows the key was right: what fails after it is
+    // damage, not the password.
+    const int64_t componentAt = 1 + static_cast<int64_t>(std::strlen(kProductName));
+    char signature[4] = {};
+    a.SetPosition(componentAt);
+    if (a.Read(signature, 4) != 4 || std::memcmp(signature, "TPF0", 4) != 0)
+        throw WithDetail(EInvalidPassword(), "decrypted database is no component stream");
+    a.SetPosition(componentAt);
     try {
         ReadPassFileComponent(a, *passFile);
-    } catch (Exception& e) {
-        e.AddDetail("decrypted database component");
+    } catch (const ENVException&) {
         throw;
+    } catch (const Exception& e) {
+        EInvalidFileFormat damaged;
+        damaged.AddDetail("decrypted database component");
+        damaged.AddDetail(e.Message());
+        if (!e.Detail().empty()) damaged.AddDetail(e.Detail());
+        throw damaged;
     }
     return passFile;
 }

@@ -414,20 +414,13 @@ void TUnixSingleInstance::Deliver(int fd, const THandOverMessage& msg) {
     TConnection& c = *FConnections[fd];
     c.Notifier->setEnabled(false);
     c.Timeout->stop();
-    if (msg.Kind == THandOverMessage::hkRemoteCommand) {
-        send(fd, "OK\n", 3, MSG_NOSIGNAL);
-        Drop(fd);
-        QTimer::singleShot(0, &FContext, [this, msg] {
-            if (FHandler) FHandler(msg);
-        });
-        return;
-    }
-    // The sender waits until the running instance has dealt with the text.
-    if (FHandler) FHandler(msg);
-    if (FConnections.count(fd)) {
-        send(fd, "OK\n", 3, MSG_NOSIGNAL);
-        Drop(fd);
-    }
+    // Answered first, handled in a later turn: a box the handling shows (a
+    // save question, an error) does not keep the sender waiting.
+    send(fd, "OK\n", 3, MSG_NOSIGNAL);
+    Drop(fd);
+    QTimer::singleShot(0, &FContext, [this, msg] {
+        if (FHandler) FHandler(msg);
+    });
 }
 
 void TUnixSingleInstance::Drop(int fd) {
