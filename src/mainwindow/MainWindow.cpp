@@ -201,6 +201,7 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
 }
 
 TfrmPassMain::~TfrmPassMain() {
+    DropNewDatabase();
     FormDestroy();
     SetPasswordToolsHost(nullptr);
 }
