@@ -5200,8 +5200,8 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <translation>Sicherungen (*.bckd, *.bck, *.bckx)</translation>
         </message>
         <message id="TfrmOpenPasswordFile.acFileNew">
-            <source>New database</source>
-            <translation>Neue Datenbank</translation>
+            <source>New</source>
+            <translation>Neu</translation>
         </message>
         <message id="TfrmOpenPasswordFile.acFileNew.Hint">
             <source>New database</source>

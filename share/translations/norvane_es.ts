@@ -5200,8 +5200,8 @@ Do you really want to create the new entry?</source>
             <translation>Copias de seguridad (*.bckd, *.bck, *.bckx)</translation>
         </message>
         <message id="TfrmOpenPasswordFile.acFileNew">
-            <source>New database</source>
-            <translation>Nueva base de datos</translation>
+            <source>New</source>
+            <translation>Nuevo</translation>
         </message>
         <message id="TfrmOpenPasswordFile.acFileNew.Hint">
             <source>New database</source>

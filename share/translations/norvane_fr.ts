@@ -5200,8 +5200,8 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <translation>Sauvegardes (*.bckd, *.bck, *.bckx)</translation>
         </message>
         <message id="TfrmOpenPasswordFile.acFileNew">
-            <source>New database</source>
-            <translation>Nouvelle base de données</translation>
+            <source>New</source>
+            <translation>Nouveau</translation>
         </message>
         <message id="TfrmOpenPasswordFile.acFileNew.Hint">
             <source>New database</source>

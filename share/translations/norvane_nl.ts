@@ -5200,8 +5200,8 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <translation>Back-ups (*.bckd, *.bck, *.bckx)</translation>
         </message>
         <message id="TfrmOpenPasswordFile.acFileNew">
-            <source>New database</source>
-            <translation>Nieuwe database</translation>
+            <source>New</source>
+            <translation>Nieuw</translation>
         </message>
         <message id="TfrmOpenPasswordFile.acFileNew.Hint">
             <source>New database</source>
