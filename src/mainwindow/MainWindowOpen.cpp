@@ -154,11 +154,6 @@ std::vector<std::string> DatabaseFilesIn(const std::string& folder) {
     return names;
 }
 
-std::string DatabaseFolder() {
-    const std::string folder = ExpandPathFromExe(Passwords);
-    return folder.empty() ? DefaultDatabaseFolder : folder;
-}
-
 // The program tests (with an event log set) answer the master-password prompt
 // with the password of a file named in NV_TEST_PROMPT_PASSWORD_FILE: the
 // user's own file with mode 0600, removed once read.
@@ -363,7 +358,11 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
     TModalDialogScope modal;
     struct TRefreshAtEnd {
         TfrmPassMain* Window;
-        ~TRefreshAtEnd() { Window->PostMessage(WM_REFRESH_STATE); }
+        ~TRefreshAtEnd() {
+            // A database New made is taken over by this open or by none.
+            Window->DropNewDatabase();
+            Window->PostMessage(WM_REFRESH_STATE);
+        }
     } refresh{this};
     CheckLocationFeature(fileObject.Location);
     if (fileObject.Location == flLocal || fileObject.Location == flUSB) {
