@@ -5199,6 +5199,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Backups (*.bckd, *.bck, *.bckx)</source>
             <translation>Sicherungen (*.bckd, *.bck, *.bckx)</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.acFileNew">
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileNew.Hint">
             <source>New database</source>
             <translation>Neue Datenbank</translation>

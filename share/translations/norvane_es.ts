@@ -5199,6 +5199,10 @@ Do you really want to create the new entry?</source>
             <source>Backups (*.bckd, *.bck, *.bckx)</source>
             <translation>Copias de seguridad (*.bckd, *.bck, *.bckx)</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.acFileNew">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileNew.Hint">
             <source>New database</source>
             <translation>Nueva base de datos</translation>

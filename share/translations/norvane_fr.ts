@@ -5199,6 +5199,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Backups (*.bckd, *.bck, *.bckx)</source>
             <translation>Sauvegardes (*.bckd, *.bck, *.bckx)</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.acFileNew">
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileNew.Hint">
             <source>New database</source>
             <translation>Nouvelle base de données</translation>

@@ -5199,6 +5199,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Backups (*.bckd, *.bck, *.bckx)</source>
             <translation>Back-ups (*.bckd, *.bck, *.bckx)</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.acFileNew">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileNew.Hint">
             <source>New database</source>
             <translation>Nieuwe database</translation>

@@ -90,6 +90,7 @@ const TFormTexts kDatabaseManagerTexts("TfrmOpenPasswordFile",
                             {"Filter1", "All Norvane Databases (*.pswe, *.pswd)"},
                             {"Filter2", "Old Norvane Files (*.pswx, *.psw8, *.psw7, *.psw6, *.psw)"},
                             {"Filter3", "Backups (*.bckd, *.bck, *.bckx)"},
+                            {"acFileNew", "New"},
                             {"acFileNew.Hint", "New database"},
                             {"acFileDelete", "Delete"},
                             {"acFileRefresh", "Refresh"},
@@ -207,7 +208,7 @@ TfrmDatabaseManager::TfrmDatabaseManager(QWidget* parent, IRemovableDrives* driv
     }
     FSortDirection.fill(1);
     if (TNVIniFile* ini = SettingsIni()) LastFilter = ini->ReadInteger("Main", "LastFilter", LastFilter);
-    if (LastFilter != 0 && LastFilter != 1) LastFilter = 0;
+    if (LastFilter != 0 && LastFilter != 1) LastFilter = 1;
     BuildActions();
     BuildPages();
     InitDirectories();
@@ -434,6 +435,7 @@ void TfrmDatabaseManager::BuildPages() {
         } else {
             layout->addWidget(bar);
         }
+        FToolBars[static_cast<size_t>(i)] = bar;
         layout->addWidget(list, 1);
         PageControl->addWidget(sheet);
     }
@@ -500,6 +502,13 @@ void TfrmDatabaseManager::RetranslateUi() {
     }
     if (cbUSBDrive->count() == 1 && FDriveMounts.empty()) cbUSBDrive->setItemText(0, kDatabaseManagerTexts("ID_NOUSB"));
     UpdateLocationCaption();
+}
+
+QWidget* TfrmDatabaseManager::NewButton() const {
+    const int page = ActivePage();
+    if (page < 0 || page >= kManagerPageCount || !FToolBars[static_cast<size_t>(page)]) return nullptr;
+    if (!FToolBars[static_cast<size_t>(page)]->actions().contains(acFileNew)) return nullptr;
+    return FToolBars[static_cast<size_t>(page)]->widgetForAction(acFileNew);
 }
 
 int TfrmDatabaseManager::ActivePage() const {
@@ -1021,10 +1030,18 @@ void ReleaseDatabaseManagerForm() {
     g_Form = nullptr;
 }
 
-bool ShowDatabaseManager(TCurFile& file) {
+bool ShowDatabaseManager(TCurFile& file, bool forNew) {
     TModalDialogScope modal;
     TfrmDatabaseManager& form = DatabaseManagerForm();
     form.Prepare(file);
+    if (forNew) {
+        // A page without New (server, recent files, backups) gives way to the local one.
+        const int page = form.ActivePage();
+        if (page == pgServer || page == pgMRU || page == pgBackups) form.SetActivePage(pgLocal);
+        QTimer::singleShot(0, &form, [&form] {
+            if (QWidget* b = form.NewButton()) b->setFocus();
+        });
+    }
     if (form.exec() != QDialog::Accepted) return false;
     form.SetFileObject(file);
     return true;

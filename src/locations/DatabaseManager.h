@@ -116,6 +116,8 @@ public:
     void SetActivePage(int page);  // as a click on the page's left button
     QTreeWidget* GetActiveListView() const;
     QTreeWidget* ListOf(int page) const { return FLists[static_cast<size_t>(page)]; }
+    // The active page's New button; null on a page without one.
+    QWidget* NewButton() const;
     void UpdateActions();
 
     // Handlers (public for the tests, which drive the dialog as a user would).
@@ -136,7 +138,7 @@ public:
     std::string FLocalPath, FUSBPath, FBackupPath;
     TManagerHistory FHistory, FHistoryUSB;
     bool ServerOffline = false;
-    int LastFilter = 0;
+    int LastFilter = 1;  // every database type until the user picks another filter
     // The database the server sent last (emptied when the dialog is prepared again).
     TMemoryStream ServerStream;
 
@@ -184,6 +186,7 @@ public:
     QStackedWidget* PageControl;
     std::array<QWidget*, kManagerPageCount> FPages{};
     std::array<QTreeWidget*, kManagerPageCount> FLists{};
+    std::array<QToolBar*, kManagerPageCount> FToolBars{};
     std::array<QToolButton*, kManagerPageCount> FNavButtons{};
     QWidget* ScrollBox1;
     QLabel* Image1;
@@ -224,7 +227,9 @@ private:
 };
 
 // Shows the Database Manager for the record's location; on Open fills the record and returns true.
-bool ShowDatabaseManager(TCurFile& file);
+// forNew: for a new database (File > New): on a page that can hold one, with
+// its New command at hand; the record then names the database New created.
+bool ShowDatabaseManager(TCurFile& file, bool forNew = false);
 // The program's one instance (created on first use, kept to the end).
 TfrmDatabaseManager& DatabaseManagerForm();
 void ReleaseDatabaseManagerForm();

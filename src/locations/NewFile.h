@@ -109,8 +109,8 @@ private:
 };
 
 // The internet server chosen on the Database Manager's Internet page, or
-// null. The Database Manager installs it; until then no new database can be
-// placed on an internet server.
+// null. The program installs it with the Database Manager; until then no new
+// database can be placed on an internet server.
 using TChosenServerSource = std::function<const TServerItem*()>;
 void SetChosenServerSource(TChosenServerSource source);
 

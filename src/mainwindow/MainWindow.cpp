@@ -208,6 +208,7 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
 }
 
 TfrmPassMain::~TfrmPassMain() {
+    DropNewDatabase();
     FormDestroy();
     SetPasswordToolsHost(nullptr);
 }

@@ -393,6 +393,9 @@ public:
     void HoldRemoteDatabase(std::function<void()> release) { FRemoteRelease = std::move(release); }
     // The Database Manager (tests put a stand-in): fills the record with the chosen database; false on cancel.
     std::function<bool(TCurFile& file)> ChooseDatabase;
+    // The Database Manager for a new database (File > New): the user chooses
+    // the place and creates it there; the record then names the new database.
+    std::function<bool(TCurFile& file)> ChooseNewDatabase;
     // The new-database dialog (ShowNewDatabaseDialog unless a test puts another in).
     std::function<bool(TCurFile&, const std::vector<std::string>&, std::unique_ptr<TPassFile>&)> NewDatabaseDialog;
     // The program's database dialogs into the hooks of the tool commands, the
@@ -1116,6 +1119,9 @@ public:
     // settings AutoDeleteISFile and StoreServerFile do not keep; never the
     // local file keep (the database being opened).
     void ReleaseServerFile(const std::string& keep = {});
+    // After a save-as to a local file: the remote database it was is released
+    // (lock file, server), its local copy deleted as a release does (not keep).
+    void ReleaseSavedAsRemote(const TCurFile& remote, const std::string& keep);
     // The window's caption: title, location, read-only mark and mode, "* " when modified.
     QString WindowCaption() const;
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
@@ -1453,6 +1459,12 @@ private:
     bool TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, std::unique_ptr<TPassFile> db);
     // The new-database dialog for the folder, then the save and the open; true when opened.
     bool CreateNewDatabase(const std::string& folder, TFileLocation location);
+    // A database the Database Manager's New just created and saved, with its
+    // key: its open takes it over instead of asking for the password again.
+    std::unique_ptr<TPassFile> FNewDatabase;
+    TCurFile FNewDatabaseFile;
+    void KeepNewDatabase(const TCurFile& file, std::unique_ptr<TPassFile> db);
+    void DropNewDatabase();
     // ---- detail pane (MainWindowDetails.cpp) ----
     void ShowEntryRows(TInfo2Item& item);
     // The browser list's commands (MainWindowBrowserList.cpp).

@@ -6,6 +6,8 @@
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
 #include "database/model/PassFile.h"
+#include "database/settings/ProgramSettings.h"
+#include "database/settings/ServerList.h"
 #include "entries/ImagesEditor.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
@@ -16,6 +18,7 @@
 #include "locations/InternetLocations.h"
 #include "locations/InternetProfileDialogs.h"
 #include "locations/InternetTransfers.h"
+#include "locations/NewFile.h"
 #include "locations/UpdateIconsThread.h"
 #include "mainwindow/MainWindow.h"
 #include "base/Log.h"
@@ -112,8 +115,18 @@ void TfrmPassMain::InstallDatabaseManager() {
         std::unique_ptr<TPassFile> db;
         if (!NewDatabaseDialog || !NewDatabaseDialog(file, names, db) || !db) return false;
         if (file.DisplayFileName.empty()) file.DisplayFileName = file.LocalFileName;
-        return SaveDatabase && SaveDatabase(file.LocalFileName, file, db.get());
+        if (!SaveDatabase || !SaveDatabase(file.LocalFileName, file, db.get())) return false;
+        // The open that follows takes it over: the password was given in the dialog.
+        KeepNewDatabase(file, std::move(db));
+        return true;
     };
+    // The internet page's New places the database on the server chosen there.
+    SetChosenServerSource([]() -> const TServerItem* {
+        if (!SettingsContainer) return nullptr;
+        const int index = DatabaseManagerForm().cbServers->currentIndex();
+        if (index < 0 || index >= SettingsContainer->Servers.Count()) return nullptr;
+        return &SettingsContainer->Servers.GetItems(index);
+    });
     hooks.BrowseFile = [](const std::string& fileName, int filterIndex) {
         QFileDialog dialog(DialogParent());
         dialog.setObjectName(QStringLiteral("OpenDialog"));

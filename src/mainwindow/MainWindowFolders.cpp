@@ -19,6 +19,7 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/WaitScreen.h"
 #include "gui/WarningStorage.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/FolderTreeModel.h"
@@ -143,8 +144,8 @@ void TfrmPassMain::acGroupPropsExecute() {
     if (!WorkingFile || !d || d->Kind != vkFolder) return;
     TInfo2Item* folder = d->Owner();
     if (!folder) {
-        if (ShowDatabaseProperties && ShowDatabaseProperties(*WorkingFile, CurrentFile, 0) && !CurrentFile.IsReadOnly)
-            SetModified(true);
+        // The database root: the database's properties, with the same follow-up as from the menu.
+        acFilePropertiesExecute(0);
         return;
     }
     if (!Allowed(folder, kRead | kModify) || !EditGroupProperties || !EditGroupProperties(*folder)) return;
@@ -367,18 +368,26 @@ void TfrmPassMain::acPasteExecute() {
     const auto accepted = [this, server](const auto& request, auto&&... args) {
         return !server || (AskServer(ServerRequests.EnsureConnected) && AskServer(request, args...));
     };
-    struct TEnabled {
+    // While the server is asked, the wait screen stands over the disabled window.
+    struct TWaiting {
         QWidget* W;
-        bool Server;
-        ~TEnabled() {
-            if (Server) W->setEnabled(true);
+        bool Shown = false;
+        void Start() {
+            Shown = true;
+            ShowWaitScreen();
+            W->setEnabled(false);
         }
-    } enabled{this, server};
+        ~TWaiting() {
+            if (!Shown) return;
+            W->setEnabled(true);
+            HideWaitScreen();
+        }
+    } waiting{this};
     bool rebuild = false;
     try {
         if (FCopyItems.empty() && !FCutItems.empty()) {
             ConfirmFolderMove(FCutItems);
-            if (server) setEnabled(false);
+            if (server) waiting.Start();
             for (TInfo2Item* item : FCutItems) {
                 if (!alive(item) || !CanMoveItemTo(*item, *target)) continue;
                 if (!accepted(ServerRequests.MoveItem, *item, *target)) continue;
@@ -387,7 +396,7 @@ void TfrmPassMain::acPasteExecute() {
                 rebuild |= item->IsGroup();
             }
         } else {
-            if (server) setEnabled(false);
+            if (server) waiting.Start();
             for (TInfo2Item* source : FCopyItems) {
                 if (!alive(source) || !IsNotAncestorOf(*source, *target) || source->InfoClass() == icDocument) continue;
                 const std::string name = MakeUniqueName(*target, source->ID);

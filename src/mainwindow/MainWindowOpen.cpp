@@ -32,6 +32,7 @@
 #include "base/SecureMemory.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
+#include "database/crypto/Cipher.h"
 #include "database/format/DatabaseFile.h"
 #include "database/format/FileType.h"
 #include "database/format/LegacyPassFile.h"
@@ -152,11 +153,6 @@ std::vector<std::string> DatabaseFilesIn(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string DatabaseFolder() {
-    const std::string folder = ExpandPathFromExe(Passwords);
-    return folder.empty() ? DefaultDatabaseFolder : folder;
 }
 
 // The program tests (with an event log set) answer the master-password prompt
@@ -294,6 +290,7 @@ void TfrmPassMain::CreateOpenControls() {
     header->addLayout(names, 1);
 
     if (!ChooseDatabase) ChooseDatabase = [](TCurFile& file) { return ShowDatabaseManager(file); };
+    if (!ChooseNewDatabase) ChooseNewDatabase = [](TCurFile& file) { return ShowDatabaseManager(file, true); };
     if (!NewDatabaseDialog) NewDatabaseDialog = ShowNewDatabaseDialog;
     if (!SaveDatabase)
         SaveDatabase = [this](const std::string& name, TCurFile& info, TPassFile* db) {
@@ -328,11 +325,29 @@ void TfrmPassMain::acOpenListExecute() {
 void TfrmPassMain::acNewListExecute() {
     TModalDialogScope modal;
     if (!CanContinueOnSave()) return;
+    // The Database Manager, where the user chooses the place and creates the database (its New).
+    TCurFile record = CurrentFile;
+    record.DisplayFileName = FRecentRemote;
+    record.RemoteFileName = FRecentRemote;
+    record.Location = static_cast<TFileLocation>(FileLocation);
     try {
-        CreateNewDatabase(DatabaseFolder(), flLocal);
+        if (ChooseNewDatabase && ChooseNewDatabase(record)) OpenFileObject(record);
     } catch (const EAbort&) {
     }
+    DropNewDatabase();
     PostMessage(WM_REFRESH_STATE);
+}
+
+void TfrmPassMain::KeepNewDatabase(const TCurFile& file, std::unique_ptr<TPassFile> db) {
+    DropNewDatabase();
+    FNewDatabaseFile = file;
+    FNewDatabase = std::move(db);
+}
+
+void TfrmPassMain::DropNewDatabase() {
+    FNewDatabase.reset();
+    ClearKey(FNewDatabaseFile.Key);
+    FNewDatabaseFile = TCurFile{};
 }
 
 bool TfrmPassMain::CreateNewDatabase(const std::string& folder, TFileLocation location) {
@@ -357,7 +372,11 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
     TModalDialogScope modal;
     struct TRefreshAtEnd {
         TfrmPassMain* Window;
-        ~TRefreshAtEnd() { Window->PostMessage(WM_REFRESH_STATE); }
+        ~TRefreshAtEnd() {
+            // A database New made is taken over by this open or by none.
+            Window->DropNewDatabase();
+            Window->PostMessage(WM_REFRESH_STATE);
+        }
     } refresh{this};
     CheckLocationFeature(fileObject.Location);
     if (fileObject.Location == flLocal || fileObject.Location == flUSB) {
@@ -481,6 +500,16 @@ void TfrmPassMain::CheckLocationPolicy(const std::string& path) {
 
 bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo, TPassFile*& passFile) {
     std::unique_ptr<TPassFile> db;
+    // The database just created there: its password was given in the new-database dialog.
+    if (FNewDatabase && !fileInfo.DisplayFileName.empty() && fileInfo.DisplayFileName == FNewDatabaseFile.DisplayFileName) {
+        fileInfo.Key = FNewDatabaseFile.Key;
+        fileInfo.AuthType = FNewDatabaseFile.AuthType;
+        fileInfo.FileType = FNewDatabaseFile.FileType;
+        db = std::move(FNewDatabase);
+        DropNewDatabase();
+        return TakeOverDatabase(fileInfo, passFile, std::move(db));
+    }
+    DropNewDatabase();
     try {
         if (fileInfo.Location == flPWDServer) throw ENotAvailable("remote location");
         TTestPromptAnswer::Instance().Arm();

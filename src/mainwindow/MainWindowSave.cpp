@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -236,8 +237,13 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
     TModalDialogScope modal;
     passFile->AuthType = fileInfo.AuthType;
 
+    // A save-as to a local file: the remote database it was is let go once the local file is written.
+    std::optional<TCurFile> savedAsRemote;
     if (FFileSaveAsLocally) {
-        // A remote database still held is released here once remote databases can be opened.
+        if (fileInfo.Location != flLocal && fileInfo.Location != flUSB) {
+            savedAsRemote = fileInfo;
+            ClearKey(savedAsRemote->Key);  // only its addresses are needed
+        }
         fileInfo.DisplayFileName = fileName;
         fileInfo.LocalFileName = fileName;
         fileInfo.RemoteFileName.clear();
@@ -277,6 +283,7 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
             default:
                 throw Exception(kSaveTexts("txtUploadUnavailable").toStdString());
         }
+        if (savedAsRemote) ReleaseSavedAsRemote(*savedAsRemote, local);
         if (passFile == WorkingFile) SetModified(false);
         LogProgramEvent(QStringLiteral("saved ") + QString::fromStdString(ExtractFileName(local)));
         return true;

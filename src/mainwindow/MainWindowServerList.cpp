@@ -69,6 +69,12 @@ void DeleteLocalCopy(const std::string& local) {
     DeleteFile(ChangeFileExt(local, ".flg"));
 }
 
+// The local copy of a remote database that goes when the database is released.
+bool RemovableCopy(const TCurFile& file, const std::string& keep) {
+    return CopyNotKept(file) && !file.LocalFileName.empty() && file.LocalFileName != file.DisplayFileName &&
+           file.LocalFileName != keep && FileExists(file.LocalFileName) && !HoldsUnpostedChanges(file);
+}
+
 TServerSession& Session() {
     return ServerSession() ? *ServerSession() : ProgramServerSession();
 }
@@ -265,13 +271,19 @@ void TfrmPassMain::OpenNVServerFile() {
 void TfrmPassMain::ReleaseServerFile(const std::string& keep) {
     ReleaseRemoteDatabase();
     try {
-        const auto removable = [&keep](const TCurFile& file) {
-            return CopyNotKept(file) && !file.LocalFileName.empty() && file.LocalFileName != file.DisplayFileName &&
-                   file.LocalFileName != keep && FileExists(file.LocalFileName) && !HoldsUnpostedChanges(file);
-        };
+        const auto removable = [&keep](const TCurFile& file) { return RemovableCopy(file, keep); };
         if (ProgramLocked && removable(FLockedFile)) DeleteLocalCopy(FLockedFile.LocalFileName);
         const bool lockedIsCurrent = ProgramLocked && FLockedFile.DisplayFileName == CurrentFile.DisplayFileName;
         if (!lockedIsCurrent && removable(CurrentFile)) DeleteLocalCopy(CurrentFile.LocalFileName);
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "local copy not deleted");
+    }
+}
+
+void TfrmPassMain::ReleaseSavedAsRemote(const TCurFile& remote, const std::string& keep) {
+    ReleaseRemoteDatabase();
+    try {
+        if (RemovableCopy(remote, keep)) DeleteLocalCopy(remote.LocalFileName);
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "local copy not deleted");
     }

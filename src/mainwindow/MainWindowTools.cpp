@@ -290,7 +290,10 @@ void TfrmPassMain::acSynchronizeExecute() {
         }
     } atEnd{this, savedLocation, chosen, haveChoice};
     try {
-        if (!ChooseDatabase(chosen)) return;
+        const bool chose = ChooseDatabase(chosen);
+        // A database New made meanwhile is no open's to take over.
+        DropNewDatabase();
+        if (!chose) return;
         haveChoice = true;
         CheckLocationFeature(chosen.Location);
         std::string error;

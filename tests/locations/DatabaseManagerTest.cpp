@@ -245,13 +245,17 @@ protected:
 };
 
 TEST_F(DatabaseManagerTest, LocalPageListsFoldersAndFilteredFilesWithHiddenOnes) {
+    Dir.Put("db/d.pswd", "6");
+    // Every database type until the user picks another filter.
     Form->SetActivePage(pgLocal);
-    EXPECT_EQ(Names(pgLocal), (std::vector<std::string>{"sub", ".hidden.pswe", "a.pswe"}));
+    EXPECT_EQ(Filter()->currentIndex(), 1);
+    EXPECT_EQ(Names(pgLocal), (std::vector<std::string>{"sub", ".hidden.pswe", "a.pswe", "d.pswd"}));
     ChooseFilter(2);
-    EXPECT_EQ(Names(pgLocal), (std::vector<std::string>{"sub", ".hidden.pswe", "a.pswe", "b.psw7"}));
-    EXPECT_EQ(Form->LastFilter, 0);  // entry 2 is not remembered
-    ChooseFilter(1);
-    EXPECT_EQ(Form->LastFilter, 1);
+    EXPECT_EQ(Names(pgLocal), (std::vector<std::string>{"sub", ".hidden.pswe", "a.pswe", "b.psw7", "d.pswd"}));
+    EXPECT_EQ(Form->LastFilter, 1);  // entry 2 is not remembered
+    ChooseFilter(0);
+    EXPECT_EQ(Names(pgLocal), (std::vector<std::string>{"sub", ".hidden.pswe", "a.pswe"}));
+    EXPECT_EQ(Form->LastFilter, 0);
 }
 
 TEST_F(DatabaseManagerTest, SizeColumnTwiceReversesAndMovesFolders) {

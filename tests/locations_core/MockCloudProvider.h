@@ -31,6 +31,7 @@ using nv::ParseQuery;
 struct TDriveState {
     std::mutex Lock;
     std::map<std::string, std::string> Files;  // name -> content
+    std::map<std::string, std::string> Folders;  // name -> the folder id a new Google file went into
     bool HasFolder = false;
     std::string Token = "tok1";
     std::string Refresh = "ref1";
@@ -191,6 +192,10 @@ private:
                 if (r.Method == "POST" && r.Path == "/upload/drive/v3/files") {
                     const json meta = json::parse(Part(r.Body, "application/json"));
                     Store(meta.value("name", ""), Part(r.Body, "Content-Type: application/octet-stream"));
+                    const json parents = meta.value("parents", json::array());
+                    S.Folders[meta.value("name", "")] =
+                        parents.is_array() && !parents.empty() && parents[0].is_string() ? parents[0].get<std::string>()
+                                                                                          : "root";
                     return Json({{"id", IdOf(meta.value("name", ""))}});
                 }
                 if (r.Method == "PATCH" && r.Path.rfind("/upload/drive/v3/files/", 0) == 0) {

@@ -11,6 +11,7 @@
 #include "app/Settings.h"
 #include "base/FilePaths.h"
 #include "base/IniFiles.h"
+#include "app/Locations.h"
 #include "locations/DatabaseManagerInternet.h"
 #include "locations/InternetLocations.h"
 
@@ -96,6 +97,29 @@ TEST_F(CloudDatabase, OpensWithTheStoredTokensAndSavesBack) {
     EXPECT_FALSE(w.Modified());
     EXPECT_EQ(State.Files["team.pswd"], nvtest::ReadFile(CurrentFile.LocalFileName));
     EXPECT_EQ(State.Files.size(), 1u);
+}
+
+// A database new on the drive goes into the folder the program keeps to
+// there, not the drive's root, also before anything was listed.
+TEST_F(CloudDatabase, ANewDatabaseIsUploadedIntoTheProgramsFolder) {
+    Tokens->Saved["Google Drive"] = {"tok1", "ref1"};
+    TfrmPassMain& w = Open();
+    TPassFile db;
+    db.Loaded();
+    db.Passwords.Add().ID = "First";
+    TCurFile file;
+    file.Location = flGoogleDrive;
+    file.DisplayFileName = "GDrive://fresh.pswe";
+    file.LocalFileName = GetLocalCachePath(file.DisplayFileName);
+    file.RemoteFileName = "fresh.pswe";
+    file.FileType = ftPSWE;
+    file.KDFType = kdfPBKDF2;
+    file.KDFIterations = 1000;
+    file.Key = file.KeyFromPassword("fresh", nullptr);
+    ASSERT_TRUE(w.SavePasswordFile(file.LocalFileName, file, &db));
+    ASSERT_EQ(State.Files.count("fresh.pswe"), 1u);
+    EXPECT_EQ(State.Folders["fresh.pswe"], "F1");
+    EXPECT_EQ(State.Files["fresh.pswe"], nvtest::ReadFile(file.LocalFileName));
 }
 
 TEST_F(CloudDatabase, WithoutTokensTheBrowserSignsInThroughTheRedirect) {

@@ -3,10 +3,17 @@
 // the server while open, and the errors of a failed download.
 #include "MainWindowTestEnv.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+
 #include "LocalServers.h"
 #include "app/Locations.h"
 #include "base/FilePaths.h"
+#include "database/crypto/KeyDerivation.h"
+#include "database/format/ZipContainer.h"
 #include "database/settings/ProgramSettings.h"
+#include "locations/DatabaseManager.h"
+#include "locations/DatabaseManagerInternet.h"
 #include "locations/InternetTransfers.h"
 
 namespace {
@@ -162,6 +169,108 @@ TEST_F(InternetDatabase, AFailedUploadFailsTheSaveAndKeepsItModified) {
     EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot save file"))) << message.toStdString();
     EXPECT_TRUE(w.Modified());
     EXPECT_EQ(nvtest::ReadFile(Remote), before);
+}
+
+TEST_F(InternetDatabase, SaveAsToALocalFileReleasesTheServersDatabase) {
+    TfrmPassMain& w = Prepare();
+    ASSERT_TRUE(OpenFromServer(w));
+    ASSERT_TRUE(nvtest::FileExists(RemoteLock));
+    const std::string copy = CurrentFile.LocalFileName;
+    const std::string before = nvtest::ReadFile(Remote);
+    const std::string mine = Dir / "databases/mine.pswd";
+    WorkingFile->Passwords.Add().ID = "Added";
+    w.SetModified(true);
+    TDialogScript script;
+    script.Then([&mine](QWidget* form) {
+        auto* dialog = qobject_cast<QFileDialog*>(form);
+        if (!dialog) return false;
+        dialog->selectNameFilter(dialog->nameFilters().value(1));  // PSWD
+        dialog->selectFile(QString::fromStdString(mine));
+        TDialogScript::Later([dialog] { static_cast<QDialog*>(dialog)->accept(); });
+        return true;
+    });
+    w.acSaveListAsExecute();
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(CurrentFile.Location, flLocal);
+    EXPECT_EQ(CurrentFile.DisplayFileName, mine);
+    EXPECT_EQ(CurrentFile.LocalFileName, mine);
+    EXPECT_TRUE(CurrentFile.RemoteFileName.empty());
+    EXPECT_FALSE(w.Modified());
+    EXPECT_TRUE(nvtest::FileExists(mine));
+    EXPECT_FALSE(nvtest::FileExists(RemoteLock)) << "the server's database is released";
+    EXPECT_FALSE(nvtest::FileExists(copy)) << "its local copy goes as a release deletes it";
+    EXPECT_EQ(nvtest::ReadFile(Remote), before) << "nothing uploaded";
+    // Later saves and the close stay local.
+    WorkingFile->Passwords.Add().ID = "Again";
+    w.SetModified(true);
+    w.acSaveListExecute();
+    EXPECT_FALSE(w.Modified());
+    EXPECT_EQ(nvtest::ReadFile(Remote), before);
+}
+
+// New on the Database Manager's internet page: the database is made locally,
+// uploaded to the chosen server as a save would, and opened from there with
+// the password given in the new-database dialog.
+TEST_F(InternetDatabase, NewOnTheInternetPagePutsTheDatabaseOnTheChosenServer) {
+    SetCalibratedPBKDF2Iterations(kMinPBKDF2Iterations);
+    ReleaseDatabaseManagerForm();
+    TfrmPassMain& w = Prepare();
+    w.InstallDatabaseManager();
+    const QString password = QStringLiteral("Correct horse 7");
+    TDialogScript script;
+    script
+        .Then([](QWidget* form) {
+            auto* manager = qobject_cast<TfrmDatabaseManager*>(form);
+            if (!manager) return false;
+            manager->SetActivePage(pgInternet);
+            manager->cbServers->setCurrentIndex(0);
+            emit manager->cbServers->activated(0);
+            manager->UpdateActions();
+            auto* create = qobject_cast<QAbstractButton*>(manager->NewButton());
+            EXPECT_TRUE(create && create->isEnabled());
+            if (create) TDialogScript::Later([create] { create->click(); });
+            return true;
+        })
+        .Then([password](QWidget* form) {
+            if (form->objectName() != QStringLiteral("frmNewFile")) return false;
+            form->findChild<QLineEdit*>(QStringLiteral("edbListName"))->setText(QStringLiteral("Shared"));
+            form->findChild<TPasswordEditXP*>(QStringLiteral("edbEnterPassword"))->SetText(password);
+            form->findChild<TPasswordEditXP*>(QStringLiteral("edbRetypePassword"))->SetText(password);
+            auto* ok = form->findChild<QPushButton*>(QStringLiteral("bbnOk"));
+            TDialogScript::Later([ok] { ok->click(); });
+            return true;
+        })
+        .Then(Click(QStringLiteral("Yes")))  // "If you forget your master password..."
+        .Then(CancelPrompt());                // not asked again
+    w.acNewListExecute();
+    const size_t answered = script.Answered();
+    const std::string remote = Server.DataFolder() + "/Shared.pswe";
+    const bool uploaded = nvtest::FileExists(remote);
+    const bool opened = WorkingFile != nullptr;
+    const std::string display = CurrentFile.DisplayFileName;
+    const TFileLocation location = CurrentFile.Location;
+    const bool locked = nvtest::FileExists(Server.DataFolder() + "/Shared.flg");
+    if (WorkingFile) w.acCloseExecute();
+    DatabaseManagerHooks() = {};
+    SetManagerServer(nullptr);
+    SetInternetLocations(nullptr);
+    ReleaseDatabaseManagerForm();
+    SetCalibratedPBKDF2Iterations(0);
+
+    EXPECT_EQ(answered, 3u) << "no password prompt after the new-database dialog";
+    EXPECT_TRUE(uploaded);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(location, flInternet);
+    EXPECT_EQ(display, SettingsContainer->Servers.GetItems(0).GetDisplayName() + "Shared.pswe");
+    EXPECT_TRUE(locked) << "the lock file while it is open";
+    EXPECT_FALSE(nvtest::FileExists(Server.DataFolder() + "/Shared.flg")) << "released on closing";
+    // The server's file opens with that password.
+    TCurFile info;
+    info.FileType = ftPSWE;
+    info.GetInfoFromFile(remote);
+    std::unique_ptr<TPassFile> back;
+    EXPECT_NO_THROW(back = LoadPassFileFromZipFile(remote, info.KeyFromPassword(password.toStdString(), nullptr)));
+    EXPECT_TRUE(back);
 }
 
 }  // namespace

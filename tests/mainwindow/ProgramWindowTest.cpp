@@ -89,8 +89,8 @@ protected:
 
 enum TAuth { kPassword = 0, kPasswordAndKeyFile = 1, kKeyFileOnly = 2 };
 
-// File > New, the new-database dialog, the save; then close and open again
-// through the file chooser and the master-password prompt.
+// File > New, the Database Manager's New, the new-database dialog, the save;
+// then close and open again through the file chooser and the master-password prompt.
 TEST_F(ProgramWindow, CreatesClosesAndReopensADatabaseThroughTheDialogs) {
     const std::string keyFile = Dir / "home/secret.nvk";
     fs::create_directories(Dir / "home");
@@ -109,6 +109,10 @@ TEST_F(ProgramWindow, CreatesClosesAndReopensADatabaseThroughTheDialogs) {
 
         size_t mark = Mark();
         Ctrl('N');
+        // The Database Manager, where the new database goes; its New button has the focus.
+        WaitActive("frmOpenPasswordFile", mark);
+        mark = Mark();
+        Press(vk::Space);
         WaitActive("frmNewFile", mark);
         Type(c.name);
         Press(vk::Tab);  // the authentication type

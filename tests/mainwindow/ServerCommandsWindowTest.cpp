@@ -27,6 +27,7 @@
 #include "entries/OldPasswords.h"
 #include "entries/SearchAndReplace.h"
 #include "gui/GroupProperties.h"
+#include "gui/WaitScreen.h"
 #include "locations/ConfirmReason.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/MainWindowOptions.h"
@@ -400,6 +401,45 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
         EXPECT_TRUE(FingerPrintsUnique(*Bob.Db));
     }
     EXPECT_NE(Server->Log().find("request 90389 team.pswd " + std::string(kE2)), std::string::npos);
+}
+
+// While a paste waits for the server, the wait screen stands over the
+// disabled window; both are gone once the paste ends.
+TEST_F(ServerCommands, PasteAsksTheServerUnderTheWaitScreen) {
+    TfrmPassMain& w = OpenOnServer("team.pswd");
+    ASSERT_TRUE(WorkingFile && Bob.Db);
+    std::vector<std::string> asked;  // per request: what it was, and whether the wait screen was up
+    const auto waiting = [&w](const char* request) {
+        const bool shown = WaitScreen() && WaitScreen()->isVisible() && !w.isEnabled();
+        return std::string(request) + (shown ? " waiting" : " not waiting");
+    };
+    const auto move = w.ServerRequests.MoveItem;
+    w.ServerRequests.MoveItem = [&, move](TInfo2Item& item, TInfo2Items& target) {
+        asked.push_back(waiting("move"));
+        return move(item, target);
+    };
+    const auto create = w.ServerRequests.CreateItem;
+    w.ServerRequests.CreateItem = [&, create](TInfo2Item* folder, TInfo2Item& item) {
+        asked.push_back(waiting("create"));
+        return create(folder, item);
+    };
+    Show(w, &WorkingFile->Passwords, {kE1});
+    w.vtEntries->setFocus();
+    w.acCutExecute();
+    Show(w, &Mine(kA)->SubItems);
+    w.acPasteExecute();
+    EXPECT_EQ(WaitScreen(), nullptr);
+    EXPECT_TRUE(w.isEnabled());
+    Show(w, &WorkingFile->Passwords, {kE2});
+    w.vtEntries->setFocus();
+    w.acCopyExecute();
+    Show(w, &Mine(kB)->SubItems);
+    w.acPasteExecute();
+    EXPECT_EQ(asked, (std::vector<std::string>{"move waiting", "create waiting"}));
+    EXPECT_EQ(WaitScreen(), nullptr);
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(Mine(kE1)->ParentItem(), Mine(kA));
+    EXPECT_TRUE(Pump([] { return Mine(kB)->SubItems.Find("e2") != nullptr; }));
 }
 
 TEST_F(ServerCommands, RefusedLockOrUpdateLeavesTheEntryAsItWasAndUnlocked) {

@@ -237,6 +237,26 @@ TEST_F(ToolCommands, TheGeneratorIsInToolsAndBesideTheEditorsPassword) {
     EXPECT_EQ(entry.GetPass(), generated.toStdString());
 }
 
+// Properties on the database root is the database's properties: the same
+// dialog and the same follow-up (here the Recycle Bin trimmed to what it allows).
+TEST_F(ToolCommands, PropertiesOfTheDatabaseRootFollowUpAsFromTheMenu) {
+    TfrmPassMain& w = OpenWithFolder();
+    std::vector<int> pages;
+    w.ShowDatabaseProperties = [&](TPassFile& db, TCurFile&, int page) {
+        pages.push_back(page);
+        db.RecycleKeepNumber = 1;
+        return true;
+    };
+    for (int i = 0; i < 3; ++i) WorkingFile->TrashCan.Add().ID = "Old " + std::to_string(i);
+    const QModelIndex root = w.FindFolderNode(&WorkingFile->Passwords);
+    ASSERT_TRUE(root.isValid());
+    ShowNode(w, root);
+    w.acGroupPropsExecute();
+    EXPECT_EQ(pages, std::vector<int>{0});
+    EXPECT_EQ(WorkingFile->TrashCan.Count(), 1);
+    EXPECT_TRUE(w.Modified());
+}
+
 TEST_F(ToolCommands, RestoreDoesNothingWhileLocked) {
     TfrmPassMain& w = Open();
     w.hide();
