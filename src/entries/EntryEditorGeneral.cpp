@@ -159,7 +159,8 @@ QWidget* TfrmNewModPasswd::AddGeneralRow(const QString& caption, int kind, const
             }
             auto* picker = new QDateEdit(panel);
             picker->setCalendarPopup(true);
-            picker->setDisplayFormat(kind == 6 ? QStringLiteral("MM/yyyy") : QLocale().dateFormat(QLocale::ShortFormat));
+            SetLanguageDateFormat(picker);
+            if (kind == 6) picker->setDisplayFormat(QStringLiteral("MM/yyyy"));
             picker->setMinimumWidth(140);
             control = picker;
             row->addWidget(picker);
@@ -271,6 +272,7 @@ void TfrmNewModPasswd::AddStrengthRow() {
     lblSecsToCrack->setObjectName(QStringLiteral("lblSecsToCrack"));
     lblSecsToCrack->setTextFormat(Qt::PlainText);
     lblSecsToCrack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSecsToCrack->setWordWrap(true);  // longer languages take a further line
     QFont small = lblSecsToCrack->font();
     small.setPointSize(8);
     lblSecsToCrack->setFont(small);
@@ -470,7 +472,7 @@ struct TEditorRows {
                 QCheckBox* expiresCheck = F.chkExpiresOn;
                 Store([expires, expiresCheck](TInfo2Item& i) {
                     SetFieldValue(i, 12, Std(expiresCheck->isChecked()
-                                                 ? QLocale().toString(expires->date(), QLocale::ShortFormat)
+                                                 ? DateDisplayText(expires->date())
                                                  : EditorText("IDS_11")));
                 });
                 Field(10, 1, "edtLicenseOrderNumber");

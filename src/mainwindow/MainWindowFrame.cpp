@@ -19,6 +19,7 @@
 #include "gui/IconBitmaps.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
 
@@ -232,7 +233,7 @@ void TfrmPassMain::LoadImageLists() {
     } catch (const std::exception& e) {
         LogCurrentException(lcGui, "main image lists incomplete");
         TModalDialogScope modal;
-        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
+        QMessageBox::warning(this, ApplicationTitle(), QString::fromUtf8(e.what()));
     }
     // The views draw from the lists: the changed images must show.
     if (vtFolders) vtFolders->viewport()->update();
