@@ -700,6 +700,12 @@ void TfrmNewModPasswd::TimerPasswordStrengthTimer() {
         int score = 0;
         const QString caption = dmStorage ? dmStorage->EstimatePasswordString(text, score) : QString();
         lblSecsToCrack->setText(caption);
+        // Longer languages wrap to further lines: the row grows with them.
+        if (FStrengthRow) {
+            const int width = std::max(lblSecsToCrack->width(), left + edtPassword->width());
+            FStrengthRow->setMinimumHeight(
+                std::max(44, imgPassword->height() + 2 + lblSecsToCrack->heightForWidth(width)));
+        }
         const QSize size(std::max(1, edtPassword->width()), std::max(1, imgPassword->height()));
         QPixmap bar(size);
         bar.fill(Qt::transparent);
