@@ -3,6 +3,7 @@
 // and the header for several selected entries.
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
@@ -297,6 +298,10 @@ TEST_F(Details, GermanDatesAndCaptionsThatFit) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langGerman));
     w.SelectItem("", print);
+    // An entry without TANs: the label of the missing TAN is German too.
+    w.UpdateMenuItems();
+    EXPECT_EQ(w.miActiveTAN->title().toStdString(), "Aktive TAN (k. A.)");
+    EXPECT_EQ(w.acCopyTAN->text().toStdString(), "TAN k. A. in die Zwischenablage kopieren");
     const TRows rows = Rows(w);
     EXPECT_NE(std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>("Ablaufdatum:", "31.01.2027")),
               rows.end());
