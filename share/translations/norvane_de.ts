@@ -6736,6 +6736,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>TAN #%s</source>
             <translation>TAN #%s</translation>
         </message>
+        <message id="TfrmPassMain.txtNoTAN">
+            <source>N/A</source>
+            <translation>k. A.</translation>
+        </message>
         <message id="TfrmPassMain.acBackup">
             <source>Backup</source>
             <translation>Sicherung</translation>

@@ -6736,6 +6736,10 @@ Do you really want to create the new entry?</source>
             <source>TAN #%s</source>
             <translation>TAN n.º %s</translation>
         </message>
+        <message id="TfrmPassMain.txtNoTAN">
+            <source>N/A</source>
+            <translation>N/D</translation>
+        </message>
         <message id="TfrmPassMain.acBackup">
             <source>Backup</source>
             <translation>Copia de seguridad</translation>

@@ -6736,6 +6736,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>TAN #%s</source>
             <translation>TAN n° %s</translation>
         </message>
+        <message id="TfrmPassMain.txtNoTAN">
+            <source>N/A</source>
+            <translation>N/D</translation>
+        </message>
         <message id="TfrmPassMain.acBackup">
             <source>Backup</source>
             <translation>Sauvegarde</translation>

@@ -6736,6 +6736,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>TAN #%s</source>
             <translation>TAN #%s</translation>
         </message>
+        <message id="TfrmPassMain.txtNoTAN">
+            <source>N/A</source>
+            <translation>n.v.t.</translation>
+        </message>
         <message id="TfrmPassMain.acBackup">
             <source>Backup</source>
             <translation>Back-up</translation>

@@ -180,9 +180,33 @@ std::string FormatDateTime(std::string_view f, TDateTime dt) {
         for (; n < width; ++n) digits[n] = '0';
         while (n > 0) out += digits[--n];
     };
+    // With "am/pm" in the format the hours count 1 to 12.
+    auto isAmPm = [&f](size_t at) {
+        if (f.size() - at < 5) return false;
+        for (size_t k = 0; k < 5; ++k)
+            if ((f[at + k] | 0x20) != "am/pm"[k]) return false;
+        return true;
+    };
+    bool twelveHours = false;
+    for (size_t k = 0; k < f.size() && !twelveHours; ++k) {
+        if (f[k] == '"' || f[k] == '\'') {
+            const size_t end = f.find(f[k], k + 1);
+            if (end == std::string_view::npos) break;
+            k = end;
+            continue;
+        }
+        twelveHours = isAmPm(k);
+    }
+    const int hour = twelveHours ? (p.Hour % 12 == 0 ? 12 : p.Hour % 12) : p.Hour;
     size_t i = 0;
     while (i < f.size()) {
         const char c = f[i];
+        if (isAmPm(i)) {
+            const bool upper = c == 'A';
+            out += p.Hour < 12 ? (upper ? "AM" : "am") : (upper ? "PM" : "pm");
+            i += 5;
+            continue;
+        }
         size_t run = 1;
         while (i + run < f.size() && (f[i + run] | 0x20) == (c | 0x20)) ++run;
         switch (c | 0x20) {
@@ -196,7 +220,7 @@ std::string FormatDateTime(std::string_view f, TDateTime dt) {
                 run >= 4 ? num(p.Year, 4) : num(p.Year % 100, 2);
                 break;
             case 'h':
-                num(p.Hour, run >= 2 ? 2 : 1);
+                num(hour, run >= 2 ? 2 : 1);
                 break;
             case 'n':
                 num(p.Minute, run >= 2 ? 2 : 1);

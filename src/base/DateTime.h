@@ -49,8 +49,9 @@ int64_t DateTimeToUnix(TDateTime dt);
 // Adds months, keeping the day where the month allows it, else the month's last day.
 TDateTime IncMonth(TDateTime dt, int months);
 
-// Format tokens: d dd m mm yy yyyy h hh n nn s ss z zzz; other characters
-// are copied; text in double or single quotes is copied without the quotes.
+// Format tokens: d dd m mm yy yyyy h hh n nn s ss z zzz, and am/pm (AM/PM
+// in upper case), which makes the hours count 1 to 12; other characters are
+// copied; text in double or single quotes is copied without the quotes.
 std::string FormatDateTime(std::string_view format, TDateTime dt);
 
 // Reads a date written in the order of a short date format (the tokens

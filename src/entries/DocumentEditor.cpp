@@ -406,7 +406,7 @@ QString TfrmDocumentEntry::EditTarget() {
         QDir(stored).absolutePath() != QDir(privateFolder).absolutePath()) {
         const QString full = QDir(stored).absoluteFilePath(name);
         TTaskDialog dialog;
-        dialog.Caption = QGuiApplication::applicationDisplayName();
+        dialog.Caption = ApplicationTitle();
         dialog.Title = FormatText(kDocumentEditorTexts("IDS_61"), {edtDescription->text()});
         dialog.Text = FormatText(kDocumentEditorTexts("IDS_61A"), {full});
         dialog.MainIcon = TTaskDialog::tdiWarning;
@@ -468,7 +468,7 @@ void TfrmDocumentEntry::btnEraseClick() {
     const QString path = edtFileOnDisk->text();
     if (path.isEmpty()) return;
     TTaskDialog dialog;
-    dialog.Caption = QGuiApplication::applicationDisplayName();
+    dialog.Caption = ApplicationTitle();
     dialog.Title = kDocumentEditorTexts("IDS_14");
     dialog.Text = FormatText(kDocumentEditorTexts("IDS_15"), {path});
     dialog.MainIcon = TTaskDialog::tdiWarning;

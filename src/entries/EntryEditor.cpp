@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -335,8 +336,8 @@ TDateTime FromQDateTime(const QDateTime& value) {
 
 QString LocaleDateTimeText(TDateTime value) {
     const QDateTime dt = ToQDateTime(value);
-    if (dt.time() == QTime(0, 0)) return QLocale().toString(dt.date(), QLocale::ShortFormat);
-    return QLocale().toString(dt, QLocale::ShortFormat);
+    if (dt.time() == QTime(0, 0)) return DateDisplayText(dt.date());
+    return DateTimeDisplayText(dt);
 }
 
 std::string FieldValue(const TInfo2Item& item, int index) {
@@ -788,6 +789,15 @@ void TfrmNewModPasswd::RetranslateUi() {
     lvEncFiles->setHeaderLabels({kEntryEditorTexts("colName"), kEntryEditorTexts("colPath"), kEntryEditorTexts("colModified"), kEntryEditorTexts("colSize")});
     lvEncFiles->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     lvHistory->setHeaderLabels({kEntryEditorTexts("colVersion"), kEntryEditorTexts("colChanges"), kEntryEditorTexts("colAuthor")});
+    // Columns narrower than their caption widen to it.
+    for (QTreeWidget* list : {lvFields, lvTANs, lvAttachments, lvEncFiles, lvHistory}) {
+        QHeaderView* header = list->header();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < header->count(); ++c) {
+            const int needed = header->fontMetrics().horizontalAdvance(list->headerItem()->text(c)) + 4 * margin;
+            if (!header->isSectionHidden(c) && header->sectionSize(c) < needed) header->resizeSection(c, needed);
+        }
+    }
     for (QToolButton* mask : {btnMaskField, btnMaskTans}) mask->setToolTip(kEntryEditorTexts("btnMask"));
     lblVKbd->setText(kEntryEditorTexts(lblVKbd->property("Tag").toInt() ? "IDS_5A" : "IDS_6A"));
     if (FTempItem) {

@@ -40,7 +40,7 @@ namespace {
 constexpr int64_t kAttachmentLimit = 256000;
 
 QString AppTitle() {
-    return QApplication::applicationDisplayName();
+    return ApplicationTitle();
 }
 
 // Names whose opening would run them rather than show them.

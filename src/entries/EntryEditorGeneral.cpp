@@ -169,7 +169,8 @@ QWidget* TfrmNewModPasswd::AddGeneralRow(const QString& caption, int kind, const
             }
             auto* picker = new QDateEdit(panel);
             picker->setCalendarPopup(true);
-            picker->setDisplayFormat(kind == 6 ? QStringLiteral("MM/yyyy") : QLocale().dateFormat(QLocale::ShortFormat));
+            SetLanguageDateFormat(picker);
+            if (kind == 6) picker->setDisplayFormat(QStringLiteral("MM/yyyy"));
             picker->setMinimumWidth(140);
             control = picker;
             row->addWidget(picker);
@@ -281,6 +282,7 @@ void TfrmNewModPasswd::AddStrengthRow() {
     lblSecsToCrack->setObjectName(QStringLiteral("lblSecsToCrack"));
     lblSecsToCrack->setTextFormat(Qt::PlainText);
     lblSecsToCrack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSecsToCrack->setWordWrap(true);  // longer languages take a further line
     QFont small = lblSecsToCrack->font();
     small.setPointSize(8);
     lblSecsToCrack->setFont(small);
@@ -483,7 +485,7 @@ struct TEditorRows {
                 QCheckBox* expiresCheck = F.chkExpiresOn;
                 Store([expires, expiresCheck](TInfo2Item& i) {
                     SetFieldValue(i, 12, Std(expiresCheck->isChecked()
-                                                 ? QLocale().toString(expires->date(), QLocale::ShortFormat)
+                                                 ? DateDisplayText(expires->date())
                                                  : EditorText("IDS_11")));
                 });
                 Field(10, 1, "edtLicenseOrderNumber");
@@ -711,6 +713,12 @@ void TfrmNewModPasswd::TimerPasswordStrengthTimer() {
         int score = 0;
         const QString caption = dmStorage ? dmStorage->EstimatePasswordString(text, score) : QString();
         lblSecsToCrack->setText(caption);
+        // Longer languages wrap to further lines: the row grows with them.
+        if (FStrengthRow) {
+            const int width = std::max(lblSecsToCrack->width(), left + edtPassword->width());
+            FStrengthRow->setMinimumHeight(
+                std::max(44, imgPassword->height() + 2 + lblSecsToCrack->heightForWidth(width)));
+        }
         const QSize size(std::max(1, edtPassword->width()), std::max(1, imgPassword->height()));
         QPixmap bar(size);
         bar.fill(Qt::transparent);

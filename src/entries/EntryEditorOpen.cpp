@@ -30,6 +30,7 @@
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/Storage.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -43,7 +44,7 @@ void WarnOpen(QWidget* parent, const QString& caption, const QString& text) {
 }
 
 QString OpenAppTitle() {
-    return QApplication::applicationDisplayName();
+    return ApplicationTitle();
 }
 
 // Whether another readable entry below the list has that address and user name.

@@ -275,7 +275,7 @@ void TfrmNewModPasswd::ShowTANRow(QTreeWidgetItem* row) {
     if (!tan) return;
     row->setText(0, Q(tan->sNumber));
     row->setText(1, Masked(btnMaskTans) ? QStringLiteral("******") : Q(tan->GetValue()));
-    row->setText(2, tan->Used < 1 ? EditorText("IDS_11") : QLocale().toString(ToQDateTime(tan->Used), QLocale::ShortFormat));
+    row->setText(2, tan->Used < 1 ? EditorText("IDS_11") : QString::fromStdString(DateTimeToDisplayText(tan->Used)));
     row->setText(3, AmountText(tan->Amount));
     row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     row->setText(4, Q(tan->CCode));
@@ -321,7 +321,7 @@ void TfrmNewModPasswd::ShowEncryptedFileRow(QTreeWidgetItem* row) {
     row->setText(1, folder);
     const QFileInfo file(Q(JoinPath(folder.toStdString(), field->name)));
     if (file.exists()) {
-        row->setText(2, QLocale().toString(file.lastModified(), QLocale::ShortFormat));
+        row->setText(2, DateTimeDisplayText(file.lastModified()));
         row->setText(3, dmStorage ? dmStorage->BytesToString(file.size()) : QString::number(file.size()));
         for (int c = 0; c < 4; ++c) row->setData(c, Qt::ForegroundRole, QVariant());
     } else {
@@ -422,7 +422,7 @@ void TfrmNewModPasswd::acDeleteFieldExecute() {
     QTreeWidgetItem* row = lvFields->currentItem();
     auto* field = RowData<TPswField>(row);
     if (!field) return;
-    if (QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
+    if (QMessageBox::warning(this, ApplicationTitle(),
                              FormatText(EditorText("IDS_4"), {row->text(0)}), QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::No) != QMessageBox::Yes)
         return;
@@ -541,7 +541,7 @@ void TfrmNewModPasswd::ckbAutoCompleteClick() {
 // Versions.
 
 void TfrmNewModPasswd::acDeleteVersionExecute() {
-    if (QMessageBox::question(this, QGuiApplication::applicationDisplayName(), EditorText("txtWanttoDelete"),
+    if (QMessageBox::question(this, ApplicationTitle(), EditorText("txtWanttoDelete"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     FModified = true;
@@ -588,7 +588,7 @@ void TfrmNewModPasswd::acLoadIconURLExecute() {
     if (!load) return;
     if (edtURL) FTempItem->SetURL(edtURL->text().toStdString());
     if (load(*FTempItem) == -1)
-        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), EditorText("IDS_10a"));
+        QMessageBox::warning(this, ApplicationTitle(), EditorText("IDS_10a"));
     else
         ShowEntryIcon();
 }
@@ -627,7 +627,7 @@ void TfrmNewModPasswd::chkSecondEyeClick() {
         }
     } else {
         TaskDialog->Reset();
-        TaskDialog->Caption = QGuiApplication::applicationDisplayName();
+        TaskDialog->Caption = ApplicationTitle();
         TaskDialog->Title = EditorText("IDS_98");
         TaskDialog->Text = EditorText("IDS_99");
         TaskDialog->Buttons = {{EditorText("IDS_97"), mrYes}};

@@ -20,6 +20,7 @@
 #include "entries/core/TanListFiles.h"
 #include "gui/Storage.h"
 #include "gui/TanEditor.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -52,7 +53,7 @@ void TfrmNewModPasswd::acEditTANExecute() {
 
 void TfrmNewModPasswd::acDeleteTANExecute() {
     if (lvTANs->selectedItems().isEmpty()) return;
-    if (QMessageBox::warning(this, QApplication::applicationDisplayName(), EditorText("IDS_17"),
+    if (QMessageBox::warning(this, ApplicationTitle(), EditorText("IDS_17"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     lvTANs->setUpdatesEnabled(false);
@@ -120,7 +121,7 @@ void TfrmNewModPasswd::acExportTANsExecute() {
     try {
         WriteFileReplacing(path.toStdString(), text);
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), QString::fromStdString(e.what()));
+        QMessageBox::warning(this, ApplicationTitle(), QString::fromStdString(e.what()));
     }
     WipeString(text);
 }
@@ -159,7 +160,7 @@ void TfrmNewModPasswd::acImportTANsExecute() {
     }
     FillTANList();
     QApplication::restoreOverrideCursor();
-    if (!error.isEmpty()) QMessageBox::warning(this, QApplication::applicationDisplayName(), error);
+    if (!error.isEmpty()) QMessageBox::warning(this, ApplicationTitle(), error);
 }
 
 }  // namespace nv

@@ -114,7 +114,10 @@ TfrmOldPasswords::TfrmOldPasswords(QWidget* parent, TPassFile* db, bool expiryMo
     chkWithHistory = NewNamed<QCheckBox>(this, "chkWithHistory");
     chkShowNotUsed = NewNamed<QCheckBox>(this, "chkShowNotUsed");
     dtNotUsedAfter = NewNamed<QDateEdit>(this, "dtNotUsedAfter");
-    for (QDateEdit* d : {dtExpiredBefore, dtNotUsedAfter}) d->setCalendarPopup(true);
+    for (QDateEdit* d : {dtExpiredBefore, dtNotUsedAfter}) {
+        d->setCalendarPopup(true);
+        SetLanguageDateFormat(d);
+    }
     chkWithIcon = NewNamed<QCheckBox>(this, "chkWithIcon");
     rbAND = NewNamed<QRadioButton>(this, "rbAND");
     rbOR = NewNamed<QRadioButton>(this, "rbOR");

@@ -102,6 +102,7 @@ QLabel* Caption(QWidget* parent, const char* name, QWidget* buddy) {
 QDateTimeEdit* NewPicker(QWidget* parent, const char* name) {
     auto* p = NewNamed<QDateTimeEdit>(parent, name);
     p->setCalendarPopup(true);
+    SetLanguageDateFormat(p, true);
     return p;
 }
 

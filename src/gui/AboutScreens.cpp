@@ -24,6 +24,7 @@
 #include "app/Utilities.h"
 #include "gui/MainWindowServices.h"
 #include "gui/ShellExecute.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -382,7 +383,7 @@ void TfrmRatingPrompt::RetranslateUi() {
     ApplyFormTexts(this, kRatingTexts);
     for (const char* name : {"Label4", "Label6"})
         if (auto* l = findChild<QLabel*>(QLatin1String(name))) l->setText(kRatingTexts("Label1"));
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(ApplicationTitle());
     UpdateButtons();
 }
 
@@ -424,7 +425,7 @@ void TfrmRatingPrompt::OpenPage(QCommandLinkButton* button, const QString& brows
         return;
     }
     if (!ShellExecute().StartProgram(browser, {button->toolTip()}, error))
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), error);
+        QMessageBox::warning(this, ApplicationTitle(), error);
 }
 
 bool ShowRatingPrompt() {

@@ -1,6 +1,8 @@
 #include "gui/EntryTexts.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -31,6 +33,90 @@ std::string ShortDateFormat = "dd.mm.yyyy";
 std::string LongTimeFormat = "hh:nn:ss";
 
 namespace {
+
+// A locale's format as shown here: four-digit years, no time zone, plain blanks.
+QString ShownQtFormat(const QString& qt) {
+    QString out;
+    for (qsizetype i = 0; i < qt.size();) {
+        const QChar c = qt[i];
+        if (c == u'\'') {
+            const qsizetype end = qt.indexOf(u'\'', i + 1);
+            const qsizetype stop = end < 0 ? qt.size() : end + 1;
+            out += qt.mid(i, stop - i);
+            i = stop;
+            continue;
+        }
+        qsizetype n = 1;
+        while (i + n < qt.size() && qt[i + n] == c) ++n;
+        if (c == u'y')
+            out += QStringLiteral("yyyy");
+        else if (c != u't')
+            out += QString(n, c == QChar(0x202F) || c == QChar(0x00A0) ? QChar(u' ') : c);
+        i += n;
+    }
+    out.remove(QStringLiteral("()"));
+    return out.simplified();
+}
+
+// A format in Qt's tokens in the tokens of FormatDateTime.
+std::string FromQtDateFormat(const QString& qt) {
+    std::string out;
+    for (qsizetype i = 0; i < qt.size();) {
+        const QChar c = qt[i];
+        qsizetype n = 1;
+        while (i + n < qt.size() && qt[i + n] == c) ++n;
+        if (c == u'\'') {
+            const qsizetype end = qt.indexOf(u'\'', i + 1);
+            const qsizetype stop = end < 0 ? qt.size() : end + 1;
+            out += '"' + qt.mid(i + 1, stop - i - 2).toStdString() + '"';
+            i = stop;
+            continue;
+        }
+        switch (c.unicode()) {
+            case u'd':
+                if (n <= 2) out += std::string(static_cast<size_t>(n), 'd');
+                break;
+            case u'M':
+                out += n == 1 ? "m" : "mm";
+                break;
+            case u'y':
+                out += n <= 2 ? "yy" : "yyyy";
+                break;
+            case u'h':
+            case u'H':
+                out += n == 1 ? "h" : "hh";
+                break;
+            case u'm':
+                out += n == 1 ? "n" : "nn";
+                break;
+            case u's':
+                out += n == 1 ? "s" : "ss";
+                break;
+            case u'z':
+                out += n == 1 ? "z" : "zzz";
+                break;
+            case u'A':
+            case u'P':
+                out += "AM/PM";
+                if (n == 1 && i + 1 < qt.size() && (qt[i + 1] == u'P' || qt[i + 1] == u'p')) ++n;
+                break;
+            case u'a':
+            case u'p':
+                out += "am/pm";
+                if (n == 1 && i + 1 < qt.size() && (qt[i + 1] == u'P' || qt[i + 1] == u'p')) ++n;
+                break;
+            case u't':
+                break;  // no time zone in these texts
+            default:
+                out += QString(n, c).toStdString();
+        }
+        i += n;
+    }
+    // Leftovers of dropped parts ("dddd, ").
+    while (!out.empty() && (out.front() == ',' || out.front() == ' ')) out.erase(out.begin());
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
 
 const TFormTexts kImportanceTexts("TdmStorage", {
     {"strsExpired", "Expired"},
@@ -274,6 +360,56 @@ std::string GetImportanceText(const TInfo2Item& item) {
         case 2: return kImportanceTexts("strsLow").toStdString();
         default: return std::to_string(item.Importance);
     }
+}
+
+QLocale LanguageLocale(int language) {
+    switch (language) {
+        case langGerman: return QLocale(QLocale::German, QLocale::Germany);
+        case langFrench: return QLocale(QLocale::French, QLocale::France);
+        case langSpanish: return QLocale(QLocale::Spanish, QLocale::Spain);
+        case langDutch: return QLocale(QLocale::Dutch, QLocale::Netherlands);
+        default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
+TDateFormats LanguageDateFormats(int language) {
+    const QLocale locale = LanguageLocale(language);
+    TDateFormats f;
+    f.QtDate = ShownQtFormat(locale.dateFormat(QLocale::ShortFormat));
+    f.QtTime = ShownQtFormat(locale.timeFormat(QLocale::LongFormat));
+    f.Date = FromQtDateFormat(f.QtDate);
+    f.Time = FromQtDateFormat(f.QtTime);
+    return f;
+}
+
+void UseLanguageDateFormats(int language) {
+    const TDateFormats f = LanguageDateFormats(language);
+    ShortDateFormat = f.Date;
+    LongTimeFormat = f.Time;
+}
+
+QString ShortDateFormatQt() {
+    return LanguageDateFormats(TLanguageDispatcher::Instance().ActiveLanguage()).QtDate;
+}
+
+void SetLanguageDateFormat(QDateTimeEdit* picker, bool withTime) {
+    const int language = TLanguageDispatcher::Instance().ActiveLanguage();
+    const TDateFormats f = LanguageDateFormats(language);
+    picker->setLocale(LanguageLocale(language));
+    picker->setDisplayFormat(withTime ? f.QtDate + u' ' + f.QtTime : f.QtDate);
+}
+
+QString DateDisplayText(const QDate& date) {
+    if (!date.isValid()) return {};
+    const TDateTime day = static_cast<double>(QDate(1899, 12, 30).daysTo(date));
+    return QString::fromStdString(FormatDateTime(ShortDateFormat, day));
+}
+
+QString DateTimeDisplayText(const QDateTime& moment) {
+    if (!moment.isValid()) return {};
+    const TDateTime t = static_cast<double>(QDate(1899, 12, 30).daysTo(moment.date())) +
+                        moment.time().msecsSinceStartOfDay() / kMSecsPerDay;
+    return QString::fromStdString(FormatDateTime(ShortDateFormat + " " + LongTimeFormat, t));
 }
 
 std::string DateTimeToDisplayText(TDateTime value) {

@@ -3,6 +3,8 @@
 // numbers and IBANs, the folder choice box, and a few small conversions.
 #pragma once
 
+#include <QLocale>
+#include <QString>
 #include <QVariant>
 
 #include <cstdint>
@@ -12,6 +14,9 @@
 #include "base/DateTime.h"
 
 class QComboBox;
+class QDate;
+class QDateTime;
+class QDateTimeEdit;
 
 namespace nv {
 
@@ -21,9 +26,31 @@ class TInfo2Items;
 class TPassFile;
 
 // The date and time formats of displayed dates (tokens of FormatDateTime),
-// taken from the user's locale when the storage module starts.
+// those of the active program language (UseLanguageDateFormats).
 extern std::string ShortDateFormat;
 extern std::string LongTimeFormat;
+
+// The locale of a program language (English is that of the United States);
+// for a number outside 1..5 the English one.
+QLocale LanguageLocale(int language);
+
+// A language's short date (with a four-digit year) and long time formats,
+// in Qt's tokens (date pickers) and in FormatDateTime's.
+struct TDateFormats {
+    QString QtDate, QtTime;
+    std::string Date, Time;
+};
+TDateFormats LanguageDateFormats(int language);
+// Sets ShortDateFormat and LongTimeFormat to those of the language.
+void UseLanguageDateFormats(int language);
+// The active language's short date format in Qt's tokens, for date pickers.
+QString ShortDateFormatQt();
+// Gives a date picker the active language's locale and short date format
+// (followed by the long time format when withTime is set).
+void SetLanguageDateFormat(QDateTimeEdit* picker, bool withTime = false);
+// A date, or a date and time, in the active language's formats.
+QString DateDisplayText(const QDate& date);
+QString DateTimeDisplayText(const QDateTime& moment);
 
 // Default images of the main image list.
 constexpr int kFolderImage = 6;

@@ -168,8 +168,9 @@ void TMatrixBox::Tick() {
     // One row down: the cells and the picture move with one block copy each.
     std::copy_backward(FCells.begin(), FCells.end() - XN, FCells.end());
     {
+        // Only whole rows move: the strip below the last row stays black.
         QPainter p(&FBitmap);
-        const QImage above = FBitmap.copy(0, 0, FBitmap.width(), FBitmap.height() - FCY);
+        const QImage above = FBitmap.copy(0, 0, XN * FCX, (YN - 1) * FCY);
         p.drawImage(0, FCY, above);
     }
     for (int c = 0; c < XN; ++c) {
@@ -177,6 +178,10 @@ void TMatrixBox::Tick() {
         DrawCell(c, 0);
     }
     update();
+}
+
+QRect TMatrixBox::CellRect(int column, int row) const {
+    return QRect(column * FCX, row * FCY, FCX, FCY);
 }
 
 void TMatrixBox::paintEvent(QPaintEvent*) {

@@ -52,6 +52,8 @@ public:
     const std::vector<uint8_t>& Cells() const { return FCells; }
     int Columns() const { return XN; }
     int Rows() const { return YN; }
+    // Where a cell lies in the control.
+    QRect CellRect(int column, int row) const;
 
 signals:
     // Every mouse movement over the matrix, buttons pressed or not.

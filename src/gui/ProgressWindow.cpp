@@ -12,6 +12,7 @@
 
 #include "gui/MainWindowServices.h"
 #include "gui/SvgImages.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -118,7 +119,7 @@ TfrmProgress::TfrmProgress(QWidget* parent) : TForm(parent) {
 }
 
 void TfrmProgress::FormCreate() {
-    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setWindowTitle(ApplicationTitle());
     const qreal dpr = devicePixelRatioF();
     Image1->setPixmap(RenderSvg(ReadResourceText(QStringLiteral("MAINICON")), QSize(32, 32), dpr));
 }

@@ -145,60 +145,6 @@ void SetImage(QAbstractButton* button, const TSvgImageList* list, int index) {
     button->setIconSize(list->Size());
 }
 
-// The date and time formats of the user's locale in the tokens of FormatDateTime.
-std::string FromQtDateFormat(const QString& qt) {
-    std::string out;
-    for (qsizetype i = 0; i < qt.size();) {
-        const QChar c = qt[i];
-        qsizetype n = 1;
-        while (i + n < qt.size() && qt[i + n] == c) ++n;
-        if (c == u'\'') {
-            const qsizetype end = qt.indexOf(u'\'', i + 1);
-            const qsizetype stop = end < 0 ? qt.size() : end + 1;
-            out += '"' + qt.mid(i + 1, stop - i - 2).toStdString() + '"';
-            i = stop;
-            continue;
-        }
-        switch (c.unicode()) {
-            case u'd':
-                if (n <= 2) out += std::string(static_cast<size_t>(n), 'd');
-                break;
-            case u'M':
-                out += n == 1 ? "m" : "mm";
-                break;
-            case u'y':
-                out += n <= 2 ? "yy" : "yyyy";
-                break;
-            case u'h':
-            case u'H':
-                out += n == 1 ? "h" : "hh";
-                break;
-            case u'm':
-                out += n == 1 ? "n" : "nn";
-                break;
-            case u's':
-                out += n == 1 ? "s" : "ss";
-                break;
-            case u'z':
-                out += n == 1 ? "z" : "zzz";
-                break;
-            case u'A':
-            case u'a':
-            case u'P':
-            case u'p':
-            case u't':
-                break;  // no AM/PM or time zone in these texts
-            default:
-                out += QString(n, c).toStdString();
-        }
-        i += n;
-    }
-    // Leftovers of dropped parts ("dddd, " or " AP").
-    while (!out.empty() && (out.front() == ',' || out.front() == ' ')) out.erase(out.begin());
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 // Refusals of the policy container: a warning with one Close button.
 class TPolicyRefusalPrompt : public IPolicyPrompt {
 public:
@@ -283,8 +229,6 @@ void TdmStorage::DataModuleCreate() {
     InitDocumentsFolder();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         ScreenScale = DPIScale(static_cast<int>(std::lround(screen->logicalDotsPerInchY())));
-    ShortDateFormat = FromQtDateFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    LongTimeFormat = FromQtDateFormat(QLocale().timeFormat(QLocale::LongFormat));
     LoadDefaultSettings();
     SettingsFileName = IncludeTrailingPathDelimiter(ConfigFolder) + ExtractFileName(SettingsFileName);
     SetSettingsIni(std::make_unique<TNVIniFile>(SettingsFileName));
@@ -328,6 +272,8 @@ void UpdateStorageTexts() {
 #define NV_UPDATE_GLOBAL_TEXT(name, english) name = kStorageTexts(#name).toStdString();
     NV_STORAGE_GLOBAL_TEXTS(NV_UPDATE_GLOBAL_TEXT)
 #undef NV_UPDATE_GLOBAL_TEXT
+    // Dates are written as the language writes them.
+    UseLanguageDateFormats(TLanguageDispatcher::Instance().ActiveLanguage());
     // The policy container's refusals speak the same language.
     TPolicyTexts& p = PolicyTexts();
     p.strsFeatureDisabled = strsFeatureDisabled;

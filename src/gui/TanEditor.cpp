@@ -17,8 +17,10 @@
 #include "base/DateTime.h"
 #include "base/SecureMemory.h"
 #include "database/model/TANItems.h"
+#include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -61,7 +63,7 @@ QString PlainValue(const TTANItem& tan) {
 }
 
 bool Confirm(QWidget* parent, const QString& text) {
-    return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+    return QMessageBox::question(parent, ApplicationTitle(), text,
                                  QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
@@ -81,7 +83,7 @@ TfrmTANEditor::TfrmTANEditor(QWidget* parent) : TForm(parent), FTempTANs(new TTA
     edtCCode = NewNamed<QLineEdit>(this, "edtCCode");
     chkUsed = NewNamed<QCheckBox>(this, "chkUsed");
     dtUsed = NewNamed<QDateTimeEdit>(this, "dtUsed");
-    dtUsed->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    SetLanguageDateFormat(dtUsed);
     dtUsed->setCalendarPopup(true);
     lblComments = NewNamed<QLabel>(this, "lblComments");
     memComments = NewNamed<QPlainTextEdit>(this, "memComments");

@@ -1,6 +1,7 @@
 #include "gui/TaskDialog.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QTextEdit>
 #include <QStyle>
 
+#include <algorithm>
 #include <memory>
 
 #include "gui/Form.h"
@@ -175,6 +177,7 @@ QMessageBox* TTaskDialog::CreateDialog(QWidget* parent) {
             if (!escape && result == fallback) escape = button;
     if (auto* push = qobject_cast<QPushButton*>(def)) box->setDefaultButton(push);
     if (escape) box->setEscapeButton(escape);
+    FitMessageBox(*box);
     return box;
 }
 
@@ -193,8 +196,30 @@ bool TTaskDialog::Execute() {
     return true;
 }
 
+void FitMessageBox(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    // The box sizes itself to its text; a spacer across the bottom holds the least width.
+    const int least = std::max(box.fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50,
+                               box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160);
+    grid->addItem(new QSpacerItem(least, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+namespace {
+QString& ApplicationTitleText() {
+    static QString title;
+    return title;
+}
+}  // namespace
+
+void SetApplicationTitle(const QString& title) {
+    ApplicationTitleText() = title;
+}
+
 QString ApplicationTitle() {
-    return QGuiApplication::applicationDisplayName();
+    const QString& title = ApplicationTitleText();
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
 }
 
 QMessageBox::StandardButton MessageDlg(const QString& text, QMessageBox::Icon icon,
@@ -203,6 +228,7 @@ QMessageBox::StandardButton MessageDlg(const QString& text, QMessageBox::Icon ic
     QMessageBox box(icon, caption.isEmpty() ? ApplicationTitle() : caption, text, buttons, DialogParent());
     box.setObjectName(QStringLiteral("MessageDlg"));
     box.setTextFormat(Qt::PlainText);
+    FitMessageBox(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -85,8 +85,15 @@ private:
     std::vector<std::pair<QAbstractButton*, int>> FResults;
 };
 
-// The application's title, the caption of the program's message boxes.
+// The application's title, the caption of the program's message boxes; the
+// class library's display name until one is set. The display name itself stays
+// unset in the program: the window system would append it to every title.
+void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
+
+// Makes a message box wide enough for its window title and for short texts
+// ("Unknown format") to read as a box: call once its texts are set.
+void FitMessageBox(QMessageBox& box);
 
 // A message box on DialogParent() with the icon, the buttons and the
 // application title (or the caption given), raising the modal-dialog counter

@@ -26,6 +26,7 @@
 #include "app/NVIniFile.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "platform_desktop/KeyboardLayout.h"
 
@@ -497,7 +498,7 @@ void TfrmVirtualKbd::CheckCharsetWarning(int charset) {
     vkbd::KeyTableFor(LayoutLanguageId(locale.left(2).toStdString(), std::string()), &systemCharset);
     if (systemCharset == charset) return;
     g_CharsetWarned = true;
-    if (dmStorage) dmStorage->ShowBallon(FTargetEdit, QApplication::applicationDisplayName(), kVirtualKeyboardTexts("IDS_0"));
+    if (dmStorage) dmStorage->ShowBallon(FTargetEdit, ApplicationTitle(), kVirtualKeyboardTexts("IDS_0"));
 }
 
 void TfrmVirtualKbd::ShowModifierState() {

@@ -14,6 +14,7 @@
 
 #include "gui/MainWindowServices.h"
 #include "base/Exceptions.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -80,7 +81,7 @@ TfrmWaitScreen::TfrmWaitScreen(QWidget* parent) : TForm(parent) {
 }
 
 void TfrmWaitScreen::FormCreate() {
-    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setWindowTitle(ApplicationTitle());
 }
 
 void TfrmWaitScreen::RetranslateUi() {

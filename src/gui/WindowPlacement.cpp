@@ -9,6 +9,7 @@
 
 #include "app/Settings.h"
 #include "gui/MainWindowServices.h"
+#include "gui/TaskDialog.h"
 #include "platform_desktop/FormPlacement.h"
 
 namespace nv {
@@ -85,7 +86,7 @@ void RestoreFormPlacement(QWidget* form, const std::string& section) {
         ApplyPlacement(form, fitted);
     } catch (const std::exception& e) {
         TModalDialogScope modal;
-        QMessageBox::warning(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
+        QMessageBox::warning(QApplication::activeWindow(), ApplicationTitle(),
                              QStringLiteral("RestoreFormSettings (%1): %2")
                                  .arg(QString::fromStdString(section), QString::fromUtf8(e.what())));
     }

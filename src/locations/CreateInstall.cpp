@@ -31,6 +31,7 @@
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
+#include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
@@ -303,8 +304,7 @@ void TfrmCreateInstall::FillDatabaseList() {
     for (const fs::path& p : files) {
         auto* row = new QTreeWidgetItem(lvPswFiles);
         row->setText(0, QString::fromStdString(p.string()));
-        row->setText(1, QLocale().toString(QFileInfo(QString::fromStdString(p.string())).lastModified(),
-                                           QLocale::ShortFormat));
+        row->setText(1, DateTimeDisplayText(QFileInfo(QString::fromStdString(p.string())).lastModified()));
         const bool newer = CompareFileAge(p.string(), FTargetDir + p.filename().string()) > 0;
         row->setCheckState(0, newer ? Qt::Checked : Qt::Unchecked);
     }

@@ -20,6 +20,7 @@
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
+#include "gui/EntryTexts.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
@@ -49,7 +50,7 @@ QDateTime FromDateTime(TDateTime t) {
 }
 
 QString TimeText(const QDateTime& t) {
-    return QLocale().toString(t, QLocale::ShortFormat);
+    return DateTimeDisplayText(t);
 }
 
 QString SizeText(int64_t size) {

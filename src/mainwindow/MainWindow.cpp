@@ -58,6 +58,7 @@
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "gui/VisualStyle.h"
 #include "gui/WarningStorage.h"
@@ -107,7 +108,7 @@ TMainWindowPlatform g_Platform;
 
 void ShowError(const QString& text) {
     TModalDialogScope modal;
-    QMessageBox::warning(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), text);
+    QMessageBox::warning(QApplication::activeWindow(), ApplicationTitle(), text);
 }
 
 qint64 TickCount() {
@@ -428,7 +429,7 @@ void TfrmPassMain::FormCreate() {
     qApp->installEventFilter(this);  // AppMessageHook
     DisableFileConnectedFuncs();
     nv::StartingUp = true;
-    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kAppTitle));
+    SetApplicationTitle(QString::fromLatin1(kAppTitle));
     ApplyMode();
     GetInstalledBrowsers(BrowserList);
     UpdateBrowsers();

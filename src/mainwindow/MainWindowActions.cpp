@@ -79,6 +79,7 @@ const TFormTexts kActionTexts("TfrmPassMain", {
     {"IDS_80", "Edit TAN %s"},
     {"IDS_81", "Mark TAN %s as used"},
     {"txtTANItem", "TAN #%s"},
+    {"txtNoTAN", "N/A"},
 });
 
 }  // namespace
@@ -164,7 +165,7 @@ void TfrmPassMain::CreateEntryActions() {
 void TfrmPassMain::RetranslateEntryActions() {
     ApplyFormTexts(this, kActionTexts);
     miCustomFields->setTitle(kActionTexts("miCustomFields"));
-    miActiveTAN->setTitle(FormatText(kActionTexts("miActiveTAN"), {QStringLiteral("N/A")}));
+    miActiveTAN->setTitle(FormatText(kActionTexts("miActiveTAN"), {kActionTexts("txtNoTAN")}));
 }
 
 void TfrmPassMain::ConnectCommand(QAction* action, std::function<void()> handler) {
@@ -312,7 +313,7 @@ void TfrmPassMain::UpdateMenuItems() {
         if (item && SelectedEntryCount() == 1) {
             const TTANItem* active = item->TANs().ActiveTAN();
             const QString label = active ? QStringLiteral("#") + QString::fromStdString(active->sNumber)
-                                         : QStringLiteral("N/A");
+                                         : kActionTexts("txtNoTAN");
             acGrantAccess->setEnabled(CurrentFile.Location == flPWDServer && !CurrentFile.Offline && item->CanShare() &&
                                       !item->IsGroup());
             for (QAction* a : {acCopyTAN, acEditTAN, acMarkTANasUsed}) a->setEnabled(active != nullptr);
@@ -345,7 +346,7 @@ void TfrmPassMain::UpdateMenuItems() {
                 }
             }
         } else {
-            const QString label = QStringLiteral("N/A");
+            const QString label = kActionTexts("txtNoTAN");
             miActiveTAN->setTitle(FormatText(kActionTexts("IDS_78"), {label}));
             if (miActiveTAN2) miActiveTAN2->setTitle(FormatText(kActionTexts("IDS_78"), {label}));
             acCopyTAN->setEnabled(false);

@@ -25,6 +25,7 @@
 #include "database/model/PassFile.h"
 #include "gui/Form.h"
 #include "gui/Storage.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "locations/BackupDatabase.h"
 #include "mainwindow/MainWindow.h"
@@ -109,7 +110,7 @@ void TfrmPassMain::acBackupExecute(bool byUser) {
     }
     if (!ForceDirectories(Backups)) {
         TModalDialogScope modal;
-        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
+        QMessageBox::warning(this, ApplicationTitle(),
                              FormatText(kBackupTexts("ID_DirError"), {QString::fromStdString(Backups)}) +
                                  QStringLiteral("\n\n") + kBackupTexts("ID_NoBackup"));
         return;

@@ -634,13 +634,23 @@ QWidget* TfrmPassMain::AddDetailRow(const QString& caption, const QString& value
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setTextFormat(Qt::PlainText);
     lblCaption->setText(caption.contains(QLatin1Char(':')) ? caption : caption + QLatin1Char(':'));
-    lblCaption->setFixedWidth(Scaled(120));
     lblCaption->setContentsMargins(0, 0, 4, 0);
     lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblCaption->setForegroundRole(QPalette::PlaceholderText);
-    QFont light = panel->font();
+    // Captions in the window's light face, values in the shared font.
+    QFont light = font();
     light.setWeight(QFont::Light);
     lblCaption->setFont(light);
+    // One caption column for every row, as wide as the longest caption needs.
+    {
+        const QList<TDetailLabel*> captions = FRowsHost->findChildren<TDetailLabel*>(QStringLiteral("lblCaption"));
+        int width = Scaled(120);
+        for (const TDetailLabel* c : captions) {
+            const QMargins m = c->contentsMargins();
+            width = std::max(width, c->fontMetrics().horizontalAdvance(c->text()) + m.left() + m.right() + 2);
+        }
+        for (TDetailLabel* c : captions) c->setFixedWidth(width);
+    }
 
     if (kind == dkComment) {
         panel->setMinimumHeight(Scaled(160));

@@ -20,6 +20,7 @@
 #include "gui/IconBitmaps.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
+#include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
 
@@ -233,7 +234,7 @@ void TfrmPassMain::LoadImageLists() {
     } catch (const std::exception& e) {
         LogCurrentException(lcGui, "main image lists incomplete");
         TModalDialogScope modal;
-        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
+        QMessageBox::warning(this, ApplicationTitle(), QString::fromUtf8(e.what()));
     }
     for (size_t type = 0; type < acAddEntry.size(); ++type)
         acAddEntry[type]->setIcon(MainListIcon(GetEntryTypeImageIndex(int(type))));

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 
@@ -202,9 +203,25 @@ void TfrmPassMain::CreateListCommands() {
     new TResizeWatch(StatusBar, [this] { StatusBarResize(); });
 }
 
+// Columns narrower than their caption (with the sort mark) widen to it.
+static void FitListHeaderTexts(QHeaderView* header) {
+    QAbstractItemModel* model = header->model();
+    if (!model) return;
+    const QStyle* style = header->style();
+    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int mark = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->sectionResizeMode(c) == QHeaderView::Fixed || header->isSectionHidden(c)) continue;
+        const QString text = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int needed = header->fontMetrics().horizontalAdvance(text) + 4 * margin + mark;
+        if (header->sectionSize(c) < needed) header->resizeSection(c, needed);
+    }
+}
+
 void TfrmPassMain::RetranslateListCommands() {
     ApplyFormTexts(this, kListCommandTexts);
-    miActiveTAN2->setTitle(FormatText(Tr("TfrmPassMain", "miActiveTAN"), {QStringLiteral("N/A")}));
+    miActiveTAN2->setTitle(FormatText(Tr("TfrmPassMain", "miActiveTAN"), {Tr("TfrmPassMain", "txtNoTAN")}));
+    if (vtEntries) FitListHeaderTexts(vtEntries->header());
     UpdateStatusCounts();
 }
 
@@ -460,6 +477,7 @@ void TfrmPassMain::LoadColumnLayout() {
         return columns[static_cast<size_t>(a)].Position < columns[static_cast<size_t>(b)].Position;
     });
     for (int c : byPosition) header->moveSection(header->visualIndex(c), columns[static_cast<size_t>(c)].Position);
+    FitListHeaderTexts(header);
     FEntrySortOrder = order;
     UpdateSortActions();
 }

@@ -29,6 +29,7 @@
 #include "gui/IconBitmaps.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
+#include "gui/TaskDialog.h"
 #include "locations/PasswordPrompt.h"
 #include "locations/DatabaseManager.h"
 #include "locations/ProgramAzureAccount.h"
@@ -173,7 +174,7 @@ int RunNorvane(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TNorvaneApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Norvane 16"));
+    SetApplicationTitle(QStringLiteral("Norvane 16"));
     // The main window decides itself when it is shown and when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
     TTestHooks::InstallWhenTesting(app);

@@ -183,6 +183,15 @@ TEST(DateTime, DayNumbers) {
     EXPECT_EQ(p.MSec, 250);
     EXPECT_EQ(FormatDateTime("dd.mm.yyyy hh:nn:ss", dt), "24.12.2023 18:30:05");
     EXPECT_EQ(FormatDateTime("d/m/yy 'at' h", dt), "24/12/23 at 18");
+    // am/pm counts the hours 1 to 12; the token's case is the output's.
+    const struct {
+        double time;
+        const char* format;
+        const char* text;
+    } twelve[] = {{EncodeTime(0, 5, 0), "h:nn AM/PM", "12:05 AM"},  {EncodeTime(12, 0, 9), "h:nn:ss AM/PM", "12:00:09 PM"},
+                  {EncodeTime(18, 30, 5), "hh:nn am/pm", "06:30 pm"}, {EncodeTime(9, 1, 0), "h:nn", "9:01"},
+                  {EncodeTime(23, 0, 0), "hh 'am/pm'", "23 am/pm"}};
+    for (auto c : twelve) EXPECT_EQ(FormatDateTime(c.format, EncodeDate(2023, 12, 24) + c.time), c.text) << c.format;
     EXPECT_THROW(EncodeDate(2023, 2, 29), EConvertError);
     EXPECT_EQ(DayOfWeek(EncodeDate(2023, 12, 24)), 1);  // a Sunday
     EXPECT_DOUBLE_EQ(IncMonth(EncodeDate(2023, 1, 31), 1), EncodeDate(2023, 2, 28));

@@ -308,3 +308,30 @@ TEST_F(EntryEditorPagesTest, StrengthIsDrawnOnceAfterTypingStops) {
 }
 
 }  // namespace
+
+// A used TAN shows its date as the language writes it, and the lists' column
+// captions fit their columns in every language.
+TEST_F(EntryEditorPagesTest, TanDatesAndColumnCaptionsFollowTheLanguage) {
+    TInfo2Item& item = Add(nv::icPassword);
+    nv::TTANItem& tan = item.EditTANs().Add();
+    tan.SetValue("1");
+    tan.Used = nv::EncodeDate(2026, 12, 17) + nv::EncodeTime(13, 5, 9);
+    for (int language : {nv::langGerman, nv::langFrench, nv::langSpanish, nv::langDutch, nv::langEnglish}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(nv::TLanguageDispatcher::Instance().SetActiveLanguage(language));
+        nv::TfrmNewModPasswd frm;
+        frm.LoadEntry(item, false, false);
+        if (language == nv::langGerman) {
+            EXPECT_EQ(Column(frm.lvTANs, 2), QStringList{QStringLiteral("17.12.2026 13:05:09")});
+        }
+        for (QTreeWidget* list : frm.findChildren<QTreeWidget*>()) {
+            QHeaderView* header = list->header();
+            for (int c = 0; c < header->count(); ++c) {
+                const QString caption = list->headerItem()->text(c);
+                if (header->isSectionHidden(c) || caption.isEmpty()) continue;
+                EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(caption))
+                    << list->objectName().toStdString() << " " << caption.toStdString();
+            }
+        }
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -470,6 +471,29 @@ TEST(RandomMatrix, HandsOutOnlyWhatIsAllowed) {
     EXPECT_TRUE(box.IsUsed(used.unicode()));
     box.Start();
     EXPECT_FALSE(box.IsUsed(used.unicode()));
+}
+
+// Only whole rows show: the strip below the last row stays black while the
+// characters scroll, and the last row lies inside the visible field.
+TEST(RandomMatrix, ShowsOnlyWholeRows) {
+    for (int height : {256, 263, 275}) {
+        SCOPED_TRACE(height);
+        TMatrixBox box;
+        box.resize(540, height);
+        box.show();
+        box.Start();
+        QEventLoop loop;
+        QTimer::singleShot(400, &loop, &QEventLoop::quit);
+        loop.exec();  // several 50 ms steps
+        ASSERT_GT(box.Rows(), 0);
+        const QRect last = box.CellRect(box.Columns() - 1, box.Rows() - 1);
+        EXPECT_TRUE(box.visibleRegion().boundingRect().contains(last));
+        const QImage shown = box.grab().toImage();
+        int lit = 0;
+        for (int y = last.bottom() + 1; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) lit += qGray(shown.pixel(x, y)) > 0;
+        EXPECT_EQ(lit, 0);
+    }
 }
 
 // Colours within a step of the gradient.

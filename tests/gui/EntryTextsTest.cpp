@@ -301,3 +301,35 @@ TEST_F(EntryTextsTest, SitesToIgnore) {
         EXPECT_EQ(ExtractLastPathSegment(u.url), u.last) << u.url;
     }
 }
+
+// Dates follow the program's language, not the process locale: the short date
+// with four-digit years, the long time, month names in the language.
+TEST_F(EntryTextsTest, DatesInTheLanguagesOwnFormats) {
+    const TDateTime day = EncodeDate(2026, 12, 17);
+    const TDateTime moment = day + EncodeTime(13, 5, 9);
+    const struct {
+        int language;
+        const char *date, *dateTime, *qtDate;
+    } cases[] = {
+        {langEnglish, "12/17/2026", "12/17/2026 1:05:09 PM", "M/d/yyyy"},
+        {langGerman, "17.12.2026", "17.12.2026 13:05:09", "dd.MM.yyyy"},
+        {langFrench, "17/12/2026", "17/12/2026 13:05:09", "dd/MM/yyyy"},
+        {langSpanish, "17/12/2026", "17/12/2026 13:05:09", "d/M/yyyy"},
+        {langDutch, "17-12-2026", "17-12-2026 13:05:09", "dd-MM-yyyy"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(c.language));
+        EXPECT_EQ(DateTimeToDisplayText(day), c.date) << c.language;
+        EXPECT_EQ(DateTimeToDisplayText(moment), c.dateTime) << c.language;
+        EXPECT_EQ(DateDisplayText(QDate(2026, 12, 17)).toStdString(), c.date) << c.language;
+        EXPECT_EQ(DateTimeDisplayText(QDateTime(QDate(2026, 12, 17), QTime(13, 5, 9))).toStdString(), c.dateTime)
+            << c.language;
+        EXPECT_EQ(ShortDateFormatQt().toStdString(), c.qtDate) << c.language;
+        TInfo2Item item;
+        item.EDate = day;
+        EXPECT_EQ(ExpiryDateText(item), c.date) << c.language;
+    }
+    // A date picker in the language's format shows the language's digits and order.
+    ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langGerman));
+    EXPECT_EQ(LanguageLocale(langGerman).toString(QDate(2026, 12, 17), ShortDateFormatQt()).toStdString(), "17.12.2026");
+}

@@ -415,3 +415,27 @@ TEST_F(StorageTest, TaskDialogExpandedTextBehindATranslatedToggle) {
     dialog.Reset();
     EXPECT_TRUE(dialog.ExpandedText.isEmpty());
 }
+
+// A box with a short text ("Unknown format") is still wide enough for its
+// title and reads as a box; the program's title stands alone, once.
+TEST_F(StorageTest, MessageBoxesFitTheirTitleAndShortTexts) {
+    nv::SetApplicationTitle(QStringLiteral("Norvane 16"));
+    EXPECT_EQ(nv::ApplicationTitle(), QStringLiteral("Norvane 16"));
+    const QString longTitle = QStringLiteral("Kennwortdatei öffnen - Norvane 16 Datenbankverwaltung");
+    for (const QString& title : {nv::ApplicationTitle(), longTitle}) {
+        QMessageBox box(QMessageBox::Warning, title, QStringLiteral("Unknown format"), QMessageBox::Ok);
+        nv::FitMessageBox(box);
+        box.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(title) + 120) << title.toStdString();
+        EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
+    }
+    nv::TTaskDialog dialog;
+    dialog.Caption = longTitle;
+    dialog.Text = QStringLiteral("Unknown format");
+    std::unique_ptr<QMessageBox> box(dialog.CreateDialog(nullptr));
+    box->show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(longTitle) + 120);
+    nv::SetApplicationTitle(QString());
+}

@@ -1,12 +1,15 @@
 // The detail pane in the window: the rows each entry type shows, the
 // reveal and copy buttons of secrets, the TOTP code under a fixed clock,
 // and the header for several selected entries.
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <utility>
@@ -301,3 +304,62 @@ TEST_F(Details, TotpRowFollowsTheClock) {
 }
 
 }  // namespace
+
+// In German the list and the pane write dates as German does, and the caption
+// column is as wide as its longest caption.
+TEST_F(Details, GermanDatesAndCaptionsThatFit) {
+    const TDateTime changed = EncodeDate(2026, 12, 17) + EncodeTime(13, 5, 9);
+    std::string print;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        TInfo2Item& e = Add(db, "Bank", icPassword);
+        e.SetLogin("alice");
+        e.EDate = EncodeDate(2027, 1, 31);
+        e.SetCDate(changed);
+        print = e.FingerPrint();
+    });
+    w.resize(1000, 600);
+    w.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langGerman));
+    w.SelectItem("", print);
+    // An entry without TANs: the label of the missing TAN is German too.
+    w.UpdateMenuItems();
+    EXPECT_EQ(w.miActiveTAN->title().toStdString(), "Aktive TAN (k. A.)");
+    EXPECT_EQ(w.acCopyTAN->text().toStdString(), "TAN k. A. in die Zwischenablage kopieren");
+    const TRows rows = Rows(w);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>("Ablaufdatum:", "31.01.2027")),
+              rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        std::pair<std::string, std::string>("Zuletzt geändert:", "17.12.2026 13:05:09")),
+              rows.end());
+    for (QWidget* p : Panels(w)) {
+        auto* caption = p->findChild<QLabel*>(QStringLiteral("lblCaption"));
+        const QMargins m = caption->contentsMargins();
+        EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()) + m.left() + m.right())
+            << caption->text().toStdString();
+    }
+    // The list's columns.
+    auto* model = w.vtEntries->model();
+    QStringList texts;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int r = 0; r < model->rowCount(parent); ++r) {
+            for (int c = 0; c < model->columnCount(parent); ++c)
+                texts << model->index(r, c, parent).data(Qt::DisplayRole).toString();
+            walk(model->index(r, 0, parent));
+        }
+    };
+    walk({});
+    EXPECT_TRUE(texts.contains(QStringLiteral("17.12.2026 13:05:09"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("31.01.2027"))) << texts.join(u'|').toStdString();
+    // The column captions fit their columns, in the longer languages too.
+    for (int language : {langGerman, langFrench, langSpanish, langDutch}) {
+        ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(language));
+        QHeaderView* header = w.vtEntries->header();
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c) || header->sectionResizeMode(c) == QHeaderView::Fixed) continue;
+            const QString caption = model->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(caption) + 8)
+                << language << " " << caption.toStdString();
+        }
+    }
+}

@@ -31,6 +31,7 @@
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/InstalledBrowsers.h"
+#include "gui/TaskDialog.h"
 #include "gui/WarningStorage.h"
 #include "database/model/PassFile.h"
 #include "mainwindow/ProgramStart.h"
@@ -56,6 +57,9 @@ TEST_F(MainWindowTest, FormAndUnit) {
     TfrmPassMain& w = Open();
     EXPECT_EQ(w.objectName(), QStringLiteral("frmPassMain"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Norvane 16 - Expert Mode"));
+    // The window system shows titles as set: without a display name it appends none.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("Norvane 16"));
     EXPECT_EQ(MainForm(), &w);
     EXPECT_EQ(frmPassMain, &w);
     ASSERT_TRUE(SettingsContainer);

@@ -58,10 +58,23 @@ const TScreenRegistration kRefusal({"MessageDlg-Refusal",
                                     [] {
                                         auto* box = new QMessageBox(QMessageBox::Warning, ApplicationTitle(),
                                                                     Tr("TdmStorage", "IDS_34"), QMessageBox::Ok);
+                                        FitMessageBox(*box);
                                         box->show();
                                         return static_cast<QWidget*>(box);
                                     },
                                     {}});
+
+// A message of two words, as MessageDlg shows it.
+const TScreenRegistration kUnknownFormat({"MessageDlg-UnknownFormat",
+                                          [] {
+                                              auto* box = new QMessageBox(
+                                                  QMessageBox::Warning, ApplicationTitle(),
+                                                  Tr("TfrmPasswordFilePrompt", "txtUnknownFormat"), QMessageBox::Ok);
+                                              FitMessageBox(*box);
+                                              box->show();
+                                              return static_cast<QWidget*>(box);
+                                          },
+                                          {}});
 
 const TScreenRegistration kBalloon({"TBalloonHint",
                                     [] {
