@@ -480,6 +480,25 @@ TEST_F(ServerClient, FramesThatCannotBeTakenAreDroppedAndTheConnectionStays) {
     EXPECT_EQ(Count(log.Text(), "dropped"), 2 * bad.size()) << log.Text();
 }
 
+TEST_F(ServerClient, AFloodOfDroppedFramesIsLoggedSparingly) {
+    const uint32_t words[2] = {kFrameMagic, 0};
+    std::string flood;
+    for (int i = 0; i < 2000; ++i) flood += Hex(std::string(reinterpret_cast<const char*>(words), 8));
+    auto args = Tls(Pki->Good);
+    args.insert(args.end(), {"--script", Rule(rtServerFiles, {{"before", {{{"raw", flood}}}}})});
+    TestServer server(args);
+    FakePrompts prompts;
+    TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+    CaptureLog log("nv.server=warning");
+    ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+    TCSDataPacket request;
+    request.dwRequestType = rtServerFiles;
+    EXPECT_TRUE(client.Request(request));
+    client.DisconnectFromServer();
+    EXPECT_EQ(Count(log.Text(), "dropped"), kLoggedDrops + 2) << log.Text();
+    EXPECT_NE(log.Text().find("(2000 so far)"), std::string::npos);
+}
+
 TEST_F(ServerClient, PushesBeforeTheAnswerAreHandledAndTheWaitGoesOn) {
     const nlohmann::json policy = {{"before", {{{"type", rtLocalPolicy}, {"data", "policy"}}}}};
     const nlohmann::json data = {

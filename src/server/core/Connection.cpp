@@ -238,6 +238,7 @@ void TServerConnection::Run() {
     }
     FChanged.notify_all();
     TFrameAssembler frames(FOptions.MaxSkippedBytes);
+    size_t dropped = 0;
     Clock::time_point frameStart{};
     bool inFrame = false;
     while (!FStop) {
@@ -262,7 +263,8 @@ void TServerConnection::Run() {
             try {
                 const bool open = PumpRead(frames);
                 for (; !frames.Dropped.empty(); frames.Dropped.pop_front())
-                    nvWarning(lcServer) << frames.Dropped.front();
+                    if (LogsDrop(++dropped))
+                        nvWarning(lcServer) << frames.Dropped.front() << " (" << dropped << " so far)";
                 if (!open) return;
             } catch (const std::exception& e) {
                 Fail(std::string("Protocol error: ") + e.what());

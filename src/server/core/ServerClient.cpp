@@ -166,6 +166,7 @@ void TServerClient::OpenConnection(const std::string& server, uint16_t port) {
     o.FrameDeadlineMs = FSettings.FrameDeadlineMs;
     FConnection = std::make_unique<TServerConnection>();
     FLastServerCmd = 0;
+    FUndecodedFrames = 0;
     try {
         FConnection->Open(o);
     } catch (...) {
@@ -410,7 +411,9 @@ bool TServerClient::TakeFrame(TServerConnection::TWait got, TSecureBytes& frame)
         packet.LoadFromStream(stream, FTransportKey);
     } catch (const std::exception& e) {
         // The frame was read whole, so the next one starts in step: only this one is lost.
-        nvWarning(lcServer) << "frame of " << frame.size() + 8 << " bytes dropped: " << e.what();
+        if (LogsDrop(++FUndecodedFrames))
+            nvWarning(lcServer) << "frame of " << frame.size() + 8 << " bytes dropped (" << FUndecodedFrames
+                                << " so far): " << e.what();
         packet.Finalize();
         return true;
     }

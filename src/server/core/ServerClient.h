@@ -240,6 +240,7 @@ private:
     std::string FServer, FCurrentFileName;
     std::string FServerInfoChecked;  // host:port whose discovery answer was taken
     uint16_t FPort = 0;
+    size_t FUndecodedFrames = 0;  // of this connection
 };
 
 }  // namespace nv
