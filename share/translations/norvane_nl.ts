@@ -5207,6 +5207,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>New database</source>
             <translation>Nieuwe database</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNewNeedsServer">
+            <source>Choose an internet server (or add one) to create a new database on it.</source>
+            <translation>Kies een internetserver (of voeg er een toe) om er een nieuwe database op aan te maken.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNewReadOnlyServer">
+            <source>New databases cannot be created on this server: it can only be read.</source>
+            <translation>Op deze server kunnen geen nieuwe databases worden aangemaakt: hij kan alleen worden gelezen.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileDelete">
             <source>Delete</source>
             <translation>Verwijderen</translation>
