@@ -5303,6 +5303,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>[Offline]</source>
             <translation>[Offline]</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>k. A.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>
             <translation>Kein Wechseldatenträger gefunden!</translation>

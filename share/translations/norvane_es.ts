@@ -5303,6 +5303,10 @@ Do you really want to create the new entry?</source>
             <source>[Offline]</source>
             <translation>[Sin conexión]</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>N/D</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>
             <translation>No se encontró ningún dispositivo de almacenamiento extraíble.</translation>

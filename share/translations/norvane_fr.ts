@@ -5303,6 +5303,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>[Offline]</source>
             <translation>[Hors ligne]</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>N/D</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>
             <translation>Aucun périphérique de stockage amovible trouvé !</translation>

@@ -5303,6 +5303,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>[Offline]</source>
             <translation>[Offline]</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>n.v.t.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>
             <translation>Geen verwisselbaar opslagapparaat gevonden!</translation>

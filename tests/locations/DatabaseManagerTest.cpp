@@ -381,6 +381,16 @@ TEST_F(DatabaseManagerTest, RecentFilesGreyAndRemoveInvalid) {
     EXPECT_EQ(list->topLevelItem(1)->foreground(0).color(), grey);
     EXPECT_NE(list->topLevelItem(2)->foreground(0).color(), grey);  // remote: normal although no file exists
     EXPECT_EQ(list->topLevelItem(2)->text(1), "HiDrive");
+    // A remote entry has no date or size: said in the program's language.
+    const std::pair<TLanguage, QString> unknown[] = {
+        {langEnglish, "N/A"}, {langGerman, "k. A."}, {langFrench, "N/D"}, {langSpanish, "N/D"}, {langDutch, "n.v.t."}};
+    for (const auto& [language, text] : unknown) {
+        ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(language));
+        Form->SetActivePage(pgMRU);
+        EXPECT_EQ(list->topLevelItem(2)->text(2), text) << language;
+        EXPECT_EQ(list->topLevelItem(2)->text(3), text) << language;
+    }
+    TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);
     Select(pgMRU, "family.pswe");
     Form->UpdateActions();
     EXPECT_TRUE(Form->btnOK->isEnabled());
