@@ -5207,6 +5207,14 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>New database</source>
             <translation>Neue Datenbank</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNewNeedsServer">
+            <source>Choose an internet server (or add one) to create a new database on it.</source>
+            <translation>Wählen Sie einen Internet-Server (oder fügen Sie einen hinzu), um darauf eine neue Datenbank anzulegen.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNewReadOnlyServer">
+            <source>New databases cannot be created on this server: it can only be read.</source>
+            <translation>Auf diesem Server können keine neuen Datenbanken angelegt werden: Er kann nur gelesen werden.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileDelete">
             <source>Delete</source>
             <translation>Löschen</translation>
@@ -5294,6 +5302,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>
             <translation>[Offline]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>k. A.</translation>
         </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>

@@ -5207,6 +5207,14 @@ Do you really want to create the new entry?</source>
             <source>New database</source>
             <translation>Nueva base de datos</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNewNeedsServer">
+            <source>Choose an internet server (or add one) to create a new database on it.</source>
+            <translation>Elija un servidor de Internet (o añada uno) para crear en él una nueva base de datos.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNewReadOnlyServer">
+            <source>New databases cannot be created on this server: it can only be read.</source>
+            <translation>No se pueden crear bases de datos nuevas en este servidor: solo se puede leer.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileDelete">
             <source>Delete</source>
             <translation>Eliminar</translation>
@@ -5294,6 +5302,10 @@ Do you really want to create the new entry?</source>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>
             <translation>[Sin conexión]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>N/D</translation>
         </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>

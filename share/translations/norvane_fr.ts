@@ -5207,6 +5207,14 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>New database</source>
             <translation>Nouvelle base de données</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNewNeedsServer">
+            <source>Choose an internet server (or add one) to create a new database on it.</source>
+            <translation>Choisissez un serveur Internet (ou ajoutez-en un) pour y créer une nouvelle base de données.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNewReadOnlyServer">
+            <source>New databases cannot be created on this server: it can only be read.</source>
+            <translation>Impossible de créer de nouvelles bases de données sur ce serveur : il est en lecture seule.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileDelete">
             <source>Delete</source>
             <translation>Supprimer</translation>
@@ -5294,6 +5302,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>
             <translation>[Hors ligne]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>N/D</translation>
         </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>

@@ -5207,6 +5207,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>New database</source>
             <translation>Nieuwe database</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNewNeedsServer">
+            <source>Choose an internet server (or add one) to create a new database on it.</source>
+            <translation>Kies een internetserver (of voeg er een toe) om er een nieuwe database op aan te maken.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNewReadOnlyServer">
+            <source>New databases cannot be created on this server: it can only be read.</source>
+            <translation>Op deze server kunnen geen nieuwe databases worden aangemaakt: hij kan alleen worden gelezen.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileDelete">
             <source>Delete</source>
             <translation>Verwijderen</translation>
@@ -5294,6 +5302,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>
             <translation>[Offline]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>n.v.t.</translation>
         </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>

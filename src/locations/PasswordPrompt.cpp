@@ -687,7 +687,8 @@ TfrmPasswordFilePrompt::TAttempt TfrmPasswordFilePrompt::TryOpenDatabase() {
             default:
                 break;
         }
-        if (FPassFile) result = taOpened;
+        // A reader that finds no database of its form in the file: no password would open it.
+        result = FPassFile ? taOpened : taDamaged;
     } catch (const EInvalidFileFormat&) {
         // Cut or damaged (the readers check the key first): no password would open it.
         LogCurrentException(lcFormat, "database damaged");

@@ -205,8 +205,16 @@ bool TfrmPassMain::Modified() const {
 }
 
 void TfrmPassMain::SetModified(bool value) {
+    if (!WorkingFile) {
+        FModified = false;
+        return;
+    }
+    // A database the user may not change takes no change (and asks for no
+    // save), unless it is open offline, where the journal keeps what changed.
+    if (value && !WorkingFile->CanModify && !CurrentFile.Offline) return;
+    if (!value && !FModified) return;
     // Every change dates the database; the save writes the date with it.
-    if (value && WorkingFile) WorkingFile->LastModified = Now();
+    if (value) WorkingFile->LastModified = Now();
     FModified = value;
     if (!value)
         TimerAutoSave->stop();

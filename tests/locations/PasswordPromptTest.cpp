@@ -13,6 +13,8 @@
 #include "LocationsTestEnv.h"
 #include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
+#include "database/format/XMLExport.h"
+#include "database/model/PassFile.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/VirtualKeyboard.h"
@@ -167,6 +169,59 @@ TEST_F(PasswordPrompt, ACutDatabaseIsDamagedNotAWrongPassword) {
     EXPECT_TRUE(open);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(SettingsIni()->ReadInteger("FailedLogins", db.Path, 0), 1);
+}
+
+// The older XML database the same way: cut short and opened with the right
+// password it is damaged and counts nothing; whole, it opens with the right
+// password and counts the wrong one.
+TEST_F(PasswordPrompt, ACutOlderXmlDatabaseIsDamagedNotAWrongPassword) {
+    const std::string path = Dir / "old.pswx";
+    TPassFile db;
+    db.Loaded();
+    for (int i = 0; i < 30; ++i) db.Passwords.Add().ID = "Entry " + std::to_string(i);
+    TKey256 key = Record(path).KeyFromPassword("Correct horse", nullptr);
+    SavePassFileToXMLExport(path, key, db);
+    ClearKey(key);
+    // The older form names its elements in capitals.
+    std::string whole = ReadFileBytes(path);
+    for (const char* tag : {"<passwordfile", "</passwordfile>", "<header>", "</header>"}) {
+        const std::string from = tag;
+        std::string to = from;
+        for (char& c : to) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        whole.replace(whole.find(from), from.size(), to);
+    }
+    SaveFileAtomically(path, whole);
+    const auto attempt = [&](const char* password, QString& message) {
+        TfrmPasswordFilePrompt frm;
+        QString error;
+        EXPECT_TRUE(frm.LoadFile(Record(path), error)) << error.toStdString();
+        frm.show();
+        TDialogScript script;
+        script.CloseMessage(&message);
+        Find<TPasswordEditXP>(&frm, "edtPassword")->SetText(QString::fromUtf8(password));
+        Find<QPushButton>(&frm, "btnOK")->click();
+        const bool answered = script.Done();
+        return std::make_tuple(answered, frm.isVisible(), frm.FailedAttempts());
+    };
+    const size_t data = whole.find("<passwords>") + 13;
+    for (size_t cut : {data + 64, (data + whole.size()) / 2, whole.size() - 8}) {
+        SCOPED_TRACE(cut);
+        SaveFileAtomically(path, whole.substr(0, cut));
+        QString message;
+        const auto [answered, open, failures] = attempt("Correct horse", message);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(message, QStringLiteral("The file you are trying to open is not a valid database."));
+        EXPECT_FALSE(open);
+        EXPECT_EQ(failures, 0);
+    }
+    EXPECT_EQ(SettingsIni()->ReadInteger("FailedLogins", path, 0), 0);
+
+    SaveFileAtomically(path, whole);
+    QString message;
+    const auto [answered, open, failures] = attempt("Wrong horse", message);
+    EXPECT_TRUE(message.contains(QStringLiteral("The master password and/or key file are incorrect."))) << message.toStdString();
+    EXPECT_TRUE(open);
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(PasswordPrompt, OpensWithPasswordKeyFileOrBoth) {
