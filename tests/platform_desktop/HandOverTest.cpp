@@ -264,7 +264,7 @@ TEST_F(HandOverProcesses, StartsDuringTheDelayAreKept) {
 // Both while the first instance delays its start and once it listens.
 TEST_F(HandOverProcesses, IdleConnectionsDoNotDelayAHandOver) {
     const auto connectIdle = [this] {
-        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);  // a full queue fails, never blocks
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
         std::strncpy(addr.sun_path, first->SocketPath().c_str(), sizeof addr.sun_path - 1);
@@ -290,7 +290,7 @@ TEST_F(HandOverProcesses, IdleConnectionsDoNotDelayAHandOver) {
             test::PumpUntil([] { return false; }, 100);
         const auto start = std::chrono::steady_clock::now();
         TChild second({test::HelperPath("nv_test_handover"), runtime.Path(), program, "-lock"});
-        for (int i = 0; i < 150 && !second.Exited(); ++i) {
+        while (!second.Exited() && std::chrono::steady_clock::now() - start < std::chrono::seconds(4)) {
             if (early)
                 first->ServeEarly(20);
             else
