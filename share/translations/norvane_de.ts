@@ -7540,6 +7540,63 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         </message>
     </context>
     <context>
+        <name>TfrmPermission</name>
+        <message id="TfrmPermission.Label1">
+            <source>%s needs your permission to continue.</source>
+            <translation>%s benötigt Ihre Erlaubnis, um fortzufahren.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_0">
+            <source>An attempt was made within a very short time to access multiple entries.</source>
+            <translation>Innerhalb sehr kurzer Zeit wurde versucht, auf mehrere Einträge zuzugreifen.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_1">
+            <source>If it was you who accessed the entries, click</source>
+            <translation>Wenn Sie selbst auf die Einträge zugegriffen haben, klicken Sie auf</translation>
+        </message>
+        <message id="TfrmPermission.IDS_2">
+            <source>If you did not access the entries, please scan your computer for malware immediately!</source>
+            <translation>Wenn Sie nicht auf die Einträge zugegriffen haben, durchsuchen Sie Ihren Computer bitte sofort nach Schadsoftware!</translation>
+        </message>
+        <message id="TfrmPermission.IDS_3">
+            <source>The program %s (process %d) asks for the password of the entry &quot;%s&quot;.</source>
+            <translation>Das Programm %s (Prozess %d) fragt nach dem Passwort des Eintrags &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_4">
+            <source>An unknown program (process %d) asks for the password of the entry &quot;%s&quot;.</source>
+            <translation>Ein unbekanntes Programm (Prozess %d) fragt nach dem Passwort des Eintrags &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_5">
+            <source>If you started it and trust it, click</source>
+            <translation>Wenn Sie es gestartet haben und ihm vertrauen, klicken Sie auf</translation>
+        </message>
+        <message id="TfrmPermission.IDS_6">
+            <source>If you did not, click Cancel and scan your computer for malware immediately!</source>
+            <translation>Wenn nicht, klicken Sie auf Abbrechen und durchsuchen Sie Ihren Computer sofort nach Schadsoftware!</translation>
+        </message>
+        <message id="TfrmPermission.IDS_7">
+            <source>The entry &quot;%s&quot; is for pages that use https, but this page does not:
+%s
+
+Fill in its login anyway?</source>
+            <translation>Der Eintrag &quot;%s&quot; gilt für Seiten mit https, diese Seite verwendet es aber nicht:
+%s
+
+Anmeldedaten trotzdem eintragen?</translation>
+        </message>
+        <message id="TfrmPermission.lblPassword">
+            <source>Extension password:</source>
+            <translation>Erweiterungspasswort:</translation>
+        </message>
+        <message id="TfrmPermission.btnContinue">
+            <source>Allow</source>
+            <translation>Zulassen</translation>
+        </message>
+        <message id="TfrmPermission.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmProgress</name>
         <message id="TfrmProgress.btnCancel">
             <source>Cancel</source>

@@ -338,7 +338,7 @@ void TBrowserRequests::HandleMessage(const std::shared_ptr<IBrowserClient>& clie
             }
             if (candidates.empty()) candidates = FHost.MatchingEntries(*url);
             if (candidates.empty()) return;
-            if (candidates.size() == 1) {
+            if (candidates.size() == 1 && !FHost.NeedsSchemeConfirmation(candidates.front().FingerPrint, *url)) {
                 const TBrowserEntry& e = candidates.front();
                 SetField(obj, "matches", "1");
                 if (std::optional<std::string> xml = Field(obj, "xml")) {
