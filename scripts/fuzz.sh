@@ -28,14 +28,21 @@ export NV_LOG="*=off"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:max_malloc_fill_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 # One fuzzer per core at a time; any crash, leak or sanitizer report fails the run.
+# fuzz/<target>.options may raise the largest input ("max_len = N" under
+# [libfuzzer]) for formats whose real inputs are large.
 run_one() {
-    local name=$1 seconds=$2 root=$3 work log
+    local name=$1 seconds=$2 root=$3 work log maxlen=()
     work=$(mktemp -d)
     log="$work.log"
     [ -d "$root/fuzz/corpus/$name" ] && cp -r "$root/fuzz/corpus/$name"/. "$work"/
+    if [ -f "$root/fuzz/$name.options" ]; then
+        local n
+        n=$(sed -n 's/^[[:space:]]*max_len[[:space:]]*=[[:space:]]*\([0-9]\+\)[[:space:]]*$/\1/p' "$root/fuzz/$name.options" | head -n1)
+        [ -n "$n" ] && maxlen=(-max_len="$n")
+    fi
     # A report the sanitizer recovered from still counts as a finding. Each
     # fuzzer has a folder of its own: rereading it for others' finds (-reload) only costs time.
-    if (cd "$work" && "$root/build-fuzz/bin/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+    if (cd "$work" && "$root/build-fuzz/bin/$name" "${maxlen[@]}" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
             -reload=0 -print_final_stats=1 "$work" >"$log" 2>&1) &&
         ! grep -qE "runtime error:|ERROR: [A-Za-z]+Sanitizer|WARNING: [A-Za-z]+Sanitizer" "$log"; then
         echo "fuzzed $name for ${seconds}s: $(grep -m1 number_of_executed_units "$log" | awk '{print $2}') runs, no finding"

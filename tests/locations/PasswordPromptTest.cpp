@@ -260,6 +260,17 @@ TEST_F(PasswordPrompt, OpensADatabaseOfTheBenchmarkTool) {
 }
 
 TEST_F(PasswordPrompt, FilesThatCannotBeOfferedAreRefusedBeforeThePrompt) {
+    // A count out of range is named with its setting, as written.
+    const auto iterationsFile = [this](const char* name, const std::string& count) {
+        return Dir.Put(name, "<?xml version=\"1.0\"?><passwordfile><header><encrypted>True</encrypted>"
+                             "<kdftype>1</kdftype><kdfiterations>" + count + "</kdfiterations></header>"
+                             "<data>AAAA</data></passwordfile>");
+    };
+    const auto iterationsMessage = [](const std::string& count) {
+        return QString::fromStdString("The file you are trying to open is not a valid database.\n\nThe key derivation "
+                                      "setting \"kdfiterations\" of this database is " + count +
+                                      ". It must be a count from 0 to 100000000; the database cannot be opened.");
+    };
     const struct {
         const char* Name;
         std::string Path;
@@ -271,11 +282,11 @@ TEST_F(PasswordPrompt, FilesThatCannotBeOfferedAreRefusedBeforeThePrompt) {
          QStringLiteral("The file you are trying to open is not a valid database.")},
         {"broken older XML", Dir.Put("old.xml", "<PASSWORDFILE></PASSWORDFILE>"),
          QStringLiteral("The file you are trying to open is not a valid database.")},
-        {"key derivation of half an hour",
-         Dir.Put("slow.pswd", "<?xml version=\"1.0\"?><passwordfile><header><encrypted>True</encrypted>"
-                              "<kdftype>1</kdftype><kdfiterations>2147483647</kdfiterations></header>"
-                              "<data>AAAA</data></passwordfile>"),
-         QStringLiteral("The file you are trying to open is not a valid database.")},
+        {"key derivation of half an hour", iterationsFile("slow.pswd", "2147483647"),
+         iterationsMessage("2147483647")},
+        {"negative key derivation count", iterationsFile("negative.pswd", "-1"), iterationsMessage("-1")},
+        {"key derivation count beyond 32 bits", iterationsFile("wide.pswd", "4294967296"),
+         iterationsMessage("4294967296")},
         {"folder", Dir.Path(),
          QString::fromStdString("Cannot open file \"" + Dir.Path() + "\". It is a folder, not a file.")},
     };
