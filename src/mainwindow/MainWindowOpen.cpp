@@ -62,10 +62,6 @@ std::string CurrentItemFingerPrint;
 namespace {
 
 const TFormTexts kOpenTexts("TfrmPassMain", {
-    {"txtDamagedReadOnly",
-     "The database \"%s\" is damaged: the file ends before its last element closes, so entries may be missing. "
-     "It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new "
-     "file."},
     {"miFile", "&File"},
     {"acNewList", "&New..."},
     {"acOpenList", "&Open..."},
@@ -93,6 +89,10 @@ const TFormTexts kOpenTexts("TfrmPassMain", {
      "Error reading the database. The file was saved with a higher version of software or an error occurred during "
      "saving the file. Please run the Update Manager to make sure you are using the most current version of "
      "software."},
+    {"txtDamagedReadOnly",
+     "The database \"%s\" is damaged: the file ends before its last element closes, so entries may be missing. "
+     "It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new "
+     "file."},
 });
 
 constexpr int kMaxRecentFiles = 20;
