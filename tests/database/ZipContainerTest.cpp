@@ -480,8 +480,8 @@ TEST(ZipContainer, FilesOfAKilledSaveAreSwept) {
 }
 
 // A disk that takes no more: the message names the file and the system's
-// reason, and the old file stays as it was, for a container and for a
-// single-file database.
+// reason, and the old file stays as it was, for every write of a container
+// and for a single-file database.
 TEST(ZipContainer, AFullDiskIsReportedWithTheFileAndTheReason) {
     Container c;
     c.SaveDocument(std::string(256 << 10, 'd'));
@@ -498,6 +498,13 @@ TEST(ZipContainer, AFullDiskIsReportedWithTheFileAndTheReason) {
     } cases[] = {
         {"container", c.File.LocalFileName, [&] { SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db); }},
         {"document", c.File.LocalFileName, [&] { c.SaveDocument(std::string(512 << 10, 'e')); }},
+        {"journal", c.File.LocalFileName,
+         [&] {
+             TOfflineRecorder journal;
+             TInfo2Items list;
+             journal.RecordUpdate(list.Add());
+             journal.SaveToFile(c.File.LocalFileName);
+         }},
         {"single file", plain, [&] { SavePassFileToFile(plain, kSampleKey, c.Db); }},
     };
     for (const auto& k : cases) {
