@@ -7188,6 +7188,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Fehler beim Lesen der Datenbank. Die Datei wurde mit einer neueren Softwareversion gespeichert, oder beim Speichern ist ein Fehler aufgetreten. Bitte führen Sie den Update-Manager aus, um sicherzustellen, dass Sie die aktuelle Softwareversion verwenden.</translation>
         </message>
+        <message id="TfrmPassMain.txtDamagedReadOnly">
+            <source>The database &quot;%s&quot; is damaged: the file ends before its last element closes, so entries may be missing. It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new file.</source>
+            <translation>Die Datenbank &quot;%s&quot; ist beschädigt: Die Datei endet, bevor ihr letztes Element geschlossen wird, daher fehlen möglicherweise Einträge. Sie wurde schreibgeschützt geöffnet und wird nicht überschrieben. Verwenden Sie &quot;Speichern unter&quot;, um das Gelesene in einer neuen Datei zu sichern.</translation>
+        </message>
         <message id="TfrmPassMain.miView">
             <source>View</source>
             <translation>Ansicht</translation>

@@ -7188,6 +7188,10 @@ Do you really want to create the new entry?</source>
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Error al leer la base de datos. El archivo se guardó con una versión más reciente del software o se produjo un error al guardarlo. Ejecute el Administrador de actualizaciones para asegurarse de que utiliza la versión más reciente del software.</translation>
         </message>
+        <message id="TfrmPassMain.txtDamagedReadOnly">
+            <source>The database &quot;%s&quot; is damaged: the file ends before its last element closes, so entries may be missing. It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new file.</source>
+            <translation>La base de datos &quot;%s&quot; está dañada: el archivo termina antes de que se cierre su último elemento, por lo que pueden faltar entradas. Se ha abierto en modo de solo lectura y no se sobrescribirá. Use Guardar como para conservar lo que se pudo leer en un archivo nuevo.</translation>
+        </message>
         <message id="TfrmPassMain.miView">
             <source>View</source>
             <translation>Ver</translation>

@@ -7188,6 +7188,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Erreur lors de la lecture de la base de données. Le fichier a été enregistré avec une version plus récente du logiciel ou une erreur s'est produite lors de son enregistrement. Veuillez lancer le gestionnaire de mises à jour pour vous assurer d'utiliser la version la plus récente du logiciel.</translation>
         </message>
+        <message id="TfrmPassMain.txtDamagedReadOnly">
+            <source>The database &quot;%s&quot; is damaged: the file ends before its last element closes, so entries may be missing. It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new file.</source>
+            <translation>La base de données &quot;%s&quot; est endommagée : le fichier se termine avant la fermeture de son dernier élément, des entrées peuvent donc manquer. Elle a été ouverte en lecture seule et ne sera pas écrasée. Utilisez Enregistrer sous pour conserver ce qui a pu être lu dans un nouveau fichier.</translation>
+        </message>
         <message id="TfrmPassMain.miView">
             <source>View</source>
             <translation>Affichage</translation>

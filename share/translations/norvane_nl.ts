@@ -7188,6 +7188,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Fout bij het lezen van de database. Het bestand is opgeslagen met een nieuwere softwareversie of er is een fout opgetreden bij het opslaan. Start de Update Manager om zeker te zijn dat u de nieuwste softwareversie gebruikt.</translation>
         </message>
+        <message id="TfrmPassMain.txtDamagedReadOnly">
+            <source>The database &quot;%s&quot; is damaged: the file ends before its last element closes, so entries may be missing. It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new file.</source>
+            <translation>De database &quot;%s&quot; is beschadigd: het bestand eindigt voordat het laatste element wordt gesloten, dus er kunnen items ontbreken. Hij is alleen-lezen geopend en wordt niet overschreven. Gebruik Opslaan als om wat gelezen kon worden in een nieuw bestand te bewaren.</translation>
+        </message>
         <message id="TfrmPassMain.miView">
             <source>View</source>
             <translation>Beeld</translation>

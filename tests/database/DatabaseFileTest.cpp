@@ -501,6 +501,45 @@ TEST(DatabaseFile, EveryFormCutAnywhereIsDamagedNotAWrongPassword) {
     }
 }
 
+// A document cut before its root element closes still reads as far as it
+// goes, but the database is marked damaged: the reader keeps what it found
+// and the caller knows that entries may be missing. A whole file is not.
+TEST(DatabaseFile, DocumentsCutBeforeTheirRootClosesAreMarkedDamaged) {
+    FixedClock clock;
+    TPassFile db;
+    db.Loaded();
+    for (int i = 0; i < 20; ++i) AddNamed(db.Passwords, "entry " + std::to_string(i));
+    const std::string plain = SaveText(db, false);
+    const std::string sealed = SaveText(db, true);
+    const size_t twelfth = plain.find("entry 12");
+    ASSERT_NE(twelfth, std::string::npos);
+    const struct {
+        const char* what;
+        std::string text;
+        bool damaged;
+        int atMost;  // entries read
+    } cases[] = {
+        {"whole", plain, false, 20},
+        {"whole, encrypted", sealed, false, 20},
+        {"cut at the thirteenth entry", plain.substr(0, twelfth), true, 13},
+        {"cut inside a tag", plain.substr(0, twelfth - 3), true, 13},
+        {"cut after the entries", plain.substr(0, plain.find("</passwords>") + 12), true, 20},
+        {"cut after the data", plain.substr(0, plain.find("</data>") + 7), true, 20},
+        {"cut in the last tag", plain.substr(0, plain.rfind('>')), true, 20},
+        {"encrypted, cut after the data", sealed.substr(0, sealed.find("</data>") + 7), true, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPassFile back;
+        LoadText(back, c.text);
+        EXPECT_EQ(back.Damaged, c.damaged);
+        EXPECT_LE(back.Passwords.Count(), c.atMost);
+        if (!c.damaged) {
+            EXPECT_EQ(back.Passwords.Count(), 20);
+        }
+    }
+}
+
 TEST(DatabaseFile, DamagedFilesNeverLoadPartly) {
     FixedClock clock;  // every write of the same database is the same text
     TPassFile db;

@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <zip.h>
+
+#include <utility>
+
 #include "LocationsTestEnv.h"
 #include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
@@ -314,7 +318,39 @@ TEST_F(PasswordPrompt, OpensADatabaseOfTheBenchmarkTool) {
     EXPECT_EQ(file.KDFIterations, 4096);
 }
 
+namespace {
+// A container whose database entry deflates from 1 MiB of zeros but
+// declares 3 GiB, as a decompression bomb of that size does.
+std::string BombContainer(const std::string& path) {
+    const std::string zeros(1 << 20, '\0');
+    int err = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    const zip_int64_t at = zip_file_add(za, "_database.pswd", zip_source_buffer(za, zeros.data(), zeros.size(), 0), 0);
+    zip_set_file_compression(za, static_cast<zip_uint64_t>(at), ZIP_CM_DEFLATE, 9);
+    zip_close(za);
+    std::string bytes = ReadFileBytes(path);
+    for (const auto& [signature, offset] : {std::pair<std::string, size_t>{std::string("PK\x03\x04", 4), 22},
+                                            std::pair<std::string, size_t>{std::string("PK\x01\x02", 4), 24}}) {
+        const size_t header = bytes.find(signature);
+        for (int i = 0; i < 4; ++i) bytes[header + offset + i] = static_cast<char>(0xC0000000u >> (8 * i));
+    }
+    SaveFileAtomically(path, bytes);
+    return path;
+}
+}  // namespace
+
 TEST_F(PasswordPrompt, FilesThatCannotBeOfferedAreRefusedBeforeThePrompt) {
+    // A count out of range is named with its setting, as written.
+    const auto iterationsFile = [this](const char* name, const std::string& count) {
+        return Dir.Put(name, "<?xml version=\"1.0\"?><passwordfile><header><encrypted>True</encrypted>"
+                             "<kdftype>1</kdftype><kdfiterations>" + count + "</kdfiterations></header>"
+                             "<data>AAAA</data></passwordfile>");
+    };
+    const auto iterationsMessage = [](const std::string& count) {
+        return QString::fromStdString("The file you are trying to open is not a valid database.\n\nThe key derivation "
+                                      "setting \"kdfiterations\" of this database is " + count +
+                                      ". It must be a count from 0 to 100000000; the database cannot be opened.");
+    };
     const struct {
         const char* Name;
         std::string Path;
@@ -326,11 +362,15 @@ TEST_F(PasswordPrompt, FilesThatCannotBeOfferedAreRefusedBeforeThePrompt) {
          QStringLiteral("The file you are trying to open is not a valid database.")},
         {"broken older XML", Dir.Put("old.xml", "<PASSWORDFILE></PASSWORDFILE>"),
          QStringLiteral("The file you are trying to open is not a valid database.")},
-        {"key derivation of half an hour",
-         Dir.Put("slow.pswd", "<?xml version=\"1.0\"?><passwordfile><header><encrypted>True</encrypted>"
-                              "<kdftype>1</kdftype><kdfiterations>2147483647</kdfiterations></header>"
-                              "<data>AAAA</data></passwordfile>"),
-         QStringLiteral("The file you are trying to open is not a valid database.")},
+        {"key derivation of half an hour", iterationsFile("slow.pswd", "2147483647"),
+         iterationsMessage("2147483647")},
+        {"negative key derivation count", iterationsFile("negative.pswd", "-1"), iterationsMessage("-1")},
+        {"key derivation count beyond 32 bits", iterationsFile("wide.pswd", "4294967296"),
+         iterationsMessage("4294967296")},
+        {"container that unpacks without end", BombContainer(Dir / "bomb.pswe"),
+         QStringLiteral("The file you are trying to open is not a valid database.\n\nThe container entry "
+                        "\"_database.pswd\" declares 3221225472 bytes, more than the 536870912 bytes that are "
+                        "unpacked from a container.")},
         {"folder", Dir.Path(),
          QString::fromStdString("Cannot open file \"" + Dir.Path() + "\". It is a folder, not a file.")},
     };
