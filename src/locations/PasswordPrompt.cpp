@@ -406,7 +406,8 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
             std::string hint, comments;
             bool ok = false;
             try {
-                ok = ReadOldXMLFileInfo(FFileName, hint, comments);
+                // A copy the program saved names the derivation of its key.
+                ok = ReadOldXMLFileInfo(FFileName, hint, comments, FFileInfo);
             } catch (const std::exception&) {
                 ok = false;
             }
@@ -416,7 +417,8 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
             }
             PassHint = hint;
             memComments->setPlainText(QString::fromStdString(comments));
-            cbAuthenticationType->setCurrentIndex(atPasswordOnly);
+            const int auth = FFileInfo.AuthType;
+            cbAuthenticationType->setCurrentIndex(auth >= 0 && auth < kAuthCount ? auth : atPasswordOnly);
             break;
         }
         case ftPSWD:

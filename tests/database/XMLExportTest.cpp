@@ -12,6 +12,8 @@
 #include "base/StrUtils.h"
 #include "database/crypto/KeyDerivation.h"
 #include "database/crypto/StringCrypt.h"
+#include "database/format/CurFile.h"
+#include "database/model/PassFile.h"
 
 using namespace nv;
 using namespace nv::test;
@@ -115,6 +117,57 @@ TEST(XMLExport, EncryptedRoundTripAndWrongPassword) {
 
     TInfo2Items list;
     EXPECT_THROW(ImportPassFileFromXMLWithPassword(nullptr, list, path, "wrong"), Exception);
+    std::filesystem::remove(path);
+}
+
+// An encrypted copy names how its key comes from the password, unless that
+// is the older derivation (then it is the older form exactly); a plain
+// export names none. Reading the copy restores them, the header peek too.
+TEST(XMLExport, AnEncryptedCopyKeepsItsKeyDerivation) {
+    TPassFile db;
+    db.Loaded();
+    db.Passwords.Add().ID = "Mail";
+    db.KDFType = kdfPBKDF2;
+    db.KDFIterations = 250000;
+    db.AuthType = atPasswordAndExtKey;
+    const std::string path = TempPath("derivation.pswx");
+    TKey256 key{};
+    key.fill(0x33);
+
+    SavePassFileToXMLExport(path, key, db);
+    const std::unique_ptr<TPassFile> opened = LoadPassFileFromXMLExport(path, key);
+    EXPECT_EQ(opened->KDFType, kdfPBKDF2);
+    EXPECT_EQ(opened->KDFIterations, 250000);
+    EXPECT_EQ(opened->AuthType, atPasswordAndExtKey);
+    std::string hint, comments;
+    TCurFile info;
+    ASSERT_TRUE(ReadOldXMLFileInfo(path, hint, comments, info));
+    EXPECT_EQ(info.KDFType, kdfPBKDF2);
+    EXPECT_EQ(info.KDFIterations, 250000);
+    EXPECT_EQ(info.KDFSalt, db.FingerPrint);
+    EXPECT_EQ(info.AuthType, atPasswordAndExtKey);
+
+    ExportPassFileToXML(db, db.Passwords, path, ZeroKey(), true);
+    EXPECT_FALSE(Contains(ReadFileBytes(path), "kdf"));
+    EXPECT_FALSE(Contains(ReadFileBytes(path), "authtype"));
+
+    db.KDFType = kdfLMD;
+    db.AuthType = atPasswordOnly;
+    SavePassFileToXMLExport(path, key, db);
+    EXPECT_FALSE(Contains(ReadFileBytes(path), "kdf"));
+    EXPECT_FALSE(Contains(ReadFileBytes(path), "authtype"));
+    info.KDFType = kdfPBKDF2;
+    info.AuthType = atExtKeyOnly;
+    ASSERT_TRUE(ReadOldXMLFileInfo(path, hint, comments, info));
+    EXPECT_EQ(info.KDFType, kdfLMD);
+    EXPECT_EQ(info.AuthType, atPasswordOnly);
+
+    // A count no derivation would finish is a damaged header.
+    db.KDFType = kdfPBKDF2;
+    db.KDFIterations = kMaxKDFIterations + 1;
+    SavePassFileToXMLExport(path, key, db);
+    EXPECT_THROW(ReadOldXMLFileInfo(path, hint, comments, info), EInvalidFileFormat);
+    EXPECT_THROW(LoadPassFileFromXMLExport(path, key), EInvalidFileFormat);
     std::filesystem::remove(path);
 }
 

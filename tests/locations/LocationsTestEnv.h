@@ -16,6 +16,7 @@
 #include "app/SettingsKeys.h"
 #include "database/format/CurFile.h"
 #include "database/format/DatabaseFile.h"
+#include "database/format/XMLExport.h"
 #include "database/format/ZipContainer.h"
 #include "database/model/PassFile.h"
 #include "gui/Texts.h"
@@ -71,6 +72,8 @@ protected:
         s.Key = rawKey ? *rawKey : f.KeyFromPassword(password, keyFile);
         if (type == nv::ftPSWE)
             nv::SavePassFileToZip(s.Path, s.Key, db);
+        else if (type == nv::ftPSWX)
+            nv::SavePassFileToXMLExport(s.Path, s.Key, db);
         else
             nv::SavePassFileToFile(s.Path, s.Key, db);
         return s;

@@ -228,6 +228,42 @@ TEST_F(PasswordPrompt, ACutOlderXmlDatabaseIsDamagedNotAWrongPassword) {
     EXPECT_EQ(failures, 1);
 }
 
+// The portable copy the program saves (lower case, like the current
+// format): cut short it is damaged and counts nothing; whole, the wrong
+// password is counted.
+TEST_F(PasswordPrompt, TheProgramsPortableCopyTellsDamageFromAWrongPassword) {
+    const TSample db = WriteDatabase("copy.pswx", atPasswordOnly, "Correct horse", nullptr, ftPSWX);
+    const std::string whole = ReadFileBytes(db.Path);
+    ASSERT_NE(whole.find("<passwordfile"), std::string::npos);
+    const auto attempt = [&](const char* password, QString& message) {
+        TfrmPasswordFilePrompt frm;
+        QString error;
+        EXPECT_TRUE(frm.LoadFile(Record(db.Path), error)) << error.toStdString();
+        frm.show();
+        TDialogScript script;
+        script.CloseMessage(&message);
+        Find<TPasswordEditXP>(&frm, "edtPassword")->SetText(QString::fromUtf8(password));
+        Find<QPushButton>(&frm, "btnOK")->click();
+        EXPECT_TRUE(script.Done());
+        return std::make_pair(frm.isVisible(), frm.FailedAttempts());
+    };
+    SaveFileAtomically(db.Path, whole.substr(0, whole.size() / 2));
+    {
+        QString message;
+        const auto [open, failures] = attempt("Correct horse", message);
+        EXPECT_EQ(message, QStringLiteral("The file you are trying to open is not a valid database."));
+        EXPECT_FALSE(open);
+        EXPECT_EQ(failures, 0);
+    }
+    SaveFileAtomically(db.Path, whole);
+    QString message;
+    const auto [open, failures] = attempt("Wrong horse", message);
+    EXPECT_TRUE(message.contains(QStringLiteral("The master password and/or key file are incorrect."))) << message.toStdString();
+    EXPECT_TRUE(open);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(SettingsIni()->ReadInteger("FailedLogins", db.Path, 0), 1);
+}
+
 TEST_F(PasswordPrompt, OpensWithPasswordKeyFileOrBoth) {
     TKey256 keyFile{};
     keyFile.fill(0x5A);
@@ -243,6 +279,9 @@ TEST_F(PasswordPrompt, OpensWithPasswordKeyFileOrBoth) {
         {"password", atPasswordOnly, "Correct horse", ftPSWD},
         {"password and key file", atPasswordAndExtKey, "Correct horse", ftPSWE},
         {"key file", atExtKeyOnly, "", ftPSWD},
+        // The portable copy the program saves names its key's derivation.
+        {"portable copy", atPasswordOnly, "Correct horse", ftPSWX},
+        {"portable copy with key file", atPasswordAndExtKey, "Correct horse", ftPSWX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

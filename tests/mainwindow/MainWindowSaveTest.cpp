@@ -335,10 +335,7 @@ TEST_F(MainWindowSaveTest, SaveAsFollowsTheFilterAndAllFilesKeepsTheType) {
         const std::string target = Dir / (std::string("as/") + c.name);
         ForceDirectories(Dir / "as");
         EXPECT_TRUE(SaveAs(target, c.filter).empty());
-        // The detector takes the XML export for the current XML format; its loader tells them apart.
-        if (c.written != ftPSWX) {
-            EXPECT_EQ(DetectFileType(target), c.written);
-        }
+        EXPECT_EQ(DetectFileType(target), c.written);
         EXPECT_EQ(EntryNames(target, c.written), (std::vector<std::string>{"Bank", "Mail"}));
         EXPECT_EQ(CurrentFile.LocalFileName, target);
         EXPECT_EQ(CurrentFile.DisplayFileName, target);

@@ -1,5 +1,5 @@
-// Which database format a file holds, told by the first bytes alone (never
-// by the extension).
+// Which database format a file holds, told by its content alone (never by
+// the extension).
 #pragma once
 
 #include <string>
@@ -17,7 +17,10 @@ enum TFileType {
 };
 
 // The type of the stream's first 64 bytes; the stream is left at position 0.
-// Any stream error gives ftUnknown.
+// Any stream error there gives ftUnknown. A lower-case "<passwordfile" there
+// is the current format unless its header is followed by a "passwords"
+// element: the export form the program saves as ftPSWX, which is read on as
+// far as the end of the header to tell.
 TFileType DetectStreamFileType(TStream& stream);
 // Opens the file for reading, shared with everyone; an open error reaches the caller.
 TFileType DetectFileType(const std::string& fileName);

@@ -19,6 +19,7 @@
 
 namespace nv {
 
+struct TCurFile;
 class TPassFile;
 class TInfo2Item;
 class TInfo2Items;
@@ -58,6 +59,11 @@ bool ImportPassFileFromXMLWithPassword(TPassFile* passFile, TInfo2Items& items, 
 // Hint and comments of an older XML database file. Raises "Invalid file
 // format." without a root, a child of it or its HEADER element.
 bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::string& comments);
+// The same, and how the key of the file comes from the password: the
+// authentication type, key derivation, iterations and salt (the fingerprint)
+// its header names; without them a password alone through LMD. Raises
+// "Invalid file format." for an iteration count out of range.
+bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::string& comments, TCurFile& keyInfo);
 
 // The database file forms of the export for the open and save paths: a new
 // database read from an older XML file (completed by Loaded, NeedConversion

@@ -13,6 +13,7 @@
 #include "base/SecureMemory.h"
 #include "database/model/PassFile.h"
 #include "database/crypto/StringCrypt.h"
+#include "database/format/CurFile.h"
 #include "database/format/XMLExport.h"
 #include "base/XmlParser.h"
 
@@ -286,6 +287,20 @@ void ReadTextBlock(const TXmlNode& root, const char* name, bool encrypted, const
     }
 }
 
+// The authentication and key derivation a saved copy names in its header
+// replace the given ones; a derivation without a count has 4096 iterations.
+void ReadKeyDerivation(const TXmlNode& header, TAuthenticationType& authType, TKDFType& kdfType,
+                       int32_t& iterations) {
+    const std::string auth = header.GetChildValue("authtype");
+    if (!auth.empty()) authType = static_cast<TAuthenticationType>(StrToIntDef(auth, atPasswordOnly));
+    const std::string kdf = header.GetChildValue("kdftype");
+    if (kdf.empty()) return;
+    kdfType = static_cast<TKDFType>(StrToIntDef(kdf, kdfLMD));
+    iterations = StrToIntDef(header.GetChildValue("kdfiterations"), 4096);
+    if (!KDFIterationsAllowed(iterations))
+        throw WithDetail(EInvalidFileFormat(), Format("kdfiterations %d above the ceiling", iterations));
+}
+
 bool ImportDocument(TPassFile* passFile, TInfo2Items& items, TXmlParser& doc, const TKey256& key) {
     const TXmlNode* root = doc.Root.get();
     if (!HasRoot(doc) || !root->HasChildNodes())
@@ -297,6 +312,8 @@ bool ImportDocument(TPassFile* passFile, TInfo2Items& items, TXmlParser& doc, co
         passFile->Hint = header->GetChildValue("hint");
         passFile->FingerPrint = header->GetChildValue("fingerprint");
         if (passFile->FingerPrint.empty()) passFile->FingerPrint = NewFingerPrint();
+        // The key the copy was saved with keeps its derivation.
+        ReadKeyDerivation(*header, passFile->AuthType, passFile->KDFType, passFile->KDFIterations);
         // This form holds no attachments, icons, global fields or templates:
         // a save must write the current format rather than this one.
         passFile->NeedConversion = true;
@@ -375,6 +392,23 @@ bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::str
     if (!header) throw WithDetail(EInvalidFileFormat(), "no element HEADER in " + doc.Root->NodeName.str());
     hint = header->GetChildValue("HINT");
     comments = header->GetChildValue("COMMENTS");
+    return true;
+}
+
+bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::string& comments, TCurFile& keyInfo) {
+    TSecureExportParser doc;
+    doc.LoadFromFile(fileName);
+    if (!HasRoot(doc) || !doc.Root->HasChildNodes())
+        throw WithDetail(EInvalidFileFormat(), "no root element with children");
+    const TXmlNode* header = doc.Root->GetChildNode("HEADER");
+    if (!header) throw WithDetail(EInvalidFileFormat(), "no element HEADER in " + doc.Root->NodeName.str());
+    hint = header->GetChildValue("HINT");
+    comments = header->GetChildValue("COMMENTS");
+    keyInfo.AuthType = atPasswordOnly;
+    keyInfo.KDFType = kdfLMD;
+    keyInfo.KDFIterations = 4096;
+    ReadKeyDerivation(*header, keyInfo.AuthType, keyInfo.KDFType, keyInfo.KDFIterations);
+    keyInfo.KDFSalt = header->GetChildValue("FINGERPRINT");
     return true;
 }
 

@@ -136,6 +136,15 @@ private:
         Out(std::string("<encrypted>") + (FEncrypt ? "True" : "False") + "</encrypted>");
         Out("<backupinterval>" + IntToStr(FPassFile.BackupInterval) + "</backupinterval>");
         DateElem("lastbackup", FPassFile.LastBackup, &FOut);
+        if (FEncrypt) {
+            // How the database key comes from the password, for the prompt
+            // that opens this copy again; without these the older derivation.
+            if (FPassFile.AuthType != atPasswordOnly) Out("<authtype>" + IntToStr(FPassFile.AuthType) + "</authtype>");
+            if (FPassFile.KDFType != kdfLMD) {
+                Out("<kdftype>" + IntToStr(FPassFile.KDFType) + "</kdftype>");
+                Out("<kdfiterations>" + IntToStr(FPassFile.KDFIterations) + "</kdfiterations>");
+            }
+        }
         Out("</header>");
     }
 
