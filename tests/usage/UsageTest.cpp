@@ -1,0 +1,518 @@
+// The daily roads of a user, from the first start to the exit, through the
+// keyboard and the mouse only. Each saved file is read back with the
+// project's own reader and compared with what was typed.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "UsageSession.h"
+#include "database/format/CurFile.h"
+#include "database/format/DatabaseFile.h"
+#include "database/format/FileType.h"
+#include "database/format/ZipContainer.h"
+#include "database/model/Info2Item.h"
+#include "database/model/PassFile.h"
+
+namespace nv::usage {
+namespace {
+
+const std::string kMasterPassword = "Tr0ub4dor&3-horse";
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::unique_ptr<TPassFile> ReadDatabase(const std::string& path, const std::string& password) {
+    TCurFile file;
+    file.LocalFileName = path;
+    file.FileType = DetectFileType(path);
+    file.GetInfoFromFile(path);
+    const TKey256 key = file.KeyFromPassword(password, nullptr);
+    return file.FileType == ftPSWE ? LoadPassFileFromZipFile(path, key) : LoadPassFileFromFile(path, key);
+}
+
+const TInfo2Item* FindEntry(const TInfo2Items& items, const std::string& id) {
+    for (int i = 0; i < items.Count(); ++i) {
+        const TInfo2Item& item = items[i];
+        if (item.ID == id) return &item;
+        if (const TInfo2Item* found = FindEntry(item.SubItems, id)) return found;
+    }
+    return nullptr;
+}
+
+// Every text the entry holds, as the editor's rows show them.
+std::set<std::string> EntryTexts(const TInfo2Item& item) {
+    std::set<std::string> texts{item.ID,       item.GetLogin(), item.GetPass(), item.GetURL(),
+                                item.Category, item.Tags(),     item.ParamStr()};
+    for (int i = 0; i < item.Fields.Count(); ++i) texts.insert(item.Fields[i].GetValue());
+    return texts;
+}
+
+// What a person typed into one entry.
+struct TTypedEntry {
+    std::string TypeCaption;
+    TInfoClass Class;
+    std::map<std::string, std::string> Texts;   // input -> text
+    std::map<std::string, std::string> Combos;  // combo -> the item left chosen
+    int ComboIndexes = 0;                       // how many items were chosen in all
+    bool Generated = false;
+};
+
+class Roads : public TUsageSession {
+protected:
+    int FTypedCount = 0;
+    std::string DatabaseFolder() { return Dir / "databases"; }
+    std::string DatabasePath() { return DatabaseFolder() + "/Home.pswe"; }
+
+    TScreen WaitForMainWindowWithDatabase() {
+        return WaitFor("the main window with the database", [](const TScreen& s) {
+            const Json* w = s.Window("frmPassMain");
+            return w && s.Named("vtFolders", w) && s.ActiveWindow() == "frmPassMain" &&
+                   (*w)["title"].get<std::string>().find("Home.pswe") != std::string::npos;
+        });
+    }
+
+    // From the main window: the Database Manager, the chosen folder, New, the
+    // name and the password typed twice, and the warning answered.
+    void CreateDatabase() {
+        std::filesystem::create_directories(DatabaseFolder());
+        WaitForActive("frmOpenPasswordFile");
+        FillNamed("cbLocalPath", DatabaseFolder() + "/", "frmOpenPasswordFile");
+        Keys("Return");
+        ClickCaption("New", "frmOpenPasswordFile");
+        WaitForActive("frmNewFile");
+        FillNamed("edbListName", "Home", "frmNewFile");
+        FillNamed("edbEnterPassword", kMasterPassword, "frmNewFile");
+        FillNamed("edbRetypePassword", kMasterPassword, "frmNewFile");
+        ClickNamed("bbnOk", "frmNewFile");
+        // "Are you sure that you will remember this master password": yes.
+        WaitForActive("MessageDlg");
+        ClickCaption("Yes", "MessageDlg");
+        WaitForMainWindowWithDatabase();
+        ASSERT_TRUE(std::filesystem::exists(DatabasePath()));
+    }
+
+    void TypeMasterPassword(const std::string& password) {
+        WaitForActive("frmPasswordFilePrompt");
+        WaitFor("the prompt ready", [](const TScreen& s) {
+            const Json* w = s.Window("frmPasswordFilePrompt");
+            const Json* ok = w ? s.Named("btnOK", w) : nullptr;
+            return ok && (*ok)["enabled"].get<bool>();
+        });
+        Type(password);
+        Keys("Return");
+    }
+
+    void Save() {
+        Keys("ctrl+s");
+        WaitFor("the database saved", [](const TScreen& s) {
+            const Json* w = s.Window("frmPassMain");
+            // The title's star marks unsaved changes.
+            return w && (*w)["title"].get<std::string>().rfind("*", 0) != 0;
+        });
+    }
+
+    // The generator takes its randomness from the mouse moved over its area.
+    void MoveMouseUntilGenerated() {
+        TScreen s = WaitForActive("frmRandPass");
+        for (int sweep = 0; sweep < 60; ++sweep) {
+            const Json* area = s.Named("MatrixGenerator", s.Window("frmRandPass"));
+            ASSERT_NE(area, nullptr);
+            const Json& r = (*area)["shown"];
+            const int x = r["x"].get<int>(), y = r["y"].get<int>(), w = r["w"].get<int>(), h = r["h"].get<int>();
+            for (int i = 0; i < 40; ++i) {
+                MoveTo(x + 2 + (i * 37 + sweep * 11) % std::max(1, w - 4), y + 2 + (i * 23 + sweep * 7) % std::max(1, h - 4));
+                std::this_thread::sleep_for(std::chrono::milliseconds(12));
+            }
+            s = Snapshot();
+            const Json* ok = s.Named("btnOk", s.Window("frmRandPass"));
+            if (ok && (*ok)["enabled"].get<bool>()) return;
+            // A full password the policy refuses: the user clears it and moves on.
+            const Json* clear = s.Named("btnClear", s.Window("frmRandPass"));
+            if (clear && (*clear)["enabled"].get<bool>() && sweep % 2 == 1) {
+                ClickWidget(*clear);
+                s = Snapshot();
+            }
+        }
+        ADD_FAILURE() << "the generator never made a password\n" << s.Text();
+    }
+
+    // Options through its dialog: the clipboard is cleared after the shortest time it allows.
+    void SetShortClipboardTime() {
+        ClickCaption("Options", "frmPassMain");
+        WaitForActive("frmOptions");
+        ClickNamed("btnClipboard", "frmOptions");
+        TScreen s = WaitFor("the clipboard page", [](const TScreen& sc) { return sc.Named("dtDeleteClipbroad") != nullptr; });
+        if (const Json* check = s.Named("chkDelFromClip"); check && !(*check)["checked"].get<bool>())
+            ClickNamed("chkDelFromClip", "frmOptions");
+        // Seconds first, then the minutes: the picker refuses less than ten seconds on the way.
+        FocusNamed("dtDeleteClipbroad", "frmOptions");
+        Keys("Home");
+        Keys("Tab");
+        Keys("Tab");
+        Type("10");
+        Keys("shift+Tab");
+        Type("00");
+        s = Snapshot();
+        ASSERT_NE(s.Named("dtDeleteClipbroad"), nullptr);
+        EXPECT_NE(TextOf(*s.Named("dtDeleteClipbroad")).find("0 h 00 min 10 sec"), std::string::npos)
+            << TextOf(*s.Named("dtDeleteClipbroad"));
+        ClickCaption("OK", "frmOptions");
+        WaitForWindowGone("frmOptions");
+    }
+
+    const Json* EntryRow(const TScreen& s, const std::string& text) {
+        const Json* list = s.Named("vtEntries");
+        if (!list) return nullptr;
+        for (const Json& r : (*list)["rows"])
+            for (const Json& t : r["texts"])
+                if (t.get<std::string>() == text && r.contains("y")) return &r;
+        return nullptr;
+    }
+
+    std::vector<std::string> EntryDescriptions(const TScreen& s, int column) {
+        std::vector<std::string> out;
+        const Json* list = s.Named("vtEntries");
+        if (!list) return out;
+        for (const Json& r : (*list)["rows"])
+            if (r["texts"].size() > static_cast<size_t>(column)) {
+                const std::string t = r["texts"][column];
+                if (t.find(" entry") != std::string::npos) out.push_back(t);
+            }
+        return out;
+    }
+
+    void ClickEntry(const std::string& text, bool twice = false) {
+        int x = 0, y = 0;
+        WaitFor("the entry " + text + " in the list", [&](const TScreen& s) {
+            const Json* row = EntryRow(s, text);
+            if (!row) return false;
+            x = (*row)["x"].get<int>();
+            y = (*row)["y"].get<int>();
+            return true;
+        });
+        if (twice)
+            DoubleClick(x, y);
+        else
+            Click(x, y);
+    }
+
+    void ClickFolder(const std::string& text) {
+        int x = 0, y = 0;
+        WaitFor("the folder " + text, [&](const TScreen& s) {
+            const Json* tree = s.Named("vtFolders");
+            if (!tree) return false;
+            for (const Json& r : (*tree)["rows"])
+                if (r["texts"][0].get<std::string>() == text && r.contains("y")) {
+                    x = r["x"].get<int>();
+                    y = r["y"].get<int>();
+                    return true;
+                }
+            return false;
+        });
+        Click(x, y);
+    }
+
+    void OpenNewEntryMenu() {
+        TScreen s = WaitFor("the New button", [](const TScreen& sc) { return sc.Named("tbMain1") != nullptr; });
+        const Json* button = s.Named("tbMain1");
+        ASSERT_NE(button, nullptr);
+        const Json& r = (*button)["shown"];
+        // The arrow beside "New".
+        Click(r["x"].get<int>() + r["w"].get<int>() - 6, r["y"].get<int>() + r["h"].get<int>() / 2);
+    }
+
+    void ClickTab(const std::string& window, const std::string& caption) {
+        int x = 0, y = 0, index = -1;
+        const auto tabBar = [&](const TScreen& s) {
+            const Json* w = s.Window(window);
+            return w ? s.Find([](const Json& c) { return c.value("class", "") == "QTabBar"; }, w) : nullptr;
+        };
+        WaitFor("the tab " + caption, [&](const TScreen& s) {
+            const Json* bar = tabBar(s);
+            if (!bar) return false;
+            for (size_t i = 0; i < (*bar)["tabs"].size(); ++i) {
+                const Json& t = (*bar)["tabs"][i];
+                if (Caption(t.value("text", "")) == caption && t.value("visible", false)) {
+                    x = t["x"].get<int>();
+                    y = t["y"].get<int>();
+                    index = static_cast<int>(i);
+                    return true;
+                }
+            }
+            return false;
+        });
+        Click(x, y);
+        WaitFor("the page " + caption, [&](const TScreen& s) {
+            const Json* bar = tabBar(s);
+            return bar && (*bar)["currentIndex"].get<int>() == index;
+        });
+    }
+
+    // Every combo of the page in view, each item in turn; the last item stays.
+    void ChooseEveryComboItem(const std::string& page, TTypedEntry& entry) {
+        TScreen s = Snapshot();
+        const Json* scope = s.Named(page);
+        ASSERT_NE(scope, nullptr) << page;
+        std::vector<std::pair<std::string, int>> combos;
+        for (const Json* c : s.All([](const Json& w) { return w.value("class", "") == "QComboBox"; }, scope))
+            if ((*c)["enabled"].get<bool>() && !(*c)["objectName"].get<std::string>().empty())
+                combos.push_back({(*c)["objectName"], static_cast<int>((*c)["items"].size())});
+        for (const auto& [name, count] : combos) {
+            for (int i = 0; i < count; ++i) {
+                ChooseComboItem(name, i, "frmNewModPasswd");
+                ++entry.ComboIndexes;
+                if (HasFailure()) return;
+            }
+            TScreen after = Snapshot();
+            const Json* combo = after.Named(name, after.Window("frmNewModPasswd"));
+            ASSERT_NE(combo, nullptr) << name << " is gone after its items were chosen";
+            EXPECT_EQ((*combo)["currentIndex"].get<int>(), count - 1) << name;
+            entry.Combos[name] = TextOf(*combo);
+        }
+    }
+
+    TTypedEntry AddEntry(const std::string& typeCaption, TInfoClass cls, bool everyPage) {
+        TTypedEntry entry{typeCaption, cls, {}, {}, 0, false};
+        OpenNewEntryMenu();
+        PickPopupItem(typeCaption);
+        TScreen s = WaitForActive("frmNewModPasswd");
+        const Json* page = s.Named("tsGeneral");
+        if (!page) {
+            ADD_FAILURE() << "no general page for " << typeCaption;
+            return entry;
+        }
+        // Every input of the general page gets its own text.
+        int& n = FTypedCount;
+        for (const Json* e : s.All(
+                 [](const Json& w) {
+                     const std::string cls = w.value("class", "");
+                     const std::string name = w.value("objectName", "");
+                     return (cls == "QLineEdit" || cls == "nv::TPasswordEditXP") && name.rfind("edt", 0) == 0 &&
+                            w.value("enabled", false) && !w.value("readOnly", false);
+                 },
+                 page)) {
+            const std::string name = (*e)["objectName"];
+            std::string text = name == "edtDescription" ? typeCaption + " entry"
+                               : name == "edtPuTTyPort" ? "2222"
+                               : name == "edtECIBAN"    ? "DE44500105175407324931"
+                                                        : name.substr(3) + "-" + std::to_string(++n);
+            FillNamed(name, text, "frmNewModPasswd");
+            entry.Texts[name] = text;
+        }
+        ChooseEveryComboItem("tsGeneral", entry);
+        if (s.Named("btnGenerate", page)) {
+            // The generator beside the password fills it.
+            ClickNamed("btnGenerate", "frmNewModPasswd");
+            MoveMouseUntilGenerated();
+            ClickNamed("btnOk", "frmRandPass");
+            WaitForWindowGone("frmRandPass");
+            entry.Generated = true;
+        }
+        if (everyPage) {
+            for (const char* tab : {"Additional", "History"}) {
+                ClickTab("frmNewModPasswd", tab);
+                ChooseEveryComboItem("PageControl", entry);
+            }
+            ClickTab("frmNewModPasswd", "General");
+        }
+        ClickNamed("btnOK", "frmNewModPasswd");
+        WaitForWindowGone("frmNewModPasswd");
+        return entry;
+    }
+
+    void CompareWithFile(const std::vector<TTypedEntry>& typed) {
+        std::unique_ptr<TPassFile> db;
+        ASSERT_NO_THROW(db = ReadDatabase(DatabasePath(), kMasterPassword));
+        for (const TTypedEntry& t : typed) {
+            const TInfo2Item* item = FindEntry(db->Passwords, t.TypeCaption + " entry");
+            ASSERT_NE(item, nullptr) << t.TypeCaption;
+            EXPECT_EQ(item->InfoClass(), t.Class) << t.TypeCaption;
+            const std::set<std::string> texts = EntryTexts(*item);
+            for (const auto& [name, text] : t.Texts) {
+                if (t.Generated && (name == "edtPassword")) continue;
+                EXPECT_TRUE(texts.count(text)) << t.TypeCaption << ": " << name << " = " << text << " is not in the file";
+            }
+            if (t.Generated) {
+                EXPECT_GE(item->GetPass().size(), 8u) << t.TypeCaption << ": no generated password";
+                if (auto typedPass = t.Texts.find("edtPassword"); typedPass != t.Texts.end()) {
+                    EXPECT_NE(item->GetPass(), typedPass->second) << t.TypeCaption << ": the generator left the typed password";
+                }
+            }
+            if (auto it = t.Combos.find("cbCategory"); it != t.Combos.end()) {
+                EXPECT_EQ(item->Category, it->second) << t.TypeCaption;
+            }
+            if (t.Combos.count("cbImportance")) {
+                EXPECT_EQ(item->Importance, 2) << t.TypeCaption;
+            }
+        }
+    }
+};
+
+TEST_F(Roads, FromTheFirstStartToTheExit) {
+    StartProgram();
+    // The first start: the product's name and the way in.
+    TScreen s = WaitFor("the start screen", [](const TScreen& sc) {
+        const Json* open = sc.Named("Button1");
+        const Json* title = sc.Named("Label1");
+        return open && title && TextOf(*title).find("Norvane") != std::string::npos && !TextOf(*open).empty();
+    });
+    Screenshot("start-screen");
+    ClickNamed("Button1", "frmPassMain");
+    WaitForActive("frmOpenPasswordFile");
+    ClickNamed("btnCancel", "frmOpenPasswordFile");
+    WaitForWindowGone("frmOpenPasswordFile");
+    PickMenu("frmPassMain", {"File", "New"});
+    CreateDatabase();
+    if (HasFatalFailure()) return;
+
+    const std::vector<std::pair<std::string, TInfoClass>> types = {
+        {"Password", icPassword},         {"Credit Card", icCreditCard}, {"Software License", icLicense},
+        {"Identity", icIdentity},         {"Information", icInformation}, {"Banking", icECCard},
+        {"Remote Desktop Connection", icRDP}, {"PuTTY", icPuTTy},       {"TeamViewer", icTeamViewer}};
+    std::vector<TTypedEntry> typed;
+    for (const auto& [caption, cls] : types) {
+        typed.push_back(AddEntry(caption, cls, cls == icPassword));
+        if (HasFailure()) return;
+    }
+    Screenshot("entries");
+    Save();
+    CompareWithFile(typed);
+    if (HasFailure()) return;
+
+    PickMenu("frmPassMain", {"File", "Exit"});
+    ASSERT_EQ(WaitProgramEnd(), 0);
+
+    // The next start: the database from the recent list, a wrong password first.
+    StartProgram();
+    TScreen started = WaitFor("the main window or the prompt", [](const TScreen& sc) {
+        return sc.Window("frmPassMain") != nullptr || sc.Window("frmPasswordFilePrompt") != nullptr;
+    });
+    if (started.Window("frmPasswordFilePrompt")) {
+        // The last database is offered at once: the user goes through the menu instead.
+        ClickCaption("Cancel", "frmPasswordFilePrompt");
+        WaitForWindowGone("frmPasswordFilePrompt");
+        WaitForActive("frmPassMain");
+    }
+    PickMenu("frmPassMain", {"File", "Open recent"});
+    int x = 0, y = 0;
+    WaitFor("the database in the recent list", [&](const TScreen& sc) {
+        for (const Json& w : sc.Root()["windows"])
+            if (w.value("menu", false))
+                for (const Json& a : w["actions"])
+                    if (a.value("text", "").find("Home.pswe") != std::string::npos && a.contains("x")) {
+                        x = a["x"].get<int>();
+                        y = a["y"].get<int>();
+                        return true;
+                    }
+        return false;
+    });
+    Click(x, y);
+    TypeMasterPassword("not-the-password");
+    TScreen refused = WaitFor("the wrong password's message", [](const TScreen& sc) {
+        return sc.Find([](const Json& w) { return w.value("objectName", "") == "qt_msgbox_label"; }) != nullptr;
+    });
+    const std::string message = TextOf(*refused.Named("qt_msgbox_label"));
+    EXPECT_NE(message.find("assword"), std::string::npos) << message;
+    Keys("Return");
+    TypeMasterPassword(kMasterPassword);
+    WaitForMainWindowWithDatabase();
+
+    // Browse: the Recycle Bin is empty, the root lists its entries.
+    ClickFolder("Recycle Bin");
+    WaitFor("the empty Recycle Bin", [&](const TScreen& sc) { return EntryDescriptions(sc, 2).empty() && !EntryRow(sc, "Password entry"); });
+    ClickFolder("Home");
+    WaitFor("the entries of the root", [&](const TScreen& sc) { return EntryRow(sc, "Password entry") != nullptr; });
+
+    // Sort by a column header click, both ways.
+    TScreen before = Snapshot();
+    const Json* list = before.Named("vtEntries");
+    ASSERT_NE(list, nullptr);
+    int hx = 0, hy = 0, section = -1;
+    for (size_t c = 0; c < (*list)["headers"].size(); ++c)
+        if ((*list)["headers"][c]["text"] == "Description") {
+            hx = (*list)["headers"][c]["x"].get<int>();
+            hy = (*list)["headers"][c]["y"].get<int>();
+            section = (*list)["headers"][c]["section"].get<int>();
+        }
+    ASSERT_GT(hx, 0) << before.Text();
+    bool ascending = false;
+    Click(hx, hy);
+    WaitFor("the list sorted by description", [&](const TScreen& sc) {
+        const Json* l = sc.Named("vtEntries");
+        if (!l || (*l)["sortColumn"].get<int>() != section) return false;
+        ascending = (*l)["sortAscending"].get<bool>();
+        return true;
+    });
+    // A second click at once would be a double click.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    Click(hx, hy);
+    WaitFor("the list sorted the other way", [&](const TScreen& sc) {
+        const Json* l = sc.Named("vtEntries");
+        return l && (*l)["sortColumn"].get<int>() == section && (*l)["sortAscending"].get<bool>() != ascending &&
+               EntryRow(sc, "Password entry") && EntryRow(sc, "TeamViewer entry");
+    });
+
+    // Quick search.
+    FillNamed("edtSearch", "PuTTY", "frmPassMain");
+    WaitFor("the search's result", [&](const TScreen& sc) {
+        return EntryRow(sc, "PuTTY entry") != nullptr && EntryRow(sc, "Identity entry") == nullptr;
+    });
+    FillNamed("edtSearch", "", "frmPassMain");
+    Keys("Escape");
+    WaitFor("the whole list again", [&](const TScreen& sc) { return EntryRow(sc, "Identity entry") != nullptr; });
+
+    // Copy the user name and the password; the clipboard is cleared after the set time.
+    SetShortClipboardTime();
+    std::unique_ptr<TPassFile> saved = ReadDatabase(DatabasePath(), kMasterPassword);
+    const TInfo2Item* password = FindEntry(saved->Passwords, "Password entry");
+    ASSERT_NE(password, nullptr);
+    ClickEntry("Password entry");
+    ClickNamed("tbSmall2", "frmPassMain");
+    WaitFor("the user name in the clipboard", [&](const TScreen&) { return Clipboard() == password->GetLogin(); });
+    ClickNamed("tbSmall3", "frmPassMain");
+    WaitFor("the password in the clipboard", [&](const TScreen&) { return Clipboard() == password->GetPass(); });
+    WaitFor("the clipboard cleared", [&](const TScreen&) { return Clipboard() != password->GetPass(); }, 25000);
+
+    // Open an entry and OK without a change: the file stays as it was.
+    const std::string bytes = FileBytes(DatabasePath());
+    ClickEntry("Credit Card entry", true);
+    WaitForActive("frmNewModPasswd");
+    ClickNamed("btnOK", "frmNewModPasswd");
+    WaitForWindowGone("frmNewModPasswd");
+    TScreen after = WaitForActive("frmPassMain");
+    EXPECT_NE((*after.Window("frmPassMain"))["title"].get<std::string>().rfind("*", 0), 0u) << "OK without a change marked the database changed";
+    EXPECT_EQ(FileBytes(DatabasePath()), bytes);
+
+    // Lock and unlock.
+    ClickCaption("Lock", "frmPassMain");
+    WaitFor("the window hidden", [](const TScreen& sc) { return sc.Window("frmPassMain") == nullptr; });
+    // No tray here: the user starts the program again, which hands over and ends.
+    EXPECT_EQ(StartAgainBeside(), 0);
+    TScreen back = WaitFor("the unlock prompt or the locked start screen", [](const TScreen& sc) {
+        const Json* title = sc.Named("Label1");
+        return sc.Window("frmPasswordFilePrompt") || (title && TextOf(*title).find("Locked") != std::string::npos);
+    });
+    Screenshot("locked");
+    if (!back.Window("frmPasswordFilePrompt")) ClickNamed("Button1", "frmPassMain");
+    TypeMasterPassword(kMasterPassword);
+    WaitForMainWindowWithDatabase();
+    WaitFor("the entries after unlocking", [&](const TScreen& sc) { return EntryRow(sc, "Password entry") != nullptr; });
+
+    PickMenu("frmPassMain", {"File", "Exit"});
+    ASSERT_EQ(WaitProgramEnd(), 0);
+    EXPECT_EQ(FileBytes(DatabasePath()), bytes);
+}
+
+}  // namespace
+}  // namespace nv::usage
