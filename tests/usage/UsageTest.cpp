@@ -223,6 +223,40 @@ protected:
         Click(x, y);
     }
 
+    // The items of File > Open recent, the menu closed again.
+    std::vector<std::string> RecentItems() {
+        PickMenu("frmPassMain", {"File", "Open recent"});
+        std::vector<std::string> items;
+        WaitFor("the recent list open", [&](const TScreen& sc) {
+            for (const Json& w : sc.Root()["windows"])
+                if (w.value("menu", false) && w.value("objectName", "") != "miFile") {
+                    for (const Json& a : w["actions"])
+                        if (!a.value("separator", false)) items.push_back(a.value("text", ""));
+                    return true;
+                }
+            return false;
+        });
+        Keys("Escape");
+        Keys("Escape");
+        WaitFor("the menus closed", [](const TScreen& sc) {
+            for (const Json& w : sc.Root()["windows"])
+                if (w.value("menu", false)) return false;
+            return true;
+        });
+        return items;
+    }
+
+    std::string ClipboardTimeInOptions() {
+        ClickCaption("Options", "frmPassMain");
+        WaitForActive("frmOptions");
+        ClickNamed("btnClipboard", "frmOptions");
+        TScreen s = WaitFor("the clipboard page", [](const TScreen& sc) { return sc.Named("dtDeleteClipbroad") != nullptr; });
+        const std::string text = TextOf(*s.Named("dtDeleteClipbroad"));
+        ClickCaption("Cancel", "frmOptions");
+        WaitForWindowGone("frmOptions");
+        return text;
+    }
+
     void OpenNewEntryMenu() {
         TScreen s = WaitFor("the New button", [](const TScreen& sc) { return sc.Named("tbMain1") != nullptr; });
         const Json* button = s.Named("tbMain1");
@@ -512,6 +546,67 @@ TEST_F(Roads, FromTheFirstStartToTheExit) {
     PickMenu("frmPassMain", {"File", "Exit"});
     ASSERT_EQ(WaitProgramEnd(), 0);
     EXPECT_EQ(FileBytes(DatabasePath()), bytes);
+}
+
+TEST_F(Roads, AKillMidSessionKeepsTheRecentListTheSettingsAndTheDatabase) {
+    StartProgram();
+    ClickNamed("Button1", "frmPassMain");
+    CreateDatabase();
+    if (HasFatalFailure()) return;
+    SetShortClipboardTime();
+    OpenNewEntryMenu();
+    PickPopupItem("Password");
+    WaitForActive("frmNewModPasswd");
+    FillNamed("edtDescription", "Kept entry", "frmNewModPasswd");
+    FillNamed("edtUser", "kept-user", "frmNewModPasswd");
+    ClickNamed("btnOK", "frmNewModPasswd");
+    WaitForWindowGone("frmNewModPasswd");
+    Save();
+    const std::string bytes = FileBytes(DatabasePath());
+
+    KillProgram();
+    StartProgram();
+    TScreen started = WaitFor("the main window or the prompt", [](const TScreen& sc) {
+        return sc.Window("frmPassMain") != nullptr || sc.Window("frmPasswordFilePrompt") != nullptr;
+    });
+    if (started.Window("frmPasswordFilePrompt")) {
+        // The open database is offered again at the start.
+        TypeMasterPassword(kMasterPassword);
+    } else {
+        const std::vector<std::string> recent = RecentItems();
+        ASSERT_TRUE(std::any_of(recent.begin(), recent.end(),
+                                [](const std::string& t) { return t.find("Home.pswe") != std::string::npos; }));
+        PickMenu("frmPassMain", {"File", "Open recent"});
+        int x = 0, y = 0;
+        WaitFor("the database in the recent list", [&](const TScreen& sc) {
+            for (const Json& w : sc.Root()["windows"])
+                if (w.value("menu", false))
+                    for (const Json& a : w["actions"])
+                        if (a.value("text", "").find("Home.pswe") != std::string::npos && a.contains("x")) {
+                            x = a["x"].get<int>();
+                            y = a["y"].get<int>();
+                            return true;
+                        }
+            return false;
+        });
+        Click(x, y);
+        TypeMasterPassword(kMasterPassword);
+    }
+    WaitForMainWindowWithDatabase();
+    WaitFor("the kept entry", [&](const TScreen& sc) { return EntryRow(sc, "Kept entry") != nullptr; });
+    const std::vector<std::string> recent = RecentItems();
+    EXPECT_TRUE(std::any_of(recent.begin(), recent.end(),
+                            [](const std::string& t) { return t.find("Home.pswe") != std::string::npos; }));
+    EXPECT_NE(ClipboardTimeInOptions().find("0 h 00 min 10 sec"), std::string::npos);
+
+    EXPECT_EQ(FileBytes(DatabasePath()), bytes);
+    std::unique_ptr<TPassFile> db;
+    ASSERT_NO_THROW(db = ReadDatabase(DatabasePath(), kMasterPassword));
+    const TInfo2Item* kept = FindEntry(db->Passwords, "Kept entry");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetLogin(), "kept-user");
+    PickMenu("frmPassMain", {"File", "Exit"});
+    EXPECT_EQ(WaitProgramEnd(), 0);
 }
 
 }  // namespace
