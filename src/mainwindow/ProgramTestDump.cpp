@@ -68,6 +68,7 @@ QJsonArray DumpMenuActions(const QList<QAction*>& actions) {
         QJsonArray keys;
         for (const QKeySequence& k : a->shortcuts()) keys.append(k.toString(QKeySequence::PortableText));
         o["shortcuts"] = keys;
+        o["shortcutContext"] = static_cast<int>(a->shortcutContext());
         if (QMenu* sub = a->menu()) {
             o["submenu"] = sub->objectName();
             o["submenuActions"] = DumpMenuActions(sub->actions());

@@ -167,7 +167,7 @@ protected:
         ASSERT_NE(s.Named("dtDeleteClipbroad"), nullptr);
         EXPECT_NE(TextOf(*s.Named("dtDeleteClipbroad")).find("0 h 00 min 10 sec"), std::string::npos)
             << TextOf(*s.Named("dtDeleteClipbroad"));
-        ClickCaption("OK", "frmOptions");
+        ClickNamed("OkBitBtn", "frmOptions");
         WaitForWindowGone("frmOptions");
     }
 
@@ -252,7 +252,7 @@ protected:
         ClickNamed("btnClipboard", "frmOptions");
         TScreen s = WaitFor("the clipboard page", [](const TScreen& sc) { return sc.Named("dtDeleteClipbroad") != nullptr; });
         const std::string text = TextOf(*s.Named("dtDeleteClipbroad"));
-        ClickCaption("Cancel", "frmOptions");
+        ClickNamed("CancelBitBtn", "frmOptions");
         WaitForWindowGone("frmOptions");
         return text;
     }
@@ -546,6 +546,232 @@ TEST_F(Roads, FromTheFirstStartToTheExit) {
     PickMenu("frmPassMain", {"File", "Exit"});
     ASSERT_EQ(WaitProgramEnd(), 0);
     EXPECT_EQ(FileBytes(DatabasePath()), bytes);
+}
+
+// One menu item as the user sees it.
+struct TMenuItem {
+    std::string Key;  // menu and action, the same in every language
+    std::string Text;
+    std::vector<std::string> Shortcuts;
+};
+
+// The items of an action list and of its submenus.
+void CollectMenu(const Json& actions, const std::string& menu, std::vector<TMenuItem>& out) {
+    int index = 0;
+    for (const Json& a : actions) {
+        ++index;
+        if (a.value("separator", false) || !a.value("visible", false)) continue;
+        const std::string name = a.value("objectName", "");
+        const std::string key = menu + "/" + (name.empty() ? "#" + std::to_string(index) : name);
+        out.push_back({key, Caption(a.value("text", "")), a.value("shortcuts", Json::array()).get<std::vector<std::string>>()});
+        if (a.contains("submenuActions")) CollectMenu(a["submenuActions"], key, out);
+    }
+}
+
+// Names and words that read the same in the translations.
+bool SameInEveryLanguage(const std::string& text) {
+    static const std::set<std::string> allowed = {
+        "Norvane", "Dropbox", "Google Drive", "OneDrive", "HiDrive", "Box", "PuTTY", "TeamViewer", "URL", "OK",
+        "Internet", "Backup", "Tags", "Code", "Information", "Identity", "Mode", "Service", "Type", "Version",
+        "Export", "Import", "Start", "Online", "Offline", "Details", "Favorites", "Design", "Web", "Login", "Text",
+        "E-Mail", "PIN", "IBAN", "BIC", "TAN", "ID", "Azure AD", "WebDAV", "FTP", "SFTP", "Add-Ons", "Normal", "Status",
+        "Name", "Document", "Options", "Importance", "Description", "Google Chrome", "Mozilla Firefox", "Microsoft Edge", "Opera", "Safari", "Chromium", "Brave"};
+    bool letters = false;
+    for (char c : text)
+        if (std::isalpha(static_cast<unsigned char>(c))) letters = true;
+    // File names of the recent list stay as they are.
+    return !letters || allowed.count(text) || text.rfind("Norvane", 0) == 0 || text.find('/') != std::string::npos;
+}
+
+class MenuRoads : public Roads {
+protected:
+    // Every menu of the menu bar opened, each submenu shown, and the context
+    // menus of the tree, the list and the detail pane.
+    std::vector<TMenuItem> WalkMenus() {
+        std::vector<TMenuItem> items;
+        TScreen s = WaitForActive("frmPassMain");
+        const Json* bar = s.Find([](const Json& c) { return c.value("class", "") == "QMenuBar"; }, s.Window("frmPassMain"));
+        EXPECT_NE(bar, nullptr);
+        if (!bar) return items;
+        const Json barActions = (*bar)["actions"];
+        int topIndex = 0;
+        for (const Json& top : barActions) {
+            const std::string topKey = "bar/#" + std::to_string(++topIndex);
+            Click(top["x"].get<int>(), top["y"].get<int>());
+            TScreen open = WaitFor("the menu " + top.value("text", ""), [](const TScreen& sc) {
+                for (const Json& w : sc.Root()["windows"])
+                    if (w.value("menu", false)) return true;
+                return false;
+            });
+            // Submenus fill when they open: each one shown once.
+            for (const Json& w : open.Root()["windows"])
+                if (w.value("menu", false))
+                    for (const Json& a : w["actions"])
+                        if (a.contains("submenu") && a.value("visible", false) && a.value("enabled", false) && a.contains("x")) {
+                            MoveTo(a["x"].get<int>(), a["y"].get<int>());
+                            const std::string sub = a["submenu"];
+                            WaitFor("the submenu " + a.value("text", ""), [&](const TScreen& sc) {
+                                for (const Json& m : sc.Root()["windows"])
+                                    if (m.value("menu", false) && m.value("objectName", "") == sub) return true;
+                                return sub.empty();
+                            }, 5000);
+                        }
+            TScreen walked = Snapshot();
+            const Json* b = walked.Find([](const Json& c) { return c.value("class", "") == "QMenuBar"; }, walked.Window("frmPassMain"));
+            const Json& now = (*b)["actions"][topIndex - 1];
+            if (now.contains("submenuActions")) CollectMenu(now["submenuActions"], topKey, items);
+            CloseMenus();
+        }
+        for (const char* view : {"vtFolders", "vtEntries", "pnlDetails"}) {
+            TScreen sc = Snapshot();
+            const Json* w = sc.Named(view, sc.Window("frmPassMain"));
+            // The detail pane's menu belongs to the entry's comments shown there.
+            if (w && std::string(view) == "pnlDetails")
+                w = sc.Find([](const Json& c) { return c.value("class", "").find("TextEdit") != std::string::npos; }, w);
+            if (!w) {
+                ADD_FAILURE() << "nothing to right-click in " << view << "\n" << sc.Text();
+                continue;
+            }
+            int x = 0, y = 0;
+            if (w->contains("rows") && !(*w)["rows"].empty() && (*w)["rows"].back().contains("y")) {
+                const Json& row = (*w)["rows"][std::string(view) == "vtFolders" ? 1 : (*w)["rows"].size() - 1];
+                x = row["x"].get<int>();
+                y = row["y"].get<int>();
+            } else {
+                const Json& r = (*w)["shown"];
+                x = r["x"].get<int>() + r["w"].get<int>() / 2;
+                y = r["y"].get<int>() + r["h"].get<int>() / 2;
+            }
+            Click(x, y, 3);
+            TScreen open = WaitFor(std::string("the context menu of ") + view, [](const TScreen& m) {
+                for (const Json& w : m.Root()["windows"])
+                    if (w.value("menu", false)) return true;
+                return false;
+            });
+            for (const Json& m : open.Root()["windows"])
+                if (m.value("menu", false)) CollectMenu(m["actions"], std::string("context/") + view, items);
+            CloseMenus();
+        }
+        return items;
+    }
+
+    // The enabled shortcuts the main window answers: its menu bar's and its widgets' own actions.
+    std::map<std::string, std::set<std::string>> LiveShortcuts() {
+        std::map<std::string, std::set<std::string>> bound;
+        TScreen s = Snapshot();
+        const Json* window = s.Window("frmPassMain");
+        if (!window) return bound;
+        std::function<void(const Json&)> add = [&](const Json& actions) {
+            for (const Json& a : actions) {
+                if (a.value("enabled", false) && a.value("visible", false))
+                    for (const Json& key : a.value("shortcuts", Json::array()))
+                        bound[key.get<std::string>()].insert(a.value("objectName", "").empty() ? Caption(a.value("text", ""))
+                                                                                               : a.value("objectName", ""));
+                if (a.contains("submenuActions")) add(a["submenuActions"]);
+            }
+        };
+        for (const Json* w : s.All([](const Json& c) { return c.contains("ownActions") || c.value("class", "") == "QMenuBar"; }, window)) {
+            if (w->contains("ownActions")) add((*w)["ownActions"]);
+            if (w->value("class", "") == "QMenuBar") add((*w)["actions"]);
+        }
+        return bound;
+    }
+
+    void CloseMenus() {
+        for (int i = 0; i < 4; ++i) {
+            TScreen sc = Snapshot();
+            bool any = false;
+            for (const Json& w : sc.Root()["windows"])
+                if (w.value("menu", false)) any = true;
+            if (!any) return;
+            Keys("Escape");
+        }
+        WaitFor("the menus closed", [](const TScreen& sc) {
+            for (const Json& w : sc.Root()["windows"])
+                if (w.value("menu", false)) return false;
+            return true;
+        });
+    }
+
+    // A tool button by the command it shows, in any language.
+    void ClickCommandButton(const std::string& action) {
+        TScreen s = WaitFor("the button of " + action, [&](const TScreen& sc) {
+            return sc.Find([&](const Json& w) {
+                if (w.value("class", "") != "QToolButton" || !w.contains("ownActions")) return false;
+                for (const Json& a : w["ownActions"])
+                    if (a.value("objectName", "") == action) return true;
+                return false;
+            }) != nullptr;
+        });
+        ClickWidget(*s.Find([&](const Json& w) {
+            if (w.value("class", "") != "QToolButton" || !w.contains("ownActions")) return false;
+            for (const Json& a : w["ownActions"])
+                if (a.value("objectName", "") == action) return true;
+            return false;
+        }));
+    }
+
+    void SwitchLanguage(int index) {
+        ClickCommandButton("acOptions");
+        WaitForActive("frmOptions");
+        ClickNamed("btnGeneral", "frmOptions");
+        ChooseComboItem("cbLanguage", index, "frmOptions");
+        ClickNamed("OkBitBtn", "frmOptions");
+        WaitForWindowGone("frmOptions");
+    }
+};
+
+TEST_F(MenuRoads, EveryMenuInEveryLanguage) {
+    StartProgram();
+    ClickNamed("Button1", "frmPassMain");
+    CreateDatabase();
+    if (HasFatalFailure()) return;
+    OpenNewEntryMenu();
+    PickPopupItem("Password");
+    WaitForActive("frmNewModPasswd");
+    FillNamed("edtDescription", "Menu entry", "frmNewModPasswd");
+    FocusNamed("memComments", "frmNewModPasswd");
+    Type("A comment\non two lines");
+    ClickNamed("btnOK", "frmNewModPasswd");
+    WaitForWindowGone("frmNewModPasswd");
+    ClickEntry("Menu entry");
+
+    std::map<std::string, std::string> english;
+    TScreen options;
+    int languages = 0;
+    {
+        ClickCaption("Options", "frmPassMain");
+        options = WaitForActive("frmOptions");
+        ClickNamed("btnGeneral", "frmOptions");
+        options = WaitFor("the language list", [](const TScreen& sc) { return sc.Named("cbLanguage") != nullptr; });
+        languages = static_cast<int>((*options.Named("cbLanguage"))["items"].size());
+        ClickNamed("CancelBitBtn", "frmOptions");
+        WaitForWindowGone("frmOptions");
+    }
+    EXPECT_EQ(languages, 5);
+    const std::vector<std::string> names = (*options.Named("cbLanguage"))["items"].get<std::vector<std::string>>();
+    const int englishIndex = (*options.Named("cbLanguage"))["currentIndex"].get<int>();
+    std::vector<int> order{englishIndex};
+    for (int i = 0; i < languages; ++i)
+        if (i != englishIndex) order.push_back(i);
+    order.push_back(englishIndex);
+    for (int language : order) {
+        if (language != englishIndex || !english.empty()) SwitchLanguage(language);
+        const std::vector<TMenuItem> items = WalkMenus();
+        Screenshot("menus-" + std::to_string(language));
+        EXPECT_GT(items.size(), 50u) << names[language];
+        for (const TMenuItem& item : items) {
+            EXPECT_FALSE(item.Text.empty()) << names[language] << ": " << item.Key << " has no caption";
+            if (language == englishIndex) {
+                english.emplace(item.Key, item.Text);
+            } else if (auto it = english.find(item.Key); it != english.end() && it->second == item.Text) {
+                EXPECT_TRUE(SameInEveryLanguage(item.Text)) << names[language] << ": " << item.Key << " still reads \"" << item.Text << "\"";
+            }
+        }
+        for (const auto& [key, actions] : LiveShortcuts())
+            EXPECT_EQ(actions.size(), 1u) << names[language] << ": " << key << " is bound to "
+                                         << ::testing::PrintToString(actions);
+    }
 }
 
 TEST_F(Roads, AKillMidSessionKeepsTheRecentListTheSettingsAndTheDatabase) {
