@@ -199,7 +199,9 @@ protected:
             if (!row) return false;
             x = (*row)["x"].get<int>();
             y = (*row)["y"].get<int>();
-            return true;
+            // Only a row in sight can be clicked.
+            const Json& r = (*s.Named("vtEntries"))["shown"];
+            return y > r["y"].get<int>() + 30 && y < r["y"].get<int>() + r["h"].get<int>() - 20;
         });
         if (twice)
             DoubleClick(x, y);
@@ -413,15 +415,53 @@ TEST_F(Roads, FromTheFirstStartToTheExit) {
     const std::vector<std::pair<std::string, TInfoClass>> types = {
         {"Password", icPassword},         {"Credit Card", icCreditCard}, {"Software License", icLicense},
         {"Identity", icIdentity},         {"Information", icInformation}, {"Banking", icECCard},
-        {"Remote Desktop Connection", icRDP}, {"PuTTY", icPuTTy},       {"TeamViewer", icTeamViewer}};
+        {"Remote Desktop Connection", icRDP}, {"PuTTY", icPuTTy},       {"TeamViewer", icTeamViewer},
+        {"Encrypted File", icEncryptedFile}};
     std::vector<TTypedEntry> typed;
     for (const auto& [caption, cls] : types) {
         typed.push_back(AddEntry(caption, cls, cls == icPassword));
         if (HasFailure()) return;
     }
+    // A document: the file chosen in the file dialog; the entry is named after the document.
+    const std::string letter = Dir / "letter.txt";
+    std::ofstream(letter) << "Dear reader,\nthis is a letter.\n";
+    OpenNewEntryMenu();
+    PickPopupItem("Document");
+    WaitForActive("QFileDialog");
+    FillNamed("fileNameEdit", letter, "QFileDialog");
+    Keys("Return");
+    WaitForWindowGone("QFileDialog");
+    TScreen editor = WaitFor("the document's editor", [](const TScreen& sc) {
+        const std::string modal = sc.Root().value("modalWindow", "");
+        return !modal.empty() && modal != "frmPassMain" && sc.Named("edtDescription", sc.Window(modal));
+    });
+    const std::string documentWindow = editor.Root().value("modalWindow", "");
+    EXPECT_EQ(TextOf(*editor.Named("edtDescription", editor.Window(documentWindow))), "letter.txt");
+    Screenshot("document");
+    {
+        TScreen sc = Snapshot();
+        const Json* ok = sc.Find([](const Json& w) {
+            const std::string n = w.value("objectName", "");
+            return w.value("class", "") == "QPushButton" && (n == "btnOK" || n == "btnOk" || n == "bbnOk");
+        }, sc.Window(documentWindow));
+        ASSERT_NE(ok, nullptr) << sc.Text();
+        ClickWidget(*ok);
+    }
+    WaitForWindowGone(documentWindow);
+
     Screenshot("entries");
     Save();
     CompareWithFile(typed);
+    {
+        std::unique_ptr<TPassFile> db = ReadDatabase(DatabasePath(), kMasterPassword);
+        const TInfo2Item* document = FindEntry(db->Passwords, "letter.txt");
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->InfoClass(), icDocument);
+        TCurFile file;
+        file.LocalFileName = DatabasePath();
+        file.FileType = ftPSWE;
+        EXPECT_TRUE(file.IsDocumentInDB(*document)) << "the document is not in the container";
+    }
     if (HasFailure()) return;
 
     PickMenu("frmPassMain", {"File", "Exit"});
@@ -511,16 +551,25 @@ TEST_F(Roads, FromTheFirstStartToTheExit) {
     std::unique_ptr<TPassFile> saved = ReadDatabase(DatabasePath(), kMasterPassword);
     const TInfo2Item* password = FindEntry(saved->Passwords, "Password entry");
     ASSERT_NE(password, nullptr);
+    FillNamed("edtSearch", "Password entry", "frmPassMain");
+    WaitFor("the search's result", [&](const TScreen& sc) { return EntryRow(sc, "Password entry") && !EntryRow(sc, "Identity entry"); });
     ClickEntry("Password entry");
     ClickNamed("tbSmall2", "frmPassMain");
     WaitFor("the user name in the clipboard", [&](const TScreen&) { return Clipboard() == password->GetLogin(); });
     ClickNamed("tbSmall3", "frmPassMain");
     WaitFor("the password in the clipboard", [&](const TScreen&) { return Clipboard() == password->GetPass(); });
     WaitFor("the clipboard cleared", [&](const TScreen&) { return Clipboard() != password->GetPass(); }, 25000);
+    FillNamed("edtSearch", "Credit Card entry", "frmPassMain");
+    WaitFor("the search's result", [&](const TScreen& sc) { return EntryRow(sc, "Credit Card entry") && !EntryRow(sc, "Password entry"); });
 
     // Open an entry and OK without a change: the file stays as it was.
     const std::string bytes = FileBytes(DatabasePath());
-    ClickEntry("Credit Card entry", true);
+    ClickEntry("Credit Card entry");
+    WaitFor("the entry selected", [](const TScreen& sc) {
+        const Json* header = sc.Named("lblDetailHeader");
+        return header && TextOf(*header) == "Credit Card entry" && sc.Root().value("focusName", "") == "vtEntries";
+    });
+    Keys("ctrl+m");
     WaitForActive("frmNewModPasswd");
     ClickNamed("btnOK", "frmNewModPasswd");
     WaitForWindowGone("frmNewModPasswd");
