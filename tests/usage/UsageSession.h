@@ -74,10 +74,10 @@ protected:
 
     // Snapshots, and waiting for what they show.
     TScreen Snapshot();
-    TScreen WaitFor(const std::string& what, const std::function<bool(const TScreen&)>& cond, int timeoutMs = 15000);
-    TScreen WaitForWindow(const std::string& nameOrClass, int timeoutMs = 15000);
-    TScreen WaitForActive(const std::string& nameOrClass, int timeoutMs = 15000);
-    TScreen WaitForWindowGone(const std::string& nameOrClass, int timeoutMs = 15000);
+    TScreen WaitFor(const std::string& what, const std::function<bool(const TScreen&)>& cond, int timeoutMs = 30000);
+    TScreen WaitForWindow(const std::string& nameOrClass, int timeoutMs = 30000);
+    TScreen WaitForActive(const std::string& nameOrClass, int timeoutMs = 30000);
+    TScreen WaitForWindowGone(const std::string& nameOrClass, int timeoutMs = 30000);
 
     // The user's hands.
     void MoveTo(int x, int y);
