@@ -38,6 +38,7 @@
 #include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/MainWindowProductDialogs.h"
 #include "mainwindow/ProgramLog.h"
+#include "mainwindow/ProgramTestDump.h"
 #include "platform_desktop/AutomationServer.h"
 #include "platform_desktop/SingleInstance.h"
 #include "server/ServerSession.h"
@@ -178,6 +179,7 @@ int RunNorvane(int argc, char** argv) {
     // The main window decides itself when it is shown and when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
     TTestHooks::InstallWhenTesting(app);
+    InstallProgramTestDump(app);
 
     auto storage = std::make_unique<TdmStorage>();
     auto menus = std::make_unique<TdmMenus>();
