@@ -78,7 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     requests.HandleMessage(client, input);
     requests.HandleMessage(client, input);
     // Held messages go on after their delay.
-    for (size_t i = 0; i < host.Calls.size() && i < 8; ++i) host.Calls[i]();
+    for (size_t i = 0; i < host.Calls.size() && i < 8; ++i) {
+        std::function<void()> call = std::move(host.Calls[i]);
+        call();
+    }
     if (requests.PendingChoice()) requests.AnswerChoice(size % 2 ? "A" : "");
     return 0;
 }
