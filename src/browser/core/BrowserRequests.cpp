@@ -240,7 +240,8 @@ void TBrowserRequests::AnswerChoice(const std::string& fingerPrint) {
     FActiveContext.reset();
 }
 
-TBrowserRequests::TBrowserRequests(IBrowserHost& host) : FHost(host), FSelf(std::make_shared<TBrowserRequests*>(this)) {}
+TBrowserRequests::TBrowserRequests(IBrowserHost& host)
+    : FHost(host), FSelf(std::make_shared<TBrowserRequests*>(this)) {}
 
 TBrowserRequests::~TBrowserRequests() {
     *FSelf = nullptr;

@@ -13,7 +13,7 @@ inline constexpr int kPasswordHashMinIterations = 1000;
 inline constexpr int kPasswordHashMaxIterations = 10000000;
 
 struct TPasswordHash {
-    std::string Salt;    // 32 lower-case hex digits
+    std::string Salt;  // 32 lower-case hex digits
     int Iterations = 0;
     std::string Digest;  // 64 lower-case hex digits
 };
