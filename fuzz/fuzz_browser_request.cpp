@@ -34,6 +34,9 @@ public:
     bool EntryMatches(const std::string& fp, const std::string& url) override {
         return (fp == "A" || fp == "B") && url.find("mail") != std::string::npos;
     }
+    bool NeedsSchemeConfirmation(const std::string& fp, const std::string& url) override {
+        return fp == "B" && url.rfind("https://", 0) != 0;
+    }
     std::optional<TBrowserEntry> FindEntry(const std::string& fp) override {
         for (const TBrowserEntry& e : Entries)
             if (e.FingerPrint == fp) return e;

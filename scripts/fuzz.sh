@@ -30,13 +30,16 @@ export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1${UBSAN
 # One fuzzer per core at a time; any crash, leak or sanitizer report fails the run.
 run_one() {
     local name=$1 seconds=$2 root=$3 work log
+    # fuzz/<target>.options: further libFuzzer switches of a target (one line), such as a -max_len.
+    local options=()
+    [ -f "$root/fuzz/$name.options" ] && read -r -a options <"$root/fuzz/$name.options"
     work=$(mktemp -d)
     log="$work.log"
     [ -d "$root/fuzz/corpus/$name" ] && cp -r "$root/fuzz/corpus/$name"/. "$work"/
     # A report the sanitizer recovered from still counts as a finding. Each
     # fuzzer has a folder of its own: rereading it for others' finds (-reload) only costs time.
     if (cd "$work" && "$root/build-fuzz/bin/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-            -reload=0 -print_final_stats=1 "$work" >"$log" 2>&1) &&
+            -reload=0 -print_final_stats=1 "${options[@]}" "$work" >"$log" 2>&1) &&
         ! grep -qE "runtime error:|ERROR: [A-Za-z]+Sanitizer|WARNING: [A-Za-z]+Sanitizer" "$log"; then
         echo "fuzzed $name for ${seconds}s: $(grep -m1 number_of_executed_units "$log" | awk '{print $2}') runs, no finding"
         rm -rf "$work" "$log"

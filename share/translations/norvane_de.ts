@@ -5207,6 +5207,14 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>New database</source>
             <translation>Neue Datenbank</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNewNeedsServer">
+            <source>Choose an internet server (or add one) to create a new database on it.</source>
+            <translation>Wählen Sie einen Internet-Server (oder fügen Sie einen hinzu), um darauf eine neue Datenbank anzulegen.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNewReadOnlyServer">
+            <source>New databases cannot be created on this server: it can only be read.</source>
+            <translation>Auf diesem Server können keine neuen Datenbanken angelegt werden: Er kann nur gelesen werden.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileDelete">
             <source>Delete</source>
             <translation>Löschen</translation>
@@ -5294,6 +5302,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>
             <translation>[Offline]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>k. A.</translation>
         </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>
@@ -7176,6 +7188,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Fehler beim Lesen der Datenbank. Die Datei wurde mit einer neueren Softwareversion gespeichert, oder beim Speichern ist ein Fehler aufgetreten. Bitte führen Sie den Update-Manager aus, um sicherzustellen, dass Sie die aktuelle Softwareversion verwenden.</translation>
         </message>
+        <message id="TfrmPassMain.txtDamagedReadOnly">
+            <source>The database &quot;%s&quot; is damaged: the file ends before its last element closes, so entries may be missing. It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new file.</source>
+            <translation>Die Datenbank &quot;%s&quot; ist beschädigt: Die Datei endet, bevor ihr letztes Element geschlossen wird, daher fehlen möglicherweise Einträge. Sie wurde schreibgeschützt geöffnet und wird nicht überschrieben. Verwenden Sie &quot;Speichern unter&quot;, um das Gelesene in einer neuen Datei zu sichern.</translation>
+        </message>
         <message id="TfrmPassMain.miView">
             <source>View</source>
             <translation>Ansicht</translation>
@@ -7525,6 +7541,63 @@ Bei Passwörtern wird die Groß-/Kleinschreibung beachtet. Achten Sie darauf, da
         <message id="TfrmPasswordFilePrompt.txtNoAzureAccount">
             <source>This database is protected by the Azure AD account of its owner, and the Azure AD account signed in here does not open it, or the sign-in did not succeed. The database has not been changed.</source>
             <translation>Diese Datenbank ist durch das Azure AD-Konto ihres Besitzers geschützt, und das hier angemeldete Azure AD-Konto öffnet sie nicht, oder die Anmeldung ist nicht gelungen. Die Datenbank wurde nicht verändert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPermission</name>
+        <message id="TfrmPermission.Label1">
+            <source>%s needs your permission to continue.</source>
+            <translation>%s benötigt Ihre Erlaubnis, um fortzufahren.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_0">
+            <source>An attempt was made within a very short time to access multiple entries.</source>
+            <translation>Innerhalb sehr kurzer Zeit wurde versucht, auf mehrere Einträge zuzugreifen.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_1">
+            <source>If it was you who accessed the entries, click</source>
+            <translation>Wenn Sie selbst auf die Einträge zugegriffen haben, klicken Sie auf</translation>
+        </message>
+        <message id="TfrmPermission.IDS_2">
+            <source>If you did not access the entries, please scan your computer for malware immediately!</source>
+            <translation>Wenn Sie nicht auf die Einträge zugegriffen haben, durchsuchen Sie Ihren Computer bitte sofort nach Schadsoftware!</translation>
+        </message>
+        <message id="TfrmPermission.IDS_3">
+            <source>The program %s (process %d) asks for the password of the entry &quot;%s&quot;.</source>
+            <translation>Das Programm %s (Prozess %d) fragt nach dem Passwort des Eintrags &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_4">
+            <source>An unknown program (process %d) asks for the password of the entry &quot;%s&quot;.</source>
+            <translation>Ein unbekanntes Programm (Prozess %d) fragt nach dem Passwort des Eintrags &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_5">
+            <source>If you started it and trust it, click</source>
+            <translation>Wenn Sie es gestartet haben und ihm vertrauen, klicken Sie auf</translation>
+        </message>
+        <message id="TfrmPermission.IDS_6">
+            <source>If you did not, click Cancel and scan your computer for malware immediately!</source>
+            <translation>Wenn nicht, klicken Sie auf Abbrechen und durchsuchen Sie Ihren Computer sofort nach Schadsoftware!</translation>
+        </message>
+        <message id="TfrmPermission.IDS_7">
+            <source>The entry &quot;%s&quot; is for pages that use https, but this page does not:
+%s
+
+Fill in its login anyway?</source>
+            <translation>Der Eintrag &quot;%s&quot; gilt für Seiten mit https, diese Seite verwendet es aber nicht:
+%s
+
+Anmeldedaten trotzdem eintragen?</translation>
+        </message>
+        <message id="TfrmPermission.lblPassword">
+            <source>Extension password:</source>
+            <translation>Erweiterungspasswort:</translation>
+        </message>
+        <message id="TfrmPermission.btnContinue">
+            <source>Allow</source>
+            <translation>Zulassen</translation>
+        </message>
+        <message id="TfrmPermission.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>

@@ -5207,6 +5207,14 @@ Do you really want to create the new entry?</source>
             <source>New database</source>
             <translation>Nueva base de datos</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNewNeedsServer">
+            <source>Choose an internet server (or add one) to create a new database on it.</source>
+            <translation>Elija un servidor de Internet (o añada uno) para crear en él una nueva base de datos.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNewReadOnlyServer">
+            <source>New databases cannot be created on this server: it can only be read.</source>
+            <translation>No se pueden crear bases de datos nuevas en este servidor: solo se puede leer.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileDelete">
             <source>Delete</source>
             <translation>Eliminar</translation>
@@ -5294,6 +5302,10 @@ Do you really want to create the new entry?</source>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>
             <translation>[Sin conexión]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>N/D</translation>
         </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>
@@ -7176,6 +7188,10 @@ Do you really want to create the new entry?</source>
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Error al leer la base de datos. El archivo se guardó con una versión más reciente del software o se produjo un error al guardarlo. Ejecute el Administrador de actualizaciones para asegurarse de que utiliza la versión más reciente del software.</translation>
         </message>
+        <message id="TfrmPassMain.txtDamagedReadOnly">
+            <source>The database &quot;%s&quot; is damaged: the file ends before its last element closes, so entries may be missing. It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new file.</source>
+            <translation>La base de datos &quot;%s&quot; está dañada: el archivo termina antes de que se cierre su último elemento, por lo que pueden faltar entradas. Se ha abierto en modo de solo lectura y no se sobrescribirá. Use Guardar como para conservar lo que se pudo leer en un archivo nuevo.</translation>
+        </message>
         <message id="TfrmPassMain.miView">
             <source>View</source>
             <translation>Ver</translation>
@@ -7525,6 +7541,63 @@ Las contraseñas distinguen mayúsculas y minúsculas. Asegúrese de que BLOQ MA
         <message id="TfrmPasswordFilePrompt.txtNoAzureAccount">
             <source>This database is protected by the Azure AD account of its owner, and the Azure AD account signed in here does not open it, or the sign-in did not succeed. The database has not been changed.</source>
             <translation>Esta base de datos está protegida por la cuenta de Azure AD de su propietario, y la cuenta de Azure AD con la que se ha iniciado sesión aquí no la abre, o no se pudo iniciar sesión. La base de datos no se ha modificado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPermission</name>
+        <message id="TfrmPermission.Label1">
+            <source>%s needs your permission to continue.</source>
+            <translation>%s necesita su permiso para continuar.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_0">
+            <source>An attempt was made within a very short time to access multiple entries.</source>
+            <translation>Se ha intentado acceder a varias entradas en muy poco tiempo.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_1">
+            <source>If it was you who accessed the entries, click</source>
+            <translation>Si fue usted quien accedió a las entradas, haga clic en</translation>
+        </message>
+        <message id="TfrmPermission.IDS_2">
+            <source>If you did not access the entries, please scan your computer for malware immediately!</source>
+            <translation>Si no accedió a las entradas, ¡analice su equipo en busca de malware inmediatamente!</translation>
+        </message>
+        <message id="TfrmPermission.IDS_3">
+            <source>The program %s (process %d) asks for the password of the entry &quot;%s&quot;.</source>
+            <translation>El programa %s (proceso %d) solicita la contraseña de la entrada &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_4">
+            <source>An unknown program (process %d) asks for the password of the entry &quot;%s&quot;.</source>
+            <translation>Un programa desconocido (proceso %d) solicita la contraseña de la entrada &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_5">
+            <source>If you started it and trust it, click</source>
+            <translation>Si lo inició usted y confía en él, haga clic en</translation>
+        </message>
+        <message id="TfrmPermission.IDS_6">
+            <source>If you did not, click Cancel and scan your computer for malware immediately!</source>
+            <translation>Si no, haga clic en Cancelar y ¡analice su equipo en busca de malware inmediatamente!</translation>
+        </message>
+        <message id="TfrmPermission.IDS_7">
+            <source>The entry &quot;%s&quot; is for pages that use https, but this page does not:
+%s
+
+Fill in its login anyway?</source>
+            <translation>La entrada &quot;%s&quot; es para páginas que usan https, pero esta página no lo usa:
+%s
+
+¿Rellenar sus datos de acceso de todos modos?</translation>
+        </message>
+        <message id="TfrmPermission.lblPassword">
+            <source>Extension password:</source>
+            <translation>Contraseña de la extensión:</translation>
+        </message>
+        <message id="TfrmPermission.btnContinue">
+            <source>Allow</source>
+            <translation>Permitir</translation>
+        </message>
+        <message id="TfrmPermission.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>

@@ -5207,6 +5207,14 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>New database</source>
             <translation>Nouvelle base de données</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNewNeedsServer">
+            <source>Choose an internet server (or add one) to create a new database on it.</source>
+            <translation>Choisissez un serveur Internet (ou ajoutez-en un) pour y créer une nouvelle base de données.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNewReadOnlyServer">
+            <source>New databases cannot be created on this server: it can only be read.</source>
+            <translation>Impossible de créer de nouvelles bases de données sur ce serveur : il est en lecture seule.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileDelete">
             <source>Delete</source>
             <translation>Supprimer</translation>
@@ -5294,6 +5302,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>
             <translation>[Hors ligne]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>N/D</translation>
         </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>
@@ -7176,6 +7188,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Erreur lors de la lecture de la base de données. Le fichier a été enregistré avec une version plus récente du logiciel ou une erreur s'est produite lors de son enregistrement. Veuillez lancer le gestionnaire de mises à jour pour vous assurer d'utiliser la version la plus récente du logiciel.</translation>
         </message>
+        <message id="TfrmPassMain.txtDamagedReadOnly">
+            <source>The database &quot;%s&quot; is damaged: the file ends before its last element closes, so entries may be missing. It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new file.</source>
+            <translation>La base de données &quot;%s&quot; est endommagée : le fichier se termine avant la fermeture de son dernier élément, des entrées peuvent donc manquer. Elle a été ouverte en lecture seule et ne sera pas écrasée. Utilisez Enregistrer sous pour conserver ce qui a pu être lu dans un nouveau fichier.</translation>
+        </message>
         <message id="TfrmPassMain.miView">
             <source>View</source>
             <translation>Affichage</translation>
@@ -7525,6 +7541,63 @@ Les mots de passe respectent la casse. Vérifiez que la touche VERR. MAJ n'est p
         <message id="TfrmPasswordFilePrompt.txtNoAzureAccount">
             <source>This database is protected by the Azure AD account of its owner, and the Azure AD account signed in here does not open it, or the sign-in did not succeed. The database has not been changed.</source>
             <translation>Cette base de données est protégée par le compte Azure AD de son propriétaire ; le compte Azure AD connecté ici ne l'ouvre pas, ou la connexion a échoué. La base de données n'a pas été modifiée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPermission</name>
+        <message id="TfrmPermission.Label1">
+            <source>%s needs your permission to continue.</source>
+            <translation>%s a besoin de votre autorisation pour continuer.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_0">
+            <source>An attempt was made within a very short time to access multiple entries.</source>
+            <translation>Une tentative d'accès à plusieurs entrées a eu lieu en très peu de temps.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_1">
+            <source>If it was you who accessed the entries, click</source>
+            <translation>Si c'est vous qui avez accédé aux entrées, cliquez sur</translation>
+        </message>
+        <message id="TfrmPermission.IDS_2">
+            <source>If you did not access the entries, please scan your computer for malware immediately!</source>
+            <translation>Si vous n'avez pas accédé aux entrées, analysez immédiatement votre ordinateur à la recherche de logiciels malveillants !</translation>
+        </message>
+        <message id="TfrmPermission.IDS_3">
+            <source>The program %s (process %d) asks for the password of the entry &quot;%s&quot;.</source>
+            <translation>Le programme %s (processus %d) demande le mot de passe de l'entrée &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_4">
+            <source>An unknown program (process %d) asks for the password of the entry &quot;%s&quot;.</source>
+            <translation>Un programme inconnu (processus %d) demande le mot de passe de l'entrée &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_5">
+            <source>If you started it and trust it, click</source>
+            <translation>Si vous l'avez lancé et lui faites confiance, cliquez sur</translation>
+        </message>
+        <message id="TfrmPermission.IDS_6">
+            <source>If you did not, click Cancel and scan your computer for malware immediately!</source>
+            <translation>Sinon, cliquez sur Annuler et analysez immédiatement votre ordinateur à la recherche de logiciels malveillants !</translation>
+        </message>
+        <message id="TfrmPermission.IDS_7">
+            <source>The entry &quot;%s&quot; is for pages that use https, but this page does not:
+%s
+
+Fill in its login anyway?</source>
+            <translation>L'entrée &quot;%s&quot; est destinée aux pages en https, mais cette page ne l'utilise pas :
+%s
+
+Remplir quand même ses identifiants ?</translation>
+        </message>
+        <message id="TfrmPermission.lblPassword">
+            <source>Extension password:</source>
+            <translation>Mot de passe de l'extension :</translation>
+        </message>
+        <message id="TfrmPermission.btnContinue">
+            <source>Allow</source>
+            <translation>Autoriser</translation>
+        </message>
+        <message id="TfrmPermission.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>

@@ -5207,6 +5207,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>New database</source>
             <translation>Nieuwe database</translation>
         </message>
+        <message id="TfrmOpenPasswordFile.txtNewNeedsServer">
+            <source>Choose an internet server (or add one) to create a new database on it.</source>
+            <translation>Kies een internetserver (of voeg er een toe) om er een nieuwe database op aan te maken.</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNewReadOnlyServer">
+            <source>New databases cannot be created on this server: it can only be read.</source>
+            <translation>Op deze server kunnen geen nieuwe databases worden aangemaakt: hij kan alleen worden gelezen.</translation>
+        </message>
         <message id="TfrmOpenPasswordFile.acFileDelete">
             <source>Delete</source>
             <translation>Verwijderen</translation>
@@ -5294,6 +5302,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmOpenPasswordFile.txtOffline">
             <source>[Offline]</source>
             <translation>[Offline]</translation>
+        </message>
+        <message id="TfrmOpenPasswordFile.txtNotAvailable">
+            <source>N/A</source>
+            <translation>n.v.t.</translation>
         </message>
         <message id="TfrmOpenPasswordFile.ID_NOUSB">
             <source>No removable storage device found!</source>
@@ -7176,6 +7188,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Error reading the database. The file was saved with a higher version of software or an error occurred during saving the file. Please run the Update Manager to make sure you are using the most current version of software.</source>
             <translation>Fout bij het lezen van de database. Het bestand is opgeslagen met een nieuwere softwareversie of er is een fout opgetreden bij het opslaan. Start de Update Manager om zeker te zijn dat u de nieuwste softwareversie gebruikt.</translation>
         </message>
+        <message id="TfrmPassMain.txtDamagedReadOnly">
+            <source>The database &quot;%s&quot; is damaged: the file ends before its last element closes, so entries may be missing. It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new file.</source>
+            <translation>De database &quot;%s&quot; is beschadigd: het bestand eindigt voordat het laatste element wordt gesloten, dus er kunnen items ontbreken. Hij is alleen-lezen geopend en wordt niet overschreven. Gebruik Opslaan als om wat gelezen kon worden in een nieuw bestand te bewaren.</translation>
+        </message>
         <message id="TfrmPassMain.miView">
             <source>View</source>
             <translation>Beeld</translation>
@@ -7525,6 +7541,63 @@ Wachtwoorden zijn hoofdlettergevoelig. Zorg dat CAPS LOCK niet is ingeschakeld.<
         <message id="TfrmPasswordFilePrompt.txtNoAzureAccount">
             <source>This database is protected by the Azure AD account of its owner, and the Azure AD account signed in here does not open it, or the sign-in did not succeed. The database has not been changed.</source>
             <translation>Deze database is beveiligd met het Azure AD-account van de eigenaar; het hier aangemelde Azure AD-account opent hem niet, of het aanmelden is niet gelukt. De database is niet gewijzigd.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPermission</name>
+        <message id="TfrmPermission.Label1">
+            <source>%s needs your permission to continue.</source>
+            <translation>%s heeft uw toestemming nodig om door te gaan.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_0">
+            <source>An attempt was made within a very short time to access multiple entries.</source>
+            <translation>Er is binnen zeer korte tijd geprobeerd meerdere items te openen.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_1">
+            <source>If it was you who accessed the entries, click</source>
+            <translation>Als u zelf de items hebt geopend, klikt u op</translation>
+        </message>
+        <message id="TfrmPermission.IDS_2">
+            <source>If you did not access the entries, please scan your computer for malware immediately!</source>
+            <translation>Als u de items niet hebt geopend, scan uw computer dan onmiddellijk op malware!</translation>
+        </message>
+        <message id="TfrmPermission.IDS_3">
+            <source>The program %s (process %d) asks for the password of the entry &quot;%s&quot;.</source>
+            <translation>Het programma %s (proces %d) vraagt om het wachtwoord van het item &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_4">
+            <source>An unknown program (process %d) asks for the password of the entry &quot;%s&quot;.</source>
+            <translation>Een onbekend programma (proces %d) vraagt om het wachtwoord van het item &quot;%s&quot;.</translation>
+        </message>
+        <message id="TfrmPermission.IDS_5">
+            <source>If you started it and trust it, click</source>
+            <translation>Als u het zelf hebt gestart en het vertrouwt, klikt u op</translation>
+        </message>
+        <message id="TfrmPermission.IDS_6">
+            <source>If you did not, click Cancel and scan your computer for malware immediately!</source>
+            <translation>Zo niet, klik dan op Annuleren en scan uw computer onmiddellijk op malware!</translation>
+        </message>
+        <message id="TfrmPermission.IDS_7">
+            <source>The entry &quot;%s&quot; is for pages that use https, but this page does not:
+%s
+
+Fill in its login anyway?</source>
+            <translation>Het item &quot;%s&quot; is bedoeld voor pagina's met https, maar deze pagina gebruikt dat niet:
+%s
+
+De aanmeldgegevens toch invullen?</translation>
+        </message>
+        <message id="TfrmPermission.lblPassword">
+            <source>Extension password:</source>
+            <translation>Extensiewachtwoord:</translation>
+        </message>
+        <message id="TfrmPermission.btnContinue">
+            <source>Allow</source>
+            <translation>Toestaan</translation>
+        </message>
+        <message id="TfrmPermission.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
         </message>
     </context>
     <context>

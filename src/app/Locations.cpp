@@ -158,6 +158,14 @@ std::string GetLocalCachePath(std::string_view address) {
     return ExpandPathFromExe(result);
 }
 
+std::string CloudDriveFileName(std::string_view address) {
+    const TCloudKind* k = FindCloudKind(address);
+    if (!k) return {};
+    const std::string_view rest = address.substr(FindText(address, k->Marker) + k->Marker.size());
+    const size_t slash = rest.rfind('/');
+    return std::string(slash == std::string_view::npos ? rest : rest.substr(slash + 1));
+}
+
 std::string ExpandPathFromExe(std::string_view path) {
     if (path.empty() || IsURLPath(path)) return std::string(path);
     std::filesystem::path p(path[0] == '/' ? std::string(path) : JoinPath(GetProgramFolder(), path));

@@ -41,6 +41,10 @@ std::string GetLocationDisplayName(std::string_view text, bool longForm);
 // folder (setting Passwords): "Network", "Internet" or a cloud drive's
 // folder, and the address's file name reduced to one safe file name.
 std::string GetLocalCachePath(std::string_view address);
+// The name of a cloud database on its drive: the last part of the address
+// after the drive's marker, as the drive lists it (the local copy's name may
+// differ); empty for an address of no cloud drive.
+std::string CloudDriveFileName(std::string_view address);
 
 // Relative to the program folder when both lie on the same drive; addresses
 // ("://") pass unchanged.

@@ -7,9 +7,10 @@
 namespace nv {
 
 // Removes what killed saves left beside a file (its link's target when it is
-// a link): regular files of this user named "<name>.<8 hex digits>.tmp",
-// last written more than a minute before startedAt, so that a save running
-// now keeps its own. Never raises.
+// a link): regular files of this user named "<name>.<8 hex digits>.tmp" or,
+// left by libzip while it wrote such a file, "<name>.<8 hex digits>.tmp.<6
+// letters or digits>", last written more than a minute before startedAt, so
+// that a save running now keeps its own. Never raises.
 void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt);
 
 }  // namespace nv

@@ -36,7 +36,11 @@ void TStream::ReadBuffer(void* buffer, int64_t count) {
 
 void TStream::WriteBuffer(const void* buffer, int64_t count) {
     if (count <= 0) return;
-    if (Write(buffer, count) != count) throw EWriteError();
+    if (Write(buffer, count) != count) RaiseWriteError();
+}
+
+void TStream::RaiseWriteError() {
+    throw EWriteError();
 }
 
 int64_t TStream::CopyFrom(TStream& source, int64_t count) {
@@ -254,10 +258,18 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
     while (done < count) {
         const ssize_t n = ::write(FHandle, p + done, static_cast<size_t>(count - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) {
+            FWriteErrno = n < 0 ? errno : 0;
+            break;
+        }
         done += n;
     }
     return done;
+}
+
+void TFileStream::RaiseWriteError() {
+    const std::string reason = FWriteErrno ? SysErrorMessage(FWriteErrno) : EWriteError().Message();
+    throw EWriteError("Cannot write file \"" + FFileName + "\". " + reason);
 }
 
 int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
@@ -269,12 +281,13 @@ int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
 }
 
 void TFileStream::SetSize(int64_t newSize) {
-    if (::ftruncate(FHandle, newSize) != 0) throw EWriteError("Stream write error: " + SysErrorMessage(errno));
+    if (::ftruncate(FHandle, newSize) != 0)
+        throw EWriteError("Cannot write file \"" + FFileName + "\". " + SysErrorMessage(errno));
     if (Position() > newSize) SetPosition(newSize);
 }
 
 void TFileStream::Flush() {
-    if (::fsync(FHandle) != 0) throw EWriteError("Stream write error: " + SysErrorMessage(errno));
+    if (::fsync(FHandle) != 0) throw EWriteError("Cannot write file \"" + FFileName + "\". " + SysErrorMessage(errno));
 }
 
 // ---- helpers
@@ -368,13 +381,23 @@ void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt) {
         const int dfd = ::dirfd(dir);
         while (const dirent* e = ::readdir(dir)) {
             const std::string_view name = e->d_name;
-            // <name>.XXXXXXXX.tmp, exactly as the writers make them.
-            if (name.size() != prefix.size() + 12 || name.substr(0, prefix.size()) != prefix ||
-                name.substr(prefix.size() + 8) != ".tmp")
+            // <name>.XXXXXXXX.tmp, exactly as the writers make them, and the
+            // <name>.XXXXXXXX.tmp.YYYYYY that libzip writes before it renames
+            // it over ours.
+            const bool plain = name.size() == prefix.size() + 12;
+            if ((!plain && name.size() != prefix.size() + 19) || name.substr(0, prefix.size()) != prefix ||
+                name.substr(prefix.size() + 8, 4) != ".tmp")
                 continue;
             const std::string_view hex = name.substr(prefix.size(), 8);
             if (!std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
                 continue;
+            if (!plain) {
+                const std::string_view tail = name.substr(prefix.size() + 12);
+                if (tail[0] != '.' || !std::all_of(tail.begin() + 1, tail.end(), [](char c) {
+                        return std::isalnum(static_cast<unsigned char>(c));
+                    }))
+                    continue;
+            }
             struct stat st{};
             if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
             if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime >= startedAt - 60) continue;

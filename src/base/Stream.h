@@ -41,6 +41,10 @@ public:
 
     // The bytes from the current position to the end.
     std::string ReadRest();
+
+protected:
+    // Raises the EWriteError of a write that wrote less than asked.
+    [[noreturn]] virtual void RaiseWriteError();
 };
 
 // Growable in-memory stream. Its buffer is zero-filled whenever it is
@@ -118,9 +122,14 @@ public:
     const std::string& FileName() const { return FFileName; }
     int Handle() const { return FHandle; }
 
+protected:
+    // Names the file and the system's reason (a full disk, a quota).
+    [[noreturn]] void RaiseWriteError() override;
+
 private:
     std::string FFileName;
     int FHandle = -1;
+    int FWriteErrno = 0;
 };
 
 // Binary data as the component streams store it: the byte count as an

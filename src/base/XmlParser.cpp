@@ -283,6 +283,7 @@ void TXmlParser::Clear() {
 
 void TXmlParser::ResetDocument() {
     Clear();
+    FRootClosed = false;
     // A fresh root and declaration, so that nothing of an earlier document
     // survives a load that finds no element.
     Root = std::make_unique<TXmlNode>();
@@ -579,6 +580,7 @@ void TXmlParser::Parse(std::string_view text) {
         if (!reader.HasText()) break;
         if (current) SetText(*current, reader.Text());
     }
+    FRootClosed = rootTaken && !current;
     // Keep what was built: hand the collected children to their elements.
     while (current) closeCurrent();
 }

@@ -372,11 +372,16 @@ public:
     // Every node with a long text but keep gets its Text.
     void CopyLongTexts(const TXmlNode* keep = nullptr);
 
+    // Whether the last load read the end of the document element: false for
+    // a text cut before its root closes (what was read is kept all the same).
+    bool RootClosed() const noexcept { return FRootClosed; }
+
 private:
     void ResetDocument();
     void Parse(std::string_view text);
     void SetText(TXmlNode& node, std::string_view raw);
     std::vector<std::pair<const TXmlNode*, std::string_view>> FLongTexts;
+    bool FRootClosed = false;
 };
 
 }  // namespace nv

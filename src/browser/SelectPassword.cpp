@@ -18,8 +18,10 @@
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
 #include "browser/BrowserPrompts.h"
+#include "browser/Permission.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
+#include "database/model/UrlScheme.h"
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/Storage.h"
@@ -331,26 +333,33 @@ std::vector<TInfo2Item*> FindEncryptedFileEntries(const std::string& files) {
     return found;
 }
 
+// An https entry fills a page of another scheme only when the user confirms it.
+TInfo2Item* ConfirmedForPage(TInfo2Item* item, const std::string& url) {
+    return item && URLNeedsSchemeConfirmation(*item, url) && !ConfirmSchemeFill(*item, url) ? nullptr : item;
+}
+
 TInfo2Item* SelectEntryForWebForm(const std::string& url, const std::vector<TInfo2Item*>& matches) {
     TModalDialogScope modal;
+    if (matches.size() == 1) return ConfirmedForPage(matches.front(), url);
     TOutsideWindow outside(0, TOutsideWindow::prNever, TOutsideWindow::mwHidden, true);
     TInfo2Item* chosen = nullptr;
     if (RunPrompt(outside, matches, chosen) == mrPromptIgnore) AddSiteToIgnore(url);
-    return chosen;
+    return ConfirmedForPage(chosen, url);
 }
 
 TInfo2Item* SelectEntryForURL(TWindowId window, const std::string& url) {
     if (!CurrentPassFile) return nullptr;
     const std::vector<TInfo2Item*> candidates = FindEntriesForURL(url);
     TInfo2Item* result = nullptr;
-    if (DecideWithoutPrompt(candidates, result)) return result;
+    // Only filling needs the confirmation; showing the entry in the top bar does not.
+    if (DecideWithoutPrompt(candidates, result)) return AddonFill ? ConfirmedForPage(result, url) : result;
     const TBrowserPromptServices& s = BrowserPromptServices();
     if (AddonSelectTopbar && s.InTopBarMode && s.InTopBarMode()) result = candidates.front();
     if (!AddonFill) return result;
     TModalDialogScope modal;
     TOutsideWindow outside(window, TOutsideWindow::prInternetExplorer, TOutsideWindow::mwHidden, true);
     if (RunPrompt(outside, candidates, result) == mrPromptIgnore) AddSiteToIgnore(url);
-    return result;
+    return ConfirmedForPage(result, url);
 }
 
 TInfo2Item* SelectEncryptedFileEntry(TWindowId window, const std::string& files) {

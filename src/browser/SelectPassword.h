@@ -79,8 +79,10 @@ std::vector<TInfo2Item*> FindEntriesForURL(const std::string& url);
 // Encrypted-file entries that list one of the files (one full path a line).
 std::vector<TInfo2Item*> FindEncryptedFileEntries(const std::string& files);
 
-// Shows the prompt beside the foreground window with the matches; null for
-// every answer but OK. "Ignore this URL" puts the address on the ignore list.
+// Shows the prompt beside the foreground window with the matches (a single
+// match is taken without it); null for every answer but OK. "Ignore this URL"
+// puts the address on the ignore list. An https entry for a page of another
+// scheme is returned only when the user confirms it, here and below.
 TInfo2Item* SelectEntryForWebForm(const std::string& url, const std::vector<TInfo2Item*>& matches);
 // The entry to fill for the address: the only match, the last opened one,
 // the user's choice. Raises EAbort while another dialog is open and several match.

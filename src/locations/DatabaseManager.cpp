@@ -92,6 +92,8 @@ const TFormTexts kDatabaseManagerTexts("TfrmOpenPasswordFile",
                             {"Filter3", "Backups (*.bckd, *.bck, *.bckx)"},
                             {"acFileNew", "New"},
                             {"acFileNew.Hint", "New database"},
+                            {"txtNewNeedsServer", "Choose an internet server (or add one) to create a new database on it."},
+                            {"txtNewReadOnlyServer", "New databases cannot be created on this server: it can only be read."},
                             {"acFileDelete", "Delete"},
                             {"acFileRefresh", "Refresh"},
                             {"acManageServers", "Manage servers"},
@@ -114,6 +116,7 @@ const TFormTexts kDatabaseManagerTexts("TfrmOpenPasswordFile",
                             {"acSignInAzure", "Azure AD Authentication"},
                             {"chkOffline", "Offline Mode:"},
                             {"txtOffline", "[Offline]"},
+                            {"txtNotAvailable", "N/A"},
                             {"ID_NOUSB", "No removable storage device found!"},
                             {"STR_7", "Delete the selected database?"},
                             {"IDS_CannotDelete",
@@ -401,6 +404,10 @@ void TfrmDatabaseManager::BuildPages() {
             bar->addAction(acFileRefresh);
             bar->addAction(acFileNew);
             connect(cbServers, &QComboBox::activated, this, &TfrmDatabaseManager::cbServersChange);
+            lblNewUnavailable = NewNamed<QLabel>(sheet, "lblNewUnavailable");
+            lblNewUnavailable->setWordWrap(true);
+            lblNewUnavailable->setContentsMargins(4, 2, 4, 2);
+            lblNewUnavailable->hide();
             break;
         case pgServer:
             bar = NewToolBar(sheet, "ToolBar4", {acServerLogin, acServerLogoff, acServerModify, acFileRefresh,
@@ -435,6 +442,7 @@ void TfrmDatabaseManager::BuildPages() {
         } else {
             layout->addWidget(bar);
         }
+        if (i == pgInternet) layout->addWidget(lblNewUnavailable);
         FToolBars[static_cast<size_t>(i)] = bar;
         layout->addWidget(list, 1);
         PageControl->addWidget(sheet);
@@ -502,6 +510,19 @@ void TfrmDatabaseManager::RetranslateUi() {
     }
     if (cbUSBDrive->count() == 1 && FDriveMounts.empty()) cbUSBDrive->setItemText(0, kDatabaseManagerTexts("ID_NOUSB"));
     UpdateLocationCaption();
+    ShowNewUnavailable();
+}
+
+// The reason beside the internet page's tool bar and on New's tip; New's own hint otherwise.
+void TfrmDatabaseManager::ShowNewUnavailable() {
+    const QString reason = FNewUnavailable.empty() ? QString() : kDatabaseManagerTexts(FNewUnavailable);
+    lblNewUnavailable->setText(reason);
+    lblNewUnavailable->setVisible(!reason.isEmpty());
+    const QString tip = reason.isEmpty() ? kDatabaseManagerTexts("acFileNew.Hint") : reason;
+    if (acFileNew->toolTip() != tip) {
+        acFileNew->setToolTip(tip);
+        acFileNew->setStatusTip(tip);
+    }
 }
 
 QWidget* TfrmDatabaseManager::NewButton() const {
@@ -595,6 +616,7 @@ void TfrmDatabaseManager::UpdateActions() {
     const bool localOpen = FileExistsAt(edtFile->text().toStdString()) || RowPathExists(row);
     const bool oneExisting = selected.size() == 1 && RowPathExists(row);
     bool open = false;
+    std::string newUnavailable;
     switch (page) {
     case pgLocal:
     case pgBackups:
@@ -619,8 +641,16 @@ void TfrmDatabaseManager::UpdateActions() {
         const int server = cbServers->currentIndex();
         open = server >= 0 && text;
         const std::string address = server >= 0 ? cbServers->currentText().toStdString() : std::string();
-        acFileRefresh->setEnabled(server >= 0 && !ContainsText(address, "http://") && !ContainsText(address, "https://"));
-        acFileNew->setEnabled(acFileRefresh->isEnabled());
+        const bool web = ContainsText(address, "http://") || ContainsText(address, "https://");
+        acFileRefresh->setEnabled(server >= 0 && !web);
+        // New uploads the database it makes: a server that is only read cannot take it.
+        bool readOnly = web;
+        if (server >= 0) {
+            const std::vector<TInternetServerInfo> servers = InternetLocations().Servers();
+            if (server < static_cast<int>(servers.size()) && servers[static_cast<size_t>(server)].ReadOnly) readOnly = true;
+        }
+        newUnavailable = server < 0 ? "txtNewNeedsServer" : readOnly ? "txtNewReadOnlyServer" : "";
+        acFileNew->setEnabled(newUnavailable.empty());
         break;
     }
     case pgServer: {
@@ -655,6 +685,10 @@ void TfrmDatabaseManager::UpdateActions() {
     }
     }
     btnOK->setEnabled(open);
+    if (newUnavailable != FNewUnavailable || acFileNew->toolTip().isEmpty()) {
+        FNewUnavailable = newUnavailable;
+        ShowNewUnavailable();
+    }
 }
 
 void TfrmDatabaseManager::lvSelectItem() {
@@ -966,8 +1000,9 @@ bool TfrmDatabaseManager::TakeServerStream(const std::string& name, TMemoryStrea
 void TfrmDatabaseManager::acFileNewExecute() {
     if (!g_Hooks.CreateDatabase) return;
     const int page = ActivePage();
-    // The server has no request that creates a database: New is off there.
-    if (page == pgServer) return;
+    // The server has no request that creates a database: New is off there,
+    // as on an internet page that cannot take the upload.
+    if (page == pgServer || (page == pgInternet && !FNewUnavailable.empty())) return;
     TCurFile record;
     record.Location = static_cast<TFileLocation>(std::min(page, static_cast<int>(flHiDrive)));
     record.LocalFileName = page == pgLocal ? FLocalPath : page == pgUSB ? FUSBPath : ExpandPathFromExe(Passwords);

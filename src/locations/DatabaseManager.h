@@ -201,6 +201,7 @@ public:
     QComboBox* cbLocalPath;
     QComboBox* cbUSBDrive;
     QComboBox* cbServers;
+    QLabel* lblNewUnavailable;  // the internet page: why New cannot place a database there
     QCheckBox* chkOffline;
     QAction *acFileNew, *acFileDelete, *acFileRefresh, *acManageServers, *acServerLogin, *acServerLogoff,
         *acServerModify, *acRemove, *acRemoveInvalid, *acBack, *acForward, *acUp, *acServerCertificate,
@@ -221,6 +222,8 @@ private:
     bool FLoading = false;
     bool FNoDatabases = false;  // the notice about no assigned databases was shown
     int FLastPage = pgLocal;
+    std::string FNewUnavailable;  // the text id of why New is off on the internet page, else empty
+    void ShowNewUnavailable();
     std::array<int, kManagerPageCount> FSortColumn{};
     std::array<int, kManagerPageCount> FSortDirection{};
     QTimer FUpdateTimer;

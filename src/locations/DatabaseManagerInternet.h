@@ -73,8 +73,10 @@ public:
         error = "not available";
         return false;
     }
-    virtual bool CloudUpload(TFileLocation drive, const std::string& localPath, std::string& error) {
-        (void)drive, (void)localPath;
+    // name: the file's name on the drive.
+    virtual bool CloudUpload(TFileLocation drive, const std::string& localPath, const std::string& name,
+                             std::string& error) {
+        (void)drive, (void)localPath, (void)name;
         error = "not available";
         return false;
     }

@@ -385,8 +385,8 @@ void TfrmDatabaseManager::PopulateMRU() {
         const bool share = r.FullLocation.find("//") != std::string::npos && !r.Remote;
         int state = -1;
         if (r.Remote || share || !info.isFile()) {
-            row->setText(2, QStringLiteral("N/A"));
-            row->setText(3, QStringLiteral("N/A"));
+            row->setText(2, Tr("TfrmOpenPasswordFile", "txtNotAvailable"));
+            row->setText(3, Tr("TfrmOpenPasswordFile", "txtNotAvailable"));
             if (r.Remote) state = 1;
         } else {
             row->setText(2, TimeText(info.lastModified()));

@@ -198,7 +198,7 @@ void FillFileObject(const TManagerChoice& c, TCurFile& file) {
         file.Location = GetLocationKind(file.DisplayFileName);
         file.LocalFileName = GetLocalCachePath(file.DisplayFileName);
         const bool cloud = file.Location >= flDropbox && file.Location <= flHiDrive;
-        file.RemoteFileName = cloud ? ExtractFileName(file.LocalFileName) : file.DisplayFileName;
+        file.RemoteFileName = cloud ? CloudDriveFileName(file.DisplayFileName) : file.DisplayFileName;
         break;
     }
     default:

@@ -251,13 +251,14 @@ bool TTransferInternetLocations::CloudDownload(TFileLocation location, const std
     return false;
 }
 
-bool TTransferInternetLocations::CloudUpload(TFileLocation location, const std::string& localPath, std::string& error) {
+bool TTransferInternetLocations::CloudUpload(TFileLocation location, const std::string& localPath,
+                                             const std::string& name, std::string& error) {
     TCloudDrive* drive = Drive(location);
     if (!drive || !CloudSignIn(location)) {
         error = "Access tokens expired.";
         return false;
     }
-    if (Transfer(*drive, true, localPath, [&] { return drive->Upload(localPath); })) return true;
+    if (Transfer(*drive, true, localPath, [&] { return drive->Upload(localPath, name); })) return true;
     error = drive->LastError();
     return false;
 }

@@ -39,7 +39,8 @@ public:
     void StopRedirectServer() override;
     bool CloudDownload(TFileLocation drive, const std::string& name, const std::string& localPath,
                        std::string& error) override;
-    bool CloudUpload(TFileLocation drive, const std::string& localPath, std::string& error) override;
+    bool CloudUpload(TFileLocation drive, const std::string& localPath, const std::string& name,
+                     std::string& error) override;
 
     // The drive of a cloud location (made on first use from the settings), nullptr for others.
     TCloudDrive* Drive(TFileLocation location);

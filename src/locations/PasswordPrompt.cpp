@@ -119,6 +119,16 @@ int64_t ClockNow() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The message for a file no key opens, with the reader's own words when
+// they name what is wrong (a setting out of range, an oversized entry).
+QString DamagedText(const std::exception& e) {
+    QString text = kPasswordPromptTexts("txtInvalidFileFormat");
+    const std::string reason = e.what();
+    if (!reason.empty() && reason != EInvalidFileFormat().Message() && reason != ECipherException().Message())
+        text += QStringLiteral("\n\n") + QString::fromStdString(reason);
+    return text;
+}
+
 QString Link(const QString& text) {
     return QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped());
 }
@@ -415,9 +425,9 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
             try {
                 FFileInfo.GetInfoFromFile(FFileName);
                 if (FFileInfo.AuthType >= 0 && FFileInfo.AuthType < kAuthCount) auth = FFileInfo.AuthType;
-            } catch (const EInvalidFileFormat&) {
+            } catch (const EInvalidFileFormat& e) {
                 // A header that cannot be derived from (an absurd iteration count) opens nothing.
-                error = kPasswordPromptTexts("txtInvalidFileFormat");
+                error = DamagedText(e);
                 return false;
             } catch (const std::exception&) {
                 auth = atPasswordOnly;
@@ -601,7 +611,8 @@ void TfrmPasswordFilePrompt::done(int result) {
     }
     if (attempt == taDamaged) {
         // No password opens it: said so, not counted, and the prompt goes.
-        MessageDlg(kPasswordPromptTexts("txtInvalidFileFormat"), QMessageBox::Warning, QMessageBox::Ok);
+        MessageDlg(FDamage.isEmpty() ? kPasswordPromptTexts("txtInvalidFileFormat") : FDamage, QMessageBox::Warning,
+                   QMessageBox::Ok);
         TfrmDialogTemplate::done(Rejected);
         return;
     }
@@ -630,6 +641,7 @@ void TfrmPasswordFilePrompt::done(int result) {
 
 TfrmPasswordFilePrompt::TAttempt TfrmPasswordFilePrompt::TryOpenDatabase() {
     FPassFile.reset();
+    FDamage.clear();
     const int entry = AuthEntry();
     FFileInfo.AuthType = static_cast<TAuthenticationType>(entry);
     TKey256 extKey{};
@@ -687,11 +699,13 @@ TfrmPasswordFilePrompt::TAttempt TfrmPasswordFilePrompt::TryOpenDatabase() {
             default:
                 break;
         }
-        if (FPassFile) result = taOpened;
-    } catch (const EInvalidFileFormat&) {
+        // A reader that finds no database of its form in the file: no password would open it.
+        result = FPassFile ? taOpened : taDamaged;
+    } catch (const EInvalidFileFormat& e) {
         // Cut or damaged (the readers check the key first): no password would open it.
         LogCurrentException(lcFormat, "database damaged");
         FPassFile.reset();
+        FDamage = DamagedText(e);
         result = taDamaged;
     } catch (const ECipherException&) {
         LogCurrentException(lcFormat, "database damaged");

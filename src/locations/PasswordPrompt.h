@@ -141,6 +141,8 @@ private:
     int err = 0;
     std::string PassHint;
     std::unique_ptr<TPassFile> FPassFile;
+    // What the reader said of a damaged file, when it said more than "Invalid file format.".
+    QString FDamage;
     int64_t FBlockEnd = 0;  // clock time at which the block ends; 0 while none runs
     TVirtualKeyboardSwitch* FKeyboard;
 };

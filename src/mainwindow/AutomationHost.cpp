@@ -11,6 +11,7 @@
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "base/XmlParser.h"
+#include "browser/Permission.h"
 #include "browser/SelectPassword.h"
 #include "database/crypto/StringCrypt.h"
 #include "database/model/Globals.h"
@@ -188,6 +189,15 @@ std::string TMainAutomationHost::SelectEncryptedFileEntry(uint32_t parentWindow,
 
 std::string TMainAutomationHost::EntryPassword(const std::string& entry) {
     return Entry(entry).GetPass();
+}
+
+}  // namespace nv
+
+namespace nv {
+
+bool TMainAutomationHost::AllowCaller(const TAutomationCaller& caller, const std::string& entry) {
+    const std::string name = Entry(entry).ID;
+    return AskCallerPermission(caller.Executable, caller.Pid, name);
 }
 
 }  // namespace nv

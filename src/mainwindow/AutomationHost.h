@@ -39,6 +39,7 @@ public:
     HRESULT StoreFilesPassword(const TFilesPassword& request) override;
     std::string SelectEncryptedFileEntry(uint32_t parentWindow, const std::string& fileNames) override;
     std::string EntryPassword(const std::string& entry) override;
+    bool AllowCaller(const TAutomationCaller& caller, const std::string& entry) override;
 
 private:
     // The entry of the open database with that fingerprint; raises when there is none.

@@ -425,7 +425,8 @@ void TEntryListModel::RefreshAll() {
 
 QString TEntryListModel::CellText(const TEntryNodeData& node, int column) const {
     const TInfo2Item* e = node.Item;
-    if (!e) return column == ecDescription ? node.GroupName : QString();
+    // A group's header row: its name in the first column, which the list spans across the row.
+    if (!e) return column == ecDescription || column == ecTree ? node.GroupName : QString();
     switch (column) {
         case ecDescription: return Q(e->ID);
         case ecNumber:

@@ -23,6 +23,7 @@
 #include "database/crypto/StringCrypt.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
+#include "database/model/UrlScheme.h"
 #include "database/model/SearchEntryEngine.h"
 #include "database/settings/ProgramSettings.h"
 #include "entries/EntryEditor.h"
@@ -134,6 +135,10 @@ public:
     bool EntryMatches(const std::string& fingerPrint, const std::string& url) override {
         const TInfo2Item* item = FindFormEntry(fingerPrint);
         return item && IsFormMatch(*item, url);
+    }
+    bool NeedsSchemeConfirmation(const std::string& fingerPrint, const std::string& url) override {
+        const TInfo2Item* item = FindFormEntry(fingerPrint);
+        return !item || URLNeedsSchemeConfirmation(*item, url);
     }
     std::optional<TBrowserEntry> FindEntry(const std::string& fingerPrint) override {
         if (const TInfo2Item* item = FindFormEntry(fingerPrint)) return ToBrowserEntry(*item);

@@ -104,7 +104,7 @@ void TfrmPassMain::OpenCloudFile() {
     TCurFile record;
     record.DisplayFileName = FRecentRemote;
     record.LocalFileName = GetLocalCachePath(FRecentRemote);
-    record.RemoteFileName = ExtractFileName(record.LocalFileName);
+    record.RemoteFileName = CloudDriveFileName(FRecentRemote);
     record.Location = GetLocationKind(FRecentRemote);
     record.FileType = CloudFileType(FRecentRemote);
     bool opened = false;
@@ -120,7 +120,7 @@ void TfrmPassMain::OpenCloudFile() {
 bool TfrmPassMain::OpenCloudRecord(TCurFile record) {
     if (WorkingFile && SameText(record.DisplayFileName, CurrentFile.DisplayFileName)) return true;
     if (record.LocalFileName.empty()) record.LocalFileName = GetLocalCachePath(record.DisplayFileName);
-    if (record.RemoteFileName.empty()) record.RemoteFileName = ExtractFileName(record.LocalFileName);
+    if (record.RemoteFileName.empty()) record.RemoteFileName = CloudDriveFileName(record.DisplayFileName);
     ForceDirectories(ExtractFileDir(record.LocalFileName));
     LastChosenLocation = record.DisplayFileName;
     std::string error;
@@ -136,7 +136,10 @@ bool TfrmPassMain::OpenCloudRecord(TCurFile record) {
 }
 
 bool TfrmPassMain::UploadCloudRecord(const TCurFile& file, std::string& error) {
-    return InternetLocations().CloudUpload(file.Location, file.LocalFileName, error);
+    // Under the name the drive knows it by, which the local copy's name need not be.
+    std::string name = file.RemoteFileName.empty() ? CloudDriveFileName(file.DisplayFileName)
+                                                   : file.RemoteFileName.substr(file.RemoteFileName.rfind('/') + 1);
+    return InternetLocations().CloudUpload(file.Location, file.LocalFileName, name, error);
 }
 
 }  // namespace nv

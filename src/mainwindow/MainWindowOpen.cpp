@@ -89,6 +89,10 @@ const TFormTexts kOpenTexts("TfrmPassMain", {
      "Error reading the database. The file was saved with a higher version of software or an error occurred during "
      "saving the file. Please run the Update Manager to make sure you are using the most current version of "
      "software."},
+    {"txtDamagedReadOnly",
+     "The database \"%s\" is damaged: the file ends before its last element closes, so entries may be missing. "
+     "It has been opened read-only and will not be saved over. Use Save as to keep what could be read in a new "
+     "file."},
 });
 
 constexpr int kMaxRecentFiles = 20;
@@ -531,11 +535,14 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, st
         passFile->ApplyAccessRights();
         // A read-only web address or server mirror.
         const bool remoteReadOnly = (fileInfo.Location == flInternet || fileInfo.Location == flPWDServer) && fileInfo.IsReadOnly;
-        if (IsReadOnlyFile(fileInfo.DisplayFileName) || remoteReadOnly) {
+        // A cut file: what was read stays as it is until the user saves it elsewhere.
+        const bool damaged = passFile->Damaged;
+        if (IsReadOnlyFile(fileInfo.DisplayFileName) || remoteReadOnly || damaged) {
             fileInfo.IsReadOnly = true;
             passFile->CanModify = passFile->CanDelete = passFile->CanInsert = false;
         }
         CheckFileType(fileInfo, passFile);
+        if (damaged) SetModified(false);
         fileInfo.EncType = passFile->EncType;
         fileInfo.KDFType = passFile->KDFType;
         fileInfo.KDFIterations = passFile->KDFIterations;
@@ -543,7 +550,8 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, st
         EnableFileConnectedFuncs();
         CurrentFile = fileInfo;
         FOpenedFile = fileInfo;
-        if (fileInfo.FileType == ftPSWE) passFile->ValidateDatabase(fileInfo.LocalFileName);
+        // The documents of entries a cut file lost are no orphans.
+        if (fileInfo.FileType == ftPSWE && !damaged) passFile->ValidateDatabase(fileInfo.LocalFileName);
         CurrentDatabaseFingerPrint = passFile->FingerPrint;
         const int line = DatabaseMemoryList.IndexOfName(CurrentDatabaseFingerPrint);
         CurrentItemFingerPrint = line >= 0 ? DatabaseMemoryList.ValueFromIndex(line) : std::string();
@@ -557,6 +565,11 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, st
                             .arg(QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)))
                             .arg(passFile->PasswordsCount()));
         PostMessage(WM_REFRESH_STATE);
+        if (damaged) {
+            LogProgramEvent(QStringLiteral("opened-damaged ") + QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)));
+            MessageDlg(FormatText(kOpenTexts("txtDamagedReadOnly"), {QString::fromStdString(fileInfo.DisplayFileName)}),
+                       QMessageBox::Warning);
+        }
         return true;
     } catch (const std::exception& e) {
         LogCurrentException(lcGui, "database not taken over");

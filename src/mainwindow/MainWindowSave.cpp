@@ -205,8 +205,16 @@ bool TfrmPassMain::Modified() const {
 }
 
 void TfrmPassMain::SetModified(bool value) {
+    if (!WorkingFile) {
+        FModified = false;
+        return;
+    }
+    // A database the user may not change takes no change (and asks for no
+    // save), unless it is open offline, where the journal keeps what changed.
+    if (value && !WorkingFile->CanModify && !CurrentFile.Offline) return;
+    if (!value && !FModified) return;
     // Every change dates the database; the save writes the date with it.
-    if (value && WorkingFile) WorkingFile->LastModified = Now();
+    if (value) WorkingFile->LastModified = Now();
     FModified = value;
     if (!value)
         TimerAutoSave->stop();
@@ -251,6 +259,13 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
         FileLocation = static_cast<uint8_t>(fileInfo.Location);
         fileInfo.IsReadOnly = false;
     }
+    // A database read from a cut file is never written over it: only a save
+    // as, the user's choice of a file, writes it.
+    if (passFile->Damaged && !FFileSaveAsLocally) {
+        nvWarning(lcGui) << "database read from a damaged file: not saved over it";
+        LogProgramEvent(QStringLiteral("save-skipped-damaged ") + QString::fromStdString(ExtractFileName(fileName)));
+        return true;
+    }
     const bool server = fileInfo.Location == flPWDServer;
     if (server) {
         if (!StoreServerFile) return true;
@@ -284,6 +299,8 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
                 throw Exception(kSaveTexts("txtUploadUnavailable").toStdString());
         }
         if (savedAsRemote) ReleaseSavedAsRemote(*savedAsRemote, local);
+        // Written whole to the file the user chose: that file is no longer cut.
+        passFile->Damaged = false;
         if (passFile == WorkingFile) SetModified(false);
         LogProgramEvent(QStringLiteral("saved ") + QString::fromStdString(ExtractFileName(local)));
         return true;

@@ -2,6 +2,8 @@
 // node's entries, selecting and locating folders and entries, the folder
 // history, the sort and grouping commands, renaming folders in place and
 // the category list.
+#include <algorithm>
+#include <QStyle>
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
@@ -181,6 +183,14 @@ void TfrmPassMain::CreateViews() {
     edtPath->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     edtPath->setMinimumContentsLength(1);
     edtPath->setMinimumWidth(Scaled(120));
+    // The folder's name is not cut short for the tool bars beside it (they fold
+    // their buttons away instead), up to a width that leaves them room.
+    connect(edtPath, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        const int icon = edtPath->iconSize().width() + Scaled(8);
+        const int arrow = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edtPath) + Scaled(16);
+        const int wanted = edtPath->fontMetrics().horizontalAdvance(text) + icon + arrow;
+        edtPath->setMinimumWidth(std::clamp(wanted, Scaled(120), Scaled(240)));
+    });
     splMain->replaceWidget(splMain->indexOf(vtEntries), pnlEntries);
     // The main tool bar row: navigation, path box, search box, commands.
     pnlMainToolbar = new QWidget(pnlEntries);
@@ -419,7 +429,10 @@ void TfrmPassMain::ExpandHeaderRows() {
     const int rows = FEntryModel->rowCount();
     for (int r = 0; r < rows; ++r) {
         const QModelIndex i = FEntryModel->index(r, 0);
-        if (!FEntryModel->Item(i)) vtEntries->expand(i);
+        // A group's header row runs across the columns, so that its name is never cut to one column.
+        const bool header = !FEntryModel->Item(i);
+        vtEntries->setFirstColumnSpanned(r, QModelIndex(), header);
+        if (header) vtEntries->expand(i);
     }
 }
 

@@ -177,6 +177,7 @@ HRESULT TnvApplication::AfterLoadForm(uint32_t hWndParent, const std::string& UR
         if (entry.empty()) return E_NOINTERFACE;
         if (settings.AddonSelectTopbar && FHost.InTopBarMode()) FHost.LocateInfoItem(entry);
         if (!settings.AddonFill) return E_NOINTERFACE;
+        if (!CallerMayHave(entry)) return S_FALSE;
 
         std::string form = DecryptString(pWebForm);
         std::string filled = FHost.CompleteWebForm(entry, form);
@@ -288,7 +289,7 @@ HRESULT TnvApplication::GetPassword(uint32_t hWndParent, const std::string& lpFi
             return S_FALSE;
         }
         std::string entry = FHost.SelectEncryptedFileEntry(hWndParent, lpFileNames);
-        if (entry.empty()) return S_FALSE;
+        if (entry.empty() || !CallerMayHave(entry)) return S_FALSE;
         std::string password = FHost.EntryPassword(entry);
         lpPassword = EncryptString(password);
         SecureZero(password);
@@ -297,6 +298,14 @@ HRESULT TnvApplication::GetPassword(uint32_t hWndParent, const std::string& lpFi
         LogCurrentException(lcPlatform, "GetPassword");
         return E_FAIL;
     }
+}
+
+bool TnvApplication::CallerMayHave(const std::string& entry) {
+    if (FCaller.OwnProgram) return true;
+    const bool allowed = FHost.AllowCaller(FCaller, entry);
+    nvInfo(lcPlatform) << "automation: " << (FCaller.Executable.empty() ? "an unknown program" : FCaller.Executable)
+                       << " (process " << FCaller.Pid << ") asked for a password: " << (allowed ? "allowed" : "refused");
+    return allowed;
 }
 
 void TnvApplication::CheckURL(const std::string&, const std::string&, std::string&) {}

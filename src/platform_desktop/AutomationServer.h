@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/SecureMemory.h"
@@ -71,6 +72,15 @@ struct TFilesPassword {
     ~TFilesPassword();
 };
 
+// The program that made a call. The program itself and the other programs of
+// this system (told by their program files) are trusted; any other caller is
+// named to the user before a password goes to it.
+struct TAutomationCaller {
+    uint32_t Pid = 0;
+    std::string Executable;  // the caller's program file; empty when unknown
+    bool OwnProgram = true;  // calls inside the program are its own
+};
+
 struct TAddonSettings {
     bool AddonFill = true;
     bool AddonSuggest = true;
@@ -129,6 +139,12 @@ public:
     // or the user's choice); empty when none.
     virtual std::string SelectEncryptedFileEntry(uint32_t parentWindow, const std::string& fileNames) = 0;
     virtual std::string EntryPassword(const std::string& entry) = 0;
+
+    // A caller that is not one of the system's own programs asks for the
+    // entry's password: true when the user allowed it in the permission
+    // prompt, which names the program (and, with an extension password set,
+    // asks for that password too).
+    virtual bool AllowCaller(const TAutomationCaller& caller, const std::string& entry) = 0;
 };
 
 // Passwords and forms descriptions cross the interface as protected texts
@@ -154,7 +170,24 @@ public:
 
     bool Busy() const { return FBusy; }
 
+    // The caller of the calls made while it lives (the transport sets it for each call).
+    class TCallerScope {
+    public:
+        TCallerScope(TnvApplication& application, TAutomationCaller caller)
+            : FApplication(application), FOuter(std::exchange(application.FCaller, std::move(caller))) {}
+        ~TCallerScope() { FApplication.FCaller = std::move(FOuter); }
+        TCallerScope(const TCallerScope&) = delete;
+        TCallerScope& operator=(const TCallerScope&) = delete;
+
+    private:
+        TnvApplication& FApplication;
+        TAutomationCaller FOuter;
+    };
+
 private:
+    // False when the caller may not have the entry's password.
+    bool CallerMayHave(const std::string& entry);
+
     uint32_t Now() const { return FTick(); }
 
     IAutomationHost& FHost;
@@ -165,6 +198,7 @@ private:
     std::string FLastFilledItem;
     std::string FLastFilledURL;
     uint32_t FLastFilledTick = 0;
+    TAutomationCaller FCaller;
 };
 
 // The transport that serves a TnvApplication to other programs.
@@ -177,11 +211,18 @@ public:
 };
 
 // The D-Bus session service (name AutomationServiceName, object
-// AutomationObjectPath, interface AutomationInterface), callers of this user only.
+// AutomationObjectPath, interface AutomationInterface), callers of this user
+// only; each call's caller is told by the process the bus names.
 constexpr const char* AutomationServiceName = "com.orlimet.Norvane16";
 constexpr const char* AutomationObjectPath = "/nvApplication";
 constexpr const char* AutomationInterface = "com.orlimet.Norvane16.InvApplication";
 std::unique_ptr<IAutomationServer> CreateAutomationServer(TnvApplication& application);
+
+// The program file of a running process ("" when it cannot be read), and
+// whether it is one of this system's own programs: the running program's own
+// file or the file tools beside it.
+std::string ProcessExecutable(uint32_t pid);
+bool IsOwnProgram(const std::string& executable);
 
 // Milliseconds since an arbitrary start, in 32 bits like a tick count.
 uint32_t TickCount32();

@@ -323,9 +323,7 @@ bool TServerSession::LoginToPWDServer(bool silentMode) {
     }
     OfflineMode = false;
     FAttempts = 0;
-    TCSDataPacket files;
-    files.dwRequestType = rtServerFiles;
-    c.Request(files);
+    c.RequestServerFiles();
     FDatabases->SetDatabaseFolder(ExpandedDatabaseFolder());
     if (c.LoggedOn() && AutoSyncServerFiles) FAutoSyncTimer->start();
     return c.LoggedOn();

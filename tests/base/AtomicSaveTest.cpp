@@ -189,6 +189,10 @@ TEST(AtomicSave, StaleTemporaryFilesOfTheTargetGo) {
     file("db.pswd.0a1b2c3g.tmp", 3600);   // not hex
     file("other.pswd.0a1b2c3d.tmp", 3600);
     file("db.pswd.0a1b2c3e.tmp.x", 3600);
+    file("db.pswd.0a1b2c3e.tmp.aB3xY9", 3600);  // libzip's, written in place of ours: goes
+    file("db.pswd.0a1b2c3e.tmp.aB3xY", 3600);   // not libzip's pattern
+    file("db.pswd.0a1b2c3e.tmp.aB3x-9", 3600);
+    file("db.pswd.0a1b2c3e.tmp.zz3xY9", 5);     // a save running now: stays
     ASSERT_EQ(::mkdir((dir / "db.pswd.0000000a.tmp").c_str(), 0700), 0);  // a folder
     ASSERT_EQ(::symlink("other.pswd.0a1b2c3d.tmp", (dir / "db.pswd.0000000b.tmp").c_str()), 0);
     const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
@@ -197,7 +201,9 @@ TEST(AtomicSave, StaleTemporaryFilesOfTheTargetGo) {
     SaveFileAtomically(db, "new");
     EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"db.pswd", "db.pswd.00000001.tmp", "db.pswd.0a1b2c3.tmp",
                                                          "db.pswd.0a1b2c3g.tmp", "other.pswd.0a1b2c3d.tmp",
-                                                         "db.pswd.0a1b2c3e.tmp.x", "db.pswd.0000000a.tmp",
+                                                         "db.pswd.0a1b2c3e.tmp.x", "db.pswd.0a1b2c3e.tmp.aB3xY",
+                                                         "db.pswd.0a1b2c3e.tmp.aB3x-9", "db.pswd.0a1b2c3e.tmp.zz3xY9",
+                                                         "db.pswd.0000000a.tmp",
                                                          "db.pswd.0000000b.tmp"}));
     // Another user's file of our pattern stays.
     if (::geteuid() == 0) {

@@ -392,3 +392,31 @@ TEST(XmlParserHostile, HugeAttributeListsNulBytesAndUnterminatedRuns) {
         (void)q.GetText();
     }
 }
+
+// A text cut before its document element closes is read as far as it goes,
+// and says so; anything after the closed element changes nothing.
+TEST(XmlParser, TellsWhetherTheRootElementClosed) {
+    const struct {
+        const char* text;
+        bool closed;
+    } cases[] = {
+        {"<a><b>x</b></a>", true},
+        {"<?xml version=\"1.0\"?><a/>", true},
+        {"<a></a><b>", true},
+        {"<a><b>x</b>", false},
+        {"<a><b>x</b></a", false},
+        {"<a><b/", false},
+        {"<?xml version=\"1.0\"?>", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        TXmlParser p;
+        p.LoadText(c.text);
+        EXPECT_EQ(p.RootClosed(), c.closed) << c.text;
+    }
+    TXmlParser p;
+    p.LoadText("<a><b/>");
+    EXPECT_EQ(p.Root->ChildNodes.size(), 1u);
+    p.LoadText("<a/>");
+    EXPECT_TRUE(p.RootClosed());
+}

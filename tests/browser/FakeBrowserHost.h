@@ -96,6 +96,9 @@ public:
             if (e.Entry.FingerPrint == fp) return Matches(e, url);
         return false;
     }
+    // The entries that fill a page only after the user's confirmation.
+    std::set<std::string> Confirming;
+    bool NeedsSchemeConfirmation(const std::string& fp, const std::string&) override { return Confirming.count(fp) > 0; }
     std::optional<TBrowserEntry> FindEntry(const std::string& fp) override {
         for (const TFakeEntry& e : Entries)
             if (e.Entry.FingerPrint == fp) return e.Entry;

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+#include <string>
+
 #include "DatabaseSample.h"
 #include "TempFolder.h"
 #include "base/Exceptions.h"
 #include "database/crypto/BuiltinKeys.h"
+#include "database/crypto/KeyDerivation.h"
 #include "database/format/DatabaseFile.h"
 #include "database/format/ZipContainer.h"
 
@@ -181,32 +186,65 @@ TEST(CurFile, ReadsACalibratedIterationCountBackFromBothWriters) {
     }
 }
 
-// A header asking for an absurd key derivation is refused before any work;
-// counts up to the ceiling still open.
-TEST(CurFile, IterationCountsAboveTheCeilingAreNoDatabase) {
+// One rule for the stored iteration count: 0 (for 4096) up to the ceiling
+// opens; any other number, negative, above the ceiling or beyond 32 or 64
+// bits, is refused before any work, by the peek and by the reader alike,
+// with a message that names the setting and the value as written. A text
+// that is no number at all reads as 4096.
+TEST(CurFile, IterationCountsOutOfRangeAreRefusedByName) {
     const struct {
-        int32_t iterations;
+        std::string written;
         bool refused;
+        int32_t opened;  // the count read when not refused
     } cases[] = {
-        {2147483647, true}, {kMaxKDFIterations + 1, true}, {kMaxKDFIterations, false}, {600000, false}, {-5, false},
+        {"2147483647", true, 0},
+        {std::to_string(kMaxKDFIterations + 1), true, 0},
+        {"-5", true, 0},
+        {"-1", true, 0},
+        {"4294967296", true, 0},
+        {"-4294967296", true, 0},
+        {"123456789012345678901234567890", true, 0},
+        {std::to_string(kMaxKDFIterations), false, kMaxKDFIterations},
+        {"600000", false, 600000},
+        {"0", false, 0},
+        {"many", false, 4096},
     };
+    TPassFile db;
+    db.Loaded();
+    db.KDFType = kdfPBKDF2;
+    db.KDFIterations = 12345;
+    const std::string saved = SaveText(db, true);
+    const std::string element = "<kdfiterations>12345</kdfiterations>";
+    ASSERT_NE(saved.find(element), std::string::npos);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.iterations);
-        TPassFile db;
-        db.Loaded();
-        db.KDFType = kdfPBKDF2;
-        db.KDFIterations = c.iterations;
-        const std::string text = SaveText(db, true);
-        if (c.refused) {
-            EXPECT_THROW(PeekText(text), EInvalidFileFormat);
+        SCOPED_TRACE(c.written);
+        std::string text = saved;
+        text.replace(text.find(element), element.size(), "<kdfiterations>" + c.written + "</kdfiterations>");
+        if (!c.refused) {
+            EXPECT_EQ(PeekText(text).KDFIterations, c.opened);
+            continue;
+        }
+        const auto expectNamed = [&](const std::function<void()>& read) {
+            try {
+                read();
+                ADD_FAILURE() << "not refused";
+            } catch (const EKDFIterationsOutOfRange& e) {
+                const std::string message = e.what();
+                EXPECT_NE(message.find("\"kdfiterations\""), std::string::npos) << message;
+                EXPECT_NE(message.find(" is " + c.written + "."), std::string::npos) << message;
+            }
+        };
+        expectNamed([&] { PeekText(text); });
+        expectNamed([&] {
             TMemoryStream stream(text);
-            EXPECT_THROW(LoadPassFileFromStream(stream, ZeroKey()), EInvalidFileFormat);
+            LoadPassFileFromStream(stream, ZeroKey());
+        });
+        int64_t count = 0;
+        if (ParseFileInteger(c.written, count) && count >= INT32_MIN && count <= INT32_MAX) {
             TCurFile file;
             file.KDFType = kdfPBKDF2;
-            file.KDFIterations = c.iterations;
-            EXPECT_THROW(file.KeyFromPassword("master", nullptr), EInvalidFileFormat);
-        } else {
-            EXPECT_EQ(PeekText(text).KDFIterations, c.iterations);
+            file.KDFIterations = static_cast<int32_t>(count);
+            expectNamed([&] { file.KeyFromPassword("master", nullptr); });
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "database/crypto/StringCrypt.h"
 #include "base/XmlParser.h"
 #include "database/format/LegacyPassFile.h"
+#include "database/format/XMLExport.h"
 #include "database/format/ZipContainer.h"
 
 using namespace nv;
@@ -440,6 +441,103 @@ TEST(DatabaseFile, CutFilesReadWithTheRightKeyAreDamagedNotAWrongPassword) {
     corrupt[middle] = corrupt[middle] == 'A' ? 'B' : 'A';
     SaveFileAtomically(path, corrupt);
     EXPECT_EQ(error([&] { LoadPassFileFromFile(path, kSampleKey); }), "Invalid file format.");
+}
+
+// Every form the program opens as a database, cut anywhere (its header, the
+// cipher text, the closing tags) and read with the right key: a damaged file
+// or none of the form, never a wrong password and never a database read in
+// part; only a cut behind all the data may open it whole. The wrong key on
+// the whole file is a wrong password.
+TEST(DatabaseFile, EveryFormCutAnywhereIsDamagedNotAWrongPassword) {
+    FixedClock clock;
+    TempFolder dir;
+    TPassFile db;
+    FillSample(db);
+    for (int i = 0; i < 40; ++i) AddNamed(db.Passwords, "entry " + std::to_string(i));
+    struct TForm {
+        const char* name;
+        std::function<void(const std::string&)> save;
+        std::function<std::unique_ptr<TPassFile>(const std::string&, const TKey256&)> load;
+    };
+    const TForm forms[] = {
+        {"pswd", [&db](const std::string& path) { SavePassFileToFile(path, kSampleKey, db); }, LoadPassFileFromFile},
+        {"pswe", [&db](const std::string& path) { SavePassFileToZip(path, kSampleKey, db); }, LoadPassFileFromZipFile},
+        {"pswx", [&db](const std::string& path) { SavePassFileToXMLExport(path, kSampleKey, db); },
+         LoadPassFileFromXMLExport},
+        {"psw", [&db](const std::string& path) { SaveLegacyPassFile(path, kSampleKey, db); },
+         LoadLegacyPassFileFromFile},
+    };
+    const auto outcome = [](const std::function<std::unique_ptr<TPassFile>()>& load) -> std::string {
+        try {
+            const std::unique_ptr<TPassFile> read = load();
+            return read ? "opened " + std::to_string(read->PasswordsCount()) : "nothing";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    };
+    for (const TForm& form : forms) {
+        SCOPED_TRACE(form.name);
+        const std::string path = dir / (std::string("db.") + form.name);
+        form.save(path);
+        const std::string whole = ReadFileBytes(path);
+        const std::string opened = "opened " + std::to_string(db.PasswordsCount());
+        EXPECT_EQ(outcome([&] { return form.load(path, kSampleKey); }), opened);
+        EXPECT_EQ(outcome([&] { return form.load(path, kOtherKey); }), "Invalid password.");
+        std::vector<size_t> cuts = {1, 10, 19, 40, 100, 300, whole.size() - 40};
+        for (size_t part = 1; part < 12; ++part) cuts.push_back(whole.size() * part / 12);
+        for (size_t cut : cuts) {
+            SCOPED_TRACE(cut);
+            ASSERT_LT(cut, whole.size());
+            SaveFileAtomically(path, whole.substr(0, cut));
+            const std::string got = outcome([&] { return form.load(path, kSampleKey); });
+            EXPECT_TRUE(got == "Invalid file format." || got == "nothing") << got;
+        }
+        for (size_t cut : {whole.size() - 12, whole.size() - 3}) {
+            SCOPED_TRACE(cut);
+            SaveFileAtomically(path, whole.substr(0, cut));
+            const std::string got = outcome([&] { return form.load(path, kSampleKey); });
+            EXPECT_TRUE(got == "Invalid file format." || got == opened) << got;
+        }
+    }
+}
+
+// A document cut before its root element closes still reads as far as it
+// goes, but the database is marked damaged: the reader keeps what it found
+// and the caller knows that entries may be missing. A whole file is not.
+TEST(DatabaseFile, DocumentsCutBeforeTheirRootClosesAreMarkedDamaged) {
+    FixedClock clock;
+    TPassFile db;
+    db.Loaded();
+    for (int i = 0; i < 20; ++i) AddNamed(db.Passwords, "entry " + std::to_string(i));
+    const std::string plain = SaveText(db, false);
+    const std::string sealed = SaveText(db, true);
+    const size_t twelfth = plain.find("entry 12");
+    ASSERT_NE(twelfth, std::string::npos);
+    const struct {
+        const char* what;
+        std::string text;
+        bool damaged;
+        int atMost;  // entries read
+    } cases[] = {
+        {"whole", plain, false, 20},
+        {"whole, encrypted", sealed, false, 20},
+        {"cut at the thirteenth entry", plain.substr(0, twelfth), true, 13},
+        {"cut inside a tag", plain.substr(0, twelfth - 3), true, 13},
+        {"cut after the entries", plain.substr(0, plain.find("</passwords>") + 12), true, 20},
+        {"cut after the data", plain.substr(0, plain.find("</data>") + 7), true, 20},
+        {"cut in the last tag", plain.substr(0, plain.rfind('>')), true, 20},
+        {"encrypted, cut after the data", sealed.substr(0, sealed.find("</data>") + 7), true, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPassFile back;
+        LoadText(back, c.text);
+        EXPECT_EQ(back.Damaged, c.damaged);
+        EXPECT_LE(back.Passwords.Count(), c.atMost);
+        if (!c.damaged) {
+            EXPECT_EQ(back.Passwords.Count(), 20);
+        }
+    }
 }
 
 TEST(DatabaseFile, DamagedFilesNeverLoadPartly) {

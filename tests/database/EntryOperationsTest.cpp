@@ -5,6 +5,7 @@
 
 #include "EntryFakes.h"
 #include "database/model/Info2Item.h"
+#include "database/model/UrlScheme.h"
 #include "base/XmlParser.h"
 
 using namespace nv;
@@ -578,6 +579,48 @@ TEST(EntryAddress, MainAddressAndMasks) {
     any.EditURLs().Add("*");
     EXPECT_TRUE(any.IsURLMatches("https://a.b"));
     EXPECT_TRUE(any.IsURLMatches(""));
+}
+
+// An https entry fills https pages only: the same host over http, ftp or
+// without a scheme still matches, but needs the user's confirmation. An
+// additional address that names the page's scheme itself is the user's own
+// choice and fills without asking.
+TEST(EntryAddresses, HttpsEntryNeedsConfirmationForOtherSchemes) {
+    TInfo2Item secure;
+    secure.SetURL("https://mail.example.com/login");
+    secure.EditURLs().Add("http://intranet/*");
+    secure.EditURLs().Add("*.example.org*");
+    TInfo2Item plain;
+    plain.SetURL("http://mail.example.com/login");
+    TInfo2Item bare;
+    bare.SetURL("mail.example.com");
+    const struct {
+        const TInfo2Item* entry;
+        const char* url;
+        bool confirm;
+    } cases[] = {
+        {&secure, "https://mail.example.com/login", false},
+        {&secure, "HTTPS://mail.example.com/inbox", false},
+        {&secure, "http://mail.example.com/login", true},
+        {&secure, "ftp://mail.example.com/", true},
+        {&secure, "mail.example.com/login", true},
+        {&secure, "  http://mail.example.com/", true},
+        {&secure, "http://intranet/app", false},      // named with its scheme by the user
+        {&secure, "http://www.example.org/", true},   // a mask without a scheme decides nothing
+        {&secure, "javascript://mail.example.com/", true},
+        {&plain, "http://mail.example.com/login", false},
+        {&plain, "https://mail.example.com/login", false},
+        {&bare, "http://mail.example.com/", false},
+    };
+    EXPECT_TRUE(secure.IsURLMatches("http://mail.example.com/login"));  // still a match
+    for (const auto& c : cases)
+        EXPECT_EQ(URLNeedsSchemeConfirmation(*c.entry, c.url), c.confirm) << c.entry->GetURL() << " " << c.url;
+    const struct {
+        const char* url;
+        const char* scheme;
+    } schemes[] = {{"HTTPS://a", "https"}, {"svn+ssh://a", "svn+ssh"}, {"://a", ""}, {"1http://a", ""},
+                   {"a/b://c", ""},        {"example.com", ""},        {"", ""}};
+    for (const auto& c : schemes) EXPECT_EQ(URLScheme(c.url), c.scheme) << c.url;
 }
 
 // ---------------------------------------------------------------- paths

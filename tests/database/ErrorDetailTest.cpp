@@ -133,12 +133,13 @@ TEST(ErrorDetail, ReadersNameWhatFailed) {
              LoadPassFileFromZipFile(dir / "damaged.pswe", kSampleKey);
          },
          "Invalid file format.", "no root element with children; zip entry _database.pswd"},
+        // Read before any key: a damaged file, never a wrong password.
         {"older binary format: header component",
          [] {
              TMemoryStream in(std::string("\x0E") + "PSW File v.5.0" + "CRC!" + "TPF1 not a component");
              LoadLegacyPassFile(in, kSampleKey);
          },
-         "Invalid stream format", "no TPF0 signature; header component"},
+         "Invalid file format.", "no TPF0 signature; header component; Invalid stream format"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

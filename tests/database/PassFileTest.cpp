@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "CaptureLog.h"
 #include "TempFolder.h"
 #include "base/Stream.h"
+#include "base/StrUtils.h"
 
 using namespace nv;
 
@@ -317,4 +321,34 @@ TEST(PassFile, ValidateDatabaseDeletesOnlyOrphans) {
     db.ValidateDatabase(plain);
     EXPECT_EQ(ReadFileBytes(plain), "not a zip");
     db.ValidateDatabase(tmp / "nv_missing.pswe");
+}
+
+// A container of many entries costs one pass: 65,537 of them took 24 s when
+// every name was looked up in a list. Names of any case are found, and an
+// orphan written twice in two cases goes twice.
+TEST(PassFile, ValidateDatabaseOfManyEntriesIsLinear) {
+    constexpr int kDocuments = 65536;
+    TPassFile db;
+    std::vector<std::string> names = {"_database.pswd", "orphan", "ORPHAN"};
+    for (int i = 0; i < kDocuments; ++i) {
+        TInfo2Item& doc = AddEntry(db.Passwords, "doc");
+        doc.SetInfoClass(icDocument);
+        char fp[40];
+        std::snprintf(fp, sizeof fp, "%08X-AAAA-BBBB-CCCC-DDDDEEEEFFFF", i);
+        doc.SetFingerPrint(fp);
+        std::string name = doc.GetDocumentNameInDB();
+        if (i % 2) name = UpperCase(name);
+        names.push_back(name);
+    }
+    const TempFolder tmp;
+    const std::string path = tmp / "nv_many.pswe";
+    MakeZip(path, names);
+    const auto start = std::chrono::steady_clock::now();
+    db.ValidateDatabase(path);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // About 2 s on a busy machine, most of it libzip writing the archive anew.
+    EXPECT_LT(seconds, 12.0);
+    const std::vector<std::string> left = ZipNames(path);
+    EXPECT_EQ(left.size(), static_cast<size_t>(kDocuments + 1));
+    EXPECT_EQ(std::count(left.begin(), left.end(), "orphan") + std::count(left.begin(), left.end(), "ORPHAN"), 0);
 }

@@ -1,17 +1,24 @@
 #include "database/format/ZipContainer.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "DatabaseSample.h"
 #include "TempFolder.h"
 #include "base/Exceptions.h"
+#include "base/StrUtils.h"
 #include "database/format/CurFile.h"
 #include "database/format/DatabaseFile.h"
 #include "database/format/OfflineJournal.h"
@@ -263,8 +270,8 @@ TEST(ZipContainer, ReencryptionWithNothingToDo) {
     EXPECT_FALSE(error.empty());
 }
 
-// Every way of changing a container on disk (our writer, and libzip's own
-// rewrite in place) replaces the file a link points to and keeps its owner
+// Every way of changing a container on disk (the save, the journal, the
+// removal of orphans) replaces the file a link points to and keeps its owner
 // and permissions.
 TEST(ZipContainer, ChangesThroughALinkKeepTheLinkOwnerAndMode) {
     const std::string kDoc = "0a1b2c3daaaabbbbccccddddeeeeffff";
@@ -312,5 +319,209 @@ TEST(ZipContainer, ChangesThroughALinkKeepTheLinkOwnerAndMode) {
         }
         EXPECT_EQ(EntryNames(target), c.entries);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(box.Dir.Path()), {}), 2);
+    }
+}
+
+// ---- hostile containers
+
+namespace {
+
+void PatchLE32(std::string& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+// A container whose entry name deflates from size bytes of zeros, its
+// declared (uncompressed) size rewritten to declared in the local and the
+// central header.
+void WriteBomb(const std::string& path, const std::string& name, size_t size, uint32_t declared) {
+    const std::string zeros(size, '\0');
+    {
+        int err = 0;
+        zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(za, nullptr);
+        const zip_int64_t at = zip_file_add(za, name.c_str(), zip_source_buffer(za, zeros.data(), zeros.size(), 0), 0);
+        ASSERT_GE(at, 0);
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(at), ZIP_CM_DEFLATE, 9);
+        ASSERT_EQ(zip_close(za), 0);
+    }
+    std::string bytes = ReadFileBytes(path);
+    const size_t local = bytes.find(std::string("PK\x03\x04", 4));
+    const size_t central = bytes.find(std::string("PK\x01\x02", 4));
+    ASSERT_NE(local, std::string::npos);
+    ASSERT_NE(central, std::string::npos);
+    PatchLE32(bytes, local + 22, declared);
+    PatchLE32(bytes, central + 24, declared);
+    SaveFileAtomically(path, bytes);
+}
+
+}  // namespace
+
+// An entry that would unpack to more than the container allows, or to more
+// than it declares, is refused before its bytes fill the memory, with a
+// message that names the entry: the database, a document, the journal, and
+// the header peek that comes before any key.
+TEST(ZipContainer, DecompressionBombsAreRefused) {
+    Container c;
+    const std::string path = c.File.LocalFileName;
+    const std::string doc = c.Document->GetDocumentNameInDB();
+    const uint32_t kHuge = 0xC0000000u;  // 3 GiB, as a 2 GB bomb declares itself
+    const struct {
+        const char* what;
+        std::string name;
+        size_t inflated;
+        uint32_t declared;
+    } cases[] = {
+        {"database declares more than the ceiling", kContainerDatabaseEntry, 1 << 20, kHuge},
+        {"database inflates past its declared size", kContainerDatabaseEntry, 32 << 20, 4096},
+        {"document declares more than the ceiling", doc, 1 << 20, kHuge},
+        {"document inflates past its declared size", doc, 32 << 20, 100},
+        {"journal inflates past its declared size", kOfflineEntryName, 32 << 20, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        WriteBomb(path, k.name, k.inflated, k.declared);
+        const auto expectRefused = [&](const std::function<void()>& open) {
+            try {
+                open();
+                ADD_FAILURE() << "opened";
+            } catch (const EOversizedZipEntry& e) {
+                EXPECT_NE(std::string(e.what()).find("\"" + k.name + "\""), std::string::npos) << e.what();
+            }
+        };
+        if (k.name == kContainerDatabaseEntry) {
+            expectRefused([&] { LoadPassFileFromZipFile(path, kSampleKey); });
+            TFileStream stream(path, fmOpenRead);
+            expectRefused([&] { LoadPassFileFromZipStream(stream, kSampleKey); });
+            TCurFile peek;
+            peek.FileType = ftPSWE;
+            expectRefused([&] { peek.GetInfoFromFile(path); });
+        } else if (k.name == doc) {
+            expectRefused([&] { c.LoadDocument(); });
+            // A save that copies the entry unpacks it within the same bounds; the container stays.
+            const std::string before = ReadFileBytes(path);
+            expectRefused([&] { SavePassFileToZip(path, kSampleKey, c.Db); });
+            EXPECT_EQ(ReadFileBytes(path), before);
+        } else {
+            TOfflineRecorder journal;
+            EXPECT_FALSE(journal.LoadFromFile(path));
+        }
+    }
+}
+
+// ---- killed and failed saves
+
+namespace {
+
+std::set<std::string> FolderNames(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// Files of larger size than this cannot be written while it holds.
+struct TFileSizeLimit {
+    rlimit Old{};
+    void (*OldHandler)(int) = nullptr;
+    explicit TFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &Old);
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = Old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+};
+
+}  // namespace
+
+// A save killed while libzip writes leaves libzip's temporary file beside
+// ours; both go at the next open once they are old.
+TEST(ZipContainer, FilesOfAKilledSaveAreSwept) {
+    Container c;
+    c.SaveDocument(std::string(256 << 10, 'd'));
+    SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db);
+    const std::set<std::string> before = FolderNames(c.Dir.Path());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The kernel ends the save as soon as a file grows past 64 KB.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{64 << 10, 64 << 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+
+    std::set<std::string> left = FolderNames(c.Dir.Path());
+    for (const auto& name : before) left.erase(name);
+    const std::string prefix = "db.pswe.";
+    ASSERT_FALSE(left.empty());
+    bool libzips = false;
+    for (const auto& name : left) {
+        ASSERT_EQ(name.substr(0, prefix.size()), prefix) << name;
+        libzips = libzips || name.size() == prefix.size() + 19;
+        const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ::utimensat(AT_FDCWD, (c.Dir / name).c_str(), old, AT_SYMLINK_NOFOLLOW);
+    }
+    EXPECT_TRUE(libzips) << *left.begin();
+
+    EXPECT_EQ(LoadPassFileFromZipFile(c.File.LocalFileName, kSampleKey)->Passwords[0].ID, "doc");
+    EXPECT_EQ(FolderNames(c.Dir.Path()), before);
+    EXPECT_EQ(c.LoadDocument(), std::string(256 << 10, 'd'));
+}
+
+// A disk that takes no more: the message names the file and the system's
+// reason, and the old file stays as it was, for every write of a container
+// and for a single-file database.
+TEST(ZipContainer, AFullDiskIsReportedWithTheFileAndTheReason) {
+    Container c;
+    c.SaveDocument(std::string(256 << 10, 'd'));
+    SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db);
+    const std::string plain = c.Dir / "plain.pswd";
+    c.Db.Passwords.Add().ID = std::string(256 << 10, 'p');
+    SavePassFileToFile(plain, kSampleKey, c.Db);
+    const std::set<std::string> names = FolderNames(c.Dir.Path());
+    const std::string reason = SysErrorMessage(EFBIG);
+    const struct {
+        const char* what;
+        std::string file;
+        std::function<void()> save;
+    } cases[] = {
+        {"container", c.File.LocalFileName, [&] { SavePassFileToZip(c.File.LocalFileName, kSampleKey, c.Db); }},
+        {"document", c.File.LocalFileName, [&] { c.SaveDocument(std::string(512 << 10, 'e')); }},
+        {"journal", c.File.LocalFileName,
+         [&] {
+             TOfflineRecorder journal;
+             TInfo2Items list;
+             journal.RecordUpdate(list.Add());
+             journal.SaveToFile(c.File.LocalFileName);
+         }},
+        {"single file", plain, [&] { SavePassFileToFile(plain, kSampleKey, c.Db); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string before = ReadFileBytes(k.file);
+        std::string message;
+        {
+            TFileSizeLimit limit(64 << 10);
+            try {
+                k.save();
+            } catch (const EStreamError& e) {
+                message = e.what();
+            }
+        }
+        EXPECT_NE(message.find("\"" + k.file), std::string::npos) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
+        EXPECT_EQ(ReadFileBytes(k.file), before);
+        EXPECT_EQ(FolderNames(c.Dir.Path()), names);
     }
 }

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -181,9 +182,9 @@ TEST(DatabaseManagerRules, HistoryBackAndForward) {
 class InternetStub : public IInternetLocations {
 public:
     bool HiDriveSignedIn = false;
-    std::vector<TInternetServerInfo> Servers() override {
-        return {{"ftp://files.example.org/db/", -1, true, false}, {"https://www.example.org/", -1, false, true}};
-    }
+    std::vector<TInternetServerInfo> ServerList = {{"ftp://files.example.org/db/", -1, true, false},
+                                                   {"https://www.example.org/", -1, false, true}};
+    std::vector<TInternetServerInfo> Servers() override { return ServerList; }
     bool ListServerFolder(int index, std::vector<TRemoteFileInfo>& files) override {
         ++Listings;
         if (index != 0) return false;
@@ -380,6 +381,16 @@ TEST_F(DatabaseManagerTest, RecentFilesGreyAndRemoveInvalid) {
     EXPECT_EQ(list->topLevelItem(1)->foreground(0).color(), grey);
     EXPECT_NE(list->topLevelItem(2)->foreground(0).color(), grey);  // remote: normal although no file exists
     EXPECT_EQ(list->topLevelItem(2)->text(1), "HiDrive");
+    // A remote entry has no date or size: said in the program's language.
+    const std::pair<TLanguage, QString> unknown[] = {
+        {langEnglish, "N/A"}, {langGerman, "k. A."}, {langFrench, "N/D"}, {langSpanish, "N/D"}, {langDutch, "n.v.t."}};
+    for (const auto& [language, text] : unknown) {
+        ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(language));
+        Form->SetActivePage(pgMRU);
+        EXPECT_EQ(list->topLevelItem(2)->text(2), text) << language;
+        EXPECT_EQ(list->topLevelItem(2)->text(3), text) << language;
+    }
+    TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);
     Select(pgMRU, "family.pswe");
     Form->UpdateActions();
     EXPECT_TRUE(Form->btnOK->isEnabled());
@@ -431,6 +442,46 @@ TEST_F(DatabaseManagerTest, InternetAndBackupPages) {
     Form->UpdateActions();
     EXPECT_TRUE(Form->acServerLogin->isEnabled());
     EXPECT_FALSE(Form->btnOK->isEnabled());
+}
+
+// New on the internet page: only on a chosen server that takes uploads; with
+// none chosen or one that is only read, New is off and the page says why.
+TEST_F(DatabaseManagerTest, NewOnTheInternetPageNeedsAServerThatTakesTheUpload) {
+    Internet.ServerList.push_back({"sftp://mirror.example.org/ro/", -1, true, true});
+    int created = 0;
+    DatabaseManagerHooks().CreateDatabase = [&](TCurFile& file, const std::vector<std::string>&) {
+        EXPECT_EQ(file.Location, flInternet);
+        ++created;
+        return false;
+    };
+    Form->Prepare(TCurFile{});
+    Form->SetActivePage(pgInternet);
+    auto* servers = Form->findChild<QComboBox*>("cbServers");
+    auto* reason = Form->findChild<QLabel*>("lblNewUnavailable");
+    ASSERT_TRUE(reason);
+    const QString none = QStringLiteral("Choose an internet server (or add one) to create a new database on it.");
+    const QString readOnly = QStringLiteral("New databases cannot be created on this server: it can only be read.");
+    const struct {
+        int server;
+        QString why;
+    } cases[] = {{-1, none}, {0, {}}, {1, readOnly}, {2, readOnly}, {0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        servers->setCurrentIndex(c.server);
+        if (c.server >= 0) emit servers->activated(c.server);
+        Form->UpdateActions();
+        const bool can = c.why.isEmpty();
+        EXPECT_EQ(Form->acFileNew->isEnabled(), can);
+        EXPECT_EQ(reason->isHidden(), can);
+        EXPECT_EQ(reason->text(), c.why);
+        EXPECT_EQ(Form->acFileNew->toolTip(), can ? QStringLiteral("New database") : c.why);
+        const int before = created;
+        Form->acFileNewExecute();
+        EXPECT_EQ(created - before, can ? 1 : 0);
+    }
+    // Another page has no reason to give.
+    Form->SetActivePage(pgLocal);
+    EXPECT_EQ(Form->acFileNew->toolTip(), QStringLiteral("New database"));
 }
 
 }  // namespace

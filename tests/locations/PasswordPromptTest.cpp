@@ -10,9 +10,15 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <zip.h>
+
+#include <utility>
+
 #include "LocationsTestEnv.h"
 #include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
+#include "database/format/XMLExport.h"
+#include "database/model/PassFile.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
 #include "gui/VirtualKeyboard.h"
@@ -169,6 +175,59 @@ TEST_F(PasswordPrompt, ACutDatabaseIsDamagedNotAWrongPassword) {
     EXPECT_EQ(SettingsIni()->ReadInteger("FailedLogins", db.Path, 0), 1);
 }
 
+// The older XML database the same way: cut short and opened with the right
+// password it is damaged and counts nothing; whole, it opens with the right
+// password and counts the wrong one.
+TEST_F(PasswordPrompt, ACutOlderXmlDatabaseIsDamagedNotAWrongPassword) {
+    const std::string path = Dir / "old.pswx";
+    TPassFile db;
+    db.Loaded();
+    for (int i = 0; i < 30; ++i) db.Passwords.Add().ID = "Entry " + std::to_string(i);
+    TKey256 key = Record(path).KeyFromPassword("Correct horse", nullptr);
+    SavePassFileToXMLExport(path, key, db);
+    ClearKey(key);
+    // The older form names its elements in capitals.
+    std::string whole = ReadFileBytes(path);
+    for (const char* tag : {"<passwordfile", "</passwordfile>", "<header>", "</header>"}) {
+        const std::string from = tag;
+        std::string to = from;
+        for (char& c : to) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        whole.replace(whole.find(from), from.size(), to);
+    }
+    SaveFileAtomically(path, whole);
+    const auto attempt = [&](const char* password, QString& message) {
+        TfrmPasswordFilePrompt frm;
+        QString error;
+        EXPECT_TRUE(frm.LoadFile(Record(path), error)) << error.toStdString();
+        frm.show();
+        TDialogScript script;
+        script.CloseMessage(&message);
+        Find<TPasswordEditXP>(&frm, "edtPassword")->SetText(QString::fromUtf8(password));
+        Find<QPushButton>(&frm, "btnOK")->click();
+        const bool answered = script.Done();
+        return std::make_tuple(answered, frm.isVisible(), frm.FailedAttempts());
+    };
+    const size_t data = whole.find("<passwords>") + 13;
+    for (size_t cut : {data + 64, (data + whole.size()) / 2, whole.size() - 8}) {
+        SCOPED_TRACE(cut);
+        SaveFileAtomically(path, whole.substr(0, cut));
+        QString message;
+        const auto [answered, open, failures] = attempt("Correct horse", message);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(message, QStringLiteral("The file you are trying to open is not a valid database."));
+        EXPECT_FALSE(open);
+        EXPECT_EQ(failures, 0);
+    }
+    EXPECT_EQ(SettingsIni()->ReadInteger("FailedLogins", path, 0), 0);
+
+    SaveFileAtomically(path, whole);
+    QString message;
+    const auto [answered, open, failures] = attempt("Wrong horse", message);
+    EXPECT_TRUE(message.contains(QStringLiteral("The master password and/or key file are incorrect."))) << message.toStdString();
+    EXPECT_TRUE(open);
+    EXPECT_EQ(failures, 1);
+}
+
 TEST_F(PasswordPrompt, OpensWithPasswordKeyFileOrBoth) {
     TKey256 keyFile{};
     keyFile.fill(0x5A);
@@ -259,7 +318,39 @@ TEST_F(PasswordPrompt, OpensADatabaseOfTheBenchmarkTool) {
     EXPECT_EQ(file.KDFIterations, 4096);
 }
 
+namespace {
+// A container whose database entry deflates from 1 MiB of zeros but
+// declares 3 GiB, as a decompression bomb of that size does.
+std::string BombContainer(const std::string& path) {
+    const std::string zeros(1 << 20, '\0');
+    int err = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    const zip_int64_t at = zip_file_add(za, "_database.pswd", zip_source_buffer(za, zeros.data(), zeros.size(), 0), 0);
+    zip_set_file_compression(za, static_cast<zip_uint64_t>(at), ZIP_CM_DEFLATE, 9);
+    zip_close(za);
+    std::string bytes = ReadFileBytes(path);
+    for (const auto& [signature, offset] : {std::pair<std::string, size_t>{std::string("PK\x03\x04", 4), 22},
+                                            std::pair<std::string, size_t>{std::string("PK\x01\x02", 4), 24}}) {
+        const size_t header = bytes.find(signature);
+        for (int i = 0; i < 4; ++i) bytes[header + offset + i] = static_cast<char>(0xC0000000u >> (8 * i));
+    }
+    SaveFileAtomically(path, bytes);
+    return path;
+}
+}  // namespace
+
 TEST_F(PasswordPrompt, FilesThatCannotBeOfferedAreRefusedBeforeThePrompt) {
+    // A count out of range is named with its setting, as written.
+    const auto iterationsFile = [this](const char* name, const std::string& count) {
+        return Dir.Put(name, "<?xml version=\"1.0\"?><passwordfile><header><encrypted>True</encrypted>"
+                             "<kdftype>1</kdftype><kdfiterations>" + count + "</kdfiterations></header>"
+                             "<data>AAAA</data></passwordfile>");
+    };
+    const auto iterationsMessage = [](const std::string& count) {
+        return QString::fromStdString("The file you are trying to open is not a valid database.\n\nThe key derivation "
+                                      "setting \"kdfiterations\" of this database is " + count +
+                                      ". It must be a count from 0 to 100000000; the database cannot be opened.");
+    };
     const struct {
         const char* Name;
         std::string Path;
@@ -271,11 +362,15 @@ TEST_F(PasswordPrompt, FilesThatCannotBeOfferedAreRefusedBeforeThePrompt) {
          QStringLiteral("The file you are trying to open is not a valid database.")},
         {"broken older XML", Dir.Put("old.xml", "<PASSWORDFILE></PASSWORDFILE>"),
          QStringLiteral("The file you are trying to open is not a valid database.")},
-        {"key derivation of half an hour",
-         Dir.Put("slow.pswd", "<?xml version=\"1.0\"?><passwordfile><header><encrypted>True</encrypted>"
-                              "<kdftype>1</kdftype><kdfiterations>2147483647</kdfiterations></header>"
-                              "<data>AAAA</data></passwordfile>"),
-         QStringLiteral("The file you are trying to open is not a valid database.")},
+        {"key derivation of half an hour", iterationsFile("slow.pswd", "2147483647"),
+         iterationsMessage("2147483647")},
+        {"negative key derivation count", iterationsFile("negative.pswd", "-1"), iterationsMessage("-1")},
+        {"key derivation count beyond 32 bits", iterationsFile("wide.pswd", "4294967296"),
+         iterationsMessage("4294967296")},
+        {"container that unpacks without end", BombContainer(Dir / "bomb.pswe"),
+         QStringLiteral("The file you are trying to open is not a valid database.\n\nThe container entry "
+                        "\"_database.pswd\" declares 3221225472 bytes, more than the 536870912 bytes that are "
+                        "unpacked from a container.")},
         {"folder", Dir.Path(),
          QString::fromStdString("Cannot open file \"" + Dir.Path() + "\". It is a folder, not a file.")},
     };

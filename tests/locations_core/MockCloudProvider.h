@@ -92,7 +92,20 @@ private:
         }
         return out;
     }
-    std::string NameOfId(const std::string& id) { return id.rfind("id-", 0) == 0 ? id.substr(3) : std::string(); }
+    // The name an id of a request's path stands for, its escapes undone.
+    static std::string NameOfId(const std::string& id) {
+        if (id.rfind("id-", 0) != 0) return {};
+        std::string name;
+        for (size_t i = 3; i < id.size(); ++i) {
+            if (id[i] == '%' && i + 2 < id.size()) {
+                name += static_cast<char>(std::stoi(id.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else {
+                name += id[i];
+            }
+        }
+        return name;
+    }
     TMockAnswer File(const std::string& name) {
         const auto it = S.Files.find(name);
         if (it == S.Files.end()) return Json({{"error", "not_found"}}, 404);

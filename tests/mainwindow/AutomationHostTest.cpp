@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
 #include "app/SettingsKeys.h"
 #include "base/DateTime.h"
+#include "database/crypto/StringCrypt.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "gui/MainWindowServices.h"
@@ -88,6 +94,39 @@ TEST_F(AutomationOnDatabase, EntriesByFingerprint) {
     CurrentPassFile = nullptr;
     EXPECT_FALSE(Host.CanStoreNewEntry());
     EXPECT_ANY_THROW(Host.EntryPassword(e.FingerPrint()));
+}
+
+// A program that is none of the system's own gets a file's password only
+// after the user allowed it in the permission prompt, which names it.
+TEST_F(AutomationOnDatabase, AnotherProgramGetsAPasswordOnlyThroughThePrompt) {
+    TInfo2Item& e = Entry(File.Passwords, "");
+    e.ID = "Tax report";
+    e.SetInfoClass(icEncryptedFile);
+    e.Fields.AddFiles("/data/report.pwde");
+    e.SetPass("tax pw");
+    const TAutomationCaller caller{4242, "/usr/bin/python3", false};
+    for (const bool allow : {false, true}) {
+        SCOPED_TRACE(allow ? "allowed" : "refused");
+        QString named;
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, allow, &named] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("frmPermission") && w->isVisible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    named = w->findChild<QLabel*>(QStringLiteral("lblCaller"))->text();
+                    w->findChild<QPushButton*>(allow ? QStringLiteral("btnContinue") : QStringLiteral("btnCancel"))->click();
+                    return;
+                }
+        });
+        timer->start();
+        TnvApplication::TCallerScope scope(App, caller);
+        std::string password;
+        EXPECT_EQ(App.GetPassword(0, "/data/report.pwde", password), allow ? S_OK : S_FALSE);
+        EXPECT_EQ(named, "The program /usr/bin/python3 (process 4242) asks for the password of the entry \"Tax report\".");
+        EXPECT_EQ(allow ? DecryptString(password) : password, allow ? "tax pw" : "");
+    }
 }
 
 }  // namespace

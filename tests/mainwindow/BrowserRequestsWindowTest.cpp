@@ -194,6 +194,47 @@ TEST_F(BrowserRequestsWindowTest, TheInstalledPromptsAnswerTheChoiceAndStoreANew
     EXPECT_TRUE(w.Modified());
 }
 
+// An https entry fills https pages at once; the same site over http, ftp or
+// without a scheme gets the login only after the user confirmed it, and a
+// refusal sends nothing of the entry.
+TEST_F(BrowserRequestsWindowTest, AnHttpsEntryFillsAnotherSchemeOnlyWhenConfirmed) {
+    TfrmPassMain& w = OpenWithEntries();
+    w.InstallBrowserPrompts();
+    struct TReset {
+        ~TReset() { BrowserPromptServices() = {}; }
+    } reset;
+    const std::string form = "<forms><form><fields><input name=\"email\" type=\"text\"></input>"
+                             "<input name=\"pw\" type=\"password\"></input></fields></form></forms>";
+    std::string filled = form;
+    Entry(kBank).CompleteWebForm(filled);
+    int loads = 0;
+    const auto load = [&](const std::string& url) {
+        // A query of its own each time: no repeated load of one address, the same match.
+        return Send(R"({"cmd":"loadWebForm","url":")" + url + "?n=" + std::to_string(++loads) + R"(","xml":")" +
+                    Base64EncodeString(form) + R"("})")
+            .value(0)
+            .toStdString();
+    };
+    const std::string answer = R"({"cmd":"loadWebForm",)" + Added() + R"(,"matches":"1","xml":")" +
+                               Base64EncodeString(filled) + R"(","uuid":")" + kBank + R"(","url":"https://bank.example.org/"})";
+    EXPECT_EQ(load("https://bank.example.org/"), answer);  // no question
+    for (const char* url : {"http://bank.example.org/", "ftp://bank.example.org/", "bank.example.org/"}) {
+        SCOPED_TRACE(url);
+        QString question;
+        {
+            TDialogScript script;
+            script.Then(Click(QStringLiteral("No"), &question));
+            EXPECT_EQ(load(url), "\r\n");
+        }
+        EXPECT_TRUE(question.contains(QStringLiteral("Bank"))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QString::fromLatin1(url))) << question.toStdString();
+        TDialogScript script;
+        script.Then(Click(QStringLiteral("Yes")));
+        const std::string reply = load(url);
+        EXPECT_NE(reply.find(Base64EncodeString(filled)), std::string::npos) << reply;
+    }
+}
+
 TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThatFilledTheForm) {
     TfrmPassMain& w = OpenWithEntries();
     int asked = 0;

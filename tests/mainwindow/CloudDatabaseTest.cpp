@@ -122,6 +122,28 @@ TEST_F(CloudDatabase, ANewDatabaseIsUploadedIntoTheProgramsFolder) {
     EXPECT_EQ(State.Files["fresh.pswe"], nvtest::ReadFile(file.LocalFileName));
 }
 
+// A database whose name on the drive its local copy cannot carry (here a
+// colon) is saved back into that file, not into a new one named as the copy.
+TEST_F(CloudDatabase, TheSaveGoesIntoTheFileTheDriveNamesNotOneNamedAsTheCopy) {
+    Tokens->Saved["Google Drive"] = {"tok1", "ref1"};
+    State.Files["Team: 2026.pswd"] = std::exchange(State.Files["team.pswd"], {});
+    State.Files.erase("team.pswd");
+    TfrmPassMain& w = Open();
+    w.ChooseDatabase = [](TCurFile&) { return false; };
+    TDialogScript script;
+    script.Then(Enter(QStringLiteral("secret")));
+    w.MRUOpenFile("GDrive://Team: 2026.pswd");
+    ASSERT_TRUE(script.Done() && WorkingFile);
+    ASSERT_NE(ExtractFileName(CurrentFile.LocalFileName), "Team: 2026.pswd") << "the copy's name differs";
+
+    WorkingFile->Passwords.Add().ID = "Added";
+    w.SetModified(true);
+    w.acSaveListExecute();
+    EXPECT_FALSE(w.Modified());
+    ASSERT_EQ(State.Files.size(), 1u);
+    EXPECT_EQ(State.Files["Team: 2026.pswd"], nvtest::ReadFile(CurrentFile.LocalFileName));
+}
+
 TEST_F(CloudDatabase, WithoutTokensTheBrowserSignsInThroughTheRedirect) {
     TfrmPassMain& w = Open();
     w.ChooseDatabase = [](TCurFile&) { return false; };

@@ -253,6 +253,48 @@ TEST_F(MainWindowSaveTest, AChangeDatesTheDatabaseAndTheSaveWritesTheDate) {
     }
 }
 
+// What counts as a change: nothing without a database, nothing in a database
+// the user may not change unless it is open offline; a change restarts the
+// auto-save and dates the database each time.
+TEST_F(MainWindowSaveTest, OnlyAChangeTheDatabaseTakesMarksItModified) {
+    FixedClock clock;
+    const TDateTime created = EncodeDateTime(2020, 1, 2, 3, 4, 5);
+    struct TCase {
+        const char* name;
+        bool open, canModify, offline, counts;
+    };
+    const TCase cases[] = {
+        {"no database", false, true, false, false},
+        {"read-only database", true, false, false, false},
+        {"read-only database open offline", true, false, true, true},
+        {"database that may change", true, true, false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window->SetModified(false);
+        WorkingFile = c.open ? Database.get() : nullptr;
+        CurrentFile = TCurFile{};
+        CurrentFile.Offline = c.offline;
+        Database->CanModify = c.canModify;
+        Database->LastModified = created;
+        clock.Advance(60 * 1000);
+        Window->SetModified(true);
+        EXPECT_EQ(Window->Modified(), c.counts);
+        EXPECT_EQ(Window->TimerAutoSave->isActive(), c.counts);
+        EXPECT_EQ(Database->LastModified, c.counts ? Now() : created);
+        if (!c.counts) continue;
+        // A second change dates it again.
+        clock.Advance(60 * 1000);
+        Window->SetModified(true);
+        EXPECT_EQ(Database->LastModified, Now());
+    }
+    // Closed, the database leaves no flag behind.
+    WorkingFile = nullptr;
+    Window->SetModified(true);
+    EXPECT_FALSE(Window->Modified());
+    Database->CanModify = true;
+}
+
 TEST_F(MainWindowSaveTest, ContainerKeepsItsDocumentsAndJournal) {
     const std::string file = OpenDatabase("db.pswe", ftPSWE);
     TInfo2Item& document = Database->Passwords.Add();

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTreeView>
 
 #include "MainWindowTestEnv.h"
@@ -111,6 +113,58 @@ TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
     EXPECT_EQ(w.vtEntries->model()->rowCount(), 0);
     EXPECT_EQ(w.vtFolders->model()->rowCount(), 0);
     EXPECT_TRUE(w.FolderHistory().BackList().empty());
+}
+
+// The path box shows the whole name of the folder in every language; the
+// tool bars beside it fold their buttons away instead.
+TEST_F(Views, ThePathBoxShowsTheWholeFolderName) {
+    for (int language : {langEnglish, langGerman, langFrench, langSpanish, langDutch}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(language));
+        TfrmPassMain& w = OpenSample();
+        w.resize(1000, 600);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(20);
+        const QString name = w.edtPath->currentText();
+        ASSERT_FALSE(name.isEmpty());
+        QStyleOptionComboBox option;
+        option.initFrom(w.edtPath);
+        option.editable = w.edtPath->isEditable();
+        const QRect field =
+            w.edtPath->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w.edtPath);
+        EXPECT_GE(field.width() - w.edtPath->iconSize().width() - 4, w.edtPath->fontMetrics().horizontalAdvance(name))
+            << name.toStdString();
+        w.acCloseExecute();
+        Window.reset();
+    }
+    TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);
+}
+
+// Grouped, a group's header row runs across the list: its name is never cut
+// to the width of one column.
+TEST_F(Views, GroupHeaderRowsSpanTheListAndShowTheWholeName) {
+    TfrmPassMain& w = OpenSample();
+    w.resize(1000, 600);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    g_GroupMode = gmType;
+    w.ShowFolderView(w.FindFolderNodeByFingerPrint(WorkPrint));
+    QAbstractItemModel* m = w.vtEntries->model();
+    int headers = 0;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QModelIndex first = m->index(r, ecTree);
+        const bool header = m->rowCount(first) > 0;
+        EXPECT_EQ(w.vtEntries->isFirstColumnSpanned(r, {}), header) << r;
+        if (!header) continue;
+        ++headers;
+        const QString name = m->index(r, ecDescription).data().toString();
+        EXPECT_EQ(first.data().toString(), name);
+        EXPECT_GE(w.vtEntries->visualRect(first).width(), w.vtEntries->fontMetrics().horizontalAdvance(name) + 40)
+            << name.toStdString();
+    }
+    EXPECT_EQ(headers, 2);  // the folder and the passwords
+    g_GroupMode = gmNone;
 }
 
 TEST_F(Views, HistorySkipsAFolderThatWasDeleted) {

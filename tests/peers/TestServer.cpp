@@ -8,10 +8,23 @@
 //                  [--no-trust] [--force-change] [--curve NID]
 //                  [--hostile oversize|garbage|stall|undecodable|silent|refuse-key
 //                   [--hostile-after-sign-in]]
+//                  [--script JSON]
 //                  [--log FILE] [--gss-keytab F [--gss-user U] [--gss-continue]]
 //                  [--azure-key PEM [--azure-audience A] [--azure-answer 91684]]
 //                  and the database switches of TestServerDatabases.h
 //                  [--databases DIR [--db-password P] [--alias NAME=FILE] [--metadata JSON]]
+//
+// --script makes the server answer as a test needs: a JSON array of rules
+//   {"on": TYPE, "before": [ITEM...], "answer": ITEM or "none", "after": [ITEM...], "times": N}
+// A request of type TYPE (without the offline mark) first gets the items of
+// "before"; then "answer" in place of the server's own answer (its own one
+// when the rule has none); then the items of "after". A rule serves its first
+// N such requests (every one without "times"). An ITEM is a packet
+//   {"type": N, "result": N, "text": "...", "data": "...", "data2": "...",
+//    "text_size": N, "key": "wrong"}
+// (type: the request's when absent; text_size: a text of that many "x";
+// key "wrong": encrypted with a key the client does not hold), or raw bytes
+// {"raw": "HEX"} written as they are. Rules are logged as "script TYPE".
 //
 // Connections are served at the same time. SIGUSR1 takes the server offline
 // (every connection closes, new ones are closed at once), SIGUSR2 brings it back.
@@ -138,6 +151,66 @@ bool ReadPacket(Peer& peer, const TKey256& key, TCSDataPacket& packet) {
     body.Seek(0, TSeekOrigin::soBeginning);
     packet.LoadFromStream(body, key);
     return true;
+}
+
+// ---------------------------------------------------------------- --script
+
+struct ScriptRule {
+    uint32_t On = 0;
+    nlohmann::json Before, Answer, After;
+    int Times = -1;  // requests left; -1 every one
+};
+std::mutex gScriptMutex;
+std::vector<ScriptRule> gScript;
+
+void LoadScript() {
+    if (!Has("script")) return;
+    for (const nlohmann::json& r : nlohmann::json::parse(Arg("script"))) {
+        ScriptRule rule;
+        rule.On = r.at("on").get<uint32_t>();
+        rule.Before = r.value("before", nlohmann::json::array());
+        rule.Answer = r.value("answer", nlohmann::json());
+        rule.After = r.value("after", nlohmann::json::array());
+        rule.Times = r.value("times", -1);
+        gScript.push_back(std::move(rule));
+    }
+}
+
+// The first rule for that request type that has turns left, as a copy.
+bool TakeRule(uint32_t type, ScriptRule& out) {
+    std::lock_guard lock(gScriptMutex);
+    for (ScriptRule& rule : gScript) {
+        if (rule.On != type || rule.Times == 0) continue;
+        if (rule.Times > 0) --rule.Times;
+        out = rule;
+        return true;
+    }
+    return false;
+}
+
+std::string Unhex(const std::string& hex) {
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+void SendScripted(Peer& peer, const TKey256& key, const nlohmann::json& item, uint32_t requestType) {
+    if (item.contains("raw")) {
+        const std::string bytes = Unhex(item["raw"].get<std::string>());
+        peer.Write(bytes.data(), bytes.size());
+        return;
+    }
+    TCSDataPacket p;
+    p.dwRequestType = item.value("type", requestType);
+    p.dwResult = item.value("result", 0u);
+    SetPacketText(p, item.contains("text_size") ? std::string(item["text_size"].get<size_t>(), 'x')
+                                                : item.value("text", std::string()));
+    SetPacketData(p, item.value("data", std::string()));
+    SetPacketData2(p, item.value("data2", std::string()));
+    TKey256 wrong;
+    wrong.fill(0x5A);
+    SendPacket(peer, p, item.value("key", std::string()) == "wrong" ? wrong : key);
 }
 
 // The sign-in answer with the two-factor and password-change rules; a
@@ -344,6 +417,12 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
                 out.swap(conn.Outbox);
             }
             for (const nvtest::TPush& push : out) Answer(peer, key, push.Type, push.Result, push.Text, push.Data, push.Data2);
+            std::deque<std::string> scripted;
+            {
+                std::lock_guard lock(conn.M);
+                scripted.swap(conn.Script);
+            }
+            for (const std::string& item : scripted) SendScripted(peer, key, nlohmann::json::parse(item), 0);
             if (peer.ssl && SSL_pending(peer.ssl) > 0) return true;
             pollfd pfd{peer.fd, POLLIN, 0};
             const int r = ::poll(&pfd, 1, 20);
@@ -361,6 +440,22 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
             return;
         }
         const uint32_t type = p.dwRequestType;
+        if (ScriptRule rule; TakeRule(type & ~kOfflineRequestBit, rule)) {
+            Log("script " + std::to_string(type & ~kOfflineRequestBit));
+            for (const nlohmann::json& item : rule.Before) SendScripted(peer, key, item, type);
+            {
+                // Sent after the answer: the outbox goes out before the next request is read.
+                std::lock_guard lock(conn.M);
+                for (nlohmann::json item : rule.After) {
+                    if (!item.contains("raw") && !item.contains("type")) item["type"] = type;
+                    conn.Script.push_back(item.dump());
+                }
+            }
+            if (!rule.Answer.is_null()) {
+                if (rule.Answer != "none") SendScripted(peer, key, rule.Answer, type);
+                continue;
+            }
+        }
         const bool signInPacket = type == rtLogin || type == rtWindowsLogin || type == rtWindowsLoginNext;
         // --hostile-after-sign-in: the behaviour waits for the first request after the sign-in.
         const bool hostileTurn = Has("hostile-after-sign-in") ? signedIn && !signInPacket : signInPacket;
@@ -494,6 +589,7 @@ int main(int argc, char** argv) {
         gMultiArgs[a].push_back(gArgs[a]);
     }
     gDatabases.Configure(gMultiArgs);
+    LoadScript();
     signal(SIGUSR1, [](int) { gOffline = true; });
     signal(SIGUSR2, [](int) { gOffline = false; });
     if (Has("transport-key")) SetBuiltinKey("TransportKey", std::string(32, Arg("transport-key")[0]));

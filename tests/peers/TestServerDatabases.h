@@ -59,6 +59,7 @@ struct TTestConnection {
     std::set<std::string> OpenDatabases;  // lower case
     std::mutex M;
     std::deque<TPush> Outbox;
+    std::deque<std::string> Script;  // items of --script sent after the answer (JSON)
 };
 
 class TTestDatabases {

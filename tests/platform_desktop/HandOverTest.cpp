@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -256,6 +257,56 @@ TEST_F(HandOverProcesses, StartsDuringTheDelayAreKept) {
     ASSERT_TRUE(first->Listen([this](const THandOverMessage& m) { received.push_back(m); }));
     test::PumpUntil([&] { return !received.empty(); }, 2000);
     EXPECT_EQ(received, (std::vector<THandOverMessage>{Command(hcUnlock)}));
+}
+
+// Connections that say nothing hold up no hand-over: each has a deadline of
+// its own, and a new one takes the place of the oldest when all are taken.
+// Both while the first instance delays its start and once it listens.
+TEST_F(HandOverProcesses, IdleConnectionsDoNotDelayAHandOver) {
+    const auto connectIdle = [this] {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);  // a full queue fails, never blocks
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, first->SocketPath().c_str(), sizeof addr.sun_path - 1);
+        EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        return fd;
+    };
+    for (const bool early : {true, false}) {
+        SCOPED_TRACE(early ? "during the start delay" : "listening");
+        received.clear();
+        first = std::make_unique<TUnixSingleInstance>(runtime.Path(), "norvane16", program);
+        ASSERT_EQ(first->Acquire(), TInstanceRole::irFirst);
+        ASSERT_TRUE(first->ListenEarly());
+        const auto listen = [this] { return first->Listen([this](const THandOverMessage& m) { received.push_back(m); }); };
+        if (!early) {
+            ASSERT_TRUE(listen());
+        }
+        std::vector<int> idle;
+        for (size_t i = 0; i < TUnixSingleInstance::MaxConnections; ++i) idle.push_back(connectIdle());
+        // Let the first instance take them all before the real start knocks.
+        if (early)
+            first->ServeEarly(100);
+        else
+            test::PumpUntil([] { return false; }, 100);
+        const auto start = std::chrono::steady_clock::now();
+        TChild second({test::HelperPath("nv_test_handover"), runtime.Path(), program, "-lock"});
+        while (!second.Exited() && std::chrono::steady_clock::now() - start < std::chrono::seconds(4)) {
+            if (early)
+                first->ServeEarly(20);
+            else
+                test::PumpUntil([&] { return second.Exited(); }, 20);
+        }
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(second.Wait(100), 0);
+        EXPECT_LT(took, std::chrono::milliseconds(2000));
+        if (early) {
+            ASSERT_TRUE(listen());
+        }
+        test::PumpUntil([&] { return !received.empty(); }, 2000);
+        EXPECT_EQ(received, (std::vector<THandOverMessage>{Command(hcLock)}));
+        for (int fd : idle) close(fd);
+        first->Release();
+    }
 }
 
 // Folders another user made, runtime folders that are not ours and paths too

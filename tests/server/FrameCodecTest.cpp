@@ -274,12 +274,42 @@ TEST(ServerFrameReader, SkipsStrayWordsAndRefusesGarbage) {
     TFrameAssembler strict(64);
     const std::string junk(68, '\x01');
     EXPECT_THROW(strict.Feed(reinterpret_cast<const uint8_t*>(junk.data()), junk.size()), Exception);
+}
 
-    for (uint32_t size : {0u, 11u, 0x7FFFFFF0u}) {
+TEST(ServerFrameReader, FramesItCannotTakeAreDroppedAndTheNextIsRead) {
+    TCSDataPacket p;
+    SetPacketText(p, "next");
+    const std::string good = Frame(p, pmEncryptCBC);
+    // A size no frame has: the reader looks for the next magic right after the size word.
+    for (uint32_t size : {0u, 1u, 11u, uint32_t(kMaxSkippedFrameSize + 1), 0xFFFFFFFFu}) {
+        SCOPED_TRACE(size);
         TFrameAssembler r;
-        const std::string head = LE(kFrameMagic) + LE(size);
-        EXPECT_THROW(r.Feed(reinterpret_cast<const uint8_t*>(head.data()), head.size()), Exception) << size;
+        const std::string stream = LE(kFrameMagic) + LE(size) + good;
+        r.Feed(reinterpret_cast<const uint8_t*>(stream.data()), stream.size());
+        ASSERT_EQ(r.Frames.size(), 1u);
+        EXPECT_EQ(GetPacketText(Decode(LE(0) + LE(0) + std::string(r.Frames[0].begin(), r.Frames[0].end()))), "next");
+        EXPECT_EQ(r.Dropped.size(), 1u);
+        EXPECT_FALSE(r.InFrame());
     }
+
+    // Too large to decode but within reach: read past whole, frames inside it are not taken.
+    const uint32_t size = uint32_t(kMaxFrameSize + 1);
+    TFrameAssembler r(64);
+    const std::string head = LE(kFrameMagic) + LE(size);
+    r.Feed(reinterpret_cast<const uint8_t*>(head.data()), head.size());
+    std::string chunk;
+    while (chunk.size() + good.size() <= (1u << 20)) chunk += good;
+    uint64_t left = size - 8;
+    while (left > 0) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(left, chunk.size()));
+        r.Feed(reinterpret_cast<const uint8_t*>(chunk.data()), n);
+        left -= n;
+        EXPECT_EQ(r.InFrame(), left > 0);
+    }
+    EXPECT_TRUE(r.Frames.empty());
+    r.Feed(reinterpret_cast<const uint8_t*>(good.data()), good.size());
+    EXPECT_EQ(r.Frames.size(), 1u);
+    EXPECT_EQ(r.Dropped.size(), 1u);
 }
 
 namespace {

@@ -2,10 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <openssl/x509_vfy.h>
+#include <nlohmann/json.hpp>
 
+#include "CaptureLog.h"
 #include "ServerPeer.h"
+#include "base/StrUtils.h"
 #include "database/crypto/BuiltinKeys.h"
 #include "server/core/ServerClient.h"
 #include "server/core/ServerProtocol.h"
@@ -384,11 +388,15 @@ TEST_F(ServerClient, HostileServerIsLeftWithinTheDeadline) {
     }
 }
 
-TEST_F(ServerClient, HostileBytesAfterSignInEndTheConnection) {
-    for (const char* behaviour : {"oversize", "garbage", "stall", "undecodable", "silent"}) {
-        SCOPED_TRACE(behaviour);
+TEST_F(ServerClient, HostileBytesAfterSignInEndTheConnectionOnlyWhenItCannotBeFollowed) {
+    const struct {
+        const char* Behaviour;
+        bool Ends;  // false: the frame is dropped, the request waits for its answer
+    } cases[] = {{"garbage", true}, {"stall", true}, {"oversize", false}, {"undecodable", false}, {"silent", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Behaviour);
         auto args = Tls(Pki->Good);
-        args.insert(args.end(), {"--hostile", behaviour, "--hostile-after-sign-in"});
+        args.insert(args.end(), {"--hostile", c.Behaviour, "--hostile-after-sign-in"});
         TestServer server(args);
         FakePrompts prompts;
         TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
@@ -398,9 +406,11 @@ TEST_F(ServerClient, HostileBytesAfterSignInEndTheConnection) {
         TCSDataPacket request;
         request.dwRequestType = rtServerFiles;
         const auto start = std::chrono::steady_clock::now();
-        if (std::string(behaviour) == "silent") {
+        if (!c.Ends) {
             EXPECT_THROW(client.Request(request), Exception);
             EXPECT_EQ(client.LastServerResponse(), kTextTimeout);
+            EXPECT_EQ(client.State(), TServerState::SignedIn);
+            EXPECT_EQ(lost, 0);
         } else {
             EXPECT_FALSE(client.Request(request));
             EXPECT_EQ(client.LastServerResponse(), kTextDisconnected);
@@ -408,6 +418,138 @@ TEST_F(ServerClient, HostileBytesAfterSignInEndTheConnection) {
             EXPECT_EQ(lost, 1);
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+    }
+}
+
+namespace {
+
+// The test server's --script switch: one rule.
+std::string Rule(uint32_t on, const nlohmann::json& what) {
+    nlohmann::json rule = what;
+    rule["on"] = on;
+    return nlohmann::json::array({rule}).dump();
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string out;
+    for (unsigned char b : bytes) out += Format("%02x", b);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ServerClient, FramesThatCannotBeTakenAreDroppedAndTheConnectionStays) {
+    const auto head = [](uint32_t size) {
+        const uint32_t words[2] = {kFrameMagic, size};
+        return nlohmann::json{{"raw", Hex(std::string(reinterpret_cast<const char*>(words), 8))}};
+    };
+    const nlohmann::json bad = {head(0),
+                                head(1),
+                                head(11),
+                                head(uint32_t(kMaxSkippedFrameSize + 1)),
+                                {{"type", rtServerData}, {"data", "{}"}, {"key", "wrong"}},
+                                {{"type", rtServerData}, {"text_size", kMaxPacketText + 1}}};
+    nlohmann::json after = bad;
+    after.push_back({{"type", rtServerData}, {"data", "last"}});
+    auto args = Tls(Pki->Good);
+    // Before the answer a request waits for, and while nothing waits.
+    args.insert(args.end(), {"--script", Rule(rtServerFiles, {{"before", bad}, {"after", after}})});
+    TestServer server(args);
+    FakePrompts prompts;
+    TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+    int lost = 0;
+    client.OnConnectionLost = [&] { ++lost; };
+    std::vector<std::string> handled;
+    client.OnPacket = [&](const TCSDataPacket& p) {
+        handled.push_back(std::to_string(p.dwRequestType) + (p.dwRequestType == rtServerData ? GetPacketData(p) : ""));
+    };
+    CaptureLog log("nv.server=warning");
+    ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+    TCSDataPacket request;
+    request.dwRequestType = rtServerFiles;
+    ASSERT_TRUE(client.Request(request)) << client.LastServerResponse();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (handled.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        client.ProcessIncoming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(handled, (std::vector<std::string>{"91396", "91397last"}));
+    EXPECT_EQ(client.State(), TServerState::SignedIn);
+    EXPECT_EQ(lost, 0);
+    client.DisconnectFromServer();
+    EXPECT_EQ(Count(log.Text(), "dropped"), 2 * bad.size()) << log.Text();
+}
+
+TEST_F(ServerClient, AFloodOfDroppedFramesIsLoggedSparingly) {
+    const uint32_t words[2] = {kFrameMagic, 0};
+    std::string flood;
+    for (int i = 0; i < 2000; ++i) flood += Hex(std::string(reinterpret_cast<const char*>(words), 8));
+    auto args = Tls(Pki->Good);
+    args.insert(args.end(), {"--script", Rule(rtServerFiles, {{"before", {{{"raw", flood}}}}})});
+    TestServer server(args);
+    FakePrompts prompts;
+    TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+    CaptureLog log("nv.server=warning");
+    ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+    TCSDataPacket request;
+    request.dwRequestType = rtServerFiles;
+    EXPECT_TRUE(client.Request(request));
+    client.DisconnectFromServer();
+    EXPECT_EQ(Count(log.Text(), "dropped"), kLoggedDrops + 2) << log.Text();
+    EXPECT_NE(log.Text().find("(2000 so far)"), std::string::npos);
+}
+
+TEST_F(ServerClient, PushesBeforeTheAnswerAreHandledAndTheWaitGoesOn) {
+    const nlohmann::json policy = {{"before", {{{"type", rtLocalPolicy}, {"data", "policy"}}}}};
+    const nlohmann::json data = {
+        {"before", {{{"type", rtServerData}, {"data", "{}"}}, {{"type", rtLocalPolicy}, {"result", 20}}}}};
+    nlohmann::json script = nlohmann::json::parse(Rule(rtLogin, policy));
+    script.push_back(nlohmann::json::parse(Rule(rtServerFiles, data))[0]);
+    auto args = Tls(Pki->Good);
+    args.insert(args.end(), {"--script", script.dump()});
+    TestServer server(args);
+    FakePrompts prompts;
+    auto settings = FastSettings();
+    settings.ReconnectAttempts = 1;
+    TServerClient client(settings, Workstation(), &prompts, nullptr);
+    std::vector<uint32_t> handled;
+    client.OnPacket = [&](const TCSDataPacket& p) { handled.push_back(p.dwRequestType); };
+    // The sign-in, and the sign-in again of a reconnection.
+    ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret")) << client.LastServerResponse();
+    EXPECT_EQ(handled, (std::vector<uint32_t>{rtLocalPolicy}));
+    EXPECT_TRUE(client.ReconnectToServer());
+    EXPECT_EQ(handled, (std::vector<uint32_t>{rtLocalPolicy, rtLocalPolicy}));
+    EXPECT_TRUE(prompts.Warnings.empty());
+
+    TCSDataPacket request;
+    request.dwRequestType = rtServerFiles;
+    ASSERT_TRUE(client.Request(request));
+    EXPECT_EQ(client.LastServerCmd(), rtServerFiles);
+    EXPECT_EQ(handled,
+              (std::vector<uint32_t>{rtLocalPolicy, rtLocalPolicy, rtServerData, rtLocalPolicy, rtServerFiles}));
+}
+
+TEST_F(ServerClient, TheServerDataMayBeAnsweredWithTheAllowedList) {
+    const struct {
+        nlohmann::json Answer;
+        bool Ok;
+    } cases[] = {{{{"type", rtAllowedFiles}, {"data", "team=rw"}}, true},
+                 {{{"type", rtServerFiles}, {"data", "{}"}}, true},
+                 {{{"type", rtAllowedFiles}, {"result", 4}, {"text", "Access denied."}}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer.dump());
+        auto args = Tls(Pki->Good);
+        // A push of the data first: it is no answer to the request.
+        args.insert(args.end(),
+                    {"--script", Rule(rtServerFiles, {{"before", {{{"type", rtServerData}}}}, {"answer", c.Answer}})});
+        TestServer server(args);
+        FakePrompts prompts;
+        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(client.RequestServerFiles(), c.Ok);
+        EXPECT_EQ(client.LastServerCmd(), c.Answer["type"].get<uint32_t>());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
     }
 }
 

@@ -439,6 +439,39 @@ TEST_F(ServerDialogs, LoginForcesThePasswordChangeAndReconnectsAfterALoss) {
     SetMainWindow(nullptr);
 }
 
+TEST_F(ServerDialogs, SignInAndReconnectionTakeTheAllowedListForTheServerData) {
+    // The server answers the request for its data with the list of allowed databases.
+    auto args = Tls();
+    args.insert(args.end(), {"--script", R"([{"on":91396,"answer":{"type":90114,"data":"team=rw"}}])"});
+    auto server = std::make_unique<TestServer>(args);
+    ServerAddress = "localhost";
+    ServerPort = server->Port;
+    Notices notices;
+    SetMainWindow(&notices);
+    TServerSession session(Fast(), Desk(), {});
+    SetServerSession(&session);
+    session.ServerDatabaseOpen = [] { return true; };
+    session.ShowLoginDialog = [&](TServerClient& c) {
+        return c.ConnectToServer(ServerAddress, uint16_t(ServerPort), "alice", "secret");
+    };
+    EXPECT_TRUE(session.LoginToPWDServer(false));
+    EXPECT_EQ(session.Requests().AllowedFiles(), std::vector<std::string>{"team=rw"});
+
+    const int port = server->Port;
+    server.reset();
+    for (int i = 0; i < 200 && !session.TimerReconnectNVServer()->isActive(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(session.TimerReconnectNVServer()->isActive());
+    args.insert(args.begin(), {"--port", std::to_string(port)});
+    TestServer again(args);
+    session.TimerReconnectNVServerTimer();
+    EXPECT_TRUE(session.Client().LoggedOn());
+    EXPECT_EQ(session.ReconnectAttemptsMade(), 0);
+    EXPECT_EQ(notices.Texts.back(), QStringLiteral("Reconnected to server."));
+    EXPECT_NE(again.Log().find("script 91396"), std::string::npos);
+    SetServerSession(nullptr);
+    SetMainWindow(nullptr);
+}
+
 TEST_F(ServerDialogs, CancelEndsAWaitingAttemptWithoutTheFailureDialog) {
     auto args = Tls();
     args.insert(args.end(), {"--hostile", "silent"});

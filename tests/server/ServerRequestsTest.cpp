@@ -513,3 +513,37 @@ TEST_F(ServerRequests, OfflineServerRefusesUntilItComesBack) {
     EXPECT_TRUE(alice.Client.LoggedOn());
     EXPECT_TRUE(alice.Requests.UnlockItem(*alice.Find(kTop)));
 }
+
+TEST_F(ServerRequests, AnotherUsersUpdateArrivesAfterARefusedLockOrACancelledEdit) {
+    TestServer server(Args());
+    Party alice, bob;
+    ASSERT_TRUE(alice.Open(server.Port, "alice", "secret"));
+    ASSERT_TRUE(bob.Open(server.Port, "bob", "pw"));
+    const auto bobSaves = [&](const char* fp, const std::string& name) {
+        TInfo2Item& item = *bob.Find(fp);
+        item.ID = name;
+        return bob.Requests.LockItem(item) && bob.Requests.UpdateItem(item) && bob.Requests.UnlockItem(item);
+    };
+
+    // bob edits the top entry: alice's lock is refused, bob's change reaches her.
+    ASSERT_TRUE(bob.Requests.LockItem(*bob.Find(kTop)));
+    EXPECT_FALSE(alice.Requests.LockItem(*alice.Find(kTop)));
+    ASSERT_TRUE(bobSaves(kTop, "bob's top"));
+    EXPECT_TRUE(alice.PumpUntil([&] { return alice.Find(kTop)->ID == "bob's top"; }));
+
+    // alice opens an editor and cancels it; then bob changes that entry.
+    ASSERT_TRUE(alice.Requests.LockItem(*alice.Find(kInMail)));
+    ASSERT_TRUE(alice.Requests.UnlockItem(*alice.Find(kInMail)));
+    ASSERT_TRUE(alice.Client.RequestServerFiles()) << "the server has taken the unlock";
+    ASSERT_TRUE(bobSaves(kInMail, "bob's inbox"));
+    EXPECT_TRUE(alice.PumpUntil([&] { return alice.Find(kInMail)->ID == "bob's inbox"; }));
+    EXPECT_EQ(alice.View.Changed, (std::vector<std::string>{kTop, kInMail}));
+
+    // alice's own change is still known by its echo.
+    TInfo2Item& top = *alice.Find(kTop);
+    top.ID = "alice's top";
+    ASSERT_TRUE(alice.Requests.LockItem(top));
+    ASSERT_TRUE(alice.Requests.UpdateItem(top));
+    EXPECT_EQ(alice.View.Changed.size(), 2u);
+    EXPECT_TRUE(bob.PumpUntil([&] { return bob.Find(kTop)->ID == "alice's top"; }));
+}

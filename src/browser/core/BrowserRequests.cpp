@@ -430,7 +430,7 @@ void TBrowserRequests::Process(const std::shared_ptr<IBrowserClient>& client, TC
             }
             if (candidates.empty()) candidates = FHost.MatchingEntries(*url);
             if (candidates.empty()) return;
-            if (candidates.size() == 1) {
+            if (candidates.size() == 1 && !FHost.NeedsSchemeConfirmation(candidates.front().FingerPrint, *url)) {
                 const TBrowserEntry& e = candidates.front();
                 SetField(obj, "matches", "1");
                 if (std::optional<std::string> xml = Field(obj, "xml")) {

@@ -63,6 +63,9 @@ public:
     virtual std::vector<TBrowserEntry> MatchingEntries(const std::string& url) = 0;
     // The entry is one of MatchingEntries(url).
     virtual bool EntryMatches(const std::string& fingerPrint, const std::string& url) = 0;
+    // The entry fills the page only with the user's confirmation (an https
+    // entry for a page of another scheme): it goes through the choice.
+    virtual bool NeedsSchemeConfirmation(const std::string& fingerPrint, const std::string& url) = 0;
     virtual std::optional<TBrowserEntry> FindEntry(const std::string& fingerPrint) = 0;
     // Quick-search matches, readable ones only, at most limit.
     virtual std::vector<TBrowserEntry> SearchEntries(const std::string& term, int limit) = 0;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "base/CodePage.h"
 #include "base/Exceptions.h"
@@ -307,6 +308,14 @@ void SetCalibratedPBKDF2Iterations(int iterations) {
     g_CalibratedIterations.store(iterations <= 0 ? 0 : std::max(iterations, kMinPBKDF2Iterations));
 }
 
+EKDFIterationsOutOfRange::EKDFIterationsOutOfRange(std::string_view value)
+    : EInvalidFileFormat(Format("The key derivation setting \"kdfiterations\" of this database is %.*s. It must be a "
+                                "count from 0 to %d; the database cannot be opened.",
+                                static_cast<int>(std::min<size_t>(value.size(), 40)), value.data(),
+                                kMaxKDFIterations)) {
+    AddDetail("kdfiterations out of range");
+}
+
 void DeriveKey(TKey256& key, std::string_view password, const TKey256* keyFileKey, int kdfType, std::string_view salt,
                int iterations, const std::atomic<bool>* cancel) {
     if (password.empty()) {
@@ -314,8 +323,7 @@ void DeriveKey(TKey256& key, std::string_view password, const TKey256* keyFileKe
     } else if (kdfType == kdfLMD) {
         LMDHashString(key.data(), key.size(), password);
     } else if (kdfType == kdfPBKDF2) {
-        if (!KDFIterationsAllowed(iterations))
-            throw WithDetail(EInvalidFileFormat(), Format("%d key derivation iterations", iterations));
+        if (!KDFIterationsAllowed(iterations)) throw EKDFIterationsOutOfRange(std::to_string(iterations));
         PBKDF2String(key.data(), key.size(), password, salt, iterations, cancel);
     } else {
         throw Exception("Unknown KDF type.");

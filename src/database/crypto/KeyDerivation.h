@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Exceptions.h"
 #include "database/crypto/Cipher.h"
 
 namespace nv {
@@ -19,11 +20,19 @@ void LMDHash(uint8_t* out, size_t n, const void* data, size_t len);
 // LMD of the text's Windows-1252 bytes.
 void LMDHashString(uint8_t* out, size_t n, std::string_view text);
 
-// The most PBKDF2 iterations a database header may ask for: a larger count
-// is a damaged or hostile file, refused as "Invalid file format.".
+// The most PBKDF2 iterations a database header may ask for. A stored count
+// runs from 0 (which stands for 4096) to this; any other, negative or
+// larger, is a damaged or hostile file and refused by name.
 constexpr int kMaxKDFIterations = 100000000;
 // True when a header's count may be derived.
-inline bool KDFIterationsAllowed(int64_t iterations) { return iterations <= kMaxKDFIterations; }
+inline bool KDFIterationsAllowed(int64_t iterations) { return iterations >= 0 && iterations <= kMaxKDFIterations; }
+
+// A count outside that range; the message names the setting and the value
+// as it was written.
+class EKDFIterationsOutOfRange : public EInvalidFileFormat {
+public:
+    explicit EKDFIterationsOutOfRange(std::string_view value);
+};
 
 // An iteration count of 0 means 4096; a negative count behaves as 1. A set
 // cancel flag ends the derivation early with EAbort.
@@ -47,8 +56,9 @@ int CalibratedPBKDF2Iterations();
 // when below. 0 times the machine again on the next call.
 void SetCalibratedPBKDF2Iterations(int iterations);
 
-// keyFileKey may be null. Raises Exception "Unknown KDF type.", EInvalidFileFormat
-// for a PBKDF2 count above kMaxKDFIterations and EAbort once cancel is set.
+// keyFileKey may be null. Raises Exception "Unknown KDF type.",
+// EKDFIterationsOutOfRange for a PBKDF2 count that KDFIterationsAllowed
+// refuses and EAbort once cancel is set.
 void DeriveKey(TKey256& key, std::string_view password, const TKey256* keyFileKey, int kdfType, std::string_view salt,
                int iterations, const std::atomic<bool>* cancel = nullptr);
 

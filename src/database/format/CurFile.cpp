@@ -80,9 +80,7 @@ void FillFromHeader(TCurFile& file, const std::string& text) {
     file.EncType = static_cast<TEncryptionType>(integer("enctype", 0));
     file.KDFType = static_cast<TKDFType>(integer("kdftype", 0));
     file.KDFSalt = std::string(value("fingerprint"));
-    file.KDFIterations = integer("kdfiterations", 4096);
-    if (!KDFIterationsAllowed(file.KDFIterations))
-        throw WithDetail(EInvalidFileFormat(), Format("kdfiterations %d above the ceiling", file.KDFIterations));
+    file.KDFIterations = KDFIterationsOf(value("kdfiterations"));
     file.Offline = offline;
     file.Comments = std::string(value("comments"));
     file.Hint = std::string(value("hint"));
@@ -128,7 +126,7 @@ void TCurFile::GetInfoFromFile(const std::string& fileName) {
             ended = HeaderEnd(sofar, scanned) != std::string::npos;
             scanned = sofar.size() > 16 ? sofar.size() - 16 : 0;
             return !ended;
-        });
+        }, kMaxZipDatabaseSize);
         const size_t end = HeaderEnd(text, 0);
         if (end != std::string::npos) text.resize(end);
         FillFromHeader(*this, text);

@@ -43,6 +43,21 @@ bool ParseFileInteger(std::string_view text, int64_t& value) {
     return true;
 }
 
+int32_t KDFIterationsOf(std::string_view text) {
+    const std::string_view value = TrimView(text);
+    int64_t v = 0;
+    if (ParseFileInteger(value, v)) {
+        if (!KDFIterationsAllowed(v)) throw EKDFIterationsOutOfRange(value);
+        return static_cast<int32_t>(v);
+    }
+    // Digits that no 64-bit number holds are a count out of range too.
+    std::string_view digits = value;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos)
+        throw EKDFIterationsOutOfRange(value);
+    return 4096;
+}
+
 bool ParseFileBoolean(std::string_view text, bool& value) {
     int64_t n = 0;
     if (ParseFileInteger(text, n)) {

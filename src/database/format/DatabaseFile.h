@@ -51,6 +51,10 @@ std::string DayNumberText(TDateTime value);
 bool ParseDayNumber(std::string_view text, TDateTime& value);
 // Decimal, optionally signed.
 bool ParseFileInteger(std::string_view text, int64_t& value);
+// The header's "kdfiterations": absent, empty or no number at all gives
+// 4096; a number outside what KDFIterationsAllowed accepts (negative,
+// above the ceiling, beyond 32 or 64 bits) raises EKDFIterationsOutOfRange.
+int32_t KDFIterationsOf(std::string_view text);
 // Any number other than 0, or "True" in any letter case; 0 or "False".
 bool ParseFileBoolean(std::string_view text, bool& value);
 

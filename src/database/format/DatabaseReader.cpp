@@ -18,6 +18,7 @@
 
 #include "base/AddressSanitizer.h"
 #include "base/CodePage.h"
+#include "base/Log.h"
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
@@ -1177,9 +1178,7 @@ void ReadHeader(const TXmlNode& h, TPassFile& db, bool& encrypted) {
     // An unencrypted file's type was never used: an unknown one becomes the default.
     if (!encrypted && db.EncType != etAES_ECB && db.EncType != etAES_CBC) db.EncType = etAES_ECB;
     db.KDFType = static_cast<TKDFType>(Int32Of(text("kdftype"), 0));
-    db.KDFIterations = Int32Of(text("kdfiterations"), 4096);
-    if (!KDFIterationsAllowed(db.KDFIterations))
-        throw WithDetail(EInvalidFileFormat(), Format("kdfiterations %d above the ceiling", db.KDFIterations));
+    db.KDFIterations = KDFIterationsOf(text("kdfiterations"));
     db.Comments = str("comments");
     db.DataFormat = Int32Of(text("dataformat"), 0);
     db.LastSyncTime = DateOf(text("lastsynctime"), Now());
@@ -1228,6 +1227,9 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db, bool ansiI
         data = root ? root->GetChildNode("data") : nullptr;
         dataText = outer->LongText(data);
     }
+    // A cut file still parses; what it holds is marked, not taken for the whole.
+    db.Damaged = !outer->RootClosed();
+    if (db.Damaged) nvWarning(lcFormat) << "database document ends before its root element closes";
     outer->CopyLongTexts(data);
     if (dataText.empty()) {
         // The nodes hold their own texts.
@@ -1348,6 +1350,7 @@ void TPassFile::TakeLoaded(TPassFile& s) {
 
     // Header values.
     Compressed = s.Compressed;
+    Damaged = s.Damaged;
     NVServer = std::move(s.NVServer);
     ServerTime = s.ServerTime;
     ServerPort = s.ServerPort;

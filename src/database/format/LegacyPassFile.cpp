@@ -159,9 +159,13 @@ std::unique_ptr<TPassFile> LoadLegacyPassFile(TStream& stream, const TKey256& ke
     TPassFileHeader header;
     try {
         ReadComponent(stream, header);
-    } catch (Exception& e) {
-        e.AddDetail("header component");
-        throw;
+    } catch (const Exception& e) {
+        // Read before any key: a header that does not read is damage.
+        EInvalidFileFormat damaged;
+        if (!e.Detail().empty()) damaged.AddDetail(e.Detail());
+        damaged.AddDetail("header component");
+        damaged.AddDetail(e.Message());
+        throw damaged;
     }
     passFile->Hint = header.Hint;
     passFile->Comments = header.Comment;

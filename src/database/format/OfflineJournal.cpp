@@ -84,12 +84,19 @@ bool TOfflineRecorder::LoadFromFile(const std::string& fileName) {
         if (!zip) return false;
         const zip_int64_t index = zip_name_locate(zip.get(), kOfflineEntryName, 0);
         if (index < 0) return true;
+        const int64_t allowed = ZipEntryReadLimit(zip.get(), index, kMaxZipDatabaseSize);
         zip_file_t* file = zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(index), 0);
         if (!file) return false;
         TMemoryStream data;
         TSecureBytes buf(1 << 20);
         zip_int64_t n;
-        while ((n = zip_fread(file, buf.data(), buf.size())) > 0) data.WriteBuffer(buf.data(), n);
+        while ((n = zip_fread(file, buf.data(), buf.size())) > 0) {
+            if (data.Size() + n > allowed) {
+                zip_fclose(file);
+                RaiseOversizedZipEntry(zip.get(), index, allowed);
+            }
+            data.WriteBuffer(buf.data(), n);
+        }
         zip_fclose(file);
         if (n < 0) return false;
         data.SetPosition(0);

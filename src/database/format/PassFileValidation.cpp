@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "base/Log.h"
 #include "base/StrUtils.h"
@@ -23,29 +26,44 @@ void RemoveDocumentNames(TStringList& names,
         if (at >= 0) names.Delete(at);
     });
 }
+
+// ASCII letters in lower case: entry names are compared without their case.
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
 }  // namespace
 
 void TPassFile::ValidateDatabase(const std::string& fileName) {
     try {
         if (!FileExists(fileName) || DetectFileType(fileName) != ftPSWE) return;
-        TStringList names(true, false);
-        int err = 0;
-        zip_t* zip = zip_open(fileName.c_str(), ZIP_RDONLY, &err);
-        if (!zip) return;
-        const zip_int64_t n = zip_get_num_entries(zip, 0);
-        for (zip_int64_t i = 0; i < n; ++i)
-            if (const char* name = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0)) names.Add(name);
-        zip_discard(zip);
-        for (const char* fixed : {"_database.pswd", ".offline"}) {
-            const int at = names.IndexOf(fixed);
-            if (at >= 0) names.Delete(at);
+        // Hashed sets: a container of many entries costs one pass over them.
+        std::unordered_set<std::string> orphans;
+        {
+            int err = 0;
+            zip_t* zip = zip_open(fileName.c_str(), ZIP_RDONLY, &err);
+            if (!zip) return;
+            const zip_int64_t n = zip_get_num_entries(zip, 0);
+            for (zip_int64_t i = 0; i < n; ++i)
+                if (const char* name = zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW))
+                    orphans.insert(FoldedName(name));
+            zip_discard(zip);
         }
-        RemoveDocumentNames(names, [&](const auto& f) { ForEachStoredEntry(f); });
-        if (names.Empty()) return;
+        orphans.erase("_database.pswd");
+        orphans.erase(".offline");
+        ForEachStoredEntry([&](const TInfo2Item& item) {
+            if (!orphans.empty() && !item.IsGroup() && item.InfoClass() == icDocument)
+                orphans.erase(FoldedName(item.GetDocumentNameInDB()));
+        });
+        if (orphans.empty()) return;
         TZipUpdate update(fileName);
-        for (int i = names.Count() - 1; i >= 0; --i) {
-            const zip_int64_t index = zip_name_locate(update.Handle(), names[i].c_str(), ZIP_FL_NOCASE);
-            if (index >= 0) zip_delete(update.Handle(), static_cast<zip_uint64_t>(index));
+        // Every entry of an orphaned name goes, whatever the case it was written in.
+        const zip_int64_t n = zip_get_num_entries(update.Handle(), 0);
+        for (zip_int64_t i = n - 1; i >= 0; --i) {
+            const char* name = zip_get_name(update.Handle(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+            if (name && orphans.count(FoldedName(name))) zip_delete(update.Handle(), static_cast<zip_uint64_t>(i));
         }
         update.Close();
     } catch (...) {

@@ -42,11 +42,12 @@ void ExportPassFileToXML(TPassFile& passFile, TInfo2Items& items, const std::str
 // recycle bin, favourites, sites to ignore and categories; the database is
 // then marked NeedConversion, so that saving it writes the current format.
 // Raises EInvalidFileFormat "Invalid file format." for a missing root,
-// header, passwords element or folder element, EInvalidPassword "Invalid
-// password." when the decrypted entries are no folder element, and the
-// cipher, Base64 and UTF-8 errors of a wrong key or a damaged block. Errors
-// inside the recycle bin and the text blocks are ignored. Entries read
-// before an error stay in items.
+// header, passwords element or folder element and for a damaged block (one
+// whose first cipher block opens under the key, or whose Base64 or framing
+// fails), and for a whole database also for a document or block cut short;
+// EInvalidPassword "Invalid password." when under the key the entries are no
+// folder element. Errors inside the recycle bin and the text blocks are
+// ignored. Entries read before an error stay in items.
 bool ImportPassFileFromXML(TPassFile* passFile, TInfo2Items& items, const std::string& fileName, const TKey256& key);
 // The same from the stream's position to its end.
 bool ImportPassFileFromXMLStream(TPassFile* passFile, TInfo2Items& items, TStream& stream, const TKey256& key);

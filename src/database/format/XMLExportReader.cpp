@@ -8,7 +8,9 @@
 #include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/Globals.h"
+#include "database/crypto/Cipher.h"
 #include "database/crypto/KeyDerivation.h"
+#include "base/SecureMemory.h"
 #include "database/model/PassFile.h"
 #include "database/crypto/StringCrypt.h"
 #include "database/format/DatabaseFile.h"
@@ -223,6 +225,38 @@ bool HasRoot(const TXmlParser& parser) {
     return parser.Root && !parser.Root->NodeName.empty();
 }
 
+// Whether the parsed text ends with the closing tag of its root element, as
+// a whole document does and one cut short does not.
+bool EndsWithItsRoot(const TXmlParser& parser) {
+    if (!HasRoot(parser)) return false;
+    const std::string_view text = TrimView(parser.FText);
+    const std::string closing = "</" + parser.Root->NodeName.str() + ">";
+    return text.size() >= closing.size() && SameText(text.substr(text.size() - closing.size()), closing);
+}
+
+// Whether the first cipher block of an encrypted block opens under the key
+// as the entries' folder element begins ("<group", after blanks or with a
+// declaration). Under a wrong key it is random bytes, so this tells a wrong
+// key from a block that is damaged further on.
+bool OpensAsFolderElement(std::string_view base64, const TKey256& key) {
+    uint8_t block[18];
+    size_t n = 0;
+    if (base64.size() < 24 || !Base64DecodeInto(base64.substr(0, 24), block, sizeof block, n) || n < 16) return false;
+    TAESContext ctx;
+    AESInitKey(key.data(), key.size(), ctx, false);
+    ctx.CryptBlocks(block, 1);
+    std::string_view text(reinterpret_cast<const char*>(block), 16);
+    while (!text.empty() && (text[0] == ' ' || text[0] == '\t' || text[0] == '\r' || text[0] == '\n'))
+        text.remove_prefix(1);
+    bool opens = false;
+    for (const std::string_view start : {std::string_view("<group"), std::string_view("<?xml")}) {
+        const std::string_view have = text.substr(0, start.size());
+        if (!have.empty() && SameText(have, start.substr(0, have.size()))) opens = true;
+    }
+    SecureZero(block, sizeof block);
+    return opens;
+}
+
 // The recycle bin goes in whole or not at all.
 void ReadRecycleBin(const TXmlNode& root, bool encrypted, const TKey256& key, TPassFile& passFile) {
     const TXmlNode* bin = root.GetChildNode("recyclebin");
@@ -274,11 +308,29 @@ bool ImportDocument(TPassFile* passFile, TInfo2Items& items, TXmlParser& doc, co
     const bool encrypted = BoolFromText(header->GetChildValue("encrypted"), false);
     const TXmlNode* passwords = root->GetChildNode("passwords");
     if (!passwords) throw WithDetail(EInvalidFileFormat(), "no element passwords in " + root->NodeName.str());
+    // A whole database is a whole document; one cut short is damaged, whatever the key.
+    if (passFile && !EndsWithItsRoot(doc))
+        throw WithDetail(EInvalidFileFormat(), "the document ends inside " + root->NodeName.str());
     if (encrypted) {
+        // Opened by the right key, the block begins as a folder element:
+        // what fails after that is damage, not the password.
+        const bool keyRight = OpensAsFolderElement(Trim(passwords->Text), key);
+        const auto fail = [keyRight](const std::string& detail) {
+            if (keyRight) throw WithDetail(EInvalidFileFormat(), "damaged after the key check: " + detail);
+            throw WithDetail(EInvalidPassword(), detail);
+        };
         TSecureExportParser inner;
-        DecryptInto(*passwords, key, inner);
+        try {
+            DecryptInto(*passwords, key, inner);
+        } catch (const EEncodingError& e) {
+            fail(e.what());  // a wrong key gives bytes that are no text
+        } catch (const std::exception& e) {
+            // Base64 and the cipher's framing fail whatever the key.
+            throw WithDetail(EInvalidFileFormat(), std::string("encrypted element passwords not read: ") + e.what());
+        }
         if (!HasRoot(inner) || !SameText(inner.Root->NodeName, "group"))
-            throw WithDetail(EInvalidPassword(), "decrypted element passwords holds no element group");
+            fail("decrypted element passwords holds no element group");
+        if (passFile && !EndsWithItsRoot(inner)) fail("decrypted element passwords ends inside its folder element");
         ReadList(*inner.Root, items);
     } else {
         if (!passwords->HasChildNodes()) throw WithDetail(EInvalidFileFormat(), "element passwords is empty");

@@ -5,7 +5,9 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 #include "base/Exceptions.h"
@@ -108,18 +110,53 @@ int64_t TZipReader::Locate(std::string_view name) const {
     return zip_name_locate(FZip, std::string(name).c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_RAW);
 }
 
-std::string TZipReader::ReadWhile(int64_t index, const std::function<bool(const std::string&)>& more) const {
+int64_t ZipEntryReadLimit(zip_t* archive, int64_t index, int64_t limit) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &st) != 0)
+        throw WithDetail(EInvalidFileFormat(), Format("zip entry %lld: %s", static_cast<long long>(index),
+                                                      ArchiveErrorText(archive).c_str()));
+    if (!(st.valid & ZIP_STAT_SIZE)) return limit;
+    // A stored entry gives no more than the file holds: only unpacking is capped.
+    if ((st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE)
+        return static_cast<int64_t>(std::min<zip_uint64_t>(st.size, INT64_MAX));
+    const char* name = (st.valid & ZIP_STAT_NAME) && st.name ? st.name : "?";
+    if (st.size > static_cast<zip_uint64_t>(limit))
+        throw WithDetail(EOversizedZipEntry(Format("The container entry \"%s\" declares %llu bytes, more than the "
+                                                   "%lld bytes that are unpacked from a container.",
+                                                   name, static_cast<unsigned long long>(st.size),
+                                                   static_cast<long long>(limit))),
+                         "declared size above the limit");
+    return static_cast<int64_t>(st.size);
+}
+
+void RaiseOversizedZipEntry(zip_t* archive, int64_t index, int64_t allowed) {
+    const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(index), ZIP_FL_ENC_RAW);
+    throw WithDetail(EOversizedZipEntry(Format("The container entry \"%s\" unpacks to more than its %lld bytes: "
+                                               "the container is damaged.",
+                                               name ? name : "?", static_cast<long long>(allowed))),
+                     "unpacked beyond the declared size");
+}
+
+std::string TZipReader::ReadWhile(int64_t index, const std::function<bool(const std::string&)>& more,
+                                  int64_t limit) const {
+    // The declared size bounds the unpacking: a small entry that inflates
+    // without end stops there.
+    const int64_t allowed = ZipEntryReadLimit(FZip, index, limit);
     zip_file_t* file = zip_fopen_index(FZip, static_cast<zip_uint64_t>(index), 0);
     if (!file) throw WithDetail(EInvalidFileFormat(), "zip entry " + Name(index) + ": " + zip_strerror(FZip));
     std::string out;
     try {
         char buf[65536];
         while (!more || more(out)) {
-            const zip_int64_t n = zip_fread(file, buf, sizeof buf);
+            // One byte past what is allowed shows an entry that gives more.
+            const int64_t left = allowed - static_cast<int64_t>(out.size()) + 1;
+            const zip_int64_t n = zip_fread(file, buf, static_cast<zip_uint64_t>(std::min<int64_t>(left, sizeof buf)));
             if (n < 0)
                 throw WithDetail(EInvalidFileFormat(), Format("zip entry %s at byte %zu: %s", Name(index).c_str(),
                                                               out.size(), zip_file_strerror(file)));
             if (n == 0) break;
+            if (static_cast<int64_t>(out.size()) + n > allowed) RaiseOversizedZipEntry(FZip, index, allowed);
             out.append(buf, static_cast<size_t>(n));
         }
     } catch (...) {
@@ -130,33 +167,27 @@ std::string TZipReader::ReadWhile(int64_t index, const std::function<bool(const 
     return out;
 }
 
-std::string TZipReader::Read(int64_t index) const {
-    return ReadWhile(index, {});
+std::string TZipReader::Read(int64_t index, int64_t limit) const {
+    return ReadWhile(index, {}, limit);
 }
 
 // ---------------------------------------------------------------- writer
 
-TZipUpdate::TZipUpdate(const std::string& fileName)
-    : FTarget(ResolveSaveTarget(fileName)), FAttributes(ReadFileAttributes(FTarget)) {
-    int err = 0;
-    FZip = zip_open(FTarget.c_str(), 0, &err);
-    if (!FZip) throw EFOpenError("Cannot open file \"" + fileName + "\". " + Format("zip error %d", err));
+TZipUpdate::TZipUpdate(const std::string& fileName) : FSource(std::make_unique<TZipReader>(fileName)) {
+    FWriter = std::make_unique<TZipWriter>(fileName);
+    for (int64_t i = 0; i < FSource->Count(); ++i) FWriter->Copy(*FSource, i);
 }
 
-TZipUpdate::~TZipUpdate() {
-    if (FZip) zip_discard(FZip);
+TZipUpdate::~TZipUpdate() = default;
+
+zip_t* TZipUpdate::Handle() const {
+    return FWriter->Handle();
 }
 
 void TZipUpdate::Close() {
-    if (zip_close(FZip) != 0) throw EWriteError(ArchiveErrorText(FZip));
-    FZip = nullptr;
-    // libzip's new file has the old mode but our owner.
-    const int fd = ::open(FTarget.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd >= 0) {
-        ApplyFileAttributes(FAttributes, fd);
-        ::close(fd);
-    }
-    SyncFolder(ExtractFileDir(FTarget));
+    FWriter->Commit();
+    FWriter.reset();
+    FSource.reset();
 }
 
 TZipWriter::TZipWriter(const std::string& target) : FTarget(ResolveSaveTarget(target)) {
@@ -208,7 +239,18 @@ void TZipWriter::Store(const std::string& name, zip_source_t* source) {
 
 void TZipWriter::Copy(const TZipReader& source, int64_t index) {
     const std::string name = source.Name(index);
-    Store(name, zip_source_zip(FZip, source.Handle(), static_cast<zip_uint64_t>(index), 0, 0, 0));
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(source.Handle(), static_cast<zip_uint64_t>(index), 0, &st) == 0 &&
+        (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE) {
+        Store(name, zip_source_zip(FZip, source.Handle(), static_cast<zip_uint64_t>(index), 0, 0, 0));
+        return;
+    }
+    // A compressed entry is unpacked within its bounds first: libzip would
+    // unpack it into the new archive without end.
+    FData.push_back(source.Read(index));
+    const std::string& bytes = FData.back();
+    Store(name, zip_source_buffer(FZip, bytes.data(), bytes.size(), 0));
 }
 
 void TZipWriter::Add(const std::string& name, std::string data) {
@@ -251,7 +293,7 @@ namespace {
 std::unique_ptr<TPassFile> LoadFromContainer(const TZipReader& zip, const TKey256& key) {
     const int64_t index = zip.Locate(kContainerDatabaseEntry);
     if (index < 0) throw WithDetail(EInvalidFileFormat(), std::string("no zip entry ") + kContainerDatabaseEntry);
-    TMemoryStream stream(zip.Read(index));
+    TMemoryStream stream(zip.Read(index, kMaxZipDatabaseSize));
     try {
         return LoadPassFileFromStream(stream, key);
     } catch (Exception& e) {

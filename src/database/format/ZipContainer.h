@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Exceptions.h"
 #include "base/Stream.h"
 #include "database/crypto/Cipher.h"
 
@@ -29,6 +30,29 @@ struct TCurFile;
 
 inline constexpr const char* kContainerDatabaseEntry = "_database.pswd";
 inline constexpr const char* kContainerJournalEntry = ".offline";
+
+// The most bytes a compressed entry is unpacked to: a document, and the
+// database and the journal. An entry that declares more, or unpacks to more
+// than it declares, is refused as damaged (EOversizedZipEntry) before its
+// bytes fill the memory. A stored entry gives what the file holds, no more
+// than it declares.
+inline constexpr int64_t kMaxZipEntrySize = int64_t{1} << 30;
+inline constexpr int64_t kMaxZipDatabaseSize = int64_t{512} << 20;
+
+// A damaged or hostile container entry; the message names the entry and
+// the sizes.
+class EOversizedZipEntry : public EInvalidFileFormat {
+public:
+    using EInvalidFileFormat::EInvalidFileFormat;
+};
+
+// The bytes the entry may give: its declared size, when the archive tells
+// it, for a compressed entry at most limit. Raises EOversizedZipEntry when a
+// compressed entry declares more than limit, EInvalidFileFormat when the
+// entry cannot be looked at.
+int64_t ZipEntryReadLimit(zip* archive, int64_t index, int64_t limit);
+// Raises EOversizedZipEntry for the entry that gave more than allowed.
+[[noreturn]] void RaiseOversizedZipEntry(zip* archive, int64_t index, int64_t allowed);
 
 std::unique_ptr<TPassFile> LoadPassFileFromZipStream(TStream& stream, const TKey256& key);
 // Opens the file for reading with writing denied to others.
@@ -66,10 +90,12 @@ public:
     std::string Name(int64_t index) const;
     // ASCII case ignored; -1 when absent.
     int64_t Locate(std::string_view name) const;
-    // The whole entry; damage raises EInvalidFileFormat.
-    std::string Read(int64_t index) const;
-    // Reads the entry in pieces while more(text so far) says so.
-    std::string ReadWhile(int64_t index, const std::function<bool(const std::string&)>& more) const;
+    // The whole entry; damage raises EInvalidFileFormat, an entry above
+    // limit or above its declared size EOversizedZipEntry.
+    std::string Read(int64_t index, int64_t limit = kMaxZipEntrySize) const;
+    // Reads the entry in pieces while more(text so far) says so, within the same bounds.
+    std::string ReadWhile(int64_t index, const std::function<bool(const std::string&)>& more,
+                          int64_t limit = kMaxZipEntrySize) const;
 
     zip* Handle() const { return FZip; }
 
@@ -81,28 +107,32 @@ private:
     zip* FZip = nullptr;
 };
 
-// An archive that libzip changes in place: libzip writes the changed archive
-// to a temporary file of its own and renames it over the old one. Like every
-// save, this one replaces the file that a link points to (the link stays)
-// and gives the new file the old one's owner and permissions.
+class TZipWriter;
+
+// An archive changed through its handle: a new container with all of the
+// old one's entries, built beside it and renamed over it by Close, so that
+// the temporary files are those of every other save (swept when a killed
+// save leaves them). Like every save, this one replaces the file that a link
+// points to (the link stays) and gives the new file the old one's owner and
+// permissions.
 class TZipUpdate {
 public:
-    // Raises EFOpenError when the archive cannot be opened.
+    // Raises EFOpenError when the archive cannot be opened, EInvalidFileFormat
+    // when it is no zip archive.
     explicit TZipUpdate(const std::string& fileName);
     // Discards the changes unless closed.
     ~TZipUpdate();
     TZipUpdate(const TZipUpdate&) = delete;
     TZipUpdate& operator=(const TZipUpdate&) = delete;
 
-    zip* Handle() const { return FZip; }
-    // Writes the changes; raises EWriteError with libzip's reason, the
-    // archive left as it was.
+    zip* Handle() const;
+    // Writes the changes; raises EWriteError with the file and the reason,
+    // the archive left as it was.
     void Close();
 
 private:
-    std::string FTarget;
-    TFileAttributes FAttributes;
-    zip* FZip = nullptr;
+    std::unique_ptr<TZipReader> FSource;
+    std::unique_ptr<TZipWriter> FWriter;
 };
 
 // A new container built beside the target and renamed over it by Commit.
@@ -123,6 +153,8 @@ public:
     void Add(const std::string& name, std::string data);
     // Whether an entry of that name is in the new container (ASCII case ignored).
     bool Contains(const std::string& name) const;
+    // The new archive, for changes the methods above do not make.
+    zip* Handle() const { return FZip; }
     // Writes the archive, flushes it to disk and renames it over the target,
     // keeping the target's owner and permissions.
     void Commit();

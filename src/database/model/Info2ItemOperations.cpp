@@ -9,6 +9,7 @@
 #include "base/Utf8.h"
 #include "database/model/AccessRights.h"
 #include "database/model/Info2Item.h"
+#include "database/model/UrlScheme.h"
 #include "database/crypto/KeyDerivation.h"
 #include "base/XmlParser.h"
 
@@ -386,6 +387,28 @@ void TInfo2Item::AddToHistory(TInfo2Items& items) const {
         while (!items.Empty() && items.Count() >= maxHistory) items.Delete(0);
     }
     CopyPropsTo(items.Add());
+}
+
+std::string URLScheme(std::string_view url) {
+    while (!url.empty() && static_cast<unsigned char>(url.front()) <= ' ') url.remove_prefix(1);
+    const size_t end = url.find("://");
+    if (end == std::string_view::npos || end == 0) return {};
+    std::string scheme;
+    for (size_t i = 0; i < end; ++i) {
+        const char c = url[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) return {};
+        scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return scheme;
+}
+
+bool URLNeedsSchemeConfirmation(const TInfo2Item& item, std::string_view url) {
+    const std::string page = URLScheme(url);
+    if (page == "https" || URLScheme(item.GetURL()) != "https") return false;
+    for (const std::string& mask : item.URLs())
+        if (!page.empty() && URLScheme(mask) == page && MatchesMask(url, mask)) return false;
+    return true;
 }
 
 bool TInfo2Item::IsURLMatches(std::string_view url) const {

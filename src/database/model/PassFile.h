@@ -118,6 +118,9 @@ public:
     bool CanShare = false;
     bool CanSeal = false;
     bool NeedConversion = false;
+    // Read from a document cut before its root element closed: entries may
+    // be missing, and the file is not to be saved over without the user's choice.
+    bool Damaged = false;
     std::function<void(TPassFile& sender, TInfo2Item& item, bool& allow)> OnExportItemEvent;
     uint32_t ClientType = 0;
 

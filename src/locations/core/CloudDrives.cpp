@@ -260,9 +260,9 @@ bool TCloudDrive::Download(const std::string& name, const std::string& localPath
     return DownloadItem(*item, localPath);
 }
 
-bool TCloudDrive::Upload(const std::string& localPath) {
+bool TCloudDrive::Upload(const std::string& localPath, const std::string& remoteName) {
     if (!FHasRoot && !GetDriveInfo()) return false;
-    const std::string name = FileNameOf(localPath);
+    const std::string name = remoteName.empty() ? FileNameOf(localPath) : remoteName;
     const TCloudItem* existing = FindFile(name);
     if (!UploadFile(localPath, name, existing)) return false;
     // The listing shows the new state; its failure does not undo the upload.

@@ -101,8 +101,9 @@ public:
 
     // Into a temporary file beside localPath, renamed when complete.
     bool Download(const std::string& name, const std::string& localPath);
-    // Into the product folder, replacing a listed file of the same name.
-    bool Upload(const std::string& localPath);
+    // Into the product folder as name (the local file's name when empty),
+    // replacing a listed file of that name.
+    bool Upload(const std::string& localPath, const std::string& name = {});
     bool Delete(const std::string& name);
 
     const std::string& LastError() const { return FLastError; }

@@ -1,5 +1,6 @@
 #include "platform_desktop/linux/DBusAutomationServer.h"
 
+#include <limits.h>
 #include <unistd.h>
 
 #include <QDBusConnectionInterface>
@@ -8,6 +9,7 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "platform_desktop/linux/UnixSingleInstance.h"
 
 namespace nv {
 
@@ -15,7 +17,41 @@ namespace {
 std::string Utf8(const QString& s) {
     return s.toStdString();
 }
+// The file tools: a program of this system beside the main program.
+constexpr const char* FileToolsProgram = "nvFileTools";
+
 }  // namespace
+
+std::string ProcessExecutable(uint32_t pid) {
+    if (pid == 0) return {};
+    char buf[PATH_MAX];
+    const std::string link = "/proc/" + std::to_string(pid) + "/exe";
+    const ssize_t n = readlink(link.c_str(), buf, sizeof buf);
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof buf)) return {};
+    return std::string(buf, static_cast<size_t>(n));
+}
+
+bool IsOwnProgram(const std::string& executable) {
+    const std::string self = SelfExePath();
+    if (executable.empty() || self.empty()) return false;
+    if (executable == self) return true;
+    const size_t slash = self.rfind('/');
+    return slash != std::string::npos && executable == self.substr(0, slash + 1) + FileToolsProgram;
+}
+
+TAutomationCaller TDBusApplicationObject::Caller() {
+    if (!calledFromDBus()) return {};
+    TAutomationCaller caller;
+    caller.OwnProgram = false;
+    QDBusConnectionInterface* bus = connection().interface();
+    QDBusReply<uint> pid = bus ? bus->servicePid(message().service()) : QDBusReply<uint>();
+    if (!pid.isValid()) return caller;  // an unknown program
+    caller.Pid = pid.value();
+    // A process that ended meanwhile leaves no file to read, and stays unknown.
+    caller.Executable = caller.Pid == static_cast<uint32_t>(getpid()) ? SelfExePath() : ProcessExecutable(caller.Pid);
+    caller.OwnProgram = IsOwnProgram(caller.Executable);
+    return caller;
+}
 
 bool TDBusApplicationObject::CallerAllowed() {
     if (!calledFromDBus()) return true;
@@ -32,6 +68,7 @@ template <class F>
 int TDBusApplicationObject::Guarded(F&& call) {
     if (!CallerAllowed()) return 0;
     try {
+        TnvApplication::TCallerScope caller(FApplication, Caller());
         return call();
     } catch (const std::exception& e) {
         LogCurrentException(lcPlatform, "automation call " + message().member().toStdString());

@@ -1,5 +1,6 @@
 // The automation object as a D-Bus session service. Only callers running as
-// this user are served; the bus daemon names each caller's uid. Every method
+// this user are served; the bus daemon names each caller's uid and process,
+// whose program file tells the system's own programs from others. Every method
 // answers its result code first, then its out values:
 //   BeforePostForm(u hWndParent, s URL, s Title, s pWebForm) -> (i Result)
 //   AfterLoadForm(u hWndParent, s URL, s pWebForm) -> (i Result, s pWebForm)
@@ -45,6 +46,8 @@ public slots:
 private:
     // False (with an error reply sent) for a caller of another user.
     bool CallerAllowed();
+    // The process behind the call and its program file.
+    TAutomationCaller Caller();
     template <class F>
     int Guarded(F&& call);
     // Answers the waiting UnlockWindow calls whose answer is known.

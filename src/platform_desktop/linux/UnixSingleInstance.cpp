@@ -31,10 +31,12 @@ namespace {
 
 constexpr const char* Greeting = "NV16 ";
 constexpr size_t MaxLine = 4096;
-constexpr int RequestTimeoutMs = 10000;
+// A second start writes its request as soon as it is greeted; a connection
+// that has not within this time is dropped.
+constexpr int RequestTimeoutMs = 3000;
 // A copy-data text is at most 511 UTF-16 units, so at most 3 bytes each in UTF-8.
 constexpr size_t MaxCopyDataBytes = MaxHandOverUnits * 3;
-constexpr int EarlyRequestTimeoutMs = 2000;
+constexpr size_t MaxRequestBytes = MaxLine + MaxCopyDataBytes;
 constexpr int AcceptBackOffMs = 200;
 
 // A folder that only this user can reach: a real folder (no link) of ours,
@@ -78,6 +80,24 @@ TParse ParseRequest(const std::string& buffer, bool closed, THandOverMessage& ms
         HandOverUnits(msg.Text, msg.Argument) > MaxHandOverUnits)
         return prBad;
     return prDone;
+}
+
+enum TReadState { rsOpen, rsClosed, rsTooLong };
+
+// Appends what the non-blocking socket holds now.
+TReadState ReadAvailable(int fd, std::string& buffer) {
+    char buf[1024];
+    for (;;) {
+        const ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n > 0) {
+            buffer.append(buf, static_cast<size_t>(n));
+            if (buffer.size() > MaxRequestBytes) return rsTooLong;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return rsOpen;
+        return rsClosed;  // the request may still be complete
+    }
 }
 
 bool PeerIsSameUser(int fd) {
@@ -133,10 +153,14 @@ bool ReadLine(int fd, std::string& line, int timeoutMs) {
 
 }  // namespace
 
+// One accepted connection: its own deadline, and its age, so that the oldest
+// makes room when all places are taken.
 struct TUnixSingleInstance::TConnection {
     int Fd = -1;
+    uint64_t Order = 0;
+    int64_t Deadline = 0;
     std::string Buffer;
-    QSocketNotifier* Notifier = nullptr;
+    QSocketNotifier* Notifier = nullptr;  // main-loop serving only
     QTimer* Timeout = nullptr;
 };
 
@@ -272,7 +296,7 @@ bool TUnixSingleInstance::ListenEarly() {
     if (fd < 0) return false;
     unlink(FSocketPath.c_str());  // a socket left by an instance that died; the lock is ours
     if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || chmod(FSocketPath.c_str(), 0600) != 0 ||
-        listen(fd, 8) != 0) {
+        listen(fd, 64) != 0) {
         nvWarning(lcPlatform) << "instance socket " << FSocketPath << " not listening: " << std::strerror(errno);
         close(fd);
         return false;
@@ -310,45 +334,38 @@ void TUnixSingleInstance::PauseAccepting(int ms) {
     if (!QCoreApplication::instance()) return;  // the early serving polls again by itself
     QTimer::singleShot(ms, &FContext, [this] {
         FPaused = false;
-        if (FListenNotifier && FConnections.size() < MaxConnections) FListenNotifier->setEnabled(true);
+        if (FListenNotifier) FListenNotifier->setEnabled(true);
     });
 }
 
+// Every connection is polled at once, each with its own deadline, so that
+// idle ones hold up no other.
 void TUnixSingleInstance::ServeEarly(int ms) {
     if (FListenFd < 0) {
         ISingleInstance::ServeEarly(ms);
         return;
     }
     const int64_t end = NowMs() + ms;
-    for (int64_t left; (left = end - NowMs()) > 0;) {
-        pollfd p{FListenFd, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+    for (int64_t now; (now = NowMs()) < end;) {
+        for (auto it = FConnections.begin(); it != FConnections.end();) {
+            const auto next = std::next(it);
+            if (it->second->Deadline <= now) Drop(it->first);
+            it = next;
+        }
+        std::vector<pollfd> fds;
+        fds.push_back({FListenFd, static_cast<short>(FPaused ? 0 : POLLIN), 0});
+        int64_t wake = end;
+        for (const auto& [fd, c] : FConnections) {
+            fds.push_back({fd, POLLIN, 0});
+            wake = std::min(wake, c->Deadline);
+        }
+        if (FPaused) wake = std::min(wake, now + AcceptBackOffMs / 4);
+        const int r = poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(1, wake - now)));
         FPaused = false;
-        int fd = -1;
-        if (!AcceptOne(fd)) {
-            // Nothing to take now (or no descriptor left): wait a little before the next try.
-            if (FPaused) usleep(AcceptBackOffMs * 1000 / 4);
-            continue;
-        }
-        // One request at a time, each bounded, while the program has not started yet.
-        std::string buffer;
-        THandOverMessage msg;
-        TParse state = prIncomplete;
-        const int64_t deadline = NowMs() + EarlyRequestTimeoutMs;
-        while (state == prIncomplete && NowMs() < deadline) {
-            pollfd r{fd, POLLIN, 0};
-            if (poll(&r, 1, static_cast<int>(std::max<int64_t>(1, deadline - NowMs()))) <= 0) continue;
-            char buf[1024];
-            const ssize_t n = recv(fd, buf, sizeof buf, 0);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-            if (n > 0) buffer.append(buf, static_cast<size_t>(n));
-            state = ParseRequest(buffer, n <= 0, msg);
-        }
-        if (state == prDone) {
-            FEarly.push_back(msg);
-            send(fd, "OK\n", 3, MSG_NOSIGNAL);
-        }
-        close(fd);
+        if (r <= 0) continue;
+        for (size_t i = 1; i < fds.size(); ++i)
+            if (fds[i].revents) ServeReadable(fds[i].fd);
+        if (fds[0].revents) AcceptWaiting();
     }
 }
 
@@ -356,8 +373,10 @@ bool TUnixSingleInstance::Listen(std::function<void(const THandOverMessage&)> ha
     if (FListenNotifier || !ListenEarly()) return false;
     FHandler = std::move(handler);
     FListenNotifier = new QSocketNotifier(FListenFd, QSocketNotifier::Read, &FContext);
-    QObject::connect(FListenNotifier, &QSocketNotifier::activated, &FContext, [this] { OnAccept(); });
+    QObject::connect(FListenNotifier, &QSocketNotifier::activated, &FContext, [this] { AcceptWaiting(); });
     FPaused = false;
+    // Connections taken during the start delay go on with the time they had left.
+    for (auto& entry : FConnections) Watch(*entry.second);
     // What came during the start delay, in its order.
     for (const THandOverMessage& msg : std::exchange(FEarly, {}))
         QTimer::singleShot(0, &FContext, [this, msg] {
@@ -366,44 +385,45 @@ bool TUnixSingleInstance::Listen(std::function<void(const THandOverMessage&)> ha
     return true;
 }
 
-void TUnixSingleInstance::OnAccept() {
-    while (FConnections.size() < MaxConnections) {
+// Takes the waiting connections, a bounded number a turn; when every place
+// is taken the oldest connection gives its place up.
+void TUnixSingleInstance::AcceptWaiting() {
+    for (size_t taken = 0; taken < MaxConnections; ++taken) {
         int fd = -1;
         if (!AcceptOne(fd)) return;
+        if (FConnections.size() >= MaxConnections) {
+            auto oldest = std::min_element(FConnections.begin(), FConnections.end(),
+                                           [](const auto& a, const auto& b) { return a.second->Order < b.second->Order; });
+            Drop(oldest->first);
+        }
         auto conn = std::make_unique<TConnection>();
         conn->Fd = fd;
-        conn->Notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &FContext);
-        QObject::connect(conn->Notifier, &QSocketNotifier::activated, &FContext, [this, fd] { OnReadable(fd); });
-        conn->Timeout = new QTimer(&FContext);
-        conn->Timeout->setSingleShot(true);
-        QObject::connect(conn->Timeout, &QTimer::timeout, &FContext, [this, fd] { Drop(fd); });
-        conn->Timeout->start(RequestTimeoutMs);
+        conn->Order = ++FAccepted;
+        conn->Deadline = NowMs() + RequestTimeoutMs;
+        if (FListenNotifier) Watch(*conn);
         FConnections[fd] = std::move(conn);
     }
-    // Full: the rest wait in the socket's queue until a connection ends.
-    FListenNotifier->setEnabled(false);
 }
 
-void TUnixSingleInstance::OnReadable(int fd) {
+// Main-loop serving of a connection: read when it is readable, dropped at its deadline.
+void TUnixSingleInstance::Watch(TConnection& c) {
+    const int fd = c.Fd;
+    c.Notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &FContext);
+    QObject::connect(c.Notifier, &QSocketNotifier::activated, &FContext, [this, fd] { ServeReadable(fd); });
+    c.Timeout = new QTimer(&FContext);
+    c.Timeout->setSingleShot(true);
+    QObject::connect(c.Timeout, &QTimer::timeout, &FContext, [this, fd] { Drop(fd); });
+    c.Timeout->start(static_cast<int>(std::max<int64_t>(0, c.Deadline - NowMs())));
+}
+
+void TUnixSingleInstance::ServeReadable(int fd) {
     auto it = FConnections.find(fd);
     if (it == FConnections.end()) return;
     TConnection& c = *it->second;
-    char buf[1024];
-    bool closed = false;
-    for (;;) {
-        ssize_t n = recv(fd, buf, sizeof buf, 0);
-        if (n > 0) {
-            c.Buffer.append(buf, static_cast<size_t>(n));
-            if (c.Buffer.size() > MaxLine + MaxCopyDataBytes) return Drop(fd);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        closed = true;  // the request may still be complete
-        break;
-    }
+    const TReadState state = ReadAvailable(fd, c.Buffer);
+    if (state == rsTooLong) return Drop(fd);
     THandOverMessage msg;
-    switch (ParseRequest(c.Buffer, closed, msg)) {
+    switch (ParseRequest(c.Buffer, state == rsClosed, msg)) {
         case prIncomplete: return;
         case prBad: return Drop(fd);
         case prDone: return Deliver(fd, msg);
@@ -411,13 +431,14 @@ void TUnixSingleInstance::OnReadable(int fd) {
 }
 
 void TUnixSingleInstance::Deliver(int fd, const THandOverMessage& msg) {
-    TConnection& c = *FConnections[fd];
-    c.Notifier->setEnabled(false);
-    c.Timeout->stop();
     // Answered first, handled in a later turn: a box the handling shows (a
     // save question, an error) does not keep the sender waiting.
     send(fd, "OK\n", 3, MSG_NOSIGNAL);
     Drop(fd);
+    if (!FListenNotifier) {
+        FEarly.push_back(msg);  // during the start delay: handed on by Listen
+        return;
+    }
     QTimer::singleShot(0, &FContext, [this, msg] {
         if (FHandler) FHandler(msg);
     });
@@ -426,13 +447,16 @@ void TUnixSingleInstance::Deliver(int fd, const THandOverMessage& msg) {
 void TUnixSingleInstance::Drop(int fd) {
     auto it = FConnections.find(fd);
     if (it == FConnections.end()) return;
-    it->second->Notifier->setEnabled(false);
-    it->second->Notifier->deleteLater();
-    it->second->Timeout->stop();
-    it->second->Timeout->deleteLater();
+    if (QSocketNotifier* n = it->second->Notifier) {
+        n->setEnabled(false);
+        n->deleteLater();
+    }
+    if (QTimer* t = it->second->Timeout) {
+        t->stop();
+        t->deleteLater();
+    }
     close(fd);
     FConnections.erase(it);
-    if (FListenNotifier && !FPaused && FConnections.size() < MaxConnections) FListenNotifier->setEnabled(true);
 }
 
 bool TUnixSingleInstance::Send(const THandOverMessage& message) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ public:
     // Milliseconds a second instance waits for the greeting and for the answer.
     int GreetingTimeoutMs = 5000;
     int CopyDataTimeoutMs = 120000;
-    // Connections served at once; more wait in the socket's queue.
+    // Connections served at once; a further one takes the place of the oldest.
     static constexpr size_t MaxConnections = 16;
 
 private:
@@ -56,8 +57,9 @@ private:
     TInstanceRole AcquireFallback();
     bool AcceptOne(int& fd);
     void PauseAccepting(int ms);
-    void OnAccept();
-    void OnReadable(int fd);
+    void AcceptWaiting();
+    void Watch(TConnection& c);
+    void ServeReadable(int fd);
     void Drop(int fd);
     void Deliver(int fd, const THandOverMessage& message);
 
@@ -77,6 +79,7 @@ private:
     std::vector<THandOverMessage> FEarly;  // answered before Listen, delivered by it
     bool FNoChannel = false;               // running as the only instance
     bool FPaused = false;
+    uint64_t FAccepted = 0;  // connections taken so far: their order
 };
 
 // The path of the running program file.

@@ -17,10 +17,13 @@
 #include <chrono>
 #include <cstring>
 
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "server/core/DataPacket.h"
 
 namespace nv {
+
+extern LogCategory lcServer;
 
 namespace {
 
@@ -113,6 +116,13 @@ void TFrameAssembler::Feed(const uint8_t* data, size_t n) {
             }
             continue;
         }
+        if (FState == sSkip) {
+            const size_t take = static_cast<size_t>(std::min<uint64_t>(n - i, FSkipLeft));
+            i += take;
+            FSkipLeft -= take;
+            if (FSkipLeft == 0) FState = sMagic;
+            continue;
+        }
         FWord[FWordFill++] = data[i++];
         if (FWordFill < 4) continue;
         FWordFill = 0;
@@ -124,8 +134,15 @@ void TFrameAssembler::Feed(const uint8_t* data, size_t n) {
             } else if ((FSkipped += 4) > FMaxSkipped) {
                 throw Exception("The server sends no frames.");
             }
+        } else if (word < kFrameHeadSize || word > kMaxSkippedFrameSize) {
+            // No frame can be that size: the next magic is looked for right after it.
+            Dropped.push_back(Format("frame size %u dropped", word));
+            FState = sMagic;
+        } else if (word > kMaxFrameSize) {
+            Dropped.push_back(Format("frame of %u bytes dropped unread", word));
+            FSkipLeft = word - 8;
+            FState = sSkip;
         } else {
-            CheckFrameSize(word);
             FBody.clear();
             FBody.reserve(std::min<size_t>(word - 8, 1 << 20));
             FBodyFill = word - 8;
@@ -221,6 +238,7 @@ void TServerConnection::Run() {
     }
     FChanged.notify_all();
     TFrameAssembler frames(FOptions.MaxSkippedBytes);
+    size_t dropped = 0;
     Clock::time_point frameStart{};
     bool inFrame = false;
     while (!FStop) {
@@ -243,7 +261,11 @@ void TServerConnection::Run() {
         }
         if (pending || (p[0].revents & (POLLIN | POLLHUP | POLLERR))) {
             try {
-                if (!PumpRead(frames)) return;
+                const bool open = PumpRead(frames);
+                for (; !frames.Dropped.empty(); frames.Dropped.pop_front())
+                    if (LogsDrop(++dropped))
+                        nvWarning(lcServer) << frames.Dropped.front() << " (" << dropped << " so far)";
+                if (!open) return;
             } catch (const std::exception& e) {
                 Fail(std::string("Protocol error: ") + e.what());
                 return;

@@ -1,9 +1,10 @@
 // The connection to the enterprise server: TCP, TLS 1.3 through OpenSSL, and
 // one I/O thread that owns the socket and the TLS object. The thread reads
 // whole frames (magic, size, flags and body) with a deadline for the rest of
-// a frame once its magic has arrived, writes the frames the main thread hands
-// it, and closes the connection on any protocol error. The main thread
-// decodes the queued frames with the transport key it holds.
+// a frame once its magic has arrived, drops (and logs) a frame it cannot
+// take, writes the frames the main thread hands it, and closes the
+// connection when the stream cannot be followed. The main thread decodes the
+// queued frames with the transport key it holds.
 #pragma once
 #include <atomic>
 #include <condition_variable>
@@ -48,21 +49,27 @@ struct TConnectOptions {
 class TFrameAssembler {
 public:
     explicit TFrameAssembler(size_t maxSkippedBytes = 65536) : FMaxSkipped(maxSkippedBytes) {}
-    // Takes bytes; complete frames (flags word and body) go to Frames. Raises
-    // Exception for a frame size out of range or too many stray bytes.
+    // Takes bytes; complete frames (flags word and body) go to Frames. A frame
+    // that cannot be taken is dropped with its reason in Dropped: one whose
+    // size is below the head or beyond kMaxSkippedFrameSize ends at its size
+    // word and the next magic is looked for; one above kMaxFrameSize is read
+    // past without being kept. Raises Exception when more than maxSkippedBytes
+    // come without a magic: then the stream cannot be followed.
     void Feed(const uint8_t* data, size_t n);
     // A frame's magic has arrived and its rest has not.
     bool InFrame() const { return FState != sMagic || FWordFill > 0; }
     std::deque<TSecureBytes> Frames;
+    std::deque<std::string> Dropped;
 
 private:
-    enum { sMagic, sSize, sBody } FState = sMagic;
+    enum { sMagic, sSize, sBody, sSkip } FState = sMagic;
     uint8_t FWord[4] = {};
     size_t FWordFill = 0;
     size_t FSkipped = 0;
     size_t FMaxSkipped;
     TSecureBytes FBody;
     size_t FBodyFill = 0;  // the body's size from the frame head
+    uint64_t FSkipLeft = 0;  // bytes of a dropped frame still to come
 };
 
 class TServerConnection {

@@ -27,8 +27,17 @@ constexpr uint32_t kMaxPacketData2 = 0x200000u;
 constexpr uint64_t kMaxPlainBody = 20ull + kMaxPacketText + kMaxPacketData + kMaxPacketData2;
 // The largest frame a server can send within those limits: a deflate stream
 // that could not shrink the body (stored blocks, wrapper) and the cipher's
-// vector and final block. Anything above is a protocol error.
+// vector and final block. A larger frame is not decoded.
 constexpr uint64_t kMaxFrameSize = kFrameHeadSize + kMaxPlainBody + kMaxPlainBody / 1000 + 1024;
+// A frame up to this size that is too large to decode is still read past, so
+// that the next frame is found where it starts; a size beyond it is no frame.
+constexpr uint64_t kMaxSkippedFrameSize = 0x40000000u;
+// Dropped frames of one connection that are logged one by one; after them
+// only every thousandth, so that a server cannot flood the log.
+constexpr size_t kLoggedDrops = 16;
+inline bool LogsDrop(size_t dropped) {
+    return dropped <= kLoggedDrops || dropped % 1000 == 0;
+}
 
 // Above this much data and data2 the sender compresses; above the second
 // limit it builds the frame in a temporary file.

@@ -166,6 +166,7 @@ void TServerClient::OpenConnection(const std::string& server, uint16_t port) {
     o.FrameDeadlineMs = FSettings.FrameDeadlineMs;
     FConnection = std::make_unique<TServerConnection>();
     FLastServerCmd = 0;
+    FUndecodedFrames = 0;
     try {
         FConnection->Open(o);
     } catch (...) {
@@ -289,8 +290,10 @@ void TServerClient::SignIn(const std::string& user, const std::string& password,
     }
     const std::string json = SignInJson(FWorkstation, code, trust);
     SetPacketText(packet, json);
+    // What the server pushes before its answer (a policy) does not end the wait.
+    const auto signInStep = [](uint32_t type) { return IsSignInAnswer(type) || type == rtWindowsLoginContinue; };
     if (!SendDataPacket(packet)) throw EAbort();
-    if (!WaitServerResponse(0)) throw EAbort();
+    if (!WaitForAnswer(signInStep)) throw EAbort();
     // The server may want further tokens (91667): each is answered by the next 91666.
     for (int round = 0; FLastServerCmd == rtWindowsLoginContinue && !FLoggedOn; ++round) {
         if (!FServerResult || round >= kMaxWindowsRounds) {
@@ -305,7 +308,7 @@ void TServerClient::SignIn(const std::string& user, const std::string& password,
         SetPacketData(next, token);
         SetPacketText(next, json);
         if (!SendDataPacket(next)) throw EAbort();
-        if (!WaitServerResponse(0)) throw EAbort();
+        if (!WaitForAnswer(signInStep)) throw EAbort();
     }
 }
 
@@ -348,14 +351,18 @@ bool TServerClient::SendDataPacket(TCSDataPacket& packet) {
 }
 
 bool TServerClient::WaitServerResponse(uint32_t command) {
-    const auto start = Clock::now();
-    const auto done = [&] {
-        if (FWaitingServerResponse) return false;
+    return WaitForAnswer([command](uint32_t type) {
         if (command == 0) return true;
         // A posted journal request may be answered with or without its mark.
-        if ((FLastServerCmd & ~kOfflineRequestBit) == (command & ~kOfflineRequestBit)) return true;
-        return IsSignInAnswer(command) && IsSignInAnswer(FLastServerCmd);
-    };
+        if ((type & ~kOfflineRequestBit) == (command & ~kOfflineRequestBit)) return true;
+        return IsSignInAnswer(command) && IsSignInAnswer(type);
+    });
+}
+
+bool TServerClient::WaitForAnswer(const std::function<bool(uint32_t type)>& isAnswer) {
+    const auto start = Clock::now();
+    // Packets of other types (pushes) are handled as they come and the wait goes on.
+    const auto done = [&] { return !FWaitingServerResponse && isAnswer(FLastServerCmd); };
     const bool outer = !FInWait;
     FInWait = true;
     struct TLeave {
@@ -403,10 +410,12 @@ bool TServerClient::TakeFrame(TServerConnection::TWait got, TSecureBytes& frame)
         stream.Seek(0, TSeekOrigin::soBeginning);
         packet.LoadFromStream(stream, FTransportKey);
     } catch (const std::exception& e) {
-        // A frame that does not decode leaves the stream out of step: give the connection up.
-        nvWarning(lcServer) << "undecodable frame: " << e.what();
-        ConnectionLost();
-        return false;
+        // The frame was read whole, so the next one starts in step: only this one is lost.
+        if (LogsDrop(++FUndecodedFrames))
+            nvWarning(lcServer) << "frame of " << frame.size() + 8 << " bytes dropped (" << FUndecodedFrames
+                                << " so far): " << e.what();
+        packet.Finalize();
+        return true;
     }
     ProcessDataPacket(packet);
     return true;
@@ -432,6 +441,17 @@ void TServerClient::ProcessIncoming() {
 bool TServerClient::Request(TCSDataPacket& packet) {
     const uint32_t type = packet.dwRequestType;
     return SendDataPacket(packet) && WaitServerResponse(type);
+}
+
+bool TServerClient::RequestServerFiles() {
+    // What came meanwhile (the list pushed with the sign-in) is handled first.
+    ProcessIncoming();
+    TCSDataPacket packet;
+    packet.dwRequestType = rtServerFiles;
+    // The server answers with its data or with the list of the databases the user may open.
+    return SendDataPacket(packet) &&
+           WaitForAnswer([](uint32_t type) { return type == rtServerFiles || type == rtAllowedFiles; }) &&
+           FServerResult;
 }
 
 void TServerClient::ProcessDataPacket(TCSDataPacket& packet) {

@@ -130,6 +130,10 @@ public:
     // Sends and waits for the answer of the request's own type; the answer
     // stays in LastPacket until the next packet arrives.
     bool Request(TCSDataPacket& packet);
+    // Asks for the server data (91396) and waits for it or for the list of
+    // allowed databases (90114), either of which the server may answer with;
+    // true when that answer is a success.
+    bool RequestServerFiles();
 
     TServerState State() const;
     // A connection is held (perhaps already lost, until ProcessIncoming notices).
@@ -200,6 +204,9 @@ private:
     void SignIn(const std::string& user, const std::string& password, const std::string& code, bool trust);
     // The authenticator's next token; a failure is the IDS_2 warning and the silent end.
     void NextWindowsToken(std::string& token);
+    // Waits until a packet that isAnswer takes has been handled; the others
+    // that come meanwhile are handled on the way.
+    bool WaitForAnswer(const std::function<bool(uint32_t type)>& isAnswer);
     void ProcessDataPacket(TCSDataPacket& packet);
     // One received frame decoded and handled; false when the connection was given up.
     bool TakeFrame(TServerConnection::TWait got, TSecureBytes& frame);
@@ -233,6 +240,7 @@ private:
     std::string FServer, FCurrentFileName;
     std::string FServerInfoChecked;  // host:port whose discovery answer was taken
     uint16_t FPort = 0;
+    size_t FUndecodedFrames = 0;  // of this connection
 };
 
 }  // namespace nv

@@ -301,11 +301,7 @@ bool TServerDatabases::ReconnectToServer() {
     {
         TFlagScope reconnecting(FAutoReconnecting);
         try {
-            if (FClient.ReconnectAttempt()) {
-                TCSDataPacket packet;
-                packet.dwRequestType = rtServerFiles;
-                ok = FClient.Request(packet) && FClient.ServerResult();
-            }
+            ok = FClient.ReconnectAttempt() && FClient.RequestServerFiles();
         } catch (const std::exception& e) {
             nvWarning(lcServer) << "reconnection failed: " << e.what();
             ok = false;

@@ -264,13 +264,22 @@ bool TServerRequests::LockItem(const TInfo2Item& item) {
     if (Busy()) return Refuse(kTextServerBusy);
     FLockedObject = item.FingerPrint();
     TCSDataPacket p = NewPacket(rtLockItem, NameFor({}), {}, item.FingerPrint());
-    return Send(p, true);
+    if (Send(p, true)) return true;
+    // Not ours to change: the next update of it is another user's, not our echo.
+    ReleaseMarker(item.FingerPrint());
+    return false;
 }
 
 bool TServerRequests::UnlockItem(const TInfo2Item& item) {
     if (IsOfflineCopy()) return true;
+    // Released without a change: no echo of ours is to come.
+    ReleaseMarker(item.FingerPrint());
     TCSDataPacket p = NewPacket(rtUnlockItem, NameFor({}), {}, item.FingerPrint());
     return Send(p, false);
+}
+
+void TServerRequests::ReleaseMarker(const std::string& fingerPrint) {
+    if (SameText(FLockedObject, fingerPrint)) FLockedObject.clear();
 }
 
 bool TServerRequests::MoveItem(const TInfo2Item& item, const TInfo2Item* target, const std::string& fileName) {

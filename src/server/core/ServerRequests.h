@@ -216,6 +216,8 @@ private:
     // database and subject.
     bool AnswersInFlight(const TCSDataPacket& packet) const;
     TInfo2Item* Find(const std::string& fingerPrint) const;
+    // Forgets the own-change mark of that entry: no echo of ours is to come.
+    void ReleaseMarker(const std::string& fingerPrint);
     void ApplyMetadata(const std::string& json);
     void WriteDocument(const TCSDataPacket& packet);
     void ApplyUpdate(const TCSDataPacket& packet);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CaptureLog.h"
+#include "base/StrUtils.h"
 #include "database/crypto/StringCrypt.h"
 #include "platform_desktop/linux/DBusAutomationServer.h"
 #include "support/FakeAutomationHost.h"
@@ -114,6 +115,96 @@ TEST_F(DBusAutomation, MethodsAnswerWithTheirResultCodes) {
     r = CallFromClient(Method("CheckURL", {"https://example.com/", "ann"}));
     EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage);
     EXPECT_TRUE(r.arguments().isEmpty());
+}
+
+// What dbus-send printed for a reply: its int32 and string values in order.
+std::vector<std::string> ReplyValues(const std::string& output) {
+    std::vector<std::string> values;
+    for (const std::string& line : SplitString(output, '\n')) {
+        const size_t at = line.find_first_not_of(' ');
+        if (at == std::string::npos) continue;
+        if (line.compare(at, 6, "int32 ") == 0) values.push_back(line.substr(at + 6));
+        if (line.compare(at, 8, "string \"") == 0 && line.size() > at + 8)
+            values.push_back(line.substr(at + 8, line.size() - at - 9));
+    }
+    return values;
+}
+
+// A second program on the bus is none of the system's own: before a password
+// goes to it the user is asked, with the program named, and a refusal gives
+// it nothing. Calls of the program itself are not asked about.
+TEST_F(DBusAutomation, OtherProgramGetsAPasswordOnlyWhenAllowed) {
+    host.EncryptedFileEntry = "F1";
+    host.Passwords = {{"F1", "tax pw"}};
+    host.Selected = "E1";
+    const std::string form = EncryptString("<forms/>");
+    const auto call = [](const char* method, std::vector<std::string> args, pid_t& pid) {
+        std::vector<std::string> argv = {"dbus-send", "--session", "--print-reply", "--reply-timeout=20000",
+                                         std::string("--dest=") + AutomationServiceName, AutomationObjectPath,
+                                         std::string(AutomationInterface) + "." + method};
+        argv.insert(argv.end(), args.begin(), args.end());
+        test::TChild send(argv);
+        pid = send.Pid();
+        test::PumpUntil([&] { return send.Exited(); }, 20000);
+        send.Wait(100);
+        return ReplyValues(send.Output());
+    };
+    const struct {
+        const char* method;
+        std::vector<std::string> args;
+        std::string entry;
+        std::string secret;  // what the answer carries when allowed
+    } cases[] = {
+        {"GetPassword", {"uint32:0", "string:/home/ann/tax.pwde", "string:"}, "F1", "tax pw"},
+        {"AfterLoadForm", {"uint32:0", "string:https://example.com/", "string:" + form}, "E1", "<forms/>|filled by E1"},
+    };
+    for (const auto& c : cases) {
+        for (const bool allow : {false, true}) {
+            SCOPED_TRACE(std::string(c.method) + (allow ? " allowed" : " refused"));
+            host.AllowCallers = allow;
+            host.AskedCallers.clear();
+            pid_t pid = 0;
+            std::vector<std::string> args = c.args;
+            args[1] += allow ? "allowed" : "refused";  // a new address: no repeat within a second
+            const std::vector<std::string> reply = call(c.method, args, pid);
+            ASSERT_EQ(reply.size(), 2u);
+            ASSERT_EQ(host.AskedCallers.size(), 1u);
+            const TAutomationCaller& asked = host.AskedCallers[0].first;
+            EXPECT_FALSE(asked.OwnProgram);
+            EXPECT_EQ(asked.Pid, static_cast<uint32_t>(pid));
+            EXPECT_EQ(asked.Executable, "/usr/bin/dbus-send");
+            EXPECT_EQ(host.AskedCallers[0].second, c.entry);
+            if (allow) {
+                EXPECT_EQ(DecryptString(reply[1]), c.secret);
+            } else {
+                EXPECT_EQ(reply[0], "1");
+                EXPECT_EQ(reply[1], c.args.back().substr(7));  // handed back as it came
+            }
+        }
+    }
+    // The program's own calls (this process stands in for it) pass unasked.
+    host.AskedCallers.clear();
+    host.AllowCallers = false;
+    QDBusMessage r = CallFromClient(Method("GetPassword", {0u, "/home/ann/tax.pwde", ""}));
+    EXPECT_EQ(r.arguments().value(0).toInt(), S_OK);
+    EXPECT_TRUE(host.AskedCallers.empty());
+}
+
+TEST(AutomationCaller, OwnProgramsByTheirFiles) {
+    const std::string self = ProcessExecutable(static_cast<uint32_t>(getpid()));
+    ASSERT_FALSE(self.empty());
+    const std::string folder = self.substr(0, self.rfind('/') + 1);
+    const struct {
+        std::string file;
+        bool own;
+    } cases[] = {{self, true},
+                 {folder + "nvFileTools", true},
+                 {folder + "nvFileTools2", false},
+                 {self + " (deleted)", false},
+                 {"/usr/bin/python3", false},
+                 {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(IsOwnProgram(c.file), c.own) << c.file;
+    EXPECT_EQ(ProcessExecutable(0), "");
 }
 
 TEST_F(DBusAutomation, CallArrivingDuringAnotherGetsOne) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -50,6 +51,8 @@ struct TFakeAutomationHost : IAutomationHost {
     TFilesPassword StoredFiles;
     std::string EncryptedFileEntry;
     std::map<std::string, std::string> Passwords;
+    bool AllowCallers = false;
+    std::vector<std::pair<TAutomationCaller, std::string>> AskedCallers;
 
     int ModalDialogCount() override { return Modal; }
     bool ProgramLocked() override { return Locked; }
@@ -110,6 +113,10 @@ struct TFakeAutomationHost : IAutomationHost {
     }
     std::string SelectEncryptedFileEntry(uint32_t, const std::string&) override { return EncryptedFileEntry; }
     std::string EntryPassword(const std::string& entry) override { return Passwords[entry]; }
+    bool AllowCaller(const TAutomationCaller& caller, const std::string& entry) override {
+        AskedCallers.emplace_back(caller, entry);
+        return AllowCallers;
+    }
 };
 
 }  // namespace nv::test
