@@ -3,6 +3,7 @@
 // choice waiting, with and without the extension password.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,9 +22,10 @@ public:
     bool DatabaseOpen() override { return true; }
     bool ProgramLocked() override { return false; }
     int ModalDialogCount() override { return 0; }
-    TBrowserSettings Settings() override { return {true, true, 10, Gate ? Sha1Hex("pw") : std::string(), true}; }
-    bool IsTrustedKey(const std::string&) override { return false; }
-    void AddTrustedKey(const std::string&) override {}
+    TBrowserSettings Settings() override { return {true, true, 10, Gate, true}; }
+    bool CheckAddOnPassword(const std::string& password) override { return password == "pw"; }
+    std::vector<std::function<void()>> Calls;
+    void Later(int64_t, std::function<void()> call) override { Calls.push_back(std::move(call)); }
     bool PolicyAllows(uint32_t) override { return true; }
     bool IsSiteIgnored(const std::string& url) override { return url.find("ignored") != std::string::npos; }
     std::vector<TBrowserEntry> MatchingEntries(const std::string& url) override {
@@ -78,6 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto client = std::make_shared<TSink>();
     requests.HandleMessage(client, input);
     requests.HandleMessage(client, input);
+    // Held messages go on after their delay.
+    for (size_t i = 0; i < host.Calls.size() && i < 8; ++i) {
+        std::function<void()> call = std::move(host.Calls[i]);
+        call();
+    }
     if (requests.PendingChoice()) requests.AnswerChoice(size % 2 ? "A" : "");
     return 0;
 }

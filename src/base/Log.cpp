@@ -33,7 +33,7 @@ bool ParseLevel(std::string_view text, LogLevel& level) {
     return false;
 }
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
@@ -48,8 +48,8 @@ std::vector<TLogRule> ParseRules(std::string_view text) {
         const size_t eq = part.find('=');
         if (eq == std::string_view::npos) continue;
         LogLevel level;
-        const std::string_view pattern = Trim(part.substr(0, eq));
-        if (pattern.empty() || !ParseLevel(Trim(part.substr(eq + 1)), level)) continue;
+        const std::string_view pattern = TrimBlanks(part.substr(0, eq));
+        if (pattern.empty() || !ParseLevel(TrimBlanks(part.substr(eq + 1)), level)) continue;
         rules.push_back({std::string(pattern), level});
     }
     return rules;

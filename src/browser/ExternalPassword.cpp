@@ -61,20 +61,19 @@ QWidget* NewPanel(QWidget* parent, const char* name, QLabel*& label, const char*
     return panel;
 }
 
-std::string StoredDigest() {
-    return SettingsContainer ? SettingsContainer->AddOnPassword() : std::string();
+bool HasStoredPassword() {
+    return SettingsContainer && SettingsContainer->HasAddOnPassword();
 }
 
-}  // namespace
-
-std::string AddOnPasswordDigest(const QString& password) {
+// The password's UTF-8 bytes; the caller wipes them.
+std::string Utf8Bytes(const QString& password) {
     QByteArray bytes = password.toUtf8();
     std::string text(bytes.constData(), static_cast<size_t>(bytes.size()));
     bytes.fill('\0');
-    std::string digest = Sha1Hex(text);
-    SecureZero(text);
-    return digest;
+    return text;
 }
+
+}  // namespace
 
 TfrmExternalPassword::TfrmExternalPassword(QWidget* parent) : TfrmDialogTemplate(parent) {
     setObjectName(QStringLiteral("frmExternalPassword"));
@@ -143,7 +142,7 @@ TfrmExternalPassword::TfrmExternalPassword(QWidget* parent) : TfrmDialogTemplate
     connect(chkUseAddOnPassword, &QCheckBox::clicked, this, &TfrmExternalPassword::chkUseAddOnPasswordClick);
     for (TPasswordEditXP* e : {edtNewPassword, edtConfirmPassword})
         connect(e, &QLineEdit::textChanged, this, &TfrmExternalPassword::UpdateActions);
-    pnlOldPassword->setVisible(SettingsContainer && SettingsContainer->IsValidAddOnPassword && !StoredDigest().empty());
+    pnlOldPassword->setVisible(SettingsContainer && SettingsContainer->IsValidAddOnPassword && HasStoredPassword());
     lblWarning->setVisible(false);
     FitToContents(QSize(531, 436), false);
     RetranslateUi();
@@ -191,11 +190,13 @@ void TfrmExternalPassword::chkUseAddOnPasswordClick() {
 }
 
 QString TfrmExternalPassword::CheckFailure() const {
-    const std::string stored = StoredDigest();
-    if (!pnlOldPassword->isHidden() && !stored.empty()) {
+    if (!pnlOldPassword->isHidden() && HasStoredPassword()) {
         const QString old = edtOldPassword->GetText();
         if (old.isEmpty()) return kExternalPasswordTexts("IDS_0");
-        if (!AnsiSameText(AddOnPasswordDigest(old), stored)) return kExternalPasswordTexts("IDS_1");
+        std::string text = Utf8Bytes(old);
+        const bool right = SettingsContainer->CheckAddOnPassword(text);
+        SecureZero(text);
+        if (!right) return kExternalPasswordTexts("IDS_1");
     }
     if (!pnlNewPassword->isHidden() && !pnlUseAddOnPassword->isHidden() && chkUseAddOnPassword->isChecked() &&
         edtNewPassword->GetText() != edtConfirmPassword->GetText())
@@ -216,10 +217,9 @@ void TfrmExternalPassword::btnOKClick() {
 void TfrmExternalPassword::StoreSet() const {
     if (!SettingsContainer) return;
     const QString password = edtNewPassword->GetText();
-    if (!FClearing && chkUseAddOnPassword->isChecked() && !password.isEmpty())
-        SettingsContainer->SetAddOnPassword(AddOnPasswordDigest(password));
-    else
-        SettingsContainer->SetAddOnPassword("");
+    std::string text = !FClearing && chkUseAddOnPassword->isChecked() ? Utf8Bytes(password) : std::string();
+    SettingsContainer->SetAddOnPasswordText(text);
+    SecureZero(text);
     SettingsContainer->IsValidAddOnPassword = true;
 }
 

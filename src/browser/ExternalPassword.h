@@ -72,9 +72,6 @@ private:
     int FKeyboardTag = 0;
 };
 
-// The digest the settings keep for a password.
-std::string AddOnPasswordDigest(const QString& password);
-
 // True for OK, after the new state was stored; false for Cancel.
 bool SetAddOnPassword(const QString& warning);
 // Removes the password after asking for the current one; true for OK.

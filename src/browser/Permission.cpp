@@ -1,7 +1,5 @@
 #include "browser/Permission.h"
 
-#include <openssl/crypto.h>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/Log.h"
+#include "base/SecureMemory.h"
 #include "base/StrUtils.h"
 #include "browser/BrowserPrompts.h"
 #include "browser/ExternalPassword.h"
@@ -167,14 +166,18 @@ bool ConfirmSchemeFill(const TInfo2Item& item, const std::string& url) {
 }
 
 bool IsExtensionPasswordSet() {
-    return SettingsContainer && !SettingsContainer->AddOnPassword().empty();
+    return SettingsContainer && SettingsContainer->HasAddOnPassword();
 }
 
 bool ExtensionPasswordMatches(const QString& password) {
     if (!IsExtensionPasswordSet() || password.isEmpty()) return false;
-    const std::string stored = LowerCase(SettingsContainer->AddOnPassword());
-    const std::string digest = AddOnPasswordDigest(password);
-    return digest.size() == stored.size() && CRYPTO_memcmp(digest.data(), stored.data(), stored.size()) == 0;
+    QByteArray bytes = password.toUtf8();
+    std::string text(bytes.constData(), static_cast<size_t>(bytes.size()));
+    bytes.fill('\0');
+    // The salted check; an older digest is upgraded by it.
+    const bool right = SettingsContainer->CheckAddOnPassword(text);
+    SecureZero(text);
+    return right;
 }
 
 bool AskCallerPermission(const std::string& program, uint32_t pid, const std::string& entryName) {

@@ -517,7 +517,7 @@ void TfrmOptions::btnSelectPrimaryBrowserClick() {
 
 void TfrmOptions::SetAddOnPasswordBox() {
     const QSignalBlocker block(chkUseAddOnPassword);
-    chkUseAddOnPassword->setChecked(SettingsContainer && !SettingsContainer->AddOnPassword().empty());
+    chkUseAddOnPassword->setChecked(SettingsContainer && SettingsContainer->HasAddOnPassword());
 }
 
 void TfrmOptions::chkUseAddOnPasswordClick() {
@@ -538,7 +538,7 @@ void TfrmOptions::btnResetAddOnPasswordClick() {
     if (MessageDlg(kOptionsDialogPeripheryTexts("IDS_717"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (SettingsContainer) {
-        SettingsContainer->SetAddOnPassword({});
+        SettingsContainer->SetAddOnPasswordText({});
         SettingsContainer->IsValidAddOnPassword = false;
     }
     SetAddOnPasswordBox();
@@ -546,7 +546,7 @@ void TfrmOptions::btnResetAddOnPasswordClick() {
 
 void TfrmOptions::UpdateActions() {
     btnResetAddOnPassword->setEnabled(SettingsContainer && SettingsContainer->IsValidAddOnPassword &&
-                                      !SettingsContainer->AddOnPassword().empty());
+                                      SettingsContainer->HasAddOnPassword());
 }
 
 void TfrmOptions::StoreLinkClick(const char* browser, const QString& address) {

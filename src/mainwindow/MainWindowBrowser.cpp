@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 
 #include "app/Locations.h"
@@ -99,16 +100,20 @@ public:
         s.AddonSelectTopbar = AddonSelectTopbar;
         s.AutoClosePasswordSelect = AutoClosePasswordSelect;
         if (SettingsContainer) {
-            s.AddOnPassword = SettingsContainer->AddOnPassword();
+            s.HasAddOnPassword = SettingsContainer->HasAddOnPassword();
             s.IsValidAddOnPassword = SettingsContainer->IsValidAddOnPassword;
         }
         return s;
     }
-    bool IsTrustedKey(const std::string& key) override {
-        return SettingsContainer && !key.empty() && SettingsContainer->TrustedKeys.IndexOf(key) >= 0;
+    bool CheckAddOnPassword(const std::string& password) override {
+        bool upgraded = false;
+        const bool right = SettingsContainer && SettingsContainer->CheckAddOnPassword(password, &upgraded);
+        // The older digest is gone from the file at once.
+        if (upgraded) W.SaveSettingsContainer();
+        return right;
     }
-    void AddTrustedKey(const std::string& key) override {
-        if (SettingsContainer && !key.empty()) SettingsContainer->TrustedKeys.Add(key);
+    void Later(int64_t ms, std::function<void()> call) override {
+        QTimer::singleShot(std::chrono::milliseconds(ms), &W, std::move(call));
     }
     bool PolicyAllows(uint32_t feature) override {
         try {

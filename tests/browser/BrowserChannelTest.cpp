@@ -138,6 +138,124 @@ TEST_F(BrowserChannelTest, ARestartMovesToTheNewPortAndEndsTheOldConnections) {
     EXPECT_FALSE(second.Start(70000, error));
 }
 
+// A websocket client of its own over TCP, so that a test can choose the
+// handshake's Sec-WebSocket-Key (as a hostile program can).
+class TRawClient {
+public:
+    TRawClient(int port, const QByteArray& key) {
+        FSocket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        if (!FSocket.waitForConnected(2000)) return;
+        FSocket.write("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                      "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: " + key +
+                      "\r\nSec-WebSocket-Version: 13\r\nOrigin: chrome-extension://abc\r\n\r\n");
+        Open = WaitFor([&] {
+            FBuffer += FSocket.readAll();
+            return FBuffer.contains("\r\n\r\n");
+        });
+        Open = Open && FBuffer.startsWith("HTTP/1.1 101");
+        FBuffer = FBuffer.mid(FBuffer.indexOf("\r\n\r\n") + 4);
+    }
+    void Send(const QByteArray& text) {
+        QByteArray frame(1, '\x81');
+        const qsizetype n = text.size();
+        if (n < 126) {
+            frame += static_cast<char>(0x80 | n);
+        } else if (n < 65536) {
+            frame += '\xFE';
+            frame += static_cast<char>(n >> 8);
+            frame += static_cast<char>(n & 0xFF);
+        } else {
+            frame += '\xFF';
+            for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>((static_cast<quint64>(n) >> shift) & 0xFF);
+        }
+        const char mask[4] = {0x11, 0x22, 0x33, 0x44};
+        frame.append(mask, 4);
+        for (qsizetype i = 0; i < n; ++i) frame += static_cast<char>(text[i] ^ mask[i % 4]);
+        FSocket.write(frame);
+    }
+    // The next text message, or nothing within the time.
+    std::optional<QByteArray> Receive(int ms = 5000) {
+        std::optional<QByteArray> message;
+        WaitFor(
+            [&] {
+                FBuffer += FSocket.readAll();
+                if (FBuffer.size() < 2) return false;
+                qsizetype length = static_cast<unsigned char>(FBuffer[1]) & 0x7F, header = 2;
+                if (length == 126) {
+                    if (FBuffer.size() < 4) return false;
+                    length = (static_cast<unsigned char>(FBuffer[2]) << 8) | static_cast<unsigned char>(FBuffer[3]);
+                    header = 4;
+                } else if (length == 127) {
+                    return false;
+                }
+                if (FBuffer.size() < header + length) return false;
+                message = FBuffer.mid(header, length);
+                FBuffer.remove(0, header + length);
+                return true;
+            },
+            ms);
+        return message;
+    }
+    bool Open = false;
+
+private:
+    QTcpSocket FSocket;
+    QByteArray FBuffer;
+};
+
+TEST_F(BrowserChannelTest, AMessageNestedDeepAnswersWithAnErrorAndTheChannelGoesOn) {
+    Host.Password = "s3cret";
+    TRawClient client(Port, "dGhlIHNhbXBsZSBub25jZQ==");
+    ASSERT_TRUE(client.Open);
+    // 100,000 levels in 200 KB, well under the message limit.
+    for (const char* cmd : {"checkState", "queryURL"}) {
+        client.Send(R"({"cmd":")" + QByteArray(cmd) + R"(","x":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}");
+        EXPECT_EQ(client.Receive(), QByteArray(TBrowserRequests::kTooDeepReply)) << cmd;
+    }
+    client.Send(R"({"cmd":"checkState"})");
+    const std::optional<QByteArray> state = client.Receive();
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(state->contains(R"("state":"ready")"));
+}
+
+TEST_F(BrowserChannelTest, AReusedKeyProvesNothingAndIgnoreWaitsForThePassword) {
+    Host.Password = "s3cret";
+    const QByteArray key = "AAAAAAAAAAAAAAAAAAAAAA==";
+    {
+        TRawClient first(Port, key);
+        ASSERT_TRUE(first.Open);
+        first.Send(R"({"cmd":"queryURL","url":"https://mail.example.com/","password":"s3cret"})");
+        const std::optional<QByteArray> reply = first.Receive();
+        ASSERT_TRUE(reply);
+        EXPECT_TRUE(reply->contains(R"("entries":["A"])"));
+        // While it is open, and after it closed, a second connection with its key is a stranger.
+        TRawClient second(Port, key);
+        ASSERT_TRUE(second.Open);
+        second.Send(R"({"cmd":"ignore","url":"https://mail.example.com/"})");
+        EXPECT_EQ(second.Receive(), QByteArray(R"({"cmd":"ignore","url":"https://mail.example.com/","error":"passwordRequired"})"));
+    }
+    ASSERT_TRUE(WaitFor([&] { return Channel.ConnectionCount() == 0; }));
+    TRawClient third(Port, key);
+    ASSERT_TRUE(third.Open);
+    third.Send(R"({"cmd":"queryURL","url":"https://mail.example.com/"})");
+    EXPECT_EQ(third.Receive(), QByteArray(R"({"cmd":"queryURL","url":"https://mail.example.com/","error":"passwordRequired"})"));
+    EXPECT_TRUE(Host.IgnoredMasks.empty());
+
+    // A wrong password is answered only after its delay, and the next after a longer one.
+    for (int64_t delay : {TBrowserRequests::kConnectionDelayMs, 2 * TBrowserRequests::kConnectionDelayMs}) {
+        third.Send(R"({"cmd":"queryURL","url":"https://mail.example.com/","password":"guess"})");
+        EXPECT_FALSE(third.Receive(200));
+        Host.Advance(delay - 1);
+        EXPECT_FALSE(third.Receive(100));
+        Host.Advance(1);
+        const std::optional<QByteArray> refused = third.Receive();
+        ASSERT_TRUE(refused);
+        EXPECT_TRUE(refused->contains("passwordRequired"));
+        EXPECT_FALSE(refused->contains("guess"));
+    }
+    EXPECT_EQ(Host.PasswordChecks, 3);
+}
+
 TEST(SocketOwner, FindsThePeersEndOfTheConnection) {
     // Our listener on 0x6215 (25109), the server's accepted end, the peer's end (uid 1000), another peer elsewhere.
     const std::string table =

@@ -143,27 +143,161 @@ TEST_F(BrowserRequestsTest, TheEntryOpenedInTheBrowserStaysFirstForTenSeconds) {
 }
 
 TEST_F(BrowserRequestsTest, ThePasswordGateTrustsAConnectionOnceItProvedThePassword) {
-    Host.Options.AddOnPassword = Sha1Hex("s3cret");
+    Host.Password = "s3cret";
     const std::string query = R"({"cmd":"queryURL","url":"https://none.example/")";
     const std::string refused = R"({"cmd":"queryURL","url":"https://none.example/","error":"passwordRequired"})";
     EXPECT_EQ(Send(query + R"(,"error":"x"})"), std::vector<std::string>{refused});
     EXPECT_EQ(Send(query + R"(,"password":""})"), std::vector<std::string>{refused});
-    // A wrong password is not echoed.
-    EXPECT_EQ(Send(query + R"(,"password":"guess"})"), std::vector<std::string>{refused});
     EXPECT_EQ(Send(query + R"(,"password":7})"), std::vector<std::string>{refused});
+    // A wrong password is not echoed, and its refusal comes after a delay.
+    EXPECT_TRUE(Send(query + R"(,"password":"guess"})").empty());
+    Host.Advance(TBrowserRequests::kConnectionDelayMs);
+    EXPECT_EQ(Client->Sent.back(), refused);
     // Commands that hand nothing out pass.
     EXPECT_EQ(Send(R"({"cmd":"checkState","error":"x"})")[0],
               R"({"cmd":"checkState",)" + kAdded + R"(,"state":"ready","clientAlive":"1","dbName":"Passwords.pswd","dialogTimeout":"10000"})");
-    EXPECT_TRUE(Host.Trusted.empty());
 
     EXPECT_EQ(Send(query + R"(,"password":"s3cret"})"),
               std::vector<std::string>{R"({"cmd":"queryURL","url":"https://none.example/",)" + kAdded + R"(,"matches":"0"})"});
-    EXPECT_EQ(Host.Trusted, std::set<std::string>{"key-1"});
     EXPECT_EQ(Send(query + "}")[0], R"({"cmd":"queryURL","url":"https://none.example/",)" + kAdded + R"(,"matches":"0"})");
-    // Another connection is asked again.
+    // Another connection is asked again, also one that sends the same Sec-WebSocket-Key.
+    for (const std::string key : {"key-2", "key-1"}) {
+        auto other = std::make_shared<TRecordingClient>(key);
+        EXPECT_EQ(Send(R"({"cmd":"searchEntries","term":"mail"})", other),
+                  std::vector<std::string>{R"({"cmd":"searchEntries","term":"mail","error":"passwordRequired"})"})
+            << key;
+    }
+    // A connection that closed leaves nothing behind for one that takes its place.
+    Client.reset();
+    auto next = std::make_shared<TRecordingClient>("key-1");
+    EXPECT_EQ(Send(query + "}", next), std::vector<std::string>{refused});
+}
+
+TEST_F(BrowserRequestsTest, EveryCommandOnEntriesOrTheDatabaseWaitsForThePassword) {
+    Host.Password = "s3cret";
+    Host.Launched = "A";
+    const std::string form = Base64EncodeString("<form/>");
+    const std::vector<std::string> gated = {
+        R"({"cmd":"queryURL","url":"https://mail.example.com/"})",
+        R"({"cmd":"isIgnoredURL","url":"https://bank.example.org/"})",
+        R"({"cmd":"ignore","url":"https://www.mail.example.com/a/b?q=1"})",
+        R"({"cmd":"postWebForm","url":"https://mail.example.com/","title":"t","xml":")" + form + R"("})",
+        R"({"cmd":"loadWebForm","url":"https://bank.example.org/","xml":")" + form + R"("})",
+        R"({"cmd":"searchEntries","term":"mail"})",
+        R"({"cmd":"editEntry","uuid":"A"})",
+    };
+    for (const std::string& request : gated) {
+        const std::vector<std::string> replies = Send(request);
+        ASSERT_EQ(replies.size(), 1u) << request;
+        EXPECT_NE(replies[0].find(R"("error":"passwordRequired")"), std::string::npos) << request;
+        EXPECT_EQ(replies[0].find("clientVersion"), std::string::npos) << request;
+    }
+    // Nothing ran: no site stored, no login handed over, no form filled, no editor.
+    EXPECT_TRUE(Host.IgnoredMasks.empty());
+    EXPECT_TRUE(Host.Posted.empty());
+    EXPECT_TRUE(Host.Filled.empty());
+    EXPECT_TRUE(Host.Edited.empty());
+    EXPECT_EQ(Host.PasswordChecks, 0);
+    // With the password the same commands run.
+    EXPECT_TRUE(Send(R"({"cmd":"ignore","url":"https://www.mail.example.com/a/b?q=1","password":"s3cret"})").empty());
+    EXPECT_EQ(Host.IgnoredMasks, std::vector<std::string>{"*mail.example.com/a*"});
+    // The state and the window need none.
+    for (const char* request : {R"({"cmd":"checkState"})", R"({"cmd":"unlockNV"})", R"({"cmd":"showNV"})"}) {
+        auto fresh = std::make_shared<TRecordingClient>("key-9");
+        for (const std::string& reply : Send(request, fresh)) EXPECT_EQ(reply.find("passwordRequired"), std::string::npos);
+    }
+    EXPECT_EQ(Host.Shown, 1);
+    EXPECT_EQ(Host.TrayClicks, 1);
+}
+
+TEST_F(BrowserRequestsTest, WrongPasswordsWaitLongerEachTimeOnTheConnectionAndTheChannel) {
+    Host.Password = "s3cret";
+    const std::string guess = R"({"cmd":"queryURL","url":"https://none.example/","password":"guess"})";
+    const std::string refused = R"({"cmd":"queryURL","url":"https://none.example/","error":"passwordRequired"})";
+    // Each refusal of this connection comes twice as late as the one before.
+    int64_t expected = TBrowserRequests::kConnectionDelayMs;
+    for (int i = 0; i < 4; ++i, expected *= 2) {
+        const int64_t start = Host.Now;
+        EXPECT_TRUE(Send(guess).empty());
+        while (Client->Sent.size() == static_cast<size_t>(i) && Host.Now - start < 100000) Host.Advance(10);
+        EXPECT_EQ(Host.Now - start, expected) << i;
+        EXPECT_EQ(Client->Sent.back(), refused);
+    }
+    EXPECT_EQ(Host.PasswordChecks, 4);
+    EXPECT_EQ(TBrowserRequests::Backoff(30, TBrowserRequests::kConnectionDelayMs), TBrowserRequests::kMaxDelayMs);
+
+    // A fifth guess. A fresh connection then waits for the channel's delay before its
+    // password is looked at, and the messages behind it keep their order.
+    EXPECT_TRUE(Send(guess).empty());
+    const std::string right = R"({"cmd":"queryURL","url":"https://none.example/","password":"s3cret"})";
     auto other = std::make_shared<TRecordingClient>("key-2");
-    EXPECT_EQ(Send(R"({"cmd":"searchEntries","term":"mail"})", other),
-              std::vector<std::string>{R"({"cmd":"searchEntries","term":"mail","error":"passwordRequired"})"});
+    EXPECT_TRUE(Send(right, other).empty());
+    EXPECT_TRUE(Send(R"({"cmd":"checkState"})", other).empty());
+    EXPECT_EQ(Host.PasswordChecks, 5);
+    Host.Advance(TBrowserRequests::Backoff(5, TBrowserRequests::kChannelDelayMs) - 1);
+    EXPECT_TRUE(other->Sent.empty());
+    Host.Advance(1);
+    ASSERT_EQ(other->Sent.size(), 2u);
+    EXPECT_NE(other->Sent[0].find(R"("matches":"0")"), std::string::npos);
+    EXPECT_NE(other->Sent[1].find(R"("state":"ready")"), std::string::npos);
+    EXPECT_EQ(Host.PasswordChecks, 6);
+
+    // The held connection keeps only so many messages.
+    for (size_t i = 0; i < TBrowserRequests::kMaxQueued + 5; ++i) EXPECT_TRUE(Send(R"({"cmd":"checkState"})").empty());
+    Host.Advance(TBrowserRequests::kMaxDelayMs);
+    EXPECT_EQ(Client->Sent.size(), 5 + TBrowserRequests::kMaxQueued);
+
+    // After a quiet time the channel starts again from its shortest delay.
+    Host.Advance(TBrowserRequests::kForgetFailuresMs + 1);
+    auto third = std::make_shared<TRecordingClient>("key-3"), fourth = std::make_shared<TRecordingClient>("key-4");
+    EXPECT_TRUE(Send(guess, third).empty());
+    EXPECT_TRUE(Send(right, fourth).empty());
+    Host.Advance(TBrowserRequests::kChannelDelayMs);
+    EXPECT_EQ(fourth->Sent.size(), 1u);
+    EXPECT_TRUE(third->Sent.empty());
+    Host.Advance(TBrowserRequests::kConnectionDelayMs - TBrowserRequests::kChannelDelayMs);
+    EXPECT_EQ(third->Sent, std::vector<std::string>{refused});
+}
+
+TEST_F(BrowserRequestsTest, AHeldConnectionThatClosesIsForgotten) {
+    Host.Password = "s3cret";
+    EXPECT_TRUE(Send(R"({"cmd":"queryURL","url":"https://x.example/","password":"guess"})").empty());
+    Send(R"({"cmd":"checkState"})");
+    std::weak_ptr<TRecordingClient> gone = Client;
+    Client.reset();
+    EXPECT_TRUE(gone.expired());
+    Host.Advance(TBrowserRequests::kMaxDelayMs);
+    EXPECT_EQ(Host.PasswordChecks, 1);
+    // The requests go before their pending calls.
+    {
+        TBrowserRequests requests{Host};
+        auto client = std::make_shared<TRecordingClient>();
+        requests.HandleMessage(client, R"({"cmd":"queryURL","url":"https://x.example/","password":"guess"})");
+        requests.HandleMessage(client, R"({"cmd":"queryURL","url":"https://x.example/","password":"guess"})");
+    }
+    Host.Advance(TBrowserRequests::kMaxDelayMs);
+    EXPECT_TRUE(Host.Scheduled.empty());
+}
+
+TEST_F(BrowserRequestsTest, DeeplyNestedMessagesGetAnErrorAndNoParse) {
+    // 100,000 levels, 200 KB: one message like this used to end the program.
+    const std::string deep = R"({"cmd":"checkState","x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string deepObjects = [] {
+        std::string text = R"({"cmd":"queryURL","url":"https://mail.example.com/","a":)";
+        for (int i = 0; i < 50000; ++i) text += R"({"a":)";
+        return text + "1" + std::string(50001, '}');
+    }();
+    for (bool password : {false, true}) {
+        Host.Password = password ? "s3cret" : "";
+        for (const std::string& text : {deep, deepObjects, std::string(40, '[') + std::string(40, ']'),
+                                        R"({"cmd":"checkState","x":)" + std::string(40, '[')})
+            EXPECT_EQ(Send(text), std::vector<std::string>{TBrowserRequests::kTooDeepReply}) << text.substr(0, 60);
+    }
+    // Brackets inside strings do not count, and a few levels are answered.
+    const std::string fine = R"({"cmd":"checkState","x":")" + std::string(1000, '[') + R"(\"[","y":[[[{"z":[]}]]]})";
+    const std::vector<std::string> replies = Send(fine);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_NE(replies[0].find(R"("state":"ready")"), std::string::npos);
 }
 
 TEST_F(BrowserRequestsTest, BeforeThePasswordDecisionEveryMessageIsRefused) {

@@ -35,17 +35,30 @@ TEST_F(ExternalPasswordTest, TheFirstDecisionAsksNoCurrentPasswordAndMayStoreNon
     EXPECT_EQ(Settings.AddOnPassword(), "");
 }
 
-TEST_F(ExternalPasswordTest, StoresOnlyTheLowerCaseDigestThatTheChannelChecks) {
-    WhenShown("frmExternalPassword", [](QWidget* w) {
-        Type(w, "edtNewPassword", "Grüße 1");
-        Type(w, "edtConfirmPassword", "Grüße 1");
-        Ok(w);
-    });
-    EXPECT_TRUE(SetAddOnPassword({}));
-    const std::string stored = Settings.AddOnPassword();
-    EXPECT_EQ(stored, Sha1Hex("Gr\xC3\xBC\xC3\x9F" "e 1"));
-    EXPECT_EQ(stored.size(), 40u);
-    EXPECT_EQ(stored.find_first_not_of("0123456789abcdef"), std::string::npos);
+TEST_F(ExternalPasswordTest, StoresASaltedSlowDigestThatTheChannelChecks) {
+    std::vector<std::string> salts, digests;
+    for (int i = 0; i < 2; ++i) {
+        WhenShown("frmExternalPassword", [](QWidget* w) {
+            if (!Find<QWidget>(w, "pnlOldPassword")->isHidden()) Type(w, "edtOldPassword", "Grüße 1");
+            Type(w, "edtNewPassword", "Grüße 1");
+            Type(w, "edtConfirmPassword", "Grüße 1");
+            Ok(w);
+        });
+        EXPECT_TRUE(SetAddOnPassword({}));
+        const std::string stored = Settings.AddOnPassword();
+        EXPECT_EQ(stored.size(), 64u);
+        EXPECT_EQ(stored.find_first_not_of("0123456789abcdef"), std::string::npos);
+        EXPECT_NE(stored, Sha1Hex("Gr\xC3\xBC\xC3\x9F" "e 1"));
+        EXPECT_EQ(Settings.AddOnPasswordSalt.size(), 32u);
+        EXPECT_EQ(Settings.AddOnPasswordIterations, kPasswordHashIterations);
+        EXPECT_TRUE(Settings.CheckAddOnPassword("Gr\xC3\xBC\xC3\x9F" "e 1"));
+        EXPECT_FALSE(Settings.CheckAddOnPassword("Grüße 2"));
+        salts.push_back(Settings.AddOnPasswordSalt);
+        digests.push_back(stored);
+    }
+    // The same password again: a fresh salt, another digest.
+    EXPECT_NE(salts[0], salts[1]);
+    EXPECT_NE(digests[0], digests[1]);
 }
 
 TEST_F(ExternalPasswordTest, ChecksFailInOrderAndKeepTheDialogOpen) {
@@ -87,7 +100,8 @@ TEST_F(ExternalPasswordTest, ChecksFailInOrderAndKeepTheDialogOpen) {
     });
     EXPECT_TRUE(SetAddOnPassword({}));
     EXPECT_EQ(messages, (QStringList{cases[0].Message, cases[1].Message, cases[2].Message}));
-    EXPECT_EQ(Settings.AddOnPassword(), Sha1Hex("a"));
+    EXPECT_FALSE(Settings.AddOnPasswordSalt.empty());
+    EXPECT_TRUE(Settings.CheckAddOnPassword("a"));
 }
 
 TEST_F(ExternalPasswordTest, CancelStoresNothingAndClearingAsksOnlyTheCurrentPassword) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -25,8 +26,12 @@ public:
     bool Open = true;
     bool Locked = false;
     int Modal = 0;
-    TBrowserSettings Options{true, false, 10, "", true};
-    std::set<std::string> Trusted;
+    TBrowserSettings Options{true, false, 10, false, true};
+    // The extension password; empty: none.
+    std::string Password;
+    int PasswordChecks = 0;
+    // Later calls by due time on the test's clock; RunDue runs those due.
+    std::multimap<int64_t, std::function<void()>> Scheduled;
     bool Policy = true;
     std::vector<std::string> Ignored;  // prefixes
     std::vector<TFakeEntry> Entries;
@@ -49,9 +54,28 @@ public:
     bool DatabaseOpen() override { return Open; }
     bool ProgramLocked() override { return Locked; }
     int ModalDialogCount() override { return Modal; }
-    TBrowserSettings Settings() override { return Options; }
-    bool IsTrustedKey(const std::string& key) override { return Trusted.count(key) > 0; }
-    void AddTrustedKey(const std::string& key) override { Trusted.insert(key); }
+    TBrowserSettings Settings() override {
+        TBrowserSettings s = Options;
+        s.HasAddOnPassword = s.HasAddOnPassword || !Password.empty();
+        return s;
+    }
+    bool CheckAddOnPassword(const std::string& password) override {
+        ++PasswordChecks;
+        return !Password.empty() && password == Password;
+    }
+    void Later(int64_t ms, std::function<void()> call) override { Scheduled.emplace(Now + ms, std::move(call)); }
+    void RunDue() {
+        while (!Scheduled.empty() && Scheduled.begin()->first <= Now) {
+            std::function<void()> call = std::move(Scheduled.begin()->second);
+            Scheduled.erase(Scheduled.begin());
+            call();
+        }
+    }
+    // Moves the clock on and runs what came due.
+    void Advance(int64_t ms) {
+        Now += ms;
+        RunDue();
+    }
     bool PolicyAllows(uint32_t) override { return Policy; }
     bool IsSiteIgnored(const std::string& url) override {
         return std::any_of(Ignored.begin(), Ignored.end(), [&](const std::string& s) { return url.rfind(s, 0) == 0; });

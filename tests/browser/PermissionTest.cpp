@@ -52,17 +52,25 @@ TEST_F(PermissionTest, ACallingProgramIsNamedAndTheExtensionPasswordGatesIt) {
         const char* typed;
         const char* button;
         bool allowed;
+        bool older = false;  // stored as the unsalted digest of older settings
     } cases[] = {
         {"no extension password, allowed", "", nullptr, "btnContinue", true},
         {"no extension password, cancelled", "", nullptr, "btnCancel", false},
         {"right extension password", "s3cret", "s3cret", "btnContinue", true},
         {"wrong extension password", "s3cret", "guess", "btnContinue", false},
         {"nothing typed", "s3cret", "", "btnContinue", false},
+        {"right password, older digest", "s3cret", "s3cret", "btnContinue", true, true},
+        {"wrong password, older digest", "s3cret", "guess", "btnContinue", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Settings.IsValidAddOnPassword = true;
-        Settings.SetAddOnPassword(*c.stored ? AddOnPasswordDigest(QString::fromLatin1(c.stored)) : std::string());
+        if (c.older) {
+            Settings.SetAddOnPasswordText({});
+            Settings.SetAddOnPassword(Sha1Hex(c.stored));
+        } else {
+            Settings.SetAddOnPasswordText(c.stored, kPasswordHashMinIterations);
+        }
         bool shown = false;
         WhenShown("frmPermission", [&](QWidget* w) {
             shown = true;
@@ -84,6 +92,10 @@ TEST_F(PermissionTest, ACallingProgramIsNamedAndTheExtensionPasswordGatesIt) {
         });
         EXPECT_EQ(AskCallerPermission("/home/ann/.local/bin/grab <b>", 4242, "Bank"), c.allowed);
         EXPECT_TRUE(shown);
+        // An older digest gives way to the salted one at the first right password.
+        if (c.older) {
+            EXPECT_EQ(Settings.AddOnPasswordSalt.empty(), !c.allowed);
+        }
     }
     WhenShown("frmPermission", [](QWidget* w) {
         EXPECT_EQ(Text(w, "lblCaller"), "An unknown program (process 0) asks for the password of the entry \"Bank\".");

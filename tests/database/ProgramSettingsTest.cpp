@@ -59,7 +59,6 @@ TEST(ProgramSettings, TwoServersAndATemplateRoundTrip) {
         c.SetAzureRefreshToken("refresh-token-value");
         c.AzureUPN = "anna@example.org";
         c.AzureTenant = "example.onmicrosoft.com";
-        c.TrustedKeys.Add("session-key");
         c.SaveToFile(name);
 
         // The secrets are in the file in their protected form only.
@@ -68,7 +67,6 @@ TEST(ProgramSettings, TwoServersAndATemplateRoundTrip) {
                                    "a94a8fe5ccb19ba61c4c0873d391e987982fbbd3"})
             EXPECT_EQ(doc.find(secret), std::string::npos) << secret;
         EXPECT_NE(doc.find(EncryptString("refresh-token-value")), std::string::npos);
-        EXPECT_EQ(doc.find("TrustedKeys"), std::string::npos);
     }
     TSettingsContainer c;
     ASSERT_TRUE(c.LoadFromFile(name));
@@ -114,7 +112,6 @@ TEST(ProgramSettings, TwoServersAndATemplateRoundTrip) {
     EXPECT_EQ(c.AzureRefreshToken(), "refresh-token-value");
     EXPECT_EQ(c.AzureUPN, "anna@example.org");
     EXPECT_EQ(c.AzureTenant, "example.onmicrosoft.com");
-    EXPECT_TRUE(c.TrustedKeys.Empty());
 }
 
 TEST(ProgramSettings, PlainSecretsOfOlderFilesAreProtectedWhenRead) {
@@ -170,12 +167,57 @@ TEST(ProgramSettings, HardwareTokenGuardsTheSecrets) {
     }
 }
 
-TEST(ProgramSettings, TrustedKeysAreSortedWithoutDuplicates) {
+TEST(ProgramSettings, TheExtensionPasswordIsKeptSaltedAndAnOlderDigestUpgradedAtTheFirstRightCheck) {
+    TempFolder dir;
+    const std::string name = dir / "norvane.appdata";
+    {
+        // An older file: the unsalted SHA-1 of "test", written in upper case.
+        TSettingsContainer c;
+        c.SetAddOnPassword("A94A8FE5CCB19BA61C4C0873D391E987982FBBD3");
+        c.IsValidAddOnPassword = true;
+        c.SaveToFile(name);
+    }
     TSettingsContainer c;
-    c.TrustedKeys.Add("b");
-    c.TrustedKeys.Add("a");
-    c.TrustedKeys.Add("b");
-    EXPECT_EQ(c.TrustedKeys.Text(), "a\r\nb\r\n");
+    ASSERT_TRUE(c.LoadFromFile(name));
+    bool upgraded = true;
+    EXPECT_FALSE(c.CheckAddOnPassword("wrong", &upgraded));
+    EXPECT_FALSE(upgraded);
+    EXPECT_FALSE(c.CheckAddOnPassword("", &upgraded));
+    EXPECT_TRUE(c.AddOnPasswordSalt.empty());
+    EXPECT_TRUE(c.CheckAddOnPassword("test", &upgraded));
+    EXPECT_TRUE(upgraded);
+    EXPECT_EQ(c.AddOnPasswordIterations, kPasswordHashIterations);
+    EXPECT_EQ(c.AddOnPasswordSalt.size(), 32u);
+    EXPECT_EQ(c.AddOnPassword().size(), 64u);
+    c.SaveToFile(name);
+
+    TSettingsContainer back;
+    ASSERT_TRUE(back.LoadFromFile(name));
+    EXPECT_EQ(back.AddOnPasswordSalt, c.AddOnPasswordSalt);
+    EXPECT_EQ(back.AddOnPasswordIterations, kPasswordHashIterations);
+    EXPECT_TRUE(back.CheckAddOnPassword("test", &upgraded));
+    EXPECT_FALSE(upgraded);
+    EXPECT_FALSE(back.CheckAddOnPassword("Test"));
+    // The old digest no longer opens anything, and the digest is in the file only protected.
+    back.SetAddOnPassword("a94a8fe5ccb19ba61c4c0873d391e987982fbbd3");
+    EXPECT_FALSE(back.CheckAddOnPassword("test"));
+    const std::string doc = OpenContainerFile(ReadFileBytes(name));
+    EXPECT_EQ(doc.find(c.AddOnPassword()), std::string::npos);
+    EXPECT_NE(doc.find(c.AddOnPasswordSalt), std::string::npos);
+
+    // A count outside the range is refused, not run; removing the password removes salt and count.
+    TSettingsContainer s;
+    s.SetAddOnPasswordText("pw", kPasswordHashMinIterations);
+    EXPECT_TRUE(s.CheckAddOnPassword("pw"));
+    for (int count : {0, -1, kPasswordHashMinIterations - 1, kPasswordHashMaxIterations + 1}) {
+        s.AddOnPasswordIterations = count;
+        EXPECT_FALSE(s.CheckAddOnPassword("pw")) << count;
+    }
+    s.SetAddOnPasswordText("");
+    EXPECT_FALSE(s.HasAddOnPassword());
+    EXPECT_TRUE(s.AddOnPasswordSalt.empty());
+    EXPECT_EQ(s.AddOnPasswordIterations, 0);
+    EXPECT_FALSE(s.CheckAddOnPassword("pw"));
 }
 
 }  // namespace

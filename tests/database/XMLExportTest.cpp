@@ -1,3 +1,4 @@
+#include "database/format/DatabaseFile.h"
 #include "database/format/XMLExport.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +338,37 @@ TEST(XMLExport, Errors) {
     }
     std::string hint, comments;
     EXPECT_THROW(ReadOldXMLFileInfo(TempPath("missing.pswx"), hint, comments), EStreamError);
+}
+
+TEST(XMLExport, FoldersNestedDeeperThanADatabaseMayAreRefused) {
+    const auto file = [](int depth) {
+        std::string text = "<?xml version=\"1.0\"?><passwordfile><header><encrypted>False</encrypted></header>"
+                           "<passwords><group name=\"root\">";
+        for (int i = 0; i < depth; ++i) text += "<group name=\"f\">";
+        text += "<item><description>deep</description></item>";
+        for (int i = 0; i < depth; ++i) text += "</group>";
+        return text + "</group></passwords></passwordfile>";
+    };
+    {
+        TInfo2Items list;
+        TMemoryStream in(file(200));
+        ASSERT_TRUE(ImportPassFileFromXMLStream(nullptr, list, in, ZeroKey()));
+        const TInfo2Items* level = &list;
+        int folders = 0;
+        while (level->Count() == 1 && (*level)[0].IsGroup()) {
+            level = &(*level)[0].SubItems;
+            ++folders;
+        }
+        EXPECT_EQ(folders, 200);
+        ASSERT_EQ(level->Count(), 1);
+        EXPECT_EQ((*level)[0].ID, "deep");
+    }
+    // Every later walk of the tree would recurse once a level.
+    for (int depth : {kMaxFolderDepth + 1, 100000}) {
+        TInfo2Items list;
+        TMemoryStream in(file(depth));
+        EXPECT_THROW(ImportPassFileFromXMLStream(nullptr, list, in, ZeroKey()), EInvalidFileFormat) << depth;
+    }
 }
 
 TEST(XMLExport, DamagedOptionalPartsAreIgnored) {

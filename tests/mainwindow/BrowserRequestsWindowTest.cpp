@@ -12,6 +12,8 @@
 #include "MainWindowTestEnv.h"
 #include "browser/BrowserChannel.h"
 #include "browser/BrowserPrompts.h"
+#include "base/FilePaths.h"
+#include "browser/core/BrowserRequests.h"
 #include "database/crypto/Cipher.h"
 #include "database/crypto/StringCrypt.h"
 #include "database/settings/ProgramSettings.h"
@@ -285,6 +287,31 @@ TEST_F(BrowserRequestsWindowTest, BeforeThePasswordDecisionTheConnectionIsRefuse
     ASSERT_TRUE(WaitFor([&] { return !warnings.isEmpty(); }));
     EXPECT_EQ(warnings, QStringList{QStringLiteral("An incoming connection from chrome-extension://norvane was blocked.")});
     EXPECT_EQ(Send(R"({"cmd":"checkState"})").size(), 1);
+}
+
+TEST_F(BrowserRequestsWindowTest, AnOlderPasswordDigestIsUpgradedAndSavedAtTheFirstRightPassword) {
+    OpenWithEntries();
+    SettingsContainer->SetAddOnPassword(Sha1Hex("s3cret"));
+    const std::string request = R"({"cmd":"queryURL","url":"https://bank.example.org/")";
+    const std::string refused = R"({"cmd":"queryURL","url":"https://bank.example.org/","error":"passwordRequired"})";
+    EXPECT_EQ(Send(request + "}"), QStringList{QString::fromStdString(refused)});
+    // A wrong password waits before its refusal comes, and changes nothing.
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(Send(request + R"(,"password":"guess"})"), QStringList{QString::fromStdString(refused)});
+    EXPECT_GE(timer.elapsed(), TBrowserRequests::kConnectionDelayMs - 50);
+    EXPECT_TRUE(SettingsContainer->AddOnPasswordSalt.empty());
+
+    const QStringList answer = Send(request + R"(,"password":"s3cret"})");
+    ASSERT_EQ(answer.size(), 1);
+    EXPECT_TRUE(answer[0].contains(QStringLiteral(R"("entries":[")") + QLatin1String(kBank)));
+    // The settings file holds the salted digest at once.
+    TSettingsContainer saved;
+    ASSERT_TRUE(saved.LoadFromFile(ChangeFileExt(SettingsFileName, ".appdata")));
+    EXPECT_EQ(saved.AddOnPasswordIterations, kPasswordHashIterations);
+    EXPECT_EQ(saved.AddOnPassword().size(), 64u);
+    EXPECT_TRUE(saved.CheckAddOnPassword("s3cret"));
+    EXPECT_NE(saved.AddOnPassword(), Sha1Hex("s3cret"));
 }
 
 TEST_F(BrowserRequestsWindowTest, TheChannelMovesOnlyWhenItsPortChanges) {

@@ -3,10 +3,12 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "base/Exceptions.h"
+#include "base/JsonDepth.h"
 #include "base/Log.h"
 #include "base/SecureMemory.h"
 #include "base/StrUtils.h"
@@ -20,6 +22,13 @@ using json = nlohmann::ordered_json;
 namespace {
 
 constexpr uint32_t PolicyFillForms = 0x40;
+
+// The commands that read or change entries or the database wait for the extension password.
+bool IsGated(const std::string& cmd) {
+    static constexpr const char* gated[] = {"queryurl",    "isignoredurl",  "ignore",   "postwebform",
+                                            "loadwebform", "searchentries", "editentry"};
+    return std::any_of(std::begin(gated), std::end(gated), [&](const char* c) { return cmd == c; });
+}
 
 // Wipes the text when it goes out of scope.
 struct TWiped {
@@ -60,19 +69,6 @@ std::string DecodeXml(const std::string& value) {
 
 }  // namespace
 
-std::string Sha1Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    if (!EVP_Digest(text.data(), text.size(), digest, &n, EVP_sha1(), nullptr)) throw Exception("SHA-1 failed");
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < n; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
-}
-
 bool IsExtensionOrigin(const std::string& origin) {
     static constexpr const char* schemes[] = {"chrome-extension://", "moz-extension://", "safari-web-extension://",
                                               "ms-browser-extension://"};
@@ -94,33 +90,6 @@ public:
     json& Obj;
 
     bool Open() { return Host.DatabaseOpen() && !Host.ProgramLocked(); }
-
-    // False when the command may not run; the reply is then written.
-    bool CheckPassword(const std::string& cmd) {
-        const std::string digest = Host.Settings().AddOnPassword;
-        if (digest.empty() || Host.IsTrustedKey(Client.Key())) return true;
-        Obj.erase("error");
-        if (cmd != "queryurl" && cmd != "postwebform" && cmd != "loadwebform" && cmd != "searchentries") return true;
-        std::optional<std::string> password = Field(Obj, "password");
-        bool right = false;
-        if (password && !password->empty()) {
-            TWiped hash{Sha1Hex(*password)};
-            right = hash.Text.size() == digest.size() && CRYPTO_memcmp(hash.Text.data(), digest.data(), digest.size()) == 0;
-            SecureZero(*password);
-        }
-        // A password never goes back to the connection.
-        if (Obj.contains("password")) {
-            if (Obj["password"].is_string()) SecureZero(Obj["password"].get_ref<std::string&>());
-            Obj.erase("password");
-        }
-        if (!right) {
-            SetField(Obj, "error", "passwordRequired");
-            Reply(Client, Obj);
-            return false;
-        }
-        Host.AddTrustedKey(Client.Key());
-        return true;
-    }
 
     void QueryURL() {
         try {
@@ -271,6 +240,22 @@ void TBrowserRequests::AnswerChoice(const std::string& fingerPrint) {
     FActiveContext.reset();
 }
 
+TBrowserRequests::TBrowserRequests(IBrowserHost& host)
+    : FHost(host), FSelf(std::make_shared<TBrowserRequests*>(this)) {}
+
+TBrowserRequests::~TBrowserRequests() {
+    *FSelf = nullptr;
+    for (auto& [client, conn] : FConnections) {
+        SecureZero(conn.HeldReply);
+        for (std::string& text : conn.Queue) SecureZero(text);
+    }
+}
+
+int64_t TBrowserRequests::Backoff(int failures, int64_t firstMs) {
+    if (failures <= 0) return 0;
+    return std::min(firstMs << std::min(failures - 1, 20), kMaxDelayMs);
+}
+
 void TBrowserRequests::HandleMessage(const std::shared_ptr<IBrowserClient>& client, std::string text) {
     struct TWipe {
         std::string& Text;
@@ -278,9 +263,71 @@ void TBrowserRequests::HandleMessage(const std::shared_ptr<IBrowserClient>& clie
     } wipe{text};
     if (text.empty() || !client) return;
     try {
+        // Closed connections go; their state never passes to a new one.
+        std::erase_if(FConnections, [](const auto& item) { return item.first.expired(); });
+        TConnection& conn = FConnections[client];
+        if (conn.Held || !conn.Queue.empty()) {
+            if (conn.Queue.size() < kMaxQueued)
+                conn.Queue.push_back(std::move(text));
+            else
+                nvWarning(lcBrowser) << "message dropped: the connection waits";
+            return;
+        }
+        Process(client, conn, text);
+    } catch (...) {
+        LogCurrentException(lcBrowser, "browser message");
+    }
+}
+
+void TBrowserRequests::Hold(const std::shared_ptr<IBrowserClient>& client, TConnection& conn, int64_t ms) {
+    conn.Held = true;
+    std::weak_ptr<IBrowserClient> weak = client;
+    std::weak_ptr<TBrowserRequests*> self = FSelf;
+    FHost.Later(ms, [self, weak] {
+        if (const std::shared_ptr<TBrowserRequests*> alive = self.lock(); alive && *alive) (*alive)->Resume(weak);
+    });
+}
+
+void TBrowserRequests::Resume(const std::weak_ptr<IBrowserClient>& weak) {
+    try {
+        const std::shared_ptr<IBrowserClient> client = weak.lock();
+        auto it = FConnections.find(weak);
+        if (it == FConnections.end()) return;
+        TConnection& conn = it->second;
+        if (!client) {
+            SecureZero(conn.HeldReply);
+            for (std::string& text : conn.Queue) SecureZero(text);
+            FConnections.erase(it);
+            return;
+        }
+        conn.Held = false;
+        if (!conn.HeldReply.empty()) {
+            TWiped reply{std::move(conn.HeldReply)};
+            conn.HeldReply.clear();
+            client->Send(reply.Text);
+        }
+        while (!conn.Held && !conn.Queue.empty()) {
+            std::string text = std::move(conn.Queue.front());
+            conn.Queue.pop_front();
+            Process(client, conn, text);
+            SecureZero(text);
+        }
+    } catch (...) {
+        LogCurrentException(lcBrowser, "browser message");
+    }
+}
+
+void TBrowserRequests::Process(const std::shared_ptr<IBrowserClient>& client, TConnection& conn, std::string& text) {
+    try {
         const TBrowserSettings settings = FHost.Settings();
         if (!settings.IsValidAddOnPassword) {
             FHost.ConnectionRefused(client->Origin());
+            return;
+        }
+        // Printing and copying a parsed value recurse once a level.
+        if (!JsonNestingWithin(text)) {
+            nvWarning(lcBrowser) << "message refused: nested too deeply";
+            client->Send(kTooDeepReply);
             return;
         }
         json obj = json::parse(text, nullptr, false);
@@ -289,7 +336,52 @@ void TBrowserRequests::HandleMessage(const std::shared_ptr<IBrowserClient>& clie
         if (!cmdField) return;
         const std::string cmd = LowerCase(*cmdField);
         TDispatch d(FHost, *client, obj);
-        if (!d.CheckPassword(cmd)) return;
+
+        // The extension password, proved once on this connection.
+        if (settings.HasAddOnPassword && !conn.Proven) {
+            obj.erase("error");
+            if (IsGated(cmd)) {
+                std::optional<std::string> password = Field(obj, "password");
+                const bool given = password && !password->empty();
+                bool right = false;
+                int64_t now = 0;
+                if (given) {
+                    now = FHost.Tick();
+                    if (FChannelFailures > 0 && now - FChannelLastFailure > kForgetFailuresMs) FChannelFailures = 0;
+                    const int64_t ready = std::max(conn.ReadyAt, FChannelReadyAt);
+                    if (now < ready) {
+                        // Checked when the delay is over, in its turn.
+                        SecureZero(*password);
+                        conn.Queue.push_front(std::move(text));
+                        Hold(client, conn, ready - now);
+                        return;
+                    }
+                    right = FHost.CheckAddOnPassword(*password);
+                    SecureZero(*password);
+                }
+                // A password never goes back to the connection.
+                if (obj.contains("password")) {
+                    if (obj["password"].is_string()) SecureZero(obj["password"].get_ref<std::string&>());
+                    obj.erase("password");
+                }
+                if (!right) {
+                    SetField(obj, "error", "passwordRequired");
+                    if (!given) return Reply(*client, obj);
+                    const int64_t delay = Backoff(++conn.Failures, kConnectionDelayMs);
+                    conn.ReadyAt = now + delay;
+                    ++FChannelFailures;
+                    FChannelLastFailure = now;
+                    FChannelReadyAt = std::max(FChannelReadyAt, now + Backoff(FChannelFailures, kChannelDelayMs));
+                    nvWarning(lcBrowser) << "wrong extension password from " << client->Origin();
+                    // The refusal comes when the delay is over.
+                    conn.HeldReply = Dump(obj);
+                    Hold(client, conn, delay);
+                    return;
+                }
+                conn.Proven = true;
+                conn.Failures = 0;
+            }
+        }
         SetField(obj, "clientVersion", FHost.ClientVersion());
         SetField(obj, "encoding", "base64");
 

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "database/crypto/PasswordHash.h"
 
 namespace nv {
 
@@ -15,7 +20,8 @@ namespace nv {
 class IBrowserClient {
 public:
     virtual ~IBrowserClient() = default;
-    // Sec-WebSocket-Key and Origin of the handshake.
+    // Sec-WebSocket-Key and Origin of the handshake. The key proves nothing:
+    // any client may send one that an earlier connection used.
     virtual std::string Key() const = 0;
     virtual std::string Origin() const = 0;
     // One text message.
@@ -34,7 +40,7 @@ struct TBrowserSettings {
     bool AddonFill = true;
     bool AddonSelectTopbar = false;
     int AutoClosePasswordSelect = 10;  // seconds, 0: the choice prompt stays
-    std::string AddOnPassword;         // lower-case hex SHA-1; empty: no password
+    bool HasAddOnPassword = false;     // an extension password is set
     bool IsValidAddOnPassword = false;
 };
 
@@ -46,8 +52,10 @@ public:
     virtual bool ProgramLocked() = 0;
     virtual int ModalDialogCount() = 0;
     virtual TBrowserSettings Settings() = 0;
-    virtual bool IsTrustedKey(const std::string& key) = 0;
-    virtual void AddTrustedKey(const std::string& key) = 0;
+    // The extension password is the stored one (slow: a salted digest).
+    virtual bool CheckAddOnPassword(const std::string& password) = 0;
+    // Runs the call once after the milliseconds, on the thread of the commands.
+    virtual void Later(int64_t ms, std::function<void()> call) = 0;
     // The database policy allows the feature (no messages).
     virtual bool PolicyAllows(uint32_t feature) = 0;
     virtual bool IsSiteIgnored(const std::string& url) = 0;
@@ -96,11 +104,29 @@ public:
     static constexpr int64_t kQueryPreferenceMs = 10000;
     static constexpr int64_t kLoadPreferenceMs = 20000;
     static constexpr int kSearchLimit = 100;
+    // A wrong extension password holds its connection back (its refusal and
+    // every later message) and every password check of the channel, each
+    // time twice as long, up to kMaxDelayMs. The channel forgets its failures
+    // after kForgetFailuresMs without one.
+    static constexpr int64_t kConnectionDelayMs = 500;
+    static constexpr int64_t kChannelDelayMs = 250;
+    static constexpr int64_t kMaxDelayMs = 30000;
+    static constexpr int64_t kForgetFailuresMs = 15 * 60 * 1000;
+    // Messages a held connection may queue; later ones are dropped.
+    static constexpr size_t kMaxQueued = 16;
+    // The answer to a message that nests too deeply.
+    static constexpr const char* kTooDeepReply = R"({"error":"nestingTooDeep"})";
 
-    explicit TBrowserRequests(IBrowserHost& host) : FHost(host) {}
+    explicit TBrowserRequests(IBrowserHost& host);
+    ~TBrowserRequests();
+    TBrowserRequests(const TBrowserRequests&) = delete;
+    TBrowserRequests& operator=(const TBrowserRequests&) = delete;
 
     // One text message of the connection; never raises.
     void HandleMessage(const std::shared_ptr<IBrowserClient>& client, std::string text);
+
+    // The delay after this many wrong passwords in a row.
+    static int64_t Backoff(int failures, int64_t firstMs);
 
     // The loadWebForm that waits for the user's choice.
     struct TPendingChoice {
@@ -115,7 +141,26 @@ public:
     void AnswerChoice(const std::string& fingerPrint);
 
 private:
+    // What the channel knows of one connection; nothing carries over to another.
+    struct TConnection {
+        bool Proven = false;  // sent the right extension password
+        int Failures = 0;
+        int64_t ReadyAt = 0;  // no password check before
+        bool Held = false;    // waits for a Later call
+        std::string HeldReply;
+        std::deque<std::string> Queue;
+    };
+    void Process(const std::shared_ptr<IBrowserClient>& client, TConnection& conn, std::string& text);
+    void Hold(const std::shared_ptr<IBrowserClient>& client, TConnection& conn, int64_t ms);
+    void Resume(const std::weak_ptr<IBrowserClient>& client);
+
     IBrowserHost& FHost;
+    std::map<std::weak_ptr<IBrowserClient>, TConnection, std::owner_less<>> FConnections;
+    int FChannelFailures = 0;
+    int64_t FChannelReadyAt = 0;
+    int64_t FChannelLastFailure = 0;
+    // Later calls that come after the end find it empty.
+    std::shared_ptr<TBrowserRequests*> FSelf;
     std::string FAddonURL;
     std::string FLastLoadURL;
     int64_t FLastLoadTick = INT64_MIN / 2;
@@ -123,8 +168,6 @@ private:
     std::weak_ptr<IBrowserClient> FActiveContext;
 };
 
-// Lower-case hex SHA-1 of the text's bytes.
-std::string Sha1Hex(const std::string& text);
 // The origin is a browser extension's (chrome-extension:, moz-extension:, ...).
 bool IsExtensionOrigin(const std::string& origin);
 

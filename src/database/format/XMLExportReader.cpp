@@ -14,6 +14,7 @@
 #include "database/model/PassFile.h"
 #include "database/crypto/StringCrypt.h"
 #include "database/format/CurFile.h"
+#include "database/format/DatabaseFile.h"
 #include "database/format/XMLExport.h"
 #include "base/XmlParser.h"
 
@@ -200,6 +201,9 @@ void ReadList(const TXmlNode& group, TInfo2Items& target) {
             folder.SetIsGroup(true);
             folder.ID = child.GetAttribute("name");
             ReadFolderAttributes(child, folder);
+            // The rest of the program walks folders recursively: as deep as a database may be.
+            if (child.HasChildNodes() && stack.size() >= static_cast<size_t>(kMaxFolderDepth))
+                throw WithDetail(EInvalidFileFormat(), Format("folders nested deeper than %d", kMaxFolderDepth));
             stack.push_back({&child, 0, &folder.SubItems});
             continue;
         }

@@ -8,6 +8,7 @@
 
 #include "base/StringList.h"
 #include "database/model/GenTemplates.h"
+#include "database/crypto/PasswordHash.h"
 #include "database/crypto/ProtectedText.h"
 #include "database/settings/ServerList.h"
 #include "database/settings/SettingsContainer.h"
@@ -36,15 +37,23 @@ public:
     // Published but never stored.
     TStringList AppsToPrevent;
     TStringList AppsToIgnore;
-    // Connection keys of browser-extension sessions that proved the password,
-    // for the lifetime of the process; never stored.
-    TStringList TrustedKeys{true, false};
+    // Salt and count of the browser-extension password's digest; empty and 0
+    // for the unsalted SHA-1 digest of older files.
+    std::string AddOnPasswordSalt;
+    int AddOnPasswordIterations = 0;
 
     // The secrets stay protected in memory and in the file; these give and
     // take the plain texts.
-    // 40 lower-case hexadecimal digits of the SHA-1 digest of the password.
+    // The stored digest of the browser-extension password: the PBKDF2 digest
+    // under AddOnPasswordSalt, or the 40 hex digits of an older SHA-1 digest.
     std::string AddOnPassword() const { return FAddOnPassword.Get(); }
     void SetAddOnPassword(std::string_view digest) { FAddOnPassword.Set(digest); }
+    bool HasAddOnPassword() const { return !AddOnPassword().empty(); }
+    // Stores the salted digest of the password; an empty one removes it.
+    void SetAddOnPasswordText(std::string_view password, int iterations = kPasswordHashIterations);
+    // The password is the stored one. An older SHA-1 digest is replaced by the
+    // salted form when it matches (upgraded then says so).
+    bool CheckAddOnPassword(std::string_view password, bool* upgraded = nullptr);
     std::string AzureAccessToken() const { return FAzureAccessToken.Get(); }
     void SetAzureAccessToken(std::string_view token) { FAzureAccessToken.Set(token); }
     std::string AzureRefreshToken() const { return FAzureRefreshToken.Get(); }

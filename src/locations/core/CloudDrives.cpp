@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/JsonDepth.h"
 #include "locations/core/LoopbackRedirect.h"
 
 namespace nv {
@@ -28,6 +29,8 @@ std::string FileNameOf(const std::string& path) {
 
 // A JSON object from the answer's body; null when it is none.
 json ObjectOf(const std::string& body) {
+    // Nested deeper it counts as none: copying and printing recurse a level at a time.
+    if (!JsonNestingWithin(body)) return json();
     json j = json::parse(body, nullptr, false);
     return j.is_object() ? j : json();
 }

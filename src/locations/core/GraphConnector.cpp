@@ -6,6 +6,7 @@
 #include <cctype>
 #include <utility>
 
+#include "base/JsonDepth.h"
 #include "locations/core/LoopbackRedirect.h"
 
 namespace nv {
@@ -13,6 +14,11 @@ namespace nv {
 using json = nlohmann::json;
 
 namespace {
+
+// A text nested deeper counts as no JSON: printing and copying recurse a level at a time.
+json ParseJson(const std::string& text) {
+    return JsonNestingWithin(text) ? json::parse(text, nullptr, false) : json(json::value_t::discarded);
+}
 
 const char* const kUserSelect =
     "$select=accountEnabled,displayName,id,department,mail,mobilePhone,userPrincipalName,userType,"
@@ -69,7 +75,7 @@ void ReadGroup(const json& j, TAzureGroup& g) {
 // The status text for an empty body, else the body's JSON text.
 std::string FailureText(const THttpAnswer& a) {
     if (!a.Body.empty()) {
-        const json j = json::parse(a.Body, nullptr, false);
+        const json j = ParseJson(a.Body);
         if (!j.is_discarded()) return j.dump();
     }
     return a.Error.empty() ? "HTTP " + std::to_string(a.Status) : a.Error;
@@ -121,7 +127,7 @@ bool TNVGraphConnector::PostToken(const std::string& form) {
                    form, {}, {}};
     THttpAnswer a;
     PerformHttp(r, a, Options);
-    const json j = json::parse(a.Body, nullptr, false);
+    const json j = ParseJson(a.Body);
     if (!j.is_object()) {
         LastError = FailureText(a);
         return false;
@@ -165,7 +171,7 @@ bool TNVGraphConnector::TestToken() {
     if (access_token.empty()) return false;
     std::string body;
     if (!Get(GraphBase + "/v1.0/me", body, false)) return false;
-    const json j = json::parse(body, nullptr, false);
+    const json j = ParseJson(body);
     if (!j.is_object()) {
         LastError = body;
         return false;
@@ -215,7 +221,7 @@ bool TNVGraphConnector::ReadPages(std::string url, bool allPages, const std::fun
     while (!url.empty()) {
         std::string body;
         if (!Get(url, body)) return false;
-        const json j = json::parse(body, nullptr, false);
+        const json j = ParseJson(body);
         if (!j.is_object() || !j.contains("value") || !j["value"].is_array()) {
             LastError = j.is_discarded() ? body : j.dump();
             return false;
@@ -248,7 +254,7 @@ bool TNVGraphConnector::GetUser(const std::string& azureId) {
     Me = TAzureUser{};
     std::string body;
     if (!Get(GraphBase + "/v1.0/users/" + FormEncode(azureId) + "?" + kUserSelect, body)) return false;
-    const json j = json::parse(body, nullptr, false);
+    const json j = ParseJson(body);
     if (!j.is_object()) return false;
     ReadUser(j, Me);
     return true;
@@ -258,7 +264,7 @@ bool TNVGraphConnector::GetGroup(const std::string& azureId) {
     Group = TAzureGroup{};
     std::string body;
     if (!Get(GraphBase + "/v1.0/groups/" + FormEncode(azureId) + "?" + kGroupSelect, body)) return false;
-    const json j = json::parse(body, nullptr, false);
+    const json j = ParseJson(body);
     if (!j.is_object()) return false;
     ReadGroup(j, Group);
     return true;
@@ -281,7 +287,7 @@ bool TNVGraphConnector::GetMemberGroups(TAzureUser& user) {
         LastError = FailureText(a);
         return false;
     }
-    const json j = json::parse(a.Body, nullptr, false);
+    const json j = ParseJson(a.Body);
     if (!j.is_object() || !j.contains("value") || !j["value"].is_array()) {
         LastError = a.Body;
         return false;
@@ -306,7 +312,7 @@ bool TNVGraphConnector::GetDeletedGroups() {
 bool TNVGraphConnector::GetOrganization() {
     std::string body;
     if (!Get(GraphBase + "/v1.0/organization", body, false)) return false;
-    const json j = json::parse(body, nullptr, false);
+    const json j = ParseJson(body);
     if (!j.is_object() || !j.contains("value") || !j["value"].is_array() || j["value"].empty()) {
         LastError = body;
         return false;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Exceptions.h"
+#include "base/JsonDepth.h"
 #include "base/StrUtils.h"
 #include "server/core/ServerProtocol.h"
 
@@ -43,6 +44,7 @@ std::optional<std::string> Ask(const std::string& host, uint16_t port, int famil
 }  // namespace
 
 std::optional<TServerInfo> ParseServerInfo(const std::string& text) {
+    if (!JsonNestingWithin(text)) return std::nullopt;
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     TServerInfo info;

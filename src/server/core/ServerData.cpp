@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/JsonDepth.h"
 #include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/AccessRights.h"
@@ -60,6 +61,8 @@ const TNVServerUser* TNVServerUsers::FindById(std::string_view id) const {
 
 void ReadServerData(std::string_view json, TNVServerData& data) {
     try {
+        // Nested deeper it counts as no JSON: copies and printing recurse a level at a time.
+        if (!JsonNestingWithin(json)) return;
         const nlohmann::json root = nlohmann::json::parse(json);
         if (!root.is_object()) return;
         if (const auto files = root.find("files"); files != root.end() && files->is_array()) {
@@ -98,6 +101,7 @@ TServerMetadata ReadMetadataForClient(std::string_view json) {
     TServerMetadata m;
     if (json.empty()) return m;
     try {
+        if (!JsonNestingWithin(json)) return m;
         const nlohmann::json root = nlohmann::json::parse(json);
         if (!root.is_object()) return m;
         m.AddonPort = Port(root);
