@@ -388,15 +388,8 @@ bool ImportPassFileFromXMLWithPassword(TPassFile* passFile, TInfo2Items& items, 
 }
 
 bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::string& comments) {
-    TSecureExportParser doc;
-    doc.LoadFromFile(fileName);
-    if (!HasRoot(doc) || !doc.Root->HasChildNodes())
-        throw WithDetail(EInvalidFileFormat(), "no root element with children");
-    const TXmlNode* header = doc.Root->GetChildNode("HEADER");
-    if (!header) throw WithDetail(EInvalidFileFormat(), "no element HEADER in " + doc.Root->NodeName.str());
-    hint = header->GetChildValue("HINT");
-    comments = header->GetChildValue("COMMENTS");
-    return true;
+    TCurFile keyInfo;
+    return ReadOldXMLFileInfo(fileName, hint, comments, keyInfo);
 }
 
 bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::string& comments, TCurFile& keyInfo) {
