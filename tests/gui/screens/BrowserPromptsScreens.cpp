@@ -1,5 +1,5 @@
 // Screens of the browser prompts: entry selection, add entry, update password,
-// update address (its three pages), the extension password, the store-password
+// update address (its three pages), the extension password, the permission prompt, the store-password
 // prompt of the file tools and the custom browsers.
 #include <QCommandLinkButton>
 #include <QTreeWidget>
@@ -9,6 +9,7 @@
 #include "browser/CustomBrowser.h"
 #include "browser/CustomBrowsers.h"
 #include "browser/ExternalPassword.h"
+#include "browser/Permission.h"
 #include "browser/SelectPassword.h"
 #include "browser/StorePassword.h"
 #include "browser/UpdatePassword.h"
@@ -102,6 +103,13 @@ const TScreenRegistration kUpdate({"TfrmUpdatePassword", [] {
                                        w->show();
                                        return w;
                                    }, {}});
+const TScreenRegistration kPermission({"TfrmPermission", [] {
+                                           auto* w = new TfrmPermission;
+                                           w->PrepareCaller(QStringLiteral("/usr/bin/python3.11"), 4242,
+                                                            QStringLiteral("Mail"), true);
+                                           w->show();
+                                           return w;
+                                       }, {}});
 const TScreenRegistration kUpdateURL0({"TfrmUpdateURL-choice", [] { return OpenUpdateURL(0); }, {}});
 const TScreenRegistration kUpdateURL1({"TfrmUpdateURL-associate", [] { return OpenUpdateURL(1); }, {}});
 const TScreenRegistration kUpdateURL2({"TfrmUpdateURL-new", [] { return OpenUpdateURL(2); }, {}});

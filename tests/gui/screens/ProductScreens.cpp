@@ -12,6 +12,7 @@
 #include "gui/AutoCompleteMode.h"
 #include "gui/PartialPassword.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/Texts.h"
 #include "gui/TanEditor.h"
 #include "gui/VirtualKeyboard.h"
 #include "platform_desktop/fake/FakeKeyboardLayout.h"
@@ -111,16 +112,17 @@ const TScreenRegistration kAbout(Screen("TfrmAbout", [] {
                                       return static_cast<QWidget*>(form);
                                   }));
 
-QAction* NamedAction(const char* text) {
+// A main-window command with its caption in the current language.
+QAction* NamedAction(const char* id) {
     static std::vector<std::unique_ptr<QAction>> actions;
-    actions.push_back(std::make_unique<QAction>(QLatin1String(text)));
+    actions.push_back(std::make_unique<QAction>(Tr("TfrmPassMain", id)));
     return actions.back().get();
 }
 
 const TScreenRegistration kStart(Screen("TfrmStartScreen", [] {
                                       auto* form = new TfrmStartScreen({[] { return false; }, {},
-                                                                        NamedAction("Database Manager..."),
-                                                                        NamedAction("Unlock"), NamedAction("Exit")});
+                                                                        NamedAction("acOpenList"),
+                                                                        NamedAction("acUnlock"), NamedAction("acExit")});
                                       form->resize(771, 419);
                                       form->show();
                                       return static_cast<QWidget*>(form);
