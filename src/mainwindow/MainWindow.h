@@ -163,6 +163,8 @@ struct TMainWindowPlatform {
     std::function<int64_t()> IdleMilliseconds;
     // The monotonic clock in milliseconds.
     std::function<qint64()> Clock;
+    // Whether a tray host shows the tray icon.
+    std::function<bool()> TrayAvailable;
 };
 // Empty members (the default) stand for the desktop's own services.
 void SetMainWindowPlatform(TMainWindowPlatform platform);
@@ -865,6 +867,8 @@ public:
     // ---- tray icon, notifications and the top-bar switch (MainWindowTray.cpp) ----
     // The icon follows the lock state: "TRAY_LOCKED_XP" while locked, else "TRAY_NORMAL_XP".
     void UpdateTrayIcon();
+    // Without a tray host the program cannot hide into the tray: it stays in sight instead.
+    static bool TrayAvailable();
     QString TrayIconState() const { return FTrayIconState; }
     void HideNotifications();
     void TrayIconMouseUp(Qt::MouseButton button);

@@ -75,7 +75,12 @@ void TfrmPassMain::acLockExecute() {
     LogProgramEvent(ProgramLocked ? QStringLiteral("lock") : QStringLiteral("hide"));
     ShowStartFile();
     UpdateActions();
-    hide();
+    // Hidden without a tray icon, the program could only be called back by starting it again:
+    // it stays in sight instead, its title and start screen telling the lock and offering the unlock.
+    if (TrayAvailable())
+        hide();
+    else
+        show();
 }
 
 void TfrmPassMain::acUnlockExecute() {
@@ -239,7 +244,7 @@ void TfrmPassMain::AppMinimizeHandler() {
     FWasLocked = false;
     // The top bar hides instead once it exists.
     TopBarActive = false;
-    if (MinimizeToTray) hide();
+    if (MinimizeToTray && TrayAvailable()) hide();
     LastState = 1;
     end();
 }

@@ -293,6 +293,8 @@ void TfrmPassMain::ReleaseSavedAsRemote(const TCurFile& remote, const std::strin
 
 QString TfrmPassMain::WindowCaption() const {
     QString caption = QString::fromLatin1(kAppTitle);
+    // Seen on the task bar while locked (without a tray icon the only sign of the lock).
+    if (ProgramLocked) caption += Tr("TfrmPassMain", "txtLocked");
     if (WorkingFile && !CurrentFile.DisplayFileName.empty()) {
         const QString where = QString::fromStdString(GetLocationDisplayName(CurrentFile.DisplayFileName, true));
         caption += CurrentFile.IsReadOnly ? QStringLiteral(" - ") + kServerListTexts("txtReadOnly") + u' ' + where

@@ -137,7 +137,7 @@ void TfrmPassMain::CreateTray() {
             layout->insertWidget(std::max(0, layout->indexOf(vtEntries)), pnlNotify);
     }
     UpdateTrayIcon();
-    if (QSystemTrayIcon::isSystemTrayAvailable()) TrayIcon->show();
+    if (TrayAvailable()) TrayIcon->show();
     RegisterHotkeys();
 }
 
@@ -146,6 +146,11 @@ void TfrmPassMain::RetranslateTray() {
     btnRestoreMainWindow->setText(kTrayTexts("btnRestoreMainWindow"));
     pmiClose->setText(kTrayTexts("pmiClose"));
     UpdateTrayIcon();
+}
+
+bool TfrmPassMain::TrayAvailable() {
+    if (const auto& platform = MainWindowPlatform(); platform.TrayAvailable) return platform.TrayAvailable();
+    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void TfrmPassMain::UpdateTrayIcon() {

@@ -232,6 +232,7 @@ QByteArray ProgramTestSnapshot() {
         QJsonObject o = DumpWidget(w);
         o["title"] = w->windowTitle();
         o["active"] = w->isActiveWindow();
+        o["minimized"] = w->isMinimized();
         o["modal"] = w->isModal();
         windows.append(o);
     }

@@ -1,12 +1,15 @@
 // Locking and idle handling in the window: a failed save stops the lock,
 // the idle lock and the auto-minimise on the window's timer, the session
-// and power events, new idle times from the Options dialog, and unlocking
-// a database that went away.
+// and power events, new idle times from the Options dialog, unlocking
+// a database that went away, and the lock on a desktop without a tray.
+#include <QCommandLinkButton>
+
 #include <filesystem>
 
 #include "MainWindowTestEnv.h"
 #include "TestSupport.h"
 #include "app/SettingsKeys.h"
+#include "gui/AboutScreens.h"
 #include "platform_desktop/InputService.h"
 
 namespace {
@@ -185,6 +188,45 @@ TEST_F(Lock, UnlockKeepsTheLockWhenCancelledAndEndsItWhenTheFileIsGone) {
     w.showMinimized();
     QTest::qWait(20);
     EXPECT_FALSE(ProgramLocked);
+}
+
+// Without a tray host a hidden program could only be called back by starting
+// it again: the locked window stays in sight, its title and start screen
+// telling the lock, and unlocks from there.
+TEST_F(Lock, WithoutATrayHostTheLockedWindowStaysWithinReach) {
+    TfrmPassMain& w = OpenOne();
+    const auto title = [&w] { return w.windowTitle().toStdString(); };
+    w.acLockExecute();
+    ASSERT_TRUE(ProgramLocked);
+    EXPECT_FALSE(w.isVisible()) << "with a tray host the program hides into the tray";
+    TDialogScript script;
+    script.Then(Enter(QStringLiteral("pw")));
+    w.acUnlockExecute();
+    ASSERT_TRUE(script.Done());
+    ASSERT_FALSE(ProgramLocked);
+    EXPECT_TRUE(w.isVisible());
+
+    TrayHost = false;
+    w.acLockExecute();
+    ASSERT_TRUE(ProgramLocked);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(nv::test::PumpUntil([&] { return title().find(" - Locked") != std::string::npos; }, 2000)) << title();
+    ASSERT_EQ(w.frmStartScreen->Button1Action(), w.acUnlock);
+    TDialogScript again;
+    again.Then(Enter(QStringLiteral("pw")));
+    w.frmStartScreen->Button1->click();
+    EXPECT_TRUE(again.Done());
+    EXPECT_FALSE(ProgramLocked);
+    EXPECT_TRUE(WorkingFile);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(nv::test::PumpUntil([&] { return title().find(" - Locked") == std::string::npos; }, 2000)) << title();
+
+    // Minimising into the tray only minimises without one.
+    const bool toTray = std::exchange(MinimizeToTray, true);
+    w.showMinimized();
+    QTest::qWait(20);
+    EXPECT_TRUE(w.isVisible());
+    MinimizeToTray = toTray;
 }
 
 // The idle time of a real X server (XScreenSaver on Xvfb): no input for

@@ -139,7 +139,7 @@ protected:
         SetBrowserSources(&FNoBrowsers);
         SetMainWindowPlatform({[] { return std::make_unique<TFakeSessionMonitor>(); },
                                [] { return std::make_unique<TFakeDriveEvents>(); }, [] { return int64_t(-1); },
-                               nullptr});
+                               nullptr, [] { return true; }});
         InitializeMainWindowUnit();
         Start();
         SetEnv("NV_TEST_EVENT_LOG", (Dir / "events").c_str());

@@ -36,7 +36,8 @@ protected:
         SetBrowserSources(&FNoBrowsers);
         SetMainWindowPlatform({[this] { return std::make_unique<TSessionProxy>(Session); },
                                [this] { return std::make_unique<TDriveProxy>(Drive); },
-                               [this] { return IdleSource ? IdleSource() : IdleMs; }, nullptr});
+                               [this] { return IdleSource ? IdleSource() : IdleMs; }, nullptr,
+                               [this] { return TrayHost; }});
         InitializeMainWindowUnit();
         ComServerStart = false;
         ProgramLocked = false;
@@ -129,6 +130,8 @@ protected:
     std::unique_ptr<TfrmPassMain> Window;
     // The computer's idle time the window reads (unknown until a test sets it).
     int64_t IdleMs = -1;
+    // Whether the desktop shows tray icons.
+    bool TrayHost = true;
     // Where set, the idle time comes from here instead.
     std::function<int64_t()> IdleSource;
     TFakeSessionMonitor Session;

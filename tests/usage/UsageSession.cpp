@@ -190,7 +190,8 @@ std::string TScreen::Text() const {
     out << "active=" << Str(FRoot, "activeWindow") << " focus=" << Str(FRoot, "focusName")
         << " popup=" << Str(FRoot, "popupWindow") << "\n";
     for (const Json& w : FRoot["windows"]) {
-        out << "WINDOW \"" << Str(w, "title") << "\"\n";
+        out << "WINDOW \"" << Str(w, "title") << "\"" << (w.value("minimized", false) ? " minimized" : "")
+            << (w.value("active", false) ? " active" : "") << "\n";
         Outline(w, 1, out);
     }
     return out.str();
@@ -230,6 +231,7 @@ void TUsageSession::SetUp() {
 
 void TUsageSession::TearDown() {
     if (HasFailure()) {
+        Screenshot("failure");
         std::cerr << "--- program output ---\n" << ProgramLog() << "\n";
         if (!FLast.Empty()) std::cerr << "--- last screen ---\n" << FLast.Text().substr(0, 20000) << "\n";
     }

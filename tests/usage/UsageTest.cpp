@@ -562,32 +562,58 @@ TEST_F(Roads, FromTheFirstStartToTheExit) {
     FillNamed("edtSearch", "Credit Card entry", "frmPassMain");
     WaitFor("the search's result", [&](const TScreen& sc) { return EntryRow(sc, "Credit Card entry") && !EntryRow(sc, "Password entry"); });
 
-    // Open an entry and OK without a change: the file stays as it was.
+    // Open an entry and OK without a change: the file stays as it was. A double
+    // click on a search result shows the entry in its folder; there it opens.
     const std::string bytes = FileBytes(DatabasePath());
-    ClickEntry("Credit Card entry");
-    WaitFor("the entry selected", [](const TScreen& sc) {
+    ClickEntry("Credit Card entry", true);
+    WaitFor("the entry shown in its folder", [&](const TScreen& sc) {
+        const Json* path = sc.Named("edtPath");
+        const Json* row = EntryRow(sc, "Credit Card entry");
         const Json* header = sc.Named("lblDetailHeader");
-        return header && TextOf(*header) == "Credit Card entry" && sc.Root().value("focusName", "") == "vtEntries";
+        return path && TextOf(*path) == "Home" && row && row->value("current", false) && EntryRow(sc, "Identity entry") &&
+               header && TextOf(*header) == "Credit Card entry";
     });
-    Keys("ctrl+m");
-    WaitForActive("frmNewModPasswd");
+    // A second click at once would count with the double click.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ClickEntry("Credit Card entry", true);
+    TScreen opened = WaitForActive("frmNewModPasswd");
+    EXPECT_EQ(TextOf(*opened.Named("edtDescription", opened.Window("frmNewModPasswd"))), "Credit Card entry");
+    ClickNamed("btnOK", "frmNewModPasswd");
+    WaitForWindowGone("frmNewModPasswd");
+    // Return on the selected entry opens it as well.
+    WaitFor("the list with the focus", [](const TScreen& sc) {
+        return sc.ActiveWindow() == "frmPassMain" && sc.Root().value("focusName", "") == "vtEntries";
+    });
+    Keys("Return");
+    opened = WaitForActive("frmNewModPasswd");
+    EXPECT_EQ(TextOf(*opened.Named("edtDescription", opened.Window("frmNewModPasswd"))), "Credit Card entry");
     ClickNamed("btnOK", "frmNewModPasswd");
     WaitForWindowGone("frmNewModPasswd");
     TScreen after = WaitForActive("frmPassMain");
     EXPECT_NE((*after.Window("frmPassMain"))["title"].get<std::string>().rfind("*", 0), 0u) << "OK without a change marked the database changed";
     EXPECT_EQ(FileBytes(DatabasePath()), bytes);
 
-    // Lock and unlock.
-    ClickCaption("Lock", "frmPassMain");
-    WaitFor("the window hidden", [](const TScreen& sc) { return sc.Window("frmPassMain") == nullptr; });
-    // No tray here: the user starts the program again, which hands over and ends.
-    EXPECT_EQ(StartAgainBeside(), 0);
-    TScreen back = WaitFor("the unlock prompt or the locked start screen", [](const TScreen& sc) {
+    // Lock and unlock. No tray here: the locked window stays in sight, its title
+    // and start screen telling the lock.
+    const auto lockedInSight = [](const TScreen& sc) {
+        const Json* w = sc.Window("frmPassMain");
         const Json* title = sc.Named("Label1");
-        return sc.Window("frmPasswordFilePrompt") || (title && TextOf(*title).find("Locked") != std::string::npos);
-    });
+        return w && !w->value("minimized", false) && (*w)["title"].get<std::string>().find(" - Locked") != std::string::npos &&
+               title && TextOf(*title).find("Locked") != std::string::npos;
+    };
+    ClickCaption("Lock", "frmPassMain");
+    WaitFor("the locked window in sight", lockedInSight);
     Screenshot("locked");
-    if (!back.Window("frmPasswordFilePrompt")) ClickNamed("Button1", "frmPassMain");
+    ClickNamed("Button1", "frmPassMain");
+    TypeMasterPassword(kMasterPassword);
+    WaitForMainWindowWithDatabase();
+    WaitFor("the entries after unlocking", [&](const TScreen& sc) { return EntryRow(sc, "Password entry") != nullptr; });
+
+    // Locked again, a second start of the program hands the unlock over and ends.
+    ClickCaption("Lock", "frmPassMain");
+    WaitFor("the locked window in sight", lockedInSight);
+    EXPECT_EQ(StartAgainBeside(), 0);
+    Screenshot("locked-again");
     TypeMasterPassword(kMasterPassword);
     WaitForMainWindowWithDatabase();
     WaitFor("the entries after unlocking", [&](const TScreen& sc) { return EntryRow(sc, "Password entry") != nullptr; });

@@ -26,7 +26,8 @@ TfrmPassMain* NewWindow() {
     SetKeyStore(&store);
     SetBrowserSources(&none);
     SetMainWindowPlatform({[] { return std::make_unique<TFakeSessionMonitor>(); },
-                           [] { return std::make_unique<TFakeDriveEvents>(); }, [] { return int64_t(-1); }, nullptr});
+                           [] { return std::make_unique<TFakeDriveEvents>(); }, [] { return int64_t(-1); }, nullptr,
+                           [] { return true; }});
     return new TfrmPassMain;
 }
 
