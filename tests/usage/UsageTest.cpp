@@ -248,6 +248,24 @@ protected:
         return items;
     }
 
+    // Clicks the database named in File > Open recent.
+    void OpenRecent(const std::string& name) {
+        PickMenu("frmPassMain", {"File", "Open recent"});
+        int x = 0, y = 0;
+        WaitFor("the database in the recent list", [&](const TScreen& sc) {
+            for (const Json& w : sc.Root()["windows"])
+                if (w.value("menu", false))
+                    for (const Json& a : w["actions"])
+                        if (a.value("text", "").find(name) != std::string::npos && a.contains("x")) {
+                            x = a["x"].get<int>();
+                            y = a["y"].get<int>();
+                            return true;
+                        }
+            return false;
+        });
+        Click(x, y);
+    }
+
     std::string ClipboardTimeInOptions() {
         ClickCaption("Options", "frmPassMain");
         WaitForActive("frmOptions");
@@ -478,20 +496,7 @@ TEST_F(Roads, FromTheFirstStartToTheExit) {
         WaitForWindowGone("frmPasswordFilePrompt");
         WaitForActive("frmPassMain");
     }
-    PickMenu("frmPassMain", {"File", "Open recent"});
-    int x = 0, y = 0;
-    WaitFor("the database in the recent list", [&](const TScreen& sc) {
-        for (const Json& w : sc.Root()["windows"])
-            if (w.value("menu", false))
-                for (const Json& a : w["actions"])
-                    if (a.value("text", "").find("Home.pswe") != std::string::npos && a.contains("x")) {
-                        x = a["x"].get<int>();
-                        y = a["y"].get<int>();
-                        return true;
-                    }
-        return false;
-    });
-    Click(x, y);
+    OpenRecent("Home.pswe");
     TypeMasterPassword("not-the-password");
     TScreen refused = WaitFor("the wrong password's message", [](const TScreen& sc) {
         return sc.Find([](const Json& w) { return w.value("objectName", "") == "qt_msgbox_label"; }) != nullptr;
@@ -877,20 +882,7 @@ TEST_F(Roads, AKillMidSessionKeepsTheRecentListTheSettingsAndTheDatabase) {
         const std::vector<std::string> recent = RecentItems();
         ASSERT_TRUE(std::any_of(recent.begin(), recent.end(),
                                 [](const std::string& t) { return t.find("Home.pswe") != std::string::npos; }));
-        PickMenu("frmPassMain", {"File", "Open recent"});
-        int x = 0, y = 0;
-        WaitFor("the database in the recent list", [&](const TScreen& sc) {
-            for (const Json& w : sc.Root()["windows"])
-                if (w.value("menu", false))
-                    for (const Json& a : w["actions"])
-                        if (a.value("text", "").find("Home.pswe") != std::string::npos && a.contains("x")) {
-                            x = a["x"].get<int>();
-                            y = a["y"].get<int>();
-                            return true;
-                        }
-            return false;
-        });
-        Click(x, y);
+        OpenRecent("Home.pswe");
         TypeMasterPassword(kMasterPassword);
     }
     WaitForMainWindowWithDatabase();
