@@ -67,6 +67,19 @@ protected:
         // Let the block timer run many times: only the clock may end the block.
         for (int i = 0; i < 5; ++i) QTest::qWait(3);
     }
+    // One try with the password; whether the prompt is still open, and its failed attempts.
+    std::pair<bool, int> Attempt(const std::string& path, const char* password, QString& message) {
+        TfrmPasswordFilePrompt frm;
+        QString error;
+        EXPECT_TRUE(frm.LoadFile(Record(path), error)) << error.toStdString();
+        frm.show();
+        TDialogScript script;
+        script.CloseMessage(&message);
+        Find<TPasswordEditXP>(&frm, "edtPassword")->SetText(QString::fromUtf8(password));
+        Find<QPushButton>(&frm, "btnOK")->click();
+        EXPECT_TRUE(script.Done());
+        return {frm.isVisible(), frm.FailedAttempts()};
+    }
     int64_t Clock = 1'000'000;
 };
 
@@ -143,18 +156,7 @@ TEST_F(PasswordPrompt, ACutDatabaseIsDamagedNotAWrongPassword) {
     const size_t data = whole.find("<data>") + 6;
     const size_t end = whole.find("</data>");
     ASSERT_LT(data + 128, end);
-    const auto attempt = [&](const char* password, QString& message) {
-        TfrmPasswordFilePrompt frm;
-        QString error;
-        EXPECT_TRUE(frm.LoadFile(Record(db.Path), error)) << error.toStdString();
-        frm.show();
-        TDialogScript script;
-        script.CloseMessage(&message);
-        Find<TPasswordEditXP>(&frm, "edtPassword")->SetText(QString::fromUtf8(password));
-        Find<QPushButton>(&frm, "btnOK")->click();
-        EXPECT_TRUE(script.Done());
-        return std::make_pair(frm.isVisible(), frm.FailedAttempts());
-    };
+    const auto attempt = [&](const char* password, QString& message) { return Attempt(db.Path, password, message); };
     for (size_t cut : {data + 64, data + (end - data) / 2 / 64 * 64, data + (end - data) / 2, end - 8}) {
         SCOPED_TRACE(cut);
         SaveFileAtomically(db.Path, whole.substr(0, cut));
@@ -235,18 +237,7 @@ TEST_F(PasswordPrompt, TheProgramsPortableCopyTellsDamageFromAWrongPassword) {
     const TSample db = WriteDatabase("copy.pswx", atPasswordOnly, "Correct horse", nullptr, ftPSWX);
     const std::string whole = ReadFileBytes(db.Path);
     ASSERT_NE(whole.find("<passwordfile"), std::string::npos);
-    const auto attempt = [&](const char* password, QString& message) {
-        TfrmPasswordFilePrompt frm;
-        QString error;
-        EXPECT_TRUE(frm.LoadFile(Record(db.Path), error)) << error.toStdString();
-        frm.show();
-        TDialogScript script;
-        script.CloseMessage(&message);
-        Find<TPasswordEditXP>(&frm, "edtPassword")->SetText(QString::fromUtf8(password));
-        Find<QPushButton>(&frm, "btnOK")->click();
-        EXPECT_TRUE(script.Done());
-        return std::make_pair(frm.isVisible(), frm.FailedAttempts());
-    };
+    const auto attempt = [&](const char* password, QString& message) { return Attempt(db.Path, password, message); };
     SaveFileAtomically(db.Path, whole.substr(0, whole.size() / 2));
     {
         QString message;
