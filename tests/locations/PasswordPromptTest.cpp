@@ -67,8 +67,13 @@ protected:
         // Let the block timer run many times: only the clock may end the block.
         for (int i = 0; i < 5; ++i) QTest::qWait(3);
     }
-    // One try with the password; whether the prompt is still open, and its failed attempts.
-    std::pair<bool, int> Attempt(const std::string& path, const char* password, QString& message) {
+    // One try with the password: whether the prompt's message came, whether it is still open, its failed attempts.
+    struct TTry {
+        bool Answered;
+        bool Open;
+        int Failures;
+    };
+    TTry Attempt(const std::string& path, const char* password, QString& message) {
         TfrmPasswordFilePrompt frm;
         QString error;
         EXPECT_TRUE(frm.LoadFile(Record(path), error)) << error.toStdString();
@@ -77,8 +82,8 @@ protected:
         script.CloseMessage(&message);
         Find<TPasswordEditXP>(&frm, "edtPassword")->SetText(QString::fromUtf8(password));
         Find<QPushButton>(&frm, "btnOK")->click();
-        EXPECT_TRUE(script.Done());
-        return {frm.isVisible(), frm.FailedAttempts()};
+        const bool answered = script.Done();
+        return {answered, frm.isVisible(), frm.FailedAttempts()};
     }
     int64_t Clock = 1'000'000;
 };
@@ -156,7 +161,11 @@ TEST_F(PasswordPrompt, ACutDatabaseIsDamagedNotAWrongPassword) {
     const size_t data = whole.find("<data>") + 6;
     const size_t end = whole.find("</data>");
     ASSERT_LT(data + 128, end);
-    const auto attempt = [&](const char* password, QString& message) { return Attempt(db.Path, password, message); };
+    const auto attempt = [&](const char* password, QString& message) {
+        const TTry t = Attempt(db.Path, password, message);
+        EXPECT_TRUE(t.Answered);
+        return std::make_pair(t.Open, t.Failures);
+    };
     for (size_t cut : {data + 64, data + (end - data) / 2 / 64 * 64, data + (end - data) / 2, end - 8}) {
         SCOPED_TRACE(cut);
         SaveFileAtomically(db.Path, whole.substr(0, cut));
@@ -198,16 +207,8 @@ TEST_F(PasswordPrompt, ACutOlderXmlDatabaseIsDamagedNotAWrongPassword) {
     }
     SaveFileAtomically(path, whole);
     const auto attempt = [&](const char* password, QString& message) {
-        TfrmPasswordFilePrompt frm;
-        QString error;
-        EXPECT_TRUE(frm.LoadFile(Record(path), error)) << error.toStdString();
-        frm.show();
-        TDialogScript script;
-        script.CloseMessage(&message);
-        Find<TPasswordEditXP>(&frm, "edtPassword")->SetText(QString::fromUtf8(password));
-        Find<QPushButton>(&frm, "btnOK")->click();
-        const bool answered = script.Done();
-        return std::make_tuple(answered, frm.isVisible(), frm.FailedAttempts());
+        const TTry t = Attempt(path, password, message);
+        return std::make_tuple(t.Answered, t.Open, t.Failures);
     };
     const size_t data = whole.find("<passwords>") + 13;
     for (size_t cut : {data + 64, (data + whole.size()) / 2, whole.size() - 8}) {
@@ -237,7 +238,11 @@ TEST_F(PasswordPrompt, TheProgramsPortableCopyTellsDamageFromAWrongPassword) {
     const TSample db = WriteDatabase("copy.pswx", atPasswordOnly, "Correct horse", nullptr, ftPSWX);
     const std::string whole = ReadFileBytes(db.Path);
     ASSERT_NE(whole.find("<passwordfile"), std::string::npos);
-    const auto attempt = [&](const char* password, QString& message) { return Attempt(db.Path, password, message); };
+    const auto attempt = [&](const char* password, QString& message) {
+        const TTry t = Attempt(db.Path, password, message);
+        EXPECT_TRUE(t.Answered);
+        return std::make_pair(t.Open, t.Failures);
+    };
     SaveFileAtomically(db.Path, whole.substr(0, whole.size() / 2));
     {
         QString message;

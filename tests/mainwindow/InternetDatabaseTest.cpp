@@ -231,15 +231,7 @@ TEST_F(InternetDatabase, NewOnTheInternetPagePutsTheDatabaseOnTheChosenServer) {
             if (create) TDialogScript::Later([create] { create->click(); });
             return true;
         })
-        .Then([password](QWidget* form) {
-            if (form->objectName() != QStringLiteral("frmNewFile")) return false;
-            form->findChild<QLineEdit*>(QStringLiteral("edbListName"))->setText(QStringLiteral("Shared"));
-            form->findChild<TPasswordEditXP*>(QStringLiteral("edbEnterPassword"))->SetText(password);
-            form->findChild<TPasswordEditXP*>(QStringLiteral("edbRetypePassword"))->SetText(password);
-            auto* ok = form->findChild<QPushButton*>(QStringLiteral("bbnOk"));
-            TDialogScript::Later([ok] { ok->click(); });
-            return true;
-        })
+        .Then(FillNewDatabase(QStringLiteral("Shared"), password))
         .Then(Click(QStringLiteral("Yes")))  // "If you forget your master password..."
         .Then(CancelPrompt());                // not asked again
     w.acNewListExecute();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -100,6 +101,18 @@ protected:
             if (w->objectName() != QStringLiteral("frmPasswordFilePrompt")) return false;
             w->findChild<TPasswordEditXP*>(QStringLiteral("edtPassword"))->SetText(password);
             auto* ok = w->findChild<QPushButton*>(QStringLiteral("btnOK"));
+            TDialogScript::Later([ok] { ok->click(); });
+            return true;
+        };
+    }
+    // Fills the new-database dialog with the name and the password typed twice, and confirms.
+    static TDialogScript::TStep FillNewDatabase(const QString& name, const QString& password) {
+        return [name, password](QWidget* form) {
+            if (form->objectName() != QStringLiteral("frmNewFile")) return false;
+            form->findChild<QLineEdit*>(QStringLiteral("edbListName"))->setText(name);
+            form->findChild<TPasswordEditXP*>(QStringLiteral("edbEnterPassword"))->SetText(password);
+            form->findChild<TPasswordEditXP*>(QStringLiteral("edbRetypePassword"))->SetText(password);
+            auto* ok = form->findChild<QPushButton*>(QStringLiteral("bbnOk"));
             TDialogScript::Later([ok] { ok->click(); });
             return true;
         };
