@@ -347,7 +347,6 @@ void TfrmPassMain::CreateTimers() {
     };
     timer(TimerAutoMinimize, "TimerAutoMinimize", 5000, &TfrmPassMain::TimerAutoMinimizeTimer);
     timer(TimerAutoSave, "TimerAutoSave", 2000, &TfrmPassMain::TimerAutoSaveTimer);
-    timer(ClipboardTimer, "ClipboardTimer", 30000, &TfrmPassMain::ClipboardTimerTimer);
     timer(StartAC, "StartAC", 500, &TfrmPassMain::StartACTimer);
     timer(TimerInsertData, "TimerInsertData", 300, &TfrmPassMain::TimerInsertDataTimer);
     timer(TimerSearch, "TimerSearch", 200, &TfrmPassMain::TimerSearchTimer);
@@ -383,6 +382,7 @@ void TfrmPassMain::WMEntryChanged(qintptr, qintptr) { NotifyEntriesChanged(); }
 void TfrmPassMain::FormCreate() {
     setObjectName(QStringLiteral("frmPassMain"));
     ScreenScale = logicalDpiX() / 96.0;
+    CreateComponents();
     InstallPasswordTools();
     CreateActions();
     CreateEntryActions();

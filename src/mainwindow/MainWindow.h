@@ -26,7 +26,10 @@
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
 #include "mainwindow/AutoCompleteSequence.h"
+#include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/FolderTreeModel.h"
+#include "mainwindow/Hotkeys.h"
+#include "mainwindow/TypingController.h"
 #include "mainwindow/ToolDialogs.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
@@ -184,7 +187,9 @@ void SetTypingPlatform(TTypingPlatform platform);
 // The small window that shows the auto-complete mode (not shown yet; it frees itself when closed).
 QWidget* CreateAutoCompleteModeWindow(const QString& entryName);
 
-class TfrmPassMain : public QMainWindow, public IMainWindow {
+class TfrmPassMain : public QMainWindow, public IMainWindow, private IClipboardHost,
+                     private ITypingHost,
+                     private IHotkeysHost {
     Q_OBJECT
 public:
     // args: the command line without the program name. The deferred start
@@ -732,8 +737,6 @@ public:
     const std::vector<TInfo2Item*>& DraggedItems() const { return FDraggedItems; }
     std::vector<TInfo2Item*> FDraggedItems;
     // ---- end of drag and drop ----
-    // An auto-complete capture is running.
-    bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----
 
     // ---- local backups (MainWindowBackup.cpp) ----
@@ -762,8 +765,8 @@ public:
     void acWordwrapCommentsExecute();
     // Records one use of the entry: one more UsageCount, LastAccessed now.
     void UseItem(TInfo2Item* AItem);
-    // Kinds of CopyItemFieldToClipboard: free text, and a day number copied as a date.
-    enum : int { kCopyText = 0, kCopyDate = 5 };
+    // Kinds of CopyItemFieldToClipboard (ClipboardCopier.h).
+    using enum TCopyKind;
     // Row kinds of AddDetailRow.
     static constexpr int dkInfo = 0, dkText = 1, dkSecret = 2, dkLink = 3, dkLogin = 4, dkComment = 7,
                          dkCardNumber = 16, dkIBAN = 17, dkTOTP = 18;
@@ -784,85 +787,38 @@ public:
     std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
 
-    // ---- clipboard copying and clearing (MainWindowClipboard.cpp) ----
-    // The other kinds of CopyItemFieldToClipboard: the entry's user name,
-    // password, address and active TAN, and a one-time code.
-    enum : int { kCopyUser = 1, kCopyPass = 2, kCopyURL = 3, kCopyTAN = 4, kCopyTOTP = 6 };
-    // Copies the kind's value (AText for the kinds without one in the entry)
-    // after the policy, right and rapid-use checks, tells the user and arms
-    // the clearing; AText is wiped. Every refusal has shown its message.
-    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText);
-    // Empties the clipboard only while it still holds the program's last copy.
-    void ClearOwnClipboard();
-    // The stand-in of the clipboard-viewer chain: while joined, changes of the
-    // clipboard are kept from other programs' histories.
-    void JoinClipboardChain();
-    void LeaveClipboardChain();
-    bool InClipboardChain() const { return FInClipboardChain; }
-    // Whether the text is the program's last copy; only a keyed digest of it is kept.
-    bool IsLastCopiedText(std::string_view text) const;
-    bool HasLastCopiedText() const { return !FLastCopiedDigest.empty(); }
-    void acCopyUserToClipExecute();
-    void acCopyPassToClipExecute();
-    void acCopyURLToClipExecute();
-    // The rapid-use guard: a different entry (or none) within 4 s of the last
-    // use needs the user's permission. Marks the use when it may go on.
-    bool RapidUseAllowed(TInfo2Item* AItem);
-    void MarkUsed(TInfo2Item* AItem);
-    // The top bar's permission prompt; without one the use is allowed.
-    std::function<bool(TInfo2Item* AItem)> AskAccessPermission;
-    // The clipboard the window copies to; the desktop's unless a test puts another in.
-    IClipboardService* Clipboard();
-    void SetClipboardService(std::unique_ptr<IClipboardService> service);
-    // ---- end of clipboard ----
+    // ---- clipboard copying and clearing (TClipboardCopier) ----
+    TClipboardCopier& ClipboardCopier() { return *FClipboardCopier; }
+    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
+        FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
+    }
+    void ClearOwnClipboard() { FClipboardCopier->ClearOwnClipboard(); }
+    void acCopyUserToClipExecute() { FClipboardCopier->acCopyUserToClipExecute(); }
+    void acCopyPassToClipExecute() { FClipboardCopier->acCopyPassToClipExecute(); }
+    void acCopyURLToClipExecute() { FClipboardCopier->acCopyURLToClipExecute(); }
+    IClipboardService* Clipboard() { return FClipboardCopier->Clipboard(); }
+    void SetClipboardService(std::unique_ptr<IClipboardService> service) {
+        FClipboardCopier->SetClipboardService(std::move(service));
+    }
 
-    // ---- typing and auto-complete (MainWindowTyping.cpp) ----
-    // Runs a delay, clear or key step; false for a text step.
-    bool ExecuteSequenceCommand(const TSequenceStep& step);
-    // Types into the focused window by the entry's method (DefaultACM without one).
-    void TypeIntoWindow(TInfo2Item* AItem, std::string_view text);
-    // Clicks into the window at the point and types there.
-    void TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text);
-    // Plays the entry's sequence (DefaultSequence when it has none) at the point.
-    void RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point);
-    // The next click picks the window that the selected entry's sequence is typed into.
-    void acAutoCompletionExecute();
-    // A click while the mode runs: outside the mode window it types there, inside it only cancels.
-    void WMLButtonDown(TScreenPoint point);
-    // The capture is gone: the mode ends and the window comes back.
-    void WMCaptureChanged();
-    bool AutoCompleteModeActive() const { return FAutoCompleteModeActive; }
-    TWindowId TargetWindow() const { return FTargetWindow; }
-    // Typing needs an X11 session: false without one, said once a run.
-    bool CheckTypingAvailable();
-    IInputService* Input();
-    IWindowService* Windows();
-    IPointerCapture* PointerCapture();
-    // The wait between typed steps (the platform's, unless a test puts its own in).
-    void TypingSleep(int ms);
-    // The auto-complete mode window, while the mode runs.
-    QPointer<QWidget> frmAutoCompleteMode;
-    // Dragging the small tool bar's user-name, password or address button onto
-    // another program's window types that value there; a plain click copies it.
-    bool ToolButtonMouseDown(QToolButton* button, QMouseEvent* event);
-    bool ToolButtonMouseMove(QToolButton* button, QMouseEvent* event);
-    bool ToolButtonMouseUp(QToolButton* button, QMouseEvent* event);
-    QToolButton* tbSmall2 = nullptr;
-    QToolButton* tbSmall3 = nullptr;
-    QToolButton* tbSmall6 = nullptr;
-    // ---- end of typing ----
+    // ---- typing and auto-complete (TTypingController) ----
+    TTypingController& Typing() { return *FTyping; }
+    void TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text) {
+        FTyping->TypeTextAtPoint(AItem, point, text);
+    }
+    void acAutoCompletionExecute() { FTyping->acAutoCompletionExecute(); }
+    bool AutoCompleteCapturing() const { return FTyping->AutoCompleteCapturing(); }
+    bool CheckTypingAvailable() { return FTyping->CheckTypingAvailable(); }
+    void MakeTypingPlatform() { FTyping->MakeTypingPlatform(); }
+    IInputService* Input() { return FTyping->Input(); }
+    IWindowService* Windows() { return FTyping->Windows(); }
+    // ---- hotkeys (THotkeys) ----
+    THotkeys& GlobalHotkeys() { return *FHotkeys; }
+    using enum THotkeyId;
+    void RegisterHotkeys() { FHotkeys->RegisterHotkeys(); }
+    void UnregisterHotkeys() { FHotkeys->UnregisterHotkeys(); }
+    void WMTypeHotkey(int id) { FHotkeys->WMTypeHotkey(id); }
 
-    // ---- hotkeys (MainWindowHotkeys.cpp) ----
-    enum : int { kHotkeyShow = 214, kHotkeyTopBar = 215, kHotkeyUser = 216, kHotkeyPass = 217, kHotkeyAuto = 218 };
-    // Registers the five settings' shortcuts that are not 0; a combination
-    // another program holds is left out silently.
-    void RegisterHotkeys();
-    void UnregisterHotkeys();
-    void WMHotKey(int id);
-    // Types after Ctrl is let go (up to a second); nothing while it stays down.
-    void WMTypeHotkey(int id);
-    IHotkeyService* Hotkeys();
-    // ---- end of hotkeys ----
 
     // ---- tray icon, notifications and the top-bar switch (MainWindowTray.cpp) ----
     // The icon follows the lock state: "TRAY_LOCKED_XP" while locked, else "TRAY_NORMAL_XP".
@@ -1311,7 +1267,6 @@ public:
 
     QTimer* TimerAutoMinimize;
     QTimer* TimerAutoSave;
-    QTimer* ClipboardTimer;
     QTimer* StartAC;
     QTimer* TimerInsertData;
     QTimer* TimerSearch;
@@ -1333,6 +1288,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The components that need no control of the window, before the controls.
+    void CreateComponents();
     void FormCreate();
     void CreateControls();
     void CreateActions();
@@ -1386,7 +1343,6 @@ private:
     void WMHotkeyTyping(qintptr id) { WMTypeHotkey(static_cast<int>(id)); }
     void WMOpenList() { acOpenListExecute(); }
     // The timers' handlers, filled by the parts that start the timers.
-    void ClipboardTimerTimer();
     void StartACTimer();
     void TimerInsertDataTimer() {}
     void TimerSearchTimer();
@@ -1492,7 +1448,6 @@ private:
     void UpdateDetailImages();
     QWidget* FRowsHost = nullptr;
     QPointer<QTextEdit> FCommentsTarget;  // pmComments' Tag
-    std::unique_ptr<IClipboardService> FClipboard;
     // ---- end of detail pane ----
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
@@ -1566,32 +1521,17 @@ private:
     // ---- end of view options ----
 
     // ---- clipboard, typing, hotkeys and tray (MainWindowClipboard/Typing/Hotkeys/Tray.cpp) ----
+    std::unique_ptr<TClipboardCopier> FClipboardCopier;
+    std::unique_ptr<TTypingController> FTyping;
+    std::unique_ptr<THotkeys> FHotkeys;
+    // ITypingHost and IHotkeysHost (MainWindowComponents.cpp).
+    void HideForAutoComplete() override;
+    void ShowAfterAutoComplete() override;
+    bool TopBarShown() const override;
+    void PostHotkeyTyping(int id) override;
     void CreateTray();
     void StartUpdater(const QStringList& arguments);
     void RetranslateTray();
-    std::string FLastCopiedDigest;  // keyed digest of LastCopiedText; empty when none
-    void RememberCopiedText(std::string_view text);
-    std::string FLastUsedFingerPrint;
-    bool FLastUsedSet = false;  // LastUsedItem was set (to an entry or to none)
-    qint64 FLastUsedTick = 0;
-    qint64 FClipboardDeadline = 0;
-    bool FInClipboardChain = false;
-    bool FAutoCompleteModeActive = false;
-    bool FSuggestModeActive = false;
-    TWindowId FTargetWindow = 0;
-    TInfo2Item* FAutoCompleteItem = nullptr;  // AutoCompleteItem, while the mode runs
-    bool FPlatformMade = false;
-    void MakeTypingPlatform();
-    void CreateToolButtonDrag();
-    bool FDragStarted = false;
-    bool FDragging = false;
-    qint64 FDragStartTick = 0;
-    QRect FDragRect;
-    QPointer<QWidget> FDragImage;
-    std::unique_ptr<IInputService> FInput;
-    std::unique_ptr<IWindowService> FWindows;
-    std::unique_ptr<IHotkeyService> FHotkeys;
-    std::unique_ptr<IPointerCapture> FPointerCapture;
     std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;

@@ -281,7 +281,7 @@ void TfrmPassMain::UpdateActions() {
         acPrintList->setEnabled(acPrintList->isVisible() && acAnalyzePasswords->isEnabled());
         acLock->setEnabled(db && !ProgramLocked);
         acUnlock->setEnabled(ProgramLocked);
-        acOptions->setEnabled(!AutoCompleteCapturing && !ProgramLocked);
+        acOptions->setEnabled(!AutoCompleteCapturing() && !ProgramLocked);
         acChangeListAccessKey->setEnabled(!CurrentFile.IsReadOnly && db && dbCanModify);
         UpdateSaveCommands();
         acSynchronize->setEnabled(db && dbCanModify && (db->AccessRights & drSynchronize));

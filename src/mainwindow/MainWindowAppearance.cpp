@@ -19,6 +19,7 @@
 #include "base/Log.h"
 #include "base/Stream.h"
 #include "database/model/PassFile.h"
+#include "gui/AboutScreens.h"
 #include "gui/Form.h"
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"

@@ -166,7 +166,8 @@ void TfrmPassMain::acProtectedLoginExecute() {
     } else {
         // Without an X11 session the services answer nothing, and PuTTY gets no typed password.
         MakeTypingPlatform();
-        started = FWindows && FInput && LaunchPuTTYSession(session, *launcher, *FWindows, *FInput);
+        started = FTyping->WindowService() && FTyping->InputService() &&
+                  LaunchPuTTYSession(session, *launcher, *FTyping->WindowService(), *FTyping->InputService());
     }
     if (!started) nvWarning(lcGui) << "the remote client did not start";
 }

@@ -69,7 +69,7 @@ void TfrmPassMain::CreateTray() {
     ConnectCommand(acAutoCompletion, Guarded([this] { acAutoCompletionExecute(); }));
     ConnectCommand(acTopBar, Guarded([this] { acTopBarExecute(); }));
     connect(acUpdateManager, &QAction::triggered, this, [this] { acUpdateManagerExecute(); });
-    CreateToolButtonDrag();
+    FTyping->CreateToolButtonDrag(tbSmall, acCopyUserToClip, acCopyPassToClip, acCopyURLToClip);
 
     pmTrayIcon = new QMenu(this);
     pmTrayIcon->setObjectName(QStringLiteral("pmTrayIcon"));
