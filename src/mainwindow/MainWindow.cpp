@@ -349,7 +349,6 @@ void TfrmPassMain::CreateTimers() {
     timer(TimerAutoSave, "TimerAutoSave", 2000, &TfrmPassMain::TimerAutoSaveTimer);
     timer(StartAC, "StartAC", 500, &TfrmPassMain::StartACTimer);
     timer(TimerInsertData, "TimerInsertData", 300, &TfrmPassMain::TimerInsertDataTimer);
-    timer(TimerSearch, "TimerSearch", 200, &TfrmPassMain::TimerSearchTimer);
     timer(TopBarTimer, "TopBarTimer", 3000, &TfrmPassMain::TopBarTimerTimer);
     timer(DragDetectTimer, "DragDetectTimer", 100, &TfrmPassMain::DragDetectTimerTimer);
     timer(TimerNotify, "TimerNotify", 0, &TfrmPassMain::TimerNotifyTimer);
@@ -945,7 +944,7 @@ void TfrmPassMain::acRestoreExecute() {
         activateWindow();
         LastState = 0;
     }
-    if (TrayIcon) TrayIcon->setToolTip(QString::fromLatin1(kAppTitle));
+    FTrayIcon->ResetToolTip();
     PostMessage(WM_REFRESH_STATE);
     StartAutoMinimizeTimer();
 }

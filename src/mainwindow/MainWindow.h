@@ -29,6 +29,10 @@
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/Hotkeys.h"
+#include "mainwindow/LocalBackups.h"
+#include "mainwindow/QuickSearch.h"
+#include "mainwindow/ServerFileList.h"
+#include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
 #include "mainwindow/ToolDialogs.h"
 #include "platform_desktop/ClipboardService.h"
@@ -189,7 +193,11 @@ QWidget* CreateAutoCompleteModeWindow(const QString& entryName);
 
 class TfrmPassMain : public QMainWindow, public IMainWindow, private IClipboardHost,
                      private ITypingHost,
-                     private IHotkeysHost {
+                     private IHotkeysHost,
+                     private IQuickSearchHost,
+                     private ILocalBackupsHost,
+                     private IServerFileListHost,
+                     private ITrayHost {
     Q_OBJECT
 public:
     // args: the command line without the program name. The deferred start
@@ -739,18 +747,15 @@ public:
     // ---- end of drag and drop ----
     // ---- end of entry commands ----
 
-    // ---- local backups (MainWindowBackup.cpp) ----
-    // Rotates the copies in the backup folder and writes a new newest copy of
-    // the open database in its own format; byUser for the command (which
-    // always writes and tells), false for the automatic backups (which skip an
-    // unchanged local database whose newest copy is up to date).
-    void acBackupExecute(bool byUser);
+    // ---- local backups (TLocalBackups) ----
+    void acBackupExecute(bool byUser) { FLocalBackups->acBackupExecute(byUser); }
     // The database properties on their backup page.
     void acRemoteBackupExecute();
     // The database properties dialog on a page (it comes with the database dialogs); true on OK.
     std::function<bool(TPassFile&, TCurFile&, int page)> ShowDatabaseProperties;
     QAction* acBackup;
     QAction* acRemoteBackup;
+    std::unique_ptr<TLocalBackups> FLocalBackups;
     // ---- end of local backups ----
 
     // ---- detail pane (MainWindowDetails.cpp) ----
@@ -820,15 +825,11 @@ public:
     void WMTypeHotkey(int id) { FHotkeys->WMTypeHotkey(id); }
 
 
-    // ---- tray icon, notifications and the top-bar switch (MainWindowTray.cpp) ----
-    // The icon follows the lock state: "TRAY_LOCKED_XP" while locked, else "TRAY_NORMAL_XP".
-    void UpdateTrayIcon();
-    // Without a tray host the program cannot hide into the tray: it stays in sight instead.
-    static bool TrayAvailable();
-    QString TrayIconState() const { return FTrayIconState; }
-    void HideNotifications();
-    void TrayIconMouseUp(Qt::MouseButton button);
-    void TrayIconBalloonClick();
+    // ---- tray icon, notifications (TTrayIcon) and the top-bar switch (MainWindowTray.cpp) ----
+    TTrayIcon& Tray() { return *FTrayIcon; }
+    void UpdateTrayIcon() { FTrayIcon->UpdateTrayIcon(); }
+    static bool TrayAvailable() { return TTrayIcon::TrayAvailable(); }
+    void HideNotifications() { FTrayIcon->HideNotifications(); }
     void pmTrayIconPopup();
     void pmiCloseClick();
     void btnRestoreMainWindowClick();
@@ -839,16 +840,11 @@ public:
     std::function<QWidget*()> CreateTopBar;
     QPointer<QWidget> frmTopBar;
     bool TopBarRecreatePending = false;
-    // What a click on the current balloon does (the tray icon's Tag).
-    int TrayTag = 0;
-    QSystemTrayIcon* TrayIcon = nullptr;
-    QMenu* pmTrayIcon = nullptr;
-    QAction* btnLock = nullptr;
-    QAction* btnUnlock = nullptr;
-    QAction* btnMinimize = nullptr;
-    QAction* btnRestore = nullptr;
-    QAction* btnRestoreMainWindow = nullptr;
-    QAction* pmiClose = nullptr;
+    std::unique_ptr<TTrayIcon> FTrayIcon;
+    // ITrayHost
+    void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
+    void TrayBalloonClicked(int tag) override;
+    QIcon TrayFallbackIcon() const override { return windowIcon(); }
     // The in-window notification panel above the entry list (hidden at
     // start); the close button hides it at once, TimerNotify slides it up.
     void btnCloseNotifyClick();
@@ -877,39 +873,12 @@ public:
     void MigratePreviousVersion();
     // ---- end of start ----
 
-    // ---- quick search (MainWindowSearch.cpp) ----
-    // The search box of the main tool bar, its right button (search glyph
-    // while empty, clear glyph with text) and the search commands.
-    QLineEdit* edtSearch = nullptr;
-    QToolButton* btnSearchRight = nullptr;
-    QAction* acSearch = nullptr;
-    QAction* acExitSearch = nullptr;
-    QAction* acFolderSearch = nullptr;
-    QAction* acSearchAdvanced = nullptr;
-    QAction* acStartSearch = nullptr;
-    // Shows the search results of the box's trimmed text: every readable
-    // matching entry and folder of the database (or of the Recycle Bin while
-    // its node is selected). Pending events run while it walks; FAbortSearch
-    // stops it, keeping the rows found so far.
-    void RunQuickSearch();
-    // A change of the box's text (sender: the box) or an explicit start (null).
-    void edtSearchChange(QObject* Sender);
-    // Enter, Escape and Down arrow in the box; true when the key was consumed.
-    bool edtSearchKeyUp(int key);
-    void edtSearchRightButtonClick();
-    void acSearchExecute();
-    void acExitSearchExecute();
-    void acFolderSearchExecute();
-    void acSearchAdvancedExecute();
-    // The advanced search dialog over a list: the entry chosen, or null.
-    // acSearchAdvanced and acFolderSearch stay disabled while none is set.
-    void SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog);
-    // States of the search commands; off while no database is open.
-    void UpdateSearchActions();
-    bool QuickSearchRunning() const { return FSearchRunning; }
-    // Searches that walked the database since the window was made.
-    int QuickSearchCount() const { return FSearchCount; }
-    // ---- end of quick search ----
+    // ---- quick search (TQuickSearch) ----
+    TQuickSearch& QuickSearch() { return *FQuickSearch; }
+    void SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog) {
+        FQuickSearch->SetSearchDialog(std::move(dialog));
+    }
+    void UpdateSearchActions() { FQuickSearch->UpdateSearchActions(); }
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
     // The selection or row counts and the database's totals; emptied without a database.
@@ -1057,15 +1026,9 @@ public:
     // The status bar's server part: user and connect time, or disconnected.
     QString ServerStatusText() const;
 
-    // ---- the server's databases in the window (MainWindowServerList.cpp) ----
-    // lvServerFile from the Database Manager's server list; the open
-    // database's row is selected. Nothing while the server lists are busy.
-    void FillServerFiles();
-    // Opens the selected row of lvServerFile (also its click); nothing for
-    // the database already open or while the lists are busy.
-    void acOpenServerFileExecute();
-    // The Database Manager's Refresh of its server page.
-    void acServerRefreshExecute();
+    // ---- the server's databases in the window (TServerFileList, MainWindowServerList.cpp) ----
+    TServerFileList& ServerFileList() { return *FServerFileList; }
+    void FillServerFiles() { FServerFileList->FillServerFiles(); }
     // Opens the web address the action's status tip holds (acSupport, acNVOnline).
     void acGoOnlineExecute(QAction* action);
     // Signs in silently and opens the server database FRecentRemote names,
@@ -1086,11 +1049,8 @@ public:
     QString WindowCaption() const;
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
     void WMServerItemsAdded(const std::string& folderFingerPrint);
-    QAction* acOpenServerFile = nullptr;
-    QAction* acServerRefresh = nullptr;
     QAction* acSupport = nullptr;
     QAction* acNVOnline = nullptr;
-    QMenu* pmServerFile = nullptr;
     // Shows and hides the commands and menus by the setting Mode (0 expert, 1 beginner, 2 custom).
     void ApplyMode();
     void acExpertModeExecute();
@@ -1217,7 +1177,9 @@ public:
     QToolBar* ToolbarMain;
 
     // IMainWindow
-    void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
+    void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override {
+        FTrayIcon->ShowNotification(text, flags, tag, timeoutMs);
+    }
     std::string CurrentDisplayFileName() const override;
     std::string CurrentLocalFileName() const override;
     // Defined with the password rules (PasswordRules.cpp).
@@ -1269,7 +1231,6 @@ public:
     QTimer* TimerAutoSave;
     QTimer* StartAC;
     QTimer* TimerInsertData;
-    QTimer* TimerSearch;
     QTimer* TopBarTimer;
     QTimer* DragDetectTimer;
     QTimer* TimerNotify;
@@ -1345,7 +1306,6 @@ private:
     // The timers' handlers, filled by the parts that start the timers.
     void StartACTimer();
     void TimerInsertDataTimer() {}
-    void TimerSearchTimer();
     void TopBarTimerTimer();
     void DragDetectTimerTimer() {}
     void TimerNotifyTimer();
@@ -1403,18 +1363,15 @@ private:
     // Name, location and entry count of the open database; empty without one.
     QString OpenDatabaseText() const;
     void ReleaseRemoteDatabase();
-    // The server list's commands and the list's model (MainWindowServerList.cpp).
+    // The server list (TServerFileList) and the help links (MainWindowServerList.cpp).
     void CreateServerListCommands();
     void RetranslateServerListCommands();
-    // The server's data or its allowed-files list arrived: the Database Manager's list is rebuilt.
-    void ServerFilesArrived();
-    void AllowedFilesArrived();
-    void AllowedFilesRefused(const std::string& text);
+    void ServerFilesArrived() { FServerFileList->ServerFilesArrived(); }
+    void AllowedFilesArrived() { FServerFileList->AllowedFilesArrived(); }
+    void AllowedFilesRefused(const std::string& text) { FServerFileList->AllowedFilesRefused(text); }
     // The state message's status panel (with the server connection) and caption.
     void ShowWindowState();
-    // The name on the server of the open server database; empty without one.
-    std::string OpenServerName() const;
-    QStandardItemModel* FServerFileModel = nullptr;
+    std::unique_ptr<TServerFileList> FServerFileList;
     // Steps 3 to 12 of LoadWorkingFile: the window takes over the loaded database.
     bool TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, std::unique_ptr<TPassFile> db);
     // The new-database dialog for the folder, then the save and the open; true when opened.
@@ -1492,14 +1449,10 @@ private:
     int FCurrentViewKind = 0;
     TFolderHistory FHistory;
     bool GroupIsEdited = false;
-    bool FAbortSearch = false;
-    // Quick search (MainWindowSearch.cpp).
-    std::function<TInfo2Item*(TInfo2Items& items)> ShowSearchDialog;
-    bool FSearchRunning = false;
-    bool FSearchAgain = false;  // asked for while one ran: it runs when that one ends
-    int FSearchCount = 0;
-    void QuickSearchWalk();
-    void SetSearchCaption();
+    // Quick search (QuickSearch.h): the window's side.
+    std::unique_ptr<TQuickSearch> FQuickSearch;
+    void SetCurrentViewKind(int kind) override { FCurrentViewKind = kind; }
+    bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
     void ShowSelectedFolderAgain();
     Qt::SortOrder FTreeSortOrder = Qt::AscendingOrder;
     Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
@@ -1531,12 +1484,10 @@ private:
     void PostHotkeyTyping(int id) override;
     void CreateTray();
     void StartUpdater(const QStringList& arguments);
-    void RetranslateTray();
+    void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;
-    QString FTrayIconState;
-    std::vector<uint32_t> FNotificationIds;
     // ---- end of clipboard, typing, hotkeys and tray ----
 
     // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
@@ -1601,13 +1552,6 @@ extern std::string strSAuthor;
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);
 
-// A file's last-write time as a packed date and time (date in the upper 16
-// bits, time in the lower with the seconds halved); ENOENT for a missing
-// file, EACCES for an unreadable one.
-int PackedFileDate(const std::string& path);
-// "<folder>/<name>.<hash>_<copy>.bckd": the database file's name with its
-// extension and a short hash of the database's folder.
-std::string BackupFileName(const std::string& backupFolder, const std::string& localFile, int copy);
 
 // The main window; null before it exists and after it is gone.
 extern TfrmPassMain* frmPassMain;

@@ -560,7 +560,7 @@ void TfrmPassMain::UpdateAddEntryActions() {
 }
 
 void TfrmPassMain::vtFoldersChange(const QModelIndex& node) {
-    FAbortSearch = true;
+    FQuickSearch->AbortSearch();
     if (node.isValid()) ShowFolderView(node);
     UpdateLocationColumn();
 }
@@ -629,7 +629,7 @@ void TfrmPassMain::FillTreeMenus() {
     pmGroups->addSeparator();
     for (QAction* a : {acDeleteGroup, acRenameGroup}) item(pmGroups, a);
     pmGroups->addSeparator();
-    for (QAction* a : {acFolderSearch, acExportList}) item(pmGroups, a);
+    for (QAction* a : {FQuickSearch->acFolderSearch, acExportList}) item(pmGroups, a);
     pmGroups->addSeparator();
     item(pmGroups, acGroupProps);
     for (QAction* a : {acEmptyRecyleBin, acRestoreAll}) item(pmTrashGroup, a);

@@ -446,27 +446,27 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
     const std::string path = WriteDatabase("tray.pswd", "pw");
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
-    ASSERT_TRUE(w.TrayIcon);
-    EXPECT_EQ(w.TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
+    ASSERT_TRUE(w.Tray().TrayIcon);
+    EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
     w.acLockExecute();
     ASSERT_TRUE(ProgramLocked);
-    EXPECT_EQ(w.TrayIconState(), QStringLiteral("TRAY_LOCKED_XP"));
+    EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_LOCKED_XP"));
     TDialogScript script;
     script.Then(Enter(QStringLiteral("pw")));
     w.acUnlockExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(ProgramLocked);
-    EXPECT_EQ(w.TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
+    EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
 
     // The tray menu of a minimised program offers Restore, not Minimize; Exit closes for good.
     w.showMinimized();
     QTest::qWait(10);
     w.pmTrayIconPopup();
-    EXPECT_TRUE(w.btnRestore->isVisible());
-    EXPECT_FALSE(w.btnMinimize->isVisible());
-    EXPECT_FALSE(w.btnRestoreMainWindow->isEnabled());
+    EXPECT_TRUE(w.Tray().btnRestore->isVisible());
+    EXPECT_FALSE(w.Tray().btnMinimize->isVisible());
+    EXPECT_FALSE(w.Tray().btnRestoreMainWindow->isEnabled());
     CloseAsMinimize = true;
-    w.pmiClose->trigger();
+    w.Tray().pmiClose->trigger();
     EXPECT_FALSE(w.isVisible());  // closed, not minimised
 }
 
@@ -484,7 +484,7 @@ TEST_F(Typing, ATopBarThatCannotBeMadeLeavesTheMainWindow) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(bar.isVisible());
     w.pmTrayIconPopup();
-    EXPECT_TRUE(w.btnRestoreMainWindow->isEnabled());
+    EXPECT_TRUE(w.Tray().btnRestoreMainWindow->isEnabled());
     w.frmTopBar = nullptr;  // the stack object is not the window's to free
     TopBarActive = false;
 }
