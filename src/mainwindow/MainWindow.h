@@ -43,14 +43,11 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMessageBox;
 class QSplitter;
-class QStandardItemModel;
 class QScrollArea;
-class QSystemTrayIcon;
 class QTextEdit;
 class QTimer;
 class QMouseEvent;
@@ -177,19 +174,6 @@ struct TMainWindowPlatform {
 void SetMainWindowPlatform(TMainWindowPlatform platform);
 const TMainWindowPlatform& MainWindowPlatform();
 
-// The services that type into other windows, pick them and catch hotkeys,
-// and the wait between typed steps; tests put their own in. Empty members
-// stand for the desktop's own, which exist only in an X11 session.
-struct TTypingPlatform {
-    std::function<std::unique_ptr<IInputService>()> Input;
-    std::function<std::unique_ptr<IWindowService>()> Windows;
-    std::function<std::unique_ptr<IHotkeyService>()> Hotkeys;
-    std::function<std::unique_ptr<IPointerCapture>()> PointerCapture;
-    std::function<void(int ms)> Sleep;
-};
-void SetTypingPlatform(TTypingPlatform platform);
-// The small window that shows the auto-complete mode (not shown yet; it frees itself when closed).
-QWidget* CreateAutoCompleteModeWindow(const QString& entryName);
 
 class TfrmPassMain : public QMainWindow, public IMainWindow, private IClipboardHost,
                      private ITypingHost,
@@ -279,6 +263,44 @@ public:
     bool RegisteredSessionNotification() const { return FRegisteredSessionNotification; }
     const QString& ClientVersion() const { return FClientVersion; }
     const std::string& HelpFile() const { return FHelpFile; }
+
+    // ---- the window's components (MainWindowComponents.cpp) ----
+    TClipboardCopier& ClipboardCopier() { return *FClipboardCopier; }
+    TTypingController& Typing() { return *FTyping; }
+    THotkeys& GlobalHotkeys() { return *FHotkeys; }
+    TQuickSearch& QuickSearch() { return *FQuickSearch; }
+    TServerFileList& ServerFileList() { return *FServerFileList; }
+    TTrayIcon& Tray() { return *FTrayIcon; }
+    // What the rest of the window and the program ask of them.
+    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
+        FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
+    }
+    void ClearOwnClipboard() { FClipboardCopier->ClearOwnClipboard(); }
+    void TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text) {
+        FTyping->TypeTextAtPoint(AItem, point, text);
+    }
+    void acAutoCompletionExecute() { FTyping->acAutoCompletionExecute(); }
+    bool AutoCompleteCapturing() const { return FTyping->AutoCompleteCapturing(); }
+    bool CheckTypingAvailable() { return FTyping->CheckTypingAvailable(); }
+    void MakeTypingPlatform() { FTyping->MakeTypingPlatform(); }
+    IInputService* Input() { return FTyping->Input(); }
+    IWindowService* Windows() { return FTyping->Windows(); }
+    using enum THotkeyId;
+    void RegisterHotkeys() { FHotkeys->RegisterHotkeys(); }
+    void UnregisterHotkeys() { FHotkeys->UnregisterHotkeys(); }
+    void WMTypeHotkey(int id) { FHotkeys->WMTypeHotkey(id); }
+    void SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog) {
+        FQuickSearch->SetSearchDialog(std::move(dialog));
+    }
+    void UpdateSearchActions() { FQuickSearch->UpdateSearchActions(); }
+    void acBackupExecute(bool byUser) { FLocalBackups->acBackupExecute(byUser); }
+    void FillServerFiles() { FServerFileList->FillServerFiles(); }
+    void ServerFilesArrived() { FServerFileList->ServerFilesArrived(); }
+    void AllowedFilesArrived() { FServerFileList->AllowedFilesArrived(); }
+    void AllowedFilesRefused(const std::string& text) { FServerFileList->AllowedFilesRefused(text); }
+    void UpdateTrayIcon() { FTrayIcon->UpdateTrayIcon(); }
+    static bool TrayAvailable() { return TTrayIcon::TrayAvailable(); }
+    void HideNotifications() { FTrayIcon->HideNotifications(); }
 
     // ---- browser channel and form requests (MainWindowBrowser.cpp) ----
     // (Re)starts the channel on WebSocketPort; a failure is shown as a notification.
@@ -747,15 +769,13 @@ public:
     // ---- end of drag and drop ----
     // ---- end of entry commands ----
 
-    // ---- local backups (TLocalBackups) ----
-    void acBackupExecute(bool byUser) { FLocalBackups->acBackupExecute(byUser); }
+    // ---- local backups (the commands; TLocalBackups does them) ----
     // The database properties on their backup page.
     void acRemoteBackupExecute();
     // The database properties dialog on a page (it comes with the database dialogs); true on OK.
     std::function<bool(TPassFile&, TCurFile&, int page)> ShowDatabaseProperties;
     QAction* acBackup;
     QAction* acRemoteBackup;
-    std::unique_ptr<TLocalBackups> FLocalBackups;
     // ---- end of local backups ----
 
     // ---- detail pane (MainWindowDetails.cpp) ----
@@ -792,44 +812,7 @@ public:
     std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
 
-    // ---- clipboard copying and clearing (TClipboardCopier) ----
-    TClipboardCopier& ClipboardCopier() { return *FClipboardCopier; }
-    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
-        FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
-    }
-    void ClearOwnClipboard() { FClipboardCopier->ClearOwnClipboard(); }
-    void acCopyUserToClipExecute() { FClipboardCopier->acCopyUserToClipExecute(); }
-    void acCopyPassToClipExecute() { FClipboardCopier->acCopyPassToClipExecute(); }
-    void acCopyURLToClipExecute() { FClipboardCopier->acCopyURLToClipExecute(); }
-    IClipboardService* Clipboard() { return FClipboardCopier->Clipboard(); }
-    void SetClipboardService(std::unique_ptr<IClipboardService> service) {
-        FClipboardCopier->SetClipboardService(std::move(service));
-    }
-
-    // ---- typing and auto-complete (TTypingController) ----
-    TTypingController& Typing() { return *FTyping; }
-    void TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text) {
-        FTyping->TypeTextAtPoint(AItem, point, text);
-    }
-    void acAutoCompletionExecute() { FTyping->acAutoCompletionExecute(); }
-    bool AutoCompleteCapturing() const { return FTyping->AutoCompleteCapturing(); }
-    bool CheckTypingAvailable() { return FTyping->CheckTypingAvailable(); }
-    void MakeTypingPlatform() { FTyping->MakeTypingPlatform(); }
-    IInputService* Input() { return FTyping->Input(); }
-    IWindowService* Windows() { return FTyping->Windows(); }
-    // ---- hotkeys (THotkeys) ----
-    THotkeys& GlobalHotkeys() { return *FHotkeys; }
-    using enum THotkeyId;
-    void RegisterHotkeys() { FHotkeys->RegisterHotkeys(); }
-    void UnregisterHotkeys() { FHotkeys->UnregisterHotkeys(); }
-    void WMTypeHotkey(int id) { FHotkeys->WMTypeHotkey(id); }
-
-
-    // ---- tray icon, notifications (TTrayIcon) and the top-bar switch (MainWindowTray.cpp) ----
-    TTrayIcon& Tray() { return *FTrayIcon; }
-    void UpdateTrayIcon() { FTrayIcon->UpdateTrayIcon(); }
-    static bool TrayAvailable() { return TTrayIcon::TrayAvailable(); }
-    void HideNotifications() { FTrayIcon->HideNotifications(); }
+    // ---- the tray menu's commands and the top-bar switch (MainWindowTray.cpp) ----
     void pmTrayIconPopup();
     void pmiCloseClick();
     void btnRestoreMainWindowClick();
@@ -840,11 +823,6 @@ public:
     std::function<QWidget*()> CreateTopBar;
     QPointer<QWidget> frmTopBar;
     bool TopBarRecreatePending = false;
-    std::unique_ptr<TTrayIcon> FTrayIcon;
-    // ITrayHost
-    void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
-    void TrayBalloonClicked(int tag) override;
-    QIcon TrayFallbackIcon() const override { return windowIcon(); }
     // The in-window notification panel above the entry list (hidden at
     // start); the close button hides it at once, TimerNotify slides it up.
     void btnCloseNotifyClick();
@@ -872,13 +850,6 @@ public:
     // in the vendor folder.
     void MigratePreviousVersion();
     // ---- end of start ----
-
-    // ---- quick search (TQuickSearch) ----
-    TQuickSearch& QuickSearch() { return *FQuickSearch; }
-    void SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog) {
-        FQuickSearch->SetSearchDialog(std::move(dialog));
-    }
-    void UpdateSearchActions() { FQuickSearch->UpdateSearchActions(); }
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
     // The selection or row counts and the database's totals; emptied without a database.
@@ -1026,9 +997,7 @@ public:
     // The status bar's server part: user and connect time, or disconnected.
     QString ServerStatusText() const;
 
-    // ---- the server's databases in the window (TServerFileList, MainWindowServerList.cpp) ----
-    TServerFileList& ServerFileList() { return *FServerFileList; }
-    void FillServerFiles() { FServerFileList->FillServerFiles(); }
+    // ---- opening server databases again, releasing them, the window's state (MainWindowServerList.cpp) ----
     // Opens the web address the action's status tip holds (acSupport, acNVOnline).
     void acGoOnlineExecute(QAction* action);
     // Signs in silently and opens the server database FRecentRemote names,
@@ -1251,6 +1220,24 @@ protected:
 private:
     // The components that need no control of the window, before the controls.
     void CreateComponents();
+    std::unique_ptr<TClipboardCopier> FClipboardCopier;
+    std::unique_ptr<TTypingController> FTyping;
+    std::unique_ptr<THotkeys> FHotkeys;
+    std::unique_ptr<TQuickSearch> FQuickSearch;
+    std::unique_ptr<TLocalBackups> FLocalBackups;
+    std::unique_ptr<TServerFileList> FServerFileList;
+    std::unique_ptr<TTrayIcon> FTrayIcon;
+    // Their hosts' parts that the window has under no other name.
+    void HideForAutoComplete() override;
+    void ShowAfterAutoComplete() override;
+    bool TopBarShown() const override;
+    void PostHotkeyTyping(int id) override;
+    void SetCurrentViewKind(int kind) override { FCurrentViewKind = kind; }
+    bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
+    void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
+    void TrayBalloonClicked(int tag) override;
+    QIcon TrayFallbackIcon() const override { return windowIcon(); }
+    void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
     void CreateActions();
@@ -1366,12 +1353,8 @@ private:
     // The server list (TServerFileList) and the help links (MainWindowServerList.cpp).
     void CreateServerListCommands();
     void RetranslateServerListCommands();
-    void ServerFilesArrived() { FServerFileList->ServerFilesArrived(); }
-    void AllowedFilesArrived() { FServerFileList->AllowedFilesArrived(); }
-    void AllowedFilesRefused(const std::string& text) { FServerFileList->AllowedFilesRefused(text); }
     // The state message's status panel (with the server connection) and caption.
     void ShowWindowState();
-    std::unique_ptr<TServerFileList> FServerFileList;
     // Steps 3 to 12 of LoadWorkingFile: the window takes over the loaded database.
     bool TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, std::unique_ptr<TPassFile> db);
     // The new-database dialog for the folder, then the save and the open; true when opened.
@@ -1449,10 +1432,6 @@ private:
     int FCurrentViewKind = 0;
     TFolderHistory FHistory;
     bool GroupIsEdited = false;
-    // Quick search (QuickSearch.h): the window's side.
-    std::unique_ptr<TQuickSearch> FQuickSearch;
-    void SetCurrentViewKind(int kind) override { FCurrentViewKind = kind; }
-    bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
     void ShowSelectedFolderAgain();
     Qt::SortOrder FTreeSortOrder = Qt::AscendingOrder;
     Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
@@ -1473,18 +1452,9 @@ private:
     bool FMenuPressed = false;
     // ---- end of view options ----
 
-    // ---- clipboard, typing, hotkeys and tray (MainWindowClipboard/Typing/Hotkeys/Tray.cpp) ----
-    std::unique_ptr<TClipboardCopier> FClipboardCopier;
-    std::unique_ptr<TTypingController> FTyping;
-    std::unique_ptr<THotkeys> FHotkeys;
-    // ITypingHost and IHotkeysHost (MainWindowComponents.cpp).
-    void HideForAutoComplete() override;
-    void ShowAfterAutoComplete() override;
-    bool TopBarShown() const override;
-    void PostHotkeyTyping(int id) override;
+    // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----
     void CreateTray();
     void StartUpdater(const QStringList& arguments);
-    void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;

@@ -49,9 +49,9 @@ std::function<void()> Guarded(F f) {
 }  // namespace
 
 void TfrmPassMain::CreateTray() {
-    ConnectCommand(acCopyUserToClip, Guarded([this] { acCopyUserToClipExecute(); }));
-    ConnectCommand(acCopyPassToClip, Guarded([this] { acCopyPassToClipExecute(); }));
-    ConnectCommand(acCopyURLToClip, Guarded([this] { acCopyURLToClipExecute(); }));
+    ConnectCommand(acCopyUserToClip, Guarded([this] { FClipboardCopier->acCopyUserToClipExecute(); }));
+    ConnectCommand(acCopyPassToClip, Guarded([this] { FClipboardCopier->acCopyPassToClipExecute(); }));
+    ConnectCommand(acCopyURLToClip, Guarded([this] { FClipboardCopier->acCopyURLToClipExecute(); }));
     ConnectCommand(acAutoCompletion, Guarded([this] { acAutoCompletionExecute(); }));
     ConnectCommand(acTopBar, Guarded([this] { acTopBarExecute(); }));
     connect(acUpdateManager, &QAction::triggered, this, [this] { acUpdateManagerExecute(); });

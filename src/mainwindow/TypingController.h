@@ -34,6 +34,20 @@ class IWindowService;
 class TClipboardCopier;
 class TInfo2Item;
 
+// The services that type into other windows, pick them and catch hotkeys,
+// and the wait between typed steps; tests put their own in. Empty members
+// stand for the desktop's own, which exist only in an X11 session.
+struct TTypingPlatform {
+    std::function<std::unique_ptr<IInputService>()> Input;
+    std::function<std::unique_ptr<IWindowService>()> Windows;
+    std::function<std::unique_ptr<IHotkeyService>()> Hotkeys;
+    std::function<std::unique_ptr<IPointerCapture>()> PointerCapture;
+    std::function<void(int ms)> Sleep;
+};
+void SetTypingPlatform(TTypingPlatform platform);
+// The small window that shows the auto-complete mode (not shown yet; it frees itself when closed).
+QWidget* CreateAutoCompleteModeWindow(const QString& entryName);
+
 // What typing needs of the window it works for.
 class ITypingHost {
 public:

@@ -88,7 +88,7 @@ protected:
         TfrmPassMain& w = Open();
         auto clipboard = std::make_unique<TFakeClipboardService>();
         Clip = clipboard.get();
-        w.SetClipboardService(std::move(clipboard));
+        w.ClipboardCopier().SetClipboardService(std::move(clipboard));
         auto* db = new TPassFile;
         db->Loaded();
         fill(*db);
@@ -297,7 +297,7 @@ TEST_F(Typing, TheClipboardIsClearedAfterTheDelayOnlyWhileItHoldsTheCopy) {
         fireTimer();
         EXPECT_EQ(Clip->Content, changedMeanwhile ? "the user's own" : "");
         EXPECT_EQ(w.ClipboardCopier().HasLastCopiedText(), changedMeanwhile);
-        EXPECT_FALSE(w.Clipboard()->ClipboardHistorySuspended());
+        EXPECT_FALSE(w.ClipboardCopier().Clipboard()->ClipboardHistorySuspended());
         Now += 10000;
     }
 
@@ -313,7 +313,7 @@ TEST_F(Typing, TheCopyIsClearedAtLockAndAtClose) {
     TfrmPassMain& w = Open();
     auto clipboard = std::make_unique<TFakeClipboardService>();
     Clip = clipboard.get();
-    w.SetClipboardService(std::move(clipboard));
+    w.ClipboardCopier().SetClipboardService(std::move(clipboard));
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
     std::string text = "copied";
     w.CopyItemFieldToClipboard(nullptr, kCopyText, text);

@@ -41,7 +41,7 @@ protected:
     TfrmPassMain& OpenWith(const char* user, const char* pass, const char* sequence) {
         g_GroupMode = gmNone;
         TfrmPassMain& w = Open();
-        w.SetClipboardService(std::make_unique<TFakeClipboardService>());
+        w.ClipboardCopier().SetClipboardService(std::make_unique<TFakeClipboardService>());
         auto* db = new TPassFile;
         db->Loaded();
         TInfo2Item& e = db->Passwords.Add();
