@@ -40,7 +40,7 @@ QDBusMessage NotifyCall(const char* method) {
 
 // Runs a handler, ending quietly at the silent abort.
 template <class F>
-std::function<void()> Guarded(F f) {
+std::function<void()> TrayGuarded(F f) {
     return [f] {
         try {
             f();
@@ -84,7 +84,7 @@ void TTrayIcon::CreateTray(const TTrayCommands& commands) {
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     TrayIcon->setContextMenu(pmTrayIcon);
     QObject::connect(TrayIcon, &QSystemTrayIcon::activated, TrayIcon, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) Guarded([this] {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) TrayGuarded([this] {
                 FHost.TrayIconClick();
             })();
     });
