@@ -85,6 +85,10 @@ TClipboardCopier::TClipboardCopier(IClipboardHost& host, QObject* owner, std::fu
     QObject::connect(ClipboardTimer, &QTimer::timeout, ClipboardTimer, [this] { ClipboardTimerTimer(); });
 }
 
+TPassFile* TClipboardCopier::WorkingFile() const {
+    return ::nv::WorkingFile;
+}
+
 TClipboardCopier::~TClipboardCopier() {
     delete ClipboardTimer;
 }
@@ -166,7 +170,7 @@ void TClipboardCopier::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, st
             WipeString(value);
             return;
         }
-        if (WorkingFile && AItem) UseItem(AItem);
+        if (WorkingFile() && AItem) UseItem(AItem);
         IClipboardService* clipboard = Clipboard();
         clipboard->SuspendClipboardHistory(true);
         if (ActivateCMA)

@@ -18,6 +18,7 @@ namespace nv {
 
 class IClipboardService;
 class TInfo2Item;
+class TPassFile;
 
 // The kinds of CopyItemFieldToClipboard: free text, the entry's user name,
 // password, address and active TAN, a day number copied as a date, and a one-time code.
@@ -75,6 +76,8 @@ public:
     QTimer* ClipboardTimer;
 
 private:
+    // The open database and the lock state, as the program keeps them.
+    TPassFile* WorkingFile() const;
     void ClipboardTimerTimer();
     qint64 TickNow() const { return FClock(); }
     void UseItem(TInfo2Item* AItem) { FHost.UseItem(AItem); }

@@ -42,6 +42,14 @@ const THotkeySetting kHotkeys[] = {
 
 THotkeys::THotkeys(IHotkeysHost& host, TTypingController& typing) : FHost(host), FTyping(typing) {}
 
+TPassFile* THotkeys::WorkingFile() const {
+    return ::nv::WorkingFile;
+}
+
+bool THotkeys::ProgramLocked() const {
+    return ::nv::ProgramLocked;
+}
+
 IHotkeyService* THotkeys::Hotkeys() {
     return FTyping.Hotkeys();
 }
@@ -72,7 +80,7 @@ void THotkeys::WMHotKey(int id) {
     try {
         switch (id) {
             case kHotkeyShow:
-                if (ProgramLocked || LastState == 1)
+                if (ProgramLocked() || LastState == 1)
                     comeForward();
                 else if (TopBarActive && FHost.TopBarShown())
                     NormalMode(nullptr);
@@ -82,7 +90,7 @@ void THotkeys::WMHotKey(int id) {
                     acMinimizeExecute();
                 break;
             case kHotkeyTopBar:
-                if (ProgramLocked) {
+                if (ProgramLocked()) {
                     TopBarActive = true;
                     comeForward();
                 } else if (!TopBarActive || !FHost.TopBarShown()) {
@@ -108,7 +116,7 @@ void THotkeys::WMHotKey(int id) {
 }
 
 void THotkeys::WMTypeHotkey(int id) {
-    TInfo2Item* item = WorkingFile ? GetSelectedItem() : nullptr;
+    TInfo2Item* item = WorkingFile() ? GetSelectedItem() : nullptr;
     if (!item || item->IsGroup()) return;
     // Each key needs only the value it types: an entry without a user name still types its password.
     if (id == kHotkeyUser && item->Login().empty()) return;

@@ -7,6 +7,7 @@ namespace nv {
 
 class IHotkeyService;
 class TInfo2Item;
+class TPassFile;
 class TTypingController;
 
 // The hotkeys' identifiers.
@@ -50,6 +51,9 @@ public:
     IHotkeyService* Hotkeys();
 
 private:
+    // The open database and the lock state, as the program keeps them.
+    TPassFile* WorkingFile() const;
+    bool ProgramLocked() const;
     TInfo2Item* GetSelectedItem() const { return FHost.GetSelectedItem(); }
     void UseItem(TInfo2Item* AItem) { FHost.UseItem(AItem); }
     void BringToFront() { FHost.BringToFront(); }

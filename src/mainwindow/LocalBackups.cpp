@@ -73,8 +73,16 @@ std::string BackupFileName(const std::string& backupFolder, const std::string& l
 
 TLocalBackups::TLocalBackups(ILocalBackupsHost& host, QWidget* dialogParent) : FHost(host), FDialogParent(dialogParent) {}
 
+TPassFile* TLocalBackups::WorkingFile() const {
+    return ::nv::WorkingFile;
+}
+
+const TCurFile& TLocalBackups::CurrentFile() const {
+    return ::nv::CurrentFile;
+}
+
 void TLocalBackups::acBackupExecute(bool byUser) {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     if (byUser && TopBarActive) return;
     TRestoreDatabaseFolder restore;
     try {
@@ -89,11 +97,11 @@ void TLocalBackups::acBackupExecute(bool byUser) {
                                  QStringLiteral("\n\n") + kBackupTexts("ID_NoBackup"));
         return;
     }
-    const std::string local = GetLocalCachePath(CurrentFile.DisplayFileName);
+    const std::string local = GetLocalCachePath(CurrentFile().DisplayFileName);
     const std::string first = BackupFileName(Backups, local, 1);
     const int localDate = PackedFileDate(local);
     const int firstDate = PackedFileDate(first);
-    const bool remote = CurrentFile.Location == flInternet || CurrentFile.Location == flPWDServer;
+    const bool remote = CurrentFile().Location == flInternet || CurrentFile().Location == flPWDServer;
     // A file without a date (missing, unreadable) counts as changed.
     const bool changed = IsFileDateError(localDate) || IsFileDateError(firstDate) ||
                          std::abs(int64_t(localDate) - int64_t(firstDate)) > 10;
@@ -113,22 +121,22 @@ void TLocalBackups::acBackupExecute(bool byUser) {
     const std::string temp = first + ".tmp";
     try {
         // A database waiting for its conversion is backed up in the current format.
-        const TFileType type = WorkingFile->NeedConversion ? ftPSWD : CurrentFile.FileType;
+        const TFileType type = WorkingFile()->NeedConversion ? ftPSWD : CurrentFile().FileType;
         switch (type) {
             case ftPSW:
-                SaveLegacyPassFile(temp, CurrentFile.Key, *WorkingFile);
+                SaveLegacyPassFile(temp, CurrentFile().Key, *WorkingFile());
                 break;
             case ftPSWX:
-                ExportPassFileToXML(*WorkingFile, WorkingFile->Passwords, temp, CurrentFile.Key, true);
+                ExportPassFileToXML(*WorkingFile(), WorkingFile()->Passwords, temp, CurrentFile().Key, true);
                 break;
             case ftPSWE:
                 // The container's documents come along with a copy of the file.
-                if (fs::exists(CurrentFile.LocalFileName, ec))
-                    fs::copy_file(CurrentFile.LocalFileName, temp, fs::copy_options::overwrite_existing);
-                SavePassFileToZip(temp, CurrentFile.Key, *WorkingFile);
+                if (fs::exists(CurrentFile().LocalFileName, ec))
+                    fs::copy_file(CurrentFile().LocalFileName, temp, fs::copy_options::overwrite_existing);
+                SavePassFileToZip(temp, CurrentFile().Key, *WorkingFile());
                 break;
             default:
-                SavePassFileToFile(temp, CurrentFile.Key, *WorkingFile);
+                SavePassFileToFile(temp, CurrentFile().Key, *WorkingFile());
                 break;
         }
         fs::rename(temp, first);

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace nv {
 
+struct TCurFile;
+class TPassFile;
 // What the backups need of the window they work for.
 class ILocalBackupsHost {
 public:
@@ -32,6 +34,9 @@ public:
     void acBackupExecute(bool byUser);
 
 private:
+    // The open database and the lock state, as the program keeps them.
+    TPassFile* WorkingFile() const;
+    const TCurFile& CurrentFile() const;
     bool Modified() const { return FHost.Modified(); }
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) {
         FHost.ShowNotification(text, flags, tag, timeoutMs);

@@ -140,6 +140,10 @@ TQuickSearch::TQuickSearch(IQuickSearchHost& host, const TQuickSearchControls& c
     QObject::connect(TimerSearch, &QTimer::timeout, TimerSearch, [this] { TimerSearchTimer(); });
 }
 
+TPassFile* TQuickSearch::WorkingFile() const {
+    return ::nv::WorkingFile;
+}
+
 TQuickSearch::~TQuickSearch() {
     delete TimerSearch;
 }
@@ -194,7 +198,7 @@ void TQuickSearch::CreateQuickSearch() {
 
 void TQuickSearch::RetranslateQuickSearch() {
     ApplyFormTexts(FWindow, kSearchTexts);
-    if (FHost.CurrentViewKind() == vkSearchResults && WorkingFile) SetSearchCaption();
+    if (FHost.CurrentViewKind() == vkSearchResults && WorkingFile()) SetSearchCaption();
 }
 
 void TQuickSearch::SetSearchCaption() {
@@ -212,7 +216,7 @@ void TQuickSearch::SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)
 }
 
 void TQuickSearch::UpdateSearchActions() {
-    const bool open = WorkingFile && !FHost.FileFunctionsOff();
+    const bool open = WorkingFile() && !FHost.FileFunctionsOff();
     if (!open) {
         // The rows of a search belong to the database that is gone.
         FAbortSearch = true;
@@ -300,19 +304,19 @@ void TQuickSearch::RunQuickSearch() {
     do {
         FSearchAgain = false;
         QuickSearchWalk();
-    } while (FSearchAgain && FHost.CurrentViewKind() == vkSearchResults && WorkingFile);
+    } while (FSearchAgain && FHost.CurrentViewKind() == vkSearchResults && WorkingFile());
     FSearchAgain = false;
 }
 
 void TQuickSearch::QuickSearchWalk() {
     SetSearchCaption();
     const std::string query = Trim(edtSearch->text().toStdString());
-    if (query.empty() || !WorkingFile) return;
+    if (query.empty() || !WorkingFile()) return;
     FAbortSearch = false;
     ++FSearchCount;
-    const TPassFile* const db = WorkingFile;
+    const TPassFile* const db = WorkingFile();
     const TFolderNodeData* node = FHost.FolderModel()->NodeData(SelectedFolderNode());
-    const TInfo2Items& scope = node && node->Kind == vkRecycleBin ? WorkingFile->TrashCan : WorkingFile->Passwords;
+    const TInfo2Items& scope = node && node->Kind == vkRecycleBin ? WorkingFile()->TrashCan : WorkingFile()->Passwords;
     const TSearchEntryEngine engine(query, ShortDateFormat);
     std::vector<TInfo2Item*> found;
     int sinceEvents = 0;
@@ -327,7 +331,7 @@ void TQuickSearch::QuickSearchWalk() {
                     sinceEvents = 0;
                     QCoreApplication::processEvents();
                 }
-                if (FAbortSearch || WorkingFile != db) return false;
+                if (FAbortSearch || WorkingFile() != db) return false;
                 TInfo2Item& e = list[i];
                 if (e.IsGroup() && !self(self, e.SubItems)) return false;
                 if (e.CanRead(true) && engine.IsMatch(e)) found.push_back(&e);
@@ -337,7 +341,7 @@ void TQuickSearch::QuickSearchWalk() {
         stopped = !walk(walk, scope);
     }
     // A change of view or database while the walk ran has replaced the list.
-    if (FHost.CurrentViewKind() != vkSearchResults || WorkingFile != db || FHost.FileFunctionsOff()) return;
+    if (FHost.CurrentViewKind() != vkSearchResults || WorkingFile() != db || FHost.FileFunctionsOff()) return;
     FHost.EntryModel()->SetViewKind(vkSearchResults);
     FHost.EntryModel()->SetSortOrder(SortColumn[vkSearchResults], FHost.EntrySortOrder());
     vtEntries->setUpdatesEnabled(false);
@@ -392,12 +396,12 @@ void TQuickSearch::acSearchExecute() {
 }
 
 void TQuickSearch::acSearchAdvancedExecute() {
-    if (!WorkingFile || !ShowSearchDialog) return;
-    if (TInfo2Item* item = ShowSearchDialog(WorkingFile->Passwords)) LocateInfoItem(item);
+    if (!WorkingFile() || !ShowSearchDialog) return;
+    if (TInfo2Item* item = ShowSearchDialog(WorkingFile()->Passwords)) LocateInfoItem(item);
 }
 
 void TQuickSearch::acFolderSearchExecute() {
-    if (!WorkingFile || !ShowSearchDialog) return;
+    if (!WorkingFile() || !ShowSearchDialog) return;
     TInfo2Items* list = GetSelectedCollection();
     if (!list) return;
     if (TInfo2Item* item = ShowSearchDialog(*list)) LocateInfoItem(item);

@@ -22,6 +22,7 @@ namespace nv {
 class TEntryListModel;
 class TFolderTreeModel;
 class TInfo2Item;
+class TPassFile;
 class TInfo2Items;
 
 // What the search needs of the window: its views and the window's commands.
@@ -103,6 +104,8 @@ public:
     int QuickSearchCount() const { return FSearchCount; }
 
 private:
+    // The open database and the lock state, as the program keeps them.
+    TPassFile* WorkingFile() const;
     void TimerSearchTimer();
     void QuickSearchWalk();
     void SetSearchCaption();

@@ -42,6 +42,14 @@ TServerSession& ListSession() {
 TServerFileList::TServerFileList(IServerFileListHost& host, QWidget* window, QTreeView* list)
     : FHost(host), FWindow(window), lvServerFile(list) {}
 
+TPassFile* TServerFileList::WorkingFile() const {
+    return ::nv::WorkingFile;
+}
+
+const TCurFile& TServerFileList::CurrentFile() const {
+    return ::nv::CurrentFile;
+}
+
 TServerFileList::~TServerFileList() = default;
 
 void TServerFileList::OpenFileObject(TCurFile fileObject) {
@@ -88,9 +96,9 @@ void TServerFileList::RetranslateServerListCommands() {
 
 std::string TServerFileList::OpenServerName() const {
     TServerSession* session = ServerSession();
-    if (!WorkingFile || CurrentFile.Location != flPWDServer || !session) return {};
+    if (!WorkingFile() || CurrentFile().Location != flPWDServer || !session) return {};
     const TServerDatabase& db = session->Requests().Database();
-    return db.File == WorkingFile ? db.Name : std::string();
+    return db.File == WorkingFile() ? db.Name : std::string();
 }
 void TServerFileList::FillServerFiles() {
     if (ServerListBusy()) return;

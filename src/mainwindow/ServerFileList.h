@@ -14,6 +14,7 @@ class QWidget;
 
 namespace nv {
 
+class TPassFile;
 struct TCurFile;
 
 // What the list needs of the window it is shown in.
@@ -58,6 +59,9 @@ public:
     QMenu* pmServerFile = nullptr;
 
 private:
+    // The open database and the lock state, as the program keeps them.
+    TPassFile* WorkingFile() const;
+    const TCurFile& CurrentFile() const;
     void OpenFileObject(TCurFile fileObject);
 
     IServerFileListHost& FHost;

@@ -55,6 +55,10 @@ std::function<void()> TrayGuarded(F f) {
 
 TTrayIcon::TTrayIcon(ITrayHost& host, QWidget* owner) : FHost(host), FOwner(owner) {}
 
+bool TTrayIcon::ProgramLocked() const {
+    return ::nv::ProgramLocked;
+}
+
 void TTrayIcon::CreateTray(const TTrayCommands& commands) {
     pmTrayIcon = new QMenu(FOwner);
     pmTrayIcon->setObjectName(QStringLiteral("pmTrayIcon"));
@@ -108,9 +112,9 @@ bool TTrayIcon::TrayAvailable() {
 void TTrayIcon::UpdateTrayIcon() {
     if (!TrayIcon) return;
     QString tip = QString::fromLatin1(kTrayTitle);
-    if (ProgramLocked) tip += Tr("TfrmPassMain", "txtLocked");
+    if (ProgramLocked()) tip += Tr("TfrmPassMain", "txtLocked");
     if (TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
-    const QString state = ProgramLocked ? QStringLiteral("TRAY_LOCKED_XP") : QStringLiteral("TRAY_NORMAL_XP");
+    const QString state = ProgramLocked() ? QStringLiteral("TRAY_LOCKED_XP") : QStringLiteral("TRAY_NORMAL_XP");
     if (state == FTrayIconState) return;
     FTrayIconState = state;
     const QByteArray svg = ReadResourceText(state);

@@ -83,6 +83,8 @@ public:
     QAction* pmiClose = nullptr;
 
 private:
+    // The open database and the lock state, as the program keeps them.
+    bool ProgramLocked() const;
     ITrayHost& FHost;
     QWidget* const FOwner;
     QString FTrayIconState;

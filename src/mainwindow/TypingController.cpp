@@ -105,6 +105,10 @@ std::string CrLf(std::string_view text) {
 TTypingController::TTypingController(ITypingHost& host, TClipboardCopier& clipboard, std::function<qint64()> clock)
     : FHost(host), FClipboard(clipboard), FClock(std::move(clock)) {}
 
+TPassFile* TTypingController::WorkingFile() const {
+    return ::nv::WorkingFile;
+}
+
 TTypingController::~TTypingController() = default;
 
 IClipboardService* TTypingController::Clipboard() {
@@ -252,7 +256,7 @@ void TTypingController::TypeIntoWindow(TInfo2Item* AItem, std::string_view text)
 
 void TTypingController::TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text) {
     if (!CheckTypingAvailable()) return;
-    if (WorkingFile && AItem) UseItem(AItem);
+    if (WorkingFile() && AItem) UseItem(AItem);
     IInputService* input = Input();
     TScreenPoint now;
     if (!input->CursorPos(now) || !(now == point)) input->MoveCursor(point);
@@ -266,7 +270,7 @@ void TTypingController::TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, s
 
 void TTypingController::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point) {
     if (!AItem || !CheckTypingAvailable()) return;
-    if (WorkingFile) UseItem(AItem);
+    if (WorkingFile()) UseItem(AItem);
     IInputService* input = Input();
     IClipboardService* clipboard = Clipboard();
     TSequenceValues values;

@@ -33,6 +33,7 @@ class IPointerCapture;
 class IWindowService;
 class TClipboardCopier;
 class TInfo2Item;
+class TPassFile;
 
 // The services that type into other windows, pick them and catch hotkeys,
 // and the wait between typed steps; tests put their own in. Empty members
@@ -117,6 +118,8 @@ public:
     QToolButton* tbSmall6 = nullptr;
 
 private:
+    // The open database and the lock state, as the program keeps them.
+    TPassFile* WorkingFile() const;
     qint64 TickNow() const { return FClock(); }
     void UseItem(TInfo2Item* AItem) { FHost.UseItem(AItem); }
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) {
