@@ -22,7 +22,15 @@ class TPassFile;
 
 // The kinds of CopyItemFieldToClipboard: free text, the entry's user name,
 // password, address and active TAN, a day number copied as a date, and a one-time code.
-enum TCopyKind : int { kCopyText = 0, kCopyUser = 1, kCopyPass = 2, kCopyURL = 3, kCopyTAN = 4, kCopyDate = 5, kCopyTOTP = 6 };
+enum TCopyKind : int {
+    kCopyText = 0,
+    kCopyUser = 1,
+    kCopyPass = 2,
+    kCopyURL = 3,
+    kCopyTAN = 4,
+    kCopyDate = 5,
+    kCopyTOTP = 6
+};
 
 // What the copier needs of the window it works for.
 class IClipboardHost {

@@ -11,7 +11,13 @@ class TPassFile;
 class TTypingController;
 
 // The hotkeys' identifiers.
-enum THotkeyId : int { kHotkeyShow = 214, kHotkeyTopBar = 215, kHotkeyUser = 216, kHotkeyPass = 217, kHotkeyAuto = 218 };
+enum THotkeyId : int {
+    kHotkeyShow = 214,
+    kHotkeyTopBar = 215,
+    kHotkeyUser = 216,
+    kHotkeyPass = 217,
+    kHotkeyAuto = 218
+};
 
 // What the hotkeys do in the window they work for.
 class IHotkeysHost {

@@ -71,7 +71,8 @@ std::string BackupFileName(const std::string& backupFolder, const std::string& l
            std::to_string(copy) + ".bckd";
 }
 
-TLocalBackups::TLocalBackups(ILocalBackupsHost& host, QWidget* dialogParent) : FHost(host), FDialogParent(dialogParent) {}
+TLocalBackups::TLocalBackups(ILocalBackupsHost& host, QWidget* dialogParent)
+    : FHost(host), FDialogParent(dialogParent) {}
 
 TPassFile* TLocalBackups::WorkingFile() const {
     return ::nv::WorkingFile;

@@ -10,8 +10,8 @@
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/TrayIcon.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
 
 namespace nv {
@@ -25,14 +25,16 @@ const TFormTexts kBackupCommandTexts("TfrmPassMain", {
 
 }  // namespace
 
+// The components that need none of the window's controls; the others are
+// made with their controls (quick search, backups, the server list).
 void TfrmPassMain::CreateComponents() {
     IClipboardHost& clipboardHost = *this;
     ITypingHost& typingHost = *this;
     IHotkeysHost& hotkeysHost = *this;
+    ITrayHost& trayHost = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, *FTyping);
-    ITrayHost& trayHost = *this;
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, this);
 }
 
@@ -66,7 +68,8 @@ void TfrmPassMain::PostHotkeyTyping(int id) {
 
 void TfrmPassMain::CreateQuickSearch() {
     IQuickSearchHost& host = *this;
-    FQuickSearch = std::make_unique<TQuickSearch>(host, TQuickSearchControls{this, ToolBarSearch, edtPath, vtFolders, vtEntries});
+    FQuickSearch =
+        std::make_unique<TQuickSearch>(host, TQuickSearchControls{this, ToolBarSearch, edtPath, vtFolders, vtEntries});
     FQuickSearch->CreateQuickSearch();
 }
 

@@ -178,7 +178,8 @@ void TQuickSearch::CreateQuickSearch() {
     action(acSearch, "acSearch", Qt::CTRL | Qt::Key_F, &TQuickSearch::acSearchExecute);
     action(acExitSearch, "acExitSearch", {}, &TQuickSearch::acExitSearchExecute);
     action(acFolderSearch, "acFolderSearch", {}, &TQuickSearch::acFolderSearchExecute);
-    action(acSearchAdvanced, "acSearchAdvanced", Qt::CTRL | Qt::ALT | Qt::Key_F, &TQuickSearch::acSearchAdvancedExecute);
+    action(acSearchAdvanced, "acSearchAdvanced", Qt::CTRL | Qt::ALT | Qt::Key_F,
+           &TQuickSearch::acSearchAdvancedExecute);
     acStartSearch = new QAction(FWindow);
     acStartSearch->setObjectName(QStringLiteral("acStartSearch"));
     QObject::connect(acStartSearch, &QAction::triggered, acStartSearch, [this] { edtSearchChange(nullptr); });

@@ -73,7 +73,8 @@ void TTrayIcon::CreateTray(const TTrayCommands& commands) {
     pmTrayIcon->addSeparator();
     btnRestoreMainWindow = pmTrayIcon->addAction(QString());
     btnRestoreMainWindow->setObjectName(QStringLiteral("btnRestoreMainWindow"));
-    QObject::connect(btnRestoreMainWindow, &QAction::triggered, btnRestoreMainWindow, [this] { FHost.btnRestoreMainWindowClick(); });
+    QObject::connect(btnRestoreMainWindow, &QAction::triggered, btnRestoreMainWindow,
+                     [this] { FHost.btnRestoreMainWindowClick(); });
     FHost.AddMenuItem(pmTrayIcon, commands.TopBar, "miTrayTopBar");
     FHost.AddMenuItem(pmTrayIcon, commands.Options, "miTrayOptions");
     pmTrayIcon->addSeparator();
