@@ -183,6 +183,16 @@ class TfrmPassMain : public QMainWindow, public IMainWindow, private IClipboardH
                      private IServerFileListHost,
                      private ITrayHost {
     Q_OBJECT
+    // The window's components (MainWindowComponents.cpp). First declared, they
+    // are gone only after every other member, which may still call on them.
+    std::unique_ptr<TClipboardCopier> FClipboardCopier;
+    std::unique_ptr<TTypingController> FTyping;
+    std::unique_ptr<THotkeys> FHotkeys;
+    std::unique_ptr<TQuickSearch> FQuickSearch;
+    std::unique_ptr<TLocalBackups> FLocalBackups;
+    std::unique_ptr<TServerFileList> FServerFileList;
+    std::unique_ptr<TTrayIcon> FTrayIcon;
+
 public:
     // args: the command line without the program name. The deferred start
     // follows as a queued message once the event loop runs.
@@ -1220,13 +1230,6 @@ protected:
 private:
     // The components that need no control of the window, before the controls.
     void CreateComponents();
-    std::unique_ptr<TClipboardCopier> FClipboardCopier;
-    std::unique_ptr<TTypingController> FTyping;
-    std::unique_ptr<THotkeys> FHotkeys;
-    std::unique_ptr<TQuickSearch> FQuickSearch;
-    std::unique_ptr<TLocalBackups> FLocalBackups;
-    std::unique_ptr<TServerFileList> FServerFileList;
-    std::unique_ptr<TTrayIcon> FTrayIcon;
     // Their hosts' parts that the window has under no other name.
     void HideForAutoComplete() override;
     void ShowAfterAutoComplete() override;
