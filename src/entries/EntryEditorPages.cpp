@@ -31,6 +31,7 @@
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
 #include "database/model/EntryCompare.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditor.h"
@@ -509,7 +510,7 @@ void TfrmNewModPasswd::edtParamStrRightButtonClick() {
     add(Q(strSPassword), QStringLiteral("<PASS>"), true);
     for (const TPswField& field : FTempItem->Fields) {
         if (!field.Visible) continue;
-        const QString caption = FTempItem->InfoClass() == icPassword ? Q(field.name) : StorageText(field.name);
+        const QString caption = EntryType(FTempItem->InfoClass()).UserFieldNames ? Q(field.name) : StorageText(field.name);
         add(caption, QLatin1Char('<') + Q(field.name) + QLatin1Char('>'), !field.Value().empty());
     }
     const QRect r = edtParamStr->rect();
