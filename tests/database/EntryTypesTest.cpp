@@ -24,6 +24,9 @@ TEST(EntryTypes, OneTypePerCodeInCodeOrder) {
         ASSERT_NE(types[i].Name, nullptr);
         EXPECT_FALSE(types[i].Detail.empty()) << i;
     }
+    EXPECT_EQ(FieldIndex(icLicense, "IDS_LicensePurchaseDate"), 9);
+    EXPECT_EQ(FieldIndex(icLicense, "ids_licensepurchasedate"), -1);
+    EXPECT_EQ(FieldIndex(icPassword, "IDS_LicensePurchaseDate"), -1);
     for (int code : {-1, int(icTeamViewer) + 1, 1000}) {
         EXPECT_EQ(FindEntryType(code), nullptr) << code;
         EXPECT_EQ(EntryType(code).InfoClass, icPassword) << code;

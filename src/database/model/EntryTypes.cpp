@@ -396,4 +396,12 @@ const TEntryType& EntryType(int infoClass) {
     return type ? *type : kEntryTypes[icPassword];
 }
 
+int FieldIndex(int infoClass, std::string_view name) {
+    const TEntryType* type = FindEntryType(infoClass);
+    if (!type) return -1;
+    for (size_t i = 0; i < type->Fields.size(); ++i)
+        if (name == type->Fields[i].Name) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace nv

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace nv {
 
@@ -143,5 +144,7 @@ std::span<const TEntryType> EntryTypes();
 const TEntryType* FindEntryType(int infoClass);
 // The type of a code; the password type for a code no type has.
 const TEntryType& EntryType(int infoClass);
+// The position of the type's standard field of that name; -1 when it has none.
+int FieldIndex(int infoClass, std::string_view name);
 
 }  // namespace nv
