@@ -116,6 +116,11 @@ TEST(EntryTypes, EachTypeIsConsistentInItself) {
         if (type.UserFieldNames) {
             EXPECT_EQ(fieldCount, 0);
         }
+        // The page of the user's own fields and the second password belong to such a type.
+        EXPECT_EQ((type.Pages & epFields) != 0, type.UserFieldNames);
+        if (type.Pages & epSecondPassword) {
+            EXPECT_TRUE(type.UserFieldNames);
+        }
     }
 }
 

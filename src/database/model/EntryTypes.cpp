@@ -359,25 +359,32 @@ constexpr TEditorRow kTeamViewerEditor[] = {
     kComments,
 };
 
+constexpr uint16_t kLogonPages =
+    epAdditional | epURLs | epFields | epTANs | epAttachments | epHistory | epSecondPassword;
+
 // Name, fields, detail rows, editor rows; user field names, lists fields,
-// remote, web address, auto-complete, sign-on.
+// remote, web address, auto-complete, sign-on; editor pages.
 const TEntryType kEntryTypes[] = {
-    {icPassword, "TfrmPassMain.strSPassword", {}, kLogonDetail, kPasswordEditor, true, true, false, true, true, true},
-    {icCreditCard, "TdmStorage.strsCreditCard", kCreditCardFields, kCreditCardDetail, kCreditCardEditor, false, true, false,
-     true, true, true},
-    {icLicense, "TdmStorage.strsLicense", kLicenseFields, kLicenseDetail, kLicenseEditor, false, true, false, true, true, true},
-    {icIdentity, "TdmStorage.strsIdentity", kIdentityFields, kIdentityDetail, kIdentityEditor, false, true, false, false, false,
-     false},
-    {icInformation, "TdmStorage.strsInformation", kInformationFields, kInformationDetail, kInformationEditor, false, false,
-     false, false, false, false},
-    {icECCard, "TdmStorage.strsECCard", kECCardFields, kECCardDetail, kECCardEditor, false, true, false, true, true, true},
-    {icEncryptedFile, "TdmStorage.strsEncryptedFile", {}, kEncryptedFileDetail, kEncryptedFileEditor, false, false, false,
-     false, false, false},
-    {icDocument, "TdmStorage.strsDocument", kDocumentFields, kDocumentDetail, {}, false, true, false, false, false, false},
-    {icRDP, "TdmStorage.strsRDP", {}, kRDPDetail, kRDPEditor, false, true, true, false, false, true},
-    {icPuTTy, "PuTTY", kPuTTyFields, kPuTTyDetail, kPuTTyEditor, false, true, true, false, false, true},
+    {icPassword, "TfrmPassMain.strSPassword", {}, kLogonDetail, kPasswordEditor, true, true, false, true, true, true,
+     kLogonPages},
+    {icCreditCard, "TdmStorage.strsCreditCard", kCreditCardFields, kCreditCardDetail, kCreditCardEditor, false, true,
+     false, true, true, true, epAdditional | epURLs | epHistory},
+    {icLicense, "TdmStorage.strsLicense", kLicenseFields, kLicenseDetail, kLicenseEditor, false, true, false, true,
+     true, true, epAdditional | epAttachments | epHistory},
+    {icIdentity, "TdmStorage.strsIdentity", kIdentityFields, kIdentityDetail, kIdentityEditor, false, true, false,
+     false, false, false, epAttachments | epHistory},
+    {icInformation, "TdmStorage.strsInformation", kInformationFields, kInformationDetail, kInformationEditor, false,
+     false, false, false, false, false, epAttachments | epHistory},
+    {icECCard, "TdmStorage.strsECCard", kECCardFields, kECCardDetail, kECCardEditor, false, true, false, true, true,
+     true, epAdditional | epURLs | epTANs | epHistory},
+    {icEncryptedFile, "TdmStorage.strsEncryptedFile", {}, kEncryptedFileDetail, kEncryptedFileEditor, false, false,
+     false, false, false, false, epEncryptedFile},
+    {icDocument, "TdmStorage.strsDocument", kDocumentFields, kDocumentDetail, {}, false, true, false, false, false,
+     false, 0},
+    {icRDP, "TdmStorage.strsRDP", {}, kRDPDetail, kRDPEditor, false, true, true, false, false, true, epHistory},
+    {icPuTTy, "PuTTY", kPuTTyFields, kPuTTyDetail, kPuTTyEditor, false, true, true, false, false, true, 0},
     {icTeamViewer, "TeamViewer", kTeamViewerFields, kTeamViewerDetail, kTeamViewerEditor, false, true, true, false,
-     false, true},
+     false, true, 0},
 };
 
 }  // namespace

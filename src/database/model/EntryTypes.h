@@ -123,6 +123,18 @@ struct TEditorRow {
     const char* Caption = nullptr;  // nullptr: the field's name, or the value's usual caption
 };
 
+// The editor's pages besides the general one that a type has.
+enum TEditorPage : uint16_t {
+    epAdditional = 0x1,
+    epURLs = 0x2,     // the main address, when the general page has one, leads it
+    epFields = 0x4,   // the user's own fields
+    epTANs = 0x8,
+    epEncryptedFile = 0x10,
+    epAttachments = 0x20,
+    epHistory = 0x40,
+    epSecondPassword = 0x80,  // the second-password panel of the additional page
+};
+
 struct TEntryType {
     TInfoClass InfoClass;
     const char* Name;  // "Form.Id" of its name (an identifier that no table declares shows as written)
@@ -136,6 +148,7 @@ struct TEntryType {
     bool WebAddress;      // its address opens in a chosen browser
     bool AutoComplete;    // may type its auto-complete sequence
     bool SignOn;          // offers the protected sign-on
+    uint16_t Pages;       // TEditorPage bits
 };
 
 // Every type, in the order of their codes.
