@@ -6,7 +6,8 @@
 
 namespace nv {
 
-namespace {
+// A namespace of its own: the unity build compiles this file together with others.
+namespace entry_type_table {
 
 using V = TEntryValue;
 using S = TShowFormat;
@@ -387,7 +388,9 @@ const TEntryType kEntryTypes[] = {
      false, true, 0},
 };
 
-}  // namespace
+}  // namespace entry_type_table
+
+using entry_type_table::kEntryTypes;
 
 std::span<const TEntryType> EntryTypes() {
     return kEntryTypes;

@@ -1,8 +1,9 @@
 // What each entry type holds and how it is shown: its standard fields (the
 // positions in TInfo2Item::Fields, with their names, visibility, secrecy,
 // copy command and list column), the rows of the detail pane and the rows of
-// the editor's general page, each in its order. The detail pane, the editor,
-// the lists and the menus read these tables instead of knowing field numbers.
+// the editor's general page, each in its order, and the editor's other pages.
+// The detail pane, the editor, the lists and the menus read these tables
+// instead of knowing field numbers.
 // Captions are text identifiers: a field's caption is its name, looked up in
 // the shared texts ("IDS_CardNumber"); a row's caption, when it has one, is an
 // identifier of the showing form's texts, or "Form.Id" for another table's,
