@@ -101,7 +101,11 @@ void TSession::SetModified(bool value, bool saveAtOnce) {
 bool TSession::Allowed(TInfo2Item& item, uint32_t rights, uint32_t subRights, bool silent) const {
     if (!FFile) return false;
     if (FPolicy) return FPolicy->AllowItem(item, rights, subRights, silent);
-    if (!FFile->AccessPolicy) return true;
+    return RightsAllowed(*FFile, item, rights, subRights);
+}
+
+bool TSession::RightsAllowed(const TPassFile& db, const TInfo2Item& item, uint32_t rights, uint32_t subRights) {
+    if (!db.AccessPolicy) return true;
     if (MissingRight(item, rights, false)) return false;
     return !(item.IsGroup() && subRights != 0 && !SubItemsAllowed(item.SubItems, subRights));
 }
@@ -131,7 +135,6 @@ TChangeResult TSession::AddEntry(TInfo2Items& list, std::unique_ptr<TInfo2Item> 
         if (!created) {
             if (keepOnServerRefusal) {
                 if (added) *added = &entry;
-                SetModified(true);
             } else {
                 list.Delete(entry.Index());
             }
@@ -189,6 +192,8 @@ TChangeResult TSession::DeleteEntries(const std::vector<TInfo2Item*>& items, boo
         // Online, the entries go when the server's notices arrive.
         if (!FCurrentFile.Offline) return TChangeResult::Done;
     }
+    if (EntriesLeaving)
+        EntriesLeaving(std::any_of(top.begin(), top.end(), [](const TInfo2Item* item) { return item->IsGroup(); }));
     const bool keep = !complete && FFile->RecycleKeepNumber != 0;
     for (TInfo2Item* item : top) {
         if (keep && !InRecycleBin(*item))
@@ -217,6 +222,7 @@ void TSession::DeleteForGood(TInfo2Item& item) {
 void TSession::TrimRecycleBin() {
     if (!FFile) return;
     TInfo2Items& bin = FFile->TrashCan;
+    if (bin.Count() > std::max(0, FFile->RecycleKeepNumber) && EntriesLeaving) EntriesLeaving(false);
     // The oldest go first, as the database's own trimming takes them.
     while (bin.Count() > std::max(0, FFile->RecycleKeepNumber)) DeleteForGood(bin[0]);
     FFile->ApplyRecycleBinSettings();
@@ -225,6 +231,7 @@ void TSession::TrimRecycleBin() {
 void TSession::EmptyRecycleBin() {
     if (!FFile || FFile->TrashCan.Count() == 0) return;
     TInfo2Items& bin = FFile->TrashCan;
+    if (EntriesLeaving) EntriesLeaving(false);
     for (int i = bin.Count() - 1; i >= 0; --i) DeleteForGood(bin[i]);
     SetModified(true);
 }

@@ -95,13 +95,16 @@ public:
     // ---- rights
     // The entry may do the actions (TAccessRight bits; subRights for everything below a folder).
     bool Allowed(TInfo2Item& item, uint32_t rights, uint32_t subRights = 0, bool silent = false) const;
+    // The bare rights of the entry in a database with an access policy, asking no one.
+    static bool RightsAllowed(const TPassFile& db, const TInfo2Item& item, uint32_t rights, uint32_t subRights);
     // An entry may be added to the list (a folder's insert right, else the database's).
     bool MayInsertInto(TInfo2Items& list, bool silent = false) const;
 
     // ---- operations on the tree
     // Adds the entry at the end of the list: the insert right, the custom
     // icon's checksum, the server's create request, the modified flag. A
-    // server refusal takes the entry out again unless keepOnServerRefusal.
+    // server refusal takes the entry out again unless keepOnServerRefusal
+    // (then it stays in the local list only, unmodified).
     // added: the entry in its list (null unless it is in the list afterwards).
     TChangeResult AddEntry(TInfo2Items& list, std::unique_ptr<TInfo2Item> item, TInfo2Item** added = nullptr,
                            bool keepOnServerRefusal = false);
@@ -117,6 +120,10 @@ public:
     // Entries inside a folder of the list go with their folder.
     TChangeResult DeleteEntries(const std::vector<TInfo2Item*>& items, bool complete = false,
                                 const std::string& reason = std::string(), bool silent = false);
+    // Called before entries leave their lists or are freed (after the checks
+    // and the server's answer): views that point into them let go. folders:
+    // folders are among them.
+    std::function<void(bool folders)> EntriesLeaving;
     // The entry and everything below it go for good, stored documents included.
     void DeleteForGood(TInfo2Item& item);
     // The Recycle Bin keeps at most its size; the oldest go for good first.
