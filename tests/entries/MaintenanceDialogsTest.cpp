@@ -149,6 +149,54 @@ TEST_F(MaintenanceDialogs, CleanUpDeleteMovesToTheRecycleBin) {
     EXPECT_EQ(RowNames(frm.vtEntries), (std::vector<std::string>{"Alpha", "Gamma"}));
 }
 
+// Both dialogs delete through the session: the Recycle Bin keeps its size
+// whichever of them fills it.
+TEST_F(MaintenanceDialogs, DeletesFromEitherDialogTrimTheRecycleBin) {
+    const auto tickBeta = [this](const std::vector<TEntryRow*>& rows, bool check) {
+        for (TEntryRow* r : rows) {
+            const TInfo2Item* e = r->Entry(&Db);
+            const bool beta = e && e->ID == "Beta";
+            check ? r->SetChecked(beta) : r->setSelected(beta);
+        }
+    };
+    const struct {
+        const char* Name;
+        std::function<bool()> DeleteBeta;
+    } cases[] = {
+        {"clean-up",
+         [&] {
+             TfrmOldPasswords frm(nullptr, Session, false);
+             frm.chkShowNeverUsed->setChecked(true);
+             tickBeta(EntryRows(frm.vtEntries), true);
+             AnswerBox(QMessageBox::Yes);
+             frm.acDeleteExecute();
+             return frm.FChanged;
+         }},
+        {"duplicate search",
+         [&] {
+             TfrmSearhDuplicates frm(nullptr, Session);
+             frm.chkPassword->setChecked(true);
+             frm.acFindExecute();
+             tickBeta(EntryRows(frm.lvPasswords), false);
+             AnswerBox(QMessageBox::Yes);
+             frm.acDeleteExecute();
+             return frm.FChanged;
+         }},
+    };
+    Db.RecycleKeepNumber = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Db.TrashCan.Clear();
+        Db.TrashCan.Add().ID = "Deleted long ago";
+        EXPECT_TRUE(c.DeleteBeta());
+        ASSERT_EQ(Db.TrashCan.Count(), 1);
+        EXPECT_EQ(Db.TrashCan[0].ID, "Beta");
+        EXPECT_EQ(Db.Passwords.Find("Beta"), nullptr);
+        EXPECT_TRUE(Session.Modified());
+        Session.RestoreAll();
+    }
+}
+
 TEST_F(MaintenanceDialogs, CleanUpBulkActionsUnlockEveryEntryTheyLocked) {
     TFakeServer server;
     server.RefuseUpdate = "Beta";

@@ -95,6 +95,8 @@ public:
         S.CurrentFile().LocalFileName = Dir / "tree.pswe";
         S.CurrentFile().FileType = ftPSWE;
         S.ModifiedChanged = [this](bool modified, bool) { Changes.push_back(modified); };
+        Leaving.clear();
+        S.EntriesLeaving = [this](bool folders) { Leaving.push_back(folders); };
     }
     TPassFile& Db() { return *S.WorkingFile(); }
     TInfo2Item& Top(const char* id) { return *Db().Passwords.Find(id); }
@@ -117,6 +119,7 @@ public:
     TSession S;
     TFakeServer Server;
     std::vector<bool> Changes;
+    std::vector<bool> Leaving;  // the views were told, with or without folders among the entries
 };
 
 }  // namespace
@@ -152,6 +155,7 @@ TEST_F(Session, RefusalsWithoutRightsChangeNothing) {
         EXPECT_NE(Db().Passwords.Find("e1"), nullptr);
         EXPECT_EQ(Db().TrashCan.Count(), 0);
         EXPECT_FALSE(S.Modified());
+        EXPECT_TRUE(Leaving.empty());
     }
 }
 
@@ -192,6 +196,7 @@ TEST_F(Session, TheBinIsTrimmedAndDocumentsGoOnlyForGood) {
     const auto stored = StoreDocument(InA("Doc"));
     // Into the bin: the folder keeps its document, in the tree and in the container.
     ASSERT_EQ(S.DeleteEntries({&Top("A"), &InA("a1")}), TChangeResult::Done);
+    EXPECT_EQ(Leaving, std::vector<bool>{true});
     ASSERT_EQ(Db().TrashCan.Count(), 1);
     EXPECT_EQ(Db().TrashCan[0].SubItems.Count(), 2);
     EXPECT_TRUE(S.CurrentFile().IsDocumentInDB(*stored));
@@ -247,6 +252,7 @@ TEST_F(Session, ServerDatabasesAskTheServerFirst) {
     Server.Accept = true;
     EXPECT_EQ(S.DeleteEntries({&Top("e1")}, false, "old"), TChangeResult::Done);
     EXPECT_NE(Db().Passwords.Find("e1"), nullptr);
+    EXPECT_TRUE(Leaving.empty());
     S.CurrentFile().Offline = true;
     EXPECT_EQ(S.DeleteEntries({&Top("e1")}, false, "gone"), TChangeResult::Done);
     EXPECT_EQ(Db().Passwords.Find("e1"), nullptr);
