@@ -78,15 +78,16 @@ std::string ClipboardDateText(const std::string& text) {
 
 }  // namespace
 
-TClipboardCopier::TClipboardCopier(IClipboardHost& host, QObject* owner, std::function<qint64()> clock)
-    : ClipboardTimer(new QTimer(owner)), FHost(host), FClock(std::move(clock)) {
+TClipboardCopier::TClipboardCopier(IClipboardHost& host, const TSession& session, QObject* owner,
+                                   std::function<qint64()> clock)
+    : ClipboardTimer(new QTimer(owner)), FHost(host), FSession(session), FClock(std::move(clock)) {
     ClipboardTimer->setObjectName(QStringLiteral("ClipboardTimer"));
     ClipboardTimer->setInterval(30000);
     QObject::connect(ClipboardTimer, &QTimer::timeout, ClipboardTimer, [this] { ClipboardTimerTimer(); });
 }
 
 TPassFile* TClipboardCopier::WorkingFile() const {
-    return ::nv::WorkingFile;
+    return FSession.WorkingFile();
 }
 
 TClipboardCopier::~TClipboardCopier() {

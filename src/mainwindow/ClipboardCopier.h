@@ -16,6 +16,7 @@ class QTimer;
 
 namespace nv {
 
+class TSession;
 class IClipboardService;
 class TInfo2Item;
 class TPassFile;
@@ -46,7 +47,7 @@ public:
 class TClipboardCopier {
 public:
     // owner: the parent of the clearing's timer; clock: the monotonic clock in milliseconds.
-    TClipboardCopier(IClipboardHost& host, QObject* owner, std::function<qint64()> clock);
+    TClipboardCopier(IClipboardHost& host, const TSession& session, QObject* owner, std::function<qint64()> clock);
     ~TClipboardCopier();
     TClipboardCopier(const TClipboardCopier&) = delete;
     TClipboardCopier& operator=(const TClipboardCopier&) = delete;
@@ -84,7 +85,7 @@ public:
     QTimer* ClipboardTimer;
 
 private:
-    // The open database and the lock state, as the program keeps them.
+    // The open database and the lock state, from the session.
     TPassFile* WorkingFile() const;
     void ClipboardTimerTimer();
     qint64 TickNow() const { return FClock(); }
@@ -95,6 +96,7 @@ private:
     TInfo2Item* GetSelectedItem() const { return FHost.GetSelectedItem(); }
 
     IClipboardHost& FHost;
+    const TSession& FSession;
     std::function<qint64()> FClock;
     std::unique_ptr<IClipboardService> FClipboard;
     std::string FLastCopiedDigest;  // keyed digest of the last copy; empty when none

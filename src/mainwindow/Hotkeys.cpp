@@ -40,14 +40,15 @@ const THotkeySetting kHotkeys[] = {
 
 }  // namespace
 
-THotkeys::THotkeys(IHotkeysHost& host, TTypingController& typing) : FHost(host), FTyping(typing) {}
+THotkeys::THotkeys(IHotkeysHost& host, const TSession& session, TTypingController& typing)
+    : FHost(host), FSession(session), FTyping(typing) {}
 
 TPassFile* THotkeys::WorkingFile() const {
-    return ::nv::WorkingFile;
+    return FSession.WorkingFile();
 }
 
 bool THotkeys::ProgramLocked() const {
-    return ::nv::ProgramLocked;
+    return FSession.Locked();
 }
 
 IHotkeyService* THotkeys::Hotkeys() {

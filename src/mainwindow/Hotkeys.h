@@ -5,6 +5,7 @@
 
 namespace nv {
 
+class TSession;
 class IHotkeyService;
 class TInfo2Item;
 class TPassFile;
@@ -43,7 +44,7 @@ public:
 
 class THotkeys {
 public:
-    THotkeys(IHotkeysHost& host, TTypingController& typing);
+    THotkeys(IHotkeysHost& host, const TSession& session, TTypingController& typing);
     THotkeys(const THotkeys&) = delete;
     THotkeys& operator=(const THotkeys&) = delete;
 
@@ -57,7 +58,7 @@ public:
     IHotkeyService* Hotkeys();
 
 private:
-    // The open database and the lock state, as the program keeps them.
+    // The open database and the lock state, from the session.
     TPassFile* WorkingFile() const;
     bool ProgramLocked() const;
     TInfo2Item* GetSelectedItem() const { return FHost.GetSelectedItem(); }
@@ -70,6 +71,7 @@ private:
     void acTopBarExecute() { FHost.acTopBarExecute(); }
 
     IHotkeysHost& FHost;
+    const TSession& FSession;
     TTypingController& FTyping;
 };
 

@@ -71,15 +71,15 @@ std::string BackupFileName(const std::string& backupFolder, const std::string& l
            std::to_string(copy) + ".bckd";
 }
 
-TLocalBackups::TLocalBackups(ILocalBackupsHost& host, QWidget* dialogParent)
-    : FHost(host), FDialogParent(dialogParent) {}
+TLocalBackups::TLocalBackups(ILocalBackupsHost& host, const TSession& session, QWidget* dialogParent)
+    : FHost(host), FSession(session), FDialogParent(dialogParent) {}
 
 TPassFile* TLocalBackups::WorkingFile() const {
-    return ::nv::WorkingFile;
+    return FSession.WorkingFile();
 }
 
 const TCurFile& TLocalBackups::CurrentFile() const {
-    return ::nv::CurrentFile;
+    return FSession.CurrentFile();
 }
 
 void TLocalBackups::acBackupExecute(bool byUser) {

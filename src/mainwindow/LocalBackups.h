@@ -9,6 +9,7 @@ class QWidget;
 
 namespace nv {
 
+class TSession;
 struct TCurFile;
 class TPassFile;
 // What the backups need of the window they work for.
@@ -23,7 +24,7 @@ public:
 class TLocalBackups {
 public:
     // dialogParent: the window the warnings belong to.
-    TLocalBackups(ILocalBackupsHost& host, QWidget* dialogParent);
+    TLocalBackups(ILocalBackupsHost& host, const TSession& session, QWidget* dialogParent);
     TLocalBackups(const TLocalBackups&) = delete;
     TLocalBackups& operator=(const TLocalBackups&) = delete;
 
@@ -34,7 +35,7 @@ public:
     void acBackupExecute(bool byUser);
 
 private:
-    // The open database and the lock state, as the program keeps them.
+    // The open database and the lock state, from the session.
     TPassFile* WorkingFile() const;
     const TCurFile& CurrentFile() const;
     bool Modified() const { return FHost.Modified(); }
@@ -43,6 +44,7 @@ private:
     }
 
     ILocalBackupsHost& FHost;
+    const TSession& FSession;
     QWidget* const FDialogParent;
 };
 

@@ -32,10 +32,10 @@ void TfrmPassMain::CreateComponents() {
     ITypingHost& typingHost = *this;
     IHotkeysHost& hotkeysHost = *this;
     ITrayHost& trayHost = *this;
-    FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, this, &TfrmPassMain::TickNow);
-    FTyping = std::make_unique<TTypingController>(typingHost, *FClipboardCopier, &TfrmPassMain::TickNow);
-    FHotkeys = std::make_unique<THotkeys>(hotkeysHost, *FTyping);
-    FTrayIcon = std::make_unique<TTrayIcon>(trayHost, this);
+    FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
+    FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
+    FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
+    FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
 }
 
 // ---- typing --------------------------------------------------------------
@@ -68,8 +68,8 @@ void TfrmPassMain::PostHotkeyTyping(int id) {
 
 void TfrmPassMain::CreateQuickSearch() {
     IQuickSearchHost& host = *this;
-    FQuickSearch =
-        std::make_unique<TQuickSearch>(host, TQuickSearchControls{this, ToolBarSearch, edtPath, vtFolders, vtEntries});
+    FQuickSearch = std::make_unique<TQuickSearch>(
+        host, FSession, TQuickSearchControls{this, ToolBarSearch, edtPath, vtFolders, vtEntries});
     FQuickSearch->CreateQuickSearch();
 }
 
@@ -78,14 +78,14 @@ void TfrmPassMain::RetranslateQuickSearch() {
 }
 
 void TfrmPassMain::ShowSelectedFolderAgain() {
-    if (WorkingFile) ShowFolderView(SelectedFolderNode());
+    if (WorkingFile()) ShowFolderView(SelectedFolderNode());
 }
 
 // ---- local backups -------------------------------------------------------------
 
 void TfrmPassMain::CreateBackupCommands() {
     ILocalBackupsHost& host = *this;
-    FLocalBackups = std::make_unique<TLocalBackups>(host, this);
+    FLocalBackups = std::make_unique<TLocalBackups>(host, FSession, this);
     NewAction(acBackup, "acBackup", [this] { acBackupExecute(true); });
     NewAction(acRemoteBackup, "acRemoteBackup", [this] { acRemoteBackupExecute(); });
     acBackup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -97,9 +97,9 @@ void TfrmPassMain::CreateBackupCommands() {
     QAction* before = after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr;
     miFile->insertActions(before, {acBackup, acRemoteBackup});
     if (!CreateDatabaseBackup)
-        CreateDatabaseBackup = [](TPassFile& db, bool silent) {
+        CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
             std::string result;
-            std::string fileName = CurrentFile.LocalFileName;
+            std::string fileName = CurrentFile().LocalFileName;
             return ::nv::CreateDatabaseBackup(db, result, fileName, silent);
         };
 }

@@ -97,14 +97,14 @@ void TfrmPassMain::pmTrayIconPopup() {
     UpdateActions();
     const bool mainShown = isVisible() && !isMinimized();
     acMinimize->setEnabled(mainShown || (frmTopBar && frmTopBar->isVisible()));
-    acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked);
-    FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive && frmTopBar && !ProgramLocked);
+    acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked());
+    FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive && frmTopBar && !ProgramLocked());
     HideUnavailableMenuItems(FTrayIcon->pmTrayIcon);
 }
 
 void TfrmPassMain::pmiCloseClick() {
     TModalDialogScope modal;
-    FLockedFile.DisplayFileName.clear();
+    DatabaseSession().KeptRecord().DisplayFileName.clear();
     acExitExecute();
 }
 
@@ -121,7 +121,7 @@ void TfrmPassMain::TrayBalloonClicked(int tag) {
             if (isVisible() && !isMinimized()) acCheckOldPasswordsExecute(1);
         } else if (tag == 6) {
             // The database is large: the clean-up tool.
-            if (!ProgramLocked && !TopBarActive && isVisible()) acCheckOldPasswords->trigger();
+            if (!ProgramLocked() && !TopBarActive && isVisible()) acCheckOldPasswords->trigger();
         }
     } catch (const EAbort&) {
     } catch (const std::exception&) {
@@ -199,9 +199,9 @@ void TfrmPassMain::NormalMode(TInfo2Item*) {
         else
             setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         LastState = 0;
-        if (WorkingFile) {
+        if (WorkingFile()) {
             RefreshFavorites();
-            SelectItem(CurrentNode, CurrentItemFingerPrint);
+            SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
         }
         if (TopBarRecreatePending || Terminating()) return;
         show();

@@ -127,8 +127,9 @@ private:
 
 }  // namespace
 
-TQuickSearch::TQuickSearch(IQuickSearchHost& host, const TQuickSearchControls& controls)
+TQuickSearch::TQuickSearch(IQuickSearchHost& host, const TSession& session, const TQuickSearchControls& controls)
     : FHost(host),
+      FSession(session),
       FWindow(controls.Window),
       ToolBarSearch(controls.ToolBarSearch),
       edtPath(controls.edtPath),
@@ -141,7 +142,7 @@ TQuickSearch::TQuickSearch(IQuickSearchHost& host, const TQuickSearchControls& c
 }
 
 TPassFile* TQuickSearch::WorkingFile() const {
-    return ::nv::WorkingFile;
+    return FSession.WorkingFile();
 }
 
 TQuickSearch::~TQuickSearch() {

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace nv {
 
+class TSession;
 class TEntryListModel;
 class TFolderTreeModel;
 class TInfo2Item;
@@ -59,7 +60,7 @@ struct TQuickSearchControls {
 
 class TQuickSearch {
 public:
-    TQuickSearch(IQuickSearchHost& host, const TQuickSearchControls& controls);
+    TQuickSearch(IQuickSearchHost& host, const TSession& session, const TQuickSearchControls& controls);
     ~TQuickSearch();
     TQuickSearch(const TQuickSearch&) = delete;
     TQuickSearch& operator=(const TQuickSearch&) = delete;
@@ -104,7 +105,7 @@ public:
     int QuickSearchCount() const { return FSearchCount; }
 
 private:
-    // The open database and the lock state, as the program keeps them.
+    // The open database and the lock state, from the session.
     TPassFile* WorkingFile() const;
     void TimerSearchTimer();
     void QuickSearchWalk();
@@ -118,6 +119,7 @@ private:
     TInfo2Items* GetSelectedCollection() const { return FHost.GetSelectedCollection(); }
 
     IQuickSearchHost& FHost;
+    const TSession& FSession;
     QWidget* const FWindow;
     QToolBar* const ToolBarSearch;
     QComboBox* const edtPath;

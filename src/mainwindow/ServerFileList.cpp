@@ -39,15 +39,15 @@ TServerSession& ListSession() {
 
 }  // namespace
 
-TServerFileList::TServerFileList(IServerFileListHost& host, QWidget* window, QTreeView* list)
-    : FHost(host), FWindow(window), lvServerFile(list) {}
+TServerFileList::TServerFileList(IServerFileListHost& host, const TSession& session, QWidget* window, QTreeView* list)
+    : FHost(host), FSession(session), FWindow(window), lvServerFile(list) {}
 
 TPassFile* TServerFileList::WorkingFile() const {
-    return ::nv::WorkingFile;
+    return FSession.WorkingFile();
 }
 
 const TCurFile& TServerFileList::CurrentFile() const {
-    return ::nv::CurrentFile;
+    return FSession.CurrentFile();
 }
 
 TServerFileList::~TServerFileList() = default;

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace nv {
 
+class TSession;
 class TPassFile;
 struct TCurFile;
 
@@ -30,7 +31,7 @@ public:
 class TServerFileList {
 public:
     // lvServerFile: the window's list view below the folder tree.
-    TServerFileList(IServerFileListHost& host, QWidget* window, QTreeView* lvServerFile);
+    TServerFileList(IServerFileListHost& host, const TSession& session, QWidget* window, QTreeView* lvServerFile);
     ~TServerFileList();
     TServerFileList(const TServerFileList&) = delete;
     TServerFileList& operator=(const TServerFileList&) = delete;
@@ -59,12 +60,13 @@ public:
     QMenu* pmServerFile = nullptr;
 
 private:
-    // The open database and the lock state, as the program keeps them.
+    // The open database and the lock state, from the session.
     TPassFile* WorkingFile() const;
     const TCurFile& CurrentFile() const;
     void OpenFileObject(TCurFile fileObject);
 
     IServerFileListHost& FHost;
+    const TSession& FSession;
     QWidget* const FWindow;
     QTreeView* const lvServerFile;
     QStandardItemModel* FServerFileModel = nullptr;

@@ -53,10 +53,11 @@ std::function<void()> TrayGuarded(F f) {
 
 }  // namespace
 
-TTrayIcon::TTrayIcon(ITrayHost& host, QWidget* owner) : FHost(host), FOwner(owner) {}
+TTrayIcon::TTrayIcon(ITrayHost& host, const TSession& session, QWidget* owner)
+    : FHost(host), FSession(session), FOwner(owner) {}
 
 bool TTrayIcon::ProgramLocked() const {
-    return ::nv::ProgramLocked;
+    return FSession.Locked();
 }
 
 void TTrayIcon::CreateTray(const TTrayCommands& commands) {

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace nv {
 
+class TSession;
 // What the tray needs of the window it stands for.
 class ITrayHost {
 public:
@@ -52,7 +53,7 @@ struct TTrayCommands {
 class TTrayIcon {
 public:
     // owner: the window, the parent of the icon and its menu.
-    TTrayIcon(ITrayHost& host, QWidget* owner);
+    TTrayIcon(ITrayHost& host, const TSession& session, QWidget* owner);
     TTrayIcon(const TTrayIcon&) = delete;
     TTrayIcon& operator=(const TTrayIcon&) = delete;
 
@@ -83,9 +84,10 @@ public:
     QAction* pmiClose = nullptr;
 
 private:
-    // The open database and the lock state, as the program keeps them.
+    // The open database and the lock state, from the session.
     bool ProgramLocked() const;
     ITrayHost& FHost;
+    const TSession& FSession;
     QWidget* const FOwner;
     QString FTrayIconState;
     std::vector<uint32_t> FNotificationIds;

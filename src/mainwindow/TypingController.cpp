@@ -47,7 +47,6 @@ const TFormTexts kTypingTexts("TfrmPassMain", {
 });
 
 constexpr const char* kTypingTitle = "Norvane 16";
-constexpr uint32_t kAutoCompleteFeature = 0x20;
 constexpr qint64 kDragStartMs = 200;
 constexpr int kDragImageOffset = 6;
 
@@ -102,11 +101,12 @@ std::string CrLf(std::string_view text) {
 
 }  // namespace
 
-TTypingController::TTypingController(ITypingHost& host, TClipboardCopier& clipboard, std::function<qint64()> clock)
-    : FHost(host), FClipboard(clipboard), FClock(std::move(clock)) {}
+TTypingController::TTypingController(ITypingHost& host, const TSession& session, TClipboardCopier& clipboard,
+                                     std::function<qint64()> clock)
+    : FHost(host), FSession(session), FClipboard(clipboard), FClock(std::move(clock)) {}
 
 TPassFile* TTypingController::WorkingFile() const {
-    return ::nv::WorkingFile;
+    return FSession.WorkingFile();
 }
 
 TTypingController::~TTypingController() = default;
@@ -329,7 +329,7 @@ void TTypingController::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint 
 
 void TTypingController::acAutoCompletionExecute() {
     if (TopBarActive) return;
-    if (dmStorage) dmStorage->CheckPolicy(kAutoCompleteFeature);
+    if (dmStorage) dmStorage->CheckPolicy(drAutoComplete);
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup() || FAutoCompleteModeActive) return;
     if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);

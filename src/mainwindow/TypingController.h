@@ -26,6 +26,7 @@ class QWidget;
 
 namespace nv {
 
+class TSession;
 class IClipboardService;
 class IHotkeyService;
 class IInputService;
@@ -67,7 +68,8 @@ public:
 class TTypingController {
 public:
     // clipboard: the copies of the paste methods; clock: the monotonic clock in milliseconds.
-    TTypingController(ITypingHost& host, TClipboardCopier& clipboard, std::function<qint64()> clock);
+    TTypingController(ITypingHost& host, const TSession& session, TClipboardCopier& clipboard,
+                      std::function<qint64()> clock);
     ~TTypingController();
     TTypingController(const TTypingController&) = delete;
     TTypingController& operator=(const TTypingController&) = delete;
@@ -118,7 +120,7 @@ public:
     QToolButton* tbSmall6 = nullptr;
 
 private:
-    // The open database and the lock state, as the program keeps them.
+    // The open database and the lock state, from the session.
     TPassFile* WorkingFile() const;
     qint64 TickNow() const { return FClock(); }
     void UseItem(TInfo2Item* AItem) { FHost.UseItem(AItem); }
@@ -137,6 +139,7 @@ private:
     void MarkUsed(TInfo2Item* AItem);
 
     ITypingHost& FHost;
+    const TSession& FSession;
     TClipboardCopier& FClipboard;
     std::function<qint64()> FClock;
     bool FAutoCompleteModeActive = false;

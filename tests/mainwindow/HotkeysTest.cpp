@@ -13,6 +13,7 @@
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TypingController.h"
+#include "session/Session.h"
 
 using namespace nv;
 
@@ -50,12 +51,13 @@ std::string Joined(const std::vector<std::string>& calls) {
 }  // namespace
 
 TEST(Hotkeys, EachKeyAsksTheWindowForWhatTheStateCallsFor) {
-    const bool locked = ProgramLocked, topBarActive = TopBarActive;
+    const bool topBarActive = TopBarActive;
     const int lastState = LastState;
     THotkeysWindow window;
-    TClipboardCopier clipboard(window, nullptr, [] { return qint64(0); });
-    TTypingController typing(window, clipboard, [] { return qint64(0); });
-    THotkeys hotkeys(window, typing);
+    TSession session;
+    TClipboardCopier clipboard(window, session, nullptr, [] { return qint64(0); });
+    TTypingController typing(window, session, clipboard, [] { return qint64(0); });
+    THotkeys hotkeys(window, session, typing);
     const struct {
         const char* Name;
         int Id;
@@ -81,7 +83,7 @@ TEST(Hotkeys, EachKeyAsksTheWindowForWhatTheStateCallsFor) {
         {"an unknown key", 219, false, false, false, false, false, 0, "", false},
     };
     for (const auto& c : cases) {
-        ProgramLocked = c.Locked;
+        session.SetLocked(c.Locked);
         TopBarActive = c.TopBarActive;
         LastState = c.LastState;
         window.TopBar = c.TopBarShown;
@@ -95,7 +97,6 @@ TEST(Hotkeys, EachKeyAsksTheWindowForWhatTheStateCallsFor) {
         EXPECT_EQ(Joined(window.Calls), c.Calls) << c.Name;
         EXPECT_EQ(TopBarActive, c.TopBarActiveAfter) << c.Name;
     }
-    ProgramLocked = locked;
     TopBarActive = topBarActive;
     LastState = lastState;
 }
