@@ -571,7 +571,7 @@ void TakeWorkingCopy(TfrmDocumentEntry& frm, TInfo2Item& item) {
 
 bool ShowDocumentEditor(TInfo2Item& item, bool readOnly) {
     try {
-        if (dmStorage && !dmStorage->CheckItemPolicy(&item, 1, 0, false)) return false;
+        if (!ItemPolicyCheck(&item, 1, 0, false)) return false;
     } catch (const EAbort&) {
         return false;
     }
@@ -610,7 +610,7 @@ bool ShowNewDocumentEditor(TInfo2Item& item) {
     TInfo2Item* folder = item.Collection() ? item.Collection()->GetOwner() : nullptr;
     if (folder) {
         try {
-            if (dmStorage && !dmStorage->CheckItemPolicy(folder, 2, 0, false)) return false;
+            if (!ItemPolicyCheck(folder, 2, 0, false)) return false;
         } catch (const EAbort&) {
             return false;
         }

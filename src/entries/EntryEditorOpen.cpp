@@ -273,7 +273,7 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
 }
 
 bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly) {
-    if (dmStorage) dmStorage->CheckItemPolicy(&Item, 0x2001, 0, false);
+    ItemPolicyCheck(&Item, 0x2001, 0, false);
     IEntryEditorHost& host = EntryEditorHost();
     const bool server = host.IsServerDatabase() && !ReadOnly;
     if (server) {
@@ -309,7 +309,7 @@ bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly) {
 bool ShowNewEntryEditor(TInfo2Item& Item) {
     TInfo2Items* list = Item.Collection();
     if (list && list->GetOwner()) {
-        if (dmStorage) dmStorage->CheckItemPolicy(list->GetOwner(), 0x0002, 0, false);
+        ItemPolicyCheck(list->GetOwner(), 0x0002, 0, false);
     } else if (CurrentPassFile && !CurrentPassFile->CanInsert) {
         return false;
     }

@@ -162,7 +162,7 @@ void NotifyEntriesChanged() { emit EntryChanges().Changed(); }
 
 bool MayExportList() {
     if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-    if (dmStorage) dmStorage->CheckPolicy(drExport);
+    PolicyCheck(drExport);
     const auto& confirm = EntryEditorDialogs().ConfirmMasterPassword;
     return !confirm || confirm();
 }

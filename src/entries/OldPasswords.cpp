@@ -346,7 +346,7 @@ void TfrmOldPasswords::acDeleteExecute() {
                 delete row;
                 continue;
             }
-            if (dmStorage) dmStorage->CheckItemPolicy(e, arRead | arDelete);
+            ItemPolicyCheck(e, arRead | arDelete);
             if (server) {
                 fingerPrints.push_back(e->FingerPrint());
             } else {
@@ -386,7 +386,7 @@ void TfrmOldPasswords::BulkChange(TBulkChange change) {
         for (TEntryRow* row : rows) {
             TInfo2Item* e = row->Entry(FDb);
             if (!e) continue;
-            if (dmStorage) dmStorage->CheckItemPolicy(e, arRead | arModify);
+            ItemPolicyCheck(e, arRead | arModify);
             if (server && !host.LockItem(*e)) {
                 MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kOldPasswordsTexts("IDS_1a"));
                 throw EAbort();

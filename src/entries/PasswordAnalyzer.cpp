@@ -298,14 +298,14 @@ void TfrmPwdQualityDlg::btnEditClick() {
 void TfrmPwdQualityDlg::ExportTo(const std::string& fileName) {
     // Export puts the secrets' ratings into an unprotected file: the policy decides.
     if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-    if (dmStorage) dmStorage->CheckPolicy(drExport);
+    PolicyCheck(drExport);
     ExportTreeToCSV(vtEntries, fileName, true);
 }
 
 void TfrmPwdQualityDlg::btnExportClick() {
     try {
         if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-        if (dmStorage) dmStorage->CheckPolicy(drExport);
+        PolicyCheck(drExport);
         QFileDialog ExportDialog(this);
         ExportDialog.setObjectName(QStringLiteral("ExportDialog"));
         ExportDialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -297,7 +297,7 @@ void TfrmSearhDuplicates::acDeleteExecute() {
                 delete row;
                 continue;
             }
-            if (dmStorage) dmStorage->CheckItemPolicy(e, arRead | arDelete);
+            ItemPolicyCheck(e, arRead | arDelete);
             if (server) {
                 fingerPrints.push_back(e->FingerPrint());
                 delete row;

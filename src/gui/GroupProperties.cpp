@@ -314,7 +314,7 @@ std::string TfrmGroupProps::Save() {
 
 bool EditGroupProperties(TInfo2Item& item) {
     try {
-        if (dmStorage) dmStorage->CheckItemPolicy(&item, 3);
+        ItemPolicyCheck(&item, 3);
     } catch (const EAbort&) {
         return false;
     }

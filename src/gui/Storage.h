@@ -113,6 +113,13 @@ int64_t LaunchTickCount();
 // scheme may start a program, so the user is asked first.
 bool AddressOpensDirectly(const std::string& address);
 
+// The policy checks of the storage module for every caller: each returns when
+// the action may go on and otherwise raises EAbort. Without the storage module
+// (nobody created it) every check refuses, logged: no check passes because its
+// checker is missing.
+bool PolicyCheck(uint32_t flag, bool silent = false);
+bool ItemPolicyCheck(TInfo2Item* item, uint32_t flag, uint32_t subFlag = 0, bool silent = false);
+
 // The screen scale factor beyond what the platform scales itself: the
 // screen's logical density divided by 96. 1.0 until the module is created.
 extern double ScreenScale;

@@ -943,7 +943,7 @@ void TfrmFileProps::edtUSBFileRightButtonClick() {
 
 void TfrmFileProps::btnCreateClick() {
     try {
-        if (dmStorage) dmStorage->CheckPolicy(drSave, false);
+        PolicyCheck(drSave, false);
     } catch (const EAbort&) {
         return;
     }

@@ -117,7 +117,7 @@ public:
     }
     bool PolicyAllows(uint32_t feature) override {
         try {
-            return !dmStorage || dmStorage->CheckPolicy(feature, true);
+            return PolicyCheck(feature, true);
         } catch (const EAbort&) {
             return false;
         }
@@ -171,7 +171,7 @@ public:
     std::string CompleteWebForm(const std::string& fingerPrint, const std::string& xml) override {
         TInfo2Item* item = FindFormEntry(fingerPrint);
         if (!item) throw EAbort();
-        if (dmStorage) dmStorage->CheckItemPolicy(item, RightRead, 0, true);
+        ItemPolicyCheck(item, RightRead, 0, true);
         std::string form = xml;
         item->CompleteWebForm(form);
         return form;
@@ -210,7 +210,7 @@ public:
     void EditEntry(const std::string& fingerPrint) override {
         TInfo2Item* item = FindFormEntry(fingerPrint);
         if (!item) throw EAbort();
-        if (dmStorage) dmStorage->CheckItemPolicy(item, RightRead);
+        ItemPolicyCheck(item, RightRead);
         W.raise();
         W.activateWindow();
         // After the reply: the entry is looked up again, it may have gone meanwhile.
@@ -300,7 +300,7 @@ void TfrmPassMain::WMWebFormPosted() {
     if (!WorkingFile || ModalDialogCount() > 0 || !AddonSuggest) return;
     TModalDialogScope modal;
     try {
-        if (dmStorage && !dmStorage->CheckPolicy(PolicySaveForms, true)) return;
+        if (!PolicyCheck(PolicySaveForms, true)) return;
         if (!(WorkingFile->InfoClasses & 1)) return;
         if (ProgramLocked) return ShowUnlockHint();
         QByteArray text = QByteArray::fromStdString(FAddonJSON);
@@ -373,9 +373,9 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
         if (code != 6 && !(ConfirmAddPassword && ConfirmAddPassword(*ANewItem, folder))) return false;
         if (!folder) folder = &WorkingFile->Passwords;
         if (TInfo2Item* group = folder->GetOwner()) {
-            if (dmStorage) dmStorage->CheckItemPolicy(group, RightInsert);
-        } else if (dmStorage) {
-            dmStorage->CheckPolicy(PolicyAdd);
+            ItemPolicyCheck(group, RightInsert);
+        } else {
+            PolicyCheck(PolicyAdd);
         }
         TInfo2Item& added = folder->Adopt(std::move(ANewItem));
         if (CurrentFile.Location == flPWDServer && !AskServer(ServerRequests.CreateItem, folder->GetOwner(), added)) {

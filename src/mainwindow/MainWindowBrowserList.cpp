@@ -144,7 +144,7 @@ void TfrmPassMain::miEdgeClick() {
 void TfrmPassMain::acProtectedLoginExecute() {
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup()) return;
-    if (dmStorage) dmStorage->CheckItemPolicy(item, RightUse);
+    ItemPolicyCheck(item, RightUse);
     UseItem(item);
     const TInfoClass type = item->InfoClass();
     if (type != icRDP && type != icPuTTy && type != icTeamViewer) {

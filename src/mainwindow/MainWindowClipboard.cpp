@@ -116,8 +116,8 @@ void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::s
     } lastUse{this, AItem};
     try {
         if (PolicyContainer) PolicyContainer->CheckFeature(pfCopyToClipboard);
-        if (AItem && dmStorage) {
-            dmStorage->CheckItemPolicy(AItem, arUse);
+        if (AItem) {
+            ItemPolicyCheck(AItem, arUse);
             dmStorage->CheckConditionalAccess(AItem);
         }
         if (!RapidUseAllowed(AItem)) {
@@ -130,7 +130,7 @@ void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::s
                 break;
             case kCopyPass:
                 if (AItem) {
-                    if (dmStorage) dmStorage->CheckItemPolicy(AItem, arRead);
+                    ItemPolicyCheck(AItem, arRead);
                     value = AItem->GetPass();
                 }
                 break;

@@ -18,9 +18,9 @@ inline constexpr uint32_t kRead = 1, kModify = 2, kInsert = 4, kDelete = 8, kUse
 
 // The policy check, false where it refused (after its message unless silent).
 inline bool Allowed(TInfo2Item* item, uint32_t flags, uint32_t subFlags = 0, bool silent = false) {
-    if (!dmStorage || !item) return true;
+    if (!item) return true;
     try {
-        return dmStorage->CheckItemPolicy(item, flags, subFlags, silent);
+        return ItemPolicyCheck(item, flags, subFlags, silent);
     } catch (const EAbort&) {
         return false;
     }

@@ -73,7 +73,7 @@ void CheckFeature(int feature) {
 }
 
 void CheckPolicy(uint32_t flag) {
-    if (dmStorage) dmStorage->CheckPolicy(flag);
+    PolicyCheck(flag);
 }
 
 bool IsCloudLocation(TFileLocation location) {
@@ -226,7 +226,7 @@ void TfrmPassMain::acImportListExecute() {
     TInfo2Items* target = GetSelectedCollection();
     if (!target) return;
     if (TInfo2Item* owner = target->GetOwner()) {
-        if (dmStorage && !dmStorage->CheckItemPolicy(owner, kModifyInsert)) return;
+        if (!ItemPolicyCheck(owner, kModifyInsert)) return;
     } else if (!WorkingFile->CanInsert) {
         throw EAbort();
     }
