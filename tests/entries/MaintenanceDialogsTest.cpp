@@ -19,6 +19,7 @@
 #include <functional>
 #include <sstream>
 
+#include "../gui/StorageTestEnv.h"
 #include "TempFolder.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
@@ -87,9 +88,12 @@ public:
     std::vector<std::string> Edited;
 };
 
-class MaintenanceDialogs : public ::testing::Test {
+// With the storage module, which the dialogs' policy checks ask.
+class MaintenanceDialogs : public StorageTest {
 protected:
     void SetUp() override {
+        StorageTest::SetUp();
+        Start();
         Db.Loaded();
         for (const char* id : {"Alpha", "Beta", "Gamma"}) {
             TInfo2Item& e = Db.Passwords.Add();
@@ -99,17 +103,18 @@ protected:
             e.LastAccessed = 0;
         }
         CurrentPassFile = &Db;
-        SetPasswordToolsHost(&Tools);
+        SetPasswordToolsHost(&ToolsHost);
     }
     void TearDown() override {
         SetEntryEditorHost(nullptr);
         SetPasswordToolsHost(nullptr);
         EntryEditorDialogs().ConfirmMasterPassword = nullptr;
         CurrentPassFile = nullptr;
+        StorageTest::TearDown();
     }
     TInfo2Item& Item(int i) { return Db.Passwords[i]; }
     TPassFile Db;
-    TFakeTools Tools;
+    TFakeTools ToolsHost;
 };
 
 std::vector<std::string> RowNames(QTreeWidget* tree) {
@@ -127,7 +132,7 @@ TEST_F(MaintenanceDialogs, RowsOfDeletedEntriesDropInsteadOfDangling) {
     // Alpha goes while the dialog is open (a push from the server, say).
     Db.Passwords.Delete(0);
     frm.acModifyExecute();
-    EXPECT_EQ(Tools.Edited, (std::vector<std::string>{"Beta"}));
+    EXPECT_EQ(ToolsHost.Edited, (std::vector<std::string>{"Beta"}));
     EXPECT_EQ(RowNames(frm.vtEntries), (std::vector<std::string>{"Beta", "Gamma"}));
     // A notice refreshes the rows of a changed entry.
     Item(1).ID = "Gamma renamed";

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "StorageTestEnv.h"
 #include "app/SettingsKeys.h"
 #include "base/DateTime.h"
 #include "database/crypto/StringCrypt.h"
@@ -41,12 +42,18 @@ TEST(AutomationHost, ParseWebForms) {
     EXPECT_ANY_THROW(host.ParseWebForms(""));
 }
 
-class AutomationOnDatabase : public ::testing::Test {
+// With the storage module, which the policy checks ask.
+class AutomationOnDatabase : public StorageTest {
 protected:
-    void SetUp() override { CurrentPassFile = &File; }
+    void SetUp() override {
+        StorageTest::SetUp();
+        Start();
+        CurrentPassFile = &File;
+    }
     void TearDown() override {
         CurrentPassFile = nullptr;
         HideExpiredSearch = true;
+        StorageTest::TearDown();
     }
     TInfo2Item& Entry(TInfo2Items& list, const char* url) {
         TInfo2Item& e = list.Add();
