@@ -19,6 +19,8 @@
 #include "gui/Storage.h"
 #include "locations/DatabaseDialogServices.h"
 #include "locations/DatabaseManager.h"
+#include "locations/DatabaseManagerInternet.h"
+#include "server/Sharing.h"
 #include "mainwindow/MainWindow.h"
 
 namespace nv {
@@ -32,8 +34,9 @@ bool Installed(const Interface& service) {
 }
 }  // namespace
 
-// Hooks with a default of their own are not listed: the main window's
-// document chooser, remote launcher and chooser of outside files.
+// Hooks and services with a default of their own are not listed: the main
+// window's document chooser, remote launcher and chooser of outside files, the
+// internet transfers' prompts, the key store, the desktop shell, the drives.
 std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
     return {
         // The context and the services below the forms.
@@ -49,6 +52,9 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"EntryEditorHost", Installed<IEntryEditorHost>(EntryEditorHost())},
         {"ImagesEditorHost", Installed<IImagesEditorHost>(ImagesEditorHost())},
         {"PasswordToolsHost", Installed<IPasswordToolsHost>(PasswordToolsHost())},
+        {"SharingServer", Installed<ISharingServer>(SharingServer())},
+        {"InternetLocations", Installed<IInternetLocations>(InternetLocations())},
+        {"ManagerServer", Installed<IManagerServer>(ManagerServer())},
         // EntryEditorDialogs
         {"EntryEditorDialogs.EditCustomField", static_cast<bool>(EntryEditorDialogs().EditCustomField)},
         {"EntryEditorDialogs.ChangeSecondPassword", static_cast<bool>(EntryEditorDialogs().ChangeSecondPassword)},
