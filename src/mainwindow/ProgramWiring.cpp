@@ -20,8 +20,8 @@
 #include "locations/DatabaseDialogServices.h"
 #include "locations/DatabaseManager.h"
 #include "locations/DatabaseManagerInternet.h"
-#include "server/Sharing.h"
 #include "mainwindow/MainWindow.h"
+#include "server/Sharing.h"
 
 namespace nv {
 
