@@ -161,7 +161,7 @@ TEntryChanges& EntryChanges() {
 void NotifyEntriesChanged() { emit EntryChanges().Changed(); }
 
 bool MayExportList() {
-    if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
+    FeaturePolicyCheck(pfExport);
     PolicyCheck(drExport);
     const auto& confirm = EntryEditorDialogs().ConfirmMasterPassword;
     return !confirm || confirm();

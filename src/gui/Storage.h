@@ -14,12 +14,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/AppServices.h"
+#include "database/settings/PolicyContainer.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -119,6 +121,10 @@ bool AddressOpensDirectly(const std::string& address);
 // checker is missing.
 bool PolicyCheck(uint32_t flag, bool silent = false);
 bool ItemPolicyCheck(TInfo2Item* item, uint32_t flag, uint32_t subFlag = 0, bool silent = false);
+// The server policy's check of a feature in the policy container, which the
+// context makes (inactive until a server pushes a policy). Without the
+// container it refuses the same way.
+void FeaturePolicyCheck(int feature, std::initializer_list<TPolicyArg> args = {});
 
 // The screen scale factor beyond what the platform scales itself: the
 // screen's logical density divided by 96. 1.0 until the module is created.

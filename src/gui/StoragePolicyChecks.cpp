@@ -102,6 +102,14 @@ bool ItemPolicyCheck(TInfo2Item* item, uint32_t flag, uint32_t subFlag, bool sil
     return dmStorage->CheckItemPolicy(item, flag, subFlag, silent);
 }
 
+void FeaturePolicyCheck(int feature, std::initializer_list<TPolicyArg> args) {
+    if (!PolicyContainer) {
+        nvWarning(lcGui) << "policy feature " << feature << " refused: the policy container is missing";
+        throw EAbort();
+    }
+    PolicyContainer->CheckFeature(feature, args);
+}
+
 bool TdmStorage::CheckPolicy(uint32_t AFlag, bool ASilent) {
     if (!CurrentPassFile || !CurrentPassFile->AccessPolicy) return true;
     for (const TRule& r : kFeatures)

@@ -115,7 +115,7 @@ void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::s
         ~TLastUse() { Window->MarkUsed(Item); }
     } lastUse{this, AItem};
     try {
-        if (PolicyContainer) PolicyContainer->CheckFeature(pfCopyToClipboard);
+        FeaturePolicyCheck(pfCopyToClipboard);
         if (AItem) {
             ItemPolicyCheck(AItem, arUse);
             dmStorage->CheckConditionalAccess(AItem);

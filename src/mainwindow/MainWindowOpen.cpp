@@ -227,7 +227,7 @@ int LocationFeature(TFileLocation location) {
 
 void CheckLocationFeature(TFileLocation location) {
     const int feature = LocationFeature(location);
-    if (PolicyContainer) PolicyContainer->CheckFeature(feature);
+    FeaturePolicyCheck(feature);
 }
 
 // ---- controls ------------------------------------------------------------

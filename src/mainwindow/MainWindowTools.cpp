@@ -69,7 +69,7 @@ constexpr uint32_t kModifyInsert = arModify | arInsert;
 
 // The policy's refusals end a command after their warning.
 void CheckFeature(int feature) {
-    if (PolicyContainer) PolicyContainer->CheckFeature(feature);
+    FeaturePolicyCheck(feature);
 }
 
 void CheckPolicy(uint32_t flag) {
@@ -355,7 +355,7 @@ void TfrmPassMain::acChangeListAccessKeyExecute() {
     if (!WorkingFile || !ToolDialogs.ChangeAuthentication) return;
     TModalDialogScope modal;
     if (CurrentFile.AuthType == atPasswordOnly || CurrentFile.AuthType == atPasswordAndExtKey)
-        if (PolicyContainer) PolicyContainer->CheckFeature(pfMasterPasswordMinAge, {&WorkingFile->MPHistoryItems});
+        FeaturePolicyCheck(pfMasterPasswordMinAge, {&WorkingFile->MPHistoryItems});
     const TCurFile before = CurrentFile;
     TMPHistoryItems history;
     history.Assign(WorkingFile->MPHistoryItems);

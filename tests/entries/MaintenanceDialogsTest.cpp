@@ -103,6 +103,7 @@ protected:
             e.LastAccessed = 0;
         }
         CurrentPassFile = &Db;
+        PolicyContainer = &Policy;  // no server policy
         SetPasswordToolsHost(&ToolsHost);
     }
     void TearDown() override {
@@ -110,11 +111,13 @@ protected:
         SetPasswordToolsHost(nullptr);
         EntryEditorDialogs().ConfirmMasterPassword = nullptr;
         CurrentPassFile = nullptr;
+        PolicyContainer = nullptr;
         StorageTest::TearDown();
     }
     TInfo2Item& Item(int i) { return Db.Passwords[i]; }
     TPassFile Db;
     TFakeTools ToolsHost;
+    TPolicyContainer Policy;
 };
 
 std::vector<std::string> RowNames(QTreeWidget* tree) {

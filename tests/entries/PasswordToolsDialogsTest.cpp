@@ -327,9 +327,10 @@ TEST_F(PasswordTools, AnalyzerExportObeysThePolicy) {
         EXPECT_THROW(frm.ExportTo(file), EAbort);
         EXPECT_TRUE(answer.Fired());
     }
-    PolicyContainer = nullptr;
     EXPECT_FALSE(std::filesystem::exists(file));
+    policy.Active = false;  // no server policy
     frm.ExportTo(file);
+    PolicyContainer = nullptr;
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 

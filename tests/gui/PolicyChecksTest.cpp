@@ -379,3 +379,13 @@ TEST_F(PolicyChecksTest, WithoutTheStorageModuleEveryCheckRefuses) {
     }
     EXPECT_EQ(ModalDialogCount(), 0);
 }
+
+// The server policy's feature checks: an inactive container lets them pass,
+// a missing one refuses.
+TEST_F(PolicyChecksTest, FeatureChecksWithoutTheContainerRefuse) {
+    TPolicyContainer policy;
+    PolicyContainer = &policy;
+    EXPECT_EQ(Check([] { FeaturePolicyCheck(pfExport); }), kReturned);
+    PolicyContainer = nullptr;
+    EXPECT_EQ(Check([] { FeaturePolicyCheck(pfExport); }), Refused());
+}
