@@ -20,6 +20,7 @@
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
 #include "database/model/EntryCompare.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/Globals.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
@@ -32,6 +33,7 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "session/ServerLocks.h"
 
 namespace nv {
 
@@ -86,8 +88,9 @@ void TfrmNewModPasswd::LoadEntry(TInfo2Item& item, bool isNew, bool readOnly) {
     FTempItem = std::make_unique<TInfo2Item>();
     item.AssignTo(*FTempItem);
     // A licence without a purchase date proposes today, in the copy only.
-    if (!isNew && FTempItem->InfoClass() == icLicense && Trim(FieldValue(*FTempItem, 9)).empty())
-        SetFieldValue(*FTempItem, 9, IntToStr(static_cast<int64_t>(std::floor(Date()))));
+    const int purchased = FieldIndex(icLicense, "IDS_LicensePurchaseDate");
+    if (!isNew && FTempItem->InfoClass() == icLicense && Trim(FieldValue(*FTempItem, purchased)).empty())
+        SetFieldValue(*FTempItem, purchased, IntToStr(static_cast<int64_t>(std::floor(Date()))));
     setProperty("HelpContext", isNew ? 15 : 16);
     BuildEditorPages(*FTempItem);
     // What the pages store before the user changes anything: the rows' own
@@ -273,25 +276,18 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
 }
 
 bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly) {
-    ItemPolicyCheck(&Item, 0x2001, 0, false);
+    ItemPolicyCheck(&Item, arUse | arRead, 0, false);
     IEntryEditorHost& host = EntryEditorHost();
     const bool server = host.IsServerDatabase() && !ReadOnly;
+    // The lock outlives the form, also when an error ends the call.
+    TServerLocks locks(server ? &host : nullptr);
     if (server) {
         host.EnsureConnected();
-        if (!host.LockItem(Item)) {
+        if (!locks.Lock(Item)) {
             WarnOpen(QApplication::activeWindow(), EditorText("IDS_1a"), host.LastServerResponse());
             return false;
         }
     }
-    // The lock outlives the form, also when an error ends the call.
-    struct TUnlock {
-        IEntryEditorHost& Host;
-        TInfo2Item& Item;
-        bool Active;
-        ~TUnlock() {
-            if (Active) Host.UnlockItem(Item);
-        }
-    } unlock{host, Item, server};
 
     TModalDialogScope modal;
     TfrmNewModPasswd frm(DialogParent());
@@ -309,7 +305,7 @@ bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly) {
 bool ShowNewEntryEditor(TInfo2Item& Item) {
     TInfo2Items* list = Item.Collection();
     if (list && list->GetOwner()) {
-        ItemPolicyCheck(list->GetOwner(), 0x0002, 0, false);
+        ItemPolicyCheck(list->GetOwner(), arModify, 0, false);
     } else if (CurrentPassFile && !CurrentPassFile->CanInsert) {
         return false;
     }
@@ -335,7 +331,8 @@ bool ShowNewEntryEditor(TInfo2Item& Item) {
             Item.ImageIndex = 51;
             break;
         case icIdentity:
-            SetFieldValue(Item, 13, IntToStr(static_cast<int64_t>(std::floor(Date()))));
+            SetFieldValue(Item, FieldIndex(icIdentity, "IDS_IdentityBirthDate"),
+                          IntToStr(static_cast<int64_t>(std::floor(Date()))));
             break;
         case icInformation:
             Item.ImageIndex = 53;
@@ -345,7 +342,7 @@ bool ShowNewEntryEditor(TInfo2Item& Item) {
             Item.EDate = Now() + 720;
             break;
         case icTeamViewer:
-            SetFieldValue(Item, 0, "0");
+            SetFieldValue(Item, FieldIndex(icTeamViewer, "IDS_TeamViewerMode"), "0");
             break;
         default:
             break;

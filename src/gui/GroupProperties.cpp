@@ -314,7 +314,7 @@ std::string TfrmGroupProps::Save() {
 
 bool EditGroupProperties(TInfo2Item& item) {
     try {
-        ItemPolicyCheck(&item, 3);
+        ItemPolicyCheck(&item, arRead | arModify);
     } catch (const EAbort&) {
         return false;
     }

@@ -7,12 +7,10 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include <algorithm>
-#include <iterator>
-
 #include "gui/Form.h"
 #include "app/SettingsKeys.h"
 #include "base/Log.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/PassFile.h"
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
@@ -201,7 +199,7 @@ void TfrmPassMain::DisablePendingCommands() {
 
 void TfrmPassMain::UpdateActions() {
     try {
-        TPassFile* db = WorkingFile;
+        TPassFile* db = WorkingFile();
         if (!db && !FileFunctionsDisabled)
             DisableFileConnectedFuncs();
         else if (db && FileFunctionsDisabled)
@@ -265,39 +263,34 @@ void TfrmPassMain::UpdateActions() {
         acAutoCompletion->setEnabled(item && single && item->CanAutoComplete());
         acCopyPassToClip->setEnabled(item && !item->Pass().empty() && single && readable);
         acPartialPassword->setEnabled(acCopyPassToClip->isEnabled());
-        static constexpr int kSignOnTypes[] = {icPassword, icCreditCard, icLicense, icECCard, icRDP, icPuTTy,
-                                               icTeamViewer};
-        acProtectedLogin->setEnabled(item && !item->URL().empty() && single &&
-                                     std::find(std::begin(kSignOnTypes), std::end(kSignOnTypes), type(item)) !=
-                                         std::end(kSignOnTypes));
+        acProtectedLogin->setEnabled(item && !item->URL().empty() && single && EntryType(type(item)).SignOn);
         bool customFields = db && db->GlobalFields.Count() > 0;
-        if (!customFields && item && item->Fields.Count() > 0 && single && type(item) != icInformation &&
-            type(item) != icEncryptedFile)
+        if (!customFields && item && item->Fields.Count() > 0 && single && EntryType(type(item)).ListsFields)
             customFields = readable;
         miCustomFields->setEnabled(customFields);
         acCopyTAN->setEnabled(item && item->TANs().GetFirstTAN() && single);
         acAnalyzePasswords->setEnabled(db && db->Passwords.Count() > 0);
         acExportList->setEnabled(acExportList->isVisible() && acAnalyzePasswords->isEnabled());
         acPrintList->setEnabled(acPrintList->isVisible() && acAnalyzePasswords->isEnabled());
-        acLock->setEnabled(db && !ProgramLocked);
-        acUnlock->setEnabled(ProgramLocked);
-        acOptions->setEnabled(!AutoCompleteCapturing && !ProgramLocked);
-        acChangeListAccessKey->setEnabled(!CurrentFile.IsReadOnly && db && dbCanModify);
+        acLock->setEnabled(db && !ProgramLocked());
+        acUnlock->setEnabled(ProgramLocked());
+        acOptions->setEnabled(!AutoCompleteCapturing && !ProgramLocked());
+        acChangeListAccessKey->setEnabled(!CurrentFile().IsReadOnly && db && dbCanModify);
         UpdateSaveCommands();
         acSynchronize->setEnabled(db && dbCanModify && (db->AccessRights & drSynchronize));
         acGroupProps->setEnabled(db && folder && folder->CanModify() && SelectedFolderNode().isValid());
         acSelectAll->setEnabled(FEntryModel && FEntryModel->rowCount() > 0);
-        acClose->setEnabled(db || ProgramLocked);
+        acClose->setEnabled(db || ProgramLocked());
         acRestoreFromBin->setEnabled(item && view == vkRecycleBin);
         acAddToFavorites->setEnabled(item && view == vkFolder && !item->IsGroup());
         acRemoveFromFavorites->setEnabled(view == vkFavorites && !vtEntries->selectionModel()->selectedRows().isEmpty());
         acOpenPath->setEnabled(single && view == vkSearchResults);
-        acTopBar->setEnabled(db && !TopBarActive && !ProgramLocked);
+        acTopBar->setEnabled(db && !TopBarActive && !ProgramLocked());
         const QModelIndex node = SelectedFolderNode();
         acUpGroup->setEnabled(node.isValid() && node.parent().isValid());
         acBackGroup->setEnabled(FHistory.BackList().size() > 1);
         acForwardGroup->setEnabled(!FHistory.ForwardList().empty());
-        acSharedEntries->setEnabled(db && CurrentFile.Location == flPWDServer);
+        acSharedEntries->setEnabled(db && CurrentFile().Location == flPWDServer);
         if (acRevokeAccess) acRevokeAccess->setEnabled(acSharedEntries->isEnabled() && count > 0);
         DisablePendingCommands();
     } catch (const std::exception&) {
@@ -309,12 +302,12 @@ void TfrmPassMain::UpdateMenuItems() {
     try {
         miActiveTAN->clear();
         if (miActiveTAN2) miActiveTAN2->clear();
-        TInfo2Item* item = WorkingFile ? GetSelectedItem() : nullptr;
+        TInfo2Item* item = WorkingFile() ? GetSelectedItem() : nullptr;
         if (item && SelectedEntryCount() == 1) {
             const TTANItem* active = item->TANs().ActiveTAN();
             const QString label = active ? QStringLiteral("#") + QString::fromStdString(active->sNumber)
                                          : kActionTexts("txtNoTAN");
-            acGrantAccess->setEnabled(CurrentFile.Location == flPWDServer && !CurrentFile.Offline && item->CanShare() &&
+            acGrantAccess->setEnabled(CurrentFile().Location == flPWDServer && !CurrentFile().Offline && item->CanShare() &&
                                       !item->IsGroup());
             for (QAction* a : {acCopyTAN, acEditTAN, acMarkTANasUsed}) a->setEnabled(active != nullptr);
             const QString activeTitle = FormatText(kActionTexts("IDS_78"), {label});
@@ -367,24 +360,24 @@ void TfrmPassMain::UpdateMenuItems() {
             const TPswField* tagged = &field;
             connect(a, &QAction::triggered, this, [this, owner, tagged] {
                 // The field must still belong to the selection (or be global) when it is copied.
-                if (!WorkingFile) return;
+                if (!WorkingFile()) return;
                 if (owner && owner != GetSelectedItem()) return;
                 CopyCustomFieldValue(owner, *tagged);
             });
         };
-        if (item && item->InfoClass() != icInformation && item->InfoClass() != icEncryptedFile) {
+        if (item && EntryType(item->InfoClass()).ListsFields) {
             for (int f = 0; f < item->Fields.Count(); ++f) {
                 const TPswField& field = item->Fields[f];
                 if (!field.Visible) continue;
                 addField(item, field,
-                         item->InfoClass() == icPassword ? QString::fromStdString(field.name)
+                         EntryType(item->InfoClass()).UserFieldNames ? QString::fromStdString(field.name)
                                                          : Tr("TdmStorage", field.name));
             }
             miCustomFields->addSeparator();
         }
-        if (WorkingFile)
-            for (int f = 0; f < WorkingFile->GlobalFields.Count(); ++f) {
-                const TPswField& field = WorkingFile->GlobalFields[f];
+        if (WorkingFile())
+            for (int f = 0; f < WorkingFile()->GlobalFields.Count(); ++f) {
+                const TPswField& field = WorkingFile()->GlobalFields[f];
                 if (field.Visible) addField(nullptr, field, QString::fromStdString(field.name));
             }
         if (tbCustomfields) tbCustomfields->setMenu(miCustomFields);

@@ -12,6 +12,7 @@
 #include "base/FilePaths.h"
 #include "base/Log.h"
 #include "base/StrUtils.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/Info2Item.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/ShellExecute.h"
@@ -51,7 +52,6 @@ constexpr const char* kSurveyPage = "https://www.orlimet.com/norvane/survey";
 // The survey prompt's buttons, and the status that asks no more.
 enum : int { mrTakeSurvey = 100, mrRemindLater, mrNeverAsk };
 constexpr int kStatusDone = 65535;
-constexpr uint32_t RightUse = 0x2000;
 
 }  // namespace
 
@@ -144,10 +144,10 @@ void TfrmPassMain::miEdgeClick() {
 void TfrmPassMain::acProtectedLoginExecute() {
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup()) return;
-    ItemPolicyCheck(item, RightUse);
+    ItemPolicyCheck(item, arUse);
     UseItem(item);
     const TInfoClass type = item->InfoClass();
-    if (type != icRDP && type != icPuTTy && type != icTeamViewer) {
+    if (!EntryType(type).Remote) {
         if (ShowProtectedLogin) ShowProtectedLogin(*item);
         return;
     }

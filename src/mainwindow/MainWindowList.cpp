@@ -20,6 +20,7 @@
 #include "base/Log.h"
 #include "base/SecureMemory.h"
 #include "base/StrUtils.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/PassFile.h"
 #include "gui/EntryTexts.h"
 #include "gui/Form.h"
@@ -308,7 +309,7 @@ void TfrmPassMain::WMEntryDblClick(qintptr) {
 void TfrmPassMain::pmMainPopup() {
     UpdateActions();
     UpdateMenuItems();
-    const bool binHasEntries = WorkingFile && WorkingFile->TrashCan.Count() > 0;
+    const bool binHasEntries = WorkingFile() && WorkingFile()->TrashCan.Count() > 0;
     acEmptyRecyleBin->setEnabled(binHasEntries);
     acRestoreAll->setEnabled(binHasEntries);
 
@@ -332,7 +333,7 @@ void TfrmPassMain::pmMainPopup() {
     // "Open URL with": the browsers, for entry types that have an address.
     miOpenURL2->clear();
     const int type = item ? int(item->InfoClass()) : -1;
-    if (type == icPassword || type == icCreditCard || type == icLicense || type == icECCard) {
+    if (item && EntryType(type).WebAddress) {
         for (QAction* browser : aclBrowsers) {
             auto* i = miOpenURL2->addAction(browser->toolTip());
             connect(i, &QAction::triggered, browser, [browser] { browser->trigger(); });
@@ -344,12 +345,12 @@ void TfrmPassMain::pmMainPopup() {
 
     // "Custom fields": the entry's shown fields, each copied on a click.
     miCustomfields2->clear();
-    if (item && type != icInformation && type != icEncryptedFile) {
+    if (item && EntryType(type).ListsFields) {
         for (int f = 0; f < item->Fields.Count(); ++f) {
             const TPswField& field = item->Fields[f];
             if (!field.Visible) continue;
             const QString caption =
-                type == icPassword ? QString::fromStdString(field.name) : Tr("TdmStorage", field.name);
+                EntryType(type).UserFieldNames ? QString::fromStdString(field.name) : Tr("TdmStorage", field.name);
             QAction* i = miCustomfields2->addAction(caption);
             i->setEnabled(!field.Value().empty());
             connect(i, &QAction::triggered, this, [this, f, item] {
@@ -487,7 +488,7 @@ void TfrmPassMain::LoadColumnLayout() {
 void TfrmPassMain::UpdateStatusCounts() {
     try {
         SPanel0->setText(QString::fromLatin1(kAppTitle));
-        if (WorkingFile) {
+        if (WorkingFile()) {
             const int selected = SelectedEntryCount();
             QString counts;
             if (selected > 0) {
@@ -499,9 +500,9 @@ void TfrmPassMain::UpdateStatusCounts() {
                     counts += QLatin1Char(' ') + FormatText(Tr("TfrmPassMain", "txtHiddenItems"), {FEntryModel->Hidden()});
             }
             SPanel3->setText(counts);
-            WorkingFile->Passwords.UpdateItemsCount();
-            SPanel4->setText(FormatText(kListCommandTexts("IDS_GP"), {WorkingFile->Passwords.GroupsCount(),
-                                                                     WorkingFile->Passwords.ItemsCount()}));
+            WorkingFile()->Passwords.UpdateItemsCount();
+            SPanel4->setText(FormatText(kListCommandTexts("IDS_GP"), {WorkingFile()->Passwords.GroupsCount(),
+                                                                     WorkingFile()->Passwords.ItemsCount()}));
         } else {
             SPanel3->clear();
             SPanel4->clear();

@@ -104,7 +104,9 @@ void InstallProgramHooks(TfrmPassMain& window) {
     window.InstallDatabaseManager();
     InstallProgramAzureAccount();
     window.SetSearchDialog(ShowSearchDialog);
-    window.ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };
+    window.ToolDialogs.CleanUpPasswords = [](TSession& session, int mode) {
+        return ShowCleanUpPasswords(session, mode == 1);
+    };
     window.ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
     window.ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
     window.ToolDialogs.InstallOnRemovableDrive = ShowInstallOnRemovableDrive;
@@ -161,7 +163,7 @@ int RunNorvane(int argc, char** argv) {
     // or test build here, by name, and is logged by a release build.
     CheckWiring(ProgramWiring(*window));
 
-    TMainAutomationHost host;
+    TMainAutomationHost host(window->DatabaseSession());
     TnvApplication application(host, [] { return static_cast<uint32_t>(LaunchTickCount()); });
     std::unique_ptr<IAutomationServer> server = CreateAutomationServer(application);
     // Without a session bus the program runs without the automation interface; with

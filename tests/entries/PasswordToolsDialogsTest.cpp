@@ -89,6 +89,7 @@ protected:
     void SetUp() override {
         StorageTest::SetUp();
         Start();
+        PolicyContainer = &Policy;  // no server policy
         CurrentPassFile = &Db;
         SettingsContainer = &Settings;
         Db.PolicyForce = false;
@@ -99,6 +100,7 @@ protected:
     void TearDown() override {
         CurrentPassFile = nullptr;
         SettingsContainer = nullptr;
+        PolicyContainer = nullptr;
         StorageTest::TearDown();
     }
     TInfo2Item& Add(TInfo2Items& list, const std::string& name, const std::string& pass,
@@ -112,6 +114,7 @@ protected:
     TPassFile Db;
     TSettingsContainer Settings;
     TSeededToolsRandom Random{42};
+    TPolicyContainer Policy;
 };
 
 TEST_F(PasswordTools, AdvancedPageGeneratesFromTheOptions) {

@@ -1,5 +1,6 @@
 // The program's side of the automation object: reading forms descriptions
 // and answering from the open database.
+#include "HeldDatabase.h"
 #include "mainwindow/AutomationHost.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ using namespace nv;
 namespace {
 
 TEST(AutomationHost, ParseWebForms) {
-    TMainAutomationHost host;
+    TSession session;
+    TMainAutomationHost host(session);
     const std::vector<TWebForm> forms = host.ParseWebForms(
         "<forms><formdata><fields>"
         "<input name=\"u\" type=\"text\" idx=\"0\">alice</input>"
@@ -48,10 +50,8 @@ protected:
     void SetUp() override {
         StorageTest::SetUp();
         Start();
-        CurrentPassFile = &File;
     }
     void TearDown() override {
-        CurrentPassFile = nullptr;
         HideExpiredSearch = true;
         StorageTest::TearDown();
     }
@@ -60,8 +60,9 @@ protected:
         e.SetURL(url);
         return e;
     }
-    TPassFile File;
-    TMainAutomationHost Host;
+    TSession Session;
+    TPassFile& File = OpenNewDatabase(Session);
+    TMainAutomationHost Host{Session};
     TnvApplication App{Host};
 };
 
@@ -98,7 +99,7 @@ TEST_F(AutomationOnDatabase, EntriesByFingerprint) {
     EXPECT_TRUE(Host.CanStoreNewEntry());
     File.CanInsert = false;
     EXPECT_FALSE(Host.CanStoreNewEntry());
-    CurrentPassFile = nullptr;
+    Session.Close();
     EXPECT_FALSE(Host.CanStoreNewEntry());
     EXPECT_ANY_THROW(Host.EntryPassword(e.FingerPrint()));
 }
