@@ -133,9 +133,9 @@ void TClipboardCopier::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, st
         ~TLastUse() { Window->MarkUsed(Item); }
     } lastUse{this, AItem};
     try {
-        if (PolicyContainer) PolicyContainer->CheckFeature(pfCopyToClipboard);
-        if (AItem && dmStorage) {
-            dmStorage->CheckItemPolicy(AItem, arUse);
+        FeaturePolicyCheck(pfCopyToClipboard);
+        if (AItem) {
+            ItemPolicyCheck(AItem, arUse);
             dmStorage->CheckConditionalAccess(AItem);
         }
         if (!RapidUseAllowed(AItem)) {
@@ -148,7 +148,7 @@ void TClipboardCopier::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, st
                 break;
             case kCopyPass:
                 if (AItem) {
-                    if (dmStorage) dmStorage->CheckItemPolicy(AItem, arRead);
+                    ItemPolicyCheck(AItem, arRead);
                     value = AItem->GetPass();
                 }
                 break;

@@ -87,7 +87,7 @@ void TLocalBackups::acBackupExecute(bool byUser) {
     if (byUser && TopBarActive) return;
     TRestoreDatabaseFolder restore;
     try {
-        if (dmStorage) dmStorage->CheckPolicy(drSave, true);
+        PolicyCheck(drSave, true);
     } catch (const EAbort&) {
         return;
     }

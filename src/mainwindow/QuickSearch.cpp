@@ -30,6 +30,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/MainWindowShared.h"
+#include "mainwindow/TestSwitches.h"
 
 namespace nv {
 
@@ -353,7 +354,7 @@ void TQuickSearch::QuickSearchWalk() {
     if (stopped) return;  // silent abort: the rows so far, no detail refresh
     UpdateSortActions();
     vtEntriesChange();
-    if (!qEnvironmentVariableIsEmpty("NV_TEST_WINDOW_EVENTS")) {
+    if (TestSwitchSet(TTestSwitch::WindowEvents)) {
         // For the program's tests: the selected folder and the rows shown.
         QStringList rows;
         for (int r = 0; r < FHost.EntryModel()->rowCount() && r < 20; ++r)

@@ -329,10 +329,10 @@ void TTypingController::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint 
 
 void TTypingController::acAutoCompletionExecute() {
     if (TopBarActive) return;
-    if (dmStorage) dmStorage->CheckPolicy(drAutoComplete);
+    PolicyCheck(drAutoComplete);
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup() || FAutoCompleteModeActive) return;
-    if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+    ItemPolicyCheck(item, arRead);
     if (!RapidUseAllowed(item)) return;
     if (!CheckTypingAvailable()) return;
     IPointerCapture* capture = PointerCapture();
@@ -463,7 +463,7 @@ bool TTypingController::ToolButtonMouseUp(QToolButton* button, QMouseEvent* even
         if (button == tbSmall2) {
             value = item->GetLogin();
         } else if (button == tbSmall3) {
-            if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+            ItemPolicyCheck(item, arRead);
             value = item->GetPass();
         } else if (button == tbSmall6) {
             value = item->GetURL();
