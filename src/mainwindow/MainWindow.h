@@ -277,6 +277,7 @@ public:
 
     // ---- the window's components (MainWindowComponents.cpp) ----
     TClipboardCopier& ClipboardCopier() { return *FClipboardCopier; }
+    const TClipboardCopier& ClipboardCopier() const { return *FClipboardCopier; }
     TTypingController& Typing() { return *FTyping; }
     THotkeys& GlobalHotkeys() { return *FHotkeys; }
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
