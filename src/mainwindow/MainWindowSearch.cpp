@@ -156,10 +156,7 @@ void TfrmPassMain::CreateQuickSearch() {
     action(acExitSearch, "acExitSearch", {}, &TfrmPassMain::acExitSearchExecute);
     action(acFolderSearch, "acFolderSearch", {}, &TfrmPassMain::acFolderSearchExecute);
     action(acSearchAdvanced, "acSearchAdvanced", Qt::CTRL | Qt::ALT | Qt::Key_F, &TfrmPassMain::acSearchAdvancedExecute);
-    acStartSearch = new QAction(this);
-    acStartSearch->setObjectName(QStringLiteral("acStartSearch"));
-    connect(acStartSearch, &QAction::triggered, this, [this] { edtSearchChange(nullptr); });
-    addAction(acStartSearch);
+    NewAction(acStartSearch, "acStartSearch", [this] { edtSearchChange(nullptr); });
     acSearchAdvanced->setProperty("Tag", 110);  // an expert command
 
     connect(edtSearch, &QLineEdit::textChanged, this, [this] { edtSearchChange(edtSearch); });

@@ -68,7 +68,7 @@ void TfrmPassMain::CreateTray() {
     ConnectCommand(acCopyURLToClip, Guarded([this] { acCopyURLToClipExecute(); }));
     ConnectCommand(acAutoCompletion, Guarded([this] { acAutoCompletionExecute(); }));
     ConnectCommand(acTopBar, Guarded([this] { acTopBarExecute(); }));
-    connect(acUpdateManager, &QAction::triggered, this, [this] { acUpdateManagerExecute(); });
+    ConnectCommand(acUpdateManager, [this] { acUpdateManagerExecute(); });
     CreateToolButtonDrag();
 
     pmTrayIcon = new QMenu(this);

@@ -263,7 +263,7 @@ void TfrmPassMain::CreateViews() {
         action(a, kSortByNames[tag - 1], nullptr);
         a->setData(tag);
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a] { acSortByExecute(a); });
+        ConnectCommand(a, [this, a] { acSortByExecute(a); });
         acSortBy.push_back(a);
     }
     for (const char* name : kAddEntryNames) {
