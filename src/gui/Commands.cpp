@@ -64,7 +64,10 @@ bool TCommand::CanRun() const {
 
 TCommandSet::TCommandSet(QWidget* owner, const char* textForm) : FOwner(owner), FTextForm(textForm) {}
 
-TCommandSet::~TCommandSet() = default;
+TCommandSet::~TCommandSet() {
+    // The actions may outlive the set (their owner deletes them later).
+    for (const auto& c : FCommands) QObject::disconnect(c->FTriggered);
+}
 
 TCommand& TCommandSet::Add(const TCommandInfo& info) {
     if (!info.Name || !*info.Name) throw std::logic_error("a command needs a name");
@@ -77,7 +80,7 @@ TCommand& TCommandSet::Add(const TCommandInfo& info) {
     if (FOwner) FOwner->addAction(action);
     FCommands.push_back(std::unique_ptr<TCommand>(new TCommand(info, action)));
     TCommand* command = FCommands.back().get();
-    QObject::connect(action, &QAction::triggered, action, [this, command] { Run(*command); });
+    command->FTriggered = QObject::connect(action, &QAction::triggered, action, [this, command] { Run(*command); });
     return *command;
 }
 

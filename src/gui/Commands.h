@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 
@@ -57,6 +58,7 @@ private:
     QAction* FAction;
     std::function<void()> FHandler;
     std::function<bool()> FEnableRule;
+    QMetaObject::Connection FTriggered;
 };
 
 class TCommandSet {

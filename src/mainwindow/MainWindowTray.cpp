@@ -22,6 +22,7 @@
 #include "base/Log.h"
 #include "database/model/PassFile.h"
 #include "gui/Form.h"
+#include "gui/Commands.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
@@ -82,17 +83,16 @@ void TfrmPassMain::CreateTray() {
     pmTrayIcon->addSeparator();
     AddMenuItem(pmTrayIcon, acGeneratePassword, "miTrayGeneratePassword");
     pmTrayIcon->addSeparator();
-    btnRestoreMainWindow = pmTrayIcon->addAction(QString());
-    btnRestoreMainWindow->setObjectName(QStringLiteral("btnRestoreMainWindow"));
-    connect(btnRestoreMainWindow, &QAction::triggered, this, [this] { btnRestoreMainWindowClick(); });
+    // The tray's own commands: back from the top bar, and an exit that forgets the locked database.
+    btnRestoreMainWindow = FCommands->Add({"btnRestoreMainWindow"}, [this] { btnRestoreMainWindowClick(); }).Action();
+    AddMenuItem(pmTrayIcon, btnRestoreMainWindow, "btnRestoreMainWindow");
     AddMenuItem(pmTrayIcon, acTopBar, "miTrayTopBar");
     AddMenuItem(pmTrayIcon, acOptions, "miTrayOptions");
     pmTrayIcon->addSeparator();
     AddMenuItem(pmTrayIcon, acAbout, "miTrayAbout");
     pmTrayIcon->addSeparator();
-    pmiClose = pmTrayIcon->addAction(QString());
-    pmiClose->setObjectName(QStringLiteral("pmiClose"));
-    connect(pmiClose, &QAction::triggered, this, [this] { pmiCloseClick(); });
+    pmiClose = FCommands->Add({"pmiClose"}, [this] { pmiCloseClick(); }).Action();
+    AddMenuItem(pmTrayIcon, pmiClose, "pmiClose");
     connect(pmTrayIcon, &QMenu::aboutToShow, this, [this] { pmTrayIconPopup(); });
 
     TrayIcon = new QSystemTrayIcon(this);

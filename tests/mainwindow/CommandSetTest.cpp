@@ -102,6 +102,20 @@ TEST_F(CommandSet, NoKeyIsBoundTwiceInTheWindowTheTrayOrAContextMenu) {
     }
 }
 
+TEST_F(CommandSet, TheTrayShowsCommandsOfTheSetOnly) {
+    TfrmPassMain& w = Open();
+    ASSERT_TRUE(w.pmTrayIcon);
+    std::set<const QAction*> shown;
+    for (const auto& [item, command] : MenuCommands(w, w.pmTrayIcon)) shown.insert(item);
+    int items = 0;
+    for (const QAction* item : w.pmTrayIcon->actions()) {
+        if (item->isSeparator()) continue;
+        ++items;
+        EXPECT_TRUE(shown.count(item)) << item->objectName().toStdString();
+    }
+    EXPECT_GT(items, 5);
+}
+
 TEST_F(CommandSet, EveryCommandIsWiredAndItsRuleHoldsWithoutADatabase) {
     TfrmPassMain& w = Open();
     TCommandSet& set = w.Commands();
