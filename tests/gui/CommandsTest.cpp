@@ -65,6 +65,14 @@ TEST_F(Commands, TheWiringCheckNamesAndDisablesTheCommandsWithoutHandler) {
     EXPECT_TRUE(failed.empty());
 }
 
+TEST_F(Commands, AMissingHandlerAbortsAStrictStart) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Set.Add({"acOpen"}, [] {});
+    Set.Add({"acSave"});
+    TCommandSet::SetStrictWiring(true);
+    EXPECT_DEATH(Set.CheckWiring(), "command without a handler: acSave");
+}
+
 TEST_F(Commands, RulesDecideTheStatesAndGuardTheHandlers) {
     int runs = 0;
     bool allowed = true;
