@@ -102,6 +102,12 @@ void TCommandSet::Connect(std::string_view name, std::function<void()> handler) 
     Connect(command->Action(), std::move(handler));
 }
 
+void TCommandSet::SetCaption(QAction* action, std::function<QString()> caption) {
+    TCommand* command = Require(action);
+    command->FCaption = std::move(caption);
+    if (command->FCaption) action->setText(command->FCaption());
+}
+
 void TCommandSet::SetEnableRule(QAction* action, std::function<bool()> rule) {
     Require(action)->FEnableRule = std::move(rule);
 }
@@ -163,7 +169,10 @@ void TCommandSet::SetRunGuard(std::function<bool(const TCommand&)> mayRun) {
 void TCommandSet::Retranslate() {
     for (const auto& c : FCommands) {
         const std::string name = c->FInfo.Name;
-        if (EnglishText(FTextForm, name)) c->FAction->setText(Tr(FTextForm, name));
+        if (c->FCaption)
+            c->FAction->setText(c->FCaption());
+        else if (EnglishText(FTextForm, name))
+            c->FAction->setText(Tr(FTextForm, name));
         const std::string hint = name + ".Hint";
         if (EnglishText(FTextForm, hint)) c->FAction->setToolTip(Tr(FTextForm, hint));
     }

@@ -46,6 +46,7 @@ public:
     const TCommandInfo& Info() const { return FInfo; }
     bool HasHandler() const { return static_cast<bool>(FHandler); }
     bool HasEnableRule() const { return static_cast<bool>(FEnableRule); }
+    bool HasComposedCaption() const { return static_cast<bool>(FCaption); }
     // Whether the command may run now: it has a handler and its rule (if any)
     // allows it. A rule that throws counts as a refusal and is logged.
     bool CanRun() const;
@@ -58,6 +59,7 @@ private:
     QAction* FAction;
     std::function<void()> FHandler;
     std::function<bool()> FEnableRule;
+    std::function<QString()> FCaption;
     QMetaObject::Connection FTriggered;
 };
 
@@ -80,6 +82,9 @@ public:
     // that is not one of the set's throws std::logic_error.
     void Connect(QAction* action, std::function<void()> handler);
     void Connect(std::string_view name, std::function<void()> handler);
+    // A caption the window composes from translated texts, filled by every
+    // Retranslate in place of the declared one.
+    void SetCaption(QAction* action, std::function<QString()> caption);
     // The rule that decides whether the command is enabled (UpdateStates).
     // A command without one keeps the state its window gives it.
     void SetEnableRule(QAction* action, std::function<bool()> rule);

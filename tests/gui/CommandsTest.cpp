@@ -114,7 +114,13 @@ TEST_F(Commands, CaptionsHintsKeysAndIconsComeFromTheSet) {
     QAction* open = Set.Add({"acOpen", QKeySequence(Qt::CTRL | Qt::Key_O), "document-open", true}, [] {}).Action();
     QAction* own = Set.Add({"acOwnCaption"}, [] {}).Action();
     own->setText(QStringLiteral("Composed"));
+    int version = 1;
+    QAction* composed = Set.Add({"acComposed"}, [] {}).Action();
+    Set.SetCaption(composed, [&] { return QStringLiteral("About %1").arg(version); });
+    EXPECT_EQ(composed->text(), QStringLiteral("About 1"));
+    version = 2;
     Set.Retranslate();
+    EXPECT_EQ(composed->text(), QStringLiteral("About 2"));
     EXPECT_EQ(open->text(), QStringLiteral("Open"));
     EXPECT_EQ(open->toolTip(), QStringLiteral("Opens a database"));
     EXPECT_EQ(own->text(), QStringLiteral("Composed"));  // no text declared: the window's own stays
@@ -124,7 +130,7 @@ TEST_F(Commands, CaptionsHintsKeysAndIconsComeFromTheSet) {
     EXPECT_EQ(open->parent(), &Owner);
     EXPECT_TRUE(Owner.actions().contains(open));  // its key acts in the owner's window
     EXPECT_EQ(Set.Find(open), Set.Find("acOpen"));
-    EXPECT_EQ(Set.Commands().size(), 2u);
+    EXPECT_EQ(Set.Commands().size(), 3u);
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ TEST_F(CommandSet, EveryCommandHasACaptionInEveryLanguage) {
         for (const TCommand* c : set.Commands()) {
             const std::string name = c->Name().toStdString();
             EXPECT_FALSE(Caption(c->Action()).isEmpty()) << LanguageCode(language) << ": " << name;
-            // A caption the tables declare is translated (the window composes the others from translated texts).
-            if (language != langEnglish && EnglishText(set.TextForm(), name)) {
+            // Each caption is declared or composed; a declared one is translated.
+            EXPECT_TRUE(c->HasComposedCaption() || EnglishText(set.TextForm(), name)) << name;
+            if (language != langEnglish && !c->HasComposedCaption()) {
                 const std::string key = std::string(set.TextForm()) + "." + name;
                 EXPECT_FALSE(TLanguageDispatcher::Instance().Translation(key.c_str()).isEmpty())
                     << LanguageCode(language) << ": " << key;
