@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ namespace nv {
 
 // What a command is and shows. The caption is the text "<form>.<name>" of the
 // set's form, the hint "<form>.<name>.Hint" where a text table declares one.
+// The set keeps copies of the names.
 struct TCommandInfo {
     const char* Name = nullptr;
     QKeySequence Shortcut = {};
@@ -53,8 +55,14 @@ public:
 
 private:
     friend class TCommandSet;
-    TCommand(const TCommandInfo& info, QAction* action) : FInfo(info), FAction(action) {}
+    TCommand(const TCommandInfo& info, QAction* action)
+        : FName(info.Name), FIcon(info.Icon ? info.Icon : ""), FInfo(info), FAction(action) {
+        FInfo.Name = FName.c_str();
+        FInfo.Icon = FIcon.c_str();
+    }
 
+    std::string FName;
+    std::string FIcon;
     TCommandInfo FInfo;
     QAction* FAction;
     std::function<void()> FHandler;
