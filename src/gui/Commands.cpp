@@ -178,7 +178,12 @@ void TCommandSet::Retranslate() {
     }
 }
 
+void TCommandSet::SetStateSource(std::function<void()> gather) {
+    FStateSource = std::move(gather);
+}
+
 void TCommandSet::UpdateStates() {
+    if (FStateSource) FStateSource();
     for (const auto& c : FCommands)
         if (c->FEnableRule || !c->FHandler) c->FAction->setEnabled(c->CanRun());
 }

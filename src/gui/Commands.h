@@ -49,8 +49,9 @@ public:
     bool HasHandler() const { return static_cast<bool>(FHandler); }
     bool HasEnableRule() const { return static_cast<bool>(FEnableRule); }
     bool HasComposedCaption() const { return static_cast<bool>(FCaption); }
-    // Whether the command may run now: it has a handler and its rule (if any)
-    // allows it. A rule that throws counts as a refusal and is logged.
+    // Whether the command may run: it has a handler and its rule (if any)
+    // allows it, by the state the set's last update gathered. A rule that
+    // throws counts as a refusal and is logged.
     bool CanRun() const;
 
 private:
@@ -119,6 +120,9 @@ public:
 
     // Captions and hints in the active language.
     void Retranslate();
+    // Gathers what the rules read (the window's selection, its database);
+    // runs first in every UpdateStates.
+    void SetStateSource(std::function<void()> gather);
     // Applies every enable rule; commands without a handler go off.
     void UpdateStates();
     // Turns off the commands that have no handler.
@@ -142,6 +146,7 @@ private:
     const char* FTextForm;
     std::vector<std::unique_ptr<TCommand>> FCommands;
     std::function<bool(const TCommand&)> FRunGuard;
+    std::function<void()> FStateSource;
     std::vector<std::pair<QPointer<QAction>, const QAction*>> FMenuItems;
 };
 

@@ -209,6 +209,17 @@ struct TfrmPassMain::TCommandState {
 
 void TfrmPassMain::SetEnableRules() {
     if (!FCommandState) FCommandState = std::make_shared<TCommandState>();
+    FCommands->SetStateSource([this] {
+        TCommandState& s = *FCommandState;
+        s = TCommandState{};
+        s.Db = WorkingFile;
+        s.View = FCurrentViewKind;
+        if (!s.Db) return;
+        s.Item = GetSelectedItem();
+        s.Count = SelectedEntryCount();
+        if (FFolderModel)
+            if (const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode())) s.Folder = d->Owner();
+    });
     const TCommandState& s = *FCommandState;
     const auto rule = [this](QAction* a, std::function<bool()> r) {
         if (a) FCommands->SetEnableRule(a, std::move(r));
@@ -315,17 +326,11 @@ void TfrmPassMain::UpdateActions() {
         else if (db && FileFunctionsDisabled)
             EnableFileConnectedFuncs();
 
+        // The rules read what the set's state source gathers first.
         if (!FCommandState) FCommandState = std::make_shared<TCommandState>();
-        TCommandState& s = *FCommandState;
-        s = TCommandState{};
-        s.Db = db;
-        s.View = FCurrentViewKind;
-        s.Item = db ? GetSelectedItem() : nullptr;
-        s.Count = db ? SelectedEntryCount() : 0;
-        if (db && FFolderModel)
-            if (const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode())) s.Folder = d->Owner();
         FCommands->UpdateStates();
 
+        const TCommandState& s = *FCommandState;
         const TInfo2Item* item = s.Item;
         bool customFields = db && db->GlobalFields.Count() > 0;
         if (!customFields && item && item->Fields.Count() > 0 && s.Single() && s.Type() != icInformation &&

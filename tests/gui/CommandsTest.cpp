@@ -86,7 +86,10 @@ TEST_F(Commands, RulesDecideTheStatesAndGuardTheHandlers) {
     Set.SetEnableRule(broken, []() -> bool { throw std::runtime_error("state gone"); });
     free->setEnabled(false);  // a command without a rule keeps the state its window gives it
 
+    int gathered = 0;
+    Set.SetStateSource([&] { ++gathered; });
     Set.UpdateStates();
+    EXPECT_EQ(gathered, 1);  // what the rules read, gathered before they run
     EXPECT_TRUE(open->isEnabled());
     EXPECT_FALSE(pending->isEnabled());  // no handler: never on
     EXPECT_FALSE(broken->isEnabled());   // a failing rule refuses
