@@ -139,7 +139,15 @@ TEST_F(CommandSet, EveryCommandIsWiredAndItsRuleHoldsWithoutADatabase) {
     }
     ProgramLocked = false;
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("wired.pswd", "pw", 2), QStringLiteral("pw")));
+    ASSERT_GT(WorkingFile->Passwords.Count(), 0);
+    w.SelectItem("", WorkingFile->Passwords[0].FingerPrint());
     runnableOrOff("open database");
+    ASSERT_TRUE(w.acModify->isEnabled());  // an entry is selected
+    // Closed again: no rule reads the entries that went with it.
+    w.acCloseExecute();
+    ASSERT_EQ(WorkingFile, nullptr);
+    runnableOrOff("closed");
+    EXPECT_FALSE(set.Find("acModify")->CanRun());
 }
 
 TEST_F(CommandSet, ACommandWithoutHandlerFailsTheWiringCheck) {
