@@ -1405,7 +1405,7 @@ private:
     TCurFile FLockedFile;
     std::unique_ptr<TCommandSet> FCommands;
     std::vector<QAction*> FEntryCommands;  // the shared entry commands, in creation order
-    // The commands' enable rules, from the state UpdateActions gathers.
+    // The commands' enable rules, reading the state the set gathers before each update.
     struct TCommandState;
     std::shared_ptr<TCommandState> FCommandState;
     void SetEnableRules();
