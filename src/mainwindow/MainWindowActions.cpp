@@ -7,13 +7,11 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include <algorithm>
-#include <iterator>
-
 #include "gui/Commands.h"
 #include "gui/Form.h"
 #include "app/SettingsKeys.h"
 #include "base/Log.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/PassFile.h"
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
@@ -281,12 +279,8 @@ void TfrmPassMain::SetEnableRules() {
     rule(acAutoCompletion, [&s] { return s.Item && s.Single() && s.Item->CanAutoComplete(); });
     rule(acCopyPassToClip, copyPass);
     rule(acPartialPassword, copyPass);
-    rule(acProtectedLogin, [&s] {
-        static constexpr int kSignOnTypes[] = {icPassword, icCreditCard, icLicense, icECCard, icRDP, icPuTTy,
-                                               icTeamViewer};
-        return s.Item && !s.Item->URL().empty() && s.Single() &&
-               std::find(std::begin(kSignOnTypes), std::end(kSignOnTypes), s.Type()) != std::end(kSignOnTypes);
-    });
+    rule(acProtectedLogin,
+         [&s] { return s.Item && !s.Item->URL().empty() && s.Single() && EntryType(s.Type()).SignOn; });
     rule(acCopyTAN, [&s] { return s.Item && s.Item->TANs().GetFirstTAN() && s.Single(); });
     rule(acAnalyzePasswords, analyze);
     rule(acExportList, [this, analyze] { return acExportList->isVisible() && analyze(); });
@@ -333,8 +327,7 @@ void TfrmPassMain::UpdateActions() {
         const TCommandState& s = *FCommandState;
         const TInfo2Item* item = s.Item;
         bool customFields = db && db->GlobalFields.Count() > 0;
-        if (!customFields && item && item->Fields.Count() > 0 && s.Single() && s.Type() != icInformation &&
-            s.Type() != icEncryptedFile)
+        if (!customFields && item && item->Fields.Count() > 0 && s.Single() && EntryType(s.Type()).ListsFields)
             customFields = s.Readable();
         miCustomFields->setEnabled(customFields);
         UpdateSaveCommands();
@@ -411,12 +404,12 @@ void TfrmPassMain::UpdateMenuItems() {
                 CopyCustomFieldValue(owner, *tagged);
             });
         };
-        if (item && item->InfoClass() != icInformation && item->InfoClass() != icEncryptedFile) {
+        if (item && EntryType(item->InfoClass()).ListsFields) {
             for (int f = 0; f < item->Fields.Count(); ++f) {
                 const TPswField& field = item->Fields[f];
                 if (!field.Visible) continue;
                 addField(item, field,
-                         item->InfoClass() == icPassword ? QString::fromStdString(field.name)
+                         EntryType(item->InfoClass()).UserFieldNames ? QString::fromStdString(field.name)
                                                          : Tr("TdmStorage", field.name));
             }
             miCustomFields->addSeparator();
