@@ -210,7 +210,7 @@ void TfrmPassMain::SetEnableRules() {
     FCommands->SetStateSource([this] {
         TCommandState& s = *FCommandState;
         s = TCommandState{};
-        s.Db = WorkingFile;
+        s.Db = WorkingFile();
         s.View = FCurrentViewKind;
         if (!s.Db) return;
         s.Item = GetSelectedItem();
@@ -229,7 +229,7 @@ void TfrmPassMain::SetEnableRules() {
     const auto copyUrl = [&s] { return s.Item && !s.Item->URL().empty() && s.Single(); };
     const auto copyPass = [&s] { return s.Item && !s.Item->Pass().empty() && s.Single() && s.Readable(); };
     const auto analyze = [&s] { return s.Db && s.Db->Passwords.Count() > 0; };
-    const auto shared = [&s] { return s.Db && CurrentFile.Location == flPWDServer; };
+    const auto shared = [this, &s] { return s.Db && CurrentFile().Location == flPWDServer; };
     const auto moveUp = [&s] { return s.Db && s.Item && s.View == vkFolder; };
 
     rule(acRenameGroup, [&s] { return s.Folder && s.Folder->CanModify(); });
@@ -285,23 +285,23 @@ void TfrmPassMain::SetEnableRules() {
     rule(acAnalyzePasswords, analyze);
     rule(acExportList, [this, analyze] { return acExportList->isVisible() && analyze(); });
     rule(acPrintList, [this, analyze] { return acPrintList->isVisible() && analyze(); });
-    rule(acLock, [&s] { return s.Db && !ProgramLocked; });
-    rule(acUnlock, [] { return ProgramLocked; });
-    rule(acOptions, [this] { return !AutoCompleteCapturing && !ProgramLocked; });
-    rule(acChangeListAccessKey, [&s] { return !CurrentFile.IsReadOnly && s.DbCanModify(); });
+    rule(acLock, [this, &s] { return s.Db && !ProgramLocked(); });
+    rule(acUnlock, [this] { return ProgramLocked(); });
+    rule(acOptions, [this] { return !AutoCompleteCapturing && !ProgramLocked(); });
+    rule(acChangeListAccessKey, [this, &s] { return !CurrentFile().IsReadOnly && s.DbCanModify(); });
     rule(acSynchronize, [&s] { return s.DbCanModify() && (s.Db->AccessRights & drSynchronize); });
     rule(acGroupProps, [this, &s] {
         return s.Db && s.Folder && s.Folder->CanModify() && SelectedFolderNode().isValid();
     });
     rule(acSelectAll, [this] { return FEntryModel && FEntryModel->rowCount() > 0; });
-    rule(acClose, [&s] { return s.Db || ProgramLocked; });
+    rule(acClose, [this, &s] { return s.Db || ProgramLocked(); });
     rule(acRestoreFromBin, [&s] { return s.Item && s.View == vkRecycleBin; });
     rule(acAddToFavorites, [&s] { return s.Item && s.View == vkFolder && !s.Item->IsGroup(); });
     rule(acRemoveFromFavorites, [this, &s] {
         return s.View == vkFavorites && !vtEntries->selectionModel()->selectedRows().isEmpty();
     });
     rule(acOpenPath, [&s] { return s.Single() && s.View == vkSearchResults; });
-    rule(acTopBar, [&s] { return s.Db && !TopBarActive && !ProgramLocked; });
+    rule(acTopBar, [this, &s] { return s.Db && !TopBarActive && !ProgramLocked(); });
     rule(acUpGroup, [this] {
         const QModelIndex node = SelectedFolderNode();
         return node.isValid() && node.parent().isValid();
@@ -314,7 +314,7 @@ void TfrmPassMain::SetEnableRules() {
 
 void TfrmPassMain::UpdateActions() {
     try {
-        TPassFile* db = WorkingFile;
+        TPassFile* db = WorkingFile();
         if (!db && !FileFunctionsDisabled)
             DisableFileConnectedFuncs();
         else if (db && FileFunctionsDisabled)
@@ -341,12 +341,12 @@ void TfrmPassMain::UpdateMenuItems() {
     try {
         miActiveTAN->clear();
         if (miActiveTAN2) miActiveTAN2->clear();
-        TInfo2Item* item = WorkingFile ? GetSelectedItem() : nullptr;
+        TInfo2Item* item = WorkingFile() ? GetSelectedItem() : nullptr;
         if (item && SelectedEntryCount() == 1) {
             const TTANItem* active = item->TANs().ActiveTAN();
             const QString label = active ? QStringLiteral("#") + QString::fromStdString(active->sNumber)
                                          : kActionTexts("txtNoTAN");
-            acGrantAccess->setEnabled(CurrentFile.Location == flPWDServer && !CurrentFile.Offline && item->CanShare() &&
+            acGrantAccess->setEnabled(CurrentFile().Location == flPWDServer && !CurrentFile().Offline && item->CanShare() &&
                                       !item->IsGroup());
             for (QAction* a : {acCopyTAN, acEditTAN, acMarkTANasUsed}) a->setEnabled(active != nullptr);
             const QString activeTitle = FormatText(kActionTexts("IDS_78"), {label});
@@ -399,7 +399,7 @@ void TfrmPassMain::UpdateMenuItems() {
             const TPswField* tagged = &field;
             connect(a, &QAction::triggered, this, [this, owner, tagged] {
                 // The field must still belong to the selection (or be global) when it is copied.
-                if (!WorkingFile) return;
+                if (!WorkingFile()) return;
                 if (owner && owner != GetSelectedItem()) return;
                 CopyCustomFieldValue(owner, *tagged);
             });
@@ -414,9 +414,9 @@ void TfrmPassMain::UpdateMenuItems() {
             }
             miCustomFields->addSeparator();
         }
-        if (WorkingFile)
-            for (int f = 0; f < WorkingFile->GlobalFields.Count(); ++f) {
-                const TPswField& field = WorkingFile->GlobalFields[f];
+        if (WorkingFile())
+            for (int f = 0; f < WorkingFile()->GlobalFields.Count(); ++f) {
+                const TPswField& field = WorkingFile()->GlobalFields[f];
                 if (field.Visible) addField(nullptr, field, QString::fromStdString(field.name));
             }
         if (tbCustomfields) tbCustomfields->setMenu(miCustomFields);

@@ -131,21 +131,21 @@ TEST_F(CommandSet, EveryCommandIsWiredAndItsRuleHoldsWithoutADatabase) {
         }
     };
     // Without a database, locked or not, every rule answers (none reads a database that is not there).
-    ASSERT_EQ(WorkingFile, nullptr);
+    ASSERT_EQ(w.WorkingFile(), nullptr);
     for (bool locked : {false, true}) {
-        ProgramLocked = locked;
+        w.DatabaseSession().SetLocked(locked);
         for (const TCommand* c : set.Commands()) (void)c->CanRun();
         runnableOrOff(locked ? "locked" : "no database");
     }
-    ProgramLocked = false;
+    w.DatabaseSession().SetLocked(false);
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("wired.pswd", "pw", 2), QStringLiteral("pw")));
-    ASSERT_GT(WorkingFile->Passwords.Count(), 0);
-    w.SelectItem("", WorkingFile->Passwords[0].FingerPrint());
+    ASSERT_GT(w.WorkingFile()->Passwords.Count(), 0);
+    w.SelectItem("", w.WorkingFile()->Passwords[0].FingerPrint());
     runnableOrOff("open database");
     ASSERT_TRUE(w.acModify->isEnabled());  // an entry is selected
     // Closed again: no rule reads the entries that went with it.
     w.acCloseExecute();
-    ASSERT_EQ(WorkingFile, nullptr);
+    ASSERT_EQ(w.WorkingFile(), nullptr);
     runnableOrOff("closed");
     EXPECT_FALSE(set.Find("acModify")->CanRun());
 }
