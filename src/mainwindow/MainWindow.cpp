@@ -45,6 +45,7 @@
 #include "base/Stream.h"
 #include "base/StrUtils.h"
 #include "browser/BrowserChannel.h"
+#include "gui/Commands.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "session/EntryPolicy.h"
@@ -98,6 +99,7 @@ const TFormTexts kMainWindowTexts("TfrmPassMain", {
     {"txtLocked", " - Locked"},
     {"acOptions", "Options"},
     {"acHelpContents", "Contents"},
+    {"acUpdateManager", "Search for updates"},
 });
 
 TMainWindowPlatform g_Platform;
@@ -211,32 +213,34 @@ TfrmPassMain::~TfrmPassMain() {
 // ---- creation ------------------------------------------------------------
 
 void TfrmPassMain::CreateActions() {
-    auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
-        NewAction(member, name, handler);
+    const auto command = [this](QAction*& member, const TCommandInfo& info, void (TfrmPassMain::*handler)()) {
+        member = FCommands->Add(info, [this, handler] { (this->*handler)(); }).Action();
     };
-    action(acLock, "acLock", &TfrmPassMain::acLockExecute);
-    action(acUnlock, "acUnlock", &TfrmPassMain::acUnlockExecute);
-    action(acRestore, "acRestore", &TfrmPassMain::acRestoreExecute);
-    action(acMinimize, "acMinimize", &TfrmPassMain::acMinimizeExecute);
-    action(acExit, "acExit", &TfrmPassMain::acExitExecute);
+    command(acLock, {"acLock", QKeySequence(Qt::CTRL | Qt::Key_L), "system-lock-screen"}, &TfrmPassMain::acLockExecute);
+    command(acUnlock, {"acUnlock"}, &TfrmPassMain::acUnlockExecute);
+    command(acRestore, {"acRestore"}, &TfrmPassMain::acRestoreExecute);
+    command(acMinimize, {"acMinimize"}, &TfrmPassMain::acMinimizeExecute);
+    command(acExit, {"acExit"}, &TfrmPassMain::acExitExecute);
+    // The search scope kept with the settings: ticks that no menu shows, so no commands.
+    for (QAction** member : {&acPasswordFile, &acCurrentFolder}) {
+        *member = new QAction(this);
+        (*member)->setCheckable(true);
+        addAction(*member);
+    }
+    acPasswordFile->setObjectName(QStringLiteral("acPasswordFile"));
+    acCurrentFolder->setObjectName(QStringLiteral("acCurrentFolder"));
     // The commands below get their handlers with the parts that build them.
-    action(acOptions, "acOptions", nullptr);
-    action(acHelpContents, "acHelpContents", nullptr);
-    action(acUpdateManager, "acUpdateManager", nullptr);
-    action(acPasswordFile, "acPasswordFile", nullptr);
-    action(acCurrentFolder, "acCurrentFolder", nullptr);
-    action(acWordwrapComments, "acWordwrapComments", nullptr);
-    action(acInstallUSB, "acInstallUSB", nullptr);
-    action(acEncryptExternal, "acEncryptExternal", nullptr);
-    action(acDecryptExternal, "acDecryptExternal", nullptr);
-    action(acEraseExternal, "acEraseExternal", nullptr);
-    for (QAction* a : {acPasswordFile, acCurrentFolder, acWordwrapComments}) a->setCheckable(true);
-    acLock->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    acOptions->setShortcut(QKeySequence(Qt::Key_F10));
-    acHelpContents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    acLock->setIcon(QIcon::fromTheme(QStringLiteral("system-lock-screen")));
-    acOptions->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system")));
-    acHelpContents->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
+    const auto pending = [this](QAction*& member, const TCommandInfo& info) {
+        member = FCommands->Add(info).Action();
+    };
+    pending(acOptions, {"acOptions", QKeySequence(Qt::Key_F10), "preferences-system"});
+    pending(acHelpContents, {"acHelpContents", QKeySequence(Qt::CTRL | Qt::Key_H), "help-contents"});
+    pending(acUpdateManager, {"acUpdateManager"});
+    pending(acWordwrapComments, {"acWordwrapComments", {}, nullptr, true});
+    pending(acInstallUSB, {"acInstallUSB"});
+    pending(acEncryptExternal, {"acEncryptExternal"});
+    pending(acDecryptExternal, {"acDecryptExternal"});
+    pending(acEraseExternal, {"acEraseExternal"});
     acOptions->setEnabled(false);
     acHelpContents->setEnabled(false);
 }
@@ -350,6 +354,7 @@ void TfrmPassMain::CreateTimers() {
 }
 
 void TfrmPassMain::RetranslateUi() {
+    FCommands->Retranslate();
     ApplyFormTexts(this, kMainWindowTexts);
     RetranslateOpenUi();
     RetranslateSaveCommands();
@@ -377,6 +382,8 @@ void TfrmPassMain::FormCreate() {
     ScreenScale = logicalDpiX() / 96.0;
     CreateComponents();
     InstallPasswordTools();
+    FCommands = std::make_unique<TCommandSet>(this, "TfrmPassMain");
+    FCommands->SetRunGuard([this](const TCommand& c) { return !ActionList1Execute(c.Action()); });
     CreateActions();
     CreateEntryActions();
     CreateControls();
@@ -400,6 +407,9 @@ void TfrmPassMain::FormCreate() {
     CreateModeCommands();
     CreateTray();
     CreateAddOnsMenu();
+    SetEnableRules();
+    // Every command has its handler by now: one without fails the start of a test build.
+    FCommands->CheckWiring();
     if (dmStorage) {
         dmStorage->InitImageLists();
         dmStorage->LoadImageLists();

@@ -62,6 +62,7 @@ namespace nv {
 class IPasswordToolsHost;
 
 class TBrowserChannel;
+class TCommandSet;
 class TEntryListModel;
 class TIconList;
 class TOfflineRecorder;
@@ -644,19 +645,24 @@ public:
     // The drop-down menu of the detail pane's open-URL button.
     QMenu* pmOpenURL;
     // The command states from the open database, the selection, the view and
-    // the run-time flags; runs whenever the event loop falls idle. A shared
-    // command that has no handler yet stays disabled.
+    // the run-time flags (the commands' enable rules); runs whenever the event
+    // loop falls idle. A command that has no handler stays disabled.
     void UpdateActions();
-    // Connects the shared command's handler, in place of one connected before;
-    // from then on its state follows the rules.
+    // The window's commands (gui/Commands.h): every action of its menus, tool
+    // bars, context menus and tray.
+    TCommandSet& Commands() const { return *FCommands; }
+    // Connects the command's handler, in place of one connected before; from
+    // then on its state follows its rule. An empty handler is refused.
     void ConnectCommand(QAction* action, std::function<void()> handler);
-    // A command of the window's action list: made, named and added to the
+    // A command of the window: added to its set, named and added to the
     // window; its handler runs only when ActionList1Execute lets it.
     QAction* NewAction(QAction*& member, const char* name, std::function<void()> handler = {});
     QAction* NewAction(QAction*& member, const char* name, void (TfrmPassMain::*handler)());
     // True when the action is not to run: in beginner and custom mode a hidden one does not.
     bool ActionList1Execute(const QAction* action) const;
     const std::vector<QAction*>& EntryCommands() const { return FEntryCommands; }
+    // The context menus' and the tray's items, each with the command it mirrors.
+    std::vector<std::pair<QAction*, const QAction*>> MenuItems() const;
     void DisablePendingCommands();
     // The TAN submenus and the custom-field submenu for the selected entry,
     // with the TAN commands' captions and states.
@@ -1303,8 +1309,12 @@ private:
     void TimerTOTPTimer();
 
     std::vector<std::string> FArgs;
-    std::vector<QAction*> FEntryCommands;  // the shared commands, in creation order
-    std::unordered_map<const QAction*, QMetaObject::Connection> FCommandHandlers;
+    std::unique_ptr<TCommandSet> FCommands;
+    std::vector<QAction*> FEntryCommands;  // the shared entry commands, in creation order
+    // The commands' enable rules, reading the state the set gathers before each update.
+    struct TCommandState;
+    std::shared_ptr<TCommandState> FCommandState;
+    void SetEnableRules();
     QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
     void StopFrameEvents();
     bool FRestoreUnlock = false;  // locked by a power or session event
@@ -1411,7 +1421,6 @@ private:
     QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
     // Copies the field's value (a birth date as a date); item is null for a global field.
     void CopyCustomFieldValue(TInfo2Item* item, const TPswField& field);
-    std::vector<std::pair<QAction*, const QAction*>> FMenuItems;  // item, its action
     // Folder tree and entry list (MainWindowViews.cpp).
     void CreateViews();
     void RetranslateViews();

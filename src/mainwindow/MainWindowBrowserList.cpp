@@ -59,11 +59,10 @@ void TfrmPassMain::CreateAddOnsMenu() {
     AddOns1 = new QMenu(MainMenu);
     AddOns1->setObjectName(QStringLiteral("AddOns1"));
     const auto item = [this](QAction*& member, const char* name, const char* page, void (TfrmPassMain::*handler)()) {
-        member = AddOns1->addAction(QString());
-        member->setObjectName(QString::fromLatin1(name));
+        NewAction(member, name, handler);
         member->setStatusTip(QString::fromLatin1(page));
         member->setToolTip(QString::fromLatin1(page));
-        connect(member, &QAction::triggered, this, handler);
+        AddOns1->addAction(member);
     };
     item(miFirefox, "miFirefox", kFirefoxStorePage, &TfrmPassMain::miFirefoxClick);
     item(miChrome, "miChrome", kChromeStorePage, &TfrmPassMain::miChromeClick);

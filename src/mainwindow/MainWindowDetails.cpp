@@ -412,7 +412,7 @@ void TfrmPassMain::CreateDetailPane() {
     pmComments->addAction(acCopy);
     pmComments->addAction(acSelectAll);
     pmComments->addAction(acWordwrapComments);
-    connect(acWordwrapComments, &QAction::triggered, this, [this] {
+    ConnectCommand(acWordwrapComments, [this] {
         try {
             if (FCommentsTarget) ApplyCommentWordWrap(FCommentsTarget);
         } catch (const std::exception&) {

@@ -18,6 +18,7 @@
 #include "base/Log.h"
 #include "database/model/PassFile.h"
 #include "gui/Form.h"
+#include "gui/Commands.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
@@ -54,10 +55,14 @@ void TfrmPassMain::CreateTray() {
     ConnectCommand(acCopyURLToClip, Guarded([this] { FClipboardCopier->acCopyURLToClipExecute(); }));
     ConnectCommand(acAutoCompletion, Guarded([this] { acAutoCompletionExecute(); }));
     ConnectCommand(acTopBar, Guarded([this] { acTopBarExecute(); }));
-    connect(acUpdateManager, &QAction::triggered, this, [this] { acUpdateManagerExecute(); });
+    ConnectCommand(acUpdateManager, [this] { acUpdateManagerExecute(); });
     FTyping->CreateToolButtonDrag(tbSmall, acCopyUserToClip, acCopyPassToClip, acCopyURLToClip);
 
-    FTrayIcon->CreateTray({acLock, acUnlock, acMinimize, acRestore, acClose, acGeneratePassword, acTopBar, acOptions, acAbout});
+    // The tray's own commands: back from the top bar, and an exit that forgets the locked database.
+    QAction* restoreMainWindow = FCommands->Add({"btnRestoreMainWindow"}, [this] { btnRestoreMainWindowClick(); }).Action();
+    QAction* closeForgetting = FCommands->Add({"pmiClose"}, [this] { pmiCloseClick(); }).Action();
+    FTrayIcon->CreateTray({acLock, acUnlock, acMinimize, acRestore, acClose, acGeneratePassword, acTopBar, acOptions,
+                           acAbout, restoreMainWindow, closeForgetting});
 
     // The frame's own buttons where the window has no title bar.
     if (auto* menuLayout = qobject_cast<QHBoxLayout*>(pnlMenu->layout())) {

@@ -182,10 +182,7 @@ void TQuickSearch::CreateQuickSearch() {
     action(acFolderSearch, "acFolderSearch", {}, &TQuickSearch::acFolderSearchExecute);
     action(acSearchAdvanced, "acSearchAdvanced", Qt::CTRL | Qt::ALT | Qt::Key_F,
            &TQuickSearch::acSearchAdvancedExecute);
-    acStartSearch = new QAction(FWindow);
-    acStartSearch->setObjectName(QStringLiteral("acStartSearch"));
-    QObject::connect(acStartSearch, &QAction::triggered, acStartSearch, [this] { edtSearchChange(nullptr); });
-    FWindow->addAction(acStartSearch);
+    FHost.NewAction(acStartSearch, "acStartSearch", [this] { edtSearchChange(nullptr); });
     acSearchAdvanced->setProperty("Tag", 110);  // an expert command
 
     QObject::connect(edtSearch, &QLineEdit::textChanged, edtSearch, [this] { edtSearchChange(edtSearch); });

@@ -72,18 +72,13 @@ void TTrayIcon::CreateTray(const TTrayCommands& commands) {
     pmTrayIcon->addSeparator();
     FHost.AddMenuItem(pmTrayIcon, commands.GeneratePassword, "miTrayGeneratePassword");
     pmTrayIcon->addSeparator();
-    btnRestoreMainWindow = pmTrayIcon->addAction(QString());
-    btnRestoreMainWindow->setObjectName(QStringLiteral("btnRestoreMainWindow"));
-    QObject::connect(btnRestoreMainWindow, &QAction::triggered, btnRestoreMainWindow,
-                     [this] { FHost.btnRestoreMainWindowClick(); });
+    btnRestoreMainWindow = FHost.AddMenuItem(pmTrayIcon, commands.RestoreMainWindow, "btnRestoreMainWindow");
     FHost.AddMenuItem(pmTrayIcon, commands.TopBar, "miTrayTopBar");
     FHost.AddMenuItem(pmTrayIcon, commands.Options, "miTrayOptions");
     pmTrayIcon->addSeparator();
     FHost.AddMenuItem(pmTrayIcon, commands.About, "miTrayAbout");
     pmTrayIcon->addSeparator();
-    pmiClose = pmTrayIcon->addAction(QString());
-    pmiClose->setObjectName(QStringLiteral("pmiClose"));
-    QObject::connect(pmiClose, &QAction::triggered, pmiClose, [this] { FHost.pmiCloseClick(); });
+    pmiClose = FHost.AddMenuItem(pmTrayIcon, commands.CloseForgetting, "pmiClose");
     QObject::connect(pmTrayIcon, &QMenu::aboutToShow, pmTrayIcon, [this] { FHost.TrayMenuAboutToShow(); });
 
     TrayIcon = new QSystemTrayIcon(FOwner);

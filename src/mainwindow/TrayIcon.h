@@ -48,6 +48,9 @@ struct TTrayCommands {
     QAction* TopBar = nullptr;
     QAction* Options = nullptr;
     QAction* About = nullptr;
+    // The tray's own: back from the top bar, and an exit that forgets the locked database.
+    QAction* RestoreMainWindow = nullptr;
+    QAction* CloseForgetting = nullptr;
 };
 
 class TTrayIcon {

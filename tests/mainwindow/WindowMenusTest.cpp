@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <map>
 
