@@ -15,6 +15,7 @@
 #include <memory>
 #include <new>
 
+#include "base/Log.h"
 #include "base/StaleTempFiles.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
@@ -405,6 +406,7 @@ void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt) {
         }
         ::closedir(dir);
     } catch (const std::exception&) {
+        LogCurrentException(lcPlatform, "stale temporary files not removed", LogLevel::Debug);
         // A folder we cannot read keeps its files.
     }
 }

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
@@ -240,6 +241,7 @@ bool ChangeEntryType(const std::vector<TInfo2Item*>& items) {
                 try {
                     Host.UnlockItem(*e);
                 } catch (...) {
+                    LogCurrentException(lcGui, "server lock of the entry not released");
                 }
             }
         }

@@ -25,6 +25,7 @@
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/Stream.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/EntryCompare.h"
@@ -594,6 +595,7 @@ bool ShowDocumentEditor(TInfo2Item& item, bool readOnly) {
             try {
                 Host.UnlockItem(Item);
             } catch (...) {
+                LogCurrentException(lcGui, "server lock of the entry not released");
             }
         }
     } unlock{host, item, lock};

@@ -12,6 +12,7 @@
 
 #include "app/Utilities.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
@@ -189,6 +190,7 @@ bool EditMultipleEntries(const std::vector<TInfo2Item*>& items) {
                 try {
                     Host.UnlockItem(*e);
                 } catch (...) {
+                    LogCurrentException(lcGui, "server lock of the entry not released");
                 }
             }
         }

@@ -20,6 +20,7 @@
 
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
@@ -401,6 +402,7 @@ void TfrmOldPasswords::BulkChange(TBulkChange change) {
                     try {
                         Host.UnlockItem(Item);
                     } catch (...) {
+                        LogCurrentException(lcGui, "server lock of the entry not released");
                     }
                 }
             } unlock{host, *e, server};

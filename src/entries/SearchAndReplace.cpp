@@ -18,6 +18,7 @@
 
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
@@ -313,6 +314,7 @@ void TfrmSearchAndReplace::Replace() {
                     try {
                         Host.UnlockItem(Item);
                     } catch (...) {
+                        LogCurrentException(lcGui, "server lock of the entry not released");
                     }
                 }
             } unlock{host, *e, server};

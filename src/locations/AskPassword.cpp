@@ -16,6 +16,7 @@
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
@@ -281,6 +282,7 @@ bool SignedInAccountOpens(const TCurFile& file) {
         same = SameKey(key, file.Key);
         ClearKey(key);
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "key of the sign-in not derived");
     }
     return same;
 }

@@ -101,6 +101,7 @@ QIcon SharedImage(TSvgImageList* TdmStorage::* list, int index) {
     try {
         return SvgIcon(ReadResourceText(ThemeImageResource(true, false, index)));
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "shared image not drawn");
         return {};
     }
 }
@@ -113,6 +114,7 @@ QIcon AppIcon() {
     try {
         return SvgIcon(ReadResourceText(QStringLiteral("MAINICON")));
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "program icon not drawn");
         return {};
     }
 }

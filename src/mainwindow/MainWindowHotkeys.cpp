@@ -93,7 +93,7 @@ void TfrmPassMain::WMHotKey(int id) {
             case kHotkeyUser:
             case kHotkeyPass:
             case kHotkeyAuto:
-                PostMessage(WM_HOTKEY_TYPING, id);
+                PostCall([this, id] { WMTypeHotkey(id); });
                 break;
             default:
                 break;

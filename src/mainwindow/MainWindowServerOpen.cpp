@@ -75,7 +75,7 @@ std::unique_ptr<TPassFile> DownloadServerDatabase(TServerSession& session, const
 }  // namespace
 
 void TfrmPassMain::ServerStateChanged() {
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
 }
 
 QString TfrmPassMain::ServerStatusText() const {

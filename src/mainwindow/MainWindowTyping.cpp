@@ -245,6 +245,7 @@ void TfrmPassMain::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point
                 Window->Clipboard()->Clear();
                 Window->FLastCopiedDigest.clear();
             } catch (const std::exception&) {
+                LogCurrentException(lcGui, "clipboard not cleared after typing");
             }
             Window->LeaveClipboardChain();
             Window->Clipboard()->RestoreClipboardHistory();

@@ -401,6 +401,7 @@ void TServerSession::TimerAutoSyncTimer() {
     try {
         FDatabases->SyncAllWithServer(ServerFileNames ? ServerFileNames() : std::vector<std::string>{}, TodayNumber());
     } catch (const std::exception&) {
+        LogCurrentException(lcServer, "automatic synchronisation with the server failed");
     }
 }
 

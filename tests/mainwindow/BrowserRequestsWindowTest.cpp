@@ -274,6 +274,36 @@ TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThat
     EXPECT_EQ(WorkingFile->Passwords.Count(), before + 1);
 }
 
+// Each posted login travels with its own call: logins posted back to back, or
+// while the first is still asked about, are each offered, in order.
+TEST_F(BrowserRequestsWindowTest, LoginsPostedBackToBackAreEachOfferedInOrder) {
+    TfrmPassMain& w = OpenWithEntries();
+    const auto post = [](const std::string& site) {
+        return QString::fromStdString(R"({"cmd":"postWebForm","url":"https://)" + site + R"(/login","title":")" + site +
+                                      R"(","xml":")" + Base64EncodeString(kLoginForm) + R"("})");
+    };
+    std::vector<std::string> offered;
+    w.ConfirmAddPassword = [&](TInfo2Item& item, TInfo2Items*&) {
+        offered.push_back(item.ID);
+        if (offered.size() == 1) {
+            // The prompt runs the event loop; the checkState reply shows the channel took the third.
+            Replies.clear();
+            Socket->sendTextMessage(post("c.example"));
+            Socket->sendTextMessage(QStringLiteral(R"({"cmd":"checkState"})"));
+            EXPECT_TRUE(WaitFor([&] { return !Replies.isEmpty(); }));
+        }
+        return true;
+    };
+    ASSERT_EQ(Send(R"({"cmd":"checkState"})").size(), 1);  // connected
+    const int before = WorkingFile->Passwords.Count();
+    Socket->sendTextMessage(post("a.example"));
+    Socket->sendTextMessage(post("b.example"));
+    ASSERT_TRUE(WaitFor([&] { return offered.size() == 3; })) << offered.size();
+    EXPECT_EQ(offered, (std::vector<std::string>{"a.example", "b.example", "c.example"}));
+    ASSERT_EQ(WorkingFile->Passwords.Count(), before + 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(WorkingFile->Passwords[before + i].ID, offered[i]);
+}
+
 TEST_F(BrowserRequestsWindowTest, BeforeThePasswordDecisionTheConnectionIsRefusedAndTheUserAsked) {
     TfrmPassMain& w = OpenWithEntries();
     SettingsContainer->IsValidAddOnPassword = false;

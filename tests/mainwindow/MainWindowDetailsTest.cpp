@@ -212,7 +212,7 @@ TEST_F(Details, HeaderNamesTheFolderJustClicked) {
             folders[name] = &f.SubItems;
         }
     });
-    w.Dispatch(WM_REFRESH_STATE, 0, 0);
+    w.WMRefreshState();
     ASSERT_TRUE(w.vtFolders->isVisible());
     for (const char* name : {"Alpha", "Beta", "Alpha"}) {
         const QModelIndex node = w.FindFolderNode(folders[name]);

@@ -170,7 +170,7 @@ TEST_F(Frame, ServerListOnlyForAnOpenEnterpriseServerDatabase) {
 TEST_F(Frame, ViewActionsToggleTheirSettingsAndPanels) {
     TfrmPassMain& w = Open();
     w.show();
-    w.Dispatch(WM_REFRESH_STATE, 0, 0);
+    w.WMRefreshState();
     const struct {
         QAction* Action;
         bool* Setting;

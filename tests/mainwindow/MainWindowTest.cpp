@@ -22,6 +22,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "MainWindowTestEnv.h"
 #include "app/NVIniFile.h"
@@ -493,9 +494,8 @@ TEST_F(MainWindowTest, ShellControlsAndStoredLayout) {
     w.resize(1000, 600);
     TPassFile database;
     WorkingFile = &database;
-    w.PostMessage(WM_REFRESH_STATE);
-    QTest::qWait(20);
-    EXPECT_TRUE(w.vtEntries->isVisible());
+    w.PostRefreshState();
+    QTRY_VERIFY(w.vtEntries->isVisible());
     EXPECT_EQ(w.splMain->sizes().value(0), 480);
     EXPECT_EQ(w.splMain->sizes().value(2), 280);
     WorkingFile = nullptr;
@@ -519,18 +519,24 @@ TEST_F(MainWindowTest, MissingDatabaseFolderIsRepaired) {
     EXPECT_TRUE(DirectoryExists(JoinPath(ConfigFolder, "Temp")));
 }
 
-TEST_F(MainWindowTest, QueuedMessagesAndHooks) {
+TEST_F(MainWindowTest, QueuedCallsAndHooks) {
     TfrmPassMain& w = Open();
-    w.PostMessage(WM_TOGGLE_MAXIMIZED);
+    w.pnlMenuDblClick();
     EXPECT_FALSE(w.isMaximized());  // queued, not yet run
-    QTest::qWait(20);
-    EXPECT_TRUE(w.isMaximized());
+    QTRY_VERIFY(w.isMaximized());
     EXPECT_TRUE(WasMaximized);
-    w.PostMessage(WM_TOGGLE_MAXIMIZED);
-    w.PostMessage(0x1234);  // no such message: dropped
-    QTest::qWait(20);
-    EXPECT_FALSE(w.isMaximized());
+    w.pnlMenuDblClick();
+    QTRY_VERIFY(!w.isMaximized());
     EXPECT_FALSE(WasMaximized);
+
+    // Queued calls keep their own data and run in the order queued, from this thread or another.
+    std::vector<int> ran;
+    for (int i = 0; i < 2; ++i) w.PostCall([&ran, i] { ran.push_back(i); });
+    std::thread([&] { w.PostCall([&ran] { ran.push_back(2); }); }).join();
+    w.PostCall([&ran] { ran.push_back(3); });
+    EXPECT_TRUE(ran.empty());
+    QTRY_COMPARE(ran.size(), size_t(4));
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
 
     // User input stamps the activity time, except an X-button release and while locked.
     const QPointF at(5, 5);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "database/crypto/StringCrypt.h"
 
 namespace nv {
@@ -51,6 +52,7 @@ TLockFileInfo ParseLockFile(std::string_view text) {
         try {
             *slot = DecryptString(line.substr(eq + 1));
         } catch (const std::exception&) {
+            LogCurrentException(lcPlatform, "lock file value not decrypted", LogLevel::Debug);
             slot->clear();
         }
     }

@@ -103,7 +103,7 @@ private:
     void Fail(const std::string& reason);
     bool Handshake();
     bool PumpRead(TFrameAssembler& frames);
-    bool WritePending();
+    [[nodiscard]] bool WritePending();
     int64_t Transfer(void* buffer, size_t n, bool write);
 
     TConnectOptions FOptions;

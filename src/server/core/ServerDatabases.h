@@ -80,7 +80,7 @@ public:
     // Request 90115: the database as the server stores it, and the metadata
     // that came with it; false with the client's LastServerResponse. Refused
     // while another request waits.
-    bool Download(const std::string& serverName, TMemoryStream& stream, TServerMetadata* metadata = nullptr);
+    [[nodiscard]] bool Download(const std::string& serverName, TMemoryStream& stream, TServerMetadata* metadata = nullptr);
     // The downloaded database, with the header's key derivation and the key
     // of the user's sign-in; info gets the header values, the key, the
     // connection's host, port and user. The stream is wiped on every path.
