@@ -463,11 +463,13 @@ bool ReadStreamHead(TStream& stream, unsigned char* buf, size_t n) {
             got += static_cast<size_t>(r);
         }
     } catch (...) {
+        LogCurrentException(lcPlatform, "stream head not read", LogLevel::Debug);
         ok = false;
     }
     try {
         stream.SetPosition(0);
     } catch (...) {
+        LogCurrentException(lcPlatform, "stream not rewound after its head", LogLevel::Debug);
         ok = false;
     }
     return ok;

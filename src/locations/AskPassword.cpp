@@ -137,6 +137,7 @@ TfrmAskPassword::TfrmAskPassword(QWidget* parent) : TfrmDialogTemplate(parent) {
     FormLayout()->addWidget(bottom);
 
     tmrBlock = new QTimer(this);
+    tmrBlock->setObjectName(QStringLiteral("tmrBlock"));
     tmrBlock->setInterval(250);
     connect(tmrBlock, &QTimer::timeout, this, &TfrmAskPassword::tmrBlockTimer);
     connect(bbnOk, &QPushButton::clicked, this, &TfrmAskPassword::accept);

@@ -144,7 +144,8 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
     HoldRemoteDatabase([this, &session, name] {
         TServerRequests& r = session.Requests();
         const bool offline = CurrentFile.Offline;
-        if (!offline && session.Client().LoggedOn() && !SameText(name, g_ReopeningServerName)) r.CloseFile();
+        if (!offline && session.Client().LoggedOn() && !SameText(name, g_ReopeningServerName) && !r.CloseFile())
+            nvWarning(lcServer) << "server database not closed on the server: " << r.LastServerResponse();
         r.ClearDatabase();
         // Offline changes live in the copy and its journal, whatever the
         // settings say about keeping copies: the post-back needs both.

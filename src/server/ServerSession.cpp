@@ -323,7 +323,7 @@ bool TServerSession::LoginToPWDServer(bool silentMode) {
     }
     OfflineMode = false;
     FAttempts = 0;
-    c.RequestServerFiles();
+    if (!c.RequestServerFiles()) nvWarning(lcServer) << "server databases not requested: " << c.LastServerResponse();
     FDatabases->SetDatabaseFolder(ExpandedDatabaseFolder());
     if (c.LoggedOn() && AutoSyncServerFiles) FAutoSyncTimer->start();
     return c.LoggedOn();

@@ -154,7 +154,7 @@ TEST_F(SelectPasswordTest, OkGivesTheChosenRowAndCancelOrDeactivationNothing) {
     EXPECT_EQ(SelectEntryForURL(kBrowser, "https://mail.example.com/"), nullptr);
 
     WhenShown("frmSelectPassword", [](QWidget* w) {
-        QTest::qWait(350);
+        QTest::qWait(350);  // past the settling time, which the prompt takes from the real clock
         QEvent deactivate(QEvent::WindowDeactivate);
         QApplication::sendEvent(w, &deactivate);
     });

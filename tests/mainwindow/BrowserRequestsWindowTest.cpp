@@ -61,8 +61,23 @@ protected:
         while (!done() && timer.elapsed() < ms) QTest::qWait(10);
         return done();
     }
-    // One request on the extension's connection; the replies that came within the wait.
+    // One request on the extension's connection; the replies that came for it. For a
+    // request without a reply, a checkState follows: the channel answers in order, so
+    // what came before its answer is the request's.
     QStringList Send(const std::string& request, int replies = 1) {
+        SendOnly(request);
+        if (replies > 0) {
+            EXPECT_TRUE(WaitFor([&] { return Replies.size() >= replies; })) << request;
+            return Replies;
+        }
+        Socket->sendTextMessage(QStringLiteral(R"({"cmd":"checkState"})"));
+        const auto probed = [&] { return !Replies.isEmpty() && Replies.back().contains(QLatin1String(R"("cmd":"checkState")")); };
+        EXPECT_TRUE(WaitFor(probed)) << request;
+        if (probed()) Replies.removeLast();
+        return Replies;
+    }
+    // The request alone, on the connection opened at the first.
+    void SendOnly(const std::string& request) {
         if (!Socket) {
             Socket = std::make_unique<QWebSocket>(QStringLiteral("chrome-extension://norvane"));
             QObject::connect(Socket.get(), &QWebSocket::textMessageReceived, [this](const QString& m) { Replies << m; });
@@ -71,11 +86,6 @@ protected:
         }
         Replies.clear();
         Socket->sendTextMessage(QString::fromStdString(request));
-        if (replies > 0)
-            EXPECT_TRUE(WaitFor([&] { return Replies.size() >= replies; })) << request;
-        else
-            QTest::qWait(100);
-        return Replies;
     }
     std::string Added() const {
         return R"("clientVersion":")" + Window->ClientVersion().toStdString() + R"(","encoding":"base64")";
@@ -144,6 +154,7 @@ TEST_F(BrowserRequestsWindowTest, SeveralMatchesAreAnsweredAfterTheUsersChoice) 
     EXPECT_EQ(offered, (std::vector<std::string>{kMail, kMail2}));
     // Cancelled: a line break only.
     choice.clear();
+    // The channel takes a load of the same address within a second for a repeat: the real second passes.
     QTest::qWait(1100);
     EXPECT_EQ(Send(R"({"cmd":"loadWebForm","url":"https://mail.example.com/"})"), QStringList{QStringLiteral("\r\n")});
 }
@@ -313,8 +324,9 @@ TEST_F(BrowserRequestsWindowTest, BeforeThePasswordDecisionTheConnectionIsRefuse
         SettingsContainer->IsValidAddOnPassword = true;
         return true;
     };
-    EXPECT_TRUE(Send(R"({"cmd":"checkState"})", 0).isEmpty());
+    SendOnly(R"({"cmd":"checkState"})");
     ASSERT_TRUE(WaitFor([&] { return !warnings.isEmpty(); }));
+    EXPECT_TRUE(Replies.isEmpty());
     EXPECT_EQ(warnings, QStringList{QStringLiteral("An incoming connection from chrome-extension://norvane was blocked.")});
     EXPECT_EQ(Send(R"({"cmd":"checkState"})").size(), 1);
 }

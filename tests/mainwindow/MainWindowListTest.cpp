@@ -121,7 +121,7 @@ protected:
             w.ConnectCommand(a, [this, name] { ++Fired[name]; });
         }
     }
-    static void Settle() { QTest::qWait(20); }
+    static void Settle() { nv::test::RunQueued(); }
     static QAction* Item(QMenu* menu, const char* name) {
         for (QAction* a : menu->actions())
             if (a->objectName() == QLatin1String(name)) return a;

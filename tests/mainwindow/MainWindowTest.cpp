@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, AFailedHandOverKeepsTheOpenDatabasesLabels) {
     Dir.Put("damaged.pswd", "no database at all");
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, one, QStringLiteral("secret")));
-    QTest::qWait(10);  // the title follows
+    nv::test::RunQueued();  // the title follows
     const auto labels = [&w] {
         QStringList texts{w.lblDBName->text(), w.windowTitle()};
         const QAbstractItemModel* tree = w.vtFolders->model();
@@ -375,7 +375,7 @@ TEST_F(MainWindowTest, AnOpenWritesTheSettingsFileAndAFailedWriteKeepsTheOldOne)
     const std::string two = WriteDatabase("two.pswd", "secret");
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, one, QStringLiteral("secret")));
-    QTest::qWait(10);
+    nv::test::RunQueued();
     {
         TNVIniFile written(SettingsFileName);
         EXPECT_EQ(ExpandPathFromExe(written.ReadString("Directories", "LastFile", "")), one);
@@ -387,10 +387,10 @@ TEST_F(MainWindowTest, AnOpenWritesTheSettingsFileAndAFailedWriteKeepsTheOldOne)
         return true;
     };
     w.acOptionsExecute();
-    QTest::qWait(10);
+    nv::test::RunQueued();
     EXPECT_EQ(TNVIniFile(SettingsFileName).ReadInteger("Options", "ClipDel", 0), 45);
     w.acCloseExecute();
-    QTest::qWait(10);
+    nv::test::RunQueued();
     EXPECT_TRUE(TNVIniFile(SettingsFileName).ReadBool("Options", "FileWasClosed", false));
 
     const std::string before = ReadFileBytes(SettingsFileName);
@@ -480,7 +480,7 @@ TEST_F(MainWindowTest, ShellControlsAndStoredLayout) {
     ini->WriteInteger("Main", "pnlDetails", 10);
     ini->WriteBool("Main", "acPasswordFile", true);
     TfrmPassMain& w = Open();
-    QTest::qWait(20);
+    nv::test::RunQueued();
     for (const char* name : {"pnlMenu", "ToolBarMenu", "MainMenu", "ToolBarSystem", "pnlMainBG", "pnlNavigation",
                              "pnlDBHeader", "vtFolders", "pnlServerFile", "lvServerFile", "Splitter2", "vtEntries",
                              "pnlDetails", "StatusBar", "SPanel0", "SPanel4", "TimerAutoSave", "TimerTOTP"})
@@ -495,7 +495,7 @@ TEST_F(MainWindowTest, ShellControlsAndStoredLayout) {
     TPassFile database;
     WorkingFile = &database;
     w.PostRefreshState();
-    QTRY_VERIFY(w.vtEntries->isVisible());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return w.vtEntries->isVisible(); }));
     EXPECT_EQ(w.splMain->sizes().value(0), 480);
     EXPECT_EQ(w.splMain->sizes().value(2), 280);
     WorkingFile = nullptr;
@@ -523,10 +523,10 @@ TEST_F(MainWindowTest, QueuedCallsAndHooks) {
     TfrmPassMain& w = Open();
     w.pnlMenuDblClick();
     EXPECT_FALSE(w.isMaximized());  // queued, not yet run
-    QTRY_VERIFY(w.isMaximized());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMaximized(); }));
     EXPECT_TRUE(WasMaximized);
     w.pnlMenuDblClick();
-    QTRY_VERIFY(!w.isMaximized());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return !w.isMaximized(); }));
     EXPECT_FALSE(WasMaximized);
 
     // Queued calls keep their own data and run in the order queued, from this thread or another.
@@ -535,7 +535,7 @@ TEST_F(MainWindowTest, QueuedCallsAndHooks) {
     std::thread([&] { w.PostCall([&ran] { ran.push_back(2); }); }).join();
     w.PostCall([&ran] { ran.push_back(3); });
     EXPECT_TRUE(ran.empty());
-    QTRY_COMPARE(ran.size(), size_t(4));
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return ran.size() == 4; }));
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
 
     // User input stamps the activity time, except an X-button release and while locked.
@@ -597,7 +597,7 @@ TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
     CurrentFile.Location = flLocal;
     std::filesystem::rename(stick, stick + ".away");
     Drive.Emit(TDriveEvent::deRemoval);
-    QTest::qWait(20);
+    nv::test::RunQueued();
     EXPECT_FALSE(w.WaitingForUSB());  // a local database is not watched
 
     CurrentFile.Location = flUSB;
@@ -617,8 +617,7 @@ TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
     Drive.Emit(TDriveEvent::deRemoval);
     EXPECT_TRUE(QTest::qWaitFor([&] { return sawBox && !w.WaitingForUSB(); }, 5000));
     EXPECT_TRUE(stillWaiting);
-    QTest::qWait(20);
-    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_TRUE(nv::test::WaitUntil([] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(ModalDialogCount(), 0);
 
     // Abort ends the program.

@@ -181,7 +181,7 @@ TEST_F(X11Test, MouseAndIdleTime) {
     int64_t idle = input->IdleMilliseconds();
     EXPECT_GE(idle, 0);
     EXPECT_LT(idle, 250);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the server's idle count grows with real time
     EXPECT_GE(input->IdleMilliseconds(), 300);
 }
 

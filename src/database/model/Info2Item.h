@@ -242,7 +242,7 @@ public:
     // the new password (the built-in key for an empty one) and keeps that
     // key. False, with the entry unchanged, when a text cannot be read under
     // the current key. The caller sets SecondEye afterwards.
-    bool ModifySecondKey(std::string_view newPassword);
+    [[nodiscard]] bool ModifySecondKey(std::string_view newPassword);
 
     // Web-form descriptions: fills one with the entry's values (in place),
     // records one into the entry (user name, password, further inputs as

@@ -82,11 +82,11 @@ public:
     std::string AuthorizationURL(const std::string& redirectURI, const std::string& state,
                                  const std::string& challenge, int language) const;
     // The code exchange; true when an access token came back (then saved).
-    bool ExchangeCode(const std::string& code, const std::string& redirectURI, const std::string& verifier);
+    [[nodiscard]] bool ExchangeCode(const std::string& code, const std::string& redirectURI, const std::string& verifier);
     // A request that needs the token; false when the provider refuses it.
-    virtual bool TestTokens() = 0;
+    [[nodiscard]] virtual bool TestTokens() = 0;
     // A new access token from the refresh token (saved); false without one.
-    bool RefreshAccess();
+    [[nodiscard]] bool RefreshAccess();
     // Dropbox signs in again instead of refreshing (as the program always did).
     virtual bool RefreshesTokens() const { return true; }
 
@@ -114,7 +114,7 @@ public:
 
 protected:
     virtual bool FindRoot() = 0;  // sets FRoot and FHasRoot, creating the folder
-    virtual bool ListRoot(std::vector<TCloudItem>& items) = 0;
+    [[nodiscard]] virtual bool ListRoot(std::vector<TCloudItem>& items) = 0;
     [[nodiscard]] virtual bool DownloadItem(const TCloudItem& item, const std::string& localPath) = 0;
     [[nodiscard]] virtual bool UploadFile(const std::string& localPath, const std::string& name, const TCloudItem* existing) = 0;
     [[nodiscard]] virtual bool DeleteItem(const TCloudItem& item) = 0;

@@ -66,8 +66,8 @@ public:
 
     // A working refresh token signs in without the browser.
     [[nodiscard]] bool LoginAsUser(const std::string& tenant);
-    bool RefreshToken();
-    bool TestToken();
+    [[nodiscard]] bool RefreshToken();
+    [[nodiscard]] bool TestToken();
     // Exchanges code (with the verifier of the sign-in) for tokens.
     [[nodiscard]] bool GetToken(const std::string& redirectURI, const std::string& verifier);
     // Empties the tokens; the sign-out page goes to the browser.

@@ -41,11 +41,11 @@ public:
     bool Cancelled() const { return FCancel; }
 
     // The folder's files and subfolders (HTTP and HTTPS cannot be listed).
-    bool List(TRemoteItems& items);
+    [[nodiscard]] bool List(TRemoteItems& items);
     [[nodiscard]] bool Download(std::string_view remoteName, const std::string& localPath);
     [[nodiscard]] bool Upload(const std::string& localPath, std::string_view remoteName);
     [[nodiscard]] bool Delete(std::string_view remoteName, bool isFolder = false);
-    bool MakeDir(std::string_view remoteName);
+    [[nodiscard]] bool MakeDir(std::string_view remoteName);
     // WebDAV: creates every missing folder of the profile's path.
     [[nodiscard]] bool ForceFolder();
 
@@ -71,12 +71,12 @@ public:
     struct TRequest;  // one request's settings and answer
 
 private:
-    bool Perform(TRequest& request);
+    [[nodiscard]] bool Perform(TRequest& request);
     bool IsWebDAV() const { return FServer.ServerType == stWebDAV || FServer.ServerType == stWebDAVs; }
     bool IsFTP() const {
         return FServer.ServerType == stFTP || FServer.ServerType == stFTPS || FServer.ServerType == stFTPES;
     }
-    bool Quote(const std::string& command);
+    [[nodiscard]] bool Quote(const std::string& command);
     friend int HostKeyCallback(void* clientp, int keytype, const char* key, size_t keylen);
     int CheckHostKey(std::string_view blob);
 

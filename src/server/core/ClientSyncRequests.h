@@ -14,8 +14,8 @@ public:
     explicit TClientSyncRequests(TServerRequests& requests) : FRequests(requests) {}
     [[nodiscard]] bool CreateItem(TInfo2Item* parent, TInfo2Item& item, const std::string& fileName) override;
     [[nodiscard]] bool CreateFolder(TInfo2Item* parent, TInfo2Item& folder, const std::string& fileName) override;
-    bool UpdateItem(TInfo2Item& item, const std::string& fileName) override;
-    bool UpdateFolder(TInfo2Item& folder, const std::string& fileName) override;
+    [[nodiscard]] bool UpdateItem(TInfo2Item& item, const std::string& fileName) override;
+    [[nodiscard]] bool UpdateFolder(TInfo2Item& folder, const std::string& fileName) override;
     [[nodiscard]] bool MoveItem(TInfo2Item& item, const std::string& targetFingerPrint, const std::string& fileName) override;
     [[nodiscard]] bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,
                      const std::string& fileName) override;

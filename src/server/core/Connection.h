@@ -101,8 +101,8 @@ public:
 private:
     void Run();
     void Fail(const std::string& reason);
-    bool Handshake();
-    bool PumpRead(TFrameAssembler& frames);
+    [[nodiscard]] bool Handshake();
+    [[nodiscard]] bool PumpRead(TFrameAssembler& frames);
     [[nodiscard]] bool WritePending();
     int64_t Transfer(void* buffer, size_t n, bool write);
 

@@ -110,9 +110,9 @@ public:
     [[nodiscard]] bool ChangePasswordVoluntary();
     // Signs in again with the remembered credentials, without dialogs, up to
     // ReconnectAttempts times ReconnectIntervalMs apart.
-    bool ReconnectToServer();
+    [[nodiscard]] bool ReconnectToServer();
     // One such attempt, without waiting; the reconnect timer's step.
-    bool ReconnectAttempt();
+    [[nodiscard]] bool ReconnectAttempt();
     // Handles what arrived while no request waits: pushed packets (OnPacket)
     // and a lost connection (OnConnectionLost). Never blocks; the main
     // thread's poll calls it.
@@ -126,14 +126,14 @@ public:
     // failure. While the offline journal is posted its type carries kOfflineRequestBit.
     [[nodiscard]] bool SendDataPacket(TCSDataPacket& packet);
     // Waits for the answer of type command (0: any packet).
-    bool WaitServerResponse(uint32_t command);
+    [[nodiscard]] bool WaitServerResponse(uint32_t command);
     // Sends and waits for the answer of the request's own type; the answer
     // stays in LastPacket until the next packet arrives.
-    bool Request(TCSDataPacket& packet);
+    [[nodiscard]] bool Request(TCSDataPacket& packet);
     // Asks for the server data (91396) and waits for it or for the list of
     // allowed databases (90114), either of which the server may answer with;
     // true when that answer is a success.
-    bool RequestServerFiles();
+    [[nodiscard]] bool RequestServerFiles();
 
     TServerState State() const;
     // A connection is held (perhaps already lost, until ProcessIncoming notices).

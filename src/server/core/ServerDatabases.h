@@ -96,7 +96,7 @@ public:
     void SyncAllWithServer(const std::vector<std::string>& serverNames, int today);
     // Signs in again with the remembered credentials and asks for the server
     // data; false while another request or attempt runs.
-    bool ReconnectToServer();
+    [[nodiscard]] bool ReconnectToServer();
 
     bool SyncStarted() const { return FSyncStarted; }
     bool AutoReconnecting() const { return FAutoReconnecting; }

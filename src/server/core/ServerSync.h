@@ -24,8 +24,8 @@ public:
     virtual ~IServerSyncRequests() = default;
     [[nodiscard]] virtual bool CreateItem(TInfo2Item* parent, TInfo2Item& item, const std::string& fileName) = 0;
     [[nodiscard]] virtual bool CreateFolder(TInfo2Item* parent, TInfo2Item& folder, const std::string& fileName) = 0;
-    virtual bool UpdateItem(TInfo2Item& item, const std::string& fileName) = 0;
-    virtual bool UpdateFolder(TInfo2Item& folder, const std::string& fileName) = 0;
+    [[nodiscard]] virtual bool UpdateItem(TInfo2Item& item, const std::string& fileName) = 0;
+    [[nodiscard]] virtual bool UpdateFolder(TInfo2Item& folder, const std::string& fileName) = 0;
     // Into the folder with that fingerprint (empty: the top level).
     [[nodiscard]] virtual bool MoveItem(TInfo2Item& item, const std::string& targetFingerPrint, const std::string& fileName) = 0;
     [[nodiscard]] virtual bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,
