@@ -409,6 +409,7 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
                 // A copy the program saved names the derivation of its key.
                 ok = ReadOldXMLFileInfo(FFileName, hint, comments, FFileInfo);
             } catch (const std::exception&) {
+                LogCurrentException(lcFormat, "header of the older database not read", LogLevel::Debug);
                 ok = false;
             }
             if (!ok) {

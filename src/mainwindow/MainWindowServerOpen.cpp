@@ -119,6 +119,7 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
             } catch (const EAbort&) {
                 throw;
             } catch (const std::exception&) {
+                LogCurrentException(lcGui, "offline copy not opened with the stored key", LogLevel::Debug);
                 // A copy of another user or server, or a missing sign-in: the prompt asks for the key.
                 record.Offline = true;
                 db = ShowPasswordFilePrompt(record);

@@ -31,6 +31,7 @@ bool WriteLockFile(const std::string& path, const TLockIdentity& me, TDateTime n
         out.close();
         return !out.fail();
     } catch (const std::exception&) {
+        LogCurrentException(lcPlatform, "lock file not written");
         return false;
     }
 }
