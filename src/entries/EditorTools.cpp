@@ -5,6 +5,7 @@
 #include <QMimeDatabase>
 #include <QUrl>
 
+#include "database/model/EntryTypes.h"
 #include "database/model/Info2Item.h"
 #include "gui/Form.h"
 #include "gui/MainWindowServices.h"
@@ -45,7 +46,7 @@ QString LocalPath(const QString& target) {
 }  // namespace
 
 QString EditorOpenTarget(const QString& text, int infoClass) {
-    const bool remote = infoClass == icRDP || infoClass == icPuTTy || infoClass == icTeamViewer;
+    const bool remote = EntryType(infoClass).Remote;
     if (remote && !text.startsWith(QStringLiteral("\\\\"))) return QStringLiteral("\\\\") + text;
     return text;
 }

@@ -28,6 +28,7 @@
 #include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/crypto/OTPAuth.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/Globals.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
@@ -412,196 +413,201 @@ struct TEditorRows {
         return memo;
     }
 
-    void Build() {
-        const auto setLogin = [](TInfo2Item& i, const std::string& v) { i.SetLogin(v); };
-        const auto setPass = [](TInfo2Item& i, const std::string& v) { i.SetPass(v); };
-        const auto setURL = [](TInfo2Item& i, const std::string& v) { i.SetURL(v); };
-        switch (Item.InfoClass()) {
-            case icPassword:
-            case icRDP: {
-                const bool rdp = Item.InfoClass() == icRDP;
-                if (rdp) URL(EditorText("IDS_105"), 13);
-                Login();
-                F.edtPassword = Password(11);
-                F.AddStrengthRow();
-                if (!rdp) URL(EditorText("IDS_89"), 13);
-                if (rdp) {
-                    // A computer name, not a file: only the browser button stays.
-                    for (QAction* a : F.edtURL->actions()) a->setVisible(false);
-                    ParamStr();
-                }
-                Category(EditorText("strSCategory"));
-                Importance();
-                Expires();
-                Tags();
-                Comments();
+    // A caption of the editor's texts, or "Form.Id" of another table's.
+    static QString Caption(const char* id, const QString& fallback = {}) {
+        if (!id) return fallback;
+        const std::string_view text(id);
+        if (const size_t dot = text.find('.'); dot != std::string_view::npos)
+            return Tr(text.substr(0, dot), text.substr(dot + 1));
+        return EditorText(text);
+    }
+    // Writes a standard field also into the property whose list column shows it.
+    TSet Mirror(const TEntryType& type, int field) const {
+        if (field < 0 || field >= static_cast<int>(type.Fields.size())) return {};
+        switch (type.Fields[field].Column) {
+            case TListColumn::UserName: return [](TInfo2Item& i, const std::string& v) { i.SetLogin(v); };
+            case TListColumn::Password: return [](TInfo2Item& i, const std::string& v) { i.SetPass(v); };
+            case TListColumn::URL: return [](TInfo2Item& i, const std::string& v) { i.SetURL(v); };
+            default: return {};
+        }
+    }
+
+    void FieldRow(const TEntryType& type, const TEditorRow& r) {
+        const int n = r.Field;
+        const QString caption = Caption(r.Caption, n < Item.Fields.Count() ? StorageText(Item.Fields[n].name) : QString());
+        switch (r.Edit) {
+            case TEditFormat::Secret:
+                Field(n, 2, r.Control, Mirror(type, n));
+                break;
+            case TEditFormat::File:
+                Field(n, 3, r.Control, Mirror(type, n));
+                break;
+            case TEditFormat::KeyFile: {
+                QLineEdit* keyFile = Field(n, 3, r.Control, Mirror(type, n));
+                if (auto* open = keyFile->parentWidget()->findChild<QToolButton*>(QStringLiteral("btnOpenURL")))
+                    open->hide();
                 break;
             }
-            case icCreditCard: {
+            case TEditFormat::Memo:
+                Memo(n, r.Control);
+                break;
+            case TEditFormat::CardType: {
                 QStringList cards = {QStringLiteral("MasterCard"), QStringLiteral("Discover"), QStringLiteral("Visa"),
                                      QStringLiteral("American Express"), QStringLiteral("JCB"),
                                      QStringLiteral("Dinners Club"), Q(strsOther)};
-                QComboBox* type = IndexField(StorageText(Item.Fields[0].name), "cbCreditCard", 0, cards);
+                QComboBox* box = IndexField(caption, r.Control, n, cards);
                 // The rows' binder is gone once the page is built: the handler holds the form.
-                QObject::connect(type, &QComboBox::currentIndexChanged, &F, [form = &F] { form->CCChange(); });
-                Field(1, 1, "edtCardHolder", setLogin);
-                Field(2, 1, "edtCardNumber", setPass);
-                auto* picker = Add<QDateEdit>(EditorText("IDS_103"), 6, "dtCardExpires");
-                picker->setDate(DateOrToday(Item.EDate));
-                const double original = Item.EDate;
-                Store([picker, original](TInfo2Item& i) {
-                    i.EDate = PickedDate(picker, original);
-                    SetFieldValue(i, 3, FormatDateTime("mm'/'yyyy", i.EDate));
-                });
-                Field(4, 2, "edtCardCode");
-                Field(5, 1, "edtCardPhone");
-                Field(6, 3, "edtCardURL", setURL);
-                Field(7, 1, "edtCardAdditionalCode");
-                Field(8, 1, "edtCardAdditionalInfo");
-                Field(9, 2, "edtCardPIN");
-                Category(EditorText("strSCategory"));
-                Comments();
+                QObject::connect(box, &QComboBox::currentIndexChanged, &F, [form = &F] { form->CCChange(); });
                 break;
             }
-            case icLicense: {
-                Field(0, 1, "edtLicenseProduct");
-                Field(1, 1, "edtLicenseVersion");
-                Field(2, 1, "edtLicenseName");
-                Field(11, 1, "edtLicenseEmail");
-                Memo(3, "edtLicenseKey");
-                Memo(4, "edtLicenseAdditionalKey");
-                Field(5, 3, "edtLicenseURL", setURL);
-                Field(7, 1, "edtLicenseUserName", setLogin);
-                Field(8, 2, "edtLicensePassword", setPass);
-                auto* bought = Add<QDateEdit>(StorageText(Item.Fields[9].name), 15, "dtLicensePurchaseDate");
-                auto* boughtCheck = F.Row<QCheckBox>("dtLicensePurchaseDateCheck");
-                bought->setDate(DayNumberOrToday(FieldValue(Item, 9)));
-                boughtCheck->setChecked(IndexOrZero(FieldValue(Item, 9)) > 1);
-                Store([bought, boughtCheck](TInfo2Item& i) {
-                    SetFieldValue(i, 9, boughtCheck->isChecked() ? IntToStr(static_cast<int64_t>(FromQDate(bought->date())))
-                                                                 : std::string("0"));
-                });
-                Expires();
-                QDateEdit* expires = F.dtExpiresOn;
-                QCheckBox* expiresCheck = F.chkExpiresOn;
-                Store([expires, expiresCheck](TInfo2Item& i) {
-                    SetFieldValue(i, 12, Std(expiresCheck->isChecked()
-                                                 ? DateDisplayText(expires->date())
-                                                 : EditorText("IDS_11")));
-                });
-                Field(10, 1, "edtLicenseOrderNumber");
-                Category(EditorText("IDS_90"));
-                Comments(2);
-                break;
-            }
-            case icIdentity: {
-                Field(0, 1, "edtIdentityName", setLogin);
-                Field(2, 1, "edtIdentityFirstName");
-                Field(3, 1, "edtIdentityLastName");
-                Field(1, 1, "edtIdentityEmail");
-                Field(12, 3, "edtIdentityWebsite", setURL);
-                auto* born = Add<QDateEdit>(StorageText(Item.Fields[13].name), 5, "dtIdentityBirthDate");
-                born->setDate(DayNumberOrToday(FieldValue(Item, 13)));
-                Store([born](TInfo2Item& i) { SetFieldValue(i, 13, IntToStr(static_cast<int64_t>(FromQDate(born->date())))); });
-                const struct {
-                    int Index;
-                    const char* Name;
-                } rest[] = {{4, "edtIdentityCompany"}, {5, "edtIdentityAddress1"}, {16, "edtIdentityHouseNumber"},
-                            {6, "edtIdentityAddress2"}, {7, "edtIdentityCity"},     {8, "edtIdentityState"},
-                            {9, "edtIdentityZIP"},      {10, "edtIdentityCountry"}, {11, "edtIdentityPhone"},
-                            {14, "edtIdentityMobile"},  {15, "edtIdentityFax"}};
-                for (const auto& r : rest) Field(r.Index, 1, r.Name);
-                Category(EditorText("IDS_90"));
-                Comments();
-                break;
-            }
-            case icInformation: {
-                Category(EditorText("strSCategory"));
-                auto* rich = Add<QTextEdit>(EditorText("IDS_108"), 14, "edtInformationText");
-                LoadRichText(*rich->document(), FieldValue(Item, 0));
-                rich->setFont(F.font());
-                rich->setAcceptRichText(false);
-                Store([rich](TInfo2Item& i) { SetFieldValue(i, 0, MemoValue(FieldValue(i, 0), rich->toPlainText(), true)); });
-                break;
-            }
-            case icECCard: {
-                Login();
-                F.edtPassword = Password(11);
-                Field(0, 1, "edtECHolder");
-                auto* iban = Add<QLineEdit>(StorageText(Item.Fields[5].name), 1, "edtECIBAN");
-                iban->setText(Q(FormatIBAN(FieldValue(Item, 5))));
-                Store([iban](TInfo2Item& i) {
-                    std::string v = Std(iban->text());
-                    std::erase(v, ' ');
-                    SetFieldValue(i, 5, v);
-                });
-                Field(4, 1, "edtECBIC");
-                Field(3, 1, "edtECBankName");
-                Field(1, 1, "edtECAccountNumber");
-                Field(2, 1, "edtECBLZ");
-                URL(EditorText("IDS_109"), 3);
-                Field(6, 1, "edtECCardNumber");
-                Field(7, 1, "edtECServicePhone");
-                Field(8, 1, "edtECLegitimacyID");
-                Field(9, 2, "edtECPIN");
-                auto* picker = Add<QDateEdit>(EditorText("IDS_103"), 6, "dtECExpires");
-                picker->setDate(DateOrToday(Item.EDate));
-                const double original = Item.EDate;
-                Store([picker, original](TInfo2Item& i) { i.EDate = PickedDate(picker, original); });
-                Category(EditorText("IDS_90"));
-                Comments();
-                break;
-            }
-            case icEncryptedFile:
-                Password(2, "edtEncryptedFilePassword");
-                Category(EditorText("IDS_90"));
-                Importance();
-                Comments();
-                break;
-            case icDocument:
-                break;
-            case icPuTTy: {
-                IndexField(QStringLiteral("Protocol"), "cbPuTTyProtocol", 0,
+            case TEditFormat::Protocol:
+                IndexField(caption, r.Control, n,
                            {QStringLiteral("ssh"), QStringLiteral("telnet"), QStringLiteral("rlogin"),
                             QStringLiteral("raw")});
-                QLineEdit* host = URL(QStringLiteral("Host"), 1);
-                auto* port = new QLineEdit(host->parentWidget());
-                port->setObjectName(QStringLiteral("edtPuTTyPort"));
+                break;
+            case TEditFormat::TeamViewerMode:
+                IndexField(caption, r.Control, n, {Q(strSRemoteControl), Q(strSFileTransfer)});
+                break;
+            case TEditFormat::Port: {
+                // At the end of the address row before it.
+                QWidget* host = F.edtURL ? F.edtURL->parentWidget() : nullptr;
+                if (!host) break;
+                auto* port = new QLineEdit(host);
+                port->setObjectName(QLatin1String(r.Control));
                 port->setFixedWidth(80);
                 port->setFont(FixedFont());
-                port->setText(Q(FieldValue(Item, 3)));
-                auto* portLabel = new QLabel(QStringLiteral("Port:"), host->parentWidget());
+                port->setText(Q(FieldValue(Item, n)));
+                auto* portLabel = new QLabel(QStringLiteral("Port:"), host);
                 portLabel->setContentsMargins(8, 0, 4, 0);
-                auto* row = static_cast<QHBoxLayout*>(host->parentWidget()->layout());
+                auto* row = static_cast<QHBoxLayout*>(host->layout());
                 row->addWidget(portLabel);
                 row->addWidget(port);
-                Store([port](TInfo2Item& i) { SetFieldValue(i, 3, Std(port->text())); });
-                Login();
-                F.edtPassword = Password(2);
-                QLineEdit* keyFile = Field(1, 3, "edtPuTTyKeyFile");
-                if (auto* open = keyFile->parentWidget()->findChild<QToolButton*>(QStringLiteral("btnOpenURL")))
-                    open->hide();
-                Field(2, 2, "edtPuTTyKeyPassword");
-                ParamStr();
-                Category(EditorText("strSCategory"));
-                Importance();
-                Expires();
-                Tags();
-                Comments();
+                Store([port, n](TInfo2Item& i) { SetFieldValue(i, n, Std(port->text())); });
                 break;
             }
-            case icTeamViewer: {
-                URL(Q(strSPartnerID), 1);
-                F.edtPassword = Password(11);
+            case TEditFormat::CheckedDate: {
+                auto* picker = Add<QDateEdit>(caption, 15, r.Control);
+                auto* check = F.Row<QCheckBox>((std::string(r.Control) + "Check").c_str());
+                picker->setDate(DayNumberOrToday(FieldValue(Item, n)));
+                check->setChecked(IndexOrZero(FieldValue(Item, n)) > 1);
+                Store([picker, check, n](TInfo2Item& i) {
+                    SetFieldValue(i, n, check->isChecked() ? IntToStr(static_cast<int64_t>(FromQDate(picker->date())))
+                                                           : std::string("0"));
+                });
+                break;
+            }
+            case TEditFormat::Date: {
+                auto* picker = Add<QDateEdit>(caption, 5, r.Control);
+                picker->setDate(DayNumberOrToday(FieldValue(Item, n)));
+                Store([picker, n](TInfo2Item& i) {
+                    SetFieldValue(i, n, IntToStr(static_cast<int64_t>(FromQDate(picker->date()))));
+                });
+                break;
+            }
+            case TEditFormat::IBAN: {
+                auto* iban = Add<QLineEdit>(caption, 1, r.Control);
+                iban->setText(Q(FormatIBAN(FieldValue(Item, n))));
+                Store([iban, n](TInfo2Item& i) {
+                    std::string v = Std(iban->text());
+                    std::erase(v, ' ');
+                    SetFieldValue(i, n, v);
+                });
+                break;
+            }
+            case TEditFormat::RichText: {
+                auto* rich = Add<QTextEdit>(caption, 14, r.Control);
+                LoadRichText(*rich->document(), FieldValue(Item, n));
+                rich->setFont(F.font());
+                rich->setAcceptRichText(false);
+                Store([rich, n](TInfo2Item& i) {
+                    SetFieldValue(i, n, MemoValue(FieldValue(i, n), rich->toPlainText(), true));
+                });
+                break;
+            }
+            default:
+                Field(n, 1, r.Control, Mirror(type, n));
+                break;
+        }
+    }
+
+    void ValueRow(const TEditorRow& r) {
+        switch (r.Value) {
+            case TEntryValue::UserName:
+                Login(Caption(r.Caption, EditorText("IDS_87")));
+                break;
+            case TEntryValue::Password: {
+                TPasswordEditXP* edit = Password(r.Edit == TEditFormat::Generated ? 11 : 2, r.Control);
+                if (std::string_view(r.Control) == "edtPassword") F.edtPassword = edit;
+                break;
+            }
+            case TEntryValue::Strength:
                 F.AddStrengthRow();
-                IndexField(QStringLiteral("Mode"), "cbTeamViewerMode", 0, {Q(strSRemoteControl), Q(strSFileTransfer)});
-                Category(EditorText("IDS_90"));
-                Importance();
-                Expires();
-                Tags();
-                Comments();
+                break;
+            case TEntryValue::URL: {
+                const int kind = r.Edit == TEditFormat::Address || r.Edit == TEditFormat::Computer ? 13
+                                 : r.Edit == TEditFormat::File                                     ? 3
+                                                                                                   : 1;
+                QLineEdit* edit = URL(Caption(r.Caption), kind);
+                // A computer name, not a file: only the browser button stays.
+                if (r.Edit == TEditFormat::Computer)
+                    for (QAction* a : edit->actions()) a->setVisible(false);
                 break;
             }
+            case TEntryValue::ParamStr:
+                ParamStr();
+                break;
+            case TEntryValue::Category:
+                Category(Caption(r.Caption));
+                break;
+            case TEntryValue::Importance:
+                Importance();
+                break;
+            case TEntryValue::Tags:
+                Tags();
+                break;
+            case TEntryValue::Comment:
+                Comments(r.Edit == TEditFormat::ShortComment ? 2 : 1);
+                break;
+            case TEntryValue::Expiry:
+                if (r.Edit == TEditFormat::Month)
+                    MonthExpiry(r);
+                else
+                    CheckedExpiry(r.Field);
+                break;
+            default:
+                break;
+        }
+    }
+    // The expiry date as month and year; a field named keeps it as "mm/yyyy".
+    void MonthExpiry(const TEditorRow& r) {
+        auto* picker = Add<QDateEdit>(Caption(r.Caption), 6, r.Control);
+        picker->setDate(DateOrToday(Item.EDate));
+        const double original = Item.EDate;
+        const int field = r.Field;
+        Store([picker, original, field](TInfo2Item& i) {
+            i.EDate = PickedDate(picker, original);
+            if (field >= 0) SetFieldValue(i, field, FormatDateTime("mm'/'yyyy", i.EDate));
+        });
+    }
+    // The expiry row with its tick; a field named keeps the date as shown, or "Never".
+    void CheckedExpiry(int field) {
+        Expires();
+        if (field < 0) return;
+        QDateEdit* expires = F.dtExpiresOn;
+        QCheckBox* expiresCheck = F.chkExpiresOn;
+        Store([expires, expiresCheck, field](TInfo2Item& i) {
+            SetFieldValue(i, field, Std(expiresCheck->isChecked() ? DateDisplayText(expires->date())
+                                                                  : EditorText("IDS_11")));
+        });
+    }
+
+    void Build() {
+        const TEntryType& type = EntryType(Item.InfoClass());
+        for (const TEditorRow& r : type.Editor) {
+            if (r.Value == TEntryValue::Field)
+                FieldRow(type, r);
+            else
+                ValueRow(r);
         }
     }
 };

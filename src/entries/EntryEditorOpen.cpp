@@ -20,6 +20,7 @@
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
 #include "database/model/EntryCompare.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/Globals.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
@@ -86,8 +87,9 @@ void TfrmNewModPasswd::LoadEntry(TInfo2Item& item, bool isNew, bool readOnly) {
     FTempItem = std::make_unique<TInfo2Item>();
     item.AssignTo(*FTempItem);
     // A licence without a purchase date proposes today, in the copy only.
-    if (!isNew && FTempItem->InfoClass() == icLicense && Trim(FieldValue(*FTempItem, 9)).empty())
-        SetFieldValue(*FTempItem, 9, IntToStr(static_cast<int64_t>(std::floor(Date()))));
+    const int purchased = FieldIndex(icLicense, "IDS_LicensePurchaseDate");
+    if (!isNew && FTempItem->InfoClass() == icLicense && Trim(FieldValue(*FTempItem, purchased)).empty())
+        SetFieldValue(*FTempItem, purchased, IntToStr(static_cast<int64_t>(std::floor(Date()))));
     setProperty("HelpContext", isNew ? 15 : 16);
     BuildEditorPages(*FTempItem);
     // What the pages store before the user changes anything: the rows' own
@@ -335,7 +337,8 @@ bool ShowNewEntryEditor(TInfo2Item& Item) {
             Item.ImageIndex = 51;
             break;
         case icIdentity:
-            SetFieldValue(Item, 13, IntToStr(static_cast<int64_t>(std::floor(Date()))));
+            SetFieldValue(Item, FieldIndex(icIdentity, "IDS_IdentityBirthDate"),
+                          IntToStr(static_cast<int64_t>(std::floor(Date()))));
             break;
         case icInformation:
             Item.ImageIndex = 53;
@@ -345,7 +348,7 @@ bool ShowNewEntryEditor(TInfo2Item& Item) {
             Item.EDate = Now() + 720;
             break;
         case icTeamViewer:
-            SetFieldValue(Item, 0, "0");
+            SetFieldValue(Item, FieldIndex(icTeamViewer, "IDS_TeamViewerMode"), "0");
             break;
         default:
             break;

@@ -31,6 +31,7 @@
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
 #include "database/model/EntryCompare.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditor.h"
@@ -69,19 +70,18 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
     const int type = Item.InfoClass();
     const bool beginner = Mode == 1;
     const bool pswx = EntryEditorHost().DatabaseFileType() == ftPSWX;
-    const auto is = [type](std::initializer_list<int> types) {
-        return std::find(types.begin(), types.end(), type) != types.end();
-    };
+    const uint16_t pages = EntryType(type).Pages;
+    const auto has = [pages](TEditorPage page) { return (pages & page) != 0; };
     SetPageVisible(tsGeneral, true);
-    SetPageVisible(tsAdditional, !beginner && is({0, 1, 2, 5}));
-    pnlSecondEye->setVisible(type == icPassword);
-    SetPageVisible(tsURLs, !beginner && is({0, 1, 5}));
-    SetPageVisible(tsFields, !beginner && type == icPassword);
-    SetPageVisible(tsTANs, !beginner && is({0, 5}));
-    SetPageVisible(tsEncryptedFile, type == icEncryptedFile);
-    SetPageVisible(tsAttachments, !pswx && !beginner && is({0, 2, 3, 4}) &&
+    SetPageVisible(tsAdditional, !beginner && has(epAdditional));
+    pnlSecondEye->setVisible(has(epSecondPassword));
+    SetPageVisible(tsURLs, !beginner && has(epURLs));
+    SetPageVisible(tsFields, !beginner && has(epFields));
+    SetPageVisible(tsTANs, !beginner && has(epTANs));
+    SetPageVisible(tsEncryptedFile, has(epEncryptedFile));
+    SetPageVisible(tsAttachments, !pswx && !beginner && has(epAttachments) &&
                                       !(EntryEditorHost().IsServerDatabase() && Item.Attachments().Empty()));
-    SetPageVisible(tsHistory, !pswx && !beginner && is({0, 1, 2, 3, 4, 5, 8}));
+    SetPageVisible(tsHistory, !pswx && !beginner && has(epHistory));
     SetPageVisible(tsConditional, !beginner);
 
     const bool showPlain = CurrentPassFile && CurrentPassFile->LastShowEditPass;
@@ -99,7 +99,7 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
         for (const std::string& url : Item.URLs()) lbURLs->addItem(Q(url));
         lbURLs->clearSelection();
         // Outside the beginner mode the main address leads the URLs page.
-        if ((type == icPassword || type == icECCard) && edtURL) {
+        if (edtURL) {
             QWidget* row = edtURL->parentWidget();
             FRowsLayout->removeWidget(row);
             row->setParent(tsURLs);
@@ -178,7 +178,7 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
         chkServerRqrd->setChecked(server && Item.ServerRqrd);
         chkShowWarningClick();
     }
-    if (type == icEncryptedFile) FillEncryptedFileList();
+    if (has(epEncryptedFile)) FillEncryptedFileList();
 }
 
 void TfrmNewModPasswd::StoreOtherPages(TInfo2Item& Item) {
@@ -509,7 +509,7 @@ void TfrmNewModPasswd::edtParamStrRightButtonClick() {
     add(Q(strSPassword), QStringLiteral("<PASS>"), true);
     for (const TPswField& field : FTempItem->Fields) {
         if (!field.Visible) continue;
-        const QString caption = FTempItem->InfoClass() == icPassword ? Q(field.name) : StorageText(field.name);
+        const QString caption = EntryType(FTempItem->InfoClass()).UserFieldNames ? Q(field.name) : StorageText(field.name);
         add(caption, QLatin1Char('<') + Q(field.name) + QLatin1Char('>'), !field.Value().empty());
     }
     const QRect r = edtParamStr->rect();

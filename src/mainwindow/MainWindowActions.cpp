@@ -7,12 +7,10 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include <algorithm>
-#include <iterator>
-
 #include "gui/Form.h"
 #include "app/SettingsKeys.h"
 #include "base/Log.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/PassFile.h"
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
@@ -265,14 +263,9 @@ void TfrmPassMain::UpdateActions() {
         acAutoCompletion->setEnabled(item && single && item->CanAutoComplete());
         acCopyPassToClip->setEnabled(item && !item->Pass().empty() && single && readable);
         acPartialPassword->setEnabled(acCopyPassToClip->isEnabled());
-        static constexpr int kSignOnTypes[] = {icPassword, icCreditCard, icLicense, icECCard, icRDP, icPuTTy,
-                                               icTeamViewer};
-        acProtectedLogin->setEnabled(item && !item->URL().empty() && single &&
-                                     std::find(std::begin(kSignOnTypes), std::end(kSignOnTypes), type(item)) !=
-                                         std::end(kSignOnTypes));
+        acProtectedLogin->setEnabled(item && !item->URL().empty() && single && EntryType(type(item)).SignOn);
         bool customFields = db && db->GlobalFields.Count() > 0;
-        if (!customFields && item && item->Fields.Count() > 0 && single && type(item) != icInformation &&
-            type(item) != icEncryptedFile)
+        if (!customFields && item && item->Fields.Count() > 0 && single && EntryType(type(item)).ListsFields)
             customFields = readable;
         miCustomFields->setEnabled(customFields);
         acCopyTAN->setEnabled(item && item->TANs().GetFirstTAN() && single);
@@ -372,12 +365,12 @@ void TfrmPassMain::UpdateMenuItems() {
                 CopyCustomFieldValue(owner, *tagged);
             });
         };
-        if (item && item->InfoClass() != icInformation && item->InfoClass() != icEncryptedFile) {
+        if (item && EntryType(item->InfoClass()).ListsFields) {
             for (int f = 0; f < item->Fields.Count(); ++f) {
                 const TPswField& field = item->Fields[f];
                 if (!field.Visible) continue;
                 addField(item, field,
-                         item->InfoClass() == icPassword ? QString::fromStdString(field.name)
+                         EntryType(item->InfoClass()).UserFieldNames ? QString::fromStdString(field.name)
                                                          : Tr("TdmStorage", field.name));
             }
             miCustomFields->addSeparator();

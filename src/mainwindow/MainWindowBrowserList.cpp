@@ -12,6 +12,7 @@
 #include "base/FilePaths.h"
 #include "base/Log.h"
 #include "base/StrUtils.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/Info2Item.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/ShellExecute.h"
@@ -147,7 +148,7 @@ void TfrmPassMain::acProtectedLoginExecute() {
     if (dmStorage) dmStorage->CheckItemPolicy(item, RightUse);
     UseItem(item);
     const TInfoClass type = item->InfoClass();
-    if (type != icRDP && type != icPuTTy && type != icTeamViewer) {
+    if (!EntryType(type).Remote) {
         if (ShowProtectedLogin) ShowProtectedLogin(*item);
         return;
     }

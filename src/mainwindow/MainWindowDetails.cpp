@@ -31,6 +31,7 @@
 #include "database/crypto/Cipher.h"
 #include "database/crypto/OTPAuth.h"
 #include "database/crypto/StringCrypt.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/PassFile.h"
 #include "gui/EntryTexts.h"
 #include "gui/Form.h"
@@ -221,6 +222,132 @@ bool ScrollByWheelLines(QAbstractScrollArea* area, QWheelEvent* event) {
         bar->triggerAction(QAbstractSlider::SliderNoAction);
     }
     return true;
+}
+
+// ---- the rows of an entry type
+
+int DetailKind(TShowFormat show) {
+    switch (show) {
+        case TShowFormat::Info:
+        case TShowFormat::CardType:
+            return TfrmPassMain::dkInfo;
+        case TShowFormat::Login:
+            return TfrmPassMain::dkLogin;
+        case TShowFormat::Secret:
+            return TfrmPassMain::dkSecret;
+        case TShowFormat::Link:
+        case TShowFormat::RemoteAddress:
+            return TfrmPassMain::dkLink;
+        case TShowFormat::CardNumber:
+            return TfrmPassMain::dkCardNumber;
+        case TShowFormat::IBAN:
+            return TfrmPassMain::dkIBAN;
+        case TShowFormat::TOTP:
+            return TfrmPassMain::dkTOTP;
+        case TShowFormat::Comment:
+        case TShowFormat::Note:
+            return TfrmPassMain::dkComment;
+        default:
+            return TfrmPassMain::dkText;
+    }
+}
+
+QString DetailCaption(const char* id, const char* fallback = nullptr) {
+    if (!id) id = fallback;
+    const std::string_view text(id);
+    if (const size_t dot = text.find('.'); dot != std::string_view::npos)
+        return Tr(text.substr(0, dot), text.substr(dot + 1));
+    return kDetailTexts(text);
+}
+
+void ShowFieldRow(TfrmPassMain& w, const QString& caption, const TPswField& f, TShowFormat show) {
+    switch (show) {
+        case TShowFormat::Secret:
+            w.AddDetailRow(caption, Q(f.Value()), TfrmPassMain::dkSecret);
+            return;
+        case TShowFormat::CardType:
+            w.AddDetailRow(caption, Q(CardTypeName(f.GetValue())), TfrmPassMain::dkInfo);
+            return;
+        case TShowFormat::Protocol:
+            w.AddDetailRow(caption, Q(PuttyProtocolName(f.GetValue())), TfrmPassMain::dkText);
+            return;
+        case TShowFormat::TeamViewerMode: {
+            const std::string mode = Trim(f.GetValue());
+            const std::string shown = mode == "0" ? strSRemoteControl : mode == "1" ? strSFileTransfer : "";
+            w.AddDetailRow(caption, Q(shown), TfrmPassMain::dkText);
+            return;
+        }
+        case TShowFormat::Date:
+        case TShowFormat::DateSet: {
+            TDateTime date = 0;
+            if (!FieldDate(f.GetValue(), date)) return;
+            if (show == TShowFormat::Date || date > 1) w.AddDetailRow(caption, Q(DateText(date)), TfrmPassMain::dkText);
+            return;
+        }
+        case TShowFormat::FileSize: {
+            double bytes = 0;
+            if (!TryStrToFloatAny(Trim(f.GetValue()), bytes)) bytes = 0;
+            w.AddDetailRow(caption, FormatText(QStringLiteral("%f KB"), {bytes / 1024.0}), TfrmPassMain::dkText);
+            return;
+        }
+        default:
+            w.AddDetailRow(caption, Q(f.GetValue()), DetailKind(show));
+            return;
+    }
+}
+
+void ShowValueRow(TfrmPassMain& w, const TInfo2Item& item, const TDetailRow& r) {
+    const int kind = DetailKind(r.Show);
+    switch (r.Value) {
+        case TEntryValue::UserName:
+            w.AddDetailRow(DetailCaption(r.Caption, "strSUsername"), Q(item.GetLogin()), kind);
+            break;
+        case TEntryValue::Password:
+            w.AddDetailRow(DetailCaption(r.Caption, "strSPassword"), Q(item.Pass()), TfrmPassMain::dkSecret);
+            break;
+        case TEntryValue::URL: {
+            std::string address = item.GetURL();
+            if (r.Show == TShowFormat::RemoteAddress && !address.empty() && !StartsText("\\\\", address))
+                address = "\\\\" + address;
+            w.AddDetailRow(DetailCaption(r.Caption, "strSURL"), Q(address), kind);
+            break;
+        }
+        case TEntryValue::TOTP:
+            w.AddDetailRow(DetailCaption(r.Caption, "TOTP"), Q(item.Secret()), TfrmPassMain::dkTOTP);
+            break;
+        case TEntryValue::Author:
+            w.AddDetailRow(DetailCaption(r.Caption, "strSAuthor"), Q(item.Author), kind);
+            break;
+        case TEntryValue::Category:
+            w.AddDetailRow(DetailCaption(r.Caption, "strSCategory"), Q(item.Category), kind);
+            break;
+        case TEntryValue::Tags:
+            w.AddDetailRow(DetailCaption(r.Caption, "strSTags"), Q(item.Tags()), kind);
+            break;
+        case TEntryValue::Importance:
+            if (item.Importance != 1)
+                w.AddDetailRow(DetailCaption(r.Caption, "strSImportance"), Q(GetImportanceText(item)), kind);
+            break;
+        case TEntryValue::Expiry:
+            if (item.EDate > 1 && item.EDate < kNeverExpires)
+                w.AddDetailRow(DetailCaption(r.Caption, "strSExpiryDate"), Q(DateText(item.EDate)), kind);
+            break;
+        case TEntryValue::Modified:
+            if (item.CDate() > 1)
+                w.AddDetailRow(DetailCaption(r.Caption, "strSLastModified"), Q(DateTimeText(item.CDate())), kind);
+            break;
+        case TEntryValue::Accessed:
+            if (item.LastAccessed > 1)
+                w.AddDetailRow(DetailCaption(r.Caption, "TdmStorage.strSLastAccessed"),
+                             Q(DateTimeText(item.LastAccessed)), kind);
+            break;
+        case TEntryValue::Frequency:
+            w.AddDetailRow(DetailCaption(r.Caption, "TdmStorage.strsUsageFrequency"),
+                         Q(UsageFrequencyText(item.UsageFrequency())), kind);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
@@ -439,186 +566,54 @@ void TfrmPassMain::ShowFolderRows(TInfo2Item& item) {
 
 void TfrmPassMain::ShowEntryRows(TInfo2Item& item) {
     const int type = item.InfoClass();
+    const TEntryType& entryType = EntryType(type);
     lblType->setText(Q(EntryTypeName(type)));
     const bool favorite = WorkingFile && WorkingFile->Favorites.IndexOf(item.FingerPrint()) >= 0;
     btnFavorite->setIcon(SharedImage(&TdmStorage::svgMedium, favorite ? kRemoveFavoriteImage : kAddFavoriteImage));
     btnFavorite->setToolTip((favorite ? acRemoveFromFavorites : acAddToFavorites)->text());
     btnFavorite->setProperty(kKindProperty, favorite ? 1 : 0);
     btnFavorite->show();
-    const bool remote = type == icRDP || type == icPuTTy || type == icTeamViewer;
-    tbSmall7->setMenu(remote ? nullptr : pmOpenURL);
-    tbSmall7->setPopupMode(remote ? QToolButton::DelayedPopup : QToolButton::MenuButtonPopup);
+    tbSmall7->setMenu(entryType.Remote ? nullptr : pmOpenURL);
+    tbSmall7->setPopupMode(entryType.Remote ? QToolButton::DelayedPopup : QToolButton::MenuButtonPopup);
 
     // The password and the custom fields: only while the entry may be read and its key is known.
     const bool secretRule = item.CanRead(false) && (!item.SecondEye || item.SecondKey());
-    const TPswField* none = nullptr;
-    auto field = [&](int n) { return n < item.Fields.Count() ? &item.Fields[n] : none; };
-    auto fieldRow = [&](int n, int kind) {
-        if (const TPswField* f = field(n)) AddDetailRow(LangText(f->name), Q(f->GetValue()), kind);
-    };
-    auto secretFieldRow = [&](int n) {
-        if (const TPswField* f = field(n)) AddDetailRow(LangText(f->name), Q(f->Value()), dkSecret);
-    };
-    auto dateFieldRow = [&](int n, bool onlyAboveOne) {
-        const TPswField* f = field(n);
-        if (!f) return;
-        TDateTime date = 0;
-        if (!FieldDate(f->GetValue(), date)) return;
-        if (!onlyAboveOne || date > 1) AddDetailRow(LangText(f->name), Q(DateText(date)), dkText);
-    };
-    auto text = [&](const char* id) { return kDetailTexts(id); };
-    auto user = [&](int kind) { AddDetailRow(text("strSUsername"), Q(item.GetLogin()), kind); };
-    auto password = [&](bool rule) {
-        if (!rule || secretRule) AddDetailRow(text("strSPassword"), Q(item.Pass()), dkSecret);
-    };
-    auto url = [&](const QString& caption, int kind) { AddDetailRow(caption, Q(item.GetURL()), kind); };
-    auto author = [&] { AddDetailRow(text("strSAuthor"), Q(item.Author), dkInfo); };
-    auto category = [&] { AddDetailRow(text("strSCategory"), Q(item.Category), dkInfo); };
-    auto tags = [&] { AddDetailRow(text("strSTags"), Q(item.Tags()), dkInfo); };
-    auto importance = [&] {
-        if (item.Importance != 1) AddDetailRow(text("strSImportance"), Q(GetImportanceText(item)), dkInfo);
-    };
-    auto expiry = [&] {
-        if (item.EDate > 1 && item.EDate < kNeverExpires)
-            AddDetailRow(text("strSExpiryDate"), Q(DateText(item.EDate)), dkInfo);
-    };
-    auto modified = [&] {
-        if (item.CDate() > 1) AddDetailRow(text("strSLastModified"), Q(DateTimeText(item.CDate())), dkInfo);
-    };
-    auto accessed = [&] {
-        if (item.LastAccessed > 1) AddDetailRow(Q(strSLastAccessed), Q(DateTimeText(item.LastAccessed)), dkInfo);
-    };
-    auto frequency = [&] {
-        AddDetailRow(Q(strsUsageFrequency), Q(UsageFrequencyText(item.UsageFrequency())), dkInfo);
-    };
-
-    switch (type) {
-        case icCreditCard:
-            if (const TPswField* f = field(0)) AddDetailRow(LangText(f->name), Q(CardTypeName(f->GetValue())), dkInfo);
-            fieldRow(1, dkText);
-            fieldRow(2, dkCardNumber);
-            fieldRow(3, dkText);
-            secretFieldRow(4);
-            fieldRow(5, dkText);
-            fieldRow(6, dkLink);
-            fieldRow(7, dkText);
-            fieldRow(8, dkText);
-            secretFieldRow(9);
-            author();
-            break;
-        case icLicense:
-            for (int n : {0, 1, 2, 11, 3, 4}) fieldRow(n, dkText);
-            fieldRow(5, dkLink);
-            fieldRow(7, dkText);
-            secretFieldRow(8);
-            dateFieldRow(9, true);
-            fieldRow(10, dkText);
-            expiry();
-            category();
-            author();
-            break;
-        case icIdentity:
-            for (int n : {0, 2, 3, 1}) fieldRow(n, dkText);
-            fieldRow(12, dkLink);
-            dateFieldRow(13, false);
-            for (int n : {4, 5, 16, 6, 7, 8, 9, 10, 11, 14, 15}) fieldRow(n, dkText);
-            category();
-            author();
-            break;
-        case icInformation:
-            if (const TPswField* f = field(0)) memComments->setPlainText(Q(f->GetValue()));
-            ApplyCommentWordWrap(memComments);
-            ScrollBox1->hide();
-            memComments->show();
-            memComments->raise();
-            FCommentsTarget = memComments;
-            break;
-        case icECCard:
-            for (int n : {0, 1, 2, 3, 4}) fieldRow(n, dkText);
-            fieldRow(5, dkIBAN);
-            url(text("strSURL"), dkLink);
-            user(dkText);
-            password(false);
-            for (int n : {6, 7, 8}) fieldRow(n, dkText);
-            secretFieldRow(9);
-            expiry();
-            author();
-            break;
-        case icEncryptedFile:
-            password(false);
-            category();
-            author();
-            break;
-        case icDocument: {
-            double bytes = 0;
-            if (const TPswField* f = field(0)) {
-                if (!TryStrToFloatAny(Trim(f->GetValue()), bytes)) bytes = 0;
+    auto* rows = static_cast<QVBoxLayout*>(FRowsHost->layout());
+    for (const TDetailRow& r : entryType.Detail) {
+        if (r.NeedsKey && !secretRule) continue;
+        if (r.Value == TEntryValue::Field) {
+            if (r.Field >= item.Fields.Count()) continue;
+            const TPswField& f = item.Fields[r.Field];
+            if (r.Show == TShowFormat::Note) {
+                memComments->setPlainText(Q(f.GetValue()));
+                ApplyCommentWordWrap(memComments);
+                ScrollBox1->hide();
+                memComments->show();
+                memComments->raise();
+                FCommentsTarget = memComments;
+                continue;
             }
-            AddDetailRow(text("IDS_213"), FormatText(QStringLiteral("%f KB"), {bytes / 1024.0}), dkText);
-            category();
-            author();
-            modified();
-            accessed();
-            break;
+            const QString caption = r.Caption ? DetailCaption(r.Caption) : LangText(f.name);
+            ShowFieldRow(*this, caption, f, r.Show);
+            continue;
         }
-        case icPuTTy:
-            url(QStringLiteral("Host"), dkLink);
-            user(dkLogin);
-            password(true);
-            if (const TPswField* f = field(0)) AddDetailRow(LangText(f->name), Q(PuttyProtocolName(f->GetValue())), dkText);
-            fieldRow(1, dkText);
-            secretFieldRow(2);
-            author();
-            importance();
-            expiry();
-            category();
-            break;
-        case icTeamViewer: {
-            url(QStringLiteral("Partner ID"), dkText);
-            password(true);
-            if (const TPswField* f = field(0)) {
-                const std::string mode = Trim(f->GetValue());
-                const std::string shown = mode == "0" ? strSRemoteControl : mode == "1" ? strSFileTransfer : "";
-                AddDetailRow(LangText(f->name), Q(shown), dkText);
-            }
-            importance();
-            expiry();
-            author();
-            modified();
-            accessed();
-            frequency();
-            category();
-            tags();
-            break;
-        }
-        default: {  // password, remote desktop
-            user(dkLogin);
-            password(true);
-            std::string address = item.GetURL();
-            if (type == icRDP && !address.empty() && !StartsText("\\\\", address)) address = "\\\\" + address;
-            AddDetailRow(text("strSURL"), Q(address), dkLink);
-            if (secretRule)
+        switch (r.Value) {
+            case TEntryValue::CustomFields:
                 for (const TPswField& f : item.Fields) AddDetailRow(Q(f.name), Q(f.Value()), dkSecret);
-            AddDetailRow(QStringLiteral("TOTP"), Q(item.Secret()), dkTOTP);
-            importance();
-            expiry();
-            author();
-            modified();
-            accessed();
-            frequency();
-            category();
-            tags();
-            break;
+                break;
+            case TEntryValue::Comment:
+                // The comment takes the room the rows leave.
+                if (QWidget* comment =
+                        AddDetailRow(DetailCaption(r.Caption, "strSComments"), Q(item.GetComment()), dkComment))
+                    rows->setStretchFactor(comment, 1);
+                else
+                    rows->addStretch(1);
+                break;
+            default:
+                ShowValueRow(*this, item, r);
+                break;
         }
     }
-
-    auto* rows = static_cast<QVBoxLayout*>(FRowsHost->layout());
-    if (type == icInformation) return;
-    // The comment takes the room the rows leave.
-    if (QWidget* comment = AddDetailRow(text("strSComments"), Q(item.GetComment()), dkComment))
-        rows->setStretchFactor(comment, 1);
-    else
-        rows->addStretch(1);
 }
 
 // ---- rows ----------------------------------------------------------------

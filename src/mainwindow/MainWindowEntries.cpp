@@ -19,6 +19,7 @@
 #include "base/SecureMemory.h"
 #include "database/model/AccessRights.h"
 #include "database/model/EntryCompare.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/Globals.h"
 #include "database/model/PassFile.h"
 #include "database/model/TANItems.h"
@@ -630,7 +631,7 @@ bool TfrmPassMain::OpenItemURL(TInfo2Item* AItem, int waitMs) {
         if (!Allowed(AItem, kUse)) return false;
         UseItem(AItem);
         const TInfoClass type = AItem->InfoClass();
-        if (type == icRDP || type == icPuTTy || type == icTeamViewer) {
+        if (EntryType(type).Remote) {
             TRemoteSession session;
             session.URL = AItem->GetURL();
             session.UserName = AItem->GetLogin();

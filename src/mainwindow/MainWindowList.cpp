@@ -20,6 +20,7 @@
 #include "base/Log.h"
 #include "base/SecureMemory.h"
 #include "base/StrUtils.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/PassFile.h"
 #include "gui/EntryTexts.h"
 #include "gui/Form.h"
@@ -332,7 +333,7 @@ void TfrmPassMain::pmMainPopup() {
     // "Open URL with": the browsers, for entry types that have an address.
     miOpenURL2->clear();
     const int type = item ? int(item->InfoClass()) : -1;
-    if (type == icPassword || type == icCreditCard || type == icLicense || type == icECCard) {
+    if (item && EntryType(type).WebAddress) {
         for (QAction* browser : aclBrowsers) {
             auto* i = miOpenURL2->addAction(browser->toolTip());
             connect(i, &QAction::triggered, browser, [browser] { browser->trigger(); });
@@ -344,12 +345,12 @@ void TfrmPassMain::pmMainPopup() {
 
     // "Custom fields": the entry's shown fields, each copied on a click.
     miCustomfields2->clear();
-    if (item && type != icInformation && type != icEncryptedFile) {
+    if (item && EntryType(type).ListsFields) {
         for (int f = 0; f < item->Fields.Count(); ++f) {
             const TPswField& field = item->Fields[f];
             if (!field.Visible) continue;
             const QString caption =
-                type == icPassword ? QString::fromStdString(field.name) : Tr("TdmStorage", field.name);
+                EntryType(type).UserFieldNames ? QString::fromStdString(field.name) : Tr("TdmStorage", field.name);
             QAction* i = miCustomfields2->addAction(caption);
             i->setEnabled(!field.Value().empty());
             connect(i, &QAction::triggered, this, [this, f, item] {

@@ -203,7 +203,7 @@ TEST(DateParsers, FixedPositions) {
 TEST(UniqueName, SkipsUsedNamesIgnoringCase) {
     EXPECT_EQ(MakeUniqueName({"mail", "Mail (2)"}, "Mail"), "Mail (3)");
     EXPECT_EQ(MakeUniqueName({"Bank"}, "Mail"), "Mail");
-    EXPECT_EQ(MakeUniqueName({}, "Mail"), "Mail");
+    EXPECT_EQ(MakeUniqueName(std::vector<std::string>{}, "Mail"), "Mail");
 }
 
 TEST(URLs, Routines) {

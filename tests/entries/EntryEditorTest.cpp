@@ -30,6 +30,7 @@
 #include "../gui/StorageTestEnv.h"
 #include "base/DateTime.h"
 #include "base/Stream.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/core/AttachmentFiles.h"
@@ -244,6 +245,53 @@ TEST_F(EntryEditorTest, EveryRowOfEveryTypeStoresAndReadsBack) {
         for (const auto& [name, targets] : type.Rows)
             EXPECT_EQ(TextOf(again.findChild<QWidget*>(QLatin1String(name))), QStringLiteral("v-") + QLatin1String(name))
                 << name;
+    }
+}
+
+// The general page holds one row per row of the type's table, in its order
+// (a port box shares the address row); a field the table puts in a list
+// column is written into that property too.
+TEST_F(EntryEditorTest, GeneralPageFollowsTheTypeTable) {
+    for (const nv::TEntryType& type : nv::EntryTypes()) {
+        SCOPED_TRACE(type.Name);
+        TInfo2Item& item = AddEntry(type.InfoClass, "Entry");
+        nv::TfrmNewModPasswd frm;
+        frm.LoadEntry(item, false, false);
+        auto* description = frm.findChild<QWidget*>(QStringLiteral("pnledtDescription"));
+        ASSERT_TRUE(description);
+        QWidget* page = description->parentWidget();
+        // Each row exists; those the general page keeps (the main address may lead the URLs page) in order.
+        QStringList expected, shown;
+        for (const nv::TEditorRow& r : type.Editor) {
+            if (r.Edit == nv::TEditFormat::Port) continue;
+            const QString name = r.Value == nv::TEntryValue::Strength ? QString::fromLatin1(r.Control)
+                                                                      : QStringLiteral("pnl") + QLatin1String(r.Control);
+            auto* panel = frm.findChild<QWidget*>(name);
+            ASSERT_TRUE(panel) << name.toStdString();
+            if (panel->parentWidget() == page) expected << name;
+        }
+        for (QObject* panel : page->children())
+            if (panel != description && panel->isWidgetType() && panel->objectName().startsWith(QLatin1String("pnl")))
+                shown << panel->objectName();
+        EXPECT_EQ(shown.join(u' ').toStdString(), expected.join(u' ').toStdString());
+
+        for (const nv::TEditorRow& r : type.Editor) {
+            if (r.Value != nv::TEntryValue::Field) continue;
+            const nv::TListColumn column = type.Fields[r.Field].Column;
+            if (column == nv::TListColumn::None) continue;
+            auto* edit = frm.findChild<QLineEdit*>(QLatin1String(r.Control));
+            ASSERT_TRUE(edit) << r.Control;
+            edit->setText(QStringLiteral("mirrored"));
+            TInfo2Item stored;
+            frm.TempItem().AssignTo(stored);
+            frm.StoreEditorToItem(stored);
+            const std::string value = column == nv::TListColumn::UserName ? stored.GetLogin()
+                                      : column == nv::TListColumn::Password ? stored.GetPass()
+                                                                            : stored.GetURL();
+            EXPECT_EQ(value, "mirrored") << r.Control;
+            EXPECT_EQ(stored.Fields[r.Field].GetValue(), "mirrored") << r.Control;
+            edit->clear();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The detail pane in the window: the rows each entry type shows, the
 // reveal and copy buttons of secrets, the TOTP code under a fixed clock,
 // and the header for several selected entries.
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -12,14 +13,17 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "MainWindowTestEnv.h"
 #include "app/SettingsKeys.h"
+#include "database/model/EntryTypes.h"
 #include "mainwindow/EntryListModel.h"
 #include "base/DateTime.h"
 #include "database/crypto/OTPAuth.h"
 #include "gui/EntryTexts.h"
+#include "gui/Texts.h"
 #include "platform_desktop/fake/FakeClipboardService.h"
 
 namespace {
@@ -157,6 +161,57 @@ TEST_F(Details, RowsFollowTheEntryType) {
         EXPECT_EQ(w.lblDetailHeader->text().toStdString(), cases[i].Name);
         EXPECT_EQ(Rows(w), cases[i].Expected);
         EXPECT_FALSE(!w.memComments->isHidden());
+    }
+}
+
+// Every type's standard fields, each with a value of its own: the pane shows
+// them in the order of the type's table, secrets masked, and the custom-fields
+// menu offers exactly the fields the table copies from it.
+TEST_F(Details, FieldRowsAndCopyCommandsFollowTheTypeTable) {
+    const auto caption = [](const TTypeField& f) { return Tr("TdmStorage", f.Name).toStdString(); };
+    std::vector<std::string> prints;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        for (const TEntryType& type : EntryTypes()) {
+            TInfo2Item& e = Add(db, type.Name, type.InfoClass);
+            for (int i = 0; i < e.Fields.Count(); ++i) e.Fields[i].SetValue("v" + std::to_string(i));
+            prints.push_back(e.FingerPrint());
+        }
+    });
+    const std::map<TCopyCommand, const char*> commands = {{TCopyCommand::UserName, "acCopyUserToClip"},
+                                                          {TCopyCommand::Password, "acCopyPassToClip"},
+                                                          {TCopyCommand::URL, "acCopyURLToClip"}};
+    for (const auto& [command, name] : commands) EXPECT_TRUE(w.findChild<QAction*>(QLatin1String(name))) << name;
+    for (const TEntryType& type : EntryTypes()) {
+        SCOPED_TRACE(type.Name);
+        w.SelectItem("", prints[type.InfoClass]);
+        TRows expected;
+        std::set<std::string> captions;
+        for (const TTypeField& f : type.Fields) captions.insert(caption(f) + ":");
+        for (const TDetailRow& r : type.Detail) {
+            if (r.Value != TEntryValue::Field) continue;
+            const std::string value = "v" + std::to_string(r.Field);
+            switch (r.Show) {
+                case TShowFormat::Secret: expected.emplace_back(caption(type.Fields[r.Field]) + ":", "************"); break;
+                case TShowFormat::Text:
+                case TShowFormat::Link:
+                case TShowFormat::CardNumber:
+                case TShowFormat::IBAN: expected.emplace_back(caption(type.Fields[r.Field]) + ":", value); break;
+                default: captions.erase(caption(type.Fields[r.Field]) + ":"); break;  // a value of its own form
+            }
+        }
+        TRows shown;
+        for (const auto& row : Rows(w))
+            if (captions.count(row.first)) shown.push_back(row);
+        EXPECT_EQ(shown, expected);
+
+        w.UpdateMenuItems();
+        std::set<std::string> offered, copied;
+        for (QAction* a : w.miCustomFields->actions())
+            if (!a->isSeparator()) offered.insert(a->text().toStdString());
+        for (const TTypeField& f : type.Fields)
+            if (f.Copy != TCopyCommand::None && f.Visible != TFieldVisibility::Hidden && type.ListsFields)
+                copied.insert(caption(f));
+        EXPECT_EQ(offered, copied);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/StrUtils.h"
+#include "database/model/EntryTypes.h"
 
 namespace nv {
 
@@ -12,76 +13,6 @@ namespace {
 std::function<int()>& DefaultACMProvider() {
     static std::function<int()> provider;
     return provider;
-}
-
-// One standard field: its name, and -1 keep / 0 hidden / 1 visible.
-struct TLayoutField {
-    const char* Name;
-    int Visible;
-};
-struct TLayout {
-    const TLayoutField* Fields;
-    int Count;
-};
-
-constexpr int H = 0, V = 1, K = -1;
-
-constexpr TLayoutField kCreditCard[] = {
-    {"IDS_CardType", H},           {"IDS_CardHolder", K}, {"IDS_CardNumber", K}, {"IDS_CardExpires", V},
-    {"IDS_CardCode", K},           {"IDS_CardPhone", H},  {"IDS_CardURL", K},    {"IDS_CardAdditionalCode", K},
-    {"IDS_CardAdditionalInfo", K}, {"IDS_CardPIN", K},
-};
-constexpr TLayoutField kLicense[] = {
-    {"IDS_LicenseProduct", H},      {"IDS_LicenseVersion", H},       {"IDS_LicenseName", K},
-    {"IDS_LicenseKey", K},          {"IDS_LicenseAdditionalKey", K}, {"IDS_LicenseURL", K},
-    {"IDS_LicenseProtected", H},    {"IDS_LicenseUserName", K},      {"IDS_LicensePassword", K},
-    {"IDS_LicensePurchaseDate", H}, {"IDS_LicenseOrderNumber", K},   {"IDS_LicenseEmail", K},
-    {"IDS_LicenseExpires", H},
-};
-constexpr TLayoutField kIdentity[] = {
-    {"IDS_IdentityName", K},     {"IDS_IdentityEmail", K},       {"IDS_IdentityFirstName", K},
-    {"IDS_IdentityLastName", K}, {"IDS_IdentityCompany", K},     {"IDS_IdentityAddress1", K},
-    {"IDS_IdentityAddress2", K}, {"IDS_IdentityCity", K},        {"IDS_IdentityState", K},
-    {"IDS_IdentityZIP", K},      {"IDS_IdentityCountry", K},     {"IDS_IdentityPhone", K},
-    {"IDS_IdentityWebsite", K},  {"IDS_IdentityBirthDate", K},   {"IDS_IdentityMobile", K},
-    {"IDS_IdentityFax", K},      {"IDS_IdentityHouseNumber", K},
-};
-constexpr TLayoutField kInformation[] = {{"IDS_InformationText", H}};
-constexpr TLayoutField kECCard[] = {
-    {"IDS_ECHolder", K}, {"IDS_ECAccountNumber", K}, {"IDS_ECBLZ", K},   {"IDS_ECBankName", K},     {"IDS_ECBIC", K},
-    {"IDS_ECIBAN", K},   {"IDS_ECCardNumber", K},    {"IDS_ECPhone", H}, {"IDS_ECLegitimacyID", K}, {"IDS_ECPIN", H},
-};
-constexpr TLayoutField kDocument[] = {{"IDS_DocumentSize", H}, {"IDS_DocumentFolder", H}, {"IDS_DocumentFile", H}};
-constexpr TLayoutField kPuTTy[] = {
-    {"IDS_PuTTyProtocol", H}, {"IDS_PuTTyKeyFile", K}, {"IDS_PuTTyKeyPassword", K}, {"IDS_PuTTyPort", K}};
-constexpr TLayoutField kTeamViewer[] = {{"IDS_TeamViewerMode", H}};
-
-template <size_t N>
-constexpr TLayout Layout(const TLayoutField (&fields)[N]) {
-    return {fields, static_cast<int>(N)};
-}
-
-TLayout LayoutOf(TInfoClass infoClass) {
-    switch (infoClass) {
-        case icCreditCard:
-            return Layout(kCreditCard);
-        case icLicense:
-            return Layout(kLicense);
-        case icIdentity:
-            return Layout(kIdentity);
-        case icInformation:
-            return Layout(kInformation);
-        case icECCard:
-            return Layout(kECCard);
-        case icDocument:
-            return Layout(kDocument);
-        case icPuTTy:
-            return Layout(kPuTTy);
-        case icTeamViewer:
-            return Layout(kTeamViewer);
-        default:
-            return {nullptr, 0};
-    }
 }
 
 }  // namespace
@@ -217,14 +148,16 @@ void TInfo2Item::SetWebForm(std::string_view value) {
 }
 
 void TInfo2Item::ApplyTypeFields(TInfoClass infoClass) {
-    const TLayout layout = LayoutOf(infoClass);
-    if (!layout.Fields) return;
-    while (Fields.Count() > layout.Count) Fields.Delete(Fields.Count() - 1);
-    while (Fields.Count() < layout.Count) Fields.Add();
-    for (int i = 0; i < layout.Count; ++i) {
+    const TEntryType* type = FindEntryType(infoClass);
+    if (!type || type->Fields.empty()) return;
+    const int count = static_cast<int>(type->Fields.size());
+    while (Fields.Count() > count) Fields.Delete(Fields.Count() - 1);
+    while (Fields.Count() < count) Fields.Add();
+    for (int i = 0; i < count; ++i) {
         TPswField& f = Fields[i];
-        f.name = layout.Fields[i].Name;
-        if (layout.Fields[i].Visible != K) f.Visible = layout.Fields[i].Visible == V;
+        const TTypeField& layout = type->Fields[i];
+        f.name = layout.Name;
+        if (layout.Visible != TFieldVisibility::Keep) f.Visible = layout.Visible == TFieldVisibility::Shown;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "base/StrUtils.h"
 #include "base/Utf8.h"
 #include "database/model/AccessRights.h"
+#include "database/model/EntryTypes.h"
 #include "database/model/Info2Item.h"
 #include "database/model/UrlScheme.h"
 #include "database/crypto/KeyDerivation.h"
@@ -147,15 +148,7 @@ bool TInfo2Item::CanUse() const {
 
 bool TInfo2Item::CanAutoComplete() const {
     if (Template.empty()) return false;
-    switch (FInfoClass) {
-        case icPassword:
-        case icCreditCard:
-        case icLicense:
-        case icECCard:
-            break;
-        default:
-            return false;
-    }
+    if (!EntryType(FInfoClass).AutoComplete) return false;
     if (ContainsText(Template, "<USER>") && FLogin.empty()) return false;
     if (ContainsText(Template, "<PASS>") && FPass.empty()) return false;
     return CanRead(true);
