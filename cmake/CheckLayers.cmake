@@ -12,13 +12,14 @@ set(NV_LAYERS
     "database/format"
     "platform"
     "app"
+    "session"
     "platform_desktop"
     "gui"
     "locations|server|entries|browser|webform|exchange|filetools|addins|updater|virtualkeyboard"
     "mainwindow"
     "programs")
 # Layers below this rank build without Qt.
-set(NV_FIRST_QT_RANK 7)
+set(NV_FIRST_QT_RANK 8)
 
 function(nv_rank path out_rank out_folder)
     set(rank 0)

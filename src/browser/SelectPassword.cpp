@@ -301,10 +301,10 @@ void TfrmSelectPassword::done(int result) {
     TfrmDialogTemplate::done(result);
 }
 
-std::vector<TInfo2Item*> FindEntriesForURL(const std::string& url) {
+std::vector<TInfo2Item*> FindEntriesForURL(TPassFile* db, const std::string& url) {
     std::vector<TInfo2Item*> found;
-    if (!CurrentPassFile) return found;
-    WalkPromptEntries(CurrentPassFile->Passwords, [&](TInfo2Item& item) {
+    if (!db) return found;
+    WalkPromptEntries(db->Passwords, [&](TInfo2Item& item) {
         if (!item.DoNotAddon && item.IsURLMatches(url) && item.CanRead(true) &&
             (!HideExpiredSearch || !item.GetExpired()))
             found.push_back(&item);
@@ -313,12 +313,12 @@ std::vector<TInfo2Item*> FindEntriesForURL(const std::string& url) {
     return found;
 }
 
-std::vector<TInfo2Item*> FindEncryptedFileEntries(const std::string& files) {
+std::vector<TInfo2Item*> FindEncryptedFileEntries(TPassFile* db, const std::string& files) {
     std::vector<TInfo2Item*> found;
-    if (!CurrentPassFile) return found;
+    if (!db) return found;
     TStringList lines;
     lines.SetText(Trim(files));
-    WalkPromptEntries(CurrentPassFile->Passwords, [&](TInfo2Item& item) {
+    WalkPromptEntries(db->Passwords, [&](TInfo2Item& item) {
         if (item.InfoClass() != icEncryptedFile || !item.CanRead(true)) return false;
         for (int i = 0; i < item.Fields.Count(); ++i) {
             const std::string path = IncludeTrailingPathDelimiter(item.Fields[i].GetValue()) + item.Fields[i].name;
@@ -347,9 +347,9 @@ TInfo2Item* SelectEntryForWebForm(const std::string& url, const std::vector<TInf
     return ConfirmedForPage(chosen, url);
 }
 
-TInfo2Item* SelectEntryForURL(TWindowId window, const std::string& url) {
-    if (!CurrentPassFile) return nullptr;
-    const std::vector<TInfo2Item*> candidates = FindEntriesForURL(url);
+TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string& url) {
+    if (!db) return nullptr;
+    const std::vector<TInfo2Item*> candidates = FindEntriesForURL(db, url);
     TInfo2Item* result = nullptr;
     // Only filling needs the confirmation; showing the entry in the top bar does not.
     if (DecideWithoutPrompt(candidates, result)) return AddonFill ? ConfirmedForPage(result, url) : result;
@@ -362,9 +362,9 @@ TInfo2Item* SelectEntryForURL(TWindowId window, const std::string& url) {
     return ConfirmedForPage(result, url);
 }
 
-TInfo2Item* SelectEncryptedFileEntry(TWindowId window, const std::string& files) {
-    if (!CurrentPassFile) return nullptr;
-    const std::vector<TInfo2Item*> candidates = FindEncryptedFileEntries(files);
+TInfo2Item* SelectEncryptedFileEntry(TPassFile* db, TWindowId window, const std::string& files) {
+    if (!db) return nullptr;
+    const std::vector<TInfo2Item*> candidates = FindEncryptedFileEntries(db, files);
     TInfo2Item* result = nullptr;
     if (DecideWithoutPrompt(candidates, result)) return result;
     TModalDialogScope modal;

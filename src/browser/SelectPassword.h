@@ -19,6 +19,7 @@ class QTreeWidget;
 namespace nv {
 
 class TInfo2Item;
+class TPassFile;
 
 class TfrmSelectPassword : public TfrmDialogTemplate {
     Q_OBJECT
@@ -74,10 +75,10 @@ private:
 
 // The entries for a page address, in the tree's walk order: not DoNotAddon,
 // matching the address, readable (seal checked), not expired while
-// HideExpiredSearch is on. Empty without an open database.
-std::vector<TInfo2Item*> FindEntriesForURL(const std::string& url);
+// HideExpiredSearch is on. Empty without a database (db null).
+std::vector<TInfo2Item*> FindEntriesForURL(TPassFile* db, const std::string& url);
 // Encrypted-file entries that list one of the files (one full path a line).
-std::vector<TInfo2Item*> FindEncryptedFileEntries(const std::string& files);
+std::vector<TInfo2Item*> FindEncryptedFileEntries(TPassFile* db, const std::string& files);
 
 // Shows the prompt beside the foreground window with the matches (a single
 // match is taken without it); null for every answer but OK. "Ignore this URL"
@@ -86,8 +87,8 @@ std::vector<TInfo2Item*> FindEncryptedFileEntries(const std::string& files);
 TInfo2Item* SelectEntryForWebForm(const std::string& url, const std::vector<TInfo2Item*>& matches);
 // The entry to fill for the address: the only match, the last opened one,
 // the user's choice. Raises EAbort while another dialog is open and several match.
-TInfo2Item* SelectEntryForURL(TWindowId window, const std::string& url);
+TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string& url);
 // The entry whose password opens the files; the same decision as above.
-TInfo2Item* SelectEncryptedFileEntry(TWindowId window, const std::string& files);
+TInfo2Item* SelectEncryptedFileEntry(TPassFile* db, TWindowId window, const std::string& files);
 
 }  // namespace nv

@@ -24,6 +24,7 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "session/ServerLocks.h"
 
 namespace nv {
 
@@ -233,26 +234,11 @@ bool ChangeEntryType(const std::vector<TInfo2Item*>& items) {
     if (items.empty()) return false;
     IEntryEditorHost& host = EntryEditorHost();
     const bool server = host.IsServerDatabase();
-    struct TLocks {
-        IEntryEditorHost& Host;
-        std::vector<TInfo2Item*> Items;
-        ~TLocks() {
-            for (TInfo2Item* e : Items) {
-                try {
-                    Host.UnlockItem(*e);
-                } catch (...) {
-                    LogCurrentException(lcGui, "server lock of the entry not released");
-                }
-            }
-        }
-    } locks{host, {}};
-    if (server) {
-        for (TInfo2Item* e : items) {
-            if (!host.LockItem(*e)) {
-                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kChangeTypeTexts("IDS_1a"));
-                return false;
-            }
-            locks.Items.push_back(e);
+    TServerLocks locks(server ? &host : nullptr);
+    for (TInfo2Item* e : items) {
+        if (!locks.Lock(*e)) {
+            MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kChangeTypeTexts("IDS_1a"));
+            return false;
         }
     }
     TModalDialogScope modal;

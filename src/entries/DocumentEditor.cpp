@@ -42,6 +42,7 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "session/ServerLocks.h"
 
 namespace nv {
 
@@ -572,33 +573,21 @@ void TakeWorkingCopy(TfrmDocumentEntry& frm, TInfo2Item& item) {
 
 bool ShowDocumentEditor(TInfo2Item& item, bool readOnly) {
     try {
-        if (dmStorage && !dmStorage->CheckItemPolicy(&item, 1, 0, false)) return false;
+        if (dmStorage && !dmStorage->CheckItemPolicy(&item, arRead, 0, false)) return false;
     } catch (const EAbort&) {
         return false;
     }
     IEntryEditorHost& host = EntryEditorHost();
     const bool lock = host.IsServerDatabase() && !host.IsOfflineDatabase() && !readOnly;
+    TServerLocks locks(lock ? &host : nullptr);
     if (lock) {
         host.EnsureConnected();
-        if (!host.LockItem(item)) {
+        if (!locks.Lock(item)) {
             MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok,
                        Tr("TfrmNewModPasswd", "IDS_1a"));
             return false;
         }
     }
-    struct TUnlock {
-        IEntryEditorHost& Host;
-        TInfo2Item& Item;
-        bool Active;
-        ~TUnlock() {
-            if (!Active) return;
-            try {
-                Host.UnlockItem(Item);
-            } catch (...) {
-                LogCurrentException(lcGui, "server lock of the entry not released");
-            }
-        }
-    } unlock{host, item, lock};
     TModalDialogScope modal;
     TfrmDocumentEntry frm(DialogParent(), item, 2);
     frm.LoadDocumentContent();
@@ -612,7 +601,7 @@ bool ShowNewDocumentEditor(TInfo2Item& item) {
     TInfo2Item* folder = item.Collection() ? item.Collection()->GetOwner() : nullptr;
     if (folder) {
         try {
-            if (dmStorage && !dmStorage->CheckItemPolicy(folder, 2, 0, false)) return false;
+            if (dmStorage && !dmStorage->CheckItemPolicy(folder, arModify, 0, false)) return false;
         } catch (const EAbort&) {
             return false;
         }

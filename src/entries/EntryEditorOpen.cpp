@@ -33,6 +33,7 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "session/ServerLocks.h"
 
 namespace nv {
 
@@ -275,25 +276,18 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
 }
 
 bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly) {
-    if (dmStorage) dmStorage->CheckItemPolicy(&Item, 0x2001, 0, false);
+    if (dmStorage) dmStorage->CheckItemPolicy(&Item, arUse | arRead, 0, false);
     IEntryEditorHost& host = EntryEditorHost();
     const bool server = host.IsServerDatabase() && !ReadOnly;
+    // The lock outlives the form, also when an error ends the call.
+    TServerLocks locks(server ? &host : nullptr);
     if (server) {
         host.EnsureConnected();
-        if (!host.LockItem(Item)) {
+        if (!locks.Lock(Item)) {
             WarnOpen(QApplication::activeWindow(), EditorText("IDS_1a"), host.LastServerResponse());
             return false;
         }
     }
-    // The lock outlives the form, also when an error ends the call.
-    struct TUnlock {
-        IEntryEditorHost& Host;
-        TInfo2Item& Item;
-        bool Active;
-        ~TUnlock() {
-            if (Active) Host.UnlockItem(Item);
-        }
-    } unlock{host, Item, server};
 
     TModalDialogScope modal;
     TfrmNewModPasswd frm(DialogParent());
@@ -311,7 +305,7 @@ bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly) {
 bool ShowNewEntryEditor(TInfo2Item& Item) {
     TInfo2Items* list = Item.Collection();
     if (list && list->GetOwner()) {
-        if (dmStorage) dmStorage->CheckItemPolicy(list->GetOwner(), 0x0002, 0, false);
+        if (dmStorage) dmStorage->CheckItemPolicy(list->GetOwner(), arModify, 0, false);
     } else if (CurrentPassFile && !CurrentPassFile->CanInsert) {
         return false;
     }

@@ -18,6 +18,7 @@
 #include "base/Stream.h"
 #include "database/crypto/Cipher.h"
 #include "database/format/FileType.h"
+#include "session/EntryServer.h"
 
 class QWidget;
 
@@ -30,7 +31,7 @@ class TPswField;
 class TTANItem;
 class TTANItems;
 
-class IEntryEditorHost {
+class IEntryEditorHost : public IEntryServer {
 public:
     virtual ~IEntryEditorHost() = default;
     // The open database lives on the enterprise server (location flPWDServer).
@@ -40,20 +41,20 @@ public:
     // Enterprise-server requests; each raises EAbort when the connection is
     // gone and the user did not reconnect.
     virtual void EnsureConnected() {}
-    virtual bool LockItem(TInfo2Item& item) {
+    bool LockItem(TInfo2Item& item) override {
         (void)item;
         return true;
     }
-    virtual bool UnlockItem(TInfo2Item& item) {
+    bool UnlockItem(TInfo2Item& item) override {
         (void)item;
         return true;
     }
     // folder: the folder that holds the new entry, nullptr at the top level.
-    virtual bool CreateItem(TInfo2Item* folder, TInfo2Item& item) {
+    bool CreateItem(TInfo2Item* folder, TInfo2Item& item) override {
         (void)folder, (void)item;
         return true;
     }
-    virtual bool UpdateItem(TInfo2Item& item) {
+    bool UpdateItem(TInfo2Item& item) override {
         (void)item;
         return true;
     }
@@ -63,7 +64,7 @@ public:
         return true;
     }
     // Deletes the entries of the fingerprints on the server, with the reason.
-    virtual bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason) {
+    bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason) override {
         (void)fingerPrints, (void)reason;
         return true;
     }

@@ -16,6 +16,7 @@
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
+#include "session/Session.h"
 
 namespace nv {
 
@@ -179,14 +180,19 @@ std::string AskCsvFileName(QWidget* parent, QString& lastName, const QString& ca
     return lastName.toStdString();
 }
 
-bool DeleteOnServer(const std::vector<std::string>& fingerPrints, const std::string& reason,
-                    const QString& failureText) {
-    if (fingerPrints.empty()) return false;
-    IEntryEditorHost& host = EntryEditorHost();
+bool DeleteThroughSession(TSession& session, const std::vector<TInfo2Item*>& items, const std::string& reason,
+                          const QString& failureText) {
+    if (items.empty()) return false;
     try {
-        if (host.DeleteItems(fingerPrints, reason)) return true;
-        MessageDlg(failureText + QLatin1Char('\n') + host.LastServerResponse(), QMessageBox::Warning);
+        switch (session.DeleteEntries(items, false, reason)) {
+            case TChangeResult::Done: return true;
+            case TChangeResult::Refused: return false;
+            case TChangeResult::ServerRefused:
+                MessageDlg(failureText + QLatin1Char('\n') + EntryEditorHost().LastServerResponse(), QMessageBox::Warning);
+                return false;
+        }
     } catch (const EAbort&) {
+        LogCurrentException(lcGui, "entries not deleted");
     }
     return false;
 }

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace nv {
 
+class TSession;
+
 class TInfo2Item;
 class TPassFile;
 
@@ -75,10 +77,11 @@ signals:
 TEntryChanges& EntryChanges();
 void NotifyEntriesChanged();
 
-// The server's deletion of the entries of an enterprise-server database: true
-// when it took them; a refusal is shown with failureText and the server's answer.
-bool DeleteOnServer(const std::vector<std::string>& fingerPrints, const std::string& reason,
-                    const QString& failureText);
+// The entries leave through the session (to the Recycle Bin with its trim, or
+// on the server): true when they went; a server's refusal is shown with
+// failureText and the server's answer.
+bool DeleteThroughSession(TSession& session, const std::vector<TInfo2Item*>& items, const std::string& reason,
+                          const QString& failureText);
 
 // The policy's export rights and the export confirmation; false or EAbort
 // when the export may not go on.

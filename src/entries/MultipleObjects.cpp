@@ -22,6 +22,7 @@
 #include "gui/MainWindowServices.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "session/ServerLocks.h"
 
 namespace nv {
 
@@ -182,26 +183,11 @@ bool EditMultipleEntries(const std::vector<TInfo2Item*>& items) {
     if (items.empty()) return false;
     IEntryEditorHost& host = EntryEditorHost();
     // Every lock taken here is released again, whatever happens in between.
-    struct TLocks {
-        IEntryEditorHost& Host;
-        std::vector<TInfo2Item*> Items;
-        ~TLocks() {
-            for (TInfo2Item* e : Items) {
-                try {
-                    Host.UnlockItem(*e);
-                } catch (...) {
-                    LogCurrentException(lcGui, "server lock of the entry not released");
-                }
-            }
-        }
-    } locks{host, {}};
-    if (host.IsServerDatabase()) {
-        for (TInfo2Item* e : items) {
-            if (!host.LockItem(*e)) {
-                MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kMultipleObjectsTexts("IDS_1a"));
-                return false;
-            }
-            locks.Items.push_back(e);
+    TServerLocks locks(host.IsServerDatabase() ? &host : nullptr);
+    for (TInfo2Item* e : items) {
+        if (!locks.Lock(*e)) {
+            MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kMultipleObjectsTexts("IDS_1a"));
+            return false;
         }
     }
     TModalDialogScope modal;

@@ -29,10 +29,12 @@
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/Storage.h"
+#include "session/Session.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "gui/TreeExport.h"
 #include "gui/WaitScreen.h"
+#include "session/ServerLocks.h"
 
 namespace nv {
 
@@ -98,8 +100,8 @@ TDateTime FromQDate(const QDate& d) { return EncodeDate(d.year(), d.month(), d.d
 
 }  // namespace
 
-TfrmOldPasswords::TfrmOldPasswords(QWidget* parent, TPassFile* db, bool expiryMode)
-    : TForm(parent), FDb(db), FExpiryMode(expiryMode) {
+TfrmOldPasswords::TfrmOldPasswords(QWidget* parent, TSession& session, bool expiryMode)
+    : TForm(parent), FDb(session.WorkingFile()), FSession(session), FExpiryMode(expiryMode) {
     setObjectName(QStringLiteral("frmOldPasswords"));
     imgInfo = NewNamed<QLabel>(this, "imgInfo");
     imgInfo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64, 64));
@@ -338,29 +340,13 @@ void TfrmOldPasswords::acDeleteExecute() {
                QMessageBox::Yes) {
         return;
     }
-    std::vector<std::string> fingerPrints;
-    bool refused = false;
-    try {
-        for (TEntryRow* row : rows) {
-            TInfo2Item* e = row->Entry(FDb);
-            if (!e) {
-                delete row;
-                continue;
-            }
-            if (dmStorage) dmStorage->CheckItemPolicy(e, arRead | arDelete);
-            if (server) {
-                fingerPrints.push_back(e->FingerPrint());
-            } else {
-                e->SetCollection(&FDb->TrashCan);
-                FChanged = true;
-            }
-            delete row;
-        }
-    } catch (const EAbort&) {
-        refused = true;
-    }
-    if (server && !refused && DeleteOnServer(fingerPrints, reason, kOldPasswordsTexts("IDS_CouldNotDeleteObjects")))
+    std::vector<TInfo2Item*> items;
+    for (TEntryRow* row : rows)
+        if (TInfo2Item* e = row->Entry(FDb)) items.push_back(e);
+    if (DeleteThroughSession(FSession, items, reason, kOldPasswordsTexts("IDS_CouldNotDeleteObjects"))) {
         FChanged = true;
+        for (TEntryRow* row : rows) delete row;
+    }
     if (server) {
         setEnabled(true);
         HideWaitScreen();
@@ -388,24 +374,12 @@ void TfrmOldPasswords::BulkChange(TBulkChange change) {
             TInfo2Item* e = row->Entry(FDb);
             if (!e) continue;
             if (dmStorage) dmStorage->CheckItemPolicy(e, arRead | arModify);
-            if (server && !host.LockItem(*e)) {
+            // Every entry locked here is unlocked again, whatever the update does.
+            TServerLocks locks(server ? &host : nullptr);
+            if (!locks.Lock(*e)) {
                 MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kOldPasswordsTexts("IDS_1a"));
                 throw EAbort();
             }
-            // Every entry locked here is unlocked again, whatever the update does.
-            struct TUnlock {
-                IEntryEditorHost& Host;
-                TInfo2Item& Item;
-                bool Server;
-                ~TUnlock() {
-                    if (!Server) return;
-                    try {
-                        Host.UnlockItem(Item);
-                    } catch (...) {
-                        LogCurrentException(lcGui, "server lock of the entry not released");
-                    }
-                }
-            } unlock{host, *e, server};
             // The entry as it was, for a refusal of the server.
             TInfo2Item before;
             if (server) e->AssignTo(before);
@@ -470,9 +444,9 @@ void TfrmOldPasswords::acExportExecute() {
     }
 }
 
-bool ShowCleanUpPasswords(TPassFile& db, bool expiryMode) {
+bool ShowCleanUpPasswords(TSession& session, bool expiryMode) {
     TModalDialogScope modal;
-    TfrmOldPasswords frm(DialogParent(), &db, expiryMode);
+    TfrmOldPasswords frm(DialogParent(), session, expiryMode);
     frm.exec();
     WaitCancelled = false;
     return frm.FChanged;

@@ -23,12 +23,14 @@ namespace nv {
 
 class TInfo2Item;
 class TPassFile;
+class TSession;
 struct TCleanUpFilter;
 
 class TfrmOldPasswords : public TForm {
     Q_OBJECT
 public:
-    TfrmOldPasswords(QWidget* parent, TPassFile* db, bool expiryMode);
+    // The entries of the session's open database.
+    TfrmOldPasswords(QWidget* parent, TSession& session, bool expiryMode);
 
     TCleanUpFilter Filter() const;
     void applyFilter();
@@ -82,6 +84,8 @@ private:
     void ShowStatus();
 
     TPassFile* FDb;
+
+    TSession& FSession;
     bool FExpiryMode;
     bool FShown = false;
     std::vector<TRowColumn> FColumns;
@@ -89,6 +93,6 @@ private:
 };
 
 // True when an action changed the database.
-bool ShowCleanUpPasswords(TPassFile& db, bool expiryMode);
+bool ShowCleanUpPasswords(TSession& session, bool expiryMode);
 
 }  // namespace nv

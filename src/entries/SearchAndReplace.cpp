@@ -27,6 +27,7 @@
 #include "gui/MainWindowServices.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "session/ServerLocks.h"
 
 namespace nv {
 
@@ -296,28 +297,14 @@ void TfrmSearchAndReplace::Replace() {
             if (FAbortSearch) throw EAbort();
             TInfo2Item* e = row->Entry(FDb);
             if (!e || !e->CanModify()) continue;
-            if (server) {
-                host.EnsureConnected();
-                if (!host.LockItem(*e)) {
-                    stoppedAt = QString::fromStdString(e->ID);
-                    why = host.LastServerResponse();
-                    if (why.isEmpty()) why = kSearchAndReplaceTexts("IDS_14");
-                    break;
-                }
+            TServerLocks locks(server ? &host : nullptr);
+            if (server) host.EnsureConnected();
+            if (!locks.Lock(*e)) {
+                stoppedAt = QString::fromStdString(e->ID);
+                why = host.LastServerResponse();
+                if (why.isEmpty()) why = kSearchAndReplaceTexts("IDS_14");
+                break;
             }
-            struct TUnlock {
-                IEntryEditorHost& Host;
-                TInfo2Item& Item;
-                bool Server;
-                ~TUnlock() {
-                    if (!Server) return;
-                    try {
-                        Host.UnlockItem(Item);
-                    } catch (...) {
-                        LogCurrentException(lcGui, "server lock of the entry not released");
-                    }
-                }
-            } unlock{host, *e, server};
             // The entry as it was, for a refusal of the server.
             TInfo2Item before;
             if (server) e->AssignTo(before);

@@ -26,6 +26,7 @@
 #include "entries/core/EntrySearch.h"
 #include "gui/MainWindowServices.h"
 #include "gui/Storage.h"
+#include "session/Session.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "gui/TreeExport.h"
@@ -82,7 +83,8 @@ std::string CsvField(const QString& text) { return FormulaSafe(text.toStdString(
 
 }  // namespace
 
-TfrmSearhDuplicates::TfrmSearhDuplicates(QWidget* parent, TPassFile* db) : TForm(parent), FDb(db) {
+TfrmSearhDuplicates::TfrmSearhDuplicates(QWidget* parent, TSession& session)
+    : TForm(parent), FDb(session.WorkingFile()), FSession(session) {
     setObjectName(QStringLiteral("frmSearhDuplicates"));
     imgInfo = NewNamed<QLabel>(this, "imgInfo");
     imgInfo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64, 64));
@@ -286,33 +288,15 @@ void TfrmSearhDuplicates::acDeleteExecute() {
                QMessageBox::Yes) {
         return;
     }
-    std::vector<std::string> fingerPrints;
-    bool refused = false;
-    try {
-        // From the last row to the first; the groups stay.
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-            TEntryRow* row = *it;
-            TInfo2Item* e = row->Entry(FDb);
-            if (!e) {
-                delete row;
-                continue;
-            }
-            if (dmStorage) dmStorage->CheckItemPolicy(e, arRead | arDelete);
-            if (server) {
-                fingerPrints.push_back(e->FingerPrint());
-                delete row;
-            } else {
-                delete row;
-                // An entry standing in two groups is moved once; its other row then drops.
-                if (e->Collection() != &FDb->TrashCan) e->SetCollection(&FDb->TrashCan);
-                FChanged = true;
-            }
-        }
-    } catch (const EAbort&) {
-        refused = true;
-    }
-    if (server && !refused && DeleteOnServer(fingerPrints, reason, kSearchDuplicatesTexts("IDS_CouldNotDeleteObjects")))
+    // From the last row to the first; the groups stay. An entry standing in
+    // two groups goes once; its other row then drops.
+    std::vector<TInfo2Item*> items;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (TInfo2Item* e = (*it)->Entry(FDb)) items.push_back(e);
+    if (DeleteThroughSession(FSession, items, reason, kSearchDuplicatesTexts("IDS_CouldNotDeleteObjects"))) {
         FChanged = true;
+        for (TEntryRow* row : rows) delete row;
+    }
     if (server) {
         setEnabled(true);
         HideWaitScreen();
@@ -374,9 +358,9 @@ void TfrmSearhDuplicates::acExportExecute() {
     }
 }
 
-bool ShowDuplicateSearch(TPassFile& db) {
+bool ShowDuplicateSearch(TSession& session) {
     TModalDialogScope modal;
-    TfrmSearhDuplicates frm(DialogParent(), &db);
+    TfrmSearhDuplicates frm(DialogParent(), session);
     frm.exec();
     WaitCancelled = false;
     return frm.FChanged;

@@ -20,11 +20,13 @@ class QTreeWidget;
 namespace nv {
 
 class TPassFile;
+class TSession;
 
 class TfrmSearhDuplicates : public TForm {
     Q_OBJECT
 public:
-    TfrmSearhDuplicates(QWidget* parent, TPassFile* db);
+    // The entries of the session's open database.
+    TfrmSearhDuplicates(QWidget* parent, TSession& session);
 
     void acFindExecute();
     void acModifyExecute();
@@ -68,11 +70,13 @@ private:
     TEntryRow* FirstSelected();
 
     TPassFile* FDb;
+
+    TSession& FSession;
     bool FShown = false;
     std::vector<TRowColumn> FColumns;
     QString FLastExportName;
 };
 
-bool ShowDuplicateSearch(TPassFile& db);
+bool ShowDuplicateSearch(TSession& session);
 
 }  // namespace nv

@@ -40,7 +40,7 @@ int TMainAutomationHost::ModalDialogCount() {
 }
 
 bool TMainAutomationHost::ProgramLocked() {
-    return nv::ProgramLocked;
+    return FSession.Locked();
 }
 
 void TMainAutomationHost::ShowUnlockHint() {
@@ -48,7 +48,7 @@ void TMainAutomationHost::ShowUnlockHint() {
 }
 
 bool TMainAutomationHost::DatabaseOpen() {
-    return CurrentPassFile != nullptr;
+    return FSession.IsOpen();
 }
 
 TAddonSettings TMainAutomationHost::AddonSettings() {
@@ -110,7 +110,7 @@ void TMainAutomationHost::ClearLaunchContext() {
 }
 
 std::string TMainAutomationHost::SelectEntryForURL(uint32_t parentWindow, const std::string& url) {
-    TInfo2Item* item = ::nv::SelectEntryForURL(parentWindow, url);
+    TInfo2Item* item = ::nv::SelectEntryForURL(FSession.WorkingFile(), parentWindow, url);
     return item ? item->FingerPrint() : std::string();
 }
 
@@ -121,7 +121,8 @@ bool TMainAutomationHost::InTopBarMode() {
 void TMainAutomationHost::LocateInfoItem(const std::string&) {}
 
 TInfo2Item& TMainAutomationHost::Entry(const std::string& fingerPrint) {
-    TInfo2Item* item = CurrentPassFile ? CurrentPassFile->Passwords.FindByFinger(fingerPrint, true) : nullptr;
+    TPassFile* db = FSession.WorkingFile();
+    TInfo2Item* item = db ? db->Passwords.FindByFinger(fingerPrint, true) : nullptr;
     if (!item) throw Exception("The entry no longer exists.");
     return *item;
 }
@@ -135,20 +136,20 @@ std::string TMainAutomationHost::CompleteWebForm(const std::string& entry, const
 void TMainAutomationHost::UseItem(const std::string&) {}
 
 bool TMainAutomationHost::HasEntryForURL(const std::string& url) {
-    if (!CurrentPassFile) return false;
-    return WalkEntries(CurrentPassFile->Passwords, [&](TInfo2Item& item) {
+    return FSession.WalkEntries([&](TInfo2Item& item) {
         return !item.DoNotAddon && item.IsURLMatches(url) && item.CanRead(true) &&
                (!item.GetExpired() || !HideExpiredSearch);
     });
 }
 
 bool TMainAutomationHost::CanStoreNewEntry() {
-    return CurrentPassFile && CurrentPassFile->CanModify && CurrentPassFile->CanInsert;
+    const TPassFile* db = FSession.WorkingFile();
+    return db && db->CanModify && db->CanInsert;
 }
 
 HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
     TfrmPassMain* w = frmPassMain;
-    if (!w || !WorkingFile) return S_FALSE;
+    if (!w || !FSession.IsOpen()) return S_FALSE;
     auto item = std::make_unique<TInfo2Item>();
     item->SetFingerPrint(NewFingerPrint());
     item->Created = Now();
@@ -158,32 +159,29 @@ HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
     item->SetInfoClass(icEncryptedFile);
     SetDefaultEntryImage(*item);
     item->Fields.AddFiles(request.Files);
-    TPassFile* const file = WorkingFile;
+    TPassFile* const file = FSession.WorkingFile();
     TInfo2Items* folder = &file->Passwords;
     // Declined: the entry is dropped, and the call still succeeded.
     if (!w->StorePasswordForFiles || !w->StorePasswordForFiles(request.ParentWindow, *item, folder)) return S_OK;
     // The database closed or another opened while the prompt was up: the folder is gone with it.
-    if (WorkingFile != file || nv::ProgramLocked) return S_FALSE;
+    if (FSession.WorkingFile() != file || FSession.Locked()) return S_FALSE;
     if (!folder) folder = &file->Passwords;
-    TInfo2Item& added = folder->Adopt(std::move(item));
-    if (CurrentFile.Location == flPWDServer && !AskServer(w->ServerRequests.CreateItem, folder->GetOwner(), added)) {
-        MessageDlg(ServerAnswer(*w), QMessageBox::Warning, QMessageBox::Ok, Tr("TfrmPassMain", "IDS_733"));
-        folder->Delete(folder->IndexOf(&added));
-        return E_FAIL;
+    const bool wasModified = FSession.Modified();
+    switch (FSession.AddEntry(*folder, std::move(item))) {
+        case TChangeResult::Done: break;
+        case TChangeResult::Refused: return S_FALSE;
+        case TChangeResult::ServerRefused:
+            MessageDlg(ServerAnswer(*w), QMessageBox::Warning, QMessageBox::Ok, Tr("TfrmPassMain", "IDS_733"));
+            return E_FAIL;
     }
     if (!TopBarActive && w->GetSelectedCollection() == folder) w->PopulateEntries(folder);
-    if (!w->Modified()) {
-        // Saved at once: the file tools' password must not wait for the next change.
-        const bool autoSave = AutoSave;
-        AutoSave = true;
-        w->SetModified(true);
-        AutoSave = autoSave;
-    }
+    // Saved at once: the file tools' password must not wait for the next change.
+    if (!wasModified) FSession.SetModified(true, true);
     return S_OK;
 }
 
 std::string TMainAutomationHost::SelectEncryptedFileEntry(uint32_t parentWindow, const std::string& fileNames) {
-    TInfo2Item* item = ::nv::SelectEncryptedFileEntry(parentWindow, fileNames);
+    TInfo2Item* item = ::nv::SelectEncryptedFileEntry(FSession.WorkingFile(), parentWindow, fileNames);
     return item ? item->FingerPrint() : std::string();
 }
 

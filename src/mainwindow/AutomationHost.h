@@ -7,9 +7,13 @@
 namespace nv {
 
 class TInfo2Item;
+class TSession;
 
 class TMainAutomationHost : public IAutomationHost {
 public:
+    // session: the open database the interface works on.
+    explicit TMainAutomationHost(TSession& session) : FSession(session) {}
+
     int ModalDialogCount() override;
     bool ProgramLocked() override;
     void ShowUnlockHint() override;
@@ -43,7 +47,9 @@ public:
 
 private:
     // The entry of the open database with that fingerprint; raises when there is none.
-    static TInfo2Item& Entry(const std::string& fingerPrint);
+    TInfo2Item& Entry(const std::string& fingerPrint);
+
+    TSession& FSession;
 };
 
 }  // namespace nv

@@ -46,6 +46,7 @@
 #include "browser/BrowserChannel.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
+#include "session/EntryPolicy.h"
 #include "entries/ImagesEditor.h"
 #include "platform_desktop/ProcessLauncher.h"
 #include "database/settings/PolicyContainer.h"
@@ -74,19 +75,13 @@
 
 namespace nv {
 
-TPassFile*& WorkingFile = CurrentPassFile;
-TCurFile CurrentFile;
-TOfflineRecorder* OfflineRecorder = nullptr;
 TfrmOpenPasswordFile* frmOpenPasswordFile = nullptr;
-bool ProgramLocked = false;
 bool InTopBarMode = false;
 bool TopBarActive = false;
 bool StartingUp = false;
 bool ComServerStart = false;
-std::string CurrentDatabaseFingerPrint;
 std::string LastChosenLocation;
 bool WasMaximized = false;
-TStringList DatabaseMemoryList;
 TfrmPassMain* frmPassMain = nullptr;
 
 namespace {
@@ -168,19 +163,16 @@ void LogProgramEvent(const QString& line) {
 void InitializeMainWindowUnit() {
     InitConfigFolder();
     BrowserList.Clear();
-    DatabaseMemoryList.Clear();
     SettingsContainer = new TSettingsContainer;
     PolicyContainer = new TPolicyContainer;  // inactive until a server pushes a policy
 }
 
 void FinalizeMainWindowUnit() {
-    DatabaseMemoryList.Clear();
     BrowserList.Clear();
     delete SettingsContainer;
     SettingsContainer = nullptr;
     delete PolicyContainer;
     PolicyContainer = nullptr;
-    CurrentDatabaseFingerPrint.clear();
     LastChosenLocation.clear();
 }
 
@@ -205,6 +197,15 @@ int ClampPanelSize(int size, double scale) {
 
 TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), FArgs(std::move(args)) {
+    // The shared forms read the open database from CurrentPassFile.
+    FSession.DatabaseChanged = [this] { CurrentPassFile = FSession.WorkingFile(); };
+    FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { SessionModifiedChanged(modified, saveAtOnce); };
+    // The views point into the entries: they let go before any leaves its list.
+    FSession.EntriesLeaving = [this](bool folders) {
+        ClearCutCopyMarks();
+        if (FEntryModel) FEntryModel->Clear();
+        if (folders && FFolderModel) FFolderModel->Clear();
+    };
     FormCreate();
 }
 
@@ -424,7 +425,7 @@ void TfrmPassMain::FormCreate() {
     MigratePreviousVersion();
     RetranslateUi();
     BuildMRUList();  // the recent files the settings listed
-    CurrentFile = TCurFile{};
+    CurrentFile() = TCurFile{};
     acUpdateManager->setEnabled(FileExists(JoinPath(GetProgramFolder(), "nvUpdater")));
     qApp->installEventFilter(this);  // AppMessageHook
     DisableFileConnectedFuncs();
@@ -546,7 +547,7 @@ void TfrmPassMain::PostCheckAfterOpen() {
 void TfrmPassMain::WMRefreshState() {
     // The start screen while no database is open; the views once one is.
     auto* stack = static_cast<QStackedWidget*>(pnlMainBG);
-    QWidget* page = WorkingFile ? static_cast<QWidget*>(splMain) : frmStartScreen;
+    QWidget* page = WorkingFile() ? static_cast<QWidget*>(splMain) : frmStartScreen;
     if (stack->currentWidget() != page) {
         SavePanelSizes();
         stack->setCurrentWidget(page);
@@ -632,19 +633,19 @@ void TfrmPassMain::WMDeferredStart() {
         const std::string first = FArgs.empty() ? std::string() : FArgs[0];
         if (first.empty() || !(ExistingFile(first) || IsURLPath(first))) {
             if (UseLastFileAtStart && !FileWasClosed && !LastFile.empty()) {
-                CurrentFile.DisplayFileName = ExpandPathFromExe(LastFile);
-                CurrentFile.LocalFileName = GetLocalCachePath(CurrentFile.DisplayFileName);
-                CurrentFile.RemoteFileName = ExtractFileName(CurrentFile.LocalFileName);
-                CurrentFile.Location = GetLocationKind(CurrentFile.DisplayFileName);
-                CurrentFile.IsReadOnly = ContainsText(CurrentFile.DisplayFileName, "http://") ||
-                                         ContainsText(CurrentFile.DisplayFileName, "https://");
-                OpenStartFile(CurrentFile);
+                CurrentFile().DisplayFileName = ExpandPathFromExe(LastFile);
+                CurrentFile().LocalFileName = GetLocalCachePath(CurrentFile().DisplayFileName);
+                CurrentFile().RemoteFileName = ExtractFileName(CurrentFile().LocalFileName);
+                CurrentFile().Location = GetLocationKind(CurrentFile().DisplayFileName);
+                CurrentFile().IsReadOnly = ContainsText(CurrentFile().DisplayFileName, "http://") ||
+                                         ContainsText(CurrentFile().DisplayFileName, "https://");
+                OpenStartFile(CurrentFile());
             }
         } else {
-            CurrentFile.DisplayFileName = first;
-            CurrentFile.LocalFileName = GetLocalCachePath(first);
-            CurrentFile.RemoteFileName = ExtractFileName(CurrentFile.LocalFileName);
-            OpenStartFile(CurrentFile);
+            CurrentFile().DisplayFileName = first;
+            CurrentFile().LocalFileName = GetLocalCachePath(first);
+            CurrentFile().RemoteFileName = ExtractFileName(CurrentFile().LocalFileName);
+            OpenStartFile(CurrentFile());
         }
         // Started to serve the automation interface: locked, with the start database kept for unlocking.
         if (ComServerStart) {
@@ -699,8 +700,8 @@ void TfrmPassMain::ApplyStartState() {
 }
 
 void TfrmPassMain::ShowStartFile() {
-    const std::string& name = ProgramLocked ? FLockedFile.DisplayFileName : CurrentFile.DisplayFileName;
-    const QString text = WorkingFile ? OpenDatabaseText() : QString::fromStdString(name);
+    const std::string& name = ProgramLocked() ? DatabaseSession().KeptRecord().DisplayFileName : CurrentFile().DisplayFileName;
+    const QString text = WorkingFile() ? OpenDatabaseText() : QString::fromStdString(name);
     // A long handed-over address must not widen the window: each line is cut in the middle.
     const QFontMetrics metrics(lblStartFile->font());
     const int room = std::max(200, (screen() ? screen()->availableGeometry().width() : 800) / 2);
@@ -770,11 +771,11 @@ bool TfrmPassMain::event(QEvent* event) {
 
 void TfrmPassMain::ExitWhenShownForTest() {
     static const bool armed = !qEnvironmentVariableIsEmpty("NV_TEST_EXIT_WHEN_SHOWN");
-    if (!armed || !WorkingFile || !isVisible() || FExitWhenShownPosted) return;
+    if (!armed || !WorkingFile() || !isVisible() || FExitWhenShownPosted) return;
     FExitWhenShownPosted = true;
     const QString line = QStringLiteral("shown %1 %2")
                              .arg(QString::fromStdString(ExtractFileName(FOpenedFile.LocalFileName)))
-                             .arg(WorkingFile->PasswordsCount());
+                             .arg(WorkingFile()->PasswordsCount());
     // Queued: the painted frame reaches the screen before the process ends.
     QTimer::singleShot(0, this, [line] {
         LogProgramEvent(line);
@@ -789,7 +790,7 @@ bool TfrmPassMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmPassMain::AppMessageHook(QEvent*) {
-    if (!ProgramLocked) FLastTick = TickCount();
+    if (!ProgramLocked()) FLastTick = TickCount();
 }
 
 void TfrmPassMain::AppHintHook(const QString& hint) {
@@ -838,33 +839,33 @@ bool TfrmPassMain::OpenHandedOver(const std::string& handedDatabase, const std::
                         (line2.isEmpty() ? QString() : QLatin1Char('|') + line2));
         BringToFront();
         // Paths differ by letter case on this system, so the comparison keeps it.
-        if (database != CurrentFile.DisplayFileName) {
+        if (database != CurrentFile().DisplayFileName) {
             if (!CanContinueOnSave()) return true;
             ReleaseServerFile();
-            const bool wasLocked = ProgramLocked;
+            const bool wasLocked = ProgramLocked();
             TCurFile handed;
             handed.DisplayFileName = database;
             handed.LocalFileName = GetLocalCachePath(database);
             handed.RemoteFileName = ExtractFileName(handed.LocalFileName);
             handed.Location = GetLocationKind(database);
             OpenStartFile(handed);
-            if (wasLocked && !WorkingFile) {
+            if (wasLocked && !WorkingFile()) {
                 // Nothing opened through its prompt: the lock stays, and so does the locked database.
-                CurrentFile = TCurFile{};
+                CurrentFile() = TCurFile{};
                 ShowStartFile();
                 return true;
             }
             if (wasLocked) {
                 // The handed database replaces the locked one without unlocking it.
-                ProgramLocked = false;
-                FLockedFile = TCurFile{};
+                FSession.SetLocked(false);
+                DatabaseSession().KeptRecord() = TCurFile{};
                 UpdateTrayIcon();
             }
         }
         FStartArgument = line2.toStdString();
-        if (WorkingFile && !line2.isEmpty()) {
+        if (WorkingFile() && !line2.isEmpty()) {
             const std::string finger = Trim(StringReplace(FStartArgument, "-entry:", "", rfReplaceAll | rfIgnoreCase));
-            if (TInfo2Item* entry = WorkingFile->Passwords.FindByFinger(finger, true)) {
+            if (TInfo2Item* entry = WorkingFile()->Passwords.FindByFinger(finger, true)) {
                 DoLocateInfoItem(entry);
                 QString error;
                 if (dmStorage && !entry->URL().empty()) dmStorage->OpenURLInBrowser(*entry, std::string(), error);
@@ -898,14 +899,14 @@ void TfrmPassMain::BringToFront() {
 void TfrmPassMain::TrayIconClick() {
     if (ModalDialogCount() > 0)
         BringToFront();
-    else if (ProgramLocked)
+    else if (ProgramLocked())
         acUnlockExecute();
     else
         acRestoreExecute();
 }
 
 void TfrmPassMain::acRestoreExecute() {
-    if (nv::StartingUp || Terminating() || ProgramLocked) return;
+    if (nv::StartingUp || Terminating() || ProgramLocked()) return;
     LogProgramEvent(QStringLiteral("restore"));
     if (TopBarActive && frmTopBar) {
         LastState = 2;
@@ -936,24 +937,24 @@ void TfrmPassMain::acExitExecute() {
 }
 
 std::string TfrmPassMain::CurrentDisplayFileName() const {
-    return WorkingFile ? CurrentFile.DisplayFileName : std::string();
+    return WorkingFile() ? CurrentFile().DisplayFileName : std::string();
 }
 
 std::string TfrmPassMain::CurrentLocalFileName() const {
-    return WorkingFile && CurrentFile.Location == flLocal ? CurrentFile.LocalFileName : std::string();
+    return WorkingFile() && CurrentFile().Location == flLocal ? CurrentFile().LocalFileName : std::string();
 }
 
 // ---- the removable drive -------------------------------------------------
 
 void TfrmPassMain::WMDeviceChange(TDriveEvent event) {
-    if (CurrentFile.Location != flUSB) return;
+    if (CurrentFile().Location != flUSB) return;
     if (event == TDriveEvent::deRemoval && !FWaitingForUSB) {
-        if (WorkingFile && !FileExistsNow(CurrentFile.DisplayFileName)) {
+        if (WorkingFile() && !FileExistsNow(CurrentFile().DisplayFileName)) {
             FWaitingForUSB = true;
             WaitForRemovedDrive();
         }
     } else if (event == TDriveEvent::deArrival && FWaitingForUSB) {
-        if (FileExistsNow(CurrentFile.DisplayFileName)) {
+        if (FileExistsNow(CurrentFile().DisplayFileName)) {
             FWaitingForUSB = false;
             if (FWaitBox) FWaitBox->done(QMessageBox::Ignore);
         }
@@ -988,7 +989,7 @@ void TfrmPassMain::WaitForRemovedDrive() {
 // ---- closing and the end of the session ----------------------------------
 
 void TfrmPassMain::TryToCloseModalDialogs() {
-    if (ProgramLocked || !WorkingFile) return;
+    if (ProgramLocked() || !WorkingFile()) return;
     SetClosingModalDialogs(true);
     const QWidgetList forms = QApplication::topLevelWidgets();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
@@ -1031,7 +1032,7 @@ bool TfrmPassMain::FormCloseQuery() {
         HideNotifications();
         ReleaseServerFile();
         ClearUI();
-        CurrentFile = TCurFile{};
+        CurrentFile() = TCurFile{};
     } catch (const std::exception& e) {
         LogCurrentException(lcGui, "database not closed cleanly");
         ShowError(QString::fromUtf8(e.what()));
@@ -1093,13 +1094,12 @@ void TfrmPassMain::FormDestroy() {
         SetMainForm(nullptr);
         frmPassMain = nullptr;
     }
-    ProgramLocked = false;
+    FSession.SetLocked(false);
     TopBarActive = false;
     // The views let go of the entries before they are freed: the window still lays them out as it goes.
     ClearViews();
-    delete WorkingFile;
-    WorkingFile = nullptr;
-    CurrentFile = TCurFile{};
+    FSession.Close();
+    CurrentFile() = TCurFile{};
 }
 
 }  // namespace nv

@@ -33,6 +33,7 @@
 #include "platform_desktop/DriveEvents.h"
 #include "platform_desktop/HandOver.h"
 #include "platform_desktop/SessionMonitor.h"
+#include "session/Session.h"
 
 class QAction;
 class QComboBox;
@@ -74,6 +75,7 @@ class TfrmOpenPasswordFile;
 class TPWDAccessRights;
 class IProcessLauncher;
 class IEntryEditorHost;
+class IEntryPolicy;
 class IImagesEditorHost;
 class TIconItem;
 class IHotkeyService;
@@ -84,16 +86,8 @@ class IWindowService;
 struct TScreenPoint;
 using TWindowId = uint64_t;  // as in platform_desktop/DesktopTypes.h
 
-// The open database (the shared forms' CurrentPassFile); null while none is open.
-extern TPassFile*& WorkingFile;
-// Where the open database lives; all fields empty while none is open.
-extern TCurFile CurrentFile;
-// The offline journal of an open enterprise-server database.
-extern TOfflineRecorder* OfflineRecorder;
 // The one Database Manager; null until the Database Manager exists.
 extern TfrmOpenPasswordFile* frmOpenPasswordFile;
-// True while the program is locked with a database kept for unlocking.
-extern bool ProgramLocked;
 // True while the program runs as the top bar instead of the main window.
 extern bool InTopBarMode;
 // The start state asked for the top bar.
@@ -104,14 +98,9 @@ extern bool StartingUp;
 // to serve the automation interface, and it opens locked.
 extern bool ComServerStart;
 // ScreenScale (Storage.h) is set from the window's pixel density at its creation.
-extern std::string CurrentDatabaseFingerPrint;
-// The entry last shown in the open database.
-extern std::string CurrentItemFingerPrint;
 extern std::string LastChosenLocation;
 // The window was maximized when last resized in normal or maximized state.
 extern bool WasMaximized;
-// Section "Databases" of the settings: database fingerprint=entry fingerprint, most recent first.
-extern TStringList DatabaseMemoryList;
 
 // The main window's unit: the configuration folder, the browser list, the
 // database memory list, the settings container and the inactive policy, made
@@ -168,6 +157,9 @@ QWidget* CreateAutoCompleteModeWindow(const QString& entryName);
 
 class TfrmPassMain : public QMainWindow, public IMainWindow {
     Q_OBJECT
+    // First in, last out: the window's parts let go of the database before it goes.
+    TSession FSession;
+
 public:
     // args: the command line without the program name. The deferred start
     // follows as a queued message once the event loop runs.
@@ -243,8 +235,18 @@ public:
 
     // The database the window is to work on (as shown), empty when none; and
     // the one kept while locked.
-    const std::string& CurrentFileName() const { return CurrentFile.DisplayFileName; }
-    const std::string& LockedFileName() const { return FLockedFile.DisplayFileName; }
+    const std::string& CurrentFileName() const { return CurrentFile().DisplayFileName; }
+    const std::string& LockedFileName() const { return FSession.KeptRecord().DisplayFileName; }
+    // The open database with its state and the operations that change it.
+    TSession& DatabaseSession() { return FSession; }
+    const TSession& DatabaseSession() const { return FSession; }
+    // The open database; null while none is open.
+    TPassFile* WorkingFile() const { return FSession.WorkingFile(); }
+    // Where the open database lives; all fields empty while none is open.
+    TCurFile& CurrentFile() { return FSession.CurrentFile(); }
+    const TCurFile& CurrentFile() const { return FSession.CurrentFile(); }
+    // True while the program is locked with a database kept for unlocking.
+    bool ProgramLocked() const { return FSession.Locked(); }
     // The second line of the last hand-over ("-entry:" and a fingerprint).
     const std::string& StartArgument() const { return FStartArgument; }
     bool StartingUp() const { return nv::StartingUp; }
@@ -321,8 +323,10 @@ public:
     int ExpiringEntriesCount() const { return FExpiringCount; }
     // Unsaved changes in the open database. Setting it starts the auto-save
     // timer (with AutoSave on), clearing it stops the timer.
-    bool Modified() const;
-    void SetModified(bool value);
+    bool Modified() const { return FSession.Modified(); }
+    void SetModified(bool value) { FSession.SetModified(value); }
+    // The session's change of the modified state: the auto-save timer and the commands follow.
+    void SessionModifiedChanged(bool modified, bool saveAtOnce);
     bool SaveInProgress() const { return FSaveInProgress; }
     bool SavingByTimer() const { return FSavingByTimer; }
 
@@ -361,7 +365,7 @@ public:
     void CheckLocationPolicy(const std::string& path);
     // True when the prompt opened the database into passFile (always WorkingFile)
     // and the window shows it; fileInfo then holds the key and header values.
-    bool LoadWorkingFile(TCurFile& fileInfo, TPassFile*& passFile);
+    bool LoadWorkingFile(TCurFile& fileInfo);
     void CheckFileType(TCurFile& fileInfo, TPassFile* passFile);
     // False only when the user cancels the save question or the save fails.
     bool CanContinueOnSave();
@@ -660,9 +664,6 @@ public:
     // "Could not delete one or more objects. Error:" with the server's answer.
     void ShowServerDeleteFailure();
     // Frees an entry, or a folder with everything in it (documents leave the container).
-    void DeleteInfoItem(TInfo2Item* AItem);
-    // The Recycle Bin trimmed to its size; what leaves it is deleted for good, documents included.
-    void TrimRecycleBin();
     // Another server user deleted the entry or the folder.
     void DeleteNodeEntry(TInfo2Item* AItem);
     void DeleteNodeFolder(TInfo2Items* AList);
@@ -1382,7 +1383,6 @@ private:
     void TimerTOTPTimer();
 
     std::vector<std::string> FArgs;
-    TCurFile FLockedFile;
     std::vector<QAction*> FEntryCommands;  // the shared commands, in creation order
     std::unordered_map<const QAction*, QMetaObject::Connection> FCommandHandlers;
     QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
@@ -1410,7 +1410,6 @@ private:
     bool FFormShown = false;
     bool FExitWhenShownPosted = false;
     bool FileFunctionsDisabled = false;
-    bool FModified = false;
     bool FSettingsWritePending = false;
     bool FSaveInProgress = false;
     bool FSavingByTimer = false;
@@ -1446,7 +1445,7 @@ private:
     std::string OpenServerName() const;
     QStandardItemModel* FServerFileModel = nullptr;
     // Steps 3 to 12 of LoadWorkingFile: the window takes over the loaded database.
-    bool TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, std::unique_ptr<TPassFile> db);
+    bool TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFile> db);
     // The new-database dialog for the folder, then the save and the open; true when opened.
     bool CreateNewDatabase(const std::string& folder, TFileLocation location);
     // A database the Database Manager's New just created and saved, with its
@@ -1580,6 +1579,7 @@ private:
     std::unique_ptr<IPointerCapture> FPointerCapture;
     std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
+    std::unique_ptr<IEntryPolicy> FEntryPolicy;  // the session's rights checks, with their prompts
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;
     QString FTrayIconState;
     std::vector<uint32_t> FNotificationIds;

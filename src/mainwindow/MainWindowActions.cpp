@@ -199,7 +199,7 @@ void TfrmPassMain::DisablePendingCommands() {
 
 void TfrmPassMain::UpdateActions() {
     try {
-        TPassFile* db = WorkingFile;
+        TPassFile* db = WorkingFile();
         if (!db && !FileFunctionsDisabled)
             DisableFileConnectedFuncs();
         else if (db && FileFunctionsDisabled)
@@ -272,25 +272,25 @@ void TfrmPassMain::UpdateActions() {
         acAnalyzePasswords->setEnabled(db && db->Passwords.Count() > 0);
         acExportList->setEnabled(acExportList->isVisible() && acAnalyzePasswords->isEnabled());
         acPrintList->setEnabled(acPrintList->isVisible() && acAnalyzePasswords->isEnabled());
-        acLock->setEnabled(db && !ProgramLocked);
-        acUnlock->setEnabled(ProgramLocked);
-        acOptions->setEnabled(!AutoCompleteCapturing && !ProgramLocked);
-        acChangeListAccessKey->setEnabled(!CurrentFile.IsReadOnly && db && dbCanModify);
+        acLock->setEnabled(db && !ProgramLocked());
+        acUnlock->setEnabled(ProgramLocked());
+        acOptions->setEnabled(!AutoCompleteCapturing && !ProgramLocked());
+        acChangeListAccessKey->setEnabled(!CurrentFile().IsReadOnly && db && dbCanModify);
         UpdateSaveCommands();
         acSynchronize->setEnabled(db && dbCanModify && (db->AccessRights & drSynchronize));
         acGroupProps->setEnabled(db && folder && folder->CanModify() && SelectedFolderNode().isValid());
         acSelectAll->setEnabled(FEntryModel && FEntryModel->rowCount() > 0);
-        acClose->setEnabled(db || ProgramLocked);
+        acClose->setEnabled(db || ProgramLocked());
         acRestoreFromBin->setEnabled(item && view == vkRecycleBin);
         acAddToFavorites->setEnabled(item && view == vkFolder && !item->IsGroup());
         acRemoveFromFavorites->setEnabled(view == vkFavorites && !vtEntries->selectionModel()->selectedRows().isEmpty());
         acOpenPath->setEnabled(single && view == vkSearchResults);
-        acTopBar->setEnabled(db && !TopBarActive && !ProgramLocked);
+        acTopBar->setEnabled(db && !TopBarActive && !ProgramLocked());
         const QModelIndex node = SelectedFolderNode();
         acUpGroup->setEnabled(node.isValid() && node.parent().isValid());
         acBackGroup->setEnabled(FHistory.BackList().size() > 1);
         acForwardGroup->setEnabled(!FHistory.ForwardList().empty());
-        acSharedEntries->setEnabled(db && CurrentFile.Location == flPWDServer);
+        acSharedEntries->setEnabled(db && CurrentFile().Location == flPWDServer);
         if (acRevokeAccess) acRevokeAccess->setEnabled(acSharedEntries->isEnabled() && count > 0);
         DisablePendingCommands();
     } catch (const std::exception&) {
@@ -302,12 +302,12 @@ void TfrmPassMain::UpdateMenuItems() {
     try {
         miActiveTAN->clear();
         if (miActiveTAN2) miActiveTAN2->clear();
-        TInfo2Item* item = WorkingFile ? GetSelectedItem() : nullptr;
+        TInfo2Item* item = WorkingFile() ? GetSelectedItem() : nullptr;
         if (item && SelectedEntryCount() == 1) {
             const TTANItem* active = item->TANs().ActiveTAN();
             const QString label = active ? QStringLiteral("#") + QString::fromStdString(active->sNumber)
                                          : kActionTexts("txtNoTAN");
-            acGrantAccess->setEnabled(CurrentFile.Location == flPWDServer && !CurrentFile.Offline && item->CanShare() &&
+            acGrantAccess->setEnabled(CurrentFile().Location == flPWDServer && !CurrentFile().Offline && item->CanShare() &&
                                       !item->IsGroup());
             for (QAction* a : {acCopyTAN, acEditTAN, acMarkTANasUsed}) a->setEnabled(active != nullptr);
             const QString activeTitle = FormatText(kActionTexts("IDS_78"), {label});
@@ -360,7 +360,7 @@ void TfrmPassMain::UpdateMenuItems() {
             const TPswField* tagged = &field;
             connect(a, &QAction::triggered, this, [this, owner, tagged] {
                 // The field must still belong to the selection (or be global) when it is copied.
-                if (!WorkingFile) return;
+                if (!WorkingFile()) return;
                 if (owner && owner != GetSelectedItem()) return;
                 CopyCustomFieldValue(owner, *tagged);
             });
@@ -375,9 +375,9 @@ void TfrmPassMain::UpdateMenuItems() {
             }
             miCustomFields->addSeparator();
         }
-        if (WorkingFile)
-            for (int f = 0; f < WorkingFile->GlobalFields.Count(); ++f) {
-                const TPswField& field = WorkingFile->GlobalFields[f];
+        if (WorkingFile())
+            for (int f = 0; f < WorkingFile()->GlobalFields.Count(); ++f) {
+                const TPswField& field = WorkingFile()->GlobalFields[f];
                 if (field.Visible) addField(nullptr, field, QString::fromStdString(field.name));
             }
         if (tbCustomfields) tbCustomfields->setMenu(miCustomFields);

@@ -357,7 +357,7 @@ void TfrmPassMain::ApplyPanelVisibility() {
     pnlNavigation->setMinimumWidth(std::max(ScaledDown(120), pnlNavigation->minimumSizeHint().width()));
     pnlNavigation->setVisible(acShowGroups->isChecked());
     // The server's database list belongs to an open database on the enterprise server only.
-    const bool onServer = WorkingFile && CurrentFile.Location == flPWDServer;
+    const bool onServer = WorkingFile() && CurrentFile().Location == flPWDServer;
     pnlServerFile->setVisible(onServer && acShowServerFiles->isChecked());
     pnlDetails->setVisible(acShowDetails->isChecked());
     StatusBar->setVisible(acShowStatusbar->isChecked());
@@ -438,16 +438,16 @@ void TfrmPassMain::acOptionsExecute() {
     // 6
     if (WebSocketPort != oldPort && FWebSocketServer) UpdateWebSocketPort(WebSocketPort);
     // 7: the top bar's options come with the top bar.
-    if (WorkingFile) {
+    if (WorkingFile()) {
         RefreshCurrentView();
         if (!selectedFingerPrint.empty())
-            if (TInfo2Item* item = WorkingFile->FindItem(selectedFingerPrint)) LocateInfoItem(item);
+            if (TInfo2Item* item = WorkingFile()->FindItem(selectedFingerPrint)) LocateInfoItem(item);
     }
     // 8: the idle lock and auto-minimise take their new times now, not at the next open.
     RegisterHotkeys();
     PostRefreshState();
     ApplyMode();
-    if (WorkingFile && !ProgramLocked) StartAutoMinimizeTimer();
+    if (WorkingFile() && !ProgramLocked()) StartAutoMinimizeTimer();
     SaveSettings();
     WriteSettingsSoon();
     if (Passwords != oldPasswords || Backups != oldBackups) DatabaseManagerForm().InitDirectories();

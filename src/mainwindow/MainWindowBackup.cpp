@@ -88,9 +88,9 @@ void TfrmPassMain::CreateBackupCommands() {
     QAction* before = after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr;
     miFile->insertActions(before, {acBackup, acRemoteBackup});
     if (!CreateDatabaseBackup)
-        CreateDatabaseBackup = [](TPassFile& db, bool silent) {
+        CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
             std::string result;
-            std::string fileName = CurrentFile.LocalFileName;
+            std::string fileName = CurrentFile().LocalFileName;
             return ::nv::CreateDatabaseBackup(db, result, fileName, silent);
         };
 }
@@ -100,7 +100,7 @@ void TfrmPassMain::RetranslateBackupCommands() {
 }
 
 void TfrmPassMain::acBackupExecute(bool byUser) {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     if (byUser && TopBarActive) return;
     TRestoreDatabaseFolder restore;
     try {
@@ -115,11 +115,11 @@ void TfrmPassMain::acBackupExecute(bool byUser) {
                                  QStringLiteral("\n\n") + kBackupTexts("ID_NoBackup"));
         return;
     }
-    const std::string local = GetLocalCachePath(CurrentFile.DisplayFileName);
+    const std::string local = GetLocalCachePath(CurrentFile().DisplayFileName);
     const std::string first = BackupFileName(Backups, local, 1);
     const int localDate = PackedFileDate(local);
     const int firstDate = PackedFileDate(first);
-    const bool remote = CurrentFile.Location == flInternet || CurrentFile.Location == flPWDServer;
+    const bool remote = CurrentFile().Location == flInternet || CurrentFile().Location == flPWDServer;
     // A file without a date (missing, unreadable) counts as changed.
     const bool changed = IsFileDateError(localDate) || IsFileDateError(firstDate) ||
                          std::abs(int64_t(localDate) - int64_t(firstDate)) > 10;
@@ -139,22 +139,22 @@ void TfrmPassMain::acBackupExecute(bool byUser) {
     const std::string temp = first + ".tmp";
     try {
         // A database waiting for its conversion is backed up in the current format.
-        const TFileType type = WorkingFile->NeedConversion ? ftPSWD : CurrentFile.FileType;
+        const TFileType type = WorkingFile()->NeedConversion ? ftPSWD : CurrentFile().FileType;
         switch (type) {
             case ftPSW:
-                SaveLegacyPassFile(temp, CurrentFile.Key, *WorkingFile);
+                SaveLegacyPassFile(temp, CurrentFile().Key, *WorkingFile());
                 break;
             case ftPSWX:
-                ExportPassFileToXML(*WorkingFile, WorkingFile->Passwords, temp, CurrentFile.Key, true);
+                ExportPassFileToXML(*WorkingFile(), WorkingFile()->Passwords, temp, CurrentFile().Key, true);
                 break;
             case ftPSWE:
                 // The container's documents come along with a copy of the file.
-                if (fs::exists(CurrentFile.LocalFileName, ec))
-                    fs::copy_file(CurrentFile.LocalFileName, temp, fs::copy_options::overwrite_existing);
-                SavePassFileToZip(temp, CurrentFile.Key, *WorkingFile);
+                if (fs::exists(CurrentFile().LocalFileName, ec))
+                    fs::copy_file(CurrentFile().LocalFileName, temp, fs::copy_options::overwrite_existing);
+                SavePassFileToZip(temp, CurrentFile().Key, *WorkingFile());
                 break;
             default:
-                SavePassFileToFile(temp, CurrentFile.Key, *WorkingFile);
+                SavePassFileToFile(temp, CurrentFile().Key, *WorkingFile());
                 break;
         }
         fs::rename(temp, first);

@@ -26,6 +26,7 @@
 #include "database/model/UrlScheme.h"
 #include "database/model/SearchEntryEngine.h"
 #include "database/settings/ProgramSettings.h"
+#include "entries/EntryEditorServices.h"
 #include "entries/EntryEditor.h"
 #include "gui/EntryTexts.h"
 #include "gui/SitesToIgnore.h"
@@ -35,6 +36,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowShared.h"
 #include "mainwindow/ServerRequestCalls.h"
+#include "session/ServerLocks.h"
 
 namespace nv {
 
@@ -55,9 +57,6 @@ void ServerRefused(const TfrmPassMain& w, const char* captionId) {
     MessageDlg(ServerAnswer(w), QMessageBox::Warning, QMessageBox::Ok, kBrowserTexts(captionId));
 }
 
-constexpr uint32_t PolicySaveForms = 0x80;
-constexpr uint32_t PolicyAdd = 4;
-constexpr uint32_t RightRead = 1, RightInsert = 4;
 constexpr int kErrorBalloon = 3;
 constexpr int64_t kRepeatedSubmitMs = 2000;
 constexpr int64_t kFilledEntryMs = 20000;
@@ -71,9 +70,9 @@ TBrowserEntry ToBrowserEntry(const TInfo2Item& item) {
     return {item.FingerPrint(), item.ID, item.GetLogin(), item.GetURL()};
 }
 
-TInfo2Item* FindFormEntry(const std::string& fingerPrint) {
-    if (!WorkingFile || fingerPrint.empty()) return nullptr;
-    TInfo2Item* item = WorkingFile->Passwords.FindByFinger(fingerPrint, true);
+TInfo2Item* FindFormEntry(const TPassFile* db, const std::string& fingerPrint) {
+    if (!db || fingerPrint.empty()) return nullptr;
+    TInfo2Item* item = db->Passwords.FindByFinger(fingerPrint, true);
     return item && !item->IsGroup() ? item : nullptr;
 }
 
@@ -91,8 +90,8 @@ class TMainBrowserHost : public IBrowserHost {
 public:
     explicit TMainBrowserHost(TfrmPassMain& window) : W(window) {}
 
-    bool DatabaseOpen() override { return WorkingFile != nullptr; }
-    bool ProgramLocked() override { return nv::ProgramLocked; }
+    bool DatabaseOpen() override { return W.WorkingFile() != nullptr; }
+    bool ProgramLocked() override { return W.ProgramLocked(); }
     int ModalDialogCount() override { return nv::ModalDialogCount(); }
     TBrowserSettings Settings() override {
         TBrowserSettings s;
@@ -125,28 +124,28 @@ public:
     bool IsSiteIgnored(const std::string& url) override { return nv::IsSiteIgnored(url); }
     std::vector<TBrowserEntry> MatchingEntries(const std::string& url) override {
         std::vector<TBrowserEntry> out;
-        if (WorkingFile)
-            WalkEntries(WorkingFile->Passwords, [&](TInfo2Item& item) {
+        if (W.WorkingFile())
+            WalkEntries(W.WorkingFile()->Passwords, [&](TInfo2Item& item) {
                 if (IsFormMatch(item, url)) out.push_back(ToBrowserEntry(item));
                 return false;
             });
         return out;
     }
     bool EntryMatches(const std::string& fingerPrint, const std::string& url) override {
-        const TInfo2Item* item = FindFormEntry(fingerPrint);
+        const TInfo2Item* item = FindFormEntry(W.WorkingFile(), fingerPrint);
         return item && IsFormMatch(*item, url);
     }
     bool NeedsSchemeConfirmation(const std::string& fingerPrint, const std::string& url) override {
-        const TInfo2Item* item = FindFormEntry(fingerPrint);
+        const TInfo2Item* item = FindFormEntry(W.WorkingFile(), fingerPrint);
         return !item || URLNeedsSchemeConfirmation(*item, url);
     }
     std::optional<TBrowserEntry> FindEntry(const std::string& fingerPrint) override {
-        if (const TInfo2Item* item = FindFormEntry(fingerPrint)) return ToBrowserEntry(*item);
+        if (const TInfo2Item* item = FindFormEntry(W.WorkingFile(), fingerPrint)) return ToBrowserEntry(*item);
         return std::nullopt;
     }
     std::vector<TBrowserEntry> SearchEntries(const std::string& term, int limit) override {
         std::vector<TBrowserEntry> out;
-        if (!WorkingFile) return out;
+        if (!W.WorkingFile()) return out;
         const TSearchEntryEngine engine(term);
         // A folder's entries first, then the folder itself.
         std::function<bool(TInfo2Items&)> walk = [&](TInfo2Items& items) {
@@ -165,13 +164,13 @@ public:
             }
             return false;
         };
-        walk(WorkingFile->Passwords);
+        walk(W.WorkingFile()->Passwords);
         return out;
     }
     std::string CompleteWebForm(const std::string& fingerPrint, const std::string& xml) override {
-        TInfo2Item* item = FindFormEntry(fingerPrint);
+        TInfo2Item* item = FindFormEntry(W.WorkingFile(), fingerPrint);
         if (!item) throw EAbort();
-        if (dmStorage) dmStorage->CheckItemPolicy(item, RightRead, 0, true);
+        if (dmStorage) dmStorage->CheckItemPolicy(item, arRead, 0, true);
         std::string form = xml;
         item->CompleteWebForm(form);
         return form;
@@ -181,12 +180,12 @@ public:
         W.FAddonTick = Tick();
     }
     void IgnoreSite(const std::string& mask) override {
-        if (!WorkingFile) return;
-        if (IsServerPath(CurrentFile.DisplayFileName)) {
+        if (!W.WorkingFile()) return;
+        if (IsServerPath(W.CurrentFile().DisplayFileName)) {
             if (SettingsContainer && SettingsContainer->SitesToIgnoreStatic.IndexOf(mask) < 0)
                 SettingsContainer->SitesToIgnoreStatic.Add(mask);
-        } else if (WorkingFile->SitesToIgnore.IndexOf(mask) < 0) {
-            WorkingFile->SitesToIgnore.Add(mask);
+        } else if (W.WorkingFile()->SitesToIgnore.IndexOf(mask) < 0) {
+            W.WorkingFile()->SitesToIgnore.Add(mask);
             W.SetModified(true);
         }
     }
@@ -197,7 +196,7 @@ public:
         nv::LastLaunchTick = Tick();
     }
     std::string DatabaseName() override {
-        return ExtractFileName(nv::ProgramLocked ? W.FLockedFile.LocalFileName : CurrentFile.LocalFileName);
+        return ExtractFileName(W.ProgramLocked() ? W.DatabaseSession().KeptRecord().LocalFileName : W.CurrentFile().LocalFileName);
     }
     std::string ClientVersion() override { return W.FClientVersion.toStdString(); }
     int64_t Tick() override { return LaunchTickCount(); }
@@ -208,16 +207,16 @@ public:
     }
     void TrayClick() override { W.TrayIconClick(); }
     void EditEntry(const std::string& fingerPrint) override {
-        TInfo2Item* item = FindFormEntry(fingerPrint);
+        TInfo2Item* item = FindFormEntry(W.WorkingFile(), fingerPrint);
         if (!item) throw EAbort();
-        if (dmStorage) dmStorage->CheckItemPolicy(item, RightRead);
+        if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
         W.raise();
         W.activateWindow();
         // After the reply: the entry is looked up again, it may have gone meanwhile.
         QPointer<TfrmPassMain> window(&W);
         QTimer::singleShot(0, &W, [window, fingerPrint] {
-            TInfo2Item* entry = FindFormEntry(fingerPrint);
-            if (!window || !entry) return;
+            TInfo2Item* entry = window ? FindFormEntry(window->WorkingFile(), fingerPrint) : nullptr;
+            if (!entry) return;
             try {
                 if (!window->EditInfoItem(entry)) return;
                 if (entry->CanModify()) window->RefreshCurrentView();
@@ -279,7 +278,7 @@ void TfrmPassMain::WMSelectWebFormEntry() {
     std::string chosen;
     try {
         const TBrowserRequests::TPendingChoice* pending = FBrowserRequests->PendingChoice();
-        if (pending && WorkingFile && ModalDialogCount() == 0 && SelectEntryForWebForm) {
+        if (pending && WorkingFile() && ModalDialogCount() == 0 && SelectEntryForWebForm) {
             TModalDialogScope modal;
             chosen = SelectEntryForWebForm(pending->URL, pending->Matches);
         }
@@ -316,12 +315,12 @@ void TfrmPassMain::WMWebFormPosted(std::string message) {
 }
 
 void TfrmPassMain::OfferPostedForm(const std::string& message) {
-    if (!WorkingFile || ModalDialogCount() > 0 || !AddonSuggest) return;
+    if (!WorkingFile() || ModalDialogCount() > 0 || !AddonSuggest) return;
     TModalDialogScope modal;
     try {
-        if (dmStorage && !dmStorage->CheckPolicy(PolicySaveForms, true)) return;
-        if (!(WorkingFile->InfoClasses & 1)) return;
-        if (ProgramLocked) return ShowUnlockHint();
+        if (dmStorage && !dmStorage->CheckPolicy(drSaveForms, true)) return;
+        if (!(WorkingFile()->InfoClasses & 1)) return;
+        if (ProgramLocked()) return ShowUnlockHint();
         QByteArray text = QByteArray::fromStdString(message);
         const QJsonDocument doc = QJsonDocument::fromJson(text);
         text.fill('\0');
@@ -347,7 +346,7 @@ void TfrmPassMain::OfferPostedForm(const std::string& message) {
         item->ID = obj.value(QStringLiteral("title")).toString().toStdString();
         item->SetURL(StripURLParameters(url));
         item->EditURLs().Add(MakeURLMask(url));
-        SetItemAuthor(WorkingFile, *item);
+        SetItemAuthor(WorkingFile(), *item);
         if (obj.value(QStringLiteral("xml")).isString()) {
             std::string form = DecodeWebForm(obj.value(QStringLiteral("xml")).toString().toStdString());
             item->LoadFromWebForm(form);
@@ -361,10 +360,10 @@ void TfrmPassMain::OfferPostedForm(const std::string& message) {
 }
 
 bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_ptr<TInfo2Item>& ANewItem) {
-    if (!WorkingFile || !ANewItem) return false;
+    if (!WorkingFile() || !ANewItem) return false;
     TInfo2Item* candidate = nullptr;
     try {
-        if (TInfo2Item* filled = FindFormEntry(FAddonInfoItem);
+        if (TInfo2Item* filled = FindFormEntry(WorkingFile(), FAddonInfoItem);
             filled && LaunchTickCount() - FAddonTick < kFilledEntryMs &&
             AnsiSameText(ANewItem->GetLogin(), filled->GetLogin()) && filled->IsURLMatches(aurl))
             candidate = filled;
@@ -373,13 +372,13 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
         candidate = nullptr;
     }
     int code = 0;
-    TInfo2Items* folder = &WorkingFile->Passwords;
+    TInfo2Items* folder = &WorkingFile()->Passwords;
     if (!candidate) {
         if (AssociateURLWithEntry) {
             candidate = AssociateURLWithEntry(aurl, *ANewItem, code, folder);
         } else {
             // Without the prompt only the entry that already holds this login is found.
-            WalkEntries(WorkingFile->Passwords, [&](TInfo2Item& item) {
+            WalkEntries(WorkingFile()->Passwords, [&](TInfo2Item& item) {
                 if (item.CanRead(true) && SameURL(item.GetURL(), ANewItem->GetURL()) &&
                     AnsiSameText(item.GetLogin(), ANewItem->GetLogin()))
                     candidate = &item;
@@ -391,20 +390,16 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
     if (!candidate) {
         if (LoadNewEntryFavicon) LoadNewEntryFavicon(*ANewItem);
         if (code != 6 && !(ConfirmAddPassword && ConfirmAddPassword(*ANewItem, folder))) return false;
-        if (!folder) folder = &WorkingFile->Passwords;
-        if (TInfo2Item* group = folder->GetOwner()) {
-            if (dmStorage) dmStorage->CheckItemPolicy(group, RightInsert);
-        } else if (dmStorage) {
-            dmStorage->CheckPolicy(PolicyAdd);
-        }
-        TInfo2Item& added = folder->Adopt(std::move(ANewItem));
-        if (CurrentFile.Location == flPWDServer && !AskServer(ServerRequests.CreateItem, folder->GetOwner(), added)) {
-            // The entry stays in the local folder.
-            ServerRefused(*this, "IDS_733");
-            return true;
+        if (!folder) folder = &WorkingFile()->Passwords;
+        switch (FSession.AddEntry(*folder, std::move(ANewItem), nullptr, true)) {
+            case TChangeResult::Refused: return false;
+            case TChangeResult::ServerRefused:
+                // The entry stays in the local folder.
+                ServerRefused(*this, "IDS_733");
+                return true;
+            case TChangeResult::Done: break;
         }
         if (!TopBarActive && GetSelectedCollection() == folder) PopulateEntries(folder);
-        SetModified(true);
         return true;
     }
     if (!candidate->CanRead(true) || !candidate->CanModify()) return false;
@@ -425,15 +420,14 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
     if (update) {
         if (!ANewItem->LoginId().empty()) candidate->SetLoginId(ANewItem->LoginId());
         if (!ANewItem->PassId().empty()) candidate->SetPassId(ANewItem->PassId());
-        if (CurrentFile.Location == flPWDServer) {
+        if (CurrentFile().Location == flPWDServer) {
             const char* refused = nullptr;
-            if (!AskServer(ServerRequests.LockItem, *candidate)) {
-                refused = "IDS_166";
-            } else if (!AskServer(ServerRequests.UpdateItem, *candidate)) {
-                refused = "IDS_167";
-                AskServer(ServerRequests.UnlockItem, *candidate);
-            } else {
-                AskServer(ServerRequests.UnlockItem, *candidate);
+            {
+                TServerLocks locks(FEntryEditorHost.get());
+                if (!locks.Lock(*candidate))
+                    refused = "IDS_166";
+                else if (!AskServer(ServerRequests.UpdateItem, *candidate))
+                    refused = "IDS_167";
             }
             if (refused) {
                 // The server keeps the old state; so does the local entry.
@@ -454,7 +448,7 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
 
 void TfrmPassMain::WMBlockedConnection(const std::string& origin) {
     try {
-        if (ProgramLocked || ModalDialogCount() > 0 || !SetAddOnPassword) return;
+        if (ProgramLocked() || ModalDialogCount() > 0 || !SetAddOnPassword) return;
         SetAddOnPassword(FormatText(kBrowserTexts("IDS_277"), {QString::fromStdString(origin)}));
     } catch (...) {
         LogCurrentException(lcBrowser, "extension password");

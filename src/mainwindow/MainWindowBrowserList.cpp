@@ -52,7 +52,6 @@ constexpr const char* kSurveyPage = "https://www.orlimet.com/norvane/survey";
 // The survey prompt's buttons, and the status that asks no more.
 enum : int { mrTakeSurvey = 100, mrRemindLater, mrNeverAsk };
 constexpr int kStatusDone = 65535;
-constexpr uint32_t RightUse = 0x2000;
 
 }  // namespace
 
@@ -145,7 +144,7 @@ void TfrmPassMain::miEdgeClick() {
 void TfrmPassMain::acProtectedLoginExecute() {
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup()) return;
-    if (dmStorage) dmStorage->CheckItemPolicy(item, RightUse);
+    if (dmStorage) dmStorage->CheckItemPolicy(item, arUse);
     UseItem(item);
     const TInfoClass type = item->InfoClass();
     if (!EntryType(type).Remote) {

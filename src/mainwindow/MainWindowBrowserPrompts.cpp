@@ -23,14 +23,15 @@ void TfrmPassMain::InstallBrowserPrompts() {
     s.SelectedCollection = [this] { return GetSelectedCollection(); };
     s.SetModified = [this] { SetModified(true); };
     s.InTopBarMode = [] { return InTopBarMode; };
-    s.ServerDatabase = [] { return CurrentFile.Location == flPWDServer; };
+    s.ServerDatabase = [this] { return CurrentFile().Location == flPWDServer; };
     s.EditInfoItem = [this](TInfo2Item& item) {
         // The editor treats the new entry as one of a local database.
         struct TRestore {
-            TFileLocation Location = CurrentFile.Location;
-            ~TRestore() { CurrentFile.Location = Location; }
-        } restore;
-        CurrentFile.Location = flLocal;
+            TCurFile& File;
+            TFileLocation Location = File.Location;
+            ~TRestore() { File.Location = Location; }
+        } restore{CurrentFile()};
+        CurrentFile().Location = flLocal;
         return EditInfoItem(&item);
     };
     s.ShowVirtualKeyboard = [](QWidget* form, QWidget* edit) {
@@ -41,10 +42,10 @@ void TfrmPassMain::InstallBrowserPrompts() {
     };
 
     if (!SelectEntryForWebForm)
-        SelectEntryForWebForm = [](const std::string& url, const std::vector<TBrowserEntry>& matches) {
+        SelectEntryForWebForm = [this](const std::string& url, const std::vector<TBrowserEntry>& matches) {
             std::vector<TInfo2Item*> entries;
             for (const TBrowserEntry& match : matches)
-                if (TInfo2Item* item = WorkingFile ? WorkingFile->Passwords.FindByFinger(match.FingerPrint, true) : nullptr)
+                if (TInfo2Item* item = WorkingFile() ? WorkingFile()->Passwords.FindByFinger(match.FingerPrint, true) : nullptr)
                     entries.push_back(item);
             TInfo2Item* chosen = entries.empty() ? nullptr : ::nv::SelectEntryForWebForm(url, entries);
             return chosen ? chosen->FingerPrint() : std::string();

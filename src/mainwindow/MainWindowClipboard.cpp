@@ -153,7 +153,7 @@ void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::s
             WipeString(value);
             return;
         }
-        if (WorkingFile && AItem) UseItem(AItem);
+        if (WorkingFile() && AItem) UseItem(AItem);
         IClipboardService* clipboard = Clipboard();
         clipboard->SuspendClipboardHistory(true);
         if (ActivateCMA)

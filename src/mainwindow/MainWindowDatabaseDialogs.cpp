@@ -60,7 +60,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
             return ShowChangeAuthentication(db, file, written);
         };
     if (!d.EditGlobalFields) d.EditGlobalFields = [](TPassFile& db) { return ::nv::EditGlobalFields(db); };
-    if (!d.ConfirmMasterPassword) d.ConfirmMasterPassword = [](int) { return ::nv::ConfirmMasterPassword(CurrentFile); };
+    if (!d.ConfirmMasterPassword) d.ConfirmMasterPassword = [this](int) { return ::nv::ConfirmMasterPassword(CurrentFile()); };
     if (!d.AskReasonForPrint)
         d.AskReasonForPrint = [](const std::string& fileName, std::string& reason) {
             return AskReason(&::nv::AskReasonForPrint, fileName, reason);
@@ -74,7 +74,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
             return AskReason(&::nv::AskReasonForExport, fileName, reason);
         };
     TEntryEditorDialogs& editor = EntryEditorDialogs();
-    editor.ConfirmMasterPassword = [] { return ::nv::ConfirmMasterPassword(CurrentFile); };
+    editor.ConfirmMasterPassword = [this] { return ::nv::ConfirmMasterPassword(CurrentFile()); };
     // The editor's dialogs that other forms provide.
     editor.CompareDetails = [](const TInfo2Item& version, const TInfo2Item& copy) { ShowCompareDetails(version, copy); };
     editor.SelectIcon = [](int& imageIndex, bool& custom, bool& listsChanged) {
@@ -128,7 +128,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         SetModified(true);
     };
     hooks.DatabaseChanged = [this] {
-        if (WorkingFile && !CurrentFile.IsReadOnly) SetModified(true);
+        if (WorkingFile() && !CurrentFile().IsReadOnly) SetModified(true);
     };
     hooks.EasyPasswordGenerator = [](QString& password) {
         QString pattern;
@@ -138,16 +138,16 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     // once the prompt and the open that asked for it have ended.
     SetDatabaseManagerPrompt([w = QPointer<TfrmPassMain>(this)] {
         if (!w || !w->ChooseDatabase) return false;
-        TCurFile record = CurrentFile;
+        TCurFile record = w->CurrentFile();
         record.DisplayFileName = w->FRecentRemote;
         record.RemoteFileName = w->FRecentRemote;
         record.Location = static_cast<TFileLocation>(FileLocation);
         if (!w->ChooseDatabase(record)) return false;
         QTimer::singleShot(0, w, [w, record] {
-            if (ProgramLocked) {
+            if (w->ProgramLocked()) {
                 // Unlocking goes to the chosen database instead of the locked one.
-                ClearKey(w->FLockedFile.Key);
-                w->FLockedFile = record;
+                ClearKey(w->DatabaseSession().KeptRecord().Key);
+                w->DatabaseSession().KeptRecord() = record;
                 w->acUnlockExecute();
             } else if (w->CanContinueOnSave()) {
                 w->OpenFileObject(record);
@@ -156,7 +156,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         return true;
     });
     ConnectCommand(acSharedEntries, [this] {
-        if (WorkingFile && CurrentFile.Location == flPWDServer) ShowSharedEntries(*WorkingFile);
+        if (WorkingFile() && CurrentFile().Location == flPWDServer) ShowSharedEntries(*WorkingFile());
     });
 }
 

@@ -111,7 +111,7 @@ void TfrmPassMain::InstallDatabaseManager() {
     SetManagerServer(&g_Server);
     SetInternetLocations(&g_Internet);
     TDatabaseManagerHooks& hooks = DatabaseManagerHooks();
-    hooks.CurrentFile = [] { return CurrentFile; };
+    hooks.CurrentFile = [this] { return CurrentFile(); };
     hooks.DeleteFromMRU = [this](const std::string& path) { DeleteFromMRUList(path); };
     hooks.CreateDatabase = [this](TCurFile& file, const std::vector<std::string>& names) {
         std::unique_ptr<TPassFile> db;
@@ -153,9 +153,9 @@ void TfrmPassMain::InstallDatabaseManager() {
     };
 
     TInstallHooks& install = InstallHooks();
-    install.OpenDatabase = [] { return CurrentFile.DisplayFileName; };
+    install.OpenDatabase = [this] { return CurrentFile().DisplayFileName; };
     install.SaveOpenDatabase = [this](const std::string& path) {
-        if (!WorkingFile || !Modified() || path != CurrentFile.LocalFileName) return;
+        if (!WorkingFile() || !Modified() || path != CurrentFile().LocalFileName) return;
         if (MessageDlg(Tr("TfrmPassMain", "txtSaveCurrentList"), QMessageBox::Question,
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             acSaveListExecute();

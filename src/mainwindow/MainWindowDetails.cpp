@@ -522,7 +522,7 @@ void TfrmPassMain::ShowItemDetails() {
         }
         lblDetailHeader->setText(Q(item->ID));
         SetDetailIcon(MainListIcon(GetItemImageIndex(*item)));
-        CurrentItemFingerPrint = item->FingerPrint();
+        DatabaseSession().ItemFingerPrint = item->FingerPrint();
         if (FCurrentViewKind == vkSearchResults) {
             const TInfo2Item* folder = item->ParentItem();
             CurrentNode = folder ? folder->FingerPrint() : std::string();
@@ -533,8 +533,8 @@ void TfrmPassMain::ShowItemDetails() {
             ShowEntryRows(*item);
         return;
     }
-    const QModelIndex node = WorkingFile ? SelectedFolderNode() : QModelIndex();
-    if (WorkingFile) {
+    const QModelIndex node = WorkingFile() ? SelectedFolderNode() : QModelIndex();
+    if (WorkingFile()) {
         QString header = QString::fromLatin1(kAppTitle);
         if (FCurrentViewKind == vkSearchResults)
             header = Tr("TfrmPassMain", "IDS_SearchResults");
@@ -568,7 +568,7 @@ void TfrmPassMain::ShowEntryRows(TInfo2Item& item) {
     const int type = item.InfoClass();
     const TEntryType& entryType = EntryType(type);
     lblType->setText(Q(EntryTypeName(type)));
-    const bool favorite = WorkingFile && WorkingFile->Favorites.IndexOf(item.FingerPrint()) >= 0;
+    const bool favorite = WorkingFile() && WorkingFile()->Favorites.IndexOf(item.FingerPrint()) >= 0;
     btnFavorite->setIcon(SharedImage(&TdmStorage::svgMedium, favorite ? kRemoveFavoriteImage : kAddFavoriteImage));
     btnFavorite->setToolTip((favorite ? acRemoveFromFavorites : acAddToFavorites)->text());
     btnFavorite->setProperty(kKindProperty, favorite ? 1 : 0);
@@ -742,7 +742,7 @@ QWidget* TfrmPassMain::AddDetailRow(const QString& caption, const QString& value
         if (kind == dkSecret && item && item->CanRead(false)) {
             QToolButton* reveal = button("btnReveal", kRevealImage, "IDS_173");
             const uint16_t seal = item->GetSealStatus();
-            if (CurrentFile.Location == flPWDServer && ((WorkingFile && WorkingFile->LogAcess) || (seal >= 1 && seal <= 3))) {
+            if (CurrentFile().Location == flPWDServer && ((WorkingFile() && WorkingFile()->LogAcess) || (seal >= 1 && seal <= 3))) {
                 reveal->hide();
                 reveal->setEnabled(false);
             }
@@ -838,9 +838,9 @@ bool TfrmPassMain::memCommentsMouseWheel(QTextEdit* editor, QWheelEvent* event) 
 // ---- use and clipboard ---------------------------------------------------
 
 void TfrmPassMain::UseItem(TInfo2Item* AItem) {
-    if (!WorkingFile || !AItem) return;
+    if (!WorkingFile() || !AItem) return;
     // An enterprise-server database that logs every use reports it first; a refusal ends the use.
-    if (CurrentFile.Location == flPWDServer && WorkingFile->LogAcess) {
+    if (CurrentFile().Location == flPWDServer && WorkingFile()->LogAcess) {
         const auto& r = ServerRequests;
         if (!r.EnsureConnected || !r.EnsureConnected() || !r.AccessItem || !r.AccessItem(*AItem)) throw EAbort();
     }

@@ -156,18 +156,18 @@ void TfrmPassMain::CreateDragAndDrop() {
 }
 
 void TfrmPassMain::vtEntriesStartDrag() {
-    FDraggedItems = WorkingFile ? SelectedEntries() : std::vector<TInfo2Item*>();
+    FDraggedItems = WorkingFile() ? SelectedEntries() : std::vector<TInfo2Item*>();
 }
 
 void TfrmPassMain::vtFoldersStartDrag() {
     FDraggedItems.clear();
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
     TInfo2Item* folder = d && d->Kind == vkFolder ? d->Owner() : nullptr;
     if (!folder) return;
     if (TInfo2Item* parent = folder->ParentItem()) {
-        if (!Allowed(parent, kModify)) return;
-    } else if (!WorkingFile->CanModify || !WorkingFile->CanDelete) {
+        if (!Allowed(parent, arModify)) return;
+    } else if (!WorkingFile()->CanModify || !WorkingFile()->CanDelete) {
         return;
     }
     FDraggedItems = {folder};
@@ -186,10 +186,10 @@ TInfo2Items* EntryDropTarget(TfrmPassMain& w, const QModelIndex& row) {
 
 bool TfrmPassMain::vtEntriesDragOver(const QModelIndex& row, bool fromTree) {
     try {
-        if (!WorkingFile || FDraggedItems.empty()) return false;
+        if (!WorkingFile() || FDraggedItems.empty()) return false;
         const bool ownOrder = FEntryModel->SortColumn() == ecNumber;
         if (FCurrentViewKind == vkSearchResults) return false;
-        if (FCurrentViewKind == vkFavorites) return !fromTree && WorkingFile->CanModify && ownOrder && AnyEntry(FDraggedItems);
+        if (FCurrentViewKind == vkFavorites) return !fromTree && WorkingFile()->CanModify && ownOrder && AnyEntry(FDraggedItems);
         TInfo2Item* first = FDraggedItems.front();
         if (!MayLeave(first) || !first->CanDelete()) return false;
         TInfo2Items* target = EntryDropTarget(*this, row);
@@ -203,15 +203,15 @@ bool TfrmPassMain::vtEntriesDragOver(const QModelIndex& row, bool fromTree) {
 }
 
 void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
-    if (!WorkingFile || FDraggedItems.empty() || FCurrentViewKind == vkSearchResults) return;
+    if (!WorkingFile() || FDraggedItems.empty() || FCurrentViewKind == vkSearchResults) return;
     const bool ownOrder = FEntryModel->SortColumn() == ecNumber;
-    const bool server = CurrentFile.Location == flPWDServer;
+    const bool server = CurrentFile().Location == flPWDServer;
     if (FCurrentViewKind == vkFavorites) {
         if (fromTree || !ownOrder) return;
         TInfo2Item* source = GetSelectedItem();
         TInfo2Item* target = FEntryModel->Item(row);
         if (!source || !target || source == target) return;
-        TStringList& favorites = WorkingFile->Favorites;
+        TStringList& favorites = WorkingFile()->Favorites;
         const int i = favorites.IndexOf(source->FingerPrint());
         const int j = favorites.IndexOf(target->FingerPrint());
         if (i < 0 || j < 0 || i == j) return;
@@ -260,7 +260,7 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
                     refused = true;
                     break;
                 }
-            } else if (target != &WorkingFile->TrashCan) {
+            } else if (target != &WorkingFile()->TrashCan) {
                 item->ID = MakeUniqueName(*target, item->ID);
             }
             item->SetCollection(target);
@@ -275,11 +275,11 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
 
 bool TfrmPassMain::vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& effect) {
     try {
-        if (!WorkingFile || FDraggedItems.empty()) return false;
+        if (!WorkingFile() || FDraggedItems.empty()) return false;
         const TFolderNodeData* d = FFolderModel->NodeData(node);
         if (!d) return false;
         TInfo2Item* owner = d->Owner();
-        if (!owner && !WorkingFile->CanModify) return false;
+        if (!owner && !WorkingFile()->CanModify) return false;
         TInfo2Item* first = FDraggedItems.front();
         switch (d->Kind) {
             case vkFolder:
@@ -288,7 +288,7 @@ bool TfrmPassMain::vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& ef
                        CanMoveItemTo(*first, *d->Items);
             case vkRecycleBin:
                 effect = Qt::MoveAction;
-                return MayLeave(first) && !InRecycleBin(first);
+                return MayLeave(first) && !FSession.InRecycleBin(*first);
             case vkFavorites:
                 effect = Qt::CopyAction;
                 return AnyEntry(FDraggedItems);
@@ -302,10 +302,10 @@ bool TfrmPassMain::vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& ef
 }
 
 void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
-    if (!WorkingFile || FDraggedItems.empty()) return;
+    if (!WorkingFile() || FDraggedItems.empty()) return;
     const TFolderNodeData* d = FFolderModel->NodeData(node);
     if (!d) return;
-    const bool server = CurrentFile.Location == flPWDServer;
+    const bool server = CurrentFile().Location == flPWDServer;
     const std::vector<TInfo2Item*> items = FDraggedItems;
     switch (d->Kind) {
         case vkFolder: {
@@ -313,8 +313,8 @@ void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
             if (!target) return;
             // A move into a folder is an insertion there, as a paste is.
             if (TInfo2Item* owner = d->Owner()) {
-                if (!Allowed(owner, kInsert)) return;
-            } else if (!WorkingFile->CanInsert) {
+                if (!Allowed(owner, arInsert)) return;
+            } else if (!WorkingFile()->CanInsert) {
                 return;
             }
             try {
@@ -357,8 +357,8 @@ void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
             break;
         case vkFavorites: {
             for (TInfo2Item* item : items)
-                if (!item->IsGroup() && WorkingFile->Favorites.IndexOf(item->FingerPrint()) < 0)
-                    WorkingFile->Favorites.Add(item->FingerPrint());
+                if (!item->IsGroup() && WorkingFile()->Favorites.IndexOf(item->FingerPrint()) < 0)
+                    WorkingFile()->Favorites.Add(item->FingerPrint());
             if (FCurrentViewKind == vkFavorites) PopulateFavorites();
             SaveServerFavorites();
             SetModified(true);

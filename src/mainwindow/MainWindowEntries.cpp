@@ -36,11 +36,13 @@
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/MainWindow.h"
+#include "session/EntryPolicy.h"
 #include "mainwindow/ServerRequestCalls.h"
 #include "mainwindow/SealQuery.h"
 #include "platform_desktop/ProcessLauncher.h"
 #include "platform_desktop/RemoteLaunch.h"
 #include "mainwindow/MainWindowShared.h"
+#include "session/ServerLocks.h"
 
 namespace nv {
 
@@ -62,8 +64,8 @@ const TFormTexts kEntryTexts("TfrmPassMain", {
     {"txtAccessRevoked", "The access rights of the selected entries were revoked."},
 });
 
-bool IsServer() {
-    return CurrentFile.Location == flPWDServer;
+bool IsServer(const TfrmPassMain& w) {
+    return w.CurrentFile().Location == flPWDServer;
 }
 
 bool ConditionalAccessAllowed(TInfo2Item* item) {
@@ -74,13 +76,6 @@ bool ConditionalAccessAllowed(TInfo2Item* item) {
     } catch (const EAbort&) {
         return false;
     }
-}
-
-// True when one of the other entries is a folder that holds the entry.
-bool InsideOneOf(const TInfo2Item* item, const std::vector<TInfo2Item*>& others) {
-    for (const TInfo2Item* up = item->ParentItem(); up; up = up->ParentItem())
-        if (std::find(others.begin(), others.end(), up) != others.end()) return true;
-    return false;
 }
 
 // "name.ext", then "name(2).ext", ... until no file has the name.
@@ -109,8 +104,8 @@ public:
     ~TMainEntryEditorHost() override {
         if (&EntryEditorHost() == this) SetEntryEditorHost(nullptr);
     }
-    bool IsServerDatabase() const override { return IsServer(); }
-    TFileType DatabaseFileType() const override { return CurrentFile.FileType; }
+    bool IsServerDatabase() const override { return IsServer(W); }
+    TFileType DatabaseFileType() const override { return W.CurrentFile().FileType; }
     void EnsureConnected() override {
         if (!AskServer(W.ServerRequests.EnsureConnected)) throw EAbort();
     }
@@ -128,31 +123,53 @@ public:
     bool AskReasonForDelete(const QString& question, std::string& reason) override {
         return W.EntryDialogs.AskReasonForDelete && W.EntryDialogs.AskReasonForDelete(question, reason);
     }
-    bool IsOfflineDatabase() const override { return IsServer() && CurrentFile.Offline; }
+    bool IsOfflineDatabase() const override { return IsServer(W) && W.CurrentFile().Offline; }
     QString LastServerResponse() const override { return ServerAnswer(W); }
     // Documents live in the database's zip container; a server database's
     // on the server, with a copy in the local container while local copies
     // are kept. An offline copy has only its container (posted back later).
     void LoadDocument(const TInfo2Item& item, TStream& stream) override {
-        if (!IsServer() || CurrentFile.Offline) {
-            CurrentFile.LoadDocumentFromDB(item, stream);
+        if (!IsServer(W) || W.CurrentFile().Offline) {
+            W.CurrentFile().LoadDocumentFromDB(item, stream);
             return;
         }
         if (!AskServer(W.ServerRequests.LoadDocument, item, stream)) throw Exception(ServerAnswer(W).toStdString());
         if (StoreServerFile) {
             stream.SetPosition(0);
-            CurrentFile.SaveDocumentToDB(item, stream);
+            W.CurrentFile().SaveDocumentToDB(item, stream);
         }
         stream.SetPosition(0);
     }
     void SaveDocument(const TInfo2Item& item, TStream& stream) override {
-        const bool server = IsServer();
-        if (server && !CurrentFile.Offline) {
+        const bool server = IsServer(W);
+        if (server && !W.CurrentFile().Offline) {
             if (!AskServer(W.ServerRequests.CreateDocument, item, stream))
                 throw Exception(ServerAnswer(W).toStdString());
             stream.SetPosition(0);
         }
-        if (!server || CurrentFile.Offline || StoreServerFile) CurrentFile.SaveDocumentToDB(item, stream);
+        if (!server || W.CurrentFile().Offline || StoreServerFile) W.CurrentFile().SaveDocumentToDB(item, stream);
+    }
+
+private:
+    TfrmPassMain& W;
+};
+
+// The session's rights checks through the storage module: second passwords,
+// seal approvals and the refusal messages.
+class TStorageEntryPolicy : public IEntryPolicy {
+public:
+    explicit TStorageEntryPolicy(TfrmPassMain& w) : W(w) {}
+    bool AllowItem(TInfo2Item& item, uint32_t rights, uint32_t subRights, bool silent) override {
+        if (!dmStorage) return !W.WorkingFile() || TSession::RightsAllowed(*W.WorkingFile(), item, rights, subRights);
+        return Allowed(&item, rights, subRights, silent);
+    }
+    bool AllowDatabase(uint32_t rights, bool silent) override {
+        if (!dmStorage) return true;
+        try {
+            return dmStorage->CheckPolicy(rights, silent);
+        } catch (const EAbort&) {
+            return false;
+        }
     }
 
 private:
@@ -166,7 +183,7 @@ public:
     ~TMainImagesEditorHost() override {
         if (&ImagesEditorHost() == this) SetImagesEditorHost(nullptr);
     }
-    bool IsServerDatabase() const override { return IsServer(); }
+    bool IsServerDatabase() const override { return IsServer(W); }
     bool AddImage(const TIconItem& icon) override { return AskServer(W.ServerRequests.AddImage, icon); }
     bool DeleteImage(int index) override { return AskServer(W.ServerRequests.DeleteImage, index); }
     QString LastServerResponse() const override { return ServerAnswer(W); }
@@ -188,6 +205,9 @@ private:
 void TfrmPassMain::CreateEntryCommands() {
     FEntryEditorHost = std::make_unique<TMainEntryEditorHost>(*this);
     FImagesEditorHost = std::make_unique<TMainImagesEditorHost>(*this);
+    FEntryPolicy = std::make_unique<TStorageEntryPolicy>(*this);
+    FSession.SetServer(FEntryEditorHost.get());
+    FSession.SetPolicy(FEntryPolicy.get());
     EntryDialogs.EntryEditor = [](TInfo2Item& item, bool readOnly) { return ShowEntryEditor(item, readOnly); };
     EntryDialogs.NewEntryEditor = [](TInfo2Item& item) { return ShowNewEntryEditor(item); };
     NewAction(acDeleteComplete, "acDeleteComplete", [this] { acDeleteExecute(true); });
@@ -238,16 +258,16 @@ bool TfrmPassMain::ShowSealQuery(TInfo2Item& item) {
 // ---- new entries -------------------------------------------------------------
 
 void TfrmPassMain::acAddExecute(int type) {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     TInfo2Items* list = GetSelectedCollection();
     if (!list) return;
     TInfo2Item* folder = list->GetOwner();
-    if (folder ? !Allowed(folder, kInsert) : !WorkingFile->CanInsert) return;
-    if (type < 0 || type > 31 || !(WorkingFile->InfoClasses & (1u << type))) return;
+    if (folder ? !Allowed(folder, arInsert) : !WorkingFile()->CanInsert) return;
+    if (type < 0 || type > 31 || !(WorkingFile()->InfoClasses & (1u << type))) return;
     TInfo2Item& item = list->Add();
     if (folder) item.Category = folder->Category;
     item.SetInfoClass(TInfoClass(type));
-    SetItemAuthor(WorkingFile, item);
+    SetItemAuthor(WorkingFile(), item);
     bool ok = false;
     try {
         ok = EntryDialogs.NewEntryEditor && EntryDialogs.NewEntryEditor(item);
@@ -267,26 +287,26 @@ void TfrmPassMain::acAddExecute(int type) {
 }
 
 void TfrmPassMain::acAddDocumentExecute() {
-    if (!WorkingFile || !EntryDialogs.NewDocumentEditor) return;
-    if (!IsServer() && CurrentFile.FileType != ftPSWE) {
+    if (!WorkingFile() || !EntryDialogs.NewDocumentEditor) return;
+    if (!IsServer(*this) && CurrentFile().FileType != ftPSWE) {
         const QString question = kEntryTexts("IDS_72") + u'\n' + kEntryTexts("IDS_72b");
         if (MessageDlg(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
             return;
-        if (!SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile)) return;
-        const std::string oldName = CurrentFile.LocalFileName;
+        if (!SaveDatabase(CurrentFile().LocalFileName, CurrentFile(), WorkingFile())) return;
+        const std::string oldName = CurrentFile().LocalFileName;
         const std::string newName = UniqueFileName(ChangeFileExt(oldName, ".pswe"));
         const std::string oldBase = ExtractFileName(oldName), newBase = ExtractFileName(newName);
-        TCurFile converted = CurrentFile;
+        TCurFile converted = CurrentFile();
         converted.RemoteFileName = ReplaceIgnoringCase(converted.RemoteFileName, oldBase, newBase);
         converted.DisplayFileName = ReplaceIgnoringCase(converted.DisplayFileName, oldBase, newBase);
         converted.LocalFileName = newName;
         converted.FileType = ftPSWE;
         // The old file stays as it was until the new one is written.
-        if (!SaveDatabase(newName, converted, WorkingFile)) return;
-        CurrentFile = converted;
+        if (!SaveDatabase(newName, converted, WorkingFile())) return;
+        CurrentFile() = converted;
         FOpenedFile = converted;
         UpdateTitle();
-        MessageDlg(FormatText(kEntryTexts("IDS_72A"), {QString::fromStdString(CurrentFile.DisplayFileName)}),
+        MessageDlg(FormatText(kEntryTexts("IDS_72A"), {QString::fromStdString(CurrentFile().DisplayFileName)}),
                    QMessageBox::Information);
         acAddDocumentExecute();
         return;
@@ -294,7 +314,7 @@ void TfrmPassMain::acAddDocumentExecute() {
     TInfo2Items* list = GetSelectedCollection();
     if (!list) return;
     TInfo2Item* folder = list->GetOwner();
-    if (folder ? !Allowed(folder, kInsert) : !WorkingFile->CanInsert) return;
+    if (folder ? !Allowed(folder, arInsert) : !WorkingFile()->CanInsert) return;
     QString path;
     if (EntryDialogs.ChooseDocument) {
         path = EntryDialogs.ChooseDocument();
@@ -315,7 +335,7 @@ void TfrmPassMain::acAddDocumentExecute() {
         item.Fields[1].SetValue((file.absolutePath() + u'/').toStdString());
         item.Fields[2].SetValue(file.absoluteFilePath().toStdString());
     }
-    SetItemAuthor(WorkingFile, item);
+    SetItemAuthor(WorkingFile(), item);
     bool ok = false;
     try {
         ok = EntryDialogs.NewDocumentEditor(item);
@@ -344,11 +364,11 @@ bool TfrmPassMain::EditInfoItem(TInfo2Item* AItem) {
 }
 
 void TfrmPassMain::acModifyExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     std::vector<TInfo2Item*> items = SelectedEntries();
     if (InTopBarMode || items.size() < 2) {
         TInfo2Item* item = GetSelectedItem();
-        if (!item || !Allowed(item, kRead) || !ConditionalAccessAllowed(item)) return;
+        if (!item || !Allowed(item, arRead) || !ConditionalAccessAllowed(item)) return;
         if (!EditInfoItem(item)) return;
         CheckCategory(item->Category);
         if (item->CanModify()) RefreshCurrentView();
@@ -357,7 +377,7 @@ void TfrmPassMain::acModifyExecute() {
         return;
     }
     for (TInfo2Item* item : items)
-        if (!Allowed(item, kRead | kModify, 0, true)) return;
+        if (!Allowed(item, arRead | arModify, 0, true)) return;
     vtEntries->setUpdatesEnabled(false);
     const bool ok = EntryDialogs.EditMultipleEntries && EntryDialogs.EditMultipleEntries(items);
     vtEntries->setUpdatesEnabled(true);
@@ -367,11 +387,11 @@ void TfrmPassMain::acModifyExecute() {
 }
 
 void TfrmPassMain::acChangeTypeExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     std::vector<TInfo2Item*> items;
     for (TInfo2Item* item : SelectedEntries()) {
         if (item->IsGroup()) continue;
-        if (!Allowed(item, kRead | kModify, 0, true)) return;
+        if (!Allowed(item, arRead | arModify, 0, true)) return;
         items.push_back(item);
     }
     if (items.empty() || !EntryDialogs.ChangeEntryType || !EntryDialogs.ChangeEntryType(items)) return;
@@ -381,73 +401,39 @@ void TfrmPassMain::acChangeTypeExecute() {
 
 // ---- deleting --------------------------------------------------------------------
 
-void TfrmPassMain::DeleteInfoItem(TInfo2Item* AItem) {
-    if (AItem->IsGroup())
-        for (int i = AItem->SubItems.Count() - 1; i >= 0; --i) DeleteInfoItem(&AItem->SubItems[i]);
-    if (AItem->InfoClass() == icDocument) {
-        try {
-            CurrentFile.DeleteDocumentFromDB(*AItem);
-        } catch (const std::exception&) {
-            LogCurrentException(lcGui, "document not removed from the database");
-        }
-    }
-    AItem->Collection()->Delete(AItem->Index());
-}
-
 void TfrmPassMain::acDeleteExecute(bool complete) {
-    if (!WorkingFile || InTopBarMode) return;
+    if (!WorkingFile() || InTopBarMode) return;
     std::vector<TInfo2Item*> selected = SelectedEntries();
     if (selected.empty()) return;
     TModalDialogScope modal;
     const QString question = FormatText(Tr("TfrmPassMain", "IDS_926"), {int(selected.size())});
-    const bool server = IsServer();
+    const bool server = IsServer(*this);
     const bool inBin = FCurrentViewKind == vkRecycleBin;
     std::string reason;
     if (server) {
         if (!EntryDialogs.AskReasonForDelete || !EntryDialogs.AskReasonForDelete(question, reason)) return;
-    } else if (inBin || complete || WorkingFile->RecycleKeepNumber == 0) {
+    } else if (inBin || complete || WorkingFile()->RecycleKeepNumber == 0) {
         if (MessageDlg(question, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
     }
     // An entry inside a selected folder goes with its folder.
-    std::vector<TInfo2Item*> items;
-    for (TInfo2Item* item : selected)
-        if (!InsideOneOf(item, selected)) items.push_back(item);
-    // Every entry is checked before the first one goes, so a refusal leaves all of them in place.
-    for (TInfo2Item* item : items)
-        if (!Allowed(item, kRead | kDelete, kRead | kDelete)) return;
     bool rebuild = false;
-    for (TInfo2Item* item : items) rebuild |= item->IsGroup();
-    ClearCutCopyMarks();
-
-    if (server) {
-        std::vector<std::string> fingerPrints;
-        for (TInfo2Item* item : items) fingerPrints.push_back(item->FingerPrint());
-        setEnabled(false);
-        const bool ok = AskServer(ServerRequests.DeleteItems, fingerPrints, reason);
-        setEnabled(true);
-        if (!ok) {
-            ShowServerDeleteFailure();
-            return;
-        }
-        // Online, the entries go when the server's notices arrive.
-        if (!CurrentFile.Offline) {
-            BuildTree();
-            return;
-        }
-    }
-
-    // The views point into the entries, some of which are freed below: they let go first.
+    for (TInfo2Item* item : selected) rebuild |= item->IsGroup();
     const std::string shownFolder = CurrentNode;
-    FEntryModel->Clear();
-    if (rebuild) FFolderModel->Clear();
-    for (TInfo2Item* item : items) {
-        if (!complete && WorkingFile->RecycleKeepNumber != 0 && !InRecycleBin(item))
-            item->SetCollection(&WorkingFile->TrashCan);
-        else
-            DeleteInfoItem(item);
+    if (server) setEnabled(false);
+    const TChangeResult result = FSession.DeleteEntries(selected, complete, reason);
+    if (server) setEnabled(true);
+    if (result == TChangeResult::Refused) return;
+    ClearCutCopyMarks();
+    if (result == TChangeResult::ServerRefused) {
+        ShowServerDeleteFailure();
+        return;
     }
-    TrimRecycleBin();
+    // Online, the entries go when the server's notices arrive.
+    if (server && !CurrentFile().Offline) {
+        BuildTree();
+        return;
+    }
     if (rebuild) {
         BuildTree();
         if (shownFolder == RecycleBinNodeID) {
@@ -461,7 +447,6 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
         ShowSelectedFolderAgain();
     }
     RefreshFavorites();
-    SetModified(true);
     vtEntriesChange();
     UpdateStatusCounts();
 }
@@ -493,7 +478,7 @@ void TfrmPassMain::DeleteNodeFolder(TInfo2Items* AList) {
 // ---- duplicate and order -----------------------------------------------------------
 
 void TfrmPassMain::acDuplicateExecute() {
-    if (InTopBarMode || !WorkingFile || FCurrentViewKind == vkRecycleBin || FCurrentViewKind == vkFavorites) return;
+    if (InTopBarMode || !WorkingFile() || FCurrentViewKind == vkRecycleBin || FCurrentViewKind == vkFavorites) return;
     const std::vector<TInfo2Item*> selected = SelectedEntries();
     if (selected.empty()) return;
     TInfo2Item* source = selected.front();
@@ -501,8 +486,8 @@ void TfrmPassMain::acDuplicateExecute() {
     TInfo2Items* list = source->Collection();
     TInfo2Item* folder = list->GetOwner();
     // A copy is an insertion into the list.
-    if (folder ? !Allowed(folder, kInsert) : !WorkingFile->CanInsert) return;
-    if (!Allowed(source, kRead, kRead)) return;
+    if (folder ? !Allowed(folder, arInsert) : !WorkingFile()->CanInsert) return;
+    if (!Allowed(source, arRead, arRead)) return;
     const std::string name = MakeUniqueName(*list, source->ID);
     TInfo2Item& copy = list->Add();
     try {
@@ -510,9 +495,9 @@ void TfrmPassMain::acDuplicateExecute() {
         copy.ID = name;
         RenewFingerPrints(copy);
         RemoveDocuments(copy.SubItems);
-        SetItemAuthor(WorkingFile, copy);
+        SetItemAuthor(WorkingFile(), copy);
         copy.UsageCount = 0;
-        if (IsServer() && !(AskServer(ServerRequests.EnsureConnected) && AskServer(ServerRequests.CreateItem, folder, copy))) {
+        if (IsServer(*this) && !(AskServer(ServerRequests.EnsureConnected) && AskServer(ServerRequests.CreateItem, folder, copy))) {
             list->Delete(copy.Index());
             return;
         }
@@ -542,7 +527,7 @@ int NextPlace(const TInfo2Item& item, int step) {
 }  // namespace
 
 void TfrmPassMain::acMoveUpExecute() {
-    if (!WorkingFile || FCurrentViewKind != vkFolder) return;
+    if (!WorkingFile() || FCurrentViewKind != vkFolder) return;
     TInfo2Item* item = GetSelectedItem();
     if (!item || !item->Collection()) return;
     const int to = NextPlace(*item, -1);
@@ -557,7 +542,7 @@ void TfrmPassMain::acMoveUpExecute() {
 }
 
 void TfrmPassMain::acMoveDownExecute() {
-    if (!WorkingFile || FCurrentViewKind != vkFolder) return;
+    if (!WorkingFile() || FCurrentViewKind != vkFolder) return;
     TInfo2Item* item = GetSelectedItem();
     if (!item || !item->Collection()) return;
     const int to = NextPlace(*item, 1);
@@ -573,24 +558,25 @@ void TfrmPassMain::acMoveDownExecute() {
 // ---- new passwords -------------------------------------------------------------------
 
 void TfrmPassMain::acRegeneratePasswordExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     const std::vector<TInfo2Item*> items = SelectedEntries();
     if (items.empty()) return;
     TModalDialogScope modal;
     if (MessageDlg(kEntryTexts("IDS_93"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
         return;
-    const bool server = IsServer();
+    const bool server = IsServer(*this);
     QString failure;
     if (server && !AskServer(ServerRequests.EnsureConnected)) return;  // its prompt has told why
     for (TInfo2Item* item : items) {
         if (!failure.isEmpty()) break;
         if (!item->CanModify() || item->IsGroup()) continue;
-        if (!Allowed(item, kRead | kUse)) break;
+        if (!Allowed(item, arRead | arUse)) break;
         std::string oldPassword = item->GetPass();
         if (oldPassword.empty()) continue;
         std::string newPassword = GeneratePasswordLike(oldPassword);
-        if (server && !AskServer(ServerRequests.LockItem, *item)) {
+        TServerLocks locks(server ? FEntryEditorHost.get() : nullptr);
+        if (!locks.Lock(*item)) {
             failure = kEntryTexts("IDS_1a") + u'\n' + ServerAnswer(*this);
         } else {
             // The whole entry as it was, for a refusal of the server.
@@ -600,14 +586,14 @@ void TfrmPassMain::acRegeneratePasswordExecute() {
             item->SetCDate(Now());
             item->SetPass(newPassword);
             item->EDate = GetDefaultExpiryDate();
-            SetItemAuthor(WorkingFile, *item);
+            SetItemAuthor(WorkingFile(), *item);
             if (server) {
                 if (!AskServer(ServerRequests.UpdateItem, *item)) {
                     before[0].AssignTo(*item);
                     failure = ServerAnswer(*this);
                     if (failure.isEmpty()) failure = kEntryTexts("IDS_1a");
                 }
-                AskServer(ServerRequests.UnlockItem, *item);
+                locks.UnlockAll();
             }
         }
         SecureZero(oldPassword);
@@ -628,7 +614,7 @@ void TfrmPassMain::acRegeneratePasswordExecute() {
 bool TfrmPassMain::OpenItemURL(TInfo2Item* AItem, int waitMs) {
     if (!AItem || AItem->GetURL().empty()) return false;
     try {
-        if (!Allowed(AItem, kUse)) return false;
+        if (!Allowed(AItem, arUse)) return false;
         UseItem(AItem);
         const TInfoClass type = AItem->InfoClass();
         if (EntryType(type).Remote) {
@@ -678,7 +664,7 @@ bool TfrmPassMain::OpenItemURL(TInfo2Item* AItem, int waitMs) {
 void TfrmPassMain::acOpenURLExecute() {
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->URL().empty()) return;
-    if (!Allowed(item, kUse) || !ConditionalAccessAllowed(item)) return;
+    if (!Allowed(item, arUse) || !ConditionalAccessAllowed(item)) return;
     OpenItemURL(item, 0);
     if (tbSmall7 && tbSmall7->isVisible()) tbSmall7->update();
 }
@@ -710,19 +696,19 @@ void TfrmPassMain::acEditTANExecute() {
 
 void TfrmPassMain::acPartialPasswordExecute() {
     TInfo2Item* item = GetSelectedItem();
-    if (!item || !Allowed(item, kRead) || !EntryDialogs.ShowPartialPassword) return;
+    if (!item || !Allowed(item, arRead) || !EntryDialogs.ShowPartialPassword) return;
     EntryDialogs.ShowPartialPassword(*item);
 }
 
 // ---- sharing ---------------------------------------------------------------------------
 
 void TfrmPassMain::acGrantAccessExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     const std::vector<TInfo2Item*> selected = SelectedEntries();
     if (selected.empty() || selected.front()->IsGroup()) return;
     TInfo2Item* item = selected.front();
     TPWDAccessRights rights;
-    if (!Allowed(item, kUse) || !EntryDialogs.ShowGrantAccess) return;
+    if (!Allowed(item, arUse) || !EntryDialogs.ShowGrantAccess) return;
     vtEntries->setUpdatesEnabled(false);
     struct TUpdates {
         QWidget* W;
@@ -734,11 +720,11 @@ void TfrmPassMain::acGrantAccessExecute() {
         MessageDlg(ServerAnswer(*this), QMessageBox::Warning);
         return;
     }
-    rights.AssignTo(WorkingFile->AccessPermissions.AddEmpty());
+    rights.AssignTo(WorkingFile()->AccessPermissions.AddEmpty());
 }
 
 void TfrmPassMain::acRevokeAccessExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     const std::vector<TInfo2Item*> selected = SelectedEntries();
     if (selected.empty()) return;
     TTaskDialog ask;
@@ -751,7 +737,7 @@ void TfrmPassMain::acRevokeAccessExecute() {
     if (ask.ModalResult != mrYes) return;
     std::vector<TInfo2Item*> items;
     for (TInfo2Item* item : selected) {
-        if (!Allowed(item, kUse)) return;
+        if (!Allowed(item, arUse)) return;
         items.push_back(item);
     }
     if (items.empty()) return;
@@ -762,8 +748,8 @@ void TfrmPassMain::acRevokeAccessExecute() {
 }
 
 void TfrmPassMain::acSharedEntriesExecute() {
-    if (!WorkingFile || !IsServer() || !EntryDialogs.ShowSharedEntries) return;
-    EntryDialogs.ShowSharedEntries(*WorkingFile);
+    if (!WorkingFile() || !IsServer(*this) || !EntryDialogs.ShowSharedEntries) return;
+    EntryDialogs.ShowSharedEntries(*WorkingFile());
 }
 
 }  // namespace nv

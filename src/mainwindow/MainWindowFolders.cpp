@@ -102,21 +102,21 @@ void TfrmPassMain::ClearCutCopyMarks() {
 // ---- folders ---------------------------------------------------------------
 
 void TfrmPassMain::acAddGroupExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     const QModelIndex node = SelectedFolderNode();
     const TFolderNodeData* d = FFolderModel->NodeData(node);
     if (!d || d->Kind != vkFolder || !d->Items) return;
     TInfo2Item* owner = d->Owner();
     // A new folder is an insertion into the list, as the command's state says.
-    if (owner ? !Allowed(owner, kInsert) : !WorkingFile->CanInsert) return;
+    if (owner ? !Allowed(owner, arInsert) : !WorkingFile()->CanInsert) return;
     TInfo2Items& list = *d->Items;
     TInfo2Item& folder = list.Add();
     folder.SetIsGroup(true);
     folder.SetCDate(Now());
     folder.ID = MakeUniqueName(list, kFolderCommandTexts("IDS_NewGroup").toStdString());
-    SetItemAuthor(WorkingFile, folder);
+    SetItemAuthor(WorkingFile(), folder);
     // On the server the folder exists only once the server has it.
-    if (CurrentFile.Location == flPWDServer &&
+    if (CurrentFile().Location == flPWDServer &&
         !(AskServer(ServerRequests.EnsureConnected) && AskServer(ServerRequests.CreateFolder, owner, folder))) {
         list.Delete(folder.Index());
         return;
@@ -141,117 +141,94 @@ void TfrmPassMain::acRenameGroupExecute() {
 void TfrmPassMain::acGroupPropsExecute() {
     const QModelIndex node = SelectedFolderNode();
     const TFolderNodeData* d = FFolderModel ? FFolderModel->NodeData(node) : nullptr;
-    if (!WorkingFile || !d || d->Kind != vkFolder) return;
+    if (!WorkingFile() || !d || d->Kind != vkFolder) return;
     TInfo2Item* folder = d->Owner();
     if (!folder) {
         // The database root: the database's properties, with the same follow-up as from the menu.
         acFilePropertiesExecute(0);
         return;
     }
-    if (!Allowed(folder, kRead | kModify) || !EditGroupProperties || !EditGroupProperties(*folder)) return;
+    if (!Allowed(folder, arRead | arModify) || !EditGroupProperties || !EditGroupProperties(*folder)) return;
     // The server's answer may have rebuilt the tree meanwhile: the node is looked up again.
     UpdateNodeFolder(&folder->SubItems);
     const QModelIndex shown = FindFolderNode(&folder->SubItems);
     if (shown.isValid()) ShowFolderView(shown);
-    if (!folder->Category.empty() && WorkingFile->Categories.IndexOf(folder->Category) < 0)
-        WorkingFile->Categories.Add(folder->Category);
+    if (!folder->Category.empty() && WorkingFile()->Categories.IndexOf(folder->Category) < 0)
+        WorkingFile()->Categories.Add(folder->Category);
     QCoreApplication::processEvents();
     SetModified(true);
 }
 
 void TfrmPassMain::acDeleteGroupExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     const QModelIndex node = SelectedFolderNode();
     const TFolderNodeData* d = FFolderModel->NodeData(node);
     TInfo2Item* folder = d && d->Kind == vkFolder ? d->Owner() : nullptr;
     if (!folder) return;
     TModalDialogScope modal;
     const int entries = CountEntries(folder->SubItems);
-    const bool inBin = folder->GetOriginalCollection() != nullptr || Holds(WorkingFile->TrashCan, folder);
+    const bool inBin = folder->GetOriginalCollection() != nullptr || Holds(WorkingFile()->TrashCan, folder);
     const QString question = entries == 0 ? kFolderCommandTexts("txtDoYouDelete")
                                           : FormatText(kFolderCommandTexts("txtDoYouDelete2"),
                                                        {QString::fromStdString(folder->ID), CountAll(folder->SubItems)});
-    const bool server = CurrentFile.Location == flPWDServer;
+    const bool server = CurrentFile().Location == flPWDServer;
     std::string reason;
     if (server) {
         if (!EntryDialogs.AskReasonForDelete || !EntryDialogs.AskReasonForDelete(question, reason)) return;
-    } else if (WorkingFile->RecycleKeepNumber == 0 || inBin) {
+    } else if (WorkingFile()->RecycleKeepNumber == 0 || inBin) {
         if (!AskYesNo(question, QMessageBox::Warning)) return;
     }
-    if (!Allowed(folder, kRead | kDelete, kRead | kDelete)) return;
-    ClearCutCopyMarks();
-    if (server) {
-        if (!AskServer(ServerRequests.EnsureConnected)) return;  // its prompt has told why
-        setEnabled(false);
-        const bool ok = AskServer(ServerRequests.DeleteItems, std::vector<std::string>{folder->FingerPrint()}, reason);
-        setEnabled(true);
-        if (!ok) {
-            ShowServerDeleteFailure();
-            return;
-        }
-        // Online, the folder goes when the server's answer is applied.
-        if (!CurrentFile.Offline) return;
-    }
+    if (server && !AskServer(ServerRequests.EnsureConnected)) return;  // its prompt has told why
+    // The parent is selected first: the tree's nodes go before the folder (the session's EntriesLeaving).
     SelectFolderNode(node.parent());
-    // The tree's nodes point into the folder, which may be freed below: they go first.
-    FFolderModel->Clear();
-    if (inBin) {
-        DeleteInfoItem(folder);
-    } else {
-        folder->SetCollection(&WorkingFile->TrashCan);
+    if (server) setEnabled(false);
+    const TChangeResult result = FSession.DeleteEntries({folder}, false, reason);
+    if (server) setEnabled(true);
+    if (result == TChangeResult::Refused) {
+        SelectFolderNode(node);
+        return;
     }
-    TrimRecycleBin();
+    ClearCutCopyMarks();
+    if (result == TChangeResult::ServerRefused) {
+        ShowServerDeleteFailure();
+        return;
+    }
+    // Online, the folder goes when the server's answer is applied.
+    if (server && !CurrentFile().Offline) return;
     BuildTree();
-    SetModified(true);
 }
 
 // ---- Recycle Bin -------------------------------------------------------------
 
-void TfrmPassMain::TrimRecycleBin() {
-    if (!WorkingFile) return;
-    TInfo2Items& bin = WorkingFile->TrashCan;
-    // The oldest go first, as the database's own trimming takes them.
-    while (bin.Count() > std::max(0, WorkingFile->RecycleKeepNumber)) DeleteInfoItem(&bin[0]);
-    WorkingFile->ApplyRecycleBinSettings();
-}
-
 void TfrmPassMain::acRestoreFromBinExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     std::vector<TInfo2Item*> items;
     for (const QModelIndex& row : vtEntries->selectionModel()->selectedRows())
         if (TInfo2Item* item = FEntryModel->Item(row)) items.push_back(item);
     vtEntries->setUpdatesEnabled(false);
-    for (TInfo2Item* item : items)
-        if (TInfo2Items* home = item->GetOriginalCollection()) item->SetCollection(home);
+    FSession.Restore(items);
     vtEntries->setUpdatesEnabled(true);
-    // The entries are back in their folders: that change is saved.
-    if (!items.empty()) SetModified(true);
     BuildTree();
 }
 
 void TfrmPassMain::acRestoreAllExecute() {
-    if (!WorkingFile) return;
-    TInfo2Items& bin = WorkingFile->TrashCan;
-    const bool any = bin.Count() > 0;
-    for (int i = bin.Count() - 1; i >= 0; --i)
-        if (TInfo2Items* home = bin[i].GetOriginalCollection()) bin[i].SetCollection(home);
-    if (any) SetModified(true);
+    if (!WorkingFile()) return;
+    FSession.RestoreAll();
     BuildTree();
 }
 
 void TfrmPassMain::acEmptyRecyleBinExecute() {
-    if (!WorkingFile || WorkingFile->TrashCan.Count() == 0) return;
-    TInfo2Items& bin = WorkingFile->TrashCan;
+    if (!WorkingFile() || WorkingFile()->TrashCan.Count() == 0) return;
+    TInfo2Items& bin = WorkingFile()->TrashCan;
     if (!AskYesNo(FormatText(kFolderCommandTexts("IDS_926"), {bin.Count()}), QMessageBox::Warning)) return;
-    ClearCutCopyMarks();
     try {
         // Deleted for good: documents leave the database's container too.
-        for (int i = bin.Count() - 1; i >= 0; --i) DeleteInfoItem(&bin[i]);
+        FSession.EmptyRecycleBin();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "recycle bin not emptied");
+        SetModified(true);
     }
     ShowSelectedFolderAgain();
-    SetModified(true);
 }
 
 // ---- cut, copy and paste ---------------------------------------------------
@@ -265,31 +242,31 @@ std::vector<TInfo2Item*> TfrmPassMain::SelectedEntries() const {
 
 void TfrmPassMain::acCutExecute() {
     ClearCutCopyMarks();
-    if (!WorkingFile || (FCurrentViewKind != vkFolder && FCurrentViewKind != vkRecycleBin)) return;
+    if (!WorkingFile() || (FCurrentViewKind != vkFolder && FCurrentViewKind != vkRecycleBin)) return;
     TInfo2Items* list = GetSelectedCollection();
     if (!list) return;
     if (TInfo2Item* owner = list->GetOwner()) {
-        if (!Allowed(owner, kModify)) return;
-    } else if (!WorkingFile->CanModify || !WorkingFile->CanDelete) {
+        if (!Allowed(owner, arModify)) return;
+    } else if (!WorkingFile()->CanModify || !WorkingFile()->CanDelete) {
         return;
     }
     if (vtEntries->hasFocus()) {
         const std::vector<TInfo2Item*> items = SelectedEntries();
         for (TInfo2Item* item : items)
-            if (!Allowed(item, kRead | kDelete, kRead | kDelete, true)) return;
+            if (!Allowed(item, arRead | arDelete, arRead | arDelete, true)) return;
         FCutItems = items;
         FEntryModel->SetCutCopyMarks(FCutItems, true);
     } else if (vtFolders->hasFocus()) {
         const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
         TInfo2Item* folder = d ? d->Owner() : nullptr;
-        if (!folder || !Allowed(folder, kRead | kDelete, kRead | kDelete)) return;
+        if (!folder || !Allowed(folder, arRead | arDelete, arRead | arDelete)) return;
         FCutItems = {folder};
     }
 }
 
 void TfrmPassMain::acCopyExecute() {
     ClearCutCopyMarks();
-    if (TopBarActive || !WorkingFile) return;
+    if (TopBarActive || !WorkingFile()) return;
     if (FCurrentViewKind != vkFolder && FCurrentViewKind != vkRecycleBin && FCurrentViewKind != vkSearchResults) return;
     QWidget* focus = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
@@ -306,14 +283,14 @@ void TfrmPassMain::acCopyExecute() {
     if (vtEntries->hasFocus()) {
         const std::vector<TInfo2Item*> items = SelectedEntries();
         for (TInfo2Item* item : items)
-            if (!Allowed(item, kRead, kRead, true)) return;
+            if (!Allowed(item, arRead, arRead, true)) return;
         FCopyItems = items;
         FEntryModel->SetCutCopyMarks(FCopyItems, false);
         for (TInfo2Item* item : items) UseItem(item);
     } else if (vtFolders->hasFocus()) {
         const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
         TInfo2Item* folder = d ? d->Owner() : nullptr;
-        if (!folder || !Allowed(folder, kRead, kRead)) return;
+        if (!folder || !Allowed(folder, arRead, arRead)) return;
         FCopyItems = {folder};
     }
 }
@@ -336,7 +313,7 @@ void TfrmPassMain::ConfirmFolderMove(const std::vector<TInfo2Item*>& items) {
 }
 
 void TfrmPassMain::acPasteExecute() {
-    if (TopBarActive || !WorkingFile || Editing(vtFolders)) {
+    if (TopBarActive || !WorkingFile() || Editing(vtFolders)) {
         ClearCutCopyMarks();
         return;
     }
@@ -355,16 +332,16 @@ void TfrmPassMain::acPasteExecute() {
     TInfo2Items* target = GetSelectedCollection();
     if (!target) return;
     if (TInfo2Item* owner = target->GetOwner()) {
-        if (!Allowed(owner, kInsert)) return;
-    } else if (!WorkingFile->CanInsert) {
+        if (!Allowed(owner, arInsert)) return;
+    } else if (!WorkingFile()->CanInsert) {
         return;
     }
     // Entries that went away since the cut or copy are left out.
-    const auto alive = [](const TInfo2Item* item) {
-        return Holds(WorkingFile->Passwords, item) || Holds(WorkingFile->TrashCan, item);
+    const auto alive = [this](const TInfo2Item* item) {
+        return Holds(WorkingFile()->Passwords, item) || Holds(WorkingFile()->TrashCan, item);
     };
     // On the server every move and copy is the server's first; a refusal skips that entry.
-    const bool server = CurrentFile.Location == flPWDServer;
+    const bool server = CurrentFile().Location == flPWDServer;
     const auto accepted = [this, server](const auto& request, auto&&... args) {
         return !server || (AskServer(ServerRequests.EnsureConnected) && AskServer(request, args...));
     };
@@ -403,7 +380,7 @@ void TfrmPassMain::acPasteExecute() {
                 TInfo2Item& copy = target->Add();
                 try {
                     source->AssignTo(copy);
-                    SetItemAuthor(WorkingFile, copy);
+                    SetItemAuthor(WorkingFile(), copy);
                     copy.ID = name;
                     RenewFingerPrints(copy);
                     RemoveDocuments(copy.SubItems);

@@ -219,8 +219,8 @@ void TfrmPassMain::LoadImageLists() {
     try {
         // The state images and the built-in icons are drawings: they show sharp at either list's size.
         for (int i = 0; i < kFirstCustomIconImage; ++i) addSvg(MainListResource(i));
-        if (WorkingFile) {
-            for (const TIconItem& icon : WorkingFile->IconItems) {
+        if (WorkingFile()) {
+            for (const TIconItem& icon : WorkingFile()->IconItems) {
                 const auto pixmap = [&icon, dpr](int size) {
                     QPixmap p = QPixmap::fromImage(IconItemToBitmap(icon, qRound(size * dpr), qRound(size * dpr)));
                     p.setDevicePixelRatio(dpr);

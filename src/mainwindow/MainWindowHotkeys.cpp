@@ -69,7 +69,7 @@ void TfrmPassMain::WMHotKey(int id) {
     try {
         switch (id) {
             case kHotkeyShow:
-                if (ProgramLocked || LastState == 1)
+                if (ProgramLocked() || LastState == 1)
                     comeForward();
                 else if (TopBarActive && frmTopBar)
                     NormalMode(nullptr);
@@ -79,7 +79,7 @@ void TfrmPassMain::WMHotKey(int id) {
                     acMinimizeExecute();
                 break;
             case kHotkeyTopBar:
-                if (ProgramLocked) {
+                if (ProgramLocked()) {
                     TopBarActive = true;
                     comeForward();
                 } else if (!TopBarActive || !frmTopBar) {
@@ -105,7 +105,7 @@ void TfrmPassMain::WMHotKey(int id) {
 }
 
 void TfrmPassMain::WMTypeHotkey(int id) {
-    TInfo2Item* item = WorkingFile ? GetSelectedItem() : nullptr;
+    TInfo2Item* item = WorkingFile() ? GetSelectedItem() : nullptr;
     if (!item || item->IsGroup()) return;
     // Each key needs only the value it types: an entry without a user name still types its password.
     if (id == kHotkeyUser && item->Login().empty()) return;

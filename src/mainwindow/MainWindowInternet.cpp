@@ -33,7 +33,7 @@ void ShowDownloadError(const std::string& error) {
 struct TRecentAtEnd {
     TfrmPassMain* Window;
     ~TRecentAtEnd() {
-        if (!Trim(CurrentFile.DisplayFileName).empty()) Window->AddToMRUList(CurrentFile.DisplayFileName);
+        if (!Trim(Window->CurrentFile().DisplayFileName).empty()) Window->AddToMRUList(Window->CurrentFile().DisplayFileName);
     }
 };
 
@@ -52,7 +52,7 @@ void TfrmPassMain::OpenInternetFile() {
     TModalDialogScope modal;
     TRecentAtEnd recent{this};
     if (!nv::StartingUp && !CanContinueOnSave()) return;
-    TCurFile record = CurrentFile;
+    TCurFile record = CurrentFile();
     record.DisplayFileName = FRecentRemote;
     record.RemoteFileName.clear();
     record.LocalFileName = GetLocalCachePath(FRecentRemote);
@@ -65,7 +65,7 @@ void TfrmPassMain::OpenInternetFile() {
 }
 
 bool TfrmPassMain::OpenInternetRecord(TCurFile record) {
-    if (WorkingFile && SameText(record.DisplayFileName, CurrentFile.DisplayFileName)) return true;
+    if (WorkingFile() && SameText(record.DisplayFileName, CurrentFile().DisplayFileName)) return true;
     if (!ResolveInternetRecord(record)) return false;
     ForceDirectories(ExtractFileDir(record.LocalFileName));
     std::string error;
@@ -77,7 +77,7 @@ bool TfrmPassMain::OpenInternetRecord(TCurFile record) {
         return false;
     }
     record.IsReadOnly = readOnly;
-    if (!LoadWorkingFile(record, WorkingFile)) return false;
+    if (!LoadWorkingFile(record)) return false;
     FileLocation = static_cast<uint8_t>(flInternet);
     // The lock file goes with the database; the read-only opening wrote none.
     if (!record.IsReadOnly) {
@@ -120,7 +120,7 @@ void TfrmPassMain::OpenCloudFile() {
 }
 
 bool TfrmPassMain::OpenCloudRecord(TCurFile record) {
-    if (WorkingFile && SameText(record.DisplayFileName, CurrentFile.DisplayFileName)) return true;
+    if (WorkingFile() && SameText(record.DisplayFileName, CurrentFile().DisplayFileName)) return true;
     if (record.LocalFileName.empty()) record.LocalFileName = GetLocalCachePath(record.DisplayFileName);
     if (record.RemoteFileName.empty()) record.RemoteFileName = CloudDriveFileName(record.DisplayFileName);
     ForceDirectories(ExtractFileDir(record.LocalFileName));
@@ -132,7 +132,7 @@ bool TfrmPassMain::OpenCloudRecord(TCurFile record) {
         ShowDownloadError(error);
         return false;
     }
-    if (!LoadWorkingFile(record, WorkingFile)) return false;
+    if (!LoadWorkingFile(record)) return false;
     FileLocation = static_cast<uint8_t>(record.Location);
     return true;
 }

@@ -309,7 +309,7 @@ void TfrmPassMain::WMEntryDblClick() {
 void TfrmPassMain::pmMainPopup() {
     UpdateActions();
     UpdateMenuItems();
-    const bool binHasEntries = WorkingFile && WorkingFile->TrashCan.Count() > 0;
+    const bool binHasEntries = WorkingFile() && WorkingFile()->TrashCan.Count() > 0;
     acEmptyRecyleBin->setEnabled(binHasEntries);
     acRestoreAll->setEnabled(binHasEntries);
 
@@ -488,7 +488,7 @@ void TfrmPassMain::LoadColumnLayout() {
 void TfrmPassMain::UpdateStatusCounts() {
     try {
         SPanel0->setText(QString::fromLatin1(kAppTitle));
-        if (WorkingFile) {
+        if (WorkingFile()) {
             const int selected = SelectedEntryCount();
             QString counts;
             if (selected > 0) {
@@ -500,9 +500,9 @@ void TfrmPassMain::UpdateStatusCounts() {
                     counts += QLatin1Char(' ') + FormatText(Tr("TfrmPassMain", "txtHiddenItems"), {FEntryModel->Hidden()});
             }
             SPanel3->setText(counts);
-            WorkingFile->Passwords.UpdateItemsCount();
-            SPanel4->setText(FormatText(kListCommandTexts("IDS_GP"), {WorkingFile->Passwords.GroupsCount(),
-                                                                     WorkingFile->Passwords.ItemsCount()}));
+            WorkingFile()->Passwords.UpdateItemsCount();
+            SPanel4->setText(FormatText(kListCommandTexts("IDS_GP"), {WorkingFile()->Passwords.GroupsCount(),
+                                                                     WorkingFile()->Passwords.ItemsCount()}));
         } else {
             SPanel3->clear();
             SPanel4->clear();

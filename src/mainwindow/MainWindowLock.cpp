@@ -43,23 +43,23 @@ int64_t TfrmPassMain::SystemIdleMilliseconds() {
 
 void TfrmPassMain::acLockExecute() {
     SetClosingModalDialogs(false);
-    if (ProgramLocked || ModalDialogCount() > 0) return;
+    if (ProgramLocked() || ModalDialogCount() > 0) return;
     FWasLocked = true;
-    if (WorkingFile) {
-        const bool server = CurrentFile.Location == flPWDServer;
+    if (WorkingFile()) {
+        const bool server = CurrentFile().Location == flPWDServer;
         // A server database's copy is the one it was opened with; online, a copy
         // whose offline changes were not posted keeps them.
-        const bool keepCopy = server && !CurrentFile.Offline && CopyHoldsUnpostedChanges(CurrentFile.LocalFileName);
+        const bool keepCopy = server && !CurrentFile().Offline && CopyHoldsUnpostedChanges(CurrentFile().LocalFileName);
         if ((server && StoreServerFile && !keepCopy) || (!server && Modified())) {
             // A failed save has told the user why; the lock stops, so that nothing unsaved is lost.
-            const std::string local = server ? CurrentFile.LocalFileName : GetLocalCachePath(CurrentFile.DisplayFileName);
-            if (local.empty() || !(SaveDatabase && SaveDatabase(local, CurrentFile, WorkingFile))) {
+            const std::string local = server ? CurrentFile().LocalFileName : GetLocalCachePath(CurrentFile().DisplayFileName);
+            if (local.empty() || !(SaveDatabase && SaveDatabase(local, CurrentFile(), WorkingFile()))) {
                 LogProgramEvent(QStringLiteral("lock-refused"));
                 return;
             }
         }
     }
-    FLockedFile = CurrentFile;
+    DatabaseSession().KeptRecord() = CurrentFile();
     PostRefreshState();
     try {
         SaveSettings();
@@ -68,11 +68,11 @@ void TfrmPassMain::acLockExecute() {
     }
     WriteSettingsSoon();
     // Without a database the program is only hidden.
-    ProgramLocked = !FLockedFile.DisplayFileName.empty();
+    FSession.SetLocked(!DatabaseSession().KeptRecord().DisplayFileName.empty());
     UpdateTrayIcon();
     ClearOwnClipboard();
     ClosePasswordFile();
-    LogProgramEvent(ProgramLocked ? QStringLiteral("lock") : QStringLiteral("hide"));
+    LogProgramEvent(ProgramLocked() ? QStringLiteral("lock") : QStringLiteral("hide"));
     ShowStartFile();
     UpdateActions();
     // Hidden without a tray icon, the program could only be called back by starting it again:
@@ -85,48 +85,48 @@ void TfrmPassMain::acLockExecute() {
 
 void TfrmPassMain::acUnlockExecute() {
     SetClosingModalDialogs(false);
-    if (!ProgramLocked) return;
-    const std::string local = GetLocalCachePath(FLockedFile.DisplayFileName);
+    if (!ProgramLocked()) return;
+    const std::string local = GetLocalCachePath(DatabaseSession().KeptRecord().DisplayFileName);
     bool reopened = false;
-    if (IsURLPath(FLockedFile.DisplayFileName)) {
-        const TFileLocation l = FLockedFile.Location;
+    if (IsURLPath(DatabaseSession().KeptRecord().DisplayFileName)) {
+        const TFileLocation l = DatabaseSession().KeptRecord().Location;
         const bool remote = l == flInternet || l == flPWDServer || (l >= flDropbox && l <= flHiDrive);
         if (!FileExistsNow(local) || remote) {
             if (l == flPWDServer) {
                 // The server opener signs in first, with the locked address as the recent one.
-                const std::string recent = std::exchange(FRecentRemote, FLockedFile.DisplayFileName);
+                const std::string recent = std::exchange(FRecentRemote, DatabaseSession().KeptRecord().DisplayFileName);
                 OpenNVServerFile();
                 FRecentRemote = recent;
             } else {
-                OpenFileObject(FLockedFile);
+                OpenFileObject(DatabaseSession().KeptRecord());
             }
-            if (!WorkingFile) return;  // still locked
+            if (!WorkingFile()) return;  // still locked
             reopened = true;
         }
     }
     if (!reopened) {
         if (FileExistsNow(local)) {
-            TCurFile record = FLockedFile;
-            CurrentFile = FLockedFile;
-            if (!LoadWorkingFile(record, WorkingFile)) {
-                CurrentFile = TCurFile{};
+            TCurFile record = DatabaseSession().KeptRecord();
+            CurrentFile() = DatabaseSession().KeptRecord();
+            if (!LoadWorkingFile(record)) {
+                CurrentFile() = TCurFile{};
                 LogProgramEvent(QStringLiteral("unlock-cancelled"));
                 return;
             }
-            CurrentFile = record;
-            if (CurrentFile.Location == flPWDServer) acRefreshExecute();
+            CurrentFile() = record;
+            if (CurrentFile().Location == flPWDServer) acRefreshExecute();
         } else {
             // The kept database is gone: unlocked without a database.
-            CurrentFile = TCurFile{};
+            CurrentFile() = TCurFile{};
         }
     }
-    ProgramLocked = false;
-    WipeRecord(FLockedFile);
+    FSession.SetLocked(false);
+    WipeRecord(DatabaseSession().KeptRecord());
     UpdateTrayIcon();
     LogProgramEvent(QStringLiteral("unlock"));
     ShowStartFile();
     acRestoreExecute();
-    if (WorkingFile) SelectItem(CurrentNode, CurrentItemFingerPrint);
+    if (WorkingFile()) SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
     PostRefreshState();
 }
 
@@ -144,7 +144,7 @@ void TfrmPassMain::StopAutoMinimizeTimer() {
 }
 
 void TfrmPassMain::TimerAutoMinimizeTimer() {
-    if (ProgramLocked) return;
+    if (ProgramLocked()) return;
     if (IdleMinimizeT > 0) {
         const int64_t idle = SystemIdleMilliseconds();
         if (idle >= 0 && idle > int64_t(IdleMinimizeT) * 1000) {
@@ -178,7 +178,7 @@ void TfrmPassMain::WMAutoLock(qintptr wParam) {
 }
 
 void TfrmPassMain::WMPowerBroadcast(int wParam) {
-    if ((wParam == 4 || wParam == 5) && SuspendMinimize && ModalDialogCount() == 0 && !ProgramLocked) {
+    if ((wParam == 4 || wParam == 5) && SuspendMinimize && ModalDialogCount() == 0 && !ProgramLocked()) {
         FRestoreUnlock = true;
         acLockExecute();
     }
@@ -186,7 +186,7 @@ void TfrmPassMain::WMPowerBroadcast(int wParam) {
 
 void TfrmPassMain::WMSessionChange(int wParam) {
     const auto lockFor = [this](bool setting) {
-        if (setting && ModalDialogCount() == 0 && !ProgramLocked) {
+        if (setting && ModalDialogCount() == 0 && !ProgramLocked()) {
             FRestoreUnlock = true;
             acLockExecute();
         }
@@ -202,7 +202,7 @@ void TfrmPassMain::WMSessionChange(int wParam) {
             break;
         case 8:
             // Only a database that opens with the session's own sign-in comes back by itself.
-            if (ProgramLocked && FLockedFile.AuthType == atIntegrated) {
+            if (ProgramLocked() && DatabaseSession().KeptRecord().AuthType == atIntegrated) {
                 if (FRestoreUnlock) acUnlockExecute();
                 FRestoreUnlock = false;
             }
@@ -236,8 +236,8 @@ void TfrmPassMain::AppMinimizeHandler() {
     const auto end = [this] {
         if (IdleMinimizeT <= 0) StopAutoMinimizeTimer();
     };
-    if (nv::StartingUp || Terminating() || ProgramLocked) return end();
-    if (WorkingFile && AutoLockOnMinimize) {
+    if (nv::StartingUp || Terminating() || ProgramLocked()) return end();
+    if (WorkingFile() && AutoLockOnMinimize) {
         acLockExecute();
         return end();
     }

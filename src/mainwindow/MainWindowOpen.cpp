@@ -57,8 +57,6 @@
 
 namespace nv {
 
-std::string CurrentItemFingerPrint;
-
 namespace {
 
 const TFormTexts kOpenTexts("TfrmPassMain", {
@@ -266,7 +264,7 @@ void TfrmPassMain::CreateOpenControls() {
 
     // The start screen fills the window while no database is open.
     auto* stack = static_cast<QStackedWidget*>(pnlMainBG);
-    frmStartScreen = new TfrmStartScreen({[] { return ProgramLocked; }, [] { return Tr("TfrmPassMain", "txtLocked"); },
+    frmStartScreen = new TfrmStartScreen({[this] { return ProgramLocked(); }, [] { return Tr("TfrmPassMain", "txtLocked"); },
                                           acOpenList, acUnlock, acExit},
                                          stack);
     lblStartFile = NewNamed<QLabel>(frmStartScreen, "lblStartFile");
@@ -315,15 +313,15 @@ void TfrmPassMain::RetranslateOpenUi() {
 void TfrmPassMain::acOpenListExecute() {
     TModalDialogScope modal;
     if (!nv::StartingUp && !CanContinueOnSave()) return;
-    TCurFile record = CurrentFile;
+    TCurFile record = CurrentFile();
     record.DisplayFileName = FRecentRemote;
     record.RemoteFileName = FRecentRemote;
     record.Location = static_cast<TFileLocation>(FileLocation);
     if (ChooseDatabase && ChooseDatabase(record)) {
         OpenFileObject(record);
-    } else if (nv::StartingUp && !CurrentFile.DisplayFileName.empty()) {
-        TCurFile start = CurrentFile;
-        if (LoadWorkingFile(start, WorkingFile)) CurrentFile = start;
+    } else if (nv::StartingUp && !CurrentFile().DisplayFileName.empty()) {
+        TCurFile start = CurrentFile();
+        if (LoadWorkingFile(start)) CurrentFile() = start;
     }
 }
 
@@ -331,7 +329,7 @@ void TfrmPassMain::acNewListExecute() {
     TModalDialogScope modal;
     if (!CanContinueOnSave()) return;
     // The Database Manager, where the user chooses the place and creates the database (its New).
-    TCurFile record = CurrentFile;
+    TCurFile record = CurrentFile();
     record.DisplayFileName = FRecentRemote;
     record.RemoteFileName = FRecentRemote;
     record.Location = static_cast<TFileLocation>(FileLocation);
@@ -363,10 +361,10 @@ bool TfrmPassMain::CreateNewDatabase(const std::string& folder, TFileLocation lo
     if (!NewDatabaseDialog || !NewDatabaseDialog(file, DatabaseFilesIn(folder), db) || !db) return false;
     if (file.DisplayFileName.empty()) file.DisplayFileName = file.LocalFileName;
     if (!SaveDatabase || !SaveDatabase(file.LocalFileName, file, db.get())) return false;
-    if (!TakeOverDatabase(file, WorkingFile, std::move(db))) return false;
-    CurrentFile = file;
+    if (!TakeOverDatabase(file, std::move(db))) return false;
+    CurrentFile() = file;
     FileLocation = static_cast<uint8_t>(file.Location);
-    AddToMRUList(CurrentFile.DisplayFileName);
+    AddToMRUList(CurrentFile().DisplayFileName);
     PostCheckAfterOpen();
     return true;
 }
@@ -386,7 +384,7 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
     CheckLocationFeature(fileObject.Location);
     if (fileObject.Location == flLocal || fileObject.Location == flUSB) {
         // File names keep their letter case here.
-        if (WorkingFile && fileObject.DisplayFileName == CurrentFile.DisplayFileName) return;
+        if (WorkingFile() && fileObject.DisplayFileName == CurrentFile().DisplayFileName) return;
         if (!ExistingLocalFile(fileObject.DisplayFileName)) {
             TTaskDialog ask;
             ask.Caption = QStringLiteral("Norvane 16");
@@ -400,11 +398,11 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
             }
         }
         TCurFile record = fileObject;
-        if (LoadWorkingFile(record, WorkingFile)) {
-            CurrentFile = record;
+        if (LoadWorkingFile(record)) {
+            CurrentFile() = record;
             FileLocation = static_cast<uint8_t>(record.Location);
         }
-        if (WorkingFile) QDir::setCurrent(QString::fromStdString(ExtractFileDir(CurrentFile.LocalFileName)));
+        if (WorkingFile()) QDir::setCurrent(QString::fromStdString(ExtractFileDir(CurrentFile().LocalFileName)));
     } else if (fileObject.Location == flPWDServer) {
         TCurFile record = fileObject;
         if (!OpenServerDatabase(record)) return;
@@ -416,15 +414,15 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
         ShowNotAvailable(fileObject.Location);
         return;
     }
-    if (!WorkingFile) return;
-    if (WorkingFile->NeedConversion) WorkingFile->SaveAsNew();
-    if (HasExtension(CurrentFile.LocalFileName, ".pswe") && CurrentFile.FileType != ftPSWE) {
-        for (std::string* name : {&CurrentFile.LocalFileName, &CurrentFile.RemoteFileName, &CurrentFile.DisplayFileName})
+    if (!WorkingFile()) return;
+    if (WorkingFile()->NeedConversion) WorkingFile()->SaveAsNew();
+    if (HasExtension(CurrentFile().LocalFileName, ".pswe") && CurrentFile().FileType != ftPSWE) {
+        for (std::string* name : {&CurrentFile().LocalFileName, &CurrentFile().RemoteFileName, &CurrentFile().DisplayFileName})
             if (!name->empty()) *name = ChangeFileExt(*name, ".pswe");
-        CurrentFile.FileType = ftPSWE;
+        CurrentFile().FileType = ftPSWE;
         SetModified(true);
     }
-    AddToMRUList(CurrentFile.DisplayFileName);
+    AddToMRUList(CurrentFile().DisplayFileName);
     PostCheckAfterOpen();
 }
 
@@ -437,9 +435,9 @@ void TfrmPassMain::OpenStartFile(TCurFile start) {
     if (ComServerStart) return;
     // Without a database the start screen names the file while it opens; a
     // failed open leaves no name there. An open database keeps its record.
-    if (!WorkingFile) CurrentFile = start;
+    if (!WorkingFile()) CurrentFile() = start;
     const auto restore = [this] {
-        if (!WorkingFile) CurrentFile = TCurFile{};
+        if (!WorkingFile()) CurrentFile() = TCurFile{};
     };
     try {
         LastChosenLocation = start.DisplayFileName;
@@ -468,15 +466,15 @@ void TfrmPassMain::OpenStartFile(TCurFile start) {
             return;
         }
         if (!ShouldOpenAtStart()) return;
-        if (WorkingFile && CurrentFile.DisplayFileName == start.DisplayFileName) return;
-        if (WorkingFile && !CanContinueOnSave()) return;
+        if (WorkingFile() && CurrentFile().DisplayFileName == start.DisplayFileName) return;
+        if (WorkingFile() && !CanContinueOnSave()) return;
         TCurFile record = start;
         record.LocalFileName = record.DisplayFileName;
         record.Location = DriveInfo().IsRemovableDrive(record.DisplayFileName) ? flUSB : flLocal;
-        if (LoadWorkingFile(record, WorkingFile)) {
+        if (LoadWorkingFile(record)) {
             if (IsReadOnlyFile(record.DisplayFileName)) record.IsReadOnly = true;
-            CurrentFile = record;
-            AddToMRUList(CurrentFile.DisplayFileName);
+            CurrentFile() = record;
+            AddToMRUList(CurrentFile().DisplayFileName);
             PostCheckAfterOpen();
         } else {
             restore();
@@ -503,7 +501,7 @@ void TfrmPassMain::CheckLocationPolicy(const std::string& path) {
     CheckLocationFeature(GetLocationKind(path));
 }
 
-bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo, TPassFile*& passFile) {
+bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo) {
     std::unique_ptr<TPassFile> db;
     // The database just created there: its password was given in the new-database dialog.
     if (FNewDatabase && !fileInfo.DisplayFileName.empty() && fileInfo.DisplayFileName == FNewDatabaseFile.DisplayFileName) {
@@ -512,7 +510,7 @@ bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo, TPassFile*& passFile) {
         fileInfo.FileType = FNewDatabaseFile.FileType;
         db = std::move(FNewDatabase);
         DropNewDatabase();
-        return TakeOverDatabase(fileInfo, passFile, std::move(db));
+        return TakeOverDatabase(fileInfo, std::move(db));
     }
     DropNewDatabase();
     try {
@@ -524,15 +522,16 @@ bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo, TPassFile*& passFile) {
         return false;
     }
     if (!db) return false;
-    return TakeOverDatabase(fileInfo, passFile, std::move(db));
+    return TakeOverDatabase(fileInfo, std::move(db));
 }
 
-bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, std::unique_ptr<TPassFile> db) {
+bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFile> db) {
     try {
         // Only now, with the new database in hand, is the old one given up.
         ReleaseServerFile(fileInfo.LocalFileName);
-        if (passFile) ClearUI();
-        passFile = db.release();
+        if (WorkingFile()) ClearUI();
+        FSession.Open(std::move(db));
+        TPassFile* const passFile = WorkingFile();
         passFile->ApplyAccessRights();
         // A read-only web address or server mirror.
         const bool remoteReadOnly = (fileInfo.Location == flInternet || fileInfo.Location == flPWDServer) && fileInfo.IsReadOnly;
@@ -549,13 +548,13 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, TPassFile*& passFile, st
         fileInfo.KDFIterations = passFile->KDFIterations;
         fileInfo.KDFSalt = passFile->FingerPrint;
         EnableFileConnectedFuncs();
-        CurrentFile = fileInfo;
+        CurrentFile() = fileInfo;
         FOpenedFile = fileInfo;
         // The documents of entries a cut file lost are no orphans.
         if (fileInfo.FileType == ftPSWE && !damaged) passFile->ValidateDatabase(fileInfo.LocalFileName);
-        CurrentDatabaseFingerPrint = passFile->FingerPrint;
-        const int line = DatabaseMemoryList.IndexOfName(CurrentDatabaseFingerPrint);
-        CurrentItemFingerPrint = line >= 0 ? DatabaseMemoryList.ValueFromIndex(line) : std::string();
+        DatabaseSession().DatabaseFingerPrint = passFile->FingerPrint;
+        const int line = DatabaseSession().DatabaseMemory.IndexOfName(DatabaseSession().DatabaseFingerPrint);
+        DatabaseSession().ItemFingerPrint = line >= 0 ? DatabaseSession().DatabaseMemory.ValueFromIndex(line) : std::string();
         LoadImageLists();
         UpdateAddEntryActions();
         BuildTree();
@@ -596,7 +595,7 @@ void TfrmPassMain::CheckFileType(TCurFile& fileInfo, TPassFile* passFile) {
 }
 
 bool TfrmPassMain::CanContinueOnSave() {
-    if (!WorkingFile || !Modified() || CurrentFile.Location == flPWDServer) return true;
+    if (!WorkingFile() || !Modified() || CurrentFile().Location == flPWDServer) return true;
     TModalDialogScope modal;
     TTaskDialog ask;
     ask.Caption = ApplicationTitle();
@@ -607,7 +606,7 @@ bool TfrmPassMain::CanContinueOnSave() {
     ask.DefaultButton = mrYes;
     ask.Execute();
     switch (ask.ModalResult) {
-        case mrYes: return SaveDatabase && SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile);
+        case mrYes: return SaveDatabase && SaveDatabase(CurrentFile().LocalFileName, CurrentFile(), WorkingFile());
         case mrNo: return true;
         default: return false;
     }
@@ -633,7 +632,7 @@ void TfrmPassMain::AddToMRUList(const std::string& path) {
         if (RecentFiles[i] == stored) RecentFiles.Delete(i);
     RecentFiles.Insert(0, stored);
     while (RecentFiles.Count() > kMaxRecentFiles) RecentFiles.Delete(RecentFiles.Count() - 1);
-    if (StoreMRU && CurrentFile.Location == flLocal && !IsURLPath(path)) AddToRecentDocuments(ExpandPathFromExe(path));
+    if (StoreMRU && CurrentFile().Location == flLocal && !IsURLPath(path)) AddToRecentDocuments(ExpandPathFromExe(path));
     BuildMRUList();
     WriteSettingsSoon();  // the list and, after an open, the last database
 }
@@ -672,7 +671,7 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
     } refresh{this};
     try {
         const std::string path = ExpandPathFromExe(fileName);
-        if (WorkingFile && !IsURLPath(fileName) && path == CurrentFile.DisplayFileName) return;
+        if (WorkingFile() && !IsURLPath(fileName) && path == CurrentFile().DisplayFileName) return;
         CheckLocationPolicy(fileName);
         if (IsURLPath(fileName)) {
             const TFileLocation kind = GetLocationKind(fileName);
@@ -697,8 +696,8 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
             record.LocalFileName = path;
             record.RemoteFileName = ExtractFileName(path);
             record.Location = DriveInfo().IsRemovableDrive(path) ? flUSB : flLocal;
-            if (LoadWorkingFile(record, WorkingFile)) {
-                CurrentFile = record;
+            if (LoadWorkingFile(record)) {
+                CurrentFile() = record;
                 AddToMRUList(path);
                 PostCheckAfterOpen();
             }
@@ -730,13 +729,13 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
 // ---- closing -------------------------------------------------------------
 
 void TfrmPassMain::ClosePasswordFile() {
-    if (WorkingFile) LogProgramEvent(QStringLiteral("closed ") + QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)));
-    FileLocation = static_cast<uint8_t>(CurrentFile.Location);
+    if (WorkingFile()) LogProgramEvent(QStringLiteral("closed ") + QString::fromStdString(ExtractFileName(CurrentFile().LocalFileName)));
+    FileLocation = static_cast<uint8_t>(CurrentFile().Location);
     // A server database: the server is told before the database goes.
     ReleaseServerFile();
     ClearUI();
     StopAutoMinimizeTimer();
-    CurrentFile = TCurFile{};
+    CurrentFile() = TCurFile{};
     PostRefreshState();
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(JoinPath(ConfigFolder, "Temp"), ec)) {
@@ -751,18 +750,18 @@ void TfrmPassMain::acCloseExecute() {
         TfrmPassMain* Window;
         ~TRefreshAtEnd() { Window->PostRefreshState(); }
     } refresh{this};
-    if (ProgramLocked) {
+    if (ProgramLocked()) {
         // The locked database is given up without asking for its password.
-        ProgramLocked = false;
-        FLockedFile = TCurFile{};
+        FSession.SetLocked(false);
+        DatabaseSession().KeptRecord() = TCurFile{};
         TopBarActive = false;
         acRestoreExecute();
         return;
     }
-    if (!WorkingFile && CurrentFile.DisplayFileName.empty()) return;
+    if (!WorkingFile() && CurrentFile().DisplayFileName.empty()) return;
     if (!CanContinueOnSave()) return;
     ReleaseServerFile();
-    FileLocation = static_cast<uint8_t>(CurrentFile.Location);
+    FileLocation = static_cast<uint8_t>(CurrentFile().Location);
     FileWasClosed = true;
     try {
         SaveSettings();
@@ -780,27 +779,24 @@ void TfrmPassMain::ClearUI() {
     SPanel2->clear();
     SPanel3->clear();
     SPanel4->clear();
-    if (WorkingFile) {
-        delete WorkingFile;
-        WorkingFile = nullptr;
-    }
+    if (WorkingFile()) FSession.Close();
     FOpenedFile = TCurFile{};
-    if (!CurrentDatabaseFingerPrint.empty() && !CurrentItemFingerPrint.empty()) {
-        int line = DatabaseMemoryList.IndexOfName(CurrentDatabaseFingerPrint);
+    if (!DatabaseSession().DatabaseFingerPrint.empty() && !DatabaseSession().ItemFingerPrint.empty()) {
+        int line = DatabaseSession().DatabaseMemory.IndexOfName(DatabaseSession().DatabaseFingerPrint);
         if (line >= 0) {
-            DatabaseMemoryList.Put(line, CurrentDatabaseFingerPrint + "=" + CurrentItemFingerPrint);
+            DatabaseSession().DatabaseMemory.Put(line, DatabaseSession().DatabaseFingerPrint + "=" + DatabaseSession().ItemFingerPrint);
         } else {
-            line = DatabaseMemoryList.Add(CurrentDatabaseFingerPrint + "=" + CurrentItemFingerPrint);
+            line = DatabaseSession().DatabaseMemory.Add(DatabaseSession().DatabaseFingerPrint + "=" + DatabaseSession().ItemFingerPrint);
         }
         if (line > 0) {
-            const std::string first = DatabaseMemoryList[0];
-            DatabaseMemoryList.Put(0, DatabaseMemoryList[line]);
-            DatabaseMemoryList.Put(line, first);
+            const std::string first = DatabaseSession().DatabaseMemory[0];
+            DatabaseSession().DatabaseMemory.Put(0, DatabaseSession().DatabaseMemory[line]);
+            DatabaseSession().DatabaseMemory.Put(line, first);
         }
-        while (DatabaseMemoryList.Count() > kMaxDatabaseMemory) DatabaseMemoryList.Delete(DatabaseMemoryList.Count() - 1);
+        while (DatabaseSession().DatabaseMemory.Count() > kMaxDatabaseMemory) DatabaseSession().DatabaseMemory.Delete(DatabaseSession().DatabaseMemory.Count() - 1);
     }
-    CurrentDatabaseFingerPrint.clear();
-    CurrentItemFingerPrint.clear();
+    DatabaseSession().DatabaseFingerPrint.clear();
+    DatabaseSession().ItemFingerPrint.clear();
     SetModified(false);
     UpdateDatabaseHeader();
 }
@@ -808,7 +804,7 @@ void TfrmPassMain::ClearUI() {
 void TfrmPassMain::DisableFileConnectedFuncs() {
     FileFunctionsDisabled = true;
     for (QAction* a : {acLock, acRefresh, acSaveListAs, acBackup, acRemoteBackup}) a->setEnabled(false);
-    acClose->setEnabled(ProgramLocked);
+    acClose->setEnabled(ProgramLocked());
     UpdateSearchActions();
     UpdateToolActions(false);
     pnlServerFile->hide();
@@ -817,19 +813,19 @@ void TfrmPassMain::DisableFileConnectedFuncs() {
 void TfrmPassMain::EnableFileConnectedFuncs() {
     SetClosingModalDialogs(false);
     FileFunctionsDisabled = false;
-    ProgramLocked = false;
+    FSession.SetLocked(false);
     for (QAction* a : {acNewList, acLock, acRefresh, acClose, acSaveListAs, acBackup}) a->setEnabled(true);
     // The remote backups live in the database properties, which an enterprise-server database does not offer here.
-    acRemoteBackup->setEnabled(CurrentFile.Location != flPWDServer && ShowDatabaseProperties);
+    acRemoteBackup->setEnabled(CurrentFile().Location != flPWDServer && ShowDatabaseProperties);
     UpdateSearchActions();
     UpdateToolActions(true);
-    pnlServerFile->setVisible(ShowServerFiles && CurrentFile.Location == flPWDServer);
+    pnlServerFile->setVisible(ShowServerFiles && CurrentFile().Location == flPWDServer);
 }
 
 // ---- refresh -------------------------------------------------------------
 
 void TfrmPassMain::acRefreshExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     // Reading the file again drops what was not saved: the save question first.
     if (!CanContinueOnSave()) return;
     setEnabled(false);
@@ -837,26 +833,26 @@ void TfrmPassMain::acRefreshExecute() {
         TfrmPassMain* Window;
         ~TEnableAtEnd() { Window->setEnabled(true); }
     } enable{this};
-    if (CurrentFile.Location == flPWDServer) {
+    if (CurrentFile().Location == flPWDServer) {
         RefreshServerDatabase();
         return;
     }
-    if (CurrentFile.Location != flLocal && CurrentFile.Location != flUSB) {
-        ShowNotAvailable(CurrentFile.Location);
+    if (CurrentFile().Location != flLocal && CurrentFile().Location != flUSB) {
+        ShowNotAvailable(CurrentFile().Location);
         return;
     }
     // A local database is read again with the key it was opened with.
     try {
         std::unique_ptr<TPassFile> loaded;
-        switch (DetectFileType(CurrentFile.LocalFileName)) {
-            case ftPSWD: loaded = LoadPassFileFromFile(CurrentFile.LocalFileName, CurrentFile.Key); break;
-            case ftPSW: loaded = LoadLegacyPassFileFromFile(CurrentFile.LocalFileName, CurrentFile.Key); break;
-            case ftPSWE: loaded = LoadPassFileFromZipFile(CurrentFile.LocalFileName, CurrentFile.Key); break;
+        switch (DetectFileType(CurrentFile().LocalFileName)) {
+            case ftPSWD: loaded = LoadPassFileFromFile(CurrentFile().LocalFileName, CurrentFile().Key); break;
+            case ftPSW: loaded = LoadLegacyPassFileFromFile(CurrentFile().LocalFileName, CurrentFile().Key); break;
+            case ftPSWE: loaded = LoadPassFileFromZipFile(CurrentFile().LocalFileName, CurrentFile().Key); break;
             default: break;
         }
         if (!loaded) throw Exception("unreadable database");
-        TCurFile record = CurrentFile;
-        TakeOverDatabase(record, WorkingFile, std::move(loaded));
+        TCurFile record = CurrentFile();
+        TakeOverDatabase(record, std::move(loaded));
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "database not read again");
         MessageDlg(kOpenTexts("txtInvalidFileFormat2"), QMessageBox::Warning);
@@ -882,9 +878,9 @@ QString TfrmPassMain::LocationToString(TFileLocation location) {
 void TfrmPassMain::UpdateDatabaseHeader() {
     const QByteArray icon = ReadResourceText(QStringLiteral("MAINICON"));
     imgDBIcon->setPixmap(RenderSvg(icon, QSize(32, 32), devicePixelRatioF()));
-    if (WorkingFile) {
-        lblDBName->setText(QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)));
-        lblDBInfo->setText(LocationToString(CurrentFile.Location));
+    if (WorkingFile()) {
+        lblDBName->setText(QString::fromStdString(ExtractFileName(CurrentFile().LocalFileName)));
+        lblDBInfo->setText(LocationToString(CurrentFile().Location));
     } else {
         lblDBName->setText(kOpenTexts("txtNoDatabase"));
         lblDBInfo->clear();
@@ -892,10 +888,10 @@ void TfrmPassMain::UpdateDatabaseHeader() {
 }
 
 QString TfrmPassMain::OpenDatabaseText() const {
-    if (!WorkingFile) return {};
-    return QString::fromStdString(ExtractFileName(CurrentFile.LocalFileName)) + QLatin1Char('\n') +
-           LocationToString(CurrentFile.Location) + QLatin1Char('\n') +
-           FormatText(kOpenTexts("txtEntryCount"), {WorkingFile->PasswordsCount()});
+    if (!WorkingFile()) return {};
+    return QString::fromStdString(ExtractFileName(CurrentFile().LocalFileName)) + QLatin1Char('\n') +
+           LocationToString(CurrentFile().Location) + QLatin1Char('\n') +
+           FormatText(kOpenTexts("txtEntryCount"), {WorkingFile()->PasswordsCount()});
 }
 
 }  // namespace nv

@@ -49,7 +49,7 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
     options.SequenceEditor = [](QString& sequence) { return ShowSequenceEditor(sequence, QStringList()); };
 
     TGroupPropertiesHooks& folders = GroupPropertiesHooks();
-    folders.IsServerDatabase = [] { return CurrentFile.Location == flPWDServer; };
+    folders.IsServerDatabase = [w] { return w->CurrentFile().Location == flPWDServer; };
     folders.UpdateFolder = [](TInfo2Item& folder) { return EntryEditorHost().UpdateFolder(folder); };
     folders.AddCategory = [w](const std::string& category) {
         return w->ServerRequests.AddCategory && w->ServerRequests.AddCategory(category);

@@ -257,7 +257,7 @@ void TfrmPassMain::SaveLocalPolicy() {
     // the next start: the commands, the options, and the timers that read them.
     ApplyPolicy();
     ApplyMode();
-    if (WorkingFile && !ProgramLocked) StartAutoMinimizeTimer();
+    if (WorkingFile() && !ProgramLocked()) StartAutoMinimizeTimer();
 }
 
 // ---- interface modes ---------------------------------------------------------
@@ -332,17 +332,17 @@ void TfrmPassMain::UpdateTitle() {
 void TfrmPassMain::WMCheckAfterOpen() {
     try {
         QCoreApplication::processEvents();
-        if (!Terminating() && WorkingFile) CheckScheduledBackup();
+        if (!Terminating() && WorkingFile()) CheckScheduledBackup();
         QCoreApplication::processEvents();
-        if (Terminating() || !WorkingFile) return;
-        const std::string& file = CurrentFile.LocalFileName;
-        if (!FileExistsNow(file) || CurrentFile.FileType == ftPSWE) return;
-        if (TopBarActive || ProgramLocked || (windowState() & Qt::WindowMinimized)) return;
+        if (Terminating() || !WorkingFile()) return;
+        const std::string& file = CurrentFile().LocalFileName;
+        if (!FileExistsNow(file) || CurrentFile().FileType == ftPSWE) return;
+        if (TopBarActive || ProgramLocked() || (windowState() & Qt::WindowMinimized)) return;
         if (!dmStorage) return;
         const TWarningEntry& warning = dmStorage->WarningStorage->Warnings()[wiDatabaseTooLarge];
         if (warning.Checked) return;
         const int64_t size = FileSizeKB(file);
-        if (size > kSizeReminderKB || (CurrentFile.Location == flPWDServer && size > kServerSizeReminderKB))
+        if (size > kSizeReminderKB || (CurrentFile().Location == flPWDServer && size > kServerSizeReminderKB))
             ShowNotification(FormatText(warning.Text, {static_cast<double>(size) / 1024.0}), nfWarning, 0, 5000);
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "checks after opening");
@@ -350,10 +350,10 @@ void TfrmPassMain::WMCheckAfterOpen() {
 }
 
 void TfrmPassMain::CheckScheduledBackup() {
-    if (!WorkingFile) return;
-    if (BackuponOpen && !CurrentFile.IsReadOnly) acBackupExecute(false);
-    if (CurrentFile.IsReadOnly || CurrentFile.Location == flPWDServer) return;
-    TPassFile& db = *WorkingFile;
+    if (!WorkingFile()) return;
+    if (BackuponOpen && !CurrentFile().IsReadOnly) acBackupExecute(false);
+    if (CurrentFile().IsReadOnly || CurrentFile().Location == flPWDServer) return;
+    TPassFile& db = *WorkingFile();
     if (db.BackupInterval <= 0) return;
     const auto day = [](TDateTime t) { return static_cast<int64_t>(std::floor(t)); };
     const int64_t days = day(Now()) - day(db.LastBackup);

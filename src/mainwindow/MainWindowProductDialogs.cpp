@@ -33,9 +33,9 @@ void InstallProductDialogs(TfrmPassMain& window) {
     TPartialPasswordHost& host = PartialPasswordHost();
     host.MainFormVisible = [w] { return w->isVisible(); };
     host.ShowMainForm = [w](bool visible) { w->setVisible(visible); };
-    host.DatabaseShowsPasswords = [](bool& show) {
-        if (!WorkingFile) return false;
-        show = WorkingFile->LastShowEditPass;
+    host.DatabaseShowsPasswords = [w](bool& show) {
+        if (!w->WorkingFile()) return false;
+        show = w->WorkingFile()->LastShowEditPass;
         return true;
     };
     host.CopyToClipboard = [w](TInfo2Item& item, const std::string& text) {

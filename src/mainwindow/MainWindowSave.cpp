@@ -145,12 +145,12 @@ int CountExpiring(const TInfo2Items& items, TDateTime limit) {
 }
 
 // Refusal of the database's right to save: its message unless silent, then the silent abort.
-void CheckSaveRight(bool silent) {
+void CheckSaveRight(const TPassFile* db, bool silent) {
     if (dmStorage) {
         dmStorage->CheckPolicy(drSave, silent);
         return;
     }
-    if (WorkingFile && WorkingFile->AccessPolicy && !(WorkingFile->AccessRights & drSave)) throw EAbort();
+    if (db && db->AccessPolicy && !(db->AccessRights & drSave)) throw EAbort();
 }
 
 }  // namespace
@@ -188,8 +188,8 @@ void TfrmPassMain::RetranslateSaveCommands() {
 }
 
 void TfrmPassMain::UpdateSaveCommands() {
-    acSaveList->setEnabled(WorkingFile && !FSaveInProgress && WorkingFile->CanModify &&
-                           (WorkingFile->AccessRights & drSave));
+    acSaveList->setEnabled(WorkingFile() && !FSaveInProgress && WorkingFile()->CanModify &&
+                           (WorkingFile()->AccessRights & drSave));
 }
 
 void TfrmPassMain::BackupOnSave() {
@@ -200,25 +200,10 @@ bool TfrmPassMain::Terminating() const {
     return FCloseAccepted || QCoreApplication::closingDown();
 }
 
-bool TfrmPassMain::Modified() const {
-    return FModified;
-}
-
-void TfrmPassMain::SetModified(bool value) {
-    if (!WorkingFile) {
-        FModified = false;
-        return;
-    }
-    // A database the user may not change takes no change (and asks for no
-    // save), unless it is open offline, where the journal keeps what changed.
-    if (value && !WorkingFile->CanModify && !CurrentFile.Offline) return;
-    if (!value && !FModified) return;
-    // Every change dates the database; the save writes the date with it.
-    if (value) WorkingFile->LastModified = Now();
-    FModified = value;
-    if (!value)
+void TfrmPassMain::SessionModifiedChanged(bool modified, bool saveAtOnce) {
+    if (!modified)
         TimerAutoSave->stop();
-    else if (AutoSave)
+    else if (AutoSave || saveAtOnce)
         TimerAutoSave->start();  // (re)started: the save follows two seconds after the last change
     PostRefreshState();
 }
@@ -279,7 +264,8 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
         std::string error;
         if (!CanWriteToFolder(folder, error)) throw EFCreateError(error);
         WriteDatabaseFile(local, fileInfo.FileType, fileInfo.Key, *passFile);
-        if (server && OfflineRecorder && OfflineRecorder->Modified()) OfflineRecorder->SaveToFile(local);
+        if (TOfflineRecorder* journal = FSession.OfflineJournal(); server && journal && journal->Modified())
+            journal->SaveToFile(local);
         switch (fileInfo.Location) {
             case flLocal:
             case flUSB:
@@ -301,7 +287,7 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
         if (savedAsRemote) ReleaseSavedAsRemote(*savedAsRemote, local);
         // Written whole to the file the user chose: that file is no longer cut.
         passFile->Damaged = false;
-        if (passFile == WorkingFile) SetModified(false);
+        if (passFile == WorkingFile()) SetModified(false);
         LogProgramEvent(QStringLiteral("saved ") + QString::fromStdString(ExtractFileName(local)));
         return true;
     } catch (const std::exception& e) {
@@ -315,31 +301,31 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
 }
 
 void TfrmPassMain::acSaveListExecute() {
-    if (FSaveInProgress || !WorkingFile) return;
+    if (FSaveInProgress || !WorkingFile()) return;
     struct TInProgress {
         bool& Flag;
         explicit TInProgress(bool& flag) : Flag(flag) { Flag = true; }
         ~TInProgress() { Flag = false; }
     } inProgress(FSaveInProgress);
-    CheckSaveRight(FSavingByTimer);
-    SavePasswordFile(CurrentFile.DisplayFileName, CurrentFile, WorkingFile);
+    CheckSaveRight(WorkingFile(), FSavingByTimer);
+    SavePasswordFile(CurrentFile().DisplayFileName, CurrentFile(), WorkingFile());
     // Also after a failed save: the backup keeps what is in memory.
     if (!Terminating() && BackuponSave) BackupOnSave();
 }
 
 void TfrmPassMain::acSaveListAsExecute() {
-    if (InTopBarMode || !WorkingFile) return;
+    if (InTopBarMode || !WorkingFile()) return;
     TModalDialogScope modal;
-    CheckSaveRight(false);
+    CheckSaveRight(WorkingFile(), false);
 
     const QStringList filters = {QtNameFilter(kSaveTexts("ID_FILTER_PSWE")), QtNameFilter(kSaveTexts("ID_FILTER_PSWD")),
                                  QtNameFilter(kSaveTexts("ID_FILTER_PSWX")), QtNameFilter(kSaveTexts("ID_FILTER_ALL"))};
     const char* extension = ".pswd";
     int filter = 2;
-    if (CurrentFile.FileType == ftPSWX) {
+    if (CurrentFile().FileType == ftPSWX) {
         extension = ".pswx";
         filter = 3;
-    } else if (CurrentFile.FileType == ftPSWE) {
+    } else if (CurrentFile().FileType == ftPSWE) {
         extension = ".pswe";
         filter = 1;
     }
@@ -354,7 +340,7 @@ void TfrmPassMain::acSaveListAsExecute() {
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters[filter - 1]);
         dialog.setDefaultSuffix(QString::fromLatin1(extension + 1));
-        dialog.selectFile(QString::fromStdString(ChangeFileExt(ExtractFileName(CurrentFile.LocalFileName), extension)));
+        dialog.selectFile(QString::fromStdString(ChangeFileExt(ExtractFileName(CurrentFile().LocalFileName), extension)));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         chosen = dialog.selectedFiles().front().toStdString();
         chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
@@ -372,12 +358,12 @@ void TfrmPassMain::acSaveListAsExecute() {
     }
     if (BackuponSave) BackupOnSave();
 
-    const TCurFile previous = CurrentFile;
+    const TCurFile previous = CurrentFile();
     const uint8_t previousLocation = FileLocation;
-    if (CurrentFile.FileType == ftPSWE && FileExists(CurrentFile.LocalFileName)) {
+    if (CurrentFile().FileType == ftPSWE && FileExists(CurrentFile().LocalFileName)) {
         // The documents travel with the database.
         try {
-            CopyDatabaseFile(CurrentFile.LocalFileName, chosen);
+            CopyDatabaseFile(CurrentFile().LocalFileName, chosen);
         } catch (const std::exception& e) {
             LogCurrentException(lcGui, "container not copied for saving as");
             MessageDlg(FormatText(kSaveTexts("IDS_CannotSave"), {QString::fromStdString(chosen)}) + u'\n' +
@@ -392,14 +378,14 @@ void TfrmPassMain::acSaveListAsExecute() {
         ~TSaveAs() { Flag = false; }
     } saveAs(FFileSaveAsLocally);
     switch (chosenFilter) {
-        case 1: CurrentFile.FileType = ftPSWE; break;
-        case 2: CurrentFile.FileType = ftPSWD; break;
-        case 3: CurrentFile.FileType = ftPSWX; break;
+        case 1: CurrentFile().FileType = ftPSWE; break;
+        case 2: CurrentFile().FileType = ftPSWD; break;
+        case 3: CurrentFile().FileType = ftPSWX; break;
         default: break;  // All Files: the type stays whatever the name
     }
-    if (!SavePasswordFile(chosen, CurrentFile, WorkingFile)) {
+    if (!SavePasswordFile(chosen, CurrentFile(), WorkingFile())) {
         // Nothing was written there: the database stays where it was, with its changes.
-        CurrentFile = previous;
+        CurrentFile() = previous;
         FileLocation = previousLocation;
     }
     // On success the entry list shows the selected folder again, once the views exist.
@@ -412,10 +398,10 @@ void TfrmPassMain::TimerAutoSaveTimer() {
         IsEditingInPlace(vtEntries))
         return;  // the timer stays on and tries again
     TimerAutoSave->stop();
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     try {
-        if (CheckExpired && CurrentFile.Location != flPWDServer &&
-            std::floor(Date()) - std::floor(WorkingFile->LastExpiryCheck) > 1 && CountExpiringEntries() &&
+        if (CheckExpired && CurrentFile().Location != flPWDServer &&
+            std::floor(Date()) - std::floor(WorkingFile()->LastExpiryCheck) > 1 && CountExpiringEntries() &&
             StartState != 1 && StartState != 2 && !TopBarActive)
             ShowNotification(FormatText(kSaveTexts("ID_ExpiredPWD"), {FExpiringCount}), nfInformation,
                              kExpiredNoticeTag, 5000);
@@ -434,9 +420,9 @@ void TfrmPassMain::TimerAutoSaveTimer() {
 
 bool TfrmPassMain::CountExpiringEntries() {
     FExpiringCount = 0;
-    if (!WorkingFile) return false;
-    FExpiringCount = CountExpiring(WorkingFile->Passwords, std::floor(Date()) + DaysWarnExpired);
-    WorkingFile->LastExpiryCheck = Now();
+    if (!WorkingFile()) return false;
+    FExpiringCount = CountExpiring(WorkingFile()->Passwords, std::floor(Date()) + DaysWarnExpired);
+    WorkingFile()->LastExpiryCheck = Now();
     return FExpiringCount > 0;
 }
 

@@ -175,7 +175,7 @@ void TfrmPassMain::CreateQuickSearch() {
 
 void TfrmPassMain::RetranslateQuickSearch() {
     ApplyFormTexts(this, kSearchTexts);
-    if (FCurrentViewKind == vkSearchResults && WorkingFile) SetSearchCaption();
+    if (FCurrentViewKind == vkSearchResults && WorkingFile()) SetSearchCaption();
 }
 
 void TfrmPassMain::SetSearchCaption() {
@@ -193,7 +193,7 @@ void TfrmPassMain::SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)
 }
 
 void TfrmPassMain::UpdateSearchActions() {
-    const bool open = WorkingFile && !FileFunctionsDisabled;
+    const bool open = WorkingFile() && !FileFunctionsDisabled;
     if (!open) {
         // The rows of a search belong to the database that is gone.
         FAbortSearch = true;
@@ -281,19 +281,19 @@ void TfrmPassMain::RunQuickSearch() {
     do {
         FSearchAgain = false;
         QuickSearchWalk();
-    } while (FSearchAgain && FCurrentViewKind == vkSearchResults && WorkingFile);
+    } while (FSearchAgain && FCurrentViewKind == vkSearchResults && WorkingFile());
     FSearchAgain = false;
 }
 
 void TfrmPassMain::QuickSearchWalk() {
     SetSearchCaption();
     const std::string query = Trim(edtSearch->text().toStdString());
-    if (query.empty() || !WorkingFile) return;
+    if (query.empty() || !WorkingFile()) return;
     FAbortSearch = false;
     ++FSearchCount;
-    const TPassFile* const db = WorkingFile;
+    const TPassFile* const db = WorkingFile();
     const TFolderNodeData* node = FFolderModel->NodeData(SelectedFolderNode());
-    const TInfo2Items& scope = node && node->Kind == vkRecycleBin ? WorkingFile->TrashCan : WorkingFile->Passwords;
+    const TInfo2Items& scope = node && node->Kind == vkRecycleBin ? WorkingFile()->TrashCan : WorkingFile()->Passwords;
     const TSearchEntryEngine engine(query, ShortDateFormat);
     std::vector<TInfo2Item*> found;
     int sinceEvents = 0;
@@ -308,7 +308,7 @@ void TfrmPassMain::QuickSearchWalk() {
                     sinceEvents = 0;
                     QCoreApplication::processEvents();
                 }
-                if (FAbortSearch || WorkingFile != db) return false;
+                if (FAbortSearch || WorkingFile() != db) return false;
                 TInfo2Item& e = list[i];
                 if (e.IsGroup() && !self(self, e.SubItems)) return false;
                 if (e.CanRead(true) && engine.IsMatch(e)) found.push_back(&e);
@@ -318,7 +318,7 @@ void TfrmPassMain::QuickSearchWalk() {
         stopped = !walk(walk, scope);
     }
     // A change of view or database while the walk ran has replaced the list.
-    if (FCurrentViewKind != vkSearchResults || WorkingFile != db || FileFunctionsDisabled) return;
+    if (FCurrentViewKind != vkSearchResults || WorkingFile() != db || FileFunctionsDisabled) return;
     FEntryModel->SetViewKind(vkSearchResults);
     FEntryModel->SetSortOrder(SortColumn[vkSearchResults], FEntrySortOrder);
     vtEntries->setUpdatesEnabled(false);
@@ -343,7 +343,7 @@ void TfrmPassMain::QuickSearchWalk() {
 // ---- leaving the search and the other commands ---------------------------
 
 void TfrmPassMain::ShowSelectedFolderAgain() {
-    if (WorkingFile) ShowFolderView(SelectedFolderNode());
+    if (WorkingFile()) ShowFolderView(SelectedFolderNode());
 }
 
 void TfrmPassMain::edtSearchRightButtonClick() {
@@ -377,12 +377,12 @@ void TfrmPassMain::acSearchExecute() {
 }
 
 void TfrmPassMain::acSearchAdvancedExecute() {
-    if (!WorkingFile || !ShowSearchDialog) return;
-    if (TInfo2Item* item = ShowSearchDialog(WorkingFile->Passwords)) LocateInfoItem(item);
+    if (!WorkingFile() || !ShowSearchDialog) return;
+    if (TInfo2Item* item = ShowSearchDialog(WorkingFile()->Passwords)) LocateInfoItem(item);
 }
 
 void TfrmPassMain::acFolderSearchExecute() {
-    if (!WorkingFile || !ShowSearchDialog) return;
+    if (!WorkingFile() || !ShowSearchDialog) return;
     TInfo2Items* list = GetSelectedCollection();
     if (!list) return;
     if (TInfo2Item* item = ShowSearchDialog(*list)) LocateInfoItem(item);

@@ -89,29 +89,29 @@ void TfrmPassMain::InstallServerRequests() {
 
     // The requests concern the open database while it lives on the server;
     // whoever opens one may name it first, else its local file name is taken.
-    const auto sync = [&r] {
-        if (!WorkingFile || CurrentFile.Location != flPWDServer) {
+    const auto sync = [this, &r] {
+        if (!WorkingFile() || CurrentFile().Location != flPWDServer) {
             if (r.Database().File) r.ClearDatabase();
             return;
         }
         TServerDatabase db = r.Database();
-        if (db.File != WorkingFile) db = {WorkingFile, ServerDatabaseName(CurrentFile), false, OfflineRecorder};
-        db.Offline = CurrentFile.Offline;
+        if (db.File != WorkingFile()) db = {WorkingFile(), ServerDatabaseName(CurrentFile()), false, FSession.OfflineJournal()};
+        db.Offline = CurrentFile().Offline;
         r.SetDatabase(db);
     };
 
     r.BeforePacket = sync;
     // The reconnect timer works only for an open server database.
-    session.ServerDatabaseOpen = [] { return WorkingFile && CurrentFile.Location == flPWDServer; };
+    session.ServerDatabaseOpen = [this] { return WorkingFile() && CurrentFile().Location == flPWDServer; };
     session.ShuttingDown = [this] { return Terminating(); };
     session.ManagerVisible = [] { return DatabaseManagerFormVisible(); };
     // The refresh of the local copies leaves the open database's own alone.
-    session.Databases().CurrentFile = []() -> const TCurFile& { return CurrentFile; };
+    session.Databases().CurrentFile = [this]() -> const TCurFile& { return CurrentFile(); };
 
     auto& q = ServerRequests;
-    q.EnsureConnected = [&session, sync] {
+    q.EnsureConnected = [this, &session, sync] {
         sync();
-        if (CurrentFile.Location != flPWDServer || CurrentFile.Offline || session.Client().LoggedOn()) return true;
+        if (CurrentFile().Location != flPWDServer || CurrentFile().Offline || session.Client().LoggedOn()) return true;
         // One attempt behind the guard that keeps it out of another request's wait.
         if (session.Databases().ReconnectToServer()) return true;
         // The prompt says why; the command ends without a message of its own.
@@ -132,9 +132,9 @@ void TfrmPassMain::InstallServerRequests() {
     q.DeleteItems = [&r, sync](const std::vector<std::string>& fps, const std::string& reason) {
         return sync(), r.DeleteItems(fps, reason);
     };
-    q.MoveItem = [&r, sync](TInfo2Item& item, TInfo2Items& target) {
+    q.MoveItem = [this, &r, sync](TInfo2Item& item, TInfo2Items& target) {
         // The server has no Recycle Bin: its entries are deleted with a reason instead.
-        if (WorkingFile && &target == &WorkingFile->TrashCan) return false;
+        if (WorkingFile() && &target == &WorkingFile()->TrashCan) return false;
         return sync(), r.MoveItem(item, target.GetOwner());
     };
     q.AccessItem = [&r, sync](TInfo2Item& item) { return sync(), r.AccessItem(item); };
@@ -156,17 +156,17 @@ void TfrmPassMain::InstallServerRequests() {
     };
     q.LoadDocument = [&r, sync](const TInfo2Item& item, TStream& data) { return sync(), r.LoadDocument(item, data); };
     q.AddImage = [&r, sync](const TIconItem& icon) { return sync(), r.AddImage(icon); };
-    q.DeleteImage = [&r, sync](int index) {
+    q.DeleteImage = [this, &r, sync](int index) {
         sync();
-        if (!WorkingFile || index < 0 || index >= WorkingFile->IconItems.Count()) return false;
-        return r.DeleteImage(WorkingFile->IconItems[index]);
+        if (!WorkingFile() || index < 0 || index >= WorkingFile()->IconItems.Count()) return false;
+        return r.DeleteImage(WorkingFile()->IconItems[index]);
     };
     q.LastServerResponse = [&r] { return TranslatedServerText(r.LastServerResponse()); };
 
     // The views let go of every entry before any is freed, and are rebuilt after.
     auto shownFolder = std::make_shared<std::string>();
     g_View.Changed = [this](const std::string& fp) {
-        TInfo2Item* item = WorkingFile ? WorkingFile->Passwords.FindByFinger(fp, true) : nullptr;
+        TInfo2Item* item = WorkingFile() ? WorkingFile()->Passwords.FindByFinger(fp, true) : nullptr;
         if (!item) return;
         if (item->IsGroup())
             BuildTree();
@@ -214,7 +214,7 @@ void TfrmPassMain::InstallServerRequests() {
     g_View.Close = [this, &session] {
         QTimer::singleShot(0, this, [this, &session] {
             TryToCloseModalDialogs();
-            if (CurrentFile.Location == flPWDServer && WorkingFile)
+            if (CurrentFile().Location == flPWDServer && WorkingFile())
                 ClosePasswordFile();
             else
                 session.Client().DisconnectFromServer();

@@ -142,9 +142,9 @@ void TfrmPassMain::RetranslateServerListCommands() {
 
 std::string TfrmPassMain::OpenServerName() const {
     TServerSession* session = ServerSession();
-    if (!WorkingFile || CurrentFile.Location != flPWDServer || !session) return {};
+    if (!WorkingFile() || CurrentFile().Location != flPWDServer || !session) return {};
     const TServerDatabase& db = session->Requests().Database();
-    return db.File == WorkingFile ? db.Name : std::string();
+    return db.File == WorkingFile() ? db.Name : std::string();
 }
 
 void TfrmPassMain::FillServerFiles() {
@@ -232,13 +232,13 @@ void TfrmPassMain::OpenNVServerFile() {
     struct TRecentAtEnd {
         TfrmPassMain* Window;
         ~TRecentAtEnd() {
-            if (!Trim(CurrentFile.DisplayFileName).empty()) Window->AddToMRUList(CurrentFile.DisplayFileName);
+            if (!Trim(Window->CurrentFile().DisplayFileName).empty()) Window->AddToMRUList(Window->CurrentFile().DisplayFileName);
         }
     } recent{this};
     try {
         if (!nv::StartingUp && !CanContinueOnSave()) return;
         TServerSession& session = Session();
-        TCurFile record = CurrentFile;
+        TCurFile record = CurrentFile();
         record.DisplayFileName = FRecentRemote;
         // The address names the database; a name the copy kept from before would name another.
         record.RemoteFileName = FRecentRemote;
@@ -250,8 +250,8 @@ void TfrmPassMain::OpenNVServerFile() {
             if (manager.ListOf(pgServer)->topLevelItemCount() == 0) manager.RefreshServerFiles();
             record.Offline = false;
             OpenFileObject(record);
-            const bool opened = WorkingFile && CurrentFile.Location == flPWDServer &&
-                                SameText(CurrentFile.DisplayFileName, record.DisplayFileName);
+            const bool opened = WorkingFile() && CurrentFile().Location == flPWDServer &&
+                                SameText(CurrentFile().DisplayFileName, record.DisplayFileName);
             if (!opened && ChooseDatabase && ChooseDatabase(record)) OpenFileObject(record);
             return;
         }
@@ -272,9 +272,9 @@ void TfrmPassMain::ReleaseServerFile(const std::string& keep) {
     ReleaseRemoteDatabase();
     try {
         const auto removable = [&keep](const TCurFile& file) { return RemovableCopy(file, keep); };
-        if (ProgramLocked && removable(FLockedFile)) DeleteLocalCopy(FLockedFile.LocalFileName);
-        const bool lockedIsCurrent = ProgramLocked && FLockedFile.DisplayFileName == CurrentFile.DisplayFileName;
-        if (!lockedIsCurrent && removable(CurrentFile)) DeleteLocalCopy(CurrentFile.LocalFileName);
+        if (ProgramLocked() && removable(DatabaseSession().KeptRecord())) DeleteLocalCopy(DatabaseSession().KeptRecord().LocalFileName);
+        const bool lockedIsCurrent = ProgramLocked() && DatabaseSession().KeptRecord().DisplayFileName == CurrentFile().DisplayFileName;
+        if (!lockedIsCurrent && removable(CurrentFile())) DeleteLocalCopy(CurrentFile().LocalFileName);
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "local copy not deleted");
     }
@@ -294,17 +294,17 @@ void TfrmPassMain::ReleaseSavedAsRemote(const TCurFile& remote, const std::strin
 QString TfrmPassMain::WindowCaption() const {
     QString caption = QString::fromLatin1(kAppTitle);
     // Seen on the task bar while locked (without a tray icon the only sign of the lock).
-    if (ProgramLocked) caption += Tr("TfrmPassMain", "txtLocked");
-    if (WorkingFile && !CurrentFile.DisplayFileName.empty()) {
-        const QString where = QString::fromStdString(GetLocationDisplayName(CurrentFile.DisplayFileName, true));
-        caption += CurrentFile.IsReadOnly ? QStringLiteral(" - ") + kServerListTexts("txtReadOnly") + u' ' + where
+    if (ProgramLocked()) caption += Tr("TfrmPassMain", "txtLocked");
+    if (WorkingFile() && !CurrentFile().DisplayFileName.empty()) {
+        const QString where = QString::fromStdString(GetLocationDisplayName(CurrentFile().DisplayFileName, true));
+        caption += CurrentFile().IsReadOnly ? QStringLiteral(" - ") + kServerListTexts("txtReadOnly") + u' ' + where
                                           : QStringLiteral(" - ") + where;
     }
     const QString mode = Mode == 1   ? Tr("TfrmPassMain", "ID_BeginnerMode")
                          : Mode == 2 ? kServerListTexts("ID_CustomMode")
                                      : kServerListTexts("ID_ExpertMode");
     caption += QStringLiteral(" - ") + mode;
-    if (WorkingFile && Modified()) caption.prepend(QStringLiteral("* "));
+    if (WorkingFile() && Modified()) caption.prepend(QStringLiteral("* "));
     return caption;
 }
 
@@ -312,13 +312,13 @@ void TfrmPassMain::ShowWindowState() {
     TServerSession* session = ServerSession();
     // The list is of no use once the client is signed out.
     if (session && !session->Client().LoggedOn()) FServerFileModel->clear();
-    if (!WorkingFile) {
+    if (!WorkingFile()) {
         SPanel2->clear();
-    } else if (CurrentFile.Location == flPWDServer) {
+    } else if (CurrentFile().Location == flPWDServer) {
         TServerListGuard guard;
         SPanel2->setText(LocationToString(flPWDServer) + ServerStatusText());
     } else {
-        SPanel2->setText(LocationToString(CurrentFile.Location));
+        SPanel2->setText(LocationToString(CurrentFile().Location));
     }
     StatusBarResize();  // a longer text keeps its room
     setWindowTitle(WindowCaption());
@@ -327,11 +327,11 @@ void TfrmPassMain::ShowWindowState() {
 // ---- entries another user added ---------------------------------------------
 
 void TfrmPassMain::WMServerItemsAdded(const std::string& folderFingerPrint) {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     try {
-        TInfo2Items* list = &WorkingFile->Passwords;
+        TInfo2Items* list = &WorkingFile()->Passwords;
         if (!folderFingerPrint.empty()) {
-            TInfo2Item* folder = WorkingFile->Passwords.FindByFinger(folderFingerPrint, true);
+            TInfo2Item* folder = WorkingFile()->Passwords.FindByFinger(folderFingerPrint, true);
             list = folder && folder->IsGroup() ? &folder->SubItems : nullptr;
         }
         const QModelIndex node = list ? FindFolderNode(list) : QModelIndex();

@@ -80,9 +80,9 @@ void TfrmPassMain::ServerStateChanged() {
 
 QString TfrmPassMain::ServerStatusText() const {
     TServerSession* session = ServerSession();
-    if (!WorkingFile || CurrentFile.Location != flPWDServer || !session) return {};
+    if (!WorkingFile() || CurrentFile().Location != flPWDServer || !session) return {};
     const QString time = QString::fromStdString(FormatDateTime(LongTimeFormat, FServerConnectTime));
-    if (session->Client().LoggedOn() && !CurrentFile.Offline)
+    if (session->Client().LoggedOn() && !CurrentFile().Offline)
         return FormatText(kServerTexts("IDS_PWDServerSignedIn"),
                           {QString::fromStdString(session->Client().GetServerLogin()), time});
     return kServerTexts("IDS_Disconnected") + QStringLiteral(" - ") + time;
@@ -137,42 +137,40 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
     }
     // Its favourites live beside the local copy, outside the database.
     if (const std::string fav = ChangeFileExt(local, ".fav"); FileExists(fav)) LoadStringsEncrypted(db->Favorites, fav);
-    if (!TakeOverDatabase(record, WorkingFile, std::move(db))) return false;
-    delete OfflineRecorder;
-    OfflineRecorder = journal.release();
-    session.Requests().SetDatabase({WorkingFile, name, CurrentFile.Offline, OfflineRecorder});
+    if (!TakeOverDatabase(record, std::move(db))) return false;
+    FSession.SetOfflineJournal(std::move(journal));
+    session.Requests().SetDatabase({WorkingFile(), name, CurrentFile().Offline, FSession.OfflineJournal()});
     FServerConnectTime = Now();
     HoldRemoteDatabase([this, &session, name] {
         TServerRequests& r = session.Requests();
-        const bool offline = CurrentFile.Offline;
+        const bool offline = CurrentFile().Offline;
         if (!offline && session.Client().LoggedOn() && !SameText(name, g_ReopeningServerName) && !r.CloseFile())
             nvWarning(lcServer) << "server database not closed on the server: " << r.LastServerResponse();
         r.ClearDatabase();
         // Offline changes live in the copy and its journal, whatever the
         // settings say about keeping copies: the post-back needs both.
-        if (offline && WorkingFile && Modified()) {
+        if (offline && WorkingFile() && Modified()) {
             try {
-                SavePassFileToZip(CurrentFile.LocalFileName, CurrentFile.Key, *WorkingFile);
+                SavePassFileToZip(CurrentFile().LocalFileName, CurrentFile().Key, *WorkingFile());
                 SetModified(false);
             } catch (const std::exception&) {
                 LogCurrentException(lcGui, "offline copy not saved");
             }
         }
-        if (OfflineRecorder && OfflineRecorder->Modified()) OfflineRecorder->Save();
-        delete OfflineRecorder;
-        OfflineRecorder = nullptr;
+        if (TOfflineRecorder* journal = FSession.OfflineJournal(); journal && journal->Modified()) journal->Save();
+        FSession.SetOfflineJournal(nullptr);
     });
     // The local copy that opens when the server cannot be reached; a copy
     // whose offline changes were not posted keeps them.
-    if (!CurrentFile.Offline && StoreServerFile && SaveDatabase && !CopyHoldsUnpostedChanges(CurrentFile.LocalFileName))
-        SaveDatabase(CurrentFile.LocalFileName, CurrentFile, WorkingFile);
+    if (!CurrentFile().Offline && StoreServerFile && SaveDatabase && !CopyHoldsUnpostedChanges(CurrentFile().LocalFileName))
+        SaveDatabase(CurrentFile().LocalFileName, CurrentFile(), WorkingFile());
     FillServerFiles();
     return true;
 }
 
 void TfrmPassMain::RefreshServerDatabase() {
-    if (!WorkingFile || CurrentFile.Location != flPWDServer || CurrentFile.Offline) return;
-    TCurFile file = CurrentFile;
+    if (!WorkingFile() || CurrentFile().Location != flPWDServer || CurrentFile().Offline) return;
+    TCurFile file = CurrentFile();
     g_ReopeningServerName = ServerDatabaseName(file);
     struct TClearAtEnd {
         ~TClearAtEnd() { g_ReopeningServerName.clear(); }

@@ -13,9 +13,6 @@
 
 namespace nv::mainwindow_shared {
 
-// Access flags of the policy checks.
-inline constexpr uint32_t kRead = 1, kModify = 2, kInsert = 4, kDelete = 8, kUse = 0x2000;
-
 // The policy check, false where it refused (after its message unless silent).
 inline bool Allowed(TInfo2Item* item, uint32_t flags, uint32_t subFlags = 0, bool silent = false) {
     if (!dmStorage || !item) return true;
@@ -24,16 +21,6 @@ inline bool Allowed(TInfo2Item* item, uint32_t flags, uint32_t subFlags = 0, boo
     } catch (const EAbort&) {
         return false;
     }
-}
-
-// The list the entry lies in belongs to the Recycle Bin, at any depth.
-inline bool InRecycleBin(const TInfo2Item* item) {
-    for (const TInfo2Items* list = item->Collection(); list;) {
-        if (list == &WorkingFile->TrashCan) return true;
-        const TInfo2Item* owner = list->GetOwner();
-        list = owner ? owner->Collection() : nullptr;
-    }
-    return false;
 }
 
 // Every document entry below the list goes (their files stay with the source).
@@ -54,15 +41,7 @@ inline int Scaled(int pixels) {
 // Depth first in list order; folders are entered and never visited themselves.
 // Stops when visit says so (and then answers true).
 inline bool WalkEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&)>& visit) {
-    for (int i = 0; i < items.Count(); ++i) {
-        TInfo2Item& item = items[i];
-        if (item.IsGroup()) {
-            if (WalkEntries(item.SubItems, visit)) return true;
-        } else if (visit(item)) {
-            return true;
-        }
-    }
-    return false;
+    return TSession::WalkEntries(items, visit);
 }
 
 }  // namespace nv::mainwindow_shared

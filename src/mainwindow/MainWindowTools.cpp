@@ -158,7 +158,7 @@ void TfrmPassMain::RetranslateToolCommands() {
 
 void TfrmPassMain::UpdateToolActions(bool open) {
     const TToolDialogs& d = ToolDialogs;
-    const bool server = CurrentFile.Location == flPWDServer;
+    const bool server = CurrentFile().Location == flPWDServer;
     acGlobalFields->setEnabled(open && !server && d.EditGlobalFields);
     acAutoSequences->setEnabled(open && !server && d.AutoSequences);
     acPrintFolder->setEnabled(false);
@@ -179,33 +179,33 @@ void TfrmPassMain::UpdateToolActions(bool open) {
 bool TfrmPassMain::PrintGate() {
     CheckPolicy(drPrint);
     CheckFeature(pfPrint);
-    if (CurrentFile.Location == flPWDServer) {
+    if (CurrentFile().Location == flPWDServer) {
         std::string reason;
-        return ToolDialogs.AskReasonForPrint && ToolDialogs.AskReasonForPrint(CurrentFile.DisplayFileName, reason) &&
+        return ToolDialogs.AskReasonForPrint && ToolDialogs.AskReasonForPrint(CurrentFile().DisplayFileName, reason) &&
                ToolDialogs.StartPrinting && ToolDialogs.StartPrinting(reason);
     }
     return ToolDialogs.ConfirmMasterPassword ? ToolDialogs.ConfirmMasterPassword(0) : true;
 }
 
 void TfrmPassMain::acPrintListExecute() {
-    if (!WorkingFile || TopBarActive || !ToolDialogs.PrintEntries) return;
+    if (!WorkingFile() || TopBarActive || !ToolDialogs.PrintEntries) return;
     if (!PrintGate()) return;
     TInfo2Items* list = FCurrentViewKind == vkFolder ? GetSelectedCollection() : nullptr;
-    ToolDialogs.PrintEntries(list ? *list : WorkingFile->Passwords);
+    ToolDialogs.PrintEntries(list ? *list : WorkingFile()->Passwords);
 }
 
 void TfrmPassMain::acPrintFolderExecute() {
-    if (!WorkingFile || !vtFolders->currentIndex().isValid()) return;
+    if (!WorkingFile() || !vtFolders->currentIndex().isValid()) return;
     if (!PrintGate()) return;
     if (FCurrentViewKind == vkFavorites) {
-        if (ToolDialogs.PrintFavorites) ToolDialogs.PrintFavorites(*WorkingFile);
+        if (ToolDialogs.PrintFavorites) ToolDialogs.PrintFavorites(*WorkingFile());
     } else if (TInfo2Items* list = GetSelectedCollection(); list && ToolDialogs.PrintEntries) {
         ToolDialogs.PrintEntries(*list);
     }
 }
 
 void TfrmPassMain::acPrintPasswordExecute() {
-    if (!WorkingFile || !ToolDialogs.PrintSelected) return;
+    if (!WorkingFile() || !ToolDialogs.PrintSelected) return;
     if (!PrintGate()) return;
     std::vector<TInfo2Item*> entries;
     TInfo2Items* list = GetSelectedCollection();
@@ -221,17 +221,17 @@ void TfrmPassMain::acPrintPasswordExecute() {
 // ---- import and export ---------------------------------------------------
 
 void TfrmPassMain::acImportListExecute() {
-    if (!WorkingFile || !vtFolders->currentIndex().isValid() || !ToolDialogs.ImportWizard) return;
+    if (!WorkingFile() || !vtFolders->currentIndex().isValid() || !ToolDialogs.ImportWizard) return;
     TModalDialogScope modal;
     TInfo2Items* target = GetSelectedCollection();
     if (!target) return;
     if (TInfo2Item* owner = target->GetOwner()) {
         if (dmStorage && !dmStorage->CheckItemPolicy(owner, kModifyInsert)) return;
-    } else if (!WorkingFile->CanInsert) {
+    } else if (!WorkingFile()->CanInsert) {
         throw EAbort();
     }
     if (!ToolDialogs.ImportWizard(target)) return;
-    if (CurrentFile.Location == flPWDServer) {
+    if (CurrentFile().Location == flPWDServer) {
         acRefresh->trigger();
         return;
     }
@@ -245,13 +245,13 @@ void TfrmPassMain::acImportListExecute() {
 }
 
 void TfrmPassMain::acExportListExecute() {
-    if (!WorkingFile || !GetSelectedCollection() || !ToolDialogs.ExportWizard) return;
+    if (!WorkingFile() || !GetSelectedCollection() || !ToolDialogs.ExportWizard) return;
     CheckPolicy(drExport);
     CheckFeature(pfExport);
     TModalDialogScope modal;
-    if (CurrentFile.Location == flPWDServer) {
+    if (CurrentFile().Location == flPWDServer) {
         std::string reason;
-        if (!ToolDialogs.AskReasonForExport || !ToolDialogs.AskReasonForExport(CurrentFile.DisplayFileName, reason))
+        if (!ToolDialogs.AskReasonForExport || !ToolDialogs.AskReasonForExport(CurrentFile().DisplayFileName, reason))
             return;
         if (!ToolDialogs.StartExport || !ToolDialogs.StartExport(reason)) return;
     } else if (ToolDialogs.ConfirmMasterPassword && !ToolDialogs.ConfirmMasterPassword(1)) {
@@ -263,7 +263,7 @@ void TfrmPassMain::acExportListExecute() {
 // ---- synchronisation -----------------------------------------------------
 
 void TfrmPassMain::acSynchronizeExecute() {
-    if (!WorkingFile || !ChooseDatabase || !ToolDialogs.SynchronizeDatabases) return;
+    if (!WorkingFile() || !ChooseDatabase || !ToolDialogs.SynchronizeDatabases) return;
     CheckPolicy(drSynchronize);
     CheckFeature(pfSynchronize);
     const std::string savedLocation = LastChosenLocation;
@@ -309,15 +309,15 @@ void TfrmPassMain::acSynchronizeExecute() {
             if (!ToolDialogs.DownloadCloudFile || !ToolDialogs.DownloadCloudFile(chosen, error)) throw Exception(error);
             LastChosenLocation = chosen.DisplayFileName;
         }
-        if (AnsiSameText(chosen.DisplayFileName, CurrentFile.DisplayFileName))
+        if (AnsiSameText(chosen.DisplayFileName, CurrentFile().DisplayFileName))
             throw Exception(kToolTexts("IDS_608").toStdString());
         CheckPolicy(drSynchronize);
         if (!ToolDialogs.SynchronizeDatabases(chosen)) return;
         LoadImageLists();
-        TrimRecycleBin();
+        FSession.TrimRecycleBin();
         BuildTree();
-        WorkingFile->LastSyncTime = Now();
-        if (WorkingFile->CanModify) SetModified(true);
+        WorkingFile()->LastSyncTime = Now();
+        if (WorkingFile()->CanModify) SetModified(true);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -334,17 +334,17 @@ void TfrmPassMain::acInstallUSBExecute() {
 // ---- the database dialogs ------------------------------------------------
 
 void TfrmPassMain::acGlobalFieldsExecute() {
-    if (!WorkingFile || !ToolDialogs.EditGlobalFields) return;
-    if (ToolDialogs.EditGlobalFields(*WorkingFile)) SetModified(true);
+    if (!WorkingFile() || !ToolDialogs.EditGlobalFields) return;
+    if (ToolDialogs.EditGlobalFields(*WorkingFile())) SetModified(true);
 }
 
 void TfrmPassMain::acFilePropertiesExecute(int page) {
-    if (!WorkingFile || !ShowDatabaseProperties) return;
-    if (!ShowDatabaseProperties(*WorkingFile, CurrentFile, page)) return;
-    if (CurrentFile.IsReadOnly || CurrentFile.Location == flPWDServer) return;
+    if (!WorkingFile() || !ShowDatabaseProperties) return;
+    if (!ShowDatabaseProperties(*WorkingFile(), CurrentFile(), page)) return;
+    if (CurrentFile().IsReadOnly || CurrentFile().Location == flPWDServer) return;
     UpdateAddEntryActions();
     LoadImageLists();
-    TrimRecycleBin();
+    FSession.TrimRecycleBin();
     BuildTree();
     ShowFolderView(vtFolders->currentIndex());
     UpdateDatabaseHeader();
@@ -352,20 +352,20 @@ void TfrmPassMain::acFilePropertiesExecute(int page) {
 }
 
 void TfrmPassMain::acChangeListAccessKeyExecute() {
-    if (!WorkingFile || !ToolDialogs.ChangeAuthentication) return;
+    if (!WorkingFile() || !ToolDialogs.ChangeAuthentication) return;
     TModalDialogScope modal;
-    if (CurrentFile.AuthType == atPasswordOnly || CurrentFile.AuthType == atPasswordAndExtKey)
-        if (PolicyContainer) PolicyContainer->CheckFeature(pfMasterPasswordMinAge, {&WorkingFile->MPHistoryItems});
-    const TCurFile before = CurrentFile;
+    if (CurrentFile().AuthType == atPasswordOnly || CurrentFile().AuthType == atPasswordAndExtKey)
+        if (PolicyContainer) PolicyContainer->CheckFeature(pfMasterPasswordMinAge, {&WorkingFile()->MPHistoryItems});
+    const TCurFile before = CurrentFile();
     TMPHistoryItems history;
-    history.Assign(WorkingFile->MPHistoryItems);
+    history.Assign(WorkingFile()->MPHistoryItems);
     std::string written;
-    if (!ToolDialogs.ChangeAuthentication(*WorkingFile, CurrentFile, written)) return;
+    if (!ToolDialogs.ChangeAuthentication(*WorkingFile(), CurrentFile(), written)) return;
     // Settings, the re-encrypted container over the old one (the old key back when that fails), then the save.
     // A failure was shown, and the old key is back.
     if (!CommitAuthenticationChange(
-            *WorkingFile, CurrentFile, before, written,
-            [this] { return SavePasswordFile(CurrentFile.DisplayFileName, CurrentFile, WorkingFile); }, &history))
+            *WorkingFile(), CurrentFile(), before, written,
+            [this] { return SavePasswordFile(CurrentFile().DisplayFileName, CurrentFile(), WorkingFile()); }, &history))
         nvWarning(lcGui) << "authentication of the database not changed";
 }
 
@@ -378,27 +378,27 @@ void TfrmPassMain::AfterMaintenance() {
 }
 
 void TfrmPassMain::acCheckOldPasswordsExecute(int mode) {
-    if (!WorkingFile || !ToolDialogs.CleanUpPasswords) return;
-    if (ToolDialogs.CleanUpPasswords(*WorkingFile, mode)) AfterMaintenance();
+    if (!WorkingFile() || !ToolDialogs.CleanUpPasswords) return;
+    if (ToolDialogs.CleanUpPasswords(FSession, mode)) AfterMaintenance();
 }
 
 void TfrmPassMain::acSearchDuplicatesExecute() {
-    if (!WorkingFile || !ToolDialogs.DuplicateSearch) return;
-    if (ToolDialogs.DuplicateSearch(*WorkingFile)) AfterMaintenance();
+    if (!WorkingFile() || !ToolDialogs.DuplicateSearch) return;
+    if (ToolDialogs.DuplicateSearch(FSession)) AfterMaintenance();
 }
 
 void TfrmPassMain::acSearchAndReplaceExecute() {
-    if (!WorkingFile || !ToolDialogs.SearchAndReplace) return;
-    if (!ToolDialogs.SearchAndReplace(*WorkingFile)) return;
+    if (!WorkingFile() || !ToolDialogs.SearchAndReplace) return;
+    if (!ToolDialogs.SearchAndReplace(*WorkingFile())) return;
     SetModified(true);
     BuildTree();
     RefreshFavorites();
 }
 
 void TfrmPassMain::acAnalyzePasswordsExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     TModalDialogScope modal;
-    if (ShowPasswordAnalyzer(WorkingFile->Passwords)) BuildTree();
+    if (ShowPasswordAnalyzer(WorkingFile()->Passwords)) BuildTree();
 }
 
 void TfrmPassMain::acGeneratePasswordExecute() {
@@ -411,13 +411,13 @@ void TfrmPassMain::acGeneratePasswordExecute() {
 }
 
 void TfrmPassMain::acAutoSequencesExecute() {
-    if (TopBarActive || !WorkingFile || !ToolDialogs.AutoSequences) return;
+    if (TopBarActive || !WorkingFile() || !ToolDialogs.AutoSequences) return;
     TModalDialogScope modal;
     std::vector<std::string> lines;
-    for (int i = 0; i < WorkingFile->Templates.Count(); ++i) lines.push_back(WorkingFile->Templates[i]);
+    for (int i = 0; i < WorkingFile()->Templates.Count(); ++i) lines.push_back(WorkingFile()->Templates[i]);
     if (!ToolDialogs.AutoSequences(lines)) return;
-    WorkingFile->Templates.Clear();
-    for (const std::string& line : lines) WorkingFile->Templates.Add(line);
+    WorkingFile()->Templates.Clear();
+    for (const std::string& line : lines) WorkingFile()->Templates.Add(line);
     SetModified(true);
 }
 

@@ -156,9 +156,9 @@ bool TfrmPassMain::TrayAvailable() {
 void TfrmPassMain::UpdateTrayIcon() {
     if (!TrayIcon) return;
     QString tip = QString::fromLatin1(kTrayTitle);
-    if (ProgramLocked) tip += Tr("TfrmPassMain", "txtLocked");
+    if (ProgramLocked()) tip += Tr("TfrmPassMain", "txtLocked");
     if (TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
-    const QString state = ProgramLocked ? QStringLiteral("TRAY_LOCKED_XP") : QStringLiteral("TRAY_NORMAL_XP");
+    const QString state = ProgramLocked() ? QStringLiteral("TRAY_LOCKED_XP") : QStringLiteral("TRAY_NORMAL_XP");
     if (state == FTrayIconState) return;
     FTrayIconState = state;
     const QByteArray svg = ReadResourceText(state);
@@ -176,14 +176,14 @@ void TfrmPassMain::pmTrayIconPopup() {
     UpdateActions();
     const bool mainShown = isVisible() && !isMinimized();
     acMinimize->setEnabled(mainShown || (frmTopBar && frmTopBar->isVisible()));
-    acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked);
-    btnRestoreMainWindow->setEnabled(TopBarActive && frmTopBar && !ProgramLocked);
+    acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked());
+    btnRestoreMainWindow->setEnabled(TopBarActive && frmTopBar && !ProgramLocked());
     HideUnavailableMenuItems(pmTrayIcon);
 }
 
 void TfrmPassMain::pmiCloseClick() {
     TModalDialogScope modal;
-    FLockedFile.DisplayFileName.clear();
+    DatabaseSession().KeptRecord().DisplayFileName.clear();
     acExitExecute();
 }
 
@@ -202,7 +202,7 @@ void TfrmPassMain::TrayIconBalloonClick() {
             if (isVisible() && !isMinimized()) acCheckOldPasswordsExecute(1);
         } else if (tag == 6) {
             // The database is large: the clean-up tool.
-            if (!ProgramLocked && !TopBarActive && isVisible()) acCheckOldPasswords->trigger();
+            if (!ProgramLocked() && !TopBarActive && isVisible()) acCheckOldPasswords->trigger();
         }
     } catch (const EAbort&) {
     } catch (const std::exception&) {
@@ -330,9 +330,9 @@ void TfrmPassMain::NormalMode(TInfo2Item*) {
         else
             setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         LastState = 0;
-        if (WorkingFile) {
+        if (WorkingFile()) {
             RefreshFavorites();
-            SelectItem(CurrentNode, CurrentItemFingerPrint);
+            SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
         }
         if (TopBarRecreatePending || Terminating()) return;
         show();

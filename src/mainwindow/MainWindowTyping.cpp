@@ -44,7 +44,6 @@ const TFormTexts kTypingTexts("TfrmPassMain", {
 });
 
 constexpr const char* kTypingTitle = "Norvane 16";
-constexpr uint32_t kAutoCompleteFeature = 0x20;
 constexpr qint64 kDragStartMs = 200;
 constexpr int kDragImageOffset = 6;
 
@@ -211,7 +210,7 @@ void TfrmPassMain::TypeIntoWindow(TInfo2Item* AItem, std::string_view text) {
 
 void TfrmPassMain::TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text) {
     if (!CheckTypingAvailable()) return;
-    if (WorkingFile && AItem) UseItem(AItem);
+    if (WorkingFile() && AItem) UseItem(AItem);
     IInputService* input = Input();
     TScreenPoint now;
     if (!input->CursorPos(now) || !(now == point)) input->MoveCursor(point);
@@ -225,7 +224,7 @@ void TfrmPassMain::TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::s
 
 void TfrmPassMain::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point) {
     if (!AItem || !CheckTypingAvailable()) return;
-    if (WorkingFile) UseItem(AItem);
+    if (WorkingFile()) UseItem(AItem);
     IInputService* input = Input();
     IClipboardService* clipboard = Clipboard();
     TSequenceValues values;
@@ -285,7 +284,7 @@ void TfrmPassMain::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point
 
 void TfrmPassMain::acAutoCompletionExecute() {
     if (TopBarActive) return;
-    if (dmStorage) dmStorage->CheckPolicy(kAutoCompleteFeature);
+    if (dmStorage) dmStorage->CheckPolicy(drAutoComplete);
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup() || FAutoCompleteModeActive) return;
     if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);

@@ -84,14 +84,14 @@ void TfrmPassMain::CreateUseCommands() {
 
 void TfrmPassMain::SaveServerFavorites() {
     // A server database keeps its favourites beside its local copy.
-    if (!WorkingFile || CurrentFile.Location != flPWDServer || CurrentFile.LocalFileName.empty()) return;
-    SaveStringsEncrypted(WorkingFile->Favorites, ChangeFileExt(CurrentFile.LocalFileName, ".fav"));
+    if (!WorkingFile() || CurrentFile().Location != flPWDServer || CurrentFile().LocalFileName.empty()) return;
+    SaveStringsEncrypted(WorkingFile()->Favorites, ChangeFileExt(CurrentFile().LocalFileName, ".fav"));
 }
 
 void TfrmPassMain::btnFavoriteClick(TInfo2Item* AItem, int tag) {
     try {
-        if (!WorkingFile || !AItem || AItem->IsGroup()) return;
-        TStringList& favorites = WorkingFile->Favorites;
+        if (!WorkingFile() || !AItem || AItem->IsGroup()) return;
+        TStringList& favorites = WorkingFile()->Favorites;
         const int at = favorites.IndexOf(AItem->FingerPrint());
         if (tag != 0) {
             if (at >= 0) favorites.Delete(at);
@@ -108,20 +108,20 @@ void TfrmPassMain::btnFavoriteClick(TInfo2Item* AItem, int tag) {
 }
 
 void TfrmPassMain::acAddToFavoritesExecute() {
-    if (!WorkingFile || SelectedEntryCount() == 0) return;
+    if (!WorkingFile() || SelectedEntryCount() == 0) return;
     for (TInfo2Item* item : SelectedEntries())
-        if (!item->IsGroup() && WorkingFile->Favorites.IndexOf(item->FingerPrint()) < 0)
-            WorkingFile->Favorites.Add(item->FingerPrint());
+        if (!item->IsGroup() && WorkingFile()->Favorites.IndexOf(item->FingerPrint()) < 0)
+            WorkingFile()->Favorites.Add(item->FingerPrint());
     SetModified(true);
     RefreshFavorites();
     SaveServerFavorites();
 }
 
 void TfrmPassMain::acRemoveFromFavoritesExecute() {
-    if (!WorkingFile || !GetSelectedItem() || FCurrentViewKind != vkFavorites) return;
+    if (!WorkingFile() || !GetSelectedItem() || FCurrentViewKind != vkFavorites) return;
     for (TInfo2Item* item : SelectedEntries()) {
-        const int i = WorkingFile->Favorites.IndexOf(item->FingerPrint());
-        if (i >= 0) WorkingFile->Favorites.Delete(i);
+        const int i = WorkingFile()->Favorites.IndexOf(item->FingerPrint());
+        if (i >= 0) WorkingFile()->Favorites.Delete(i);
     }
     RefreshFavorites();
     SetModified(true);
@@ -129,7 +129,7 @@ void TfrmPassMain::acRemoveFromFavoritesExecute() {
 }
 
 void TfrmPassMain::MoveFavorite(int step) {
-    if (!WorkingFile || FCurrentViewKind != vkFavorites) return;
+    if (!WorkingFile() || FCurrentViewKind != vkFavorites) return;
     TInfo2Item* item = GetSelectedItem();
     if (!item) return;
     const std::vector<TInfo2Item*> rows = FEntryModel->Entries();
@@ -137,7 +137,7 @@ void TfrmPassMain::MoveFavorite(int step) {
     if (at == rows.end()) return;
     const auto next = at + step;
     if (next < rows.begin() || next >= rows.end()) return;
-    TStringList& favorites = WorkingFile->Favorites;
+    TStringList& favorites = WorkingFile()->Favorites;
     const int i = favorites.IndexOf(item->FingerPrint());
     const int j = favorites.IndexOf((*next)->FingerPrint());
     if (i < 0 || j < 0) return;
@@ -153,8 +153,8 @@ void TfrmPassMain::MoveFavorite(int step) {
 }
 
 void TfrmPassMain::SortFavoritesExecute(bool ascending) {
-    if (!WorkingFile || FCurrentViewKind != vkFavorites || FEntryModel->Entries().empty()) return;
-    WorkingFile->SortFavorites(ascending);
+    if (!WorkingFile() || FCurrentViewKind != vkFavorites || FEntryModel->Entries().empty()) return;
+    WorkingFile()->SortFavorites(ascending);
     RefreshFavorites();
     SetModified(true);
     // A server database keeps the order beside its local copy, as for every other reordering.
@@ -209,7 +209,7 @@ void TfrmPassMain::acCreateShellLinkExecute() {
     }
     try {
         // The entry's fingerprint with "-entry:", so that a fresh start opens the entry too.
-        const std::string exec = ExecArgument(SelfExePath()) + " " + ExecArgument(CurrentFile.DisplayFileName) + " " +
+        const std::string exec = ExecArgument(SelfExePath()) + " " + ExecArgument(CurrentFile().DisplayFileName) + " " +
                                  ExecArgument("-entry:" + item->FingerPrint());
         const std::string comment =
             FormatText(kUseTexts("IDS_751"), {QString::fromStdString(item->GetURL()), QString::fromLatin1(kAppTitle)})

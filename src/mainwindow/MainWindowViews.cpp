@@ -304,7 +304,7 @@ void TfrmPassMain::CreateViews() {
     pmTrashGroup = new QMenu(this);
     pmTrashGroup->setObjectName(QStringLiteral("pmTrashGroup"));
     connect(pmTrashGroup, &QMenu::aboutToShow, this, [this] {
-        const bool any = WorkingFile && WorkingFile->TrashCan.Count() > 0;
+        const bool any = WorkingFile() && WorkingFile()->TrashCan.Count() > 0;
         acEmptyRecyleBin->setEnabled(any);
         acRestoreAll->setEnabled(any);
         HideUnavailableMenuItems(pmTrashGroup);
@@ -321,7 +321,7 @@ void TfrmPassMain::RetranslateViews() {
     for (size_t type = 0; type < acAddEntry.size(); ++type)
         acAddEntry[type]->setText(QString::fromStdString(EntryTypeName(int(type))));
     FEntryModel->RefreshAll();
-    if (WorkingFile) SetViewCaption(SelectedFolderNode());
+    if (WorkingFile()) SetViewCaption(SelectedFolderNode());
 }
 
 void TfrmPassMain::ClearViews() {
@@ -349,28 +349,28 @@ void TfrmPassMain::SelectFolderNode(const QModelIndex& node) {
 }
 
 void TfrmPassMain::BuildTree() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     std::unordered_set<std::string> expanded;
     FFolderModel->ForEachNode([&](const QModelIndex& i) {
         const TInfo2Item* owner = FFolderModel->NodeData(i)->Owner();
         if (owner && vtFolders->isExpanded(i)) expanded.insert(owner->FingerPrint());
     });
-    FEntryModel->SetPassFile(WorkingFile);
+    FEntryModel->SetPassFile(WorkingFile());
     FEntryModel->Clear();
-    FFolderModel->SetRootHint(QString::fromStdString(CurrentFile.DisplayFileName));
-    FFolderModel->Build(WorkingFile, CurrentFile.Location != flPWDServer);
+    FFolderModel->SetRootHint(QString::fromStdString(CurrentFile().DisplayFileName));
+    FFolderModel->Build(WorkingFile(), CurrentFile().Location != flPWDServer);
     FFolderModel->Sort(TreeSort, FTreeSortOrder);
-    vtFolders->expand(FindFolderNode(&WorkingFile->Passwords));
+    vtFolders->expand(FindFolderNode(&WorkingFile()->Passwords));
     // A folder that is gone (deleted into the Recycle Bin, removed) leaves the history.
-    FHistory.Prune([](const std::string& key) {
+    FHistory.Prune([this](const std::string& key) {
         if (key.empty() || key == RecycleBinNodeID) return true;
-        const TInfo2Item* item = WorkingFile->FindItem(key);
+        const TInfo2Item* item = WorkingFile()->FindItem(key);
         return item && item->IsGroup();
     });
     if (!TopBarActive) {
-        SelectItem(CurrentNode, CurrentItemFingerPrint);
+        SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
         if (!SelectedFolderNode().isValid()) {
-            const QModelIndex root = FindFolderNode(&WorkingFile->Passwords);
+            const QModelIndex root = FindFolderNode(&WorkingFile()->Passwords);
             SelectFolderNode(root);
             ShowFolderView(root);
         }
@@ -392,7 +392,7 @@ void TfrmPassMain::ShowFolderView(const QModelIndex& node) {
         ~TUpdatesAtEnd() { W->setUpdatesEnabled(true); }
     } updates{vtEntries};
     const TFolderNodeData* d = FFolderModel->NodeData(node);
-    if (!d || !WorkingFile) {
+    if (!d || !WorkingFile()) {
         FEntryModel->Clear();
         SetViewCaption({});
         return;
@@ -403,7 +403,7 @@ void TfrmPassMain::ShowFolderView(const QModelIndex& node) {
     switch (d->Kind) {
         case vkRecycleBin:
             CurrentNode = RecycleBinNodeID;
-            PopulateEntries(&WorkingFile->TrashCan);
+            PopulateEntries(&WorkingFile()->TrashCan);
             break;
         case vkFavorites:
             CurrentNode = FavoritesNodeID;
@@ -466,12 +466,12 @@ void TfrmPassMain::PopulateCategories(const std::string& ACategory) {
 }
 
 void TfrmPassMain::SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint) {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     std::string target = AGroupFingerPrint;
     if (!AItemFingerPrint.empty()) {
-        if (const TInfo2Item* item = WorkingFile->FindItem(AItemFingerPrint)) {
+        if (const TInfo2Item* item = WorkingFile()->FindItem(AItemFingerPrint)) {
             const TInfo2Item* parent = item->ParentItem();
-            target = parent ? parent->FingerPrint() : WorkingFile->FingerPrint;
+            target = parent ? parent->FingerPrint() : WorkingFile()->FingerPrint;
         }
     }
     QModelIndex node;
@@ -517,9 +517,9 @@ void TfrmPassMain::acOpenPathExecute() {
 }
 
 TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
-    if (!WorkingFile) return nullptr;
+    if (!WorkingFile()) return nullptr;
     const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
-    return d ? d->Items : &WorkingFile->Passwords;
+    return d ? d->Items : &WorkingFile()->Passwords;
 }
 
 QModelIndex TfrmPassMain::FindFolderNode(const TInfo2Items* items) const {
@@ -554,9 +554,9 @@ void TfrmPassMain::SetViewCaption(const QModelIndex& node) {
 }
 
 void TfrmPassMain::UpdateAddEntryActions() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     for (size_t type = 0; type < acAddEntry.size(); ++type)
-        acAddEntry[type]->setVisible(WorkingFile->InfoClasses & (1u << type));
+        acAddEntry[type]->setVisible(WorkingFile()->InfoClasses & (1u << type));
 }
 
 void TfrmPassMain::vtFoldersChange(const QModelIndex& node) {
@@ -566,13 +566,13 @@ void TfrmPassMain::vtFoldersChange(const QModelIndex& node) {
 }
 
 void TfrmPassMain::vtFoldersExpanding(const QModelIndex& node) {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     FFolderModel->FillChildren(node);
 }
 
 bool TfrmPassMain::vtFoldersNewText(const QModelIndex& node, const QString& NewText) {
     GroupIsEdited = false;
-    if (!WorkingFile) return false;
+    if (!WorkingFile()) return false;
     const TFolderNodeData* d = FFolderModel->NodeData(node);
     TInfo2Item* folder = d ? d->Owner() : nullptr;
     const std::string text = NewText.toStdString();
@@ -584,15 +584,15 @@ bool TfrmPassMain::vtFoldersNewText(const QModelIndex& node, const QString& NewT
     }
     // Before the server's answer, which names the folder already.
     const bool changed = folder->ID != text;
-    if (CurrentFile.Location == flPWDServer) {
+    if (CurrentFile().Location == flPWDServer) {
         if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected()) return false;
         if (!ServerRequests.RenameFolder || !ServerRequests.RenameFolder(*folder, text)) return false;
     }
     folder->ID = text;
     // Offline, the post-back tells a change by its time.
-    if (changed && CurrentFile.Location == flPWDServer && CurrentFile.Offline) folder->SetCDate(Now());
+    if (changed && CurrentFile().Location == flPWDServer && CurrentFile().Offline) folder->SetCDate(Now());
     // The server's answer may have rebuilt the tree: the node is looked up again.
-    const QModelIndex renamed = CurrentFile.Location == flPWDServer ? FindFolderNode(&folder->SubItems) : node;
+    const QModelIndex renamed = CurrentFile().Location == flPWDServer ? FindFolderNode(&folder->SubItems) : node;
     if (renamed.isValid()) SetViewCaption(renamed);
     if (changed) SetModified(true);
     return true;
@@ -646,7 +646,7 @@ void TfrmPassMain::HideUnavailableMenuItems(QMenu* menu) {
 }
 
 void TfrmPassMain::ShowFolderByKey(const std::string& key) {
-    const QModelIndex node = key.empty() ? FindFolderNode(&WorkingFile->Passwords) : FindFolderNodeByFingerPrint(key);
+    const QModelIndex node = key.empty() ? FindFolderNode(&WorkingFile()->Passwords) : FindFolderNodeByFingerPrint(key);
     if (!node.isValid() || FFolderModel->NodeData(node)->Kind != vkFolder) return;
     SelectFolderNode(node);
     ShowFolderView(node);
@@ -660,13 +660,13 @@ void TfrmPassMain::acUpGroupExecute() {
 }
 
 void TfrmPassMain::acBackGroupExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     std::string key;
     if (FHistory.Back(key)) ShowFolderByKey(key);
 }
 
 void TfrmPassMain::acForwardGroupExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     std::string key;
     if (!FHistory.PeekForward(key)) return;
     ShowFolderByKey(key);
@@ -700,21 +700,21 @@ void TfrmPassMain::acFavoritesExecute() {
 }
 
 void TfrmPassMain::CheckCategory(const std::string& ACategory) {
-    if (ACategory.empty() || !WorkingFile || WorkingFile->Categories.IndexOf(ACategory) >= 0) return;
-    if (CurrentFile.Location == flPWDServer) {
+    if (ACategory.empty() || !WorkingFile() || WorkingFile()->Categories.IndexOf(ACategory) >= 0) return;
+    if (CurrentFile().Location == flPWDServer) {
         // The list follows the server: a category it did not take stays out.
         if (!ServerRequests.AddCategory || !ServerRequests.AddCategory(ACategory)) return;
     }
-    WorkingFile->Categories.Add(ACategory);
+    WorkingFile()->Categories.Add(ACategory);
 }
 
 void TfrmPassMain::acEditCategoriesExecute() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     TStringList lines(false, false);
-    for (int i = 0; i < WorkingFile->Categories.Count(); ++i) lines.Add(WorkingFile->Categories[i]);
+    for (int i = 0; i < WorkingFile()->Categories.Count(); ++i) lines.Add(WorkingFile()->Categories[i]);
     if (!EditStringList(lines, kViewTexts("IDS_886"), Tr("TfrmPassMain", "IDS_887"))) return;
-    TStringList& categories = WorkingFile->Categories;
-    if (CurrentFile.Location == flPWDServer && WorkingFile->CanModify) {
+    TStringList& categories = WorkingFile()->Categories;
+    if (CurrentFile().Location == flPWDServer && WorkingFile()->CanModify) {
         // Only what the server accepted changes the local list; refusals are listed.
         QStringList refused;
         TStringList added(false, false), removed(false, false);
@@ -762,7 +762,7 @@ void TfrmPassMain::acEditCategoriesExecute() {
 // ---- the entry list ------------------------------------------------------
 
 TInfo2Item* TfrmPassMain::GetSelectedItem() const {
-    if (!WorkingFile) return nullptr;
+    if (!WorkingFile()) return nullptr;
     QModelIndexList rows = vtEntries->selectionModel()->selectedRows();
     if (rows.isEmpty()) return nullptr;
     std::sort(rows.begin(), rows.end(), [this](const QModelIndex& a, const QModelIndex& b) {
@@ -790,13 +790,13 @@ void TfrmPassMain::vtEntriesChange() {
 
 void TfrmPassMain::RefreshCurrentView() {
     if (FCurrentViewKind == vkFolder)
-        SelectItem(CurrentNode, CurrentItemFingerPrint);
+        SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
     else
         vtEntriesChange();
 }
 
 void TfrmPassMain::RefreshFavorites() {
-    if (!WorkingFile) return;
+    if (!WorkingFile()) return;
     try {
         if (FCurrentViewKind == vkFavorites) PopulateFavorites();
     } catch (const std::exception&) {

@@ -73,9 +73,9 @@ TPasswordRuleVerdict TestPasswordRules(std::string_view password, const TPassFil
 }
 
 bool TfrmPassMain::CheckPasswordAgainstPolicy(std::string_view password, bool master, bool& ignore, bool silent) {
-    if (!WorkingFile) return true;
+    if (!WorkingFile()) return true;
     const TPasswordRuleVerdict verdict = TestPasswordRules(
-        password, *WorkingFile,
+        password, *WorkingFile(),
         [](std::string_view p, std::string& word) { return EntryTools().FindDictionaryWord(p, word); });
     if (verdict.Passed || silent) return verdict.Passed;
 

@@ -193,7 +193,7 @@ int RunNorvane(int argc, char** argv) {
     InstallProgramAzureAccount();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window->SetSearchDialog(ShowSearchDialog);
-    window->ToolDialogs.CleanUpPasswords = [](TPassFile& db, int mode) { return ShowCleanUpPasswords(db, mode == 1); };
+    window->ToolDialogs.CleanUpPasswords = [](TSession& session, int mode) { return ShowCleanUpPasswords(session, mode == 1); };
     window->ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
     window->ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
     // The dialogs' copy commands go through the window's copy with its rules.
@@ -203,7 +203,7 @@ int RunNorvane(int argc, char** argv) {
         w->CopyItemFieldToClipboard(kind == TfrmPassMain::kCopyText ? nullptr : &item, kind, value);
     };
 
-    TMainAutomationHost host;
+    TMainAutomationHost host(window->DatabaseSession());
     TnvApplication application(host, [] { return static_cast<uint32_t>(LaunchTickCount()); });
     std::unique_ptr<IAutomationServer> server = CreateAutomationServer(application);
     // Without a session bus the program runs without the automation interface; with

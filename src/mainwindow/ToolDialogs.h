@@ -14,6 +14,7 @@ class TInfo2Item;
 class TInfo2Items;
 class TPassFile;
 struct TCurFile;
+class TSession;
 
 struct TToolDialogs {
     // Printing: a list (folder or whole database), the favourites, given entries.
@@ -43,8 +44,8 @@ struct TToolDialogs {
     // The change of authentication: true on OK, with the name of the file it wrote.
     std::function<bool(TPassFile& db, TCurFile& file, std::string& writtenFile)> ChangeAuthentication;
     // Maintenance: true when the database was changed (clean-up mode 0 old, 1 expired entries).
-    std::function<bool(TPassFile& db, int mode)> CleanUpPasswords;
-    std::function<bool(TPassFile& db)> DuplicateSearch;
+    std::function<bool(TSession& session, int mode)> CleanUpPasswords;
+    std::function<bool(TSession& session)> DuplicateSearch;
     std::function<bool(TPassFile& db)> SearchAndReplace;
     // The auto-complete sequences of the database, edited as lines; true on OK.
     std::function<bool(std::vector<std::string>& sequences)> AutoSequences;

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/crypto/StringCrypt.h"
+#include "database/model/PassFile.h"
 
 namespace nv {
 
@@ -14,7 +15,6 @@ namespace {
 constexpr uint32_t RepeatIntervalMs = 1000;
 constexpr uint32_t LaunchFillIntervalMs = 20000;
 constexpr uint32_t PolicyFillForms = 0x40;
-constexpr uint32_t PolicySaveForms = 0x80;
 
 // Sets the busy flag for its lifetime and runs the finishing steps on every way out.
 class TBusyScope {
@@ -111,7 +111,7 @@ HRESULT TnvApplication::BeforePostForm(uint32_t hWndParent, const std::string& U
     if (FHost.ModalDialogCount() > 0) return S_FALSE;
     if (!FHost.AddonSettings().AddonSuggest) return E_NOTIMPL;
     try {
-        FHost.CheckPolicy(PolicySaveForms);
+        FHost.CheckPolicy(drSaveForms);
         if (FHost.ProgramLocked()) {
             FHost.ShowUnlockHint();
             return S_FALSE;

@@ -96,12 +96,11 @@ TEST_F(SelectPasswordTest, CandidatesSkipFoldersHiddenUnreadableAndExpiredEntrie
         return out;
     };
     const std::string url = "https://mail.example.com/";
-    EXPECT_EQ(names(FindEntriesForURL(url)), (std::vector<std::string>{"Mail", "Mail work"}));
+    EXPECT_EQ(names(FindEntriesForURL(&Db, url)), (std::vector<std::string>{"Mail", "Mail work"}));
     HideExpiredSearch = false;
-    EXPECT_EQ(names(FindEntriesForURL(url)), (std::vector<std::string>{"Mail", "Mail work", "Expired"}));
-    CurrentPassFile = nullptr;
-    EXPECT_TRUE(FindEntriesForURL(url).empty());
-    EXPECT_EQ(SelectEntryForURL(0, url), nullptr);
+    EXPECT_EQ(names(FindEntriesForURL(&Db, url)), (std::vector<std::string>{"Mail", "Mail work", "Expired"}));
+    EXPECT_TRUE(FindEntriesForURL(nullptr, url).empty());
+    EXPECT_EQ(SelectEntryForURL(nullptr, 0, url), nullptr);
 }
 
 TEST_F(SelectPasswordTest, DecidesWithoutPromptWhereTheRulesAllow) {
@@ -123,17 +122,17 @@ TEST_F(SelectPasswordTest, DecidesWithoutPromptWhereTheRulesAllow) {
         AddonSelectTopbar = c.SelectTopbar;
         TopBar = c.TopBarMode;
         LastLaunchedItem = c.LastOpened;
-        EXPECT_EQ(SelectEntryForURL(kBrowser, url), c.Expected) << c.Name;
+        EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, url), c.Expected) << c.Name;
         EXPECT_EQ(ModalDialogCount(), 0) << c.Name;
     }
     // One match is returned even with filling off.
     LastLaunchedItem.clear();
     AddonFill = false;
-    EXPECT_EQ(SelectEntryForURL(kBrowser, "https://mail.example.com/inbox?x=1"), Mail2);
+    EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, "https://mail.example.com/inbox?x=1"), Mail2);
     // Several matches while another dialog is open: the silent abort.
     AddonFill = true;
     TModalDialogScope other;
-    EXPECT_THROW(SelectEntryForURL(kBrowser, url), EAbort);
+    EXPECT_THROW(SelectEntryForURL(&Db, kBrowser, url), EAbort);
 }
 
 TEST_F(SelectPasswordTest, OkGivesTheChosenRowAndCancelOrDeactivationNothing) {
@@ -147,18 +146,18 @@ TEST_F(SelectPasswordTest, OkGivesTheChosenRowAndCancelOrDeactivationNothing) {
         list->topLevelItem(1)->setSelected(true);
         Find<QPushButton>(w, "btnOK")->click();
     });
-    EXPECT_EQ(SelectEntryForURL(kBrowser, "https://mail.example.com/"), Mail);
+    EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, "https://mail.example.com/"), Mail);
     EXPECT_EQ(ModalDialogCount(), 0);
 
     WhenShown("frmSelectPassword", [](QWidget* w) { Find<QPushButton>(w, "bbnCancel")->click(); });
-    EXPECT_EQ(SelectEntryForURL(kBrowser, "https://mail.example.com/"), nullptr);
+    EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, "https://mail.example.com/"), nullptr);
 
     WhenShown("frmSelectPassword", [](QWidget* w) {
         QTest::qWait(350);  // past the settling time, which the prompt takes from the real clock
         QEvent deactivate(QEvent::WindowDeactivate);
         QApplication::sendEvent(w, &deactivate);
     });
-    EXPECT_EQ(SelectEntryForURL(kBrowser, "https://mail.example.com/"), nullptr);
+    EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, "https://mail.example.com/"), nullptr);
     EXPECT_EQ(Modified, 0);
 }
 
@@ -208,7 +207,7 @@ TEST_F(SelectPasswordTest, TheCountdownClosesThePromptAsCancel) {
         EXPECT_EQ(box->text(), QStringLiteral("Close this dialog box automatically in 1 seconds"));
         tick(w);
     });
-    EXPECT_EQ(SelectEntryForURL(kBrowser, "https://mail.example.com/"), nullptr);
+    EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, "https://mail.example.com/"), nullptr);
 
     // Switched off: the box starts clear; ticking it counts down from 10.
     AutoClosePasswordSelect = 0;
@@ -222,7 +221,7 @@ TEST_F(SelectPasswordTest, TheCountdownClosesThePromptAsCancel) {
         EXPECT_TRUE(box->text().contains(QLatin1String(" 9 ")));
         Find<QPushButton>(w, "bbnCancel")->click();
     });
-    EXPECT_EQ(SelectEntryForURL(kBrowser, "https://mail.example.com/"), nullptr);
+    EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, "https://mail.example.com/"), nullptr);
 }
 
 TEST_F(SelectPasswordTest, HeaderClicksSortAndTheSortOutlivesThePrompt) {
@@ -250,12 +249,12 @@ TEST_F(SelectPasswordTest, HeaderClicksSortAndTheSortOutlivesThePrompt) {
         }
         Find<QPushButton>(w, "bbnCancel")->click();
     });
-    SelectEntryForURL(kBrowser, "https://mail.example.com/");
+    SelectEntryForURL(&Db, kBrowser, "https://mail.example.com/");
     WhenShown("frmSelectPassword", [](QWidget* w) {
         EXPECT_EQ(Column(w, 0), (QStringList{"Mail", "Mail work"}));  // still by date, descending
         Find<QPushButton>(w, "bbnCancel")->click();
     });
-    SelectEntryForURL(kBrowser, "https://mail.example.com/");
+    SelectEntryForURL(&Db, kBrowser, "https://mail.example.com/");
 }
 
 TEST_F(SelectPasswordTest, EncryptedFilesMatchFolderAndNameAndIgnoreStoresNothing) {
@@ -275,9 +274,9 @@ TEST_F(SelectPasswordTest, EncryptedFilesMatchFolderAndNameAndIgnoreStoresNothin
     f.name = "report.pwde";
     f.SetValue("/home/ann/docs");
 
-    EXPECT_EQ(FindEncryptedFileEntries("/tmp/x.pwde\n/home/ann/docs/report.pwde\n"),
+    EXPECT_EQ(FindEncryptedFileEntries(&Db, "/tmp/x.pwde\n/home/ann/docs/report.pwde\n"),
               (std::vector<TInfo2Item*>{&report, &copy}));
-    EXPECT_EQ(SelectEncryptedFileEntry(kBrowser, "/home/ann/other/report.pwde"), Db.Passwords.FindByFinger("Other-fp", true));
+    EXPECT_EQ(SelectEncryptedFileEntry(&Db, kBrowser, "/home/ann/other/report.pwde"), Db.Passwords.FindByFinger("Other-fp", true));
 
     QWidget main;
     main.show();
@@ -286,7 +285,7 @@ TEST_F(SelectPasswordTest, EncryptedFilesMatchFolderAndNameAndIgnoreStoresNothin
         EXPECT_TRUE(main.isVisible());  // the main window is left alone
     });
     WhenShown("frmSelectPassword", [](QWidget* w) { Find<QPushButton>(w, "btnNotNow")->click(); });
-    EXPECT_EQ(SelectEncryptedFileEntry(kBrowser, "  /home/ann/docs/report.pwde  "), nullptr);
+    EXPECT_EQ(SelectEncryptedFileEntry(&Db, kBrowser, "  /home/ann/docs/report.pwde  "), nullptr);
     EXPECT_EQ(Db.SitesToIgnore.Count(), 0);
     EXPECT_EQ(Modified, 0);
     EXPECT_TRUE(Windows.Activated.empty());

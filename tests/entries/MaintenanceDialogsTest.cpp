@@ -19,6 +19,7 @@
 #include <functional>
 #include <sstream>
 
+#include "HeldDatabase.h"
 #include "TempFolder.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
@@ -108,7 +109,8 @@ protected:
         CurrentPassFile = nullptr;
     }
     TInfo2Item& Item(int i) { return Db.Passwords[i]; }
-    TPassFile Db;
+    TSession Session;
+    TPassFile& Db = OpenNewDatabase(Session);
     TFakeTools Tools;
 };
 
@@ -119,7 +121,7 @@ std::vector<std::string> RowNames(QTreeWidget* tree) {
 }
 
 TEST_F(MaintenanceDialogs, RowsOfDeletedEntriesDropInsteadOfDangling) {
-    TfrmOldPasswords frm(nullptr, &Db, false);
+    TfrmOldPasswords frm(nullptr, Session, false);
     frm.chkShowNeverUsed->setChecked(true);
     ASSERT_EQ(RowNames(frm.vtEntries), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
     for (TEntryRow* r : frm.TickedRows()) r->SetChecked(true);
@@ -136,7 +138,7 @@ TEST_F(MaintenanceDialogs, RowsOfDeletedEntriesDropInsteadOfDangling) {
 }
 
 TEST_F(MaintenanceDialogs, CleanUpDeleteMovesToTheRecycleBin) {
-    TfrmOldPasswords frm(nullptr, &Db, false);
+    TfrmOldPasswords frm(nullptr, Session, false);
     frm.chkShowNeverUsed->setChecked(true);
     EntryRows(frm.vtEntries)[1]->SetChecked(true);
     AnswerBox(QMessageBox::Yes);
@@ -147,12 +149,60 @@ TEST_F(MaintenanceDialogs, CleanUpDeleteMovesToTheRecycleBin) {
     EXPECT_EQ(RowNames(frm.vtEntries), (std::vector<std::string>{"Alpha", "Gamma"}));
 }
 
+// Both dialogs delete through the session: the Recycle Bin keeps its size
+// whichever of them fills it.
+TEST_F(MaintenanceDialogs, DeletesFromEitherDialogTrimTheRecycleBin) {
+    const auto tickBeta = [this](const std::vector<TEntryRow*>& rows, bool check) {
+        for (TEntryRow* r : rows) {
+            const TInfo2Item* e = r->Entry(&Db);
+            const bool beta = e && e->ID == "Beta";
+            check ? r->SetChecked(beta) : r->setSelected(beta);
+        }
+    };
+    const struct {
+        const char* Name;
+        std::function<bool()> DeleteBeta;
+    } cases[] = {
+        {"clean-up",
+         [&] {
+             TfrmOldPasswords frm(nullptr, Session, false);
+             frm.chkShowNeverUsed->setChecked(true);
+             tickBeta(EntryRows(frm.vtEntries), true);
+             AnswerBox(QMessageBox::Yes);
+             frm.acDeleteExecute();
+             return frm.FChanged;
+         }},
+        {"duplicate search",
+         [&] {
+             TfrmSearhDuplicates frm(nullptr, Session);
+             frm.chkPassword->setChecked(true);
+             frm.acFindExecute();
+             tickBeta(EntryRows(frm.lvPasswords), false);
+             AnswerBox(QMessageBox::Yes);
+             frm.acDeleteExecute();
+             return frm.FChanged;
+         }},
+    };
+    Db.RecycleKeepNumber = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Db.TrashCan.Clear();
+        Db.TrashCan.Add().ID = "Deleted long ago";
+        EXPECT_TRUE(c.DeleteBeta());
+        ASSERT_EQ(Db.TrashCan.Count(), 1);
+        EXPECT_EQ(Db.TrashCan[0].ID, "Beta");
+        EXPECT_EQ(Db.Passwords.Find("Beta"), nullptr);
+        EXPECT_TRUE(Session.Modified());
+        Session.RestoreAll();
+    }
+}
+
 TEST_F(MaintenanceDialogs, CleanUpBulkActionsUnlockEveryEntryTheyLocked) {
     TFakeServer server;
     server.RefuseUpdate = "Beta";
     SetEntryEditorHost(&server);
     for (int i = 0; i < 3; ++i) Item(i).AddToHistory(Item(i).EditHistoryItems());
-    TfrmOldPasswords frm(nullptr, &Db, false);
+    TfrmOldPasswords frm(nullptr, Session, false);
     frm.chkShowNeverUsed->setChecked(true);
     for (TEntryRow* r : EntryRows(frm.vtEntries)) r->SetChecked(true);
     AnswerBox(QMessageBox::Yes);  // the question
@@ -172,7 +222,7 @@ TEST_F(MaintenanceDialogs, ExportsAskTheConfirmationAndNeutraliseFormulas) {
     TempFolder dir;
     Item(0).ID = "=HYPERLINK(\"http://x\")";
     Item(1).SetPass("pw");
-    TfrmSearhDuplicates frm(nullptr, &Db);
+    TfrmSearhDuplicates frm(nullptr, Session);
     frm.chkPassword->setChecked(true);
     frm.acFindExecute();
     ASSERT_EQ(EntryRows(frm.lvPasswords).size(), 3u);
@@ -193,7 +243,7 @@ TEST_F(MaintenanceDialogs, ExportsAskTheConfirmationAndNeutraliseFormulas) {
     };
     frm.acExportExecute();
     EXPECT_EQ(asked, 1);
-    TfrmOldPasswords old(nullptr, &Db, false);
+    TfrmOldPasswords old(nullptr, Session, false);
     old.chkShowNeverUsed->setChecked(true);
     old.acExportExecute();
     EXPECT_EQ(asked, 2);

@@ -100,15 +100,15 @@ TEST_F(ActionStates, WithoutADatabaseOnlyTheLockedCommandsStayOn) {
     for (QAction* a : w.EntryCommands()) w.ConnectCommand(a, [] {});
     EXPECT_EQ(States(w, kEntryCommands), All(kEntryCommands, false));
     EXPECT_EQ(States(w, {"acClose", "acUnlock"}), All({"acClose", "acUnlock"}, false));
-    ProgramLocked = true;
+    Window->DatabaseSession().SetLocked(true);
     EXPECT_EQ(States(w, {"acClose", "acUnlock", "acOptions"}),
               (std::map<std::string, bool>{{"acClose", true}, {"acUnlock", true}, {"acOptions", false}}));
-    ProgramLocked = false;
+    Window->DatabaseSession().SetLocked(false);
 }
 
 TEST_F(ActionStates, FollowTheViewAndTheSelection) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     const Names names = {"acDelete", "acRestoreFromBin", "acAdd", "acAddGroup", "acPaste", "acImportList",
                          "acCopy", "acCut", "acDuplicate", "acRegeneratePassword", "acChangeType",
                          "acPrintPassword", "acAddToFavorites", "acCopyUserToClip", "acCopyPassToClip",
@@ -151,7 +151,7 @@ TEST_F(ActionStates, FollowTheViewAndTheSelection) {
     // Paste waits for copied entries.
     w.SelectItem(WorkPrint, LoginPrint);
     EXPECT_FALSE(States(w, {"acPaste"})["acPaste"]);
-    w.FCopyItems.push_back(WorkingFile->FindItem(LoginPrint));
+    w.FCopyItems.push_back(Window->WorkingFile()->FindItem(LoginPrint));
     EXPECT_TRUE(States(w, {"acPaste"})["acPaste"]);
     w.PasteRunning = true;
     EXPECT_FALSE(States(w, {"acPaste"})["acPaste"]);
@@ -173,16 +173,16 @@ TEST_F(ActionStates, ACommandWithoutItsHandlerStaysOff) {
 
 TEST_F(ActionStates, DatabaseRightsDecideSavingPrintingAndSynchronising) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     w.SelectItem(WorkPrint, LoginPrint);
     const Names names = {"acSaveList", "acPrintPassword", "acSynchronize", "acChangeListAccessKey"};
     EXPECT_EQ(States(w, names), All(names, true));
-    WorkingFile->AccessRights = 0;
+    Window->WorkingFile()->AccessRights = 0;
     EXPECT_EQ(States(w, names), (std::map<std::string, bool>{{"acSaveList", false},
                                                               {"acPrintPassword", false},
                                                               {"acSynchronize", false},
                                                               {"acChangeListAccessKey", true}}));
-    WorkingFile->CanModify = false;
+    Window->WorkingFile()->CanModify = false;
     EXPECT_FALSE(States(w, {"acChangeListAccessKey"})["acChangeListAccessKey"]);
 }
 
@@ -194,7 +194,7 @@ namespace {
 // and shows them again once they are available.
 TEST_F(ActionStates, TreeMenusHideUnavailableItemsOnly) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     w.SelectItem(WorkPrint, "");
     auto item = [&](const char* name) { return w.pmGroups->findChild<QAction*>(QLatin1String(name)); };
     QAction* collapse = item("pmGroups_acCollapseAll");
@@ -216,7 +216,7 @@ TEST_F(ActionStates, TreeMenusHideUnavailableItemsOnly) {
     ASSERT_TRUE(empty);
     emit w.pmTrashGroup->aboutToShow();
     EXPECT_TRUE(empty->isVisible());
-    WorkingFile->TrashCan.Clear();
+    Window->WorkingFile()->TrashCan.Clear();
     emit w.pmTrashGroup->aboutToShow();
     EXPECT_FALSE(empty->isVisible());
 }
@@ -227,14 +227,14 @@ namespace {
 
 TEST_F(ActionStates, SubmenusFollowTheSelectedEntrysTansAndFields) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
-    TInfo2Item* login = WorkingFile->FindItem(LoginPrint);
+    ASSERT_TRUE(Window->WorkingFile());
+    TInfo2Item* login = Window->WorkingFile()->FindItem(LoginPrint);
     for (int i = 1; i <= 25; ++i) login->EditTANs().Add().sNumber = std::to_string(i);
     login->EditTANs()[0].Used = 45000;  // used: left out
     TPswField& pin = login->Fields.Add();
     pin.name = "PIN";
     pin.SetValue("1234");
-    TPswField& global = WorkingFile->GlobalFields.Add();
+    TPswField& global = Window->WorkingFile()->GlobalFields.Add();
     global.name = "Company";
     global.SetValue("ACME");
     auto captions = [](QMenu* menu) {

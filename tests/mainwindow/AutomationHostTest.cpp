@@ -1,5 +1,6 @@
 // The program's side of the automation object: reading forms descriptions
 // and answering from the open database.
+#include "HeldDatabase.h"
 #include "mainwindow/AutomationHost.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ using namespace nv;
 namespace {
 
 TEST(AutomationHost, ParseWebForms) {
-    TMainAutomationHost host;
+    TSession session;
+    TMainAutomationHost host(session);
     const std::vector<TWebForm> forms = host.ParseWebForms(
         "<forms><formdata><fields>"
         "<input name=\"u\" type=\"text\" idx=\"0\">alice</input>"
@@ -43,18 +45,15 @@ TEST(AutomationHost, ParseWebForms) {
 
 class AutomationOnDatabase : public ::testing::Test {
 protected:
-    void SetUp() override { CurrentPassFile = &File; }
-    void TearDown() override {
-        CurrentPassFile = nullptr;
-        HideExpiredSearch = true;
-    }
+    void TearDown() override { HideExpiredSearch = true; }
     TInfo2Item& Entry(TInfo2Items& list, const char* url) {
         TInfo2Item& e = list.Add();
         e.SetURL(url);
         return e;
     }
-    TPassFile File;
-    TMainAutomationHost Host;
+    TSession Session;
+    TPassFile& File = OpenNewDatabase(Session);
+    TMainAutomationHost Host{Session};
     TnvApplication App{Host};
 };
 
@@ -91,7 +90,7 @@ TEST_F(AutomationOnDatabase, EntriesByFingerprint) {
     EXPECT_TRUE(Host.CanStoreNewEntry());
     File.CanInsert = false;
     EXPECT_FALSE(Host.CanStoreNewEntry());
-    CurrentPassFile = nullptr;
+    Session.Close();
     EXPECT_FALSE(Host.CanStoreNewEntry());
     EXPECT_ANY_THROW(Host.EntryPassword(e.FingerPrint()));
 }

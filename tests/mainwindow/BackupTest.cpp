@@ -33,9 +33,9 @@ protected:
     static void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
     // Copy 1 holds the open database under its key.
-    static bool HoldsTheDatabase(const std::string& path) {
+    bool HoldsTheDatabase(const std::string& path) {
         try {
-            return LoadPassFileFromFile(path, CurrentFile.Key)->Passwords.Count() == 2;
+            return LoadPassFileFromFile(path, Window->CurrentFile().Key)->Passwords.Count() == 2;
         } catch (const std::exception&) {
             return false;
         }
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Backups, TheCommandRotatesTheCopiesAndWritesANewestOne) {
     TfrmPassMain& w = OpenBank(3);
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     std::filesystem::create_directories(nv::Backups);
     EXPECT_EQ(Copy(1).rfind(nv::Backups + "/Bank.pswd.", 0), 0u);
     EXPECT_EQ(Copy(1).substr(Copy(1).size() - 7), "_1.bckd");
@@ -62,7 +62,7 @@ TEST_F(Backups, TheCommandRotatesTheCopiesAndWritesANewestOne) {
 
 TEST_F(Backups, OneCopyIsOverwrittenEachTime) {
     TfrmPassMain& w = OpenBank(1);
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     w.acBackupExecute(true);
     w.acBackupExecute(true);
     EXPECT_TRUE(HoldsTheDatabase(Copy(1)));
@@ -71,7 +71,7 @@ TEST_F(Backups, OneCopyIsOverwrittenEachTime) {
 
 TEST_F(Backups, AnAutomaticBackupSkipsAnUnchangedLocalDatabaseButNotARemoteOne) {
     TfrmPassMain& w = OpenBank(3);
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     w.acBackupExecute(false);
     ASSERT_TRUE(HoldsTheDatabase(Copy(1)));
     w.acBackupExecute(false);
@@ -82,10 +82,10 @@ TEST_F(Backups, AnAutomaticBackupSkipsAnUnchangedLocalDatabaseButNotARemoteOne) 
     EXPECT_TRUE(Exists(Copy(2)));
     w.SetModified(false);
 
-    CurrentFile.Location = flInternet;
+    Window->CurrentFile().Location = flInternet;
     w.acBackupExecute(false);
     EXPECT_TRUE(Exists(Copy(3)));
-    CurrentFile.Location = flLocal;
+    Window->CurrentFile().Location = flLocal;
 }
 
 TEST_F(Backups, NamesOfDatabasesThatShareANameDoNotCollide) {
@@ -101,33 +101,33 @@ TEST_F(Backups, NamesOfDatabasesThatShareANameDoNotCollide) {
 
 TEST_F(Backups, AConversionPendingIsBackedUpInTheCurrentFormat) {
     TfrmPassMain& w = OpenBank(2);
-    ASSERT_TRUE(WorkingFile);
-    CurrentFile.FileType = ftPSWX;
-    WorkingFile->NeedConversion = true;
+    ASSERT_TRUE(Window->WorkingFile());
+    Window->CurrentFile().FileType = ftPSWX;
+    Window->WorkingFile()->NeedConversion = true;
     w.acBackupExecute(true);
     EXPECT_TRUE(HoldsTheDatabase(Copy(1)));
-    WorkingFile->NeedConversion = false;
-    CurrentFile.FileType = ftPSWD;
+    Window->WorkingFile()->NeedConversion = false;
+    Window->CurrentFile().FileType = ftPSWD;
 }
 
 TEST_F(Backups, AnXmlDatabaseIsBackedUpAsXml) {
     TfrmPassMain& w = OpenBank(2);
-    ASSERT_TRUE(WorkingFile);
-    CurrentFile.FileType = ftPSWX;
+    ASSERT_TRUE(Window->WorkingFile());
+    Window->CurrentFile().FileType = ftPSWX;
     w.acBackupExecute(true);
     EXPECT_EQ(Read(Copy(1)).rfind("<?xml", 0), 0u);
-    CurrentFile.FileType = ftPSWD;
+    Window->CurrentFile().FileType = ftPSWD;
 }
 
 TEST_F(Backups, NothingIsWrittenWhenThePolicyForbidsSavingOrTheFolderCannotBeMade) {
     TfrmPassMain& w = OpenBank(2);
-    ASSERT_TRUE(WorkingFile);
-    WorkingFile->AccessPolicy = true;
-    WorkingFile->AccessRights &= ~0x400u;
+    ASSERT_TRUE(Window->WorkingFile());
+    Window->WorkingFile()->AccessPolicy = true;
+    Window->WorkingFile()->AccessRights &= ~0x400u;
     w.acBackupExecute(true);
     w.acBackupExecute(false);
     EXPECT_FALSE(Exists(Copy(1)));
-    WorkingFile->AccessPolicy = false;
+    Window->WorkingFile()->AccessPolicy = false;
 
     Write(Dir / "plain", "a file");
     nv::Backups = Dir / "plain/backups";

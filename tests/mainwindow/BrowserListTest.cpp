@@ -83,7 +83,7 @@ TEST_F(BrowserListTest, EachBrowserOpensTheSelectedEntrysAddress) {
     EXPECT_TRUE(w.aclBrowsers[2]->icon().isNull());  // no such file: no icon, still an action
 
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("list.pswd", "pw"), QStringLiteral("pw")));
-    TInfo2Item& entry = WorkingFile->Passwords[0];
+    TInfo2Item& entry = Window->WorkingFile()->Passwords[0];
     entry.SetURL("https://mail.example.com/");
     const QModelIndex row = w.EntryModel()->FindEntryNode(&entry);
     ASSERT_TRUE(row.isValid());
@@ -189,13 +189,13 @@ TEST_F(BrowserListTest, ProtectedSignOnStartsTheRemoteClientOfItsType) {
     std::vector<std::string> shown;
     w.ShowProtectedLogin = [&](TInfo2Item& item) { shown.push_back(item.ID); };
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("signon.pswd", "pw", 2), QStringLiteral("pw")));
-    TInfo2Item& remote = WorkingFile->Passwords[0];
+    TInfo2Item& remote = Window->WorkingFile()->Passwords[0];
     remote.SetInfoClass(icTeamViewer);
     remote.SetURL("123456789");
     remote.SetPass("partner-secret");
-    TInfo2Item& web = WorkingFile->Passwords[1];
+    TInfo2Item& web = Window->WorkingFile()->Passwords[1];
     web.SetURL("https://bank.example.org/");
-    w.PopulateEntries(&WorkingFile->Passwords);
+    w.PopulateEntries(&Window->WorkingFile()->Passwords);
     for (TInfo2Item* item : {&remote, &web}) {
         const QModelIndex row = w.EntryModel()->FindEntryNode(item);
         ASSERT_TRUE(row.isValid());

@@ -47,14 +47,14 @@ protected:
         return w;
     }
     void Add(const char* fp, const char* name, const char* user, const char* url) {
-        TInfo2Item& e = WorkingFile->Passwords.Add();
+        TInfo2Item& e = Window->WorkingFile()->Passwords.Add();
         e.SetFingerPrint(fp);
         e.ID = name;
         e.SetLogin(user);
         e.SetPass("old");
         e.SetURL(url);
     }
-    TInfo2Item& Entry(const char* fp) { return *WorkingFile->Passwords.FindByFinger(fp, true); }
+    TInfo2Item& Entry(const char* fp) { return *Window->WorkingFile()->Passwords.FindByFinger(fp, true); }
     static bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
         QElapsedTimer timer;
         timer.start();
@@ -124,7 +124,7 @@ TEST_F(BrowserRequestsWindowTest, AnExtensionIsAnsweredFromTheOpenDatabase) {
 
     // Ignoring a site changes the database.
     EXPECT_TRUE(Send(R"({"cmd":"ignore","url":"https://www.shop.example/a/b?q=1"})", 0).isEmpty());
-    EXPECT_GE(WorkingFile->SitesToIgnore.IndexOf("*shop.example/a*"), 0);
+    EXPECT_GE(Window->WorkingFile()->SitesToIgnore.IndexOf("*shop.example/a*"), 0);
     EXPECT_TRUE(w.Modified());
 
     // The editor opens after the reply.
@@ -191,7 +191,7 @@ TEST_F(BrowserRequestsWindowTest, TheInstalledPromptsAnswerTheChoiceAndStoreANew
     EXPECT_EQ(Send(R"({"cmd":"loadWebForm","url":"https://mail.example.com/"})").value(0).toStdString(),
               R"({"cmd":"loadWebForm",)" + Added() + R"(,"uuid":")" + kMail2 + R"(","url":"https://mail.example.com/"})" + "\r\n");
 
-    const int before = WorkingFile->Passwords.Count();
+    const int before = Window->WorkingFile()->Passwords.Count();
     whenShown("frmAddPassword", [](QWidget* p) {
         p->findChild<TPasswordEditXP*>(QStringLiteral("PassIDEdit"))->SetText(QStringLiteral("Shop account"));
         p->findChild<QPushButton*>(QStringLiteral("bbnOk"))->click();
@@ -199,9 +199,9 @@ TEST_F(BrowserRequestsWindowTest, TheInstalledPromptsAnswerTheChoiceAndStoreANew
     Send(R"({"cmd":"postWebForm","url":"https://shop.example/login","title":"Shop","xml":")" +
              Base64EncodeString(kLoginForm) + R"("})",
          0);
-    ASSERT_TRUE(WaitFor([&] { return WorkingFile->Passwords.Count() == before + 1; }));
-    EXPECT_EQ(WorkingFile->Passwords[before].ID, "Shop account");
-    EXPECT_EQ(WorkingFile->Passwords[before].GetPass(), "n3w");
+    ASSERT_TRUE(WaitFor([&] { return Window->WorkingFile()->Passwords.Count() == before + 1; }));
+    EXPECT_EQ(Window->WorkingFile()->Passwords[before].ID, "Shop account");
+    EXPECT_EQ(Window->WorkingFile()->Passwords[before].GetPass(), "n3w");
     EXPECT_TRUE(w.Modified());
 }
 
@@ -250,12 +250,12 @@ TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThat
     TfrmPassMain& w = OpenWithEntries();
     int asked = 0;
     w.ConfirmAddPassword = [&](TInfo2Item&, TInfo2Items*&) { return ++asked > 0; };
-    const int before = WorkingFile->Passwords.Count();
+    const int before = Window->WorkingFile()->Passwords.Count();
     const std::string post = R"({"cmd":"postWebForm","url":"https://shop.example/login?next=1","title":"Shop","xml":")" +
                              Base64EncodeString(kLoginForm) + R"("})";
     EXPECT_TRUE(Send(post, 0).isEmpty());
-    ASSERT_TRUE(WaitFor([&] { return WorkingFile->Passwords.Count() == before + 1; }));
-    const TInfo2Item& added = WorkingFile->Passwords[before];
+    ASSERT_TRUE(WaitFor([&] { return Window->WorkingFile()->Passwords.Count() == before + 1; }));
+    const TInfo2Item& added = Window->WorkingFile()->Passwords[before];
     EXPECT_EQ(added.ID, "Shop");
     EXPECT_EQ(added.GetURL(), "https://shop.example/login");
     ASSERT_EQ(added.URLs().Count(), 1);
@@ -266,7 +266,7 @@ TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThat
     // The same address again within 2 s: nothing.
     Send(post, 0);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(WorkingFile->Passwords.Count(), before + 1);
+    EXPECT_EQ(Window->WorkingFile()->Passwords.Count(), before + 1);
 
     // A login for the entry that just filled the form: its password is offered for updating.
     int updates = 0;
@@ -282,7 +282,7 @@ TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThat
     EXPECT_EQ(Entry(kBank).GetPass(), "n3w");
     EXPECT_EQ(Entry(kBank).LoginId(), "email");
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(WorkingFile->Passwords.Count(), before + 1);
+    EXPECT_EQ(Window->WorkingFile()->Passwords.Count(), before + 1);
 }
 
 // Each posted login travels with its own call: logins posted back to back, or
@@ -306,13 +306,13 @@ TEST_F(BrowserRequestsWindowTest, LoginsPostedBackToBackAreEachOfferedInOrder) {
         return true;
     };
     ASSERT_EQ(Send(R"({"cmd":"checkState"})").size(), 1);  // connected
-    const int before = WorkingFile->Passwords.Count();
+    const int before = Window->WorkingFile()->Passwords.Count();
     Socket->sendTextMessage(post("a.example"));
     Socket->sendTextMessage(post("b.example"));
     ASSERT_TRUE(WaitFor([&] { return offered.size() == 3; })) << offered.size();
     EXPECT_EQ(offered, (std::vector<std::string>{"a.example", "b.example", "c.example"}));
-    ASSERT_EQ(WorkingFile->Passwords.Count(), before + 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(WorkingFile->Passwords[before + i].ID, offered[i]);
+    ASSERT_EQ(Window->WorkingFile()->Passwords.Count(), before + 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Window->WorkingFile()->Passwords[before + i].ID, offered[i]);
 }
 
 TEST_F(BrowserRequestsWindowTest, BeforeThePasswordDecisionTheConnectionIsRefusedAndTheUserAsked) {
@@ -387,7 +387,7 @@ namespace {
 // update locks, updates and unlocks, and a refused update keeps the entry as it was.
 TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServer) {
     TfrmPassMain& w = OpenWithEntries();
-    CurrentFile.Location = flPWDServer;
+    Window->CurrentFile().Location = flPWDServer;
     std::vector<std::string> calls;
     bool updateAnswer = false;
     w.ServerRequests.LastServerResponse = [] { return QStringLiteral("Refused by the server."); };
@@ -419,7 +419,7 @@ TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServe
     };
 
     // A new login the server refuses stays in the local folder, after the server's answer.
-    const int before = WorkingFile->Passwords.Count();
+    const int before = Window->WorkingFile()->Passwords.Count();
     std::unique_ptr<TInfo2Item> fresh = captured("dora", "https://shop.example/");
     {
         TDialogScript script;
@@ -429,7 +429,7 @@ TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServe
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(shown.contains(QStringLiteral("Refused by the server."))) << shown.toStdString();
     }
-    EXPECT_EQ(WorkingFile->Passwords.Count(), before + 1);
+    EXPECT_EQ(Window->WorkingFile()->Passwords.Count(), before + 1);
     EXPECT_EQ(calls, std::vector<std::string>{"create dora"});
 
     // An update the server refuses: unlocked again, the local entry keeps its password.
@@ -454,7 +454,7 @@ TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServe
     EXPECT_EQ(calls, (std::vector<std::string>{"lock Bank", "update Bank n3w", "unlock Bank"}));
     EXPECT_EQ(Entry(kBank).GetPass(), "n3w");
     EXPECT_TRUE(w.Modified());
-    CurrentFile.Location = flLocal;
+    Window->CurrentFile().Location = flLocal;
 }
 
 // The file tools' password through the automation object: a new encrypted-file
@@ -462,12 +462,12 @@ TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServe
 // server, nothing either.
 TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry) {
     TfrmPassMain& w = OpenWithEntries();
-    TInfo2Item& docs = WorkingFile->Passwords.Add();
+    TInfo2Item& docs = Window->WorkingFile()->Passwords.Add();
     docs.SetIsGroup(true);
     docs.ID = "Docs";
     w.SetModified(false);
     AutoSave = false;
-    TMainAutomationHost host;
+    TMainAutomationHost host(w.DatabaseSession());
     TnvApplication app(host);
     int asked = 0;
     bool add = false;
@@ -478,7 +478,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
         EXPECT_EQ(item.InfoClass(), icEncryptedFile);
         EXPECT_EQ(item.GetPass(), "f1les");
         EXPECT_EQ(item.Fields.Count(), 2);
-        EXPECT_EQ(folder, &WorkingFile->Passwords);
+        EXPECT_EQ(folder, &Window->WorkingFile()->Passwords);
         EXPECT_EQ(item.ParentItem(), nullptr) << "in no list yet";
         folder = &docs.SubItems;
         item.ID = "Tax papers";
@@ -507,7 +507,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
     EXPECT_EQ(app.GetPassword(7, "/home/u/tax/b.pwde", password), S_OK);
     EXPECT_EQ(DecryptString(password), "f1les");
 
-    CurrentFile.Location = flPWDServer;
+    Window->CurrentFile().Location = flPWDServer;
     w.ServerRequests.CreateItem = [&docs](TInfo2Item* folder, TInfo2Item&) {
         EXPECT_EQ(folder, &docs);
         return false;
@@ -522,7 +522,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
         EXPECT_EQ(shown, QStringLiteral("No insert right."));
     }
     EXPECT_EQ(docs.SubItems.Count(), 1);
-    CurrentFile.Location = flLocal;
+    Window->CurrentFile().Location = flLocal;
 
     // The database closes while the prompt is up: nothing is stored anywhere.
     w.StorePasswordForFiles = [&w](TWindowId, TInfo2Item&, TInfo2Items*&) {
@@ -531,7 +531,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
         return true;
     };
     EXPECT_EQ(app.StorePassword(7, files, EncryptString("f1les")), S_FALSE);
-    EXPECT_EQ(WorkingFile, nullptr);
+    EXPECT_EQ(Window->WorkingFile(), nullptr);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ protected:
         TDialogScript script;
         script.Then(Enter(QStringLiteral("secret")));
         w.MRUOpenFile("GDrive://team.pswd");
-        return script.Done() && WorkingFile;
+        return script.Done() && Window->WorkingFile();
     }
 
     nvtest::TDriveState State;
@@ -88,15 +88,15 @@ TEST_F(CloudDatabase, OpensWithTheStoredTokensAndSavesBack) {
     w.ChooseDatabase = [](TCurFile&) { return false; };
     ASSERT_TRUE(OpenByAddress(w));
     EXPECT_TRUE(Opened.empty()) << "no browser with working tokens";
-    EXPECT_EQ(CurrentFile.Location, flGoogleDrive);
-    EXPECT_EQ(CurrentFile.DisplayFileName, "GDrive://team.pswd");
-    EXPECT_EQ(WorkingFile->PasswordsCount(), 2);
+    EXPECT_EQ(Window->CurrentFile().Location, flGoogleDrive);
+    EXPECT_EQ(Window->CurrentFile().DisplayFileName, "GDrive://team.pswd");
+    EXPECT_EQ(Window->WorkingFile()->PasswordsCount(), 2);
 
-    WorkingFile->Passwords.Add().ID = "Added";
+    Window->WorkingFile()->Passwords.Add().ID = "Added";
     w.SetModified(true);
     w.acSaveListExecute();
     EXPECT_FALSE(w.Modified());
-    EXPECT_EQ(State.Files["team.pswd"], nvtest::ReadFile(CurrentFile.LocalFileName));
+    EXPECT_EQ(State.Files["team.pswd"], nvtest::ReadFile(Window->CurrentFile().LocalFileName));
     EXPECT_EQ(State.Files.size(), 1u);
 }
 
@@ -134,15 +134,15 @@ TEST_F(CloudDatabase, TheSaveGoesIntoTheFileTheDriveNamesNotOneNamedAsTheCopy) {
     TDialogScript script;
     script.Then(Enter(QStringLiteral("secret")));
     w.MRUOpenFile("GDrive://Team: 2026.pswd");
-    ASSERT_TRUE(script.Done() && WorkingFile);
-    ASSERT_NE(ExtractFileName(CurrentFile.LocalFileName), "Team: 2026.pswd") << "the copy's name differs";
+    ASSERT_TRUE(script.Done() && Window->WorkingFile());
+    ASSERT_NE(ExtractFileName(Window->CurrentFile().LocalFileName), "Team: 2026.pswd") << "the copy's name differs";
 
-    WorkingFile->Passwords.Add().ID = "Added";
+    Window->WorkingFile()->Passwords.Add().ID = "Added";
     w.SetModified(true);
     w.acSaveListExecute();
     EXPECT_FALSE(w.Modified());
     ASSERT_EQ(State.Files.size(), 1u);
-    EXPECT_EQ(State.Files["Team: 2026.pswd"], nvtest::ReadFile(CurrentFile.LocalFileName));
+    EXPECT_EQ(State.Files["Team: 2026.pswd"], nvtest::ReadFile(Window->CurrentFile().LocalFileName));
 }
 
 TEST_F(CloudDatabase, WithoutTokensTheBrowserSignsInThroughTheRedirect) {
@@ -170,7 +170,7 @@ TEST_F(CloudDatabase, AForgedRedirectIsRefusedAndTheDatabaseManagerComes) {
     script.Then(Click(QStringLiteral("OK"), &message));
     w.MRUOpenFile("GDrive://team.pswd");
     JoinBrowser();
-    EXPECT_FALSE(WorkingFile);
+    EXPECT_FALSE(Window->WorkingFile());
     EXPECT_TRUE(State.LastVerifier.empty()) << "no code exchange";
     EXPECT_NE(Page.find("Failed to get access to the cloud storage."), std::string::npos);
     EXPECT_TRUE(Tokens->Saved["Google Drive"].Access.empty());

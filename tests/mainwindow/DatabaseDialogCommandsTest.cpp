@@ -67,7 +67,7 @@ TEST_F(DatabaseDialogCommands, ExportAsksForWhatProtectsTheDatabase) {
     const std::string keyPath = Dir / "export.nvk";
     QString error;
     ASSERT_TRUE(WriteExtKeyFile(fileKey, keyPath, error)) << error.toStdString();
-    const TCurFile opened = CurrentFile;
+    const TCurFile opened = Window->CurrentFile();
 
     const struct {
         const char* Name;
@@ -84,15 +84,15 @@ TEST_F(DatabaseDialogCommands, ExportAsksForWhatProtectsTheDatabase) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        CurrentFile = opened;
-        CurrentFile.AuthType = c.Auth;
+        Window->CurrentFile() = opened;
+        Window->CurrentFile().AuthType = c.Auth;
         const bool withKey = c.Auth == atPasswordAndExtKey || c.Auth == atExtKeyOnly;
         if (c.Auth == atIntegrated) {
-            CurrentFile.Key = GetUserSidKey();
-            if (!c.Password) CurrentFile.Key.fill(0x11);
+            Window->CurrentFile().Key = GetUserSidKey();
+            if (!c.Password) Window->CurrentFile().Key.fill(0x11);
         } else {
-            CurrentFile.Key =
-                CurrentFile.KeyFromPassword(c.Password ? c.Password : "Secret 1", withKey ? &fileKey : nullptr);
+            Window->CurrentFile().Key =
+                Window->CurrentFile().KeyFromPassword(c.Password ? c.Password : "Secret 1", withKey ? &fileKey : nullptr);
         }
         bool asked = false, keyAsked = false;
         TDialogScript script;
@@ -120,7 +120,7 @@ TEST_F(DatabaseDialogCommands, ExportAsksForWhatProtectsTheDatabase) {
         EXPECT_EQ(keyAsked, withKey);
         EXPECT_EQ(exported, c.Exported);
     }
-    CurrentFile = opened;
+    Window->CurrentFile() = opened;
 }
 
 // The DB Manager button of the prompt: the database chosen there opens in the
@@ -154,7 +154,7 @@ TEST_F(DatabaseDialogCommands, ThePromptsDBManagerOpensTheChosenDatabase) {
         SCOPED_TRACE(c.Name);
         if (c.Locked) {
             w.acLockExecute();
-            ASSERT_TRUE(ProgramLocked);
+            ASSERT_TRUE(Window->ProgramLocked());
         }
         choices = c.Locked ? std::vector<std::string>{c.Chosen} : std::vector<std::string>{c.Asked, c.Chosen};
         TDialogScript script;
@@ -163,9 +163,9 @@ TEST_F(DatabaseDialogCommands, ThePromptsDBManagerOpensTheChosenDatabase) {
             w.acUnlockExecute();
         else
             w.acOpenListExecute();
-        const auto opened = [&] { return script.Done() && WorkingFile && w.CurrentFileName() == c.Chosen; };
+        const auto opened = [&] { return script.Done() && Window->WorkingFile() && w.CurrentFileName() == c.Chosen; };
         ASSERT_TRUE(QTest::qWaitFor(opened, 5000));
-        EXPECT_FALSE(ProgramLocked);
+        EXPECT_FALSE(Window->ProgramLocked());
         EXPECT_TRUE(choices.empty());
     }
 }

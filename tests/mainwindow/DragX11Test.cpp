@@ -96,7 +96,7 @@ TEST_F(DragX11, AnEntryRowDraggedOntoAFolderEndsInIt) {
     ASSERT_TRUE(mouse.Available());
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("drag.pswd", "pw", 0), QStringLiteral("pw")));
-    TInfo2Items& top = WorkingFile->Passwords;
+    TInfo2Items& top = Window->WorkingFile()->Passwords;
     TInfo2Item& folder = top.Add();
     folder.ID = "Target";
     folder.SetIsGroup(true);

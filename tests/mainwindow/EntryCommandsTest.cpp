@@ -31,7 +31,7 @@ protected:
     TfrmPassMain& OpenTree() {
         TfrmPassMain& w = Open();
         EXPECT_TRUE(OpenDatabase(w, WriteDatabase("entries.pswd", "pw", 0), QStringLiteral("pw")));
-        TInfo2Items& top = WorkingFile->Passwords;
+        TInfo2Items& top = Window->WorkingFile()->Passwords;
         A = &Folder(top, "A");
         A->Category = "Finance";
         for (const char* name : {"Bank", "Bank (2)"}) Add(A->SubItems, name);
@@ -96,7 +96,7 @@ protected:
         Show(w, w.FindFolderNode(list), names);
     }
     // Every fingerprint of the database once.
-    static bool FingerPrintsUnique() {
+    bool FingerPrintsUnique() {
         std::set<std::string> seen;
         bool unique = true;
         std::function<void(const TInfo2Items&)> walk = [&](const TInfo2Items& list) {
@@ -105,13 +105,13 @@ protected:
                 walk(list[i].SubItems);
             }
         };
-        walk(WorkingFile->Passwords);
-        walk(WorkingFile->TrashCan);
+        walk(Window->WorkingFile()->Passwords);
+        walk(Window->WorkingFile()->TrashCan);
         return unique;
     }
     // A database on the enterprise server, with the server's requests recorded.
     void MakeServerDatabase(TfrmPassMain& w) {
-        CurrentFile.Location = flPWDServer;
+        Window->CurrentFile().Location = flPWDServer;
         w.ServerRequests.EnsureConnected = [] { return true; };
         w.ServerRequests.LastServerResponse = [this] { return ServerAnswer; };
     }
@@ -159,7 +159,7 @@ TEST_F(EntryCommands, AddOpensTheEditorInTheFolderAndCancelLeavesNothing) {
     EXPECT_FALSE(w.Modified());
 
     // A type the database excludes: nothing at all, no editor.
-    WorkingFile->InfoClasses &= ~(1u << icLicense);
+    Window->WorkingFile()->InfoClasses &= ~(1u << icLicense);
     bool opened = false;
     w.EntryDialogs.NewEntryEditor = [&](TInfo2Item&) { return opened = true; };
     w.acAddExecute(icLicense);
@@ -185,10 +185,10 @@ TEST_F(EntryCommands, DeleteUsesTheRecycleBinOrAsksByCommandViewAndSetting) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TfrmPassMain& w = OpenTree();
-        WorkingFile->RecycleKeepNumber = c.Keep;
+        Window->WorkingFile()->RecycleKeepNumber = c.Keep;
         const std::string fp = A->SubItems[0].FingerPrint();
         if (c.FromBin) {
-            A->SubItems[0].SetCollection(&WorkingFile->TrashCan);
+            A->SubItems[0].SetCollection(&Window->WorkingFile()->TrashCan);
             w.BuildTree();
             Show(w, w.FindFolderNodeByKind(vkRecycleBin), {"Bank"});
         } else {
@@ -204,7 +204,7 @@ TEST_F(EntryCommands, DeleteUsesTheRecycleBinOrAsksByCommandViewAndSetting) {
             EXPECT_EQ(question, QStringLiteral("Are you sure you want to delete permanently these 1 items?"));
         }
         EXPECT_EQ(A->SubItems.FindByFinger(fp, false), nullptr);
-        EXPECT_EQ(WorkingFile->TrashCan.FindByFinger(fp, false) != nullptr, c.InBin);
+        EXPECT_EQ(Window->WorkingFile()->TrashCan.FindByFinger(fp, false) != nullptr, c.InBin);
         EXPECT_TRUE(w.Modified());
         Window.reset();
     }
@@ -212,7 +212,7 @@ TEST_F(EntryCommands, DeleteUsesTheRecycleBinOrAsksByCommandViewAndSetting) {
 
 TEST_F(EntryCommands, DeletingAFolderWithOneOfItsEntriesSelectedFreesEachOnce) {
     TfrmPassMain& w = OpenTree();
-    WorkingFile->RecycleKeepNumber = 0;
+    Window->WorkingFile()->RecycleKeepNumber = 0;
     // The search results show Sub and s1 inside it side by side.
     w.edtSearch->setText(QStringLiteral("s"));
     w.RunQuickSearch();
@@ -257,7 +257,7 @@ TEST_F(EntryCommands, ServerDeleteWaitsForTheServerAndAFailureKeepsEverything) {
     Show(w, &A->SubItems, {"Bank"});
     w.acDeleteExecute(false);
     EXPECT_EQ(A->SubItems.Count(), 4);
-    EXPECT_EQ(WorkingFile->TrashCan.Count(), 0);
+    EXPECT_EQ(Window->WorkingFile()->TrashCan.Count(), 0);
 }
 
 TEST_F(EntryCommands, DuplicateNamesTheCopyUniquelyAndNeedsTheInsertRight) {
@@ -290,9 +290,9 @@ TEST_F(EntryCommands, DuplicateNamesTheCopyUniquelyAndNeedsTheInsertRight) {
 TEST_F(EntryCommands, DuplicateNewFolderAndPasteNeedTheInsertRightNotModify) {
     TfrmPassMain& w = OpenTree();
     // Sub may be changed, but nothing may be added to it.
-    WorkingFile->AccessPolicy = true;
+    Window->WorkingFile()->AccessPolicy = true;
     Sub->AccessDenyFlag |= arInsert;
-    Add(WorkingFile->Passwords, "loose");
+    Add(Window->WorkingFile()->Passwords, "loose");
     w.BuildTree();
     Show(w, &Sub->SubItems, {"s1"});
     TDialogScript script;
@@ -300,7 +300,7 @@ TEST_F(EntryCommands, DuplicateNewFolderAndPasteNeedTheInsertRightNotModify) {
     w.acDuplicateExecute();
     w.acAddGroupExecute();
     w.vtEntries->setFocus();
-    Show(w, &WorkingFile->Passwords, {"loose"});
+    Show(w, &Window->WorkingFile()->Passwords, {"loose"});
     w.activateWindow();
     w.vtEntries->setFocus();
     w.acCopyExecute();
@@ -345,16 +345,16 @@ TEST_F(EntryCommands, IconToolsAndTheViewerGoThroughTheWindow) {
 TEST_F(EntryCommands, MoveStepsOverTheOtherKindAndIsSaved) {
     TfrmPassMain& w = OpenTree();
     // Top level: A, B, e1, e2. e1 up passes B and A (folders) in one step.
-    Show(w, &WorkingFile->Passwords, {"e1"});
+    Show(w, &Window->WorkingFile()->Passwords, {"e1"});
     w.acMoveUpExecute();
-    EXPECT_EQ(Names(WorkingFile->Passwords), (std::vector<std::string>{"e1", "A", "B", "e2"}));
+    EXPECT_EQ(Names(Window->WorkingFile()->Passwords), (std::vector<std::string>{"e1", "A", "B", "e2"}));
     EXPECT_TRUE(w.Modified());
     EXPECT_EQ(w.GetSelectedItem()->ID, "e1");
     // Down from there: past both folders, and the next entry.
     w.acMoveDownExecute();
-    EXPECT_EQ(Names(WorkingFile->Passwords), (std::vector<std::string>{"A", "B", "e2", "e1"}));
+    EXPECT_EQ(Names(Window->WorkingFile()->Passwords), (std::vector<std::string>{"A", "B", "e2", "e1"}));
     w.acMoveDownExecute();  // already the last
-    EXPECT_EQ(Names(WorkingFile->Passwords), (std::vector<std::string>{"A", "B", "e2", "e1"}));
+    EXPECT_EQ(Names(Window->WorkingFile()->Passwords), (std::vector<std::string>{"A", "B", "e2", "e1"}));
     EXPECT_TRUE(FingerPrintsUnique());
 }
 
@@ -401,7 +401,7 @@ TEST_F(EntryCommands, RegenerateKeepsHistoryAndAServerRefusalRestoresTheWholeEnt
 
 TEST_F(EntryCommands, OpenItemURLStartsRemoteConnectionsAndRecordsUses) {
     TfrmPassMain& w = OpenTree();
-    TInfo2Item& e1 = WorkingFile->Passwords[2];
+    TInfo2Item& e1 = Window->WorkingFile()->Passwords[2];
     EXPECT_FALSE(w.OpenItemURL(&e1, 0));  // no address: nothing, no use
     EXPECT_EQ(e1.UsageCount, 0);
 
@@ -430,18 +430,18 @@ TEST_F(EntryCommands, GrantIsKeptOnlyWhenTheServerTookItAndRevokeTellsItsResult)
     bool accept = false;
     w.ServerRequests.AddPermission = [&](TInfo2Item&, const TPWDAccessRights&) { return accept; };
     Show(w, &A->SubItems, {"Bank"});
-    const int before = WorkingFile->AccessPermissions.Count();
+    const int before = Window->WorkingFile()->AccessPermissions.Count();
     {
         TDialogScript script;
         script.Then(Click(QStringLiteral("OK")));
         w.acGrantAccessExecute();
         EXPECT_TRUE(script.Done());
     }
-    EXPECT_EQ(WorkingFile->AccessPermissions.Count(), before);
+    EXPECT_EQ(Window->WorkingFile()->AccessPermissions.Count(), before);
     accept = true;
     w.acGrantAccessExecute();
-    ASSERT_EQ(WorkingFile->AccessPermissions.Count(), before + 1);
-    EXPECT_NE(WorkingFile->AccessPermissions.FindByID("bob"), nullptr);
+    ASSERT_EQ(Window->WorkingFile()->AccessPermissions.Count(), before + 1);
+    EXPECT_NE(Window->WorkingFile()->AccessPermissions.FindByID("bob"), nullptr);
 
     std::vector<TInfo2Item*> revoked;
     w.ServerRequests.RevokePermission = [&](const std::vector<TInfo2Item*>& items) {
@@ -531,8 +531,8 @@ TEST_F(EntryCommands, DropsOnTheBinAndFavoritesActAsTheirCommands) {
     EXPECT_EQ(effect, Qt::CopyAction);
     w.vtFoldersDragDrop(favorites, false);
     w.EndDrag();
-    ASSERT_EQ(WorkingFile->Favorites.Count(), 1);
-    EXPECT_EQ(WorkingFile->Favorites[0], A->SubItems[0].FingerPrint());
+    ASSERT_EQ(Window->WorkingFile()->Favorites.Count(), 1);
+    EXPECT_EQ(Window->WorkingFile()->Favorites[0], A->SubItems[0].FingerPrint());
     EXPECT_EQ(A->SubItems.Count(), 4);
 
     // The Recycle Bin: the delete command on the selected rows.
@@ -543,7 +543,7 @@ TEST_F(EntryCommands, DropsOnTheBinAndFavoritesActAsTheirCommands) {
     EXPECT_EQ(effect, Qt::MoveAction);
     w.vtFoldersDragDrop(bin, false);
     w.EndDrag();
-    EXPECT_NE(WorkingFile->TrashCan.FindByFinger(fp, false), nullptr);
+    EXPECT_NE(Window->WorkingFile()->TrashCan.FindByFinger(fp, false), nullptr);
     // Nothing in the bin goes there again.
     Show(w, bin, {"Bank"});
     w.vtEntriesStartDrag();
@@ -580,10 +580,10 @@ TEST_F(EntryCommands, FoldersMoveIntoOtherFoldersButNeverIntoThemselves) {
 
 TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
     TfrmPassMain& w = OpenTree();
-    TInfo2Item& e1 = WorkingFile->Passwords[2];
-    TInfo2Item& e2 = WorkingFile->Passwords[3];
-    WorkingFile->Favorites.Add(e1.FingerPrint());
-    WorkingFile->Favorites.Add(e2.FingerPrint());
+    TInfo2Item& e1 = Window->WorkingFile()->Passwords[2];
+    TInfo2Item& e2 = Window->WorkingFile()->Passwords[3];
+    Window->WorkingFile()->Favorites.Add(e1.FingerPrint());
+    Window->WorkingFile()->Favorites.Add(e2.FingerPrint());
     const QModelIndex favorites = w.FindFolderNodeByKind(vkFavorites);
     Show(w, favorites, {"e2"});
     w.EntryModel()->sort(ecDescription);
@@ -594,16 +594,16 @@ TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
     w.SetModified(false);
     w.vtEntriesDragDrop(w.EntryModel()->FindEntryNode(&e1), false);
     w.EndDrag();
-    EXPECT_EQ(WorkingFile->Favorites[0], e2.FingerPrint());
-    EXPECT_EQ(WorkingFile->Favorites[1], e1.FingerPrint());
+    EXPECT_EQ(Window->WorkingFile()->Favorites[0], e2.FingerPrint());
+    EXPECT_EQ(Window->WorkingFile()->Favorites[1], e1.FingerPrint());
     EXPECT_EQ(w.EntryModel()->Entries().front(), &e2);
     EXPECT_TRUE(w.Modified());
 
     // A server database keeps the new order in the file beside its local copy, as it
     // keeps a favourite dropped on the Favorites node.
-    const TCurFile saved = CurrentFile;
-    CurrentFile.Location = flPWDServer;
-    CurrentFile.LocalFileName = Dir / "server.pswd";
+    const TCurFile saved = Window->CurrentFile();
+    Window->CurrentFile().Location = flPWDServer;
+    Window->CurrentFile().LocalFileName = Dir / "server.pswd";
     const auto stored = [this] {
         TStringList list;
         LoadStringsEncrypted(list, Dir / "server.fav");
@@ -615,17 +615,17 @@ TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
     w.vtEntriesStartDrag();
     w.vtEntriesDragDrop(w.EntryModel()->FindEntryNode(&e2), false);
     w.EndDrag();
-    EXPECT_EQ(WorkingFile->Favorites[0], e1.FingerPrint());
+    EXPECT_EQ(Window->WorkingFile()->Favorites[0], e1.FingerPrint());
     EXPECT_EQ(stored(), e1.FingerPrint());
     EXPECT_FALSE(w.Modified());
 
-    WorkingFile->Favorites.Clear();
-    Show(w, &WorkingFile->Passwords, {"e2"});
+    Window->WorkingFile()->Favorites.Clear();
+    Show(w, &Window->WorkingFile()->Passwords, {"e2"});
     w.vtEntriesStartDrag();
     w.vtFoldersDragDrop(favorites, false);
     w.EndDrag();
     EXPECT_EQ(stored(), e2.FingerPrint());
-    CurrentFile = saved;
+    Window->CurrentFile() = saved;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
     TfrmPassMain& OpenTree() {
         TfrmPassMain& w = Open();
         EXPECT_TRUE(OpenDatabase(w, WriteDatabase("tree.pswd", "pw", 0), QStringLiteral("pw")));
-        TInfo2Items& top = WorkingFile->Passwords;
+        TInfo2Items& top = Window->WorkingFile()->Passwords;
         A = &Folder(top, "A");
         for (const char* name : {"a1", "a2"}) top.Add().ID = name;
         top[1].SetCollection(&A->SubItems);
@@ -96,7 +96,7 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     w.acCutExecute();
     FocusFolder(w, &Sub->SubItems);
     w.acPasteExecute();
-    EXPECT_EQ(A->Collection(), &WorkingFile->Passwords);
+    EXPECT_EQ(A->Collection(), &Window->WorkingFile()->Passwords);
     EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
 
     // Copied into its own sub-folder: skipped; into B: a copy without documents, with new fingerprints.
@@ -126,7 +126,7 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     EXPECT_EQ(copy.SubItems[0].Attachments()[0].Data().DataString(), a1.Attachments()[0].Data().DataString());
     EXPECT_NE(copy.FingerPrint(), A->FingerPrint());
     EXPECT_NE(copy.SubItems[2].SubItems[0].FingerPrint(), Sub->SubItems[0].FingerPrint());
-    EXPECT_EQ(WorkingFile->Passwords.FindByFinger(A->FingerPrint(), true), A);
+    EXPECT_EQ(Window->WorkingFile()->Passwords.FindByFinger(A->FingerPrint(), true), A);
     EXPECT_TRUE(w.Modified());
     // The copy was used once: a second paste finds nothing pending.
     w.acPasteExecute();
@@ -173,9 +173,9 @@ TEST_F(Folders, MovingANonEmptyFolderAsksWithItsCount) {
     Storage->WarningStorage->Warnings()[wiMovingFolders].Checked = true;
     FocusFolder(w, &A->SubItems);
     w.acCutExecute();
-    FocusFolder(w, &WorkingFile->Passwords);
+    FocusFolder(w, &Window->WorkingFile()->Passwords);
     w.acPasteExecute();
-    EXPECT_EQ(A->Collection(), &WorkingFile->Passwords);
+    EXPECT_EQ(A->Collection(), &Window->WorkingFile()->Passwords);
 }
 
 TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
@@ -183,7 +183,7 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     // With the Recycle Bin on, an empty folder goes there without a question.
     FocusFolder(w, &B->SubItems);
     w.acDeleteGroupExecute();
-    EXPECT_EQ(B->Collection(), &WorkingFile->TrashCan);
+    EXPECT_EQ(B->Collection(), &Window->WorkingFile()->TrashCan);
     EXPECT_TRUE(w.Modified());
 
     // Restored, it goes back where it came from; the restore is a change that is saved.
@@ -193,20 +193,20 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     FocusEntries(w, {"B"});
     w.SetModified(false);
     w.acRestoreFromBinExecute();
-    EXPECT_EQ(B->Collection(), &WorkingFile->Passwords);
+    EXPECT_EQ(B->Collection(), &Window->WorkingFile()->Passwords);
     EXPECT_TRUE(w.Modified());
 
     // An entry whose folder is gone returns to the top level.
-    Sub->SubItems[0].SetCollection(&WorkingFile->TrashCan);
-    TInfo2Item* s1 = &WorkingFile->TrashCan[WorkingFile->TrashCan.Count() - 1];
+    Sub->SubItems[0].SetCollection(&Window->WorkingFile()->TrashCan);
+    TInfo2Item* s1 = &Window->WorkingFile()->TrashCan[Window->WorkingFile()->TrashCan.Count() - 1];
     s1->SetSourceID("no longer a folder of this database");
     w.SetModified(false);
     w.acRestoreAllExecute();
-    EXPECT_EQ(s1->Collection(), &WorkingFile->Passwords);
+    EXPECT_EQ(s1->Collection(), &Window->WorkingFile()->Passwords);
     EXPECT_TRUE(w.Modified());
 
     // Without the Recycle Bin the folder is asked about, then deleted for good.
-    WorkingFile->RecycleKeepNumber = 0;
+    Window->WorkingFile()->RecycleKeepNumber = 0;
     FocusFolder(w, &B->SubItems);
     QString text;
     TDialogScript script;
@@ -214,12 +214,12 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     w.acDeleteGroupExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_NE(text.indexOf(QStringLiteral("Do you want to delete the selected folder?")), -1);
-    EXPECT_EQ(WorkingFile->Passwords.Find("B"), nullptr);
-    EXPECT_EQ(WorkingFile->TrashCan.Find("B"), nullptr);
+    EXPECT_EQ(Window->WorkingFile()->Passwords.Find("B"), nullptr);
+    EXPECT_EQ(Window->WorkingFile()->TrashCan.Find("B"), nullptr);
 
     // A folder deleted for good takes its documents out of the database's container.
-    const TCurFile saved = CurrentFile;
-    CurrentFile.LocalFileName = Dir / "tree.pswe";
+    const TCurFile saved = Window->CurrentFile();
+    Window->CurrentFile().LocalFileName = Dir / "tree.pswe";
     TInfo2Item& letter = Sub->SubItems.Add();
     letter.ID = "Letter";
     letter.SetInfoClass(icDocument);
@@ -227,30 +227,30 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     stored.SetFingerPrint(letter.FingerPrint());
     ASSERT_FALSE(stored.FingerPrint().empty());
     TMemoryStream letterContent("signed letter");
-    CurrentFile.SaveDocumentToDB(stored, letterContent);
+    Window->CurrentFile().SaveDocumentToDB(stored, letterContent);
     FocusFolder(w, &Sub->SubItems);
     TDialogScript removal;
     removal.Then(Click(QStringLiteral("Yes")));
     w.acDeleteGroupExecute();
     EXPECT_TRUE(removal.Done());
     EXPECT_EQ(A->SubItems.Find("Sub"), nullptr);
-    EXPECT_FALSE(CurrentFile.IsDocumentInDB(stored));
+    EXPECT_FALSE(Window->CurrentFile().IsDocumentInDB(stored));
 
     // Emptying the bin asks with its count; the documents inside leave the container too.
     TInfo2Item doc;
     doc.SetFingerPrint(A->SubItems.Find("Doc")->FingerPrint());
     TMemoryStream content("scanned letter");
-    CurrentFile.SaveDocumentToDB(doc, content);
-    WorkingFile->Passwords.Find("e1")->SetCollection(&WorkingFile->TrashCan);
-    WorkingFile->Passwords.Find("A")->SetCollection(&WorkingFile->TrashCan);
+    Window->CurrentFile().SaveDocumentToDB(doc, content);
+    Window->WorkingFile()->Passwords.Find("e1")->SetCollection(&Window->WorkingFile()->TrashCan);
+    Window->WorkingFile()->Passwords.Find("A")->SetCollection(&Window->WorkingFile()->TrashCan);
     TDialogScript empty;
     empty.Then(Click(QStringLiteral("Yes"), &text));
     w.acEmptyRecyleBinExecute();
     EXPECT_TRUE(empty.Done());
     EXPECT_NE(text.indexOf(QStringLiteral("delete permanently these 2 items")), -1) << text.toStdString();
-    EXPECT_EQ(WorkingFile->TrashCan.Count(), 0);
-    EXPECT_FALSE(CurrentFile.IsDocumentInDB(doc));
-    CurrentFile = saved;
+    EXPECT_EQ(Window->WorkingFile()->TrashCan.Count(), 0);
+    EXPECT_FALSE(Window->CurrentFile().IsDocumentInDB(doc));
+    Window->CurrentFile() = saved;
 }
 
 TEST_F(Folders, NewFolderGetsAUniqueNameAndOpensForEditing) {

@@ -74,7 +74,7 @@ protected:
         TDialogScript script;
         script.Then(Enter(QStringLiteral("secret")));
         w.acOpenListExecute();
-        return script.Done() && WorkingFile;
+        return script.Done() && Window->WorkingFile();
     }
 
     nvtest::TFtpServer Server;
@@ -85,17 +85,17 @@ protected:
 TEST_F(InternetDatabase, OpensChangesSavesAndReopensFromTheServer) {
     TfrmPassMain& w = Prepare();
     ASSERT_TRUE(OpenFromServer(w));
-    EXPECT_EQ(CurrentFile.Location, flInternet);
-    EXPECT_EQ(CurrentFile.DisplayFileName, Display);
-    EXPECT_EQ(WorkingFile->PasswordsCount(), 2);
+    EXPECT_EQ(Window->CurrentFile().Location, flInternet);
+    EXPECT_EQ(Window->CurrentFile().DisplayFileName, Display);
+    EXPECT_EQ(Window->WorkingFile()->PasswordsCount(), 2);
     ASSERT_TRUE(nvtest::FileExists(RemoteLock)) << "the lock file while it is open";
     EXPECT_TRUE(IsOwnLockFile(ParseLockFile(nvtest::ReadFile(RemoteLock)), kMe));
 
-    WorkingFile->Passwords.Add().ID = "Added";
+    Window->WorkingFile()->Passwords.Add().ID = "Added";
     w.SetModified(true);
     w.acSaveListExecute();
     EXPECT_FALSE(w.Modified());
-    EXPECT_EQ(nvtest::ReadFile(Remote), nvtest::ReadFile(CurrentFile.LocalFileName)) << "uploaded";
+    EXPECT_EQ(nvtest::ReadFile(Remote), nvtest::ReadFile(Window->CurrentFile().LocalFileName)) << "uploaded";
 
     w.acCloseExecute();
     EXPECT_FALSE(nvtest::FileExists(RemoteLock)) << "released with the database";
@@ -105,8 +105,8 @@ TEST_F(InternetDatabase, OpensChangesSavesAndReopensFromTheServer) {
     TDialogScript script;
     script.Then(Enter(QStringLiteral("secret")));
     w.MRUOpenFile(Display);
-    ASSERT_TRUE(script.Done() && WorkingFile);
-    EXPECT_EQ(WorkingFile->PasswordsCount(), 3);
+    ASSERT_TRUE(script.Done() && Window->WorkingFile());
+    EXPECT_EQ(Window->WorkingFile()->PasswordsCount(), 3);
 }
 
 TEST_F(InternetDatabase, AnotherComputersLockFileOpensReadOnlyWhenChosen) {
@@ -115,8 +115,8 @@ TEST_F(InternetDatabase, AnotherComputersLockFileOpensReadOnlyWhenChosen) {
     nvtest::WriteFile(RemoteLock, foreign, 0666);
     ASSERT_TRUE(OpenFromServer(w));
     EXPECT_EQ(Prompts.Asked, 1);
-    EXPECT_TRUE(CurrentFile.IsReadOnly);
-    EXPECT_FALSE(WorkingFile->CanModify);
+    EXPECT_TRUE(Window->CurrentFile().IsReadOnly);
+    EXPECT_FALSE(Window->WorkingFile()->CanModify);
     w.acCloseExecute();
     EXPECT_EQ(nvtest::ReadFile(RemoteLock), foreign) << "the other computer's lock file stays";
 }
@@ -124,9 +124,9 @@ TEST_F(InternetDatabase, AnotherComputersLockFileOpensReadOnlyWhenChosen) {
 TEST_F(InternetDatabase, AFailedDownloadSaysWhyAndKeepsTheOpenDatabase) {
     TfrmPassMain& w = Prepare();
     ASSERT_TRUE(OpenFromServer(w));
-    TPassFile* open = WorkingFile;
-    const std::string opened = CurrentFile.DisplayFileName;
-    const std::string local = CurrentFile.LocalFileName;
+    TPassFile* open = Window->WorkingFile();
+    const std::string opened = Window->CurrentFile().DisplayFileName;
+    const std::string local = Window->CurrentFile().LocalFileName;
     const std::string copy = nvtest::ReadFile(local);
     std::filesystem::remove(Remote);
     // Another file of the same folder that is not there.
@@ -145,8 +145,8 @@ TEST_F(InternetDatabase, AFailedDownloadSaysWhyAndKeepsTheOpenDatabase) {
     w.acOpenListExecute();
     ASSERT_TRUE(script.Done());
     EXPECT_TRUE(message.startsWith(QStringLiteral("Unable to download remote file!\nServer response: "))) << message.toStdString();
-    EXPECT_EQ(WorkingFile, open);
-    EXPECT_EQ(CurrentFile.DisplayFileName, opened);
+    EXPECT_EQ(Window->WorkingFile(), open);
+    EXPECT_EQ(Window->CurrentFile().DisplayFileName, opened);
     EXPECT_EQ(nvtest::ReadFile(local), copy);
 }
 
@@ -158,7 +158,7 @@ TEST_F(InternetDatabase, AFailedUploadFailsTheSaveAndKeepsItModified) {
     fs::permissions(Remote, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(Server.DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
     const std::string before = nvtest::ReadFile(Remote);
-    WorkingFile->Passwords.Add().ID = "Added";
+    Window->WorkingFile()->Passwords.Add().ID = "Added";
     w.SetModified(true);
     QString message;
     TDialogScript script;
@@ -175,10 +175,10 @@ TEST_F(InternetDatabase, SaveAsToALocalFileReleasesTheServersDatabase) {
     TfrmPassMain& w = Prepare();
     ASSERT_TRUE(OpenFromServer(w));
     ASSERT_TRUE(nvtest::FileExists(RemoteLock));
-    const std::string copy = CurrentFile.LocalFileName;
+    const std::string copy = Window->CurrentFile().LocalFileName;
     const std::string before = nvtest::ReadFile(Remote);
     const std::string mine = Dir / "databases/mine.pswd";
-    WorkingFile->Passwords.Add().ID = "Added";
+    Window->WorkingFile()->Passwords.Add().ID = "Added";
     w.SetModified(true);
     TDialogScript script;
     script.Then([&mine](QWidget* form) {
@@ -191,17 +191,17 @@ TEST_F(InternetDatabase, SaveAsToALocalFileReleasesTheServersDatabase) {
     });
     w.acSaveListAsExecute();
     ASSERT_TRUE(script.Done());
-    EXPECT_EQ(CurrentFile.Location, flLocal);
-    EXPECT_EQ(CurrentFile.DisplayFileName, mine);
-    EXPECT_EQ(CurrentFile.LocalFileName, mine);
-    EXPECT_TRUE(CurrentFile.RemoteFileName.empty());
+    EXPECT_EQ(Window->CurrentFile().Location, flLocal);
+    EXPECT_EQ(Window->CurrentFile().DisplayFileName, mine);
+    EXPECT_EQ(Window->CurrentFile().LocalFileName, mine);
+    EXPECT_TRUE(Window->CurrentFile().RemoteFileName.empty());
     EXPECT_FALSE(w.Modified());
     EXPECT_TRUE(nvtest::FileExists(mine));
     EXPECT_FALSE(nvtest::FileExists(RemoteLock)) << "the server's database is released";
     EXPECT_FALSE(nvtest::FileExists(copy)) << "its local copy goes as a release deletes it";
     EXPECT_EQ(nvtest::ReadFile(Remote), before) << "nothing uploaded";
     // Later saves and the close stay local.
-    WorkingFile->Passwords.Add().ID = "Again";
+    Window->WorkingFile()->Passwords.Add().ID = "Again";
     w.SetModified(true);
     w.acSaveListExecute();
     EXPECT_FALSE(w.Modified());
@@ -238,11 +238,11 @@ TEST_F(InternetDatabase, NewOnTheInternetPagePutsTheDatabaseOnTheChosenServer) {
     const size_t answered = script.Answered();
     const std::string remote = Server.DataFolder() + "/Shared.pswe";
     const bool uploaded = nvtest::FileExists(remote);
-    const bool opened = WorkingFile != nullptr;
-    const std::string display = CurrentFile.DisplayFileName;
-    const TFileLocation location = CurrentFile.Location;
+    const bool opened = Window->WorkingFile() != nullptr;
+    const std::string display = Window->CurrentFile().DisplayFileName;
+    const TFileLocation location = Window->CurrentFile().Location;
     const bool locked = nvtest::FileExists(Server.DataFolder() + "/Shared.flg");
-    if (WorkingFile) w.acCloseExecute();
+    if (Window->WorkingFile()) w.acCloseExecute();
     DatabaseManagerHooks() = {};
     SetManagerServer(nullptr);
     SetInternetLocations(nullptr);

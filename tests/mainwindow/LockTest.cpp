@@ -24,7 +24,7 @@ protected:
     void TearDown() override {
         std::tie(IdleMinimizeT, AutoMinimizeT, AutoMinimizeLock, AutoLockOnMinimize, SuspendMinimize,
                  SessionChangeMinimize) = Saved;
-        ProgramLocked = false;
+        Window->DatabaseSession().SetLocked(false);
         MainWindowTest::TearDown();
     }
     TfrmPassMain& OpenOne() {
@@ -40,14 +40,14 @@ protected:
 
 TEST_F(Lock, AFailedSaveStopsTheLockAndKeepsTheChanges) {
     TfrmPassMain& w = OpenOne();
-    ASSERT_TRUE(WorkingFile);
-    WorkingFile->Passwords.Add().ID = "unsaved";
+    ASSERT_TRUE(Window->WorkingFile());
+    Window->WorkingFile()->Passwords.Add().ID = "unsaved";
     w.SetModified(true);
     w.SaveDatabase = [](const std::string&, TCurFile&, TPassFile*) { return false; };
     w.acLockExecute();
-    EXPECT_FALSE(ProgramLocked);
-    ASSERT_TRUE(WorkingFile);
-    EXPECT_EQ(WorkingFile->Passwords.Count(), 3);
+    EXPECT_FALSE(Window->ProgramLocked());
+    ASSERT_TRUE(Window->WorkingFile());
+    EXPECT_EQ(Window->WorkingFile()->Passwords.Count(), 3);
     EXPECT_TRUE(w.Modified());
 
     // Saved, the lock goes through and keeps only the record.
@@ -55,8 +55,8 @@ TEST_F(Lock, AFailedSaveStopsTheLockAndKeepsTheChanges) {
         return w.SavePasswordFile(name, file, db);
     };
     w.acLockExecute();
-    EXPECT_TRUE(ProgramLocked);
-    EXPECT_FALSE(WorkingFile);
+    EXPECT_TRUE(Window->ProgramLocked());
+    EXPECT_FALSE(Window->WorkingFile());
     EXPECT_EQ(w.LockedFileName(), Path);
     EXPECT_TRUE(w.WasLocked());
 }
@@ -86,17 +86,17 @@ TEST_F(Lock, TheTimerLocksWhenTheComputerIsIdleAndMinimisesWhenTheProgramIs) {
     w.SetLastTick(TfrmPassMain::TickNow() - 601000);
     w.TimerAutoMinimizeTimer();
     EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMinimized(); }));
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
     w.acRestoreExecute();
 
     // The computer idle past its limit: open dialogs are cancelled, then the program locks.
     IdleMs = 299000;
     w.TimerAutoMinimizeTimer();
     nv::test::RunQueued();
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
     IdleMs = 301000;
     w.TimerAutoMinimizeTimer();
-    EXPECT_TRUE(nv::test::WaitUntil([] { return ProgramLocked; }));
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return Window->ProgramLocked(); }));
 }
 
 TEST_F(Lock, TheOptionsDialogsNewIdleTimesTakeEffectAtOnce) {
@@ -141,43 +141,43 @@ TEST_F(Lock, SessionAndPowerEventsLockByTheirSettings) {
         SuspendMinimize = c.suspend;
         SessionChangeMinimize = c.sessionChange;
         Session.Emit(c.event);
-        EXPECT_EQ(ProgramLocked, c.locks) << int(c.event) << " " << c.suspend;
-        if (ProgramLocked) {
+        EXPECT_EQ(Window->ProgramLocked(), c.locks) << int(c.event) << " " << c.suspend;
+        if (Window->ProgramLocked()) {
             EXPECT_TRUE(w.RestoreUnlock());
             // A database that needs its typed password stays locked at the session's unlock.
             Session.Emit(TSessionEvent::seUnlock);
-            EXPECT_TRUE(ProgramLocked);
+            EXPECT_TRUE(Window->ProgramLocked());
             TDialogScript script;
             script.Then(Enter(QStringLiteral("pw")));
             w.acUnlockExecute();
             EXPECT_TRUE(script.Done());
-            ASSERT_FALSE(ProgramLocked);
-            ASSERT_TRUE(WorkingFile);
+            ASSERT_FALSE(Window->ProgramLocked());
+            ASSERT_TRUE(Window->WorkingFile());
         }
     }
     // Nothing locks while a dialog is open.
     SuspendMinimize = true;
     EnterModalDialog();
     Session.Emit(TSessionEvent::seLock);
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
     LeaveModalDialog();
 }
 
 TEST_F(Lock, UnlockKeepsTheLockWhenCancelledAndEndsItWhenTheFileIsGone) {
     TfrmPassMain& w = OpenOne();
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     TDialogScript script;
     script.Then(CancelPrompt());
     w.acUnlockExecute();
     EXPECT_TRUE(script.Done());
-    EXPECT_TRUE(ProgramLocked);
+    EXPECT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(w.CurrentFileName(), "");
 
     std::filesystem::remove(Path);
     w.acUnlockExecute();
-    EXPECT_FALSE(ProgramLocked);
-    EXPECT_FALSE(WorkingFile);
+    EXPECT_FALSE(Window->ProgramLocked());
+    EXPECT_FALSE(Window->WorkingFile());
     EXPECT_EQ(w.LockedFileName(), "");
     EXPECT_TRUE(w.isVisible());
 
@@ -185,7 +185,7 @@ TEST_F(Lock, UnlockKeepsTheLockWhenCancelledAndEndsItWhenTheFileIsGone) {
     AutoLockOnMinimize = true;
     w.showMinimized();
     nv::test::RunQueued();
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
 }
 
 // Without a tray host a hidden program could only be called back by starting
@@ -195,18 +195,18 @@ TEST_F(Lock, WithoutATrayHostTheLockedWindowStaysWithinReach) {
     TfrmPassMain& w = OpenOne();
     const auto title = [&w] { return w.windowTitle().toStdString(); };
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_FALSE(w.isVisible()) << "with a tray host the program hides into the tray";
     TDialogScript script;
     script.Then(Enter(QStringLiteral("pw")));
     w.acUnlockExecute();
     ASSERT_TRUE(script.Done());
-    ASSERT_FALSE(ProgramLocked);
+    ASSERT_FALSE(Window->ProgramLocked());
     EXPECT_TRUE(w.isVisible());
 
     TrayHost = false;
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(nv::test::PumpUntil([&] { return title().find(" - Locked") != std::string::npos; }, 2000)) << title();
     ASSERT_EQ(w.frmStartScreen->Button1Action(), w.acUnlock);
@@ -214,8 +214,8 @@ TEST_F(Lock, WithoutATrayHostTheLockedWindowStaysWithinReach) {
     again.Then(Enter(QStringLiteral("pw")));
     w.frmStartScreen->Button1->click();
     EXPECT_TRUE(again.Done());
-    EXPECT_FALSE(ProgramLocked);
-    EXPECT_TRUE(WorkingFile);
+    EXPECT_FALSE(Window->ProgramLocked());
+    EXPECT_TRUE(Window->WorkingFile());
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(nv::test::PumpUntil([&] { return title().find(" - Locked") == std::string::npos; }, 2000)) << title();
 
@@ -244,18 +244,18 @@ TEST_F(Lock, IdleTimeOfTheXServerLocks) {
     }));
     w.TimerAutoMinimizeTimer();
     nv::test::RunQueued();
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
 
     ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }, 5000));
     ASSERT_TRUE(input->MoveCursor({40, 30}));  // input resets the count
     ASSERT_TRUE(nv::test::WaitUntil([&] { return input->IdleMilliseconds() < 1000; }));
     w.TimerAutoMinimizeTimer();
     nv::test::RunQueued();
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
 
     ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }, 5000));
     w.TimerAutoMinimizeTimer();
-    EXPECT_TRUE(nv::test::WaitUntil([] { return ProgramLocked; }));
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return Window->ProgramLocked(); }));
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ protected:
         auto* db = new TPassFile;
         db->Loaded();
         fill(*db);
-        WorkingFile = db;
-        CurrentFile = TCurFile{};
-        CurrentFile.DisplayFileName = CurrentFile.LocalFileName = Dir / "details.pswd";
+        Window->DatabaseSession().Open(std::unique_ptr<TPassFile>(db));
+        Window->CurrentFile() = TCurFile{};
+        Window->CurrentFile().DisplayFileName = Window->CurrentFile().LocalFileName = Dir / "details.pswd";
         w.EnableFileConnectedFuncs();
         w.BuildTree();
         return w;
@@ -288,7 +288,7 @@ TEST_F(Details, RevealShowsTheClearTextOnlyWhileHeldAndRecordsOneUse) {
     });
     w.show();
     w.SelectItem("", print);
-    TInfo2Item* entry = WorkingFile->FindItem(print);
+    TInfo2Item* entry = Window->WorkingFile()->FindItem(print);
     QWidget* row = Row(w, "Password:");
     ASSERT_TRUE(row);
     QLabel* value = Value(row);

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "HeldDatabase.h"
 #include "MainWindowTestEnv.h"
 #include "app/SettingsKeys.h"
 #include "gui/EntryTexts.h"
@@ -122,7 +123,7 @@ TEST_F(Frame, CustomIconsComeBeforeTheProgramIconAndShowInTheViews) {
     entry.ID = "Own icon";
     entry.ImageIndex = 2;
     entry.ImageCustom = true;
-    WorkingFile = db;
+    Window->DatabaseSession().Open(std::unique_ptr<TPassFile>(db));
     EXPECT_TRUE(MainListIcon(CustomIconImage(2)).isNull());
     w.LoadImageLists();
     EXPECT_EQ(w.ProgramIconImage(), 126);
@@ -150,7 +151,7 @@ TEST_F(Frame, ServerListOnlyForAnOpenEnterpriseServerDatabase) {
     ShowServerFiles = true;
     w.ArrangeToolbars();
     ASSERT_TRUE(w.acShowServerFiles->isChecked());
-    auto* db = new TPassFile;
+    THeldDatabase db(w.DatabaseSession());
     db->Loaded();
     const struct {
         bool Open;
@@ -158,13 +159,13 @@ TEST_F(Frame, ServerListOnlyForAnOpenEnterpriseServerDatabase) {
         bool Shown;
     } cases[] = {{false, flPWDServer, false}, {true, flLocal, false}, {true, flUSB, false}, {true, flPWDServer, true}};
     for (const auto& c : cases) {
-        WorkingFile = c.Open ? db : nullptr;
-        CurrentFile.Location = c.Location;
+        db.SetOpen(c.Open);
+        Window->CurrentFile().Location = c.Location;
         w.ApplyPanelVisibility();
         EXPECT_EQ(!w.pnlServerFile->isHidden(), c.Shown) << c.Open << " " << int(c.Location);
     }
-    WorkingFile = db;
-    CurrentFile.Location = flLocal;
+    db.SetOpen(false);
+    Window->CurrentFile().Location = flLocal;
 }
 
 TEST_F(Frame, ViewActionsToggleTheirSettingsAndPanels) {
@@ -246,7 +247,7 @@ TEST_F(Frame, LanguageSwitchRetranslatesTheWindowAnOpenDialogAndTheGroupHeaders)
     TInfo2Item& card = db->Passwords.Add();
     card.ID = "Visa";
     card.SetInfoClass(icCreditCard);
-    WorkingFile = db;
+    Window->DatabaseSession().Open(std::unique_ptr<TPassFile>(db));
     w.EnableFileConnectedFuncs();
     w.BuildTree();
     g_GroupMode = gmType;

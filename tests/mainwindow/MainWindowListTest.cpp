@@ -62,9 +62,9 @@ protected:
         entry(db->TrashCan, "Old");
         db->Favorites.Add(mail.FingerPrint());
         db->Favorites.Add(bank.FingerPrint());
-        WorkingFile = db;
-        CurrentFile = TCurFile{};
-        CurrentFile.DisplayFileName = CurrentFile.LocalFileName = Dir / "list.pswd";
+        Window->DatabaseSession().Open(std::unique_ptr<TPassFile>(db));
+        Window->CurrentFile() = TCurFile{};
+        Window->CurrentFile().DisplayFileName = Window->CurrentFile().LocalFileName = Dir / "list.pswd";
         w.EnableFileConnectedFuncs();
         w.BuildTree();
         w.WMRefreshState();
@@ -72,7 +72,7 @@ protected:
     }
     void ShowFolder(TfrmPassMain& w, const char* name) {
         TInfo2Item* f = nullptr;
-        for (TInfo2Item& i : WorkingFile->Passwords)
+        for (TInfo2Item& i : Window->WorkingFile()->Passwords)
             if (i.ID == name) f = &i;
         ASSERT_TRUE(f) << name;
         w.SelectItem(f->FingerPrint(), "");
@@ -187,7 +187,7 @@ TEST_F(List, DoubleClickFollowsTheViewAndTheSettings) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     Watch(w, {"acModify", "acOpenURL", "acTopBar",
               "acCopyUserToClip", "acCopyPassToClip", "acCopyURLToClip"});
-    const std::string work = WorkingFile->Passwords[0].FingerPrint();
+    const std::string work = Window->WorkingFile()->Passwords[0].FingerPrint();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         g_GroupMode = c.Grouped ? gmType : gmNone;
@@ -410,7 +410,7 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     auto clipboard = std::make_unique<TFakeClipboardService>();
     TFakeClipboardService* copied = clipboard.get();
     w.SetClipboardService(std::move(clipboard));
-    TInfo2Item& mail = WorkingFile->Passwords[1];
+    TInfo2Item& mail = Window->WorkingFile()->Passwords[1];
     auto field = [](TInfo2Item& e, const char* name, const char* value, bool visible) {
         TPswField& f = e.Fields.Add();
         f.name = name;
@@ -420,7 +420,7 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     field(mail, "PIN", "1234", true);
     field(mail, "Spare", "", true);
     field(mail, "Hidden", "x", false);
-    TInfo2Item& me = WorkingFile->Passwords.Add();
+    TInfo2Item& me = Window->WorkingFile()->Passwords.Add();
     me.ID = "Me";
     me.SetInfoClass(icIdentity);
     me.Fields.GetField("IDS_IdentityBirthDate").SetValue("45000");

@@ -19,6 +19,7 @@
 
 #include "CaptureLog.h"
 #include "FixedClock.h"
+#include "HeldDatabase.h"
 #include "QtWait.h"
 #include "StorageTestEnv.h"
 #include "base/Exceptions.h"
@@ -148,17 +149,16 @@ protected:
         Window = std::make_unique<TfrmPassMain>();
         ASSERT_TRUE(nv::test::WaitUntil([this] { return !Window->StartingUp(); }));
         nv::test::RunQueued();
-        Database = std::make_unique<TPassFile>();
+        Held = std::make_unique<THeldDatabase>(Window->DatabaseSession());
+        Database = Held->get();
         Database->Passwords.Add().ID = "Bank";
         Database->Loaded();
     }
     void TearDown() override {
         SetSaveReplaceHook({});
-        WorkingFile = nullptr;
-        CurrentFile = TCurFile{};
-        OfflineRecorder = nullptr;
+        Held.reset();
+        Window->CurrentFile() = TCurFile{};
         Window.reset();
-        Database.reset();
         FinalizeMainWindowUnit();
         SetMainWindowPlatform({});
         SetBrowserSources(nullptr);
@@ -175,13 +175,13 @@ protected:
             case ftPSWE: SavePassFileToZip(file, TestKey(), *Database); break;
             default: SavePassFileToFile(file, TestKey(), *Database); break;
         }
-        WorkingFile = Database.get();
-        CurrentFile = TCurFile{};
-        CurrentFile.DisplayFileName = location == flLocal ? file : "https://example.com/" + name;
-        CurrentFile.LocalFileName = file;
-        CurrentFile.Location = location;
-        CurrentFile.FileType = type;
-        CurrentFile.Key = TestKey();
+        Held->SetOpen(true);
+        Window->CurrentFile() = TCurFile{};
+        Window->CurrentFile().DisplayFileName = location == flLocal ? file : "https://example.com/" + name;
+        Window->CurrentFile().LocalFileName = file;
+        Window->CurrentFile().Location = location;
+        Window->CurrentFile().FileType = type;
+        Window->CurrentFile().Key = TestKey();
         Database->Passwords.Add().ID = "Mail";
         Window->SetModified(true);
         return file;
@@ -208,7 +208,8 @@ protected:
     }
 
     std::unique_ptr<TfrmPassMain> Window;
-    std::unique_ptr<TPassFile> Database;
+    std::unique_ptr<THeldDatabase> Held;  // the window's open database while a test opens it
+    TPassFile* Database = nullptr;
 
 private:
     TBrowserSources FNoBrowsers{{}, [] { return std::string(); }};
@@ -247,7 +248,7 @@ TEST_F(MainWindowSaveTest, AChangeDatesTheDatabaseAndTheSaveWritesTheDate) {
         ASSERT_TRUE(read);
         EXPECT_NEAR(read->LastModified, changed, 1.0 / kSecondsPerDay);
         TfrmFileProps props;
-        props.Load(*read, CurrentFile, 0);
+        props.Load(*read, Window->CurrentFile(), 0);
         props.show();
         EXPECT_EQ(props.findChild<QLabel*>(QStringLiteral("labModified"))->text(),
                   QString::fromStdString(FormatDateTime(ShortDateFormat + " " + LongTimeFormat, changed)));
@@ -275,9 +276,9 @@ TEST_F(MainWindowSaveTest, OnlyAChangeTheDatabaseTakesMarksItModified) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         Window->SetModified(false);
-        WorkingFile = c.open ? Database.get() : nullptr;
-        CurrentFile = TCurFile{};
-        CurrentFile.Offline = c.offline;
+        Held->SetOpen(c.open);
+        Window->CurrentFile() = TCurFile{};
+        Window->CurrentFile().Offline = c.offline;
         Database->CanModify = c.canModify;
         Database->LastModified = created;
         clock.Advance(60 * 1000);
@@ -292,7 +293,7 @@ TEST_F(MainWindowSaveTest, OnlyAChangeTheDatabaseTakesMarksItModified) {
         EXPECT_EQ(Database->LastModified, Now());
     }
     // Closed, the database leaves no flag behind.
-    WorkingFile = nullptr;
+    Held->SetOpen(false);
     Window->SetModified(true);
     EXPECT_FALSE(Window->Modified());
     Database->CanModify = true;
@@ -304,7 +305,7 @@ TEST_F(MainWindowSaveTest, ContainerKeepsItsDocumentsAndJournal) {
     document.ID = "Scan";
     document.SetInfoClass(static_cast<TInfoClass>(7));
     TMemoryStream content(std::string("scanned page"));
-    CurrentFile.SaveDocumentToDB(document, content);
+    Window->CurrentFile().SaveDocumentToDB(document, content);
     TOfflineRecorder journal;
     journal.RecordInsert(document);
     journal.SaveToFile(file);
@@ -313,9 +314,9 @@ TEST_F(MainWindowSaveTest, ContainerKeepsItsDocumentsAndJournal) {
     Window->acSaveListExecute();
     EXPECT_FALSE(Window->Modified());
     EXPECT_EQ(EntryNames(file, ftPSWE), (std::vector<std::string>{"Bank", "Mail", "Scan"}));
-    EXPECT_TRUE(CurrentFile.IsDocumentInDB(document));
+    EXPECT_TRUE(Window->CurrentFile().IsDocumentInDB(document));
     TMemoryStream read;
-    CurrentFile.LoadDocumentFromDB(document, read);
+    Window->CurrentFile().LoadDocumentFromDB(document, read);
     EXPECT_EQ(read.DataString(), "scanned page");
     TZipReader after(file);
     ASSERT_GE(after.Locate(kOfflineEntryName), 0);
@@ -340,10 +341,10 @@ TEST_F(MainWindowSaveTest, SaveAsFollowsTheFilterAndAllFilesKeepsTheType) {
         EXPECT_TRUE(SaveAs(target, c.filter).empty());
         EXPECT_EQ(DetectFileType(target), c.written);
         EXPECT_EQ(EntryNames(target, c.written), (std::vector<std::string>{"Bank", "Mail"}));
-        EXPECT_EQ(CurrentFile.LocalFileName, target);
-        EXPECT_EQ(CurrentFile.DisplayFileName, target);
-        EXPECT_EQ(CurrentFile.FileType, c.written);
-        EXPECT_EQ(CurrentFile.Location, flLocal);
+        EXPECT_EQ(Window->CurrentFile().LocalFileName, target);
+        EXPECT_EQ(Window->CurrentFile().DisplayFileName, target);
+        EXPECT_EQ(Window->CurrentFile().FileType, c.written);
+        EXPECT_EQ(Window->CurrentFile().Location, flLocal);
         EXPECT_FALSE(Window->Modified());
         Database->Passwords.Delete(1);
     }
@@ -365,7 +366,7 @@ TEST_F(MainWindowSaveTest, FailedSaveKeepsTheOldFileAndTheChanges) {
         ASSERT_EQ(refusal.size(), 1u);
         EXPECT_TRUE(refusal[0].startsWith(QStringLiteral("Cannot save file \"%1\".|").arg(QString::fromStdString(other))))
             << refusal[0].toStdString();
-        EXPECT_EQ(CurrentFile.LocalFileName, file);
+        EXPECT_EQ(Window->CurrentFile().LocalFileName, file);
     }
     // A writer that fails once the temporary file is written, as on a full disk.
     SetSaveReplaceHook([](const std::string&) { throw EWriteError("Stream write error: No space left on device"); });
@@ -375,8 +376,8 @@ TEST_F(MainWindowSaveTest, FailedSaveKeepsTheOldFileAndTheChanges) {
     // Save as that fails leaves the database where it was.
     ForceDirectories(Dir / "elsewhere");
     EXPECT_EQ(SaveAs(Dir / "elsewhere/new.pswd", 2).size(), 1u);
-    EXPECT_EQ(CurrentFile.LocalFileName, file);
-    EXPECT_EQ(CurrentFile.DisplayFileName, file);
+    EXPECT_EQ(Window->CurrentFile().LocalFileName, file);
+    EXPECT_EQ(Window->CurrentFile().DisplayFileName, file);
     EXPECT_EQ(FolderNames(Dir / "elsewhere"), std::vector<std::string>{});
 
     EXPECT_EQ(ReadFileBytes(file), before);
@@ -401,22 +402,22 @@ TEST_F(MainWindowSaveTest, RemoteCopiesAndServerDatabases) {
     EXPECT_TRUE(Window->Modified());
 
     // Server database without stored copies: nothing written, success.
-    WorkingFile = Database.get();
-    CurrentFile = TCurFile{};
-    CurrentFile.DisplayFileName = "pwds://server/db";
-    CurrentFile.LocalFileName = Dir / "Network/db.pswd";
-    CurrentFile.Location = flPWDServer;
-    CurrentFile.Key = TestKey();
+    Held->SetOpen(true);
+    Window->CurrentFile() = TCurFile{};
+    Window->CurrentFile().DisplayFileName = "pwds://server/db";
+    Window->CurrentFile().LocalFileName = Dir / "Network/db.pswd";
+    Window->CurrentFile().Location = flPWDServer;
+    Window->CurrentFile().Key = TestKey();
     StoreServerFile = false;
-    EXPECT_TRUE(Window->SavePasswordFile(CurrentFile.DisplayFileName, CurrentFile, WorkingFile));
-    EXPECT_FALSE(FileExists(CurrentFile.LocalFileName));
+    EXPECT_TRUE(Window->SavePasswordFile(Window->CurrentFile().DisplayFileName, Window->CurrentFile(), Window->WorkingFile()));
+    EXPECT_FALSE(FileExists(Window->CurrentFile().LocalFileName));
     EXPECT_TRUE(Window->Modified());
     // With stored copies but without the right to save: refused without a message.
     StoreServerFile = true;
     Database->AccessPolicy = true;
     Database->AccessRights = 0xFFFFFFFFu & ~0x400u;
-    EXPECT_FALSE(Window->SavePasswordFile(CurrentFile.DisplayFileName, CurrentFile, WorkingFile));
-    EXPECT_FALSE(FileExists(CurrentFile.LocalFileName));
+    EXPECT_FALSE(Window->SavePasswordFile(Window->CurrentFile().DisplayFileName, Window->CurrentFile(), Window->WorkingFile()));
+    EXPECT_FALSE(FileExists(Window->CurrentFile().LocalFileName));
     // The Save command says why, unless the timer asked.
     {
         TAnswers answers;
@@ -430,7 +431,7 @@ TEST_F(MainWindowSaveTest, RemoteCopiesAndServerDatabases) {
     }
     Database->AccessRights = 0xFFFFFFFFu;
     EXPECT_TRUE(Save().empty());
-    EXPECT_TRUE(FileExists(CurrentFile.LocalFileName));
+    EXPECT_TRUE(FileExists(Window->CurrentFile().LocalFileName));
     EXPECT_FALSE(Window->Modified());
     EXPECT_EQ(ModalDialogCount(), 0);
 }

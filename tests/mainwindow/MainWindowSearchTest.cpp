@@ -63,7 +63,7 @@ protected:
         TfrmPassMain& w = Open();
         EXPECT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
         // Expiry and rights as the open database holds them.
-        for (TInfo2Item& e : WorkingFile->Passwords) {
+        for (TInfo2Item& e : Window->WorkingFile()->Passwords) {
             if (e.ID == "alpha bank") e.EDate = 1.0;  // long past
             if (e.ID == "alpha locked") e.AccessDenyFlag |= arRead;
         }
@@ -96,7 +96,7 @@ protected:
 
 TEST_F(QuickSearch, TypingQuicklyRunsOneSearchAfterThePause) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     const Texts folderRows = Rows(w);
     Type(w, "ab");
     // Nothing yet: the pause restarted with the "b".
@@ -121,8 +121,8 @@ TEST_F(QuickSearch, TypingQuicklyRunsOneSearchAfterThePause) {
 
 TEST_F(QuickSearch, ScopeMatchesAndHiddenRows) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
-    const QModelIndex root = w.FindFolderNode(&WorkingFile->Passwords);
+    ASSERT_TRUE(Window->WorkingFile());
+    const QModelIndex root = w.FindFolderNode(&Window->WorkingFile()->Passwords);
     const QModelIndex team = w.FindFolderNodeByFingerPrint(TeamPrint);
     const QModelIndex bin = w.FindFolderNodeByKind(vkRecycleBin);
     ASSERT_TRUE(team.isValid() && bin.isValid());
@@ -160,7 +160,7 @@ TEST_F(QuickSearch, ScopeMatchesAndHiddenRows) {
 
 TEST_F(QuickSearch, BlanksOnlyKeepTheListAndEscapeTwiceLeaves) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     const QModelIndex team = w.FindFolderNodeByFingerPrint(TeamPrint);
     SelectNode(w, team);
     const Texts teamRows = Rows(w);
@@ -198,7 +198,7 @@ TEST_F(QuickSearch, BlanksOnlyKeepTheListAndEscapeTwiceLeaves) {
 
 TEST_F(QuickSearch, AStopDuringTheWalkKeepsTheListSound) {
     TfrmPassMain& w = OpenSample(20000);
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     const QModelIndex team = w.FindFolderNodeByFingerPrint(TeamPrint);
     // Events run during the walk: a folder chosen then stops it, and its
     // rows are not overwritten by the stopped search's.
@@ -222,19 +222,19 @@ TEST_F(QuickSearch, AStopDuringTheWalkKeepsTheListSound) {
     QTimer::singleShot(0, &w, [&] { w.ClosePasswordFile(); });
     w.edtSearch->setText(QStringLiteral("user nowhere"));
     QTest::keyClick(w.edtSearch, Qt::Key_Return);
-    EXPECT_FALSE(WorkingFile);
+    EXPECT_FALSE(Window->WorkingFile());
     EXPECT_EQ(w.vtEntries->model()->rowCount(), 0);
 }
 
 TEST_F(QuickSearch, AdvancedSearchNeedsItsDialog) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     EXPECT_FALSE(w.acSearchAdvanced->isEnabled());
     EXPECT_EQ(w.acSearchAdvanced->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
     EXPECT_EQ(w.acSearch->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     const TInfo2Items* searched = nullptr;
     TInfo2Item* gamma = nullptr;
-    for (TInfo2Item& e : WorkingFile->Passwords)
+    for (TInfo2Item& e : Window->WorkingFile()->Passwords)
         if (e.ID == "gamma") gamma = &e;
     w.SetSearchDialog([&](TInfo2Items& items) {
         searched = &items;
@@ -242,11 +242,11 @@ TEST_F(QuickSearch, AdvancedSearchNeedsItsDialog) {
     });
     ASSERT_TRUE(w.acSearchAdvanced->isEnabled());
     w.acSearchAdvanced->trigger();
-    EXPECT_EQ(searched, &WorkingFile->Passwords);
+    EXPECT_EQ(searched, &Window->WorkingFile()->Passwords);
     EXPECT_EQ(w.GetSelectedItem(), gamma);
     SelectNode(w, w.FindFolderNodeByFingerPrint(TeamPrint));
     w.acFolderSearch->trigger();
-    EXPECT_EQ(searched, &WorkingFile->Passwords[0].SubItems);
+    EXPECT_EQ(searched, &Window->WorkingFile()->Passwords[0].SubItems);
 }
 
 }  // namespace

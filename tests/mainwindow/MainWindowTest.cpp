@@ -24,6 +24,7 @@
 #include <functional>
 #include <thread>
 
+#include "HeldDatabase.h"
 #include "MainWindowTestEnv.h"
 #include "app/NVIniFile.h"
 #include "base/FilePaths.h"
@@ -104,12 +105,11 @@ TEST_F(MainWindowTest, StartStates) {
         TfrmPassMain& w = Open();
         EXPECT_EQ(w.isVisible(), c.visible);
         EXPECT_EQ(w.isMinimized(), c.minimized);
-        EXPECT_EQ(ProgramLocked, c.locked);
+        EXPECT_EQ(Window->ProgramLocked(), c.locked);
         if (c.locked) {
             EXPECT_EQ(w.LockedFileName(), ProgramFolderFile("last.pswd"));
         }
         Window.reset();
-        ProgramLocked = false;
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, StartFileFromTheCommandLineOrTheLastOne) {
         script.Then(Enter(QStringLiteral("secret")));
         EXPECT_EQ(Open(c.args).CurrentFileName(), c.opened);
         EXPECT_TRUE(script.Done());
-        EXPECT_TRUE(WorkingFile);
+        EXPECT_TRUE(Window->WorkingFile());
     }
     // An address nothing answers at: the download's error, then the Database
     // Manager to choose again; cancelled, nothing is open.
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, StartFileFromTheCommandLineOrTheLastOne) {
     UseLastFileAtStart = true;
     std::filesystem::remove(ProgramFolderFile("last.pswd"));
     EXPECT_EQ(Open().CurrentFileName(), "");
-    EXPECT_FALSE(WorkingFile);
+    EXPECT_FALSE(Window->WorkingFile());
 }
 
 TEST_F(MainWindowTest, CopyDataHandOver) {
@@ -186,13 +186,13 @@ TEST_F(MainWindowTest, CopyDataHandOver) {
 
     // A database handed over while locked replaces the locked one.
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
-    EXPECT_FALSE(WorkingFile);
+    ASSERT_TRUE(Window->ProgramLocked());
+    EXPECT_FALSE(Window->WorkingFile());
     EXPECT_FALSE(w.isVisible());
     script.Then(Enter(QStringLiteral("secret")));
     EXPECT_TRUE(w.WMCopyData(QString::fromStdString(four)));
     EXPECT_TRUE(script.Done());
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.LockedFileName(), "");
     EXPECT_EQ(w.CurrentFileName(), four);
     EXPECT_TRUE(w.isVisible());
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, CopyDataHandOver) {
     script.Then(CancelPrompt());
     EXPECT_TRUE(w.WMCopyData(QString::fromStdString(one)));
     EXPECT_EQ(w.CurrentFileName(), four);
-    EXPECT_TRUE(WorkingFile);
+    EXPECT_TRUE(Window->WorkingFile());
 }
 
 // A handed-over file that cannot be opened leaves the open database's
@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, AFailedHandOverKeepsTheOpenDatabasesLabels) {
     EXPECT_EQ(during, before);
     EXPECT_EQ(labels(), before);
     EXPECT_EQ(w.CurrentFileName(), one);
-    EXPECT_TRUE(WorkingFile);
+    EXPECT_TRUE(Window->WorkingFile());
 }
 
 TEST_F(MainWindowTest, RemoteCommands) {
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, RemoteCommands) {
     TfrmPassMain& w = Open();
     w.WMRemoteCommand(1);  // nothing open: only hidden
     EXPECT_FALSE(w.isVisible());
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
     w.WMRemoteCommand(0);
     EXPECT_TRUE(w.isVisible());
 
@@ -253,18 +253,18 @@ TEST_F(MainWindowTest, RemoteCommands) {
     script.Then(Enter(QStringLiteral("secret")));
     w.WMCopyData(QString::fromStdString(one));
     w.WMRemoteCommand(1);
-    EXPECT_TRUE(ProgramLocked);
+    EXPECT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(w.LockedFileName(), one);
     EXPECT_EQ(w.CurrentFileName(), "");
     w.WMRemoteCommand(1);  // already locked
-    EXPECT_TRUE(ProgramLocked);
+    EXPECT_TRUE(Window->ProgramLocked());
     // Any other code unlocks a locked program (through the prompt), and restores one that is not.
     script.Then(Enter(QStringLiteral("secret")));
     w.WMRemoteCommand(7);
     EXPECT_TRUE(script.Done());
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.CurrentFileName(), one);
-    EXPECT_TRUE(WorkingFile);
+    EXPECT_TRUE(Window->WorkingFile());
     EXPECT_TRUE(w.isVisible());
     w.showMinimized();
     w.WMRemoteCommand(2);
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, RemoteCommands) {
     // No lock while a modal dialog is open.
     EnterModalDialog();
     w.WMRemoteCommand(1);
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
     LeaveModalDialog();
 }
 
@@ -309,15 +309,15 @@ TEST_F(MainWindowTest, HandOverKeepsTheLockUnlessADatabaseOpens) {
         {"restore", true, [&] { w.WMRemoteCommand(hcRestore); }},
     };
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TDialogScript cancel;
         if (c.prompt) cancel.Then(CancelPrompt());
         c.handOver();
         EXPECT_TRUE(cancel.Done());
-        EXPECT_TRUE(ProgramLocked);
-        EXPECT_FALSE(WorkingFile);
+        EXPECT_TRUE(Window->ProgramLocked());
+        EXPECT_FALSE(Window->WorkingFile());
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(w.LockedFileName(), one);
     }
@@ -451,7 +451,7 @@ TEST_F(MainWindowTest, LongNameOnTheStartScreenIsElided) {
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("secret")));
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     const QString shown = w.lblStartFile->text();
     const int screenWidth = w.screen()->availableGeometry().width();
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
@@ -492,13 +492,13 @@ TEST_F(MainWindowTest, ShellControlsAndStoredLayout) {
     // Once a database shows, the views take the stored sizes; the detail
     // pane is never narrower than its least width of 280.
     w.resize(1000, 600);
-    TPassFile database;
-    WorkingFile = &database;
+    THeldDatabase database(w.DatabaseSession());
+    database.SetOpen(true);
     w.PostRefreshState();
     EXPECT_TRUE(nv::test::WaitUntil([&] { return w.vtEntries->isVisible(); }));
     EXPECT_EQ(w.splMain->sizes().value(0), 480);
     EXPECT_EQ(w.splMain->sizes().value(2), 280);
-    WorkingFile = nullptr;
+    database.SetOpen(false);
     EXPECT_TRUE(w.acPasswordFile->isChecked());
     EXPECT_FALSE(w.acCurrentFolder->isChecked());
     EXPECT_FALSE(w.acEncryptExternal->isVisible());  // no file tools beside the program
@@ -549,11 +549,11 @@ TEST_F(MainWindowTest, QueuedCallsAndHooks) {
     } cases[] = {{&wheel, false, true}, {&xUp, false, false}, {&leftUp, false, true}, {&wheel, true, false}};
     for (const auto& c : cases) {
         w.SetLastTick(0);
-        ProgramLocked = c.locked;
+        Window->DatabaseSession().SetLocked(c.locked);
         QApplication::sendEvent(w.vtEntries, c.event);
         EXPECT_EQ(w.LastTick() != 0, c.stamps) << c.event->type() << " locked " << c.locked;
     }
-    ProgramLocked = false;
+    Window->DatabaseSession().SetLocked(false);
 
     QStatusTipEvent tip(QStringLiteral("Locks the program"));
     QApplication::sendEvent(&w, &tip);
@@ -581,26 +581,25 @@ TEST_F(MainWindowTest, EndOfSessionCancelsDialogsOnlyWithADatabaseOpen) {
     dialog.show();
     EXPECT_TRUE(w.WMQueryEndSession());
     EXPECT_TRUE(dialog.isVisible());  // nothing open: left alone
-    TPassFile database;
-    WorkingFile = &database;
+    THeldDatabase database(w.DatabaseSession());
+    database.SetOpen(true);
     w.TryToCloseModalDialogs();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    WorkingFile = nullptr;
 }
 
 TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
     const std::string stick = Dir.Put("media/STICK/db.pswd", "x");
     TfrmPassMain& w = Open();
-    WorkingFile = new TPassFile;  // the window frees it when it closes
-    CurrentFile.DisplayFileName = stick;
-    CurrentFile.Location = flLocal;
+    w.DatabaseSession().Open(std::make_unique<TPassFile>());
+    Window->CurrentFile().DisplayFileName = stick;
+    Window->CurrentFile().Location = flLocal;
     std::filesystem::rename(stick, stick + ".away");
     Drive.Emit(TDriveEvent::deRemoval);
     nv::test::RunQueued();
     EXPECT_FALSE(w.WaitingForUSB());  // a local database is not watched
 
-    CurrentFile.Location = flUSB;
+    Window->CurrentFile().Location = flUSB;
     bool sawBox = false, stillWaiting = false;
     QTimer::singleShot(50, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -626,7 +625,7 @@ TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
     TModalAnswer abort([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Abort)->click(); });
     Drive.Emit(TDriveEvent::deRemoval);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, 5000));
-    EXPECT_FALSE(WorkingFile);
+    EXPECT_FALSE(Window->WorkingFile());
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ protected:
                                [this] { return TrayHost; }});
         InitializeMainWindowUnit();
         ComServerStart = false;
-        ProgramLocked = false;
         Start();
         WebSocketPort = 0;  // the browser channel on a free port
         // No backup after every opening; the tests of the backups ask for theirs.
@@ -94,7 +93,7 @@ protected:
         TDialogScript script;
         script.Then(Enter(password));
         w.acOpenListExecute();
-        return script.Done() && WorkingFile;
+        return script.Done() && w.WorkingFile();
     }
     // Answers the master-password prompt with the password.
     static TDialogScript::TStep Enter(const QString& password) {

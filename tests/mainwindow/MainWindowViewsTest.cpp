@@ -79,7 +79,7 @@ using ViewsTexts = std::vector<std::string>;
 
 TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
@@ -169,7 +169,7 @@ TEST_F(Views, GroupHeaderRowsSpanTheListAndShowTheWholeName) {
 
 TEST_F(Views, HistorySkipsAFolderThatWasDeleted) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     w.SelectItem(WorkPrint, "");
     w.SelectItem(ProjectsPrint, "");
     w.acBackGroupExecute();
@@ -178,9 +178,9 @@ TEST_F(Views, HistorySkipsAFolderThatWasDeleted) {
     EXPECT_EQ(CurrentNode, ProjectsPrint);
 
     // Projects goes to the Recycle Bin; the tree is rebuilt as every folder command does.
-    TInfo2Item* projects = WorkingFile->FindItem(ProjectsPrint);
+    TInfo2Item* projects = Window->WorkingFile()->FindItem(ProjectsPrint);
     w.SelectItem(WorkPrint, "");
-    projects->SetCollection(&WorkingFile->TrashCan);
+    projects->SetCollection(&Window->WorkingFile()->TrashCan);
     w.BuildTree();
     for (const std::string& key : w.FolderHistory().BackList()) EXPECT_NE(key, ProjectsPrint);
     w.acBackGroupExecute();  // from Work back to the root, never to the deleted folder
@@ -190,12 +190,12 @@ TEST_F(Views, HistorySkipsAFolderThatWasDeleted) {
 
 TEST_F(Views, EntriesAreLocatedInTheirFolder) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
-    TInfo2Item* tracker = WorkingFile->FindItem(WorkingFile->FindItem(ProjectsPrint)->SubItems.GetItems(0).FingerPrint());
+    ASSERT_TRUE(Window->WorkingFile());
+    TInfo2Item* tracker = Window->WorkingFile()->FindItem(Window->WorkingFile()->FindItem(ProjectsPrint)->SubItems.GetItems(0).FingerPrint());
     w.LocateInfoItem(tracker);
     EXPECT_EQ(CurrentNode, ProjectsPrint);
     EXPECT_EQ(w.GetSelectedItem(), tracker);
-    EXPECT_EQ(w.GetSelectedCollection(), &WorkingFile->FindItem(ProjectsPrint)->SubItems);
+    EXPECT_EQ(w.GetSelectedCollection(), &Window->WorkingFile()->FindItem(ProjectsPrint)->SubItems);
     EXPECT_TRUE(w.vtFolders->isExpanded(w.FindFolderNodeByFingerPrint(WorkPrint)));
 
     // The Recycle Bin and Favorites by their fixed node ids.
@@ -213,19 +213,19 @@ namespace {
 
 TEST_F(Views, ServerCategoriesChangeOnlyByAcceptedRequestsAndRefusalsAreShown) {
     TfrmPassMain& w = OpenSample();
-    ASSERT_TRUE(WorkingFile);
-    for (const char* c : {"Old", "Kept"}) WorkingFile->Categories.Add(c);
+    ASSERT_TRUE(Window->WorkingFile());
+    for (const char* c : {"Old", "Kept"}) Window->WorkingFile()->Categories.Add(c);
     w.EditStringList = [](TStringList& lines, const QString&, const QString&) {
         lines.Clear();
         for (const char* c : {"Kept", "New", "Refused"}) lines.Add(c);
         return true;
     };
-    auto categories = [] {
+    auto categories = [this] {
         std::vector<std::string> out;
-        for (int i = 0; i < WorkingFile->Categories.Count(); ++i) out.push_back(WorkingFile->Categories[i]);
+        for (int i = 0; i < Window->WorkingFile()->Categories.Count(); ++i) out.push_back(Window->WorkingFile()->Categories[i]);
         return out;
     };
-    CurrentFile.Location = flPWDServer;
+    Window->CurrentFile().Location = flPWDServer;
     std::vector<std::string> sent;
     w.ServerRequests.AddCategory = [&](const std::string& c) {
         sent.push_back("+" + c);
@@ -248,7 +248,7 @@ TEST_F(Views, ServerCategoriesChangeOnlyByAcceptedRequestsAndRefusalsAreShown) {
     EXPECT_TRUE(w.Modified());
 
     // A local database takes the edited list as it is.
-    CurrentFile.Location = flLocal;
+    Window->CurrentFile().Location = flLocal;
     w.acEditCategoriesExecute();
     EXPECT_EQ(categories(), (ViewsTexts{"Kept", "New", "Refused"}));
 }

@@ -162,7 +162,7 @@ TEST_F(PolicyModes, APushedPolicyForcesItsOptionsAtOnce) {
     // The idle lock runs with the forced time, without a new start.
     IdleMs = 61'000;
     w.TimerAutoMinimizeTimer();
-    EXPECT_TRUE(nv::test::WaitUntil([] { return ProgramLocked; }));
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return Window->ProgramLocked(); }));
 }
 
 TEST_F(PolicyModes, AHiddenCommandRunsOnlyInExpertMode) {
@@ -190,9 +190,9 @@ protected:
         const std::string big = Dir / "big.pswd";
         std::ofstream(big).close();
         std::filesystem::resize_file(big, static_cast<uintmax_t>(kb) * 1024);
-        CurrentFile.LocalFileName = big;
-        CurrentFile.Location = location;
-        CurrentFile.FileType = type;
+        Window->CurrentFile().LocalFileName = big;
+        Window->CurrentFile().Location = location;
+        Window->CurrentFile().FileType = type;
         std::filesystem::remove(Dir / "events");
         Window->WMCheckAfterOpen();
         return FileExists(Dir / "events") ? ReadFileBytes(Dir / "events") : std::string();
@@ -228,7 +228,7 @@ TEST_F(CheckAfterOpen, ScheduledBackupAfterItsInterval) {
     bool result = true;
     w.CreateDatabaseBackup = [&](TPassFile& db, bool silent) {
         EXPECT_TRUE(silent);
-        EXPECT_EQ(&db, WorkingFile);
+        EXPECT_EQ(&db, Window->WorkingFile());
         ++made;
         return result;
     };
@@ -236,19 +236,19 @@ TEST_F(CheckAfterOpen, ScheduledBackupAfterItsInterval) {
     BackuponOpen = true;
     nv::Backups = Dir / "backups";
     w.CheckScheduledBackup();
-    EXPECT_TRUE(FileExists(BackupFileName(nv::Backups, CurrentFile.LocalFileName, 1)));
+    EXPECT_TRUE(FileExists(BackupFileName(nv::Backups, Window->CurrentFile().LocalFileName, 1)));
     BackuponOpen = false;
     EXPECT_EQ(made, 0);  // the database names no backup interval
 
-    WorkingFile->BackupInterval = 7;
-    WorkingFile->BackupPath = Dir / "dbbackups";
+    Window->WorkingFile()->BackupInterval = 7;
+    Window->WorkingFile()->BackupPath = Dir / "dbbackups";
     const struct {
         double DaysAgo;
         bool Made;
     } cases[] = {{6, false}, {7, true}, {30, true}};
     for (const auto& c : cases) {
         made = 0;
-        WorkingFile->LastBackup = Now() - c.DaysAgo;
+        Window->WorkingFile()->LastBackup = Now() - c.DaysAgo;
         w.SetModified(false);
         w.CheckScheduledBackup();
         EXPECT_EQ(made == 1, c.Made) << c.DaysAgo;
@@ -257,15 +257,15 @@ TEST_F(CheckAfterOpen, ScheduledBackupAfterItsInterval) {
     // A failed backup leaves the flag; no backup target or a read-only database makes none.
     made = 0;
     result = false;
-    WorkingFile->LastBackup = Now() - 10;
+    Window->WorkingFile()->LastBackup = Now() - 10;
     w.SetModified(false);
     w.CheckScheduledBackup();
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(w.Modified());
-    WorkingFile->BackupPath.clear();
+    Window->WorkingFile()->BackupPath.clear();
     w.CheckScheduledBackup();
-    WorkingFile->BackupPath = Dir / "dbbackups";
-    CurrentFile.IsReadOnly = true;
+    Window->WorkingFile()->BackupPath = Dir / "dbbackups";
+    Window->CurrentFile().IsReadOnly = true;
     w.CheckScheduledBackup();
     EXPECT_EQ(made, 1);
 }

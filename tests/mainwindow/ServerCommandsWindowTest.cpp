@@ -164,7 +164,7 @@ protected:
         file.Location = flPWDServer;
         file.DisplayFileName = file.RemoteFileName = "pwds://localhost/" + name;
         w.OpenFileObject(file);
-        EXPECT_TRUE(WorkingFile);
+        EXPECT_TRUE(Window->WorkingFile());
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -191,7 +191,7 @@ protected:
         }
         return true;
     }
-    static TInfo2Item* Mine(const std::string& fp) { return WorkingFile->Passwords.FindByFinger(fp, true); }
+    TInfo2Item* Mine(const std::string& fp) { return Window->WorkingFile()->Passwords.FindByFinger(fp, true); }
     static bool FingerPrintsUnique(const TPassFile& db) {
         std::set<std::string> seen;
         bool unique = true;
@@ -248,7 +248,7 @@ protected:
 
 TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
     TfrmPassMain& w = OpenOnServer("team.pswd");
-    ASSERT_TRUE(WorkingFile && Bob.Db);
+    ASSERT_TRUE(Window->WorkingFile() && Bob.Db);
     TInfo2Item& a = *Mine(kA);
     TInfo2Item& b = *Mine(kB);
     std::string created;  // the fingerprint of what a case made
@@ -329,7 +329,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
          [&] { return Bob.Find(kA)->GetComment() == "household"; }},
         {"cut and paste",
          [&] {
-             Show(w, &WorkingFile->Passwords, {kE1});
+             Show(w, &Window->WorkingFile()->Passwords, {kE1});
              w.vtEntries->setFocus();
              w.acCutExecute();
              Show(w, &a.SubItems);
@@ -339,7 +339,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
          inFolder(kE1, kA)},
         {"copy and paste",
          [&] {
-             Show(w, &WorkingFile->Passwords, {kE2});
+             Show(w, &Window->WorkingFile()->Passwords, {kE2});
              w.vtEntries->setFocus();
              w.acCopyExecute();
              Show(w, &b.SubItems);
@@ -356,7 +356,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
          inFolder(kCard, kB)},
         {"delete entries",
          [&] {
-             Show(w, &WorkingFile->Passwords, {kE2});
+             Show(w, &Window->WorkingFile()->Passwords, {kE2});
              TDialogScript script;
              script.Then(GiveReason());
              w.acDeleteExecute(false);
@@ -365,18 +365,18 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
          goneEverywhere(kE2)},
         {"use on a database that logs it",
          [&] {
-             WorkingFile->LogAcess = true;
+             Window->WorkingFile()->LogAcess = true;
              w.UseItem(Mine(kE1));
-             WorkingFile->LogAcess = false;
+             Window->WorkingFile()->LogAcess = false;
              EXPECT_EQ(Mine(kE1)->UsageCount, 1);
          },
          [&] { return Server->Log().find("request 90880 team.pswd " + std::string(kE1)) != std::string::npos; }},
         {"clean-up delete",
          [&] {
              Mine(kFrozen)->LastAccessed = 0;  // listed as never used
-             TfrmOldPasswords frm(nullptr, WorkingFile, false);
+             TfrmOldPasswords frm(nullptr, w.DatabaseSession(), false);
              frm.chkShowNeverUsed->setChecked(true);
-             for (TEntryRow* r : EntryRows(frm.vtEntries)) r->SetChecked(r->Entry(WorkingFile) == Mine(kFrozen));
+             for (TEntryRow* r : EntryRows(frm.vtEntries)) r->SetChecked(r->Entry(Window->WorkingFile()) == Mine(kFrozen));
              TDialogScript script;
              script.Then(GiveReason());
              frm.acDeleteExecute();
@@ -397,7 +397,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
         SCOPED_TRACE(c.Name);
         c.Run();
         EXPECT_TRUE(Pump(c.Seen)) << Server->Log();
-        EXPECT_TRUE(FingerPrintsUnique(*WorkingFile));
+        EXPECT_TRUE(FingerPrintsUnique(*Window->WorkingFile()));
         EXPECT_TRUE(FingerPrintsUnique(*Bob.Db));
     }
     EXPECT_NE(Server->Log().find("request 90389 team.pswd " + std::string(kE2)), std::string::npos);
@@ -407,7 +407,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
 // disabled window; both are gone once the paste ends.
 TEST_F(ServerCommands, PasteAsksTheServerUnderTheWaitScreen) {
     TfrmPassMain& w = OpenOnServer("team.pswd");
-    ASSERT_TRUE(WorkingFile && Bob.Db);
+    ASSERT_TRUE(Window->WorkingFile() && Bob.Db);
     std::vector<std::string> asked;  // per request: what it was, and whether the wait screen was up
     const auto waiting = [&w](const char* request) {
         const bool shown = WaitScreen() && WaitScreen()->isVisible() && !w.isEnabled();
@@ -423,14 +423,14 @@ TEST_F(ServerCommands, PasteAsksTheServerUnderTheWaitScreen) {
         asked.push_back(waiting("create"));
         return create(folder, item);
     };
-    Show(w, &WorkingFile->Passwords, {kE1});
+    Show(w, &Window->WorkingFile()->Passwords, {kE1});
     w.vtEntries->setFocus();
     w.acCutExecute();
     Show(w, &Mine(kA)->SubItems);
     w.acPasteExecute();
     EXPECT_EQ(WaitScreen(), nullptr);
     EXPECT_TRUE(w.isEnabled());
-    Show(w, &WorkingFile->Passwords, {kE2});
+    Show(w, &Window->WorkingFile()->Passwords, {kE2});
     w.vtEntries->setFocus();
     w.acCopyExecute();
     Show(w, &Mine(kB)->SubItems);
@@ -439,12 +439,12 @@ TEST_F(ServerCommands, PasteAsksTheServerUnderTheWaitScreen) {
     EXPECT_EQ(WaitScreen(), nullptr);
     EXPECT_TRUE(w.isEnabled());
     EXPECT_EQ(Mine(kE1)->ParentItem(), Mine(kA));
-    EXPECT_TRUE(Pump([] { return Mine(kB)->SubItems.Find("e2") != nullptr; }));
+    EXPECT_TRUE(Pump([this] { return Mine(kB)->SubItems.Find("e2") != nullptr; }));
 }
 
 TEST_F(ServerCommands, RefusedLockOrUpdateLeavesTheEntryAsItWasAndUnlocked) {
     TfrmPassMain& w = OpenOnServer("team.pswd");
-    ASSERT_TRUE(WorkingFile && Bob.Db);
+    ASSERT_TRUE(Window->WorkingFile() && Bob.Db);
     const struct {
         const char* Name;
         const char* Entry;
@@ -467,7 +467,7 @@ TEST_F(ServerCommands, RefusedLockOrUpdateLeavesTheEntryAsItWasAndUnlocked) {
         if (c.BobLocks) {
             ASSERT_TRUE(Bob.Requests.LockItem(*Bob.Find(c.Entry)));
         }
-        Show(w, &WorkingFile->Passwords, {c.Entry});
+        Show(w, &Window->WorkingFile()->Passwords, {c.Entry});
         TDialogScript script;
         QString shown;
         if (c.Command == &TfrmPassMain::acRegeneratePasswordExecute) script.Then(Click(QStringLiteral("Yes")));
@@ -491,7 +491,7 @@ TEST_F(ServerCommands, RefusedLockOrUpdateLeavesTheEntryAsItWasAndUnlocked) {
 // the local container while local copies are kept; offline it comes from there.
 TEST_F(ServerCommands, DocumentsTravelThroughTheServerAndTheKeptCopy) {
     OpenOnServer("team.pswd");
-    ASSERT_TRUE(WorkingFile && Bob.Db);
+    ASSERT_TRUE(Window->WorkingFile() && Bob.Db);
     const bool store = StoreServerFile;
     StoreServerFile = true;
     IEntryEditorHost& host = EntryEditorHost();
@@ -503,7 +503,7 @@ TEST_F(ServerCommands, DocumentsTravelThroughTheServerAndTheKeptCopy) {
     ASSERT_TRUE(Bob.Requests.LoadDocument(*Bob.Find(kE1), theirs));
     EXPECT_EQ(text(theirs), "report of the year");
     TMemoryStream kept;
-    CurrentFile.LoadDocumentFromDB(*Mine(kE1), kept);
+    Window->CurrentFile().LoadDocumentFromDB(*Mine(kE1), kept);
     EXPECT_EQ(text(kept), "report of the year");
 
     TMemoryStream fromBob("bob's notes");
@@ -514,11 +514,11 @@ TEST_F(ServerCommands, DocumentsTravelThroughTheServerAndTheKeptCopy) {
     EXPECT_EQ(loaded.Position(), 0);
 
     // Offline only the local container answers; nothing is sent.
-    CurrentFile.Offline = true;
+    Window->CurrentFile().Offline = true;
     TMemoryStream offline;
     host.LoadDocument(*Mine(kE2), offline);
     EXPECT_EQ(text(offline), "bob's notes");
-    CurrentFile.Offline = false;
+    Window->CurrentFile().Offline = false;
 
     // A document the server does not hold: its answer is the error.
     TMemoryStream none;
@@ -536,7 +536,7 @@ TEST_F(ServerCommands, DocumentsTravelThroughTheServerAndTheKeptCopy) {
 // list, shows the server's reason and leaves the entry where it was.
 TEST_F(ServerCommands, RefusedMoveShowsTheServersReasonAndLeavesTheEntry) {
     TfrmPassMain& w = OpenOnServer("team.pswd");
-    ASSERT_TRUE(WorkingFile && Bob.Db);
+    ASSERT_TRUE(Window->WorkingFile() && Bob.Db);
     TInfo2Item& b = *Mine(kB);
     const struct {
         const char* Name;
@@ -552,7 +552,7 @@ TEST_F(ServerCommands, RefusedMoveShowsTheServersReasonAndLeavesTheEntry) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Show(w, &WorkingFile->Passwords, {kFrozen});
+        Show(w, &Window->WorkingFile()->Passwords, {kFrozen});
         w.vtEntriesStartDrag();
         TDialogScript script;
         QString shown;
@@ -561,7 +561,7 @@ TEST_F(ServerCommands, RefusedMoveShowsTheServersReasonAndLeavesTheEntry) {
         w.EndDrag();
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(shown.contains(QStringLiteral("The server refused the move."))) << shown.toStdString();
-        EXPECT_EQ(Mine(kFrozen)->Collection(), &WorkingFile->Passwords);
+        EXPECT_EQ(Mine(kFrozen)->Collection(), &Window->WorkingFile()->Passwords);
         EXPECT_EQ(b.SubItems.Count(), 0);
         EXPECT_TRUE(w.isEnabled());
         EXPECT_EQ(Bob.Find(kFrozen)->ParentItem(), nullptr);
@@ -573,7 +573,7 @@ TEST_F(ServerCommands, RefusedMoveShowsTheServersReasonAndLeavesTheEntry) {
 // entry back; and nothing stays locked.
 TEST_F(ServerCommands, MaintenanceDialogsLockUpdateAndUnlockEachEntry) {
     TfrmPassMain& w = OpenOnServer("team.pswd");
-    ASSERT_TRUE(WorkingFile && Bob.Db);
+    ASSERT_TRUE(Window->WorkingFile() && Bob.Db);
     (void)w;
     using TItems = std::vector<TInfo2Item*>;
     const TItems entries{Mine(kM1), Mine(kM2), Mine(kM3)};
@@ -605,10 +605,10 @@ TEST_F(ServerCommands, MaintenanceDialogsLockUpdateAndUnlockEachEntry) {
     } cases[] = {
         {"clean-up: delete history",
          [&](const TItems& items, QString& shown) {
-             TfrmOldPasswords frm(nullptr, WorkingFile, false);
+             TfrmOldPasswords frm(nullptr, w.DatabaseSession(), false);
              frm.chkShowNeverUsed->setChecked(true);
              for (TEntryRow* r : EntryRows(frm.vtEntries))
-                 r->SetChecked(std::find(items.begin(), items.end(), r->Entry(WorkingFile)) != items.end());
+                 r->SetChecked(std::find(items.begin(), items.end(), r->Entry(Window->WorkingFile())) != items.end());
              TDialogScript script;
              answer(script, shown);
              frm.acDeleteHistoryExecute();
@@ -617,7 +617,7 @@ TEST_F(ServerCommands, MaintenanceDialogsLockUpdateAndUnlockEachEntry) {
         {"search and replace",
          [&](const TItems&, QString& shown) {
              // The entries to change are those with the user name "user".
-             TfrmSearchAndReplace frm(nullptr, WorkingFile);
+             TfrmSearchAndReplace frm(nullptr, Window->WorkingFile());
              frm.edtSearchFor->setText(QStringLiteral("user"));
              frm.edtReplaceWith->setText(QStringLiteral("member"));
              frm.btnSearchClick();
@@ -696,17 +696,17 @@ TEST_F(ServerCommands, MaintenanceDialogsLockUpdateAndUnlockEachEntry) {
         EXPECT_EQ(frozen.GetComment(), before.GetComment());
         EXPECT_TRUE(Unlocked({kFrozen}));
         frozen.SetLogin({});  // out of the next replacement's way
-        EXPECT_TRUE(FingerPrintsUnique(*WorkingFile));
+        EXPECT_TRUE(FingerPrintsUnique(*Window->WorkingFile()));
     }
 }
 
 TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
     TfrmPassMain& w = OpenOnServer("shared.pswd");
-    ASSERT_TRUE(WorkingFile && Bob.Db);
-    const int before = WorkingFile->AccessPermissions.Count();
+    ASSERT_TRUE(Window->WorkingFile() && Bob.Db);
+    const int before = Window->WorkingFile()->AccessPermissions.Count();
 
     // The wizard lists the server's users but not alice herself, and offers only what she holds.
-    Show(w, &WorkingFile->Passwords, {kSBank});
+    Show(w, &Window->WorkingFile()->Passwords, {kSBank});
     QStringList users;
     bool modifyOffered = true, readOffered = false;
     {
@@ -730,8 +730,8 @@ TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
     EXPECT_EQ(users, QStringList{QStringLiteral("bob")});
     EXPECT_FALSE(modifyOffered);
     EXPECT_TRUE(readOffered);
-    ASSERT_EQ(WorkingFile->AccessPermissions.Count(), before + 1);
-    const TPWDAccessRights& grant = WorkingFile->AccessPermissions.GetItem(before);
+    ASSERT_EQ(Window->WorkingFile()->AccessPermissions.Count(), before + 1);
+    const TPWDAccessRights& grant = Window->WorkingFile()->AccessPermissions.GetItem(before);
     EXPECT_EQ(grant.UserID, "U-bob");
     EXPECT_EQ(grant.Issuer, "A1");
     EXPECT_EQ(grant.ItemAllowRights.Values(kSBank), std::to_string(arUse | arRead));
@@ -750,20 +750,20 @@ TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
             rights.ItemAllowRights.Add(entry.FingerPrint() + "=" + std::to_string(g.Rights));
             return true;
         };
-        const int count = WorkingFile->AccessPermissions.Count();
+        const int count = Window->WorkingFile()->AccessPermissions.Count();
         TDialogScript script;
         QString shown;
         if (!g.Accepted) script.Then(Click(QStringLiteral("OK"), &shown));
         w.acGrantAccessExecute();
         EXPECT_TRUE(script.Done());
-        EXPECT_EQ(WorkingFile->AccessPermissions.Count(), count + (g.Accepted ? 1 : 0));
+        EXPECT_EQ(Window->WorkingFile()->AccessPermissions.Count(), count + (g.Accepted ? 1 : 0));
         if (!g.Accepted) {
             EXPECT_EQ(shown, QStringLiteral("Access denied."));
         }
     }
 
     // Revoking: the server takes an entry it holds, and refuses one it does not know.
-    TInfo2Item& local = WorkingFile->Passwords.Add();
+    TInfo2Item& local = Window->WorkingFile()->Passwords.Add();
     local.ID = "Only here";
     w.BuildTree();
     const struct {
@@ -773,7 +773,7 @@ TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
                        {nullptr, "Object not found on server."}};
     for (const auto& r : revocations) {
         SCOPED_TRACE(r.Shown);
-        Show(w, &WorkingFile->Passwords);
+        Show(w, &Window->WorkingFile()->Passwords);
         const QModelIndex row = w.EntryModel()->FindEntryNode(r.Entry ? Mine(r.Entry) : &local);
         w.vtEntries->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         TDialogScript script;
@@ -787,16 +787,16 @@ TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
 
 TEST_F(ServerCommands, SharedEntriesDeleteWhatTheServerTakes) {
     TfrmPassMain& w = OpenOnServer("shared.pswd");
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     (void)w;
     // A grant the server never heard of beside the one it holds.
-    TPWDAccessRights& unknown = WorkingFile->AccessPermissions.AddEmpty();
+    TPWDAccessRights& unknown = Window->WorkingFile()->AccessPermissions.AddEmpty();
     unknown.ID = "G9";
     unknown.UserID = "U-bob";
     unknown.Issuer = "A1";
     unknown.ItemAllowRights.Add(std::string(kSealed) + "=" + std::to_string(arUse));
     TfrmShares frm;
-    frm.Load(*WorkingFile);
+    frm.Load(*Window->WorkingFile());
     auto* list = dialog_steps::Find<QTreeWidget>(&frm, "lvPermissions");
     ASSERT_EQ(list->topLevelItemCount(), 2);
     // The rows by the entry they share: SBank for G1, Sealed for G9.
@@ -813,22 +813,22 @@ TEST_F(ServerCommands, SharedEntriesDeleteWhatTheServerTakes) {
     QString shown;
     revoke(QStringLiteral("Sealed"), &shown);
     EXPECT_EQ(shown, QStringLiteral("Object not found on server."));
-    EXPECT_NE(WorkingFile->AccessPermissions.FindByFingerPrint("G9"), nullptr);
+    EXPECT_NE(Window->WorkingFile()->AccessPermissions.FindByFingerPrint("G9"), nullptr);
     revoke(QStringLiteral("SBank"), nullptr);
-    EXPECT_EQ(WorkingFile->AccessPermissions.FindByFingerPrint("G1"), nullptr);
+    EXPECT_EQ(Window->WorkingFile()->AccessPermissions.FindByFingerPrint("G1"), nullptr);
     EXPECT_EQ(list->topLevelItemCount(), 1);
 }
 
 TEST_F(ServerCommands, SealIsBrokenOnlyAfterTheServerApproved) {
     TfrmPassMain& w = OpenOnServer("shared.pswd");
-    ASSERT_TRUE(WorkingFile && Bob.Db);
+    ASSERT_TRUE(Window->WorkingFile() && Bob.Db);
     TInfo2Item& sealed = *Mine(kSealed);
-    TPWDAccessRights& seal = *WorkingFile->AccessPermissions.FindByFingerPrint("S1");
+    TPWDAccessRights& seal = *Window->WorkingFile()->AccessPermissions.FindByFingerPrint("S1");
     ASSERT_EQ(sealed.GetSealStatus(), ssSealed);
     const auto query = [](std::function<void(TfrmSealQuery&)> step) {
         return Fill<TfrmSealQuery>(std::move(step));
     };
-    Show(w, &WorkingFile->Passwords, {kSealed});
+    Show(w, &Window->WorkingFile()->Passwords, {kSealed});
 
     // The request for approval goes with its reason; the entry stays closed.
     {
@@ -876,7 +876,7 @@ TEST_F(ServerCommands, SealIsBrokenOnlyAfterTheServerApproved) {
 // until the editor has closed, and goes then.
 TEST_F(ServerCommands, ARemovalWaitsForTheOpenEditorOfItsEntry) {
     TfrmPassMain& w = OpenOnServer("team.pswd");
-    ASSERT_TRUE(WorkingFile && Bob.Db);
+    ASSERT_TRUE(Window->WorkingFile() && Bob.Db);
     Show(w, &Mine(kA)->SubItems, {kBank});
     bool keptWhileOpen = false;
     TDialogScript script;
@@ -892,6 +892,6 @@ TEST_F(ServerCommands, ARemovalWaitsForTheOpenEditorOfItsEntry) {
     w.acModifyExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(keptWhileOpen) << "the editor's entry was freed under it";
-    EXPECT_TRUE(Pump([] { return Mine(kBank) == nullptr; }));
-    EXPECT_TRUE(FingerPrintsUnique(*WorkingFile));
+    EXPECT_TRUE(Pump([this] { return Mine(kBank) == nullptr; }));
+    EXPECT_TRUE(FingerPrintsUnique(*Window->WorkingFile()));
 }

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HeldDatabase.h"
 #include "ServerWindowTestEnv.h"
 #include "base/Stream.h"
 #include "database/format/OfflineJournal.h"
@@ -97,25 +98,25 @@ TEST_F(ServerList, FillsAtSignInOpensByClickAndEmptiesOnDisconnect) {
 
     w.lvServerFile->setCurrentIndex(Row(w, "team.pswd"));
     w.acOpenServerFile->trigger();
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     EXPECT_EQ(session.Requests().Database().Name, "team.pswd");
     EXPECT_EQ(w.lvServerFile->currentIndex().data().toString(), QStringLiteral("team.pswd"));
     ASSERT_TRUE(WaitFor([&] { return w.lvServerFile->isVisible(); }));
     EXPECT_TRUE(w.SPanel2->text().startsWith(QStringLiteral("Enterprise Server - [alice] - "))) << w.SPanel2->text().toStdString();
 
     // The open database, and any row while the lists are busy, open nothing.
-    TPassFile* team = WorkingFile;
+    TPassFile* team = Window->WorkingFile();
     ClickRow(w, "team.pswd");
     {
         TServerListGuard busy;
         ClickRow(w, "notes.pswd");
     }
-    EXPECT_EQ(WorkingFile, team);
+    EXPECT_EQ(Window->WorkingFile(), team);
     EXPECT_EQ(Count("90115 team.pswd"), 1u);
     EXPECT_EQ(Count("90115 notes.pswd"), 0u);
 
     ClickRow(w, "notes.pswd");
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     EXPECT_EQ(session.Requests().Database().Name, "notes.pswd");
     EXPECT_EQ(Count("90164 team.pswd"), 1u) << "the server is told that team is given up";
 
@@ -157,7 +158,7 @@ TEST_F(ServerList, StoreServerFileOffDeletesTheCopyOnCloseAndOnLock) {
         file.Location = flPWDServer;
         file.DisplayFileName = file.RemoteFileName = kTeam;
         w.OpenFileObject(file);
-        return WorkingFile != nullptr;
+        return Window->WorkingFile() != nullptr;
     };
     // Kept: the copy is written at the open and stays.
     ASSERT_TRUE(openTeam());
@@ -174,26 +175,26 @@ TEST_F(ServerList, StoreServerFileOffDeletesTheCopyOnCloseAndOnLock) {
             w.acLockExecute();
         else
             w.acCloseExecute();
-        EXPECT_FALSE(WorkingFile);
+        EXPECT_FALSE(Window->WorkingFile());
         EXPECT_FALSE(FileExists(copy));
         EXPECT_FALSE(FileExists(flag));
         TFileStream(copy, fmCreate).WriteBytes("old copy");
     }
     // Unlocking signs in and opens the database from the server again.
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     w.acUnlockExecute();
-    EXPECT_FALSE(ProgramLocked);
-    ASSERT_TRUE(WorkingFile);
-    EXPECT_EQ(CurrentFile.DisplayFileName, kTeam);
-    EXPECT_FALSE(CurrentFile.Offline);
+    EXPECT_FALSE(Window->ProgramLocked());
+    ASSERT_TRUE(Window->WorkingFile());
+    EXPECT_EQ(Window->CurrentFile().DisplayFileName, kTeam);
+    EXPECT_FALSE(Window->CurrentFile().Offline);
 }
 
 TEST_F(ServerList, RecentServerDatabaseOpensOnlineElseOfflineAfterTheQuestion) {
     StartServer();
     TfrmPassMain& w = OpenWindow();
     w.MRUOpenFile(kTeam);
-    ASSERT_TRUE(WorkingFile);
-    EXPECT_FALSE(CurrentFile.Offline);
+    ASSERT_TRUE(Window->WorkingFile());
+    EXPECT_FALSE(Window->CurrentFile().Offline);
     EXPECT_EQ(RecentFiles[0], kTeam);
     w.ClosePasswordFile();
     // The server goes away (not a sign-out, which forgets the password).
@@ -206,7 +207,7 @@ TEST_F(ServerList, RecentServerDatabaseOpensOnlineElseOfflineAfterTheQuestion) {
         script.Then(Click(QStringLiteral("Close"))).Then(Click(QStringLiteral("Cancel")));
         w.MRUOpenFile(kTeam);
         EXPECT_TRUE(script.Done());
-        EXPECT_FALSE(WorkingFile) << "a cancelled question opens nothing";
+        EXPECT_FALSE(Window->WorkingFile()) << "a cancelled question opens nothing";
     }
     {
         TDialogScript script;
@@ -218,9 +219,9 @@ TEST_F(ServerList, RecentServerDatabaseOpensOnlineElseOfflineAfterTheQuestion) {
         });
         w.MRUOpenFile(kTeam);
         EXPECT_TRUE(script.Done());
-        ASSERT_TRUE(WorkingFile);
-        EXPECT_TRUE(CurrentFile.Offline);
-        EXPECT_NE(WorkingFile->Passwords.Find("Bank"), nullptr);
+        ASSERT_TRUE(Window->WorkingFile());
+        EXPECT_TRUE(Window->CurrentFile().Offline);
+        EXPECT_NE(Window->WorkingFile()->Passwords.Find("Bank"), nullptr);
     }
     // Switched off, the question is not asked again.
     w.ClosePasswordFile();
@@ -228,8 +229,8 @@ TEST_F(ServerList, RecentServerDatabaseOpensOnlineElseOfflineAfterTheQuestion) {
     script.Then(Click(QStringLiteral("Close")));
     w.MRUOpenFile(kTeam);
     EXPECT_TRUE(script.Done());
-    ASSERT_TRUE(WorkingFile);
-    EXPECT_TRUE(CurrentFile.Offline);
+    ASSERT_TRUE(Window->WorkingFile());
+    EXPECT_TRUE(Window->CurrentFile().Offline);
 }
 
 // Offline, the window's changes reach the copy and its journal even with the
@@ -240,8 +241,8 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
     StartServer();
     TfrmPassMain& w = OpenWindow();
     w.MRUOpenFile(kTeam);
-    ASSERT_TRUE(WorkingFile);
-    const std::string mailFp = WorkingFile->Passwords.Find("Mail")->FingerPrint();
+    ASSERT_TRUE(Window->WorkingFile());
+    const std::string mailFp = Window->WorkingFile()->Passwords.Find("Mail")->FingerPrint();
     w.ClosePasswordFile();
     Server->Stop();
     ASSERT_TRUE(WaitFor([] { return !ProgramServerSession().Client().HasConnection(); }));
@@ -251,21 +252,21 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
         w.MRUOpenFile(kTeam);
         ASSERT_TRUE(script.Done());
     }
-    ASSERT_TRUE(WorkingFile);
-    ASSERT_TRUE(CurrentFile.Offline);
+    ASSERT_TRUE(Window->WorkingFile());
+    ASSERT_TRUE(Window->CurrentFile().Offline);
     StoreServerFile = false;
-    TInfo2Item& bank = *WorkingFile->Passwords.Find("Bank");
+    TInfo2Item& bank = *Window->WorkingFile()->Passwords.Find("Bank");
     bank.SetLogin("bank-offline");
     bank.SetCDate(Now());
     ASSERT_TRUE(w.ServerRequests.UpdateItem(bank));
-    TInfo2Item& shop = WorkingFile->Passwords.Add();
+    TInfo2Item& shop = Window->WorkingFile()->Passwords.Add();
     shop.ID = "Shop";
     shop.SetCDate(Now());
     ASSERT_TRUE(w.ServerRequests.CreateItem(nullptr, shop));
     ASSERT_TRUE(w.ServerRequests.DeleteItems({mailFp}, "gone"));
-    WorkingFile->Passwords.Delete(WorkingFile->Passwords.IndexOf(WorkingFile->Passwords.Find("Mail")));
+    Window->WorkingFile()->Passwords.Delete(Window->WorkingFile()->Passwords.IndexOf(Window->WorkingFile()->Passwords.Find("Mail")));
     // A folder renamed in its tree.
-    const QModelIndex box = w.FindFolderNode(&WorkingFile->Passwords.Find("Box")->SubItems);
+    const QModelIndex box = w.FindFolderNode(&Window->WorkingFile()->Passwords.Find("Box")->SubItems);
     ASSERT_TRUE(box.isValid());
     ASSERT_TRUE(w.vtFolders->model()->setData(box, QStringLiteral("Crate"), Qt::EditRole));
     w.SetModified(true);
@@ -289,8 +290,8 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
         w.MRUOpenFile(kTeam);
         EXPECT_TRUE(script.Done());
     }
-    ASSERT_TRUE(WorkingFile);
-    EXPECT_FALSE(CurrentFile.Offline);
+    ASSERT_TRUE(Window->WorkingFile());
+    EXPECT_FALSE(Window->CurrentFile().Offline);
     EXPECT_FALSE(CopyHoldsUnpostedChanges(copy));
     TCurFile info;
     info.FileType = ftPSWD;
@@ -307,15 +308,15 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(c.applied(*stored)) << "server: " << c.change << "\n" << Server->Log();
-        EXPECT_TRUE(c.applied(*WorkingFile)) << "window: " << c.change;
+        EXPECT_TRUE(c.applied(*Window->WorkingFile())) << "window: " << c.change;
     }
 
     // Refresh downloads the database again, without telling the server it was closed.
     WriteServerDatabase("team.pswd", {"Fresh"});
     const size_t closes = Count("90164 team.pswd");
     w.acRefreshExecute();
-    ASSERT_TRUE(WorkingFile);
-    EXPECT_NE(WorkingFile->Passwords.Find("Fresh"), nullptr);
+    ASSERT_TRUE(Window->WorkingFile());
+    EXPECT_NE(Window->WorkingFile()->Passwords.Find("Fresh"), nullptr);
     EXPECT_EQ(Count("90164 team.pswd"), closes);
 }
 
@@ -337,20 +338,20 @@ TEST_F(ServerList, MirrorOpensReadOnlyAndTheLockWritesTheSafeCopy) {
         w.OpenFileObject(file);
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to receive the database from server. Error: "))) << text.toStdString();
-        EXPECT_FALSE(WorkingFile);
+        EXPECT_FALSE(Window->WorkingFile());
     }
     file.DisplayFileName = file.RemoteFileName = "pwds://localhost/we*ird.pswd";
     w.OpenFileObject(file);
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     EXPECT_TRUE(session.ServerDatabaseOpen());
-    EXPECT_TRUE(CurrentFile.IsReadOnly);
-    EXPECT_FALSE(WorkingFile->CanModify || WorkingFile->CanInsert || WorkingFile->CanDelete);
+    EXPECT_TRUE(Window->CurrentFile().IsReadOnly);
+    EXPECT_FALSE(Window->WorkingFile()->CanModify || Window->WorkingFile()->CanInsert || Window->WorkingFile()->CanDelete);
 
     const std::string safe = ServerCopyName("we*ird.pswd");
-    EXPECT_EQ(CurrentFile.LocalFileName, CopyOf(safe));
-    DeleteFile(CurrentFile.LocalFileName);
+    EXPECT_EQ(Window->CurrentFile().LocalFileName, CopyOf(safe));
+    DeleteFile(Window->CurrentFile().LocalFileName);
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     std::set<std::string> copies;
     for (const auto& e : std::filesystem::directory_iterator(JoinPath(ExpandPathFromExe(Passwords), "Network")))
         copies.insert(e.path().filename().string());
@@ -364,7 +365,7 @@ TEST_F(ServerList, DailyRefreshPostsACopysJournalBeforeReplacingIt) {
     TfrmPassMain& w = OpenWindow();
     TServerSession& session = ProgramServerSession();
     w.MRUOpenFile("pwds://localhost/notes.pswd");
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     w.ClosePasswordFile();
     // What an earlier offline session left in the copy.
     const std::string copy = CopyOf("notes.pswd");
@@ -382,7 +383,7 @@ TEST_F(ServerList, DailyRefreshPostsACopysJournalBeforeReplacingIt) {
         journal.SaveToFile(copy);
     }
     w.MRUOpenFile(kTeam);
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     session.Databases().SyncFileWithServer("notes.pswd");
     EXPECT_FALSE(CopyHoldsUnpostedChanges(copy));
     TCurFile info;
@@ -402,7 +403,7 @@ TEST_F(ServerList, DailyRefreshTakesTheAllowedFilesWithoutServerData) {
     TfrmPassMain& w = OpenWindow();
     TServerSession& session = ProgramServerSession();
     w.MRUOpenFile(kTeam);
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     ASSERT_TRUE(WaitFor([&] { return session.Requests().AllowedFiles().size() == 2; }));
     ASSERT_TRUE(session.Requests().ServerData().ServerFiles.empty()) << Server->Log();
     const std::string notes = CopyOf("notes.pswd");
@@ -420,7 +421,7 @@ TEST_F(ServerList, LostConnectionEndsAChangeWithTheReconnectPrompt) {
     StartServer();
     TfrmPassMain& w = OpenWindow();
     w.MRUOpenFile(kTeam);
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     Server->Stop();
     ASSERT_TRUE(WaitFor([] { return !ProgramServerSession().Client().HasConnection(); }));
     QString title;
@@ -479,7 +480,7 @@ TEST_F(ServerList, RecentAddressGivesTheFileTypeByItsExtension) {
         script.Then(Click(QStringLiteral("OK")));
         w.MRUOpenFile(c.Address);
         EXPECT_TRUE(script.Done());
-        EXPECT_FALSE(WorkingFile);
+        EXPECT_FALSE(Window->WorkingFile());
         EXPECT_EQ(chosen.DisplayFileName, c.Address);
         EXPECT_EQ(chosen.FileType, c.Type);
         EXPECT_EQ(chosen.Location, flPWDServer);
@@ -493,7 +494,7 @@ TEST_F(ServerList, AddedEntriesRebuildTheirLevelOrTheWholeTree) {
     file.Location = flPWDServer;
     file.DisplayFileName = file.RemoteFileName = kTeam;
     w.OpenFileObject(file);
-    ASSERT_TRUE(WorkingFile);
+    ASSERT_TRUE(Window->WorkingFile());
     nvtest::TRefusingPrompts prompts;
     TServerSettings settings;
     settings.DiscoveryTimeoutMs = 200;
@@ -518,13 +519,13 @@ TEST_F(ServerList, AddedEntriesRebuildTheirLevelOrTheWholeTree) {
     projects.SetIsGroup(true);
     projects.SetFingerPrint("{44444444-4444-4444-4444-444444444444}");
     ASSERT_TRUE(push(rtCreateFolder, projects, {}));
-    ASSERT_TRUE(WaitFor([&] { return WorkingFile->Passwords.FindByFinger(projects.FingerPrint(), true); }));
-    TInfo2Item* added = WorkingFile->Passwords.FindByFinger(projects.FingerPrint(), true);
+    ASSERT_TRUE(WaitFor([&] { return Window->WorkingFile()->Passwords.FindByFinger(projects.FingerPrint(), true); }));
+    TInfo2Item* added = Window->WorkingFile()->Passwords.FindByFinger(projects.FingerPrint(), true);
     EXPECT_TRUE(w.FindFolderNode(&added->SubItems).isValid());
-    EXPECT_TRUE(w.vtFolders->isExpanded(w.FindFolderNode(&WorkingFile->Passwords)));
+    EXPECT_TRUE(w.vtFolders->isExpanded(w.FindFolderNode(&Window->WorkingFile()->Passwords)));
 
     // An entry into a folder the tree does not show yet: the whole tree.
-    TInfo2Item& hidden = WorkingFile->Passwords.Add();
+    TInfo2Item& hidden = Window->WorkingFile()->Passwords.Add();
     hidden.ID = "Hidden";
     hidden.SetIsGroup(true);
     ASSERT_FALSE(w.FindFolderNode(&hidden.SubItems).isValid());
@@ -540,7 +541,7 @@ TEST_F(ServerList, AddedEntriesRebuildTheirLevelOrTheWholeTree) {
 TEST_F(MainWindowTest, StateMessageSetsCaptionAndStatusPanel) {
     ProgramServerSession();  // signed out
     TfrmPassMain& w = Open();
-    TPassFile db;
+    THeldDatabase db(w.DatabaseSession());
     const struct {
         bool Open;
         const char* Display;
@@ -563,11 +564,11 @@ TEST_F(MainWindowTest, StateMessageSetsCaptionAndStatusPanel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Caption);
-        WorkingFile = c.Open ? &db : nullptr;
-        CurrentFile = TCurFile{};
-        CurrentFile.DisplayFileName = c.Display;
-        CurrentFile.Location = c.Location;
-        CurrentFile.IsReadOnly = c.ReadOnly;
+        db.SetOpen(c.Open);
+        Window->CurrentFile() = TCurFile{};
+        Window->CurrentFile().DisplayFileName = c.Display;
+        Window->CurrentFile().Location = c.Location;
+        Window->CurrentFile().IsReadOnly = c.ReadOnly;
         Mode = c.Mode;
         w.SetModified(c.Changed);
         w.WMRefreshState();
@@ -578,8 +579,8 @@ TEST_F(MainWindowTest, StateMessageSetsCaptionAndStatusPanel) {
             EXPECT_TRUE(w.SPanel2->text().isEmpty());
     }
     w.SetModified(false);
-    WorkingFile = nullptr;
-    CurrentFile = TCurFile{};
+    db.SetOpen(false);
+    Window->CurrentFile() = TCurFile{};
     Mode = 0;
 }
 
@@ -605,11 +606,11 @@ TEST_F(MainWindowTest, ReleaseDeletesOnlyTheLocalCopiesTheSettingsDoNotKeep) {
         const std::string local = JoinPath(folder, "db.pswe"), flag = JoinPath(folder, "db.flg");
         TFileStream(local, fmCreate).WriteBytes("copy");
         TFileStream(flag, fmCreate).WriteBytes("1");
-        CurrentFile = TCurFile{};
-        CurrentFile.Location = c.Location;
-        CurrentFile.LocalFileName = local;
+        Window->CurrentFile() = TCurFile{};
+        Window->CurrentFile().Location = c.Location;
+        Window->CurrentFile().LocalFileName = local;
         // A local database is its own display name: never a copy to delete.
-        CurrentFile.DisplayFileName = *c.Display ? std::string(c.Display) : local;
+        Window->CurrentFile().DisplayFileName = *c.Display ? std::string(c.Display) : local;
         AutoDeleteISFile = c.AutoDelete;
         StoreServerFile = c.Store;
         w.ReleaseServerFile();
@@ -631,15 +632,15 @@ TEST_F(MainWindowTest, ReleaseDeletesOnlyTheLocalCopiesTheSettingsDoNotKeep) {
     added.ID = "Added offline";
     journal.RecordInsert(added);
     journal.SaveToFile(copy);
-    CurrentFile = TCurFile{};
-    CurrentFile.Location = flPWDServer;
-    CurrentFile.LocalFileName = copy;
-    CurrentFile.DisplayFileName = "pwds://vault/team.pswe";
+    Window->CurrentFile() = TCurFile{};
+    Window->CurrentFile().Location = flPWDServer;
+    Window->CurrentFile().LocalFileName = copy;
+    Window->CurrentFile().DisplayFileName = "pwds://vault/team.pswe";
     StoreServerFile = false;
     w.ReleaseServerFile();
     EXPECT_TRUE(FileExists(copy));
 
-    CurrentFile = TCurFile{};
+    Window->CurrentFile() = TCurFile{};
     AutoDeleteISFile = true;
     StoreServerFile = true;
 }
@@ -654,17 +655,17 @@ TEST_F(ServerList, FavoritesComeBackWithTheDatabase) {
     ASSERT_TRUE(ProgramServerSession().LoginToPWDServer(false));
     w.lvServerFile->setCurrentIndex(Row(w, "team.pswd"));
     w.acOpenServerFile->trigger();
-    ASSERT_TRUE(WorkingFile);
-    TInfo2Item* bank = WorkingFile->Passwords.Find("Bank");
+    ASSERT_TRUE(Window->WorkingFile());
+    TInfo2Item* bank = Window->WorkingFile()->Passwords.Find("Bank");
     ASSERT_TRUE(bank);
     const std::string fp = bank->FingerPrint();
     w.btnFavoriteClick(bank, 0);
 
     ClickRow(w, "notes.pswd");
-    ASSERT_TRUE(WorkingFile);
-    EXPECT_EQ(WorkingFile->Favorites.Count(), 0);
+    ASSERT_TRUE(Window->WorkingFile());
+    EXPECT_EQ(Window->WorkingFile()->Favorites.Count(), 0);
     ClickRow(w, "team.pswd");
-    ASSERT_TRUE(WorkingFile);
-    ASSERT_EQ(WorkingFile->Favorites.Count(), 1);
-    EXPECT_EQ(WorkingFile->Favorites[0], fp);
+    ASSERT_TRUE(Window->WorkingFile());
+    ASSERT_EQ(Window->WorkingFile()->Favorites.Count(), 1);
+    EXPECT_EQ(Window->WorkingFile()->Favorites[0], fp);
 }

@@ -21,7 +21,7 @@ protected:
         s.Requests().SetView(nullptr);
         s.Requests().ClearDatabase();
         s.Client().DisconnectFromServer();
-        CurrentFile.Location = flLocal;
+        Window->CurrentFile().Location = flLocal;
         MainWindowTest::TearDown();
     }
 };
@@ -49,12 +49,12 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
     setenv("SSL_CERT_FILE", pki.CaFile.c_str(), 1);
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("team.pswd", "pw", 3), QStringLiteral("pw")));
-    const std::string gone = WorkingFile->Passwords[1].FingerPrint();
-    const QModelIndex top = w.FindFolderNode(&WorkingFile->Passwords);
+    const std::string gone = Window->WorkingFile()->Passwords[1].FingerPrint();
+    const QModelIndex top = w.FindFolderNode(&Window->WorkingFile()->Passwords);
     ASSERT_TRUE(top.isValid());
     w.ShowFolderView(top);
     ASSERT_TRUE(ShownInList(w, gone));
-    CurrentFile.Location = flPWDServer;
+    Window->CurrentFile().Location = flPWDServer;
 
     nvtest::TestServer server({"--cert", pki.Good, "--key", pki.Key, "--also-user", "bob:pw"});
     w.InstallServerRequests();
@@ -76,7 +76,7 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
     };
     // A request names the open database after the window's state.
     ASSERT_TRUE(w.ServerRequests.AddCategory("Work"));
-    EXPECT_EQ(session.Requests().Database().File, WorkingFile);
+    EXPECT_EQ(session.Requests().Database().File, Window->WorkingFile());
     EXPECT_EQ(session.Requests().Database().Name, "team.pswd");
 
     {
@@ -86,11 +86,11 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
         // Two turns of the poll while the dialog is open: the removal still waits.
         QSignalSpy polls(session.TimerPollNVServer(), &QTimer::timeout);
         ASSERT_TRUE(nv::test::WaitUntil([&] { return polls.count() >= 2; }));
-        EXPECT_NE(WorkingFile->Passwords.FindByFinger(gone, true), nullptr);
+        EXPECT_NE(Window->WorkingFile()->Passwords.FindByFinger(gone, true), nullptr);
         EXPECT_TRUE(ShownInList(w, gone));
     }
-    for (int i = 0; i < 100 && WorkingFile->Passwords.FindByFinger(gone, true); ++i) QTest::qWait(10);
-    EXPECT_EQ(WorkingFile->Passwords.FindByFinger(gone, true), nullptr);
+    for (int i = 0; i < 100 && Window->WorkingFile()->Passwords.FindByFinger(gone, true); ++i) QTest::qWait(10);
+    EXPECT_EQ(Window->WorkingFile()->Passwords.FindByFinger(gone, true), nullptr);
     EXPECT_FALSE(ShownInList(w, gone));
-    EXPECT_EQ(WorkingFile->Passwords.Count(), 2);
+    EXPECT_EQ(Window->WorkingFile()->Passwords.Count(), 2);
 }

@@ -41,7 +41,6 @@ protected:
         s.Requests().SetView(nullptr);
         s.Requests().ClearDatabase();
         s.Client().DisconnectFromServer();
-        CurrentFile.Location = flLocal;
         Server.reset();
         MainWindowTest::TearDown();
     }

@@ -28,7 +28,7 @@ protected:
     TfrmPassMain& OpenWithFolder() {
         TfrmPassMain& w = Open();
         EXPECT_TRUE(OpenDatabase(w, WriteDatabase("tools.pswd", "pw", 2), QStringLiteral("pw")));
-        TInfo2Item& folder = WorkingFile->Passwords.Add();
+        TInfo2Item& folder = Window->WorkingFile()->Passwords.Add();
         folder.ID = "Folder";
         folder.SetIsGroup(true);
         folder.SubItems.Add().ID = "Inside";
@@ -58,7 +58,7 @@ TEST_F(ToolCommands, PrintingAsksAgainAndPrintsWhatTheViewShows) {
     };
     w.ToolDialogs.PrintEntries = [&](TInfo2Items& list) { printed = &list; };
 
-    TInfo2Items& inside = WorkingFile->Passwords[2].SubItems;
+    TInfo2Items& inside = Window->WorkingFile()->Passwords[2].SubItems;
     ShowNode(w, w.FindFolderNode(&inside));
     w.acPrintListExecute();  // the password is not confirmed
     EXPECT_EQ(printed, nullptr);
@@ -68,12 +68,12 @@ TEST_F(ToolCommands, PrintingAsksAgainAndPrintsWhatTheViewShows) {
     // Outside a folder view the whole database prints.
     ShowNode(w, w.FindFolderNodeByKind(vkFavorites));
     w.acPrintListExecute();
-    EXPECT_EQ(printed, &WorkingFile->Passwords);
+    EXPECT_EQ(printed, &Window->WorkingFile()->Passwords);
     EXPECT_EQ(confirmModes, (std::vector<int>{0, 0, 0}));
 
     // The database's rights refuse printing before anything is asked.
-    WorkingFile->AccessPolicy = true;
-    WorkingFile->AccessRights &= ~drPrint;
+    Window->WorkingFile()->AccessPolicy = true;
+    Window->WorkingFile()->AccessRights &= ~drPrint;
     printed = nullptr;
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK")));
@@ -84,7 +84,7 @@ TEST_F(ToolCommands, PrintingAsksAgainAndPrintsWhatTheViewShows) {
 
 TEST_F(ToolCommands, SynchronisingWithItselfFailsAndTheDownloadGoes) {
     TfrmPassMain& w = OpenWithFolder();
-    const std::string own = CurrentFile.DisplayFileName;
+    const std::string own = Window->CurrentFile().DisplayFileName;
     LastChosenLocation = "before";
     std::string download;
     w.ChooseDatabase = [&](TCurFile& file) {
@@ -169,7 +169,7 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
     // The clean-up: mode 0 from the command, 1 from the expired-entries balloon.
     std::vector<int> modes;
     bool changed = false;
-    w.ToolDialogs.CleanUpPasswords = [&](TPassFile&, int mode) {
+    w.ToolDialogs.CleanUpPasswords = [&](TSession&, int mode) {
         modes.push_back(mode);
         return changed;
     };
@@ -184,8 +184,8 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
     EXPECT_EQ(w.TrayTag, 0);
 
     // The sequences are edited as lines and stored back.
-    WorkingFile->Templates.Clear();
-    WorkingFile->Templates.Add("{USERNAME}{TAB}{PASSWORD}{ENTER}");
+    Window->WorkingFile()->Templates.Clear();
+    Window->WorkingFile()->Templates.Add("{USERNAME}{TAB}{PASSWORD}{ENTER}");
     w.SetModified(false);
     w.ToolDialogs.AutoSequences = [](std::vector<std::string>& lines) {
         EXPECT_EQ(lines, std::vector<std::string>{"{USERNAME}{TAB}{PASSWORD}{ENTER}"});
@@ -193,7 +193,7 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
         return true;
     };
     w.acAutoSequencesExecute();
-    EXPECT_EQ(WorkingFile->Templates.Count(), 2);
+    EXPECT_EQ(Window->WorkingFile()->Templates.Count(), 2);
     EXPECT_TRUE(w.Modified());
 }
 
@@ -205,7 +205,7 @@ TEST_F(ToolCommands, TheGeneratorIsInToolsAndBesideTheEditorsPassword) {
     EXPECT_FALSE(w.acGeneratePassword->text().isEmpty());
 
     w.InstallDatabaseDialogs();  // the editor's dialogs, as the program's start installs them
-    TInfo2Item& entry = WorkingFile->Passwords[0];
+    TInfo2Item& entry = Window->WorkingFile()->Passwords[0];
     ASSERT_EQ(entry.InfoClass(), icPassword);
     entry.SetPass("old");
     QString generated;
@@ -247,23 +247,23 @@ TEST_F(ToolCommands, PropertiesOfTheDatabaseRootFollowUpAsFromTheMenu) {
         db.RecycleKeepNumber = 1;
         return true;
     };
-    for (int i = 0; i < 3; ++i) WorkingFile->TrashCan.Add().ID = "Old " + std::to_string(i);
-    const QModelIndex root = w.FindFolderNode(&WorkingFile->Passwords);
+    for (int i = 0; i < 3; ++i) Window->WorkingFile()->TrashCan.Add().ID = "Old " + std::to_string(i);
+    const QModelIndex root = w.FindFolderNode(&Window->WorkingFile()->Passwords);
     ASSERT_TRUE(root.isValid());
     ShowNode(w, root);
     w.acGroupPropsExecute();
     EXPECT_EQ(pages, std::vector<int>{0});
-    EXPECT_EQ(WorkingFile->TrashCan.Count(), 1);
+    EXPECT_EQ(Window->WorkingFile()->TrashCan.Count(), 1);
     EXPECT_TRUE(w.Modified());
 }
 
 TEST_F(ToolCommands, RestoreDoesNothingWhileLocked) {
     TfrmPassMain& w = Open();
     w.hide();
-    ProgramLocked = true;
+    Window->DatabaseSession().SetLocked(true);
     w.acRestoreExecute();
     EXPECT_FALSE(w.isVisible());
-    ProgramLocked = false;
+    Window->DatabaseSession().SetLocked(false);
     w.acRestoreExecute();
     EXPECT_TRUE(w.isVisible());
 }

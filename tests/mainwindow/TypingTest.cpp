@@ -92,9 +92,9 @@ protected:
         auto* db = new TPassFile;
         db->Loaded();
         fill(*db);
-        WorkingFile = db;
-        CurrentFile = TCurFile{};
-        CurrentFile.DisplayFileName = CurrentFile.LocalFileName = Dir / "typing.pswd";
+        Window->DatabaseSession().Open(std::unique_ptr<TPassFile>(db));
+        Window->CurrentFile() = TCurFile{};
+        Window->CurrentFile().DisplayFileName = Window->CurrentFile().LocalFileName = Dir / "typing.pswd";
         w.EnableFileConnectedFuncs();
         w.BuildTree();
         if (db->Passwords.Count() > 0) w.SelectItem("", db->Passwords[0].FingerPrint());
@@ -320,7 +320,7 @@ TEST_F(Typing, TheCopyIsClearedAtLockAndAtClose) {
     EXPECT_NE(text, "copied");  // the caller's copy is wiped
     EXPECT_EQ(Clip->Content, "copied");
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(Clip->Content, "");
 
     Now += 10000;
@@ -409,7 +409,7 @@ TEST_F(Typing, TypingHotkeysTypeTheValueTheyName) {
     // An entry without a user name still types its password; its user-name key types nothing.
     EXPECT_EQ(press(GlobalPass), "only-pw");
     EXPECT_EQ(press(GlobalUser), "");
-    w.SelectItem("", WorkingFile->Passwords[1].FingerPrint());
+    w.SelectItem("", Window->WorkingFile()->Passwords[1].FingerPrint());
     EXPECT_EQ(press(GlobalUser), "bob");
     EXPECT_EQ(press(GlobalPass), "pw2");
 
@@ -447,13 +447,13 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
     ASSERT_TRUE(w.TrayIcon);
     EXPECT_EQ(w.TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(w.TrayIconState(), QStringLiteral("TRAY_LOCKED_XP"));
     TDialogScript script;
     script.Then(Enter(QStringLiteral("pw")));
     w.acUnlockExecute();
     EXPECT_TRUE(script.Done());
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
 
     // The tray menu of a minimised program offers Restore, not Minimize; Exit closes for good.
@@ -498,7 +498,7 @@ TEST_F(Typing, AHandOverOfAnotherDatabaseAsksToSaveFirst) {
     EXPECT_TRUE(w.WMCopyData(QString::fromStdString(two)));
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(w.CurrentFileName(), one);
-    EXPECT_TRUE(WorkingFile);
+    EXPECT_TRUE(Window->WorkingFile());
 }
 
 TEST_F(Typing, AHandOverWithAnEntryShowsItAndOpensItsAddress) {
@@ -509,7 +509,7 @@ TEST_F(Typing, AHandOverWithAnEntryShowsItAndOpensItsAddress) {
         e.SetURL("https://second.example");
         print = e.FingerPrint();
     });
-    ASSERT_TRUE(w.WMCopyData(QString::fromStdString(CurrentFile.DisplayFileName + "\r\n-Entry:" + print)));
+    ASSERT_TRUE(w.WMCopyData(QString::fromStdString(Window->CurrentFile().DisplayFileName + "\r\n-Entry:" + print)));
     ASSERT_TRUE(w.GetSelectedItem());
     EXPECT_EQ(w.GetSelectedItem()->FingerPrint(), print);
     ASSERT_FALSE(Shell.Calls.empty());

@@ -49,9 +49,9 @@ protected:
         e.SetLogin(user);
         e.SetPass(pass);
         e.Template = sequence;
-        WorkingFile = db;
-        CurrentFile = TCurFile{};
-        CurrentFile.DisplayFileName = CurrentFile.LocalFileName = Dir / "x11.pswd";
+        Window->DatabaseSession().Open(std::unique_ptr<TPassFile>(db));
+        Window->CurrentFile() = TCurFile{};
+        Window->CurrentFile().DisplayFileName = Window->CurrentFile().LocalFileName = Dir / "x11.pswd";
         w.EnableFileConnectedFuncs();
         w.BuildTree();
         w.SelectItem("", e.FingerPrint());

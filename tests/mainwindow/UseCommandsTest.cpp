@@ -19,14 +19,14 @@ protected:
     TfrmPassMain& OpenThree() {
         TfrmPassMain& w = Open();
         EXPECT_TRUE(OpenDatabase(w, WriteDatabase("use.pswd", "pw", 3), QStringLiteral("pw")));
-        TInfo2Item& folder = WorkingFile->Passwords.Add();
+        TInfo2Item& folder = Window->WorkingFile()->Passwords.Add();
         folder.ID = "Folder";
         folder.SetIsGroup(true);
         w.BuildTree();
         w.SetModified(false);
         return w;
     }
-    TInfo2Item& Entry(int i) { return WorkingFile->Passwords[i]; }
+    TInfo2Item& Entry(int i) { return Window->WorkingFile()->Passwords[i]; }
     void Select(TfrmPassMain& w, std::initializer_list<int> entries) {
         w.vtEntries->clearSelection();
         for (int i : entries) {
@@ -42,7 +42,7 @@ protected:
     }
     std::vector<std::string> Favorites() {
         std::vector<std::string> fps;
-        for (int i = 0; i < WorkingFile->Favorites.Count(); ++i) fps.push_back(WorkingFile->Favorites[i]);
+        for (int i = 0; i < Window->WorkingFile()->Favorites.Count(); ++i) fps.push_back(Window->WorkingFile()->Favorites[i]);
         return fps;
     }
 };
@@ -78,7 +78,7 @@ TEST_F(UseCommands, SortingFavoritesStoresTheOrderByName) {
     Entry(0).ID = "Bravo";
     Entry(1).ID = "Alpha";
     Entry(2).ID = "Charlie";
-    for (int i : {0, 1, 2}) WorkingFile->Favorites.Add(Entry(i).FingerPrint());
+    for (int i : {0, 1, 2}) Window->WorkingFile()->Favorites.Add(Entry(i).FingerPrint());
     const auto order = [this](std::initializer_list<int> entries) {
         std::vector<std::string> fps;
         for (int i : entries) fps.push_back(Entry(i).FingerPrint());
@@ -93,15 +93,15 @@ TEST_F(UseCommands, SortingFavoritesStoresTheOrderByName) {
     EXPECT_EQ(Favorites(), order({1, 0, 2}));
     EXPECT_TRUE(w.Modified());
 
-    const TCurFile saved = CurrentFile;
-    CurrentFile.Location = flPWDServer;
-    CurrentFile.LocalFileName = Dir / "server.pswd";
+    const TCurFile saved = Window->CurrentFile();
+    Window->CurrentFile().Location = flPWDServer;
+    Window->CurrentFile().LocalFileName = Dir / "server.pswd";
     w.SortFavoritesExecute(false);
     EXPECT_EQ(Favorites(), order({2, 0, 1}));
     TStringList stored;
     LoadStringsEncrypted(stored, Dir / "server.fav");
     EXPECT_EQ(stored.Items(), order({2, 0, 1}));
-    CurrentFile = saved;
+    Window->CurrentFile() = saved;
 }
 
 TEST_F(UseCommands, MarkingTheLastFreeTANLeavesNoneActive) {
@@ -139,7 +139,7 @@ TEST_F(UseCommands, DesktopLinkStartsTheProgramOnTheDatabaseAndTheEntry) {
     answer.start();
     w.acCreateShellLinkExecute();
     const std::string text = nv::test::ReadFileText(link);
-    EXPECT_NE(text.find("Exec=\"" + SelfExePath() + "\" \"" + CurrentFile.DisplayFileName + "\" \"-entry:" +
+    EXPECT_NE(text.find("Exec=\"" + SelfExePath() + "\" \"" + Window->CurrentFile().DisplayFileName + "\" \"-entry:" +
                         Entry(0).FingerPrint() + "\""),
               std::string::npos)
         << text;
@@ -153,9 +153,9 @@ namespace {
 
 TEST_F(UseCommands, TheStarTogglesAndAServerDatabaseKeepsItsFavoritesBeside) {
     TfrmPassMain& w = OpenThree();
-    const TCurFile saved = CurrentFile;
-    CurrentFile.Location = flPWDServer;
-    CurrentFile.LocalFileName = Dir / "server.pswd";
+    const TCurFile saved = Window->CurrentFile();
+    Window->CurrentFile().Location = flPWDServer;
+    Window->CurrentFile().LocalFileName = Dir / "server.pswd";
     const std::string fav = Dir / "server.fav";
     w.btnFavoriteClick(&Entry(1), 0);
     w.btnFavoriteClick(&Entry(1), 0);  // already there
@@ -171,7 +171,7 @@ TEST_F(UseCommands, TheStarTogglesAndAServerDatabaseKeepsItsFavoritesBeside) {
     EXPECT_EQ(stored.Count(), 0);
     w.btnFavoriteClick(&Entry(3), 0);  // a folder is no favourite
     EXPECT_TRUE(Favorites().empty());
-    CurrentFile = saved;
+    Window->CurrentFile() = saved;
 }
 
 }  // namespace

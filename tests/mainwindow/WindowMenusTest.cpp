@@ -61,7 +61,7 @@ TEST_F(WindowMenus, EveryItemHasACaptionInEveryLanguage) {
         ExpectEveryItemCaptioned(w, "open");
     }
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     for (int language : kMenuLanguages) {
         ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(language));
         ExpectEveryItemCaptioned(w, "locked");
@@ -174,7 +174,7 @@ TEST_F(WindowMenus, StartScreenOpensADatabaseOrUnlocks) {
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
     nv::test::RunQueued();
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(start->Label1->text(), QStringLiteral("Norvane 16 - Locked"));
     EXPECT_EQ(start->Button1->text(), QStringLiteral("Unlock"));
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langGerman));
@@ -188,8 +188,8 @@ TEST_F(WindowMenus, StartScreenOpensADatabaseOrUnlocks) {
     script.Then(Enter(QStringLiteral("pw")));
     start->Button1->click();
     EXPECT_TRUE(script.Done());
-    EXPECT_FALSE(ProgramLocked);
-    EXPECT_TRUE(WorkingFile);
+    EXPECT_FALSE(Window->ProgramLocked());
+    EXPECT_TRUE(Window->WorkingFile());
 }
 
 TEST_F(WindowMenus, TrayTipTellsTheLock) {
@@ -197,7 +197,7 @@ TEST_F(WindowMenus, TrayTipTellsTheLock) {
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("tray.pswd", "pw"), QStringLiteral("pw")));
     EXPECT_EQ(w.TrayIcon->toolTip(), QStringLiteral("Norvane 16"));
     w.acLockExecute();
-    ASSERT_TRUE(ProgramLocked);
+    ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(w.TrayIcon->toolTip(), QStringLiteral("Norvane 16 - Locked"));
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langGerman));
     EXPECT_EQ(w.TrayIcon->toolTip(), QStringLiteral("Norvane 16") + Tr("TfrmPassMain", "txtLocked"));
@@ -206,7 +206,7 @@ TEST_F(WindowMenus, TrayTipTellsTheLock) {
     // Closing the locked database leaves the lock.
     w.acCloseExecute();
     nv::test::RunQueued();
-    EXPECT_FALSE(ProgramLocked);
+    EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.TrayIcon->toolTip(), QStringLiteral("Norvane 16"));
 }
 

@@ -32,6 +32,8 @@ inline constexpr const char* kDefaultTemplate = "<USER><TAB><PASS><ENTER>";
 
 // Policy bits of a database's AccessRights beside the entry rights (TAccessRight).
 enum TDatabaseRight : uint32_t {
+    drAutoComplete = 0x20,  // typing into other programs
+    drSaveForms = 0x80,     // storing the logins a browser posts
     drPrint = 0x100,
     drExport = 0x200,
     drSave = 0x400,  // saving, backups, local copies of server databases

@@ -42,13 +42,12 @@ const TScreenRegistration kMainWindow({"TfrmPassMain", [] {
 const TScreenRegistration kMainWindowLocked({"TfrmPassMain_Locked",
                                              [] {
                                                  auto* w = NewWindow();
-                                                 ProgramLocked = true;
+                                                 w->DatabaseSession().SetLocked(true);
                                                  w->show();
                                                  w->WMRefreshState();
                                                  return w;
                                              },
                                              [](QWidget* w) {
-                                                 ProgramLocked = false;
                                                  delete w;
                                              }});
 
@@ -90,10 +89,10 @@ TfrmPassMain* OpenSampleDatabase() {
     auto* db = new TPassFile;
     db->Loaded();
     FillSample(*db);
-    WorkingFile = db;
-    CurrentFile = TCurFile{};
-    CurrentFile.DisplayFileName = CurrentFile.LocalFileName = "/home/alice/Documents/Norvane/Private.pswd";
-    CurrentFile.Location = flUSB;
+    w->DatabaseSession().Open(std::unique_ptr<TPassFile>(db));
+    w->CurrentFile() = TCurFile{};
+    w->CurrentFile().DisplayFileName = w->CurrentFile().LocalFileName = "/home/alice/Documents/Norvane/Private.pswd";
+    w->CurrentFile().Location = flUSB;
     w->EnableFileConnectedFuncs();
     w->UpdateDatabaseHeader();
     w->BuildTree();
@@ -141,9 +140,9 @@ const TScreenRegistration kMainWindowSearch({"TfrmPassMain_Search", [] {
                                                  auto* db = new TPassFile;
                                                  db->Loaded();
                                                  FillSample(*db);
-                                                 WorkingFile = db;
-                                                 CurrentFile = TCurFile{};
-                                                 CurrentFile.DisplayFileName = CurrentFile.LocalFileName =
+                                                 w->DatabaseSession().Open(std::unique_ptr<TPassFile>(db));
+                                                 w->CurrentFile() = TCurFile{};
+                                                 w->CurrentFile().DisplayFileName = w->CurrentFile().LocalFileName =
                                                      "/home/alice/Documents/Norvane/Private.pswd";
                                                  w->EnableFileConnectedFuncs();
                                                  w->UpdateDatabaseHeader();
@@ -162,9 +161,9 @@ const TScreenRegistration kMainWindowServer({"TfrmPassMain_Server",
                                              [] {
                                                  ShowServerFiles = true;
                                                  auto* w = OpenSampleDatabase();
-                                                 CurrentFile.DisplayFileName = CurrentFile.RemoteFileName =
+                                                 w->CurrentFile().DisplayFileName = w->CurrentFile().RemoteFileName =
                                                      "pwds://vault.example.org/Team.pswe";
-                                                 CurrentFile.Location = flPWDServer;
+                                                 w->CurrentFile().Location = flPWDServer;
                                                  w->UpdateDatabaseHeader();
                                                  w->WMRefreshState();
                                                  DatabaseManagerForm().BuildNVServerFiles(

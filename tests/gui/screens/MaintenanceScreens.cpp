@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "HeldDatabase.h"
 #include "Screens.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
@@ -20,7 +21,8 @@ namespace nv::screens {
 namespace {
 
 struct TMaintenanceSample {
-    TPassFile Db;
+    TSession Session;
+    TPassFile& Db = OpenNewDatabase(Session);
     TMaintenanceSample() {
         Db.Loaded();
         struct TDef {
@@ -82,13 +84,13 @@ const TScreenRegistration kSearch(WithDatabase("TfrmSearchPass", [] {
 }));
 
 const TScreenRegistration kOldPasswords(WithDatabase("TfrmOldPasswords", [] {
-    auto* w = new TfrmOldPasswords(nullptr, &Sample().Db, false);
+    auto* w = new TfrmOldPasswords(nullptr, Sample().Session, false);
     w->chkShowNeverUsed->setChecked(true);
     return w;
 }));
 
 const TScreenRegistration kDuplicates(WithDatabase("TfrmSearhDuplicates", [] {
-    auto* w = new TfrmSearhDuplicates(nullptr, &Sample().Db);
+    auto* w = new TfrmSearhDuplicates(nullptr, Sample().Session);
     w->chkUserName->setChecked(true);
     w->acFindExecute();
     return w;

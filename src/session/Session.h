@@ -1,0 +1,157 @@
+// The open database and everything that belongs to it while it is open: the
+// record of where it lives, the modified state, the lock that keeps it for
+// unlocking, the offline journal of a server copy, and the operations that
+// change its tree with the rules every caller keeps.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/StringList.h"
+#include "database/format/CurFile.h"
+
+namespace nv {
+
+class IEntryPolicy;
+class IEntryServer;
+class TInfo2Item;
+class TInfo2Items;
+class TOfflineRecorder;
+class TPassFile;
+
+// How an operation on the tree ended.
+enum class TChangeResult {
+    Done,
+    Refused,        // no database, no right, or the policy said no; nothing changed
+    ServerRefused,  // the server did not take the change; see the operation
+};
+
+class TSession {
+public:
+    TSession();
+    ~TSession();
+    TSession(const TSession&) = delete;
+    TSession& operator=(const TSession&) = delete;
+
+    // ---- the open database
+    // Null while none is open.
+    TPassFile* WorkingFile() const { return FFile.get(); }
+    bool IsOpen() const { return FFile != nullptr; }
+    // Where the open database lives; all fields empty while none is open.
+    TCurFile& CurrentFile() { return FCurrentFile; }
+    const TCurFile& CurrentFile() const { return FCurrentFile; }
+    // The database becomes the open one (the one before goes); unmodified.
+    void Open(std::unique_ptr<TPassFile> file);
+    // The database goes; the record stays until the caller clears it.
+    void Close();
+    // The open database is handed over (the session has none afterwards).
+    std::unique_ptr<TPassFile> Release();
+    // Called after the open database was opened, replaced or closed.
+    std::function<void()> DatabaseChanged;
+    // The open database lives on the enterprise server.
+    bool IsServer() const;
+
+    // ---- modified state and saving
+    bool Modified() const { return FModified; }
+    // A change dates the database (LastModified) and makes a save due; a
+    // database the user may not change takes none unless it is open offline,
+    // where the journal keeps the change. saveAtOnce: the save must not wait
+    // for the auto-save setting.
+    void SetModified(bool value, bool saveAtOnce = false);
+    // Called after every change of the modified state that SetModified took
+    // (true again on each further change): the window saves, shows, starts its timer.
+    std::function<void(bool modified, bool saveAtOnce)> ModifiedChanged;
+
+    // ---- locked state
+    // True while the program is locked with a database kept for unlocking.
+    bool Locked() const { return FLocked; }
+    void SetLocked(bool value) { FLocked = value; }
+    // The record of the database kept while locked.
+    TCurFile& KeptRecord() { return FKeptRecord; }
+    const TCurFile& KeptRecord() const { return FKeptRecord; }
+
+    // ---- the offline journal of an enterprise-server database's copy
+    TOfflineRecorder* OfflineJournal() const { return FJournal.get(); }
+    void SetOfflineJournal(std::unique_ptr<TOfflineRecorder> journal);
+
+    // ---- where the user was
+    // The fingerprint of the open database, and of the entry last shown in it.
+    std::string DatabaseFingerPrint;
+    std::string ItemFingerPrint;
+    // Section "Databases" of the settings: database fingerprint=entry fingerprint, most recent first.
+    TStringList DatabaseMemory;
+
+    // ---- installed services (not owned)
+    void SetPolicy(IEntryPolicy* policy) { FPolicy = policy; }
+    IEntryPolicy* Policy() const { return FPolicy; }
+    // The server client's requests; used while the open database lives on the server.
+    void SetServer(IEntryServer* server) { FServer = server; }
+    // The requests when the open database lives on the server, else null.
+    IEntryServer* Server() const;
+
+    // ---- rights
+    // The entry may do the actions (TAccessRight bits; subRights for everything below a folder).
+    bool Allowed(TInfo2Item& item, uint32_t rights, uint32_t subRights = 0, bool silent = false) const;
+    // The bare rights of the entry in a database with an access policy, asking no one.
+    static bool RightsAllowed(const TPassFile& db, const TInfo2Item& item, uint32_t rights, uint32_t subRights);
+    // An entry may be added to the list (a folder's insert right, else the database's).
+    bool MayInsertInto(TInfo2Items& list, bool silent = false) const;
+
+    // ---- operations on the tree
+    // Adds the entry at the end of the list: the insert right, the custom
+    // icon's checksum, the server's create request, the modified flag. A
+    // server refusal takes the entry out again unless keepOnServerRefusal
+    // (then it stays in the local list only, unmodified).
+    // added: the entry in its list (null unless it is in the list afterwards).
+    TChangeResult AddEntry(TInfo2Items& list, std::unique_ptr<TInfo2Item> item, TInfo2Item** added = nullptr,
+                           bool keepOnServerRefusal = false);
+    // The entry was changed in place: the server's update (with its lock), the
+    // modified flag. change runs between lock and update; it answers false for no change.
+    TChangeResult ModifyEntry(TInfo2Item& item, const std::function<bool(TInfo2Item&)>& change);
+
+    // The entries leave the tree: every one is checked for read and delete
+    // rights before the first goes; a server database asks the server first
+    // (online, the entries go when its notices arrive). Locally they move to
+    // the Recycle Bin, or go for good when it keeps nothing, when they are in
+    // it already or when complete; the bin is then trimmed to its size.
+    // Entries inside a folder of the list go with their folder.
+    TChangeResult DeleteEntries(const std::vector<TInfo2Item*>& items, bool complete = false,
+                                const std::string& reason = std::string(), bool silent = false);
+    // Called before entries leave their lists or are freed (after the checks
+    // and the server's answer): views that point into them let go. folders:
+    // folders are among them.
+    std::function<void(bool folders)> EntriesLeaving;
+    // The entry and everything below it go for good, stored documents included.
+    void DeleteForGood(TInfo2Item& item);
+    // The Recycle Bin keeps at most its size; the oldest go for good first.
+    void TrimRecycleBin();
+    // Everything in the Recycle Bin goes for good.
+    void EmptyRecycleBin();
+    // Entries of the Recycle Bin go back to the folders they came from; the
+    // number of those restored.
+    int Restore(const std::vector<TInfo2Item*>& items);
+    int RestoreAll();
+    // The entry lies in the Recycle Bin, at any depth.
+    bool InRecycleBin(const TInfo2Item& item) const;
+
+    // Depth first in list order; folders are entered and never visited
+    // themselves. Stops when visit answers true (and then answers true).
+    static bool WalkEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&)>& visit);
+    // The same over the open database's tree (never the Recycle Bin).
+    bool WalkEntries(const std::function<bool(TInfo2Item&)>& visit) const;
+
+private:
+    std::unique_ptr<TPassFile> FFile;
+    TCurFile FCurrentFile;
+    bool FModified = false;
+    bool FLocked = false;
+    TCurFile FKeptRecord;
+    std::unique_ptr<TOfflineRecorder> FJournal;
+    IEntryPolicy* FPolicy = nullptr;
+    IEntryServer* FServer = nullptr;
+};
+
+}  // namespace nv
