@@ -728,7 +728,7 @@ void TfrmFileProps::imgIconClick() {
 void TfrmFileProps::btnChangeAuthClick() {
     if (FCurFile.AuthType == atPasswordOnly || FCurFile.AuthType == atPasswordAndExtKey) {
         try {
-            if (PolicyContainer) PolicyContainer->CheckFeature(pfMasterPasswordMinAge, {&FWorkingFile->MPHistoryItems});
+            FeaturePolicyCheck(pfMasterPasswordMinAge, {&FWorkingFile->MPHistoryItems});
         } catch (const EAbort&) {
             return;
         }
@@ -944,7 +944,7 @@ void TfrmFileProps::edtUSBFileRightButtonClick() {
 
 void TfrmFileProps::btnCreateClick() {
     try {
-        if (dmStorage) dmStorage->CheckPolicy(drSave, false);
+        PolicyCheck(drSave, false);
     } catch (const EAbort&) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TestSwitches.h"
 
 #include <unistd.h>
 
@@ -154,25 +155,17 @@ qint64 TfrmPassMain::TickNow() {
 }
 
 void LogProgramEvent(const QString& line) {
-    const QString path = QString::fromLocal8Bit(qgetenv("NV_TEST_EVENT_LOG"));
+    const QString path = TestSwitch(TTestSwitch::EventLog);
     if (path.isEmpty()) return;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write((line + QLatin1Char('\n')).toUtf8());
 }
 
 void InitializeMainWindowUnit() {
-    InitConfigFolder();
-    BrowserList.Clear();
-    SettingsContainer = new TSettingsContainer;
-    PolicyContainer = new TPolicyContainer;  // inactive until a server pushes a policy
+    LastChosenLocation.clear();
 }
 
 void FinalizeMainWindowUnit() {
-    BrowserList.Clear();
-    delete SettingsContainer;
-    SettingsContainer = nullptr;
-    delete PolicyContainer;
-    PolicyContainer = nullptr;
     LastChosenLocation.clear();
 }
 
@@ -770,7 +763,7 @@ bool TfrmPassMain::event(QEvent* event) {
 }
 
 void TfrmPassMain::ExitWhenShownForTest() {
-    static const bool armed = !qEnvironmentVariableIsEmpty("NV_TEST_EXIT_WHEN_SHOWN");
+    static const bool armed = TestSwitchSet(TTestSwitch::ExitWhenShown);
     if (!armed || !WorkingFile() || !isVisible() || FExitWhenShownPosted) return;
     FExitWhenShownPosted = true;
     const QString line = QStringLiteral("shown %1 %2")

@@ -102,9 +102,9 @@ extern std::string LastChosenLocation;
 // The window was maximized when last resized in normal or maximized state.
 extern bool WasMaximized;
 
-// The main window's unit: the configuration folder, the browser list, the
-// database memory list, the settings container and the inactive policy, made
-// before any window and freed after the last one.
+// The main window's unit: the last chosen location, emptied before the first
+// window and after the last one. The application context
+// (gui/ApplicationContext.h) is open around it.
 void InitializeMainWindowUnit();
 void FinalizeMainWindowUnit();
 
@@ -1339,7 +1339,7 @@ private:
     void WMDeferredStart();
     void AppMessageHook(QEvent* event);
     void AppHintHook(const QString& hint);
-    // With NV_TEST_EXIT_WHEN_SHOWN set, the program ends with code 0 right after
+    // With the test switch ExitWhenShown set, the program ends with code 0 right after
     // the first paint with a database open, logging "shown <file> <entries>"
     // (for the start benchmark).
     void ExitWhenShownForTest();
@@ -1666,13 +1666,13 @@ void PrepareOfflineOpenQuestion(TTaskDialog& dialog, const QString& title, const
 // ".pswd" and ".bckd" ftPSWD, ".pswx" and ".bckx" ftPSWX, else ftPSWE.
 TFileType ServerFileType(const std::string& address);
 
-// When the environment names a file in NV_TEST_EVENT_LOG, one line per
+// When the test switch EventLog names a file, one line per
 // hand-over and state change is appended to it (for the program's tests).
 void LogProgramEvent(const QString& line);
 
 // Runs in every save of a single-file database between writing the
 // temporary file and moving it over the database (tests put a failure
-// there). When the environment names milliseconds in NV_TEST_SAVE_PAUSE_MS
+// there). When the test switch SavePauseMs names milliseconds
 // and an event log, the save logs "save-written" and waits that long at the
 // same point.
 void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook);

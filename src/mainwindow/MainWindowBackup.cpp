@@ -104,7 +104,7 @@ void TfrmPassMain::acBackupExecute(bool byUser) {
     if (byUser && TopBarActive) return;
     TRestoreDatabaseFolder restore;
     try {
-        if (dmStorage) dmStorage->CheckPolicy(drSave, true);
+        PolicyCheck(drSave, true);
     } catch (const EAbort&) {
         return;
     }

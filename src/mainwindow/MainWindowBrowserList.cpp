@@ -144,7 +144,7 @@ void TfrmPassMain::miEdgeClick() {
 void TfrmPassMain::acProtectedLoginExecute() {
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup()) return;
-    if (dmStorage) dmStorage->CheckItemPolicy(item, arUse);
+    ItemPolicyCheck(item, arUse);
     UseItem(item);
     const TInfoClass type = item->InfoClass();
     if (!EntryType(type).Remote) {

@@ -115,9 +115,9 @@ void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::s
         ~TLastUse() { Window->MarkUsed(Item); }
     } lastUse{this, AItem};
     try {
-        if (PolicyContainer) PolicyContainer->CheckFeature(pfCopyToClipboard);
-        if (AItem && dmStorage) {
-            dmStorage->CheckItemPolicy(AItem, arUse);
+        FeaturePolicyCheck(pfCopyToClipboard);
+        if (AItem) {
+            ItemPolicyCheck(AItem, arUse);
             dmStorage->CheckConditionalAccess(AItem);
         }
         if (!RapidUseAllowed(AItem)) {
@@ -130,7 +130,7 @@ void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::s
                 break;
             case kCopyPass:
                 if (AItem) {
-                    if (dmStorage) dmStorage->CheckItemPolicy(AItem, arRead);
+                    ItemPolicyCheck(AItem, arRead);
                     value = AItem->GetPass();
                 }
                 break;

@@ -784,7 +784,7 @@ void TfrmPassMain::btnCopyClick(QLabel* value) {
     try {
         switch (value->property(kKindProperty).toInt()) {
             case dkSecret:
-                if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+                ItemPolicyCheck(item, arRead);
                 text = DecryptDetailValue(value);
                 break;
             case dkTOTP:

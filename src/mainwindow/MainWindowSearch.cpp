@@ -28,6 +28,7 @@
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowShared.h"
+#include "mainwindow/TestSwitches.h"
 
 namespace nv {
 
@@ -328,7 +329,7 @@ void TfrmPassMain::QuickSearchWalk() {
     if (stopped) return;  // silent abort: the rows so far, no detail refresh
     UpdateSortActions();
     vtEntriesChange();
-    if (!qEnvironmentVariableIsEmpty("NV_TEST_WINDOW_EVENTS")) {
+    if (TestSwitchSet(TTestSwitch::WindowEvents)) {
         // For the program's tests: the selected folder and the rows shown.
         QStringList rows;
         for (int r = 0; r < FEntryModel->rowCount() && r < 20; ++r)

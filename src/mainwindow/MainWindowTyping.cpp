@@ -284,10 +284,10 @@ void TfrmPassMain::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point
 
 void TfrmPassMain::acAutoCompletionExecute() {
     if (TopBarActive) return;
-    if (dmStorage) dmStorage->CheckPolicy(drAutoComplete);
+    PolicyCheck(drAutoComplete);
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup() || FAutoCompleteModeActive) return;
-    if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+    ItemPolicyCheck(item, arRead);
     if (!RapidUseAllowed(item)) return;
     if (!CheckTypingAvailable()) return;
     IPointerCapture* capture = PointerCapture();
@@ -417,7 +417,7 @@ bool TfrmPassMain::ToolButtonMouseUp(QToolButton* button, QMouseEvent* event) {
         if (button == tbSmall2) {
             value = item->GetLogin();
         } else if (button == tbSmall3) {
-            if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+            ItemPolicyCheck(item, arRead);
             value = item->GetPass();
         } else if (button == tbSmall6) {
             value = item->GetURL();

@@ -578,7 +578,7 @@ bool TfrmPassMain::vtFoldersNewText(const QModelIndex& node, const QString& NewT
     const std::string text = NewText.toStdString();
     if (!folder || Trim(text).empty()) return false;
     try {
-        dmStorage->CheckItemPolicy(folder, arModify);
+        ItemPolicyCheck(folder, arModify);
     } catch (const EAbort&) {
         return false;
     }

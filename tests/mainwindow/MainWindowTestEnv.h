@@ -25,6 +25,7 @@
 #include "gui/PasswordEditXP.h"
 #include "gui/InstalledBrowsers.h"
 #include "locations/PasswordPrompt.h"
+#include "gui/ApplicationContext.h"
 #include "mainwindow/MainWindow.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
 #include "platform_desktop/fake/FakeSessionMonitor.h"
@@ -40,6 +41,8 @@ protected:
                                [this] { return std::make_unique<TDriveProxy>(Drive); },
                                [this] { return IdleSource ? IdleSource() : IdleMs; }, nullptr,
                                [this] { return TrayHost; }});
+        Context = std::make_unique<TApplicationContext>(TApplicationContext::TLog::None);
+        Context->Open();
         InitializeMainWindowUnit();
         ComServerStart = false;
         Start();
@@ -50,6 +53,7 @@ protected:
     void TearDown() override {
         Window.reset();
         FinalizeMainWindowUnit();
+        Context.reset();
         SetMainWindowPlatform({});
         ComServerStart = false;
         SetBrowserSources(nullptr);
@@ -140,6 +144,7 @@ protected:
         };
     }
 
+    std::unique_ptr<TApplicationContext> Context;
     std::unique_ptr<TfrmPassMain> Window;
     // The computer's idle time the window reads (unknown until a test sets it).
     int64_t IdleMs = -1;
