@@ -94,14 +94,15 @@ TEST_F(AutomationOnDatabase, QueryURLFindsAReadableEntryForThePage) {
 TEST_F(AutomationOnDatabase, EntriesByFingerprint) {
     TInfo2Item& e = Entry(File.Passwords, "https://example.com/");
     e.SetPass("pw");
-    EXPECT_EQ(Host.EntryPassword(e.FingerPrint()), "pw");
+    const std::string fingerPrint = e.FingerPrint();  // e goes with the database
+    EXPECT_EQ(Host.EntryPassword(fingerPrint), "pw");
     EXPECT_ANY_THROW(Host.EntryPassword("no such entry"));
     EXPECT_TRUE(Host.CanStoreNewEntry());
     File.CanInsert = false;
     EXPECT_FALSE(Host.CanStoreNewEntry());
     Session.Close();
     EXPECT_FALSE(Host.CanStoreNewEntry());
-    EXPECT_ANY_THROW(Host.EntryPassword(e.FingerPrint()));
+    EXPECT_ANY_THROW(Host.EntryPassword(fingerPrint));
 }
 
 // A program that is none of the system's own gets a file's password only
