@@ -343,7 +343,7 @@ void TfrmDocumentEntry::SetReadOnlyMode() {
 }
 
 void TfrmDocumentEntry::ShowIcon() {
-    const int index = GetItemImageIndex(*FTempItem);
+    const int index = CurrentPassFile ? GetItemImageIndexFor(*FTempItem, CurrentPassFile->IconItems) : GetItemImageIndex(*FTempItem);
     imgIcon->setIcon(dmStorage && dmStorage->svgLarge ? dmStorage->svgLarge->Icon(index) : QIcon());
 }
 

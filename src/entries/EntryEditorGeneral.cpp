@@ -656,7 +656,7 @@ void TfrmNewModPasswd::StoreGeneralPage(TInfo2Item& Item) {
 
 void TfrmNewModPasswd::ShowEntryIcon() {
     if (!imgEntryIcon || !FTempItem) return;
-    const int index = GetItemImageIndex(*FTempItem);
+    const int index = CurrentPassFile ? GetItemImageIndexFor(*FTempItem, CurrentPassFile->IconItems) : GetItemImageIndex(*FTempItem);
     QIcon icon = dmStorage && dmStorage->svgLarge ? dmStorage->svgLarge->Icon(index) : QIcon();
     imgEntryIcon->setPixmap(icon.pixmap(32, 32));
 }

@@ -192,7 +192,7 @@ int RunNorvane(int argc, char** argv) {
     window->InstallDatabaseManager();
     InstallProgramAzureAccount();
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    window->SetSearchDialog(ShowSearchDialog);
+    window->SetSearchDialog([w = window.get()](TInfo2Items& items) { return ShowSearchDialog(*w->WorkingFile(), items); });
     window->ToolDialogs.CleanUpPasswords = [](TSession& session, int mode) { return ShowCleanUpPasswords(session, mode == 1); };
     window->ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
     window->ToolDialogs.SearchAndReplace = ShowSearchAndReplace;

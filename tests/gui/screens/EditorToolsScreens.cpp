@@ -48,7 +48,7 @@ TInfo2Item& SampleEntry() {
     return item;
 }
 
-const TScreenRegistration kCustomField(Simple("TfrmEditCustomField", [] { return Shown(new TfrmEditCustomField(nullptr, SampleField())); }));
+const TScreenRegistration kCustomField(Simple("TfrmEditCustomField", [] { return Shown(new TfrmEditCustomField(nullptr, nullptr, SampleField())); }));
 
 const TScreenRegistration kSecondPassword(Simple("TfrmSecondPassword", [] {
                                                static const TKey128 key{};
