@@ -271,8 +271,7 @@ TEST_F(EntryTextsTest, SitesToIgnore) {
     db.SitesToIgnore.Add("*.shop.example*");
     settings.SitesToIgnoreStatic.Add("*intranet*");
     // No database open: nothing is ignored.
-    EXPECT_FALSE(IsSiteIgnored("https://www.bank.example/login"));
-    CurrentPassFile = &db;
+    EXPECT_FALSE(IsSiteIgnored(nullptr, "https://www.bank.example/login"));
     const struct {
         const char* url;
         bool local, server;
@@ -284,10 +283,10 @@ TEST_F(EntryTextsTest, SitesToIgnore) {
         {"https://intranet.corp/", false, true},
         {"https://other.example/", false, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsSiteIgnored(c.url), c.local) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(IsSiteIgnored(&db, c.url), c.local) << c.url;
     // A database of the enterprise server uses only the static list.
     Main.DisplayFileName = "pwds://server/Team.pswd";
-    for (const auto& c : cases) EXPECT_EQ(IsSiteIgnored(c.url), c.server) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(IsSiteIgnored(&db, c.url), c.server) << c.url;
 
     const struct {
         const char *url, *mask, *stripped, *last;
