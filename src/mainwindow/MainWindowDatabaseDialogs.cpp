@@ -107,9 +107,11 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     editor.OpenFile = [](QString& path) { return ChooseEditorFile(path); };
     if (!d.AutoSequences) d.AutoSequences = [](std::vector<std::string>& lines) { return EditAutoSequences(lines); };
     if (!EntryDialogs.DocumentEditor)
-        EntryDialogs.DocumentEditor = [](TInfo2Item& item, bool readOnly) { return ShowDocumentEditor(item, readOnly); };
+        EntryDialogs.DocumentEditor = [this](TInfo2Item& item, bool readOnly) {
+            return ShowDocumentEditor(WorkingFile(), item, readOnly);
+        };
     if (!EntryDialogs.NewDocumentEditor)
-        EntryDialogs.NewDocumentEditor = [](TInfo2Item& item) { return ShowNewDocumentEditor(item); };
+        EntryDialogs.NewDocumentEditor = [this](TInfo2Item& item) { return ShowNewDocumentEditor(WorkingFile(), item); };
     if (!CustomModeEditor) CustomModeEditor = [this] { return ShowCustomModeEditor(ActionList()); };
     editor.ShowAttachment = [](const TAttachment& attachment) { ::nv::ShowAttachment(attachment); };
     if (!EntryDialogs.ShowGrantAccess)

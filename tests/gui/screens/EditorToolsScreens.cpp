@@ -122,7 +122,7 @@ TInfo2Item& SampleDocument() {
     return item;
 }
 
-const TScreenRegistration kDocument(Simple("TfrmDocumentEntry", [] { return Shown(new TfrmDocumentEntry(nullptr, SampleDocument(), 2)); }));
+const TScreenRegistration kDocument(Simple("TfrmDocumentEntry", [] { return Shown(new TfrmDocumentEntry(nullptr, nullptr, SampleDocument(), 2)); }));
 
 TInfo2Item& SampleLogin() {
     static TInfo2Item item;
