@@ -197,7 +197,7 @@ int ClampPanelSize(int size, double scale) {
 
 TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), FArgs(std::move(args)) {
-    // The shared forms read the open database from CurrentPassFile.
+    // The icon list editor and the password generator read the open database from CurrentPassFile.
     FSession.DatabaseChanged = [this] { CurrentPassFile = FSession.WorkingFile(); };
     if (dmStorage) dmStorage->SetSession(&FSession);
     FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { SessionModifiedChanged(modified, saveAtOnce); };
