@@ -27,12 +27,12 @@ PEAK_BUDGET=${PEAK_BUDGET:-2.5}
 PW=bench-password-1
 
 if [ -z "${NO_BUILD:-}" ]; then
-    cmake --build "$BUILD" --target Norvane nv_bench_db >/dev/null
+    cmake --build "$BUILD" --target NorvaneTest nv_bench_db >/dev/null
 fi
-PROGRAM=$BUILD/bin/Norvane
+PROGRAM=$BUILD/bin/NorvaneTest
 BENCH_DB=$BUILD/bin/nv_bench_db
 for bin in "$PROGRAM" "$BENCH_DB"; do
-    [ -x "$bin" ] || { echo "no $bin: build the Norvane and nv_bench_db targets first" >&2; exit 2; }
+    [ -x "$bin" ] || { echo "no $bin: build the NorvaneTest and nv_bench_db targets first" >&2; exit 2; }
 done
 for need in Xvfb:xvfb dbus-daemon:dbus /usr/bin/time:time; do
     command -v "${need%%:*}" >/dev/null || { echo "${need%%:*} is missing: apt-get install ${need#*:}" >&2; exit 2; }

@@ -6884,6 +6884,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Contents</source>
             <translation>Inhalt</translation>
         </message>
+        <message id="TfrmPassMain.acUpdateManager">
+            <source>Search for updates</source>
+            <translation>Nach Updates suchen</translation>
+        </message>
         <message id="TfrmPassMain.acOpenServerFile">
             <source>Open file</source>
             <translation>Datei öffnen</translation>

@@ -6884,6 +6884,10 @@ Do you really want to create the new entry?</source>
             <source>Contents</source>
             <translation>Contenido</translation>
         </message>
+        <message id="TfrmPassMain.acUpdateManager">
+            <source>Search for updates</source>
+            <translation>Buscar actualizaciones</translation>
+        </message>
         <message id="TfrmPassMain.acOpenServerFile">
             <source>Open file</source>
             <translation>Abrir archivo</translation>

@@ -6884,6 +6884,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Contents</source>
             <translation>Sommaire</translation>
         </message>
+        <message id="TfrmPassMain.acUpdateManager">
+            <source>Search for updates</source>
+            <translation>Rechercher des mises à jour</translation>
+        </message>
         <message id="TfrmPassMain.acOpenServerFile">
             <source>Open file</source>
             <translation>Ouvrir le fichier</translation>

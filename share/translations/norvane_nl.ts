@@ -6884,6 +6884,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Contents</source>
             <translation>Inhoud</translation>
         </message>
+        <message id="TfrmPassMain.acUpdateManager">
+            <source>Search for updates</source>
+            <translation>Naar updates zoeken</translation>
+        </message>
         <message id="TfrmPassMain.acOpenServerFile">
             <source>Open file</source>
             <translation>Bestand openen</translation>

@@ -572,7 +572,7 @@ void TakeWorkingCopy(TfrmDocumentEntry& frm, TInfo2Item& item) {
 
 bool ShowDocumentEditor(TPassFile* db, TInfo2Item& item, bool readOnly) {
     try {
-        if (dmStorage && !dmStorage->CheckItemPolicy(&item, arRead, 0, false)) return false;
+        if (!ItemPolicyCheck(&item, arRead, 0, false)) return false;
     } catch (const EAbort&) {
         return false;
     }
@@ -600,7 +600,7 @@ bool ShowNewDocumentEditor(TPassFile* db, TInfo2Item& item) {
     TInfo2Item* folder = item.Collection() ? item.Collection()->GetOwner() : nullptr;
     if (folder) {
         try {
-            if (dmStorage && !dmStorage->CheckItemPolicy(folder, arModify, 0, false)) return false;
+            if (!ItemPolicyCheck(folder, arModify, 0, false)) return false;
         } catch (const EAbort&) {
             return false;
         }

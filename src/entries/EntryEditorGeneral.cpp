@@ -142,6 +142,8 @@ QWidget* TfrmNewModPasswd::AddGeneralRow(const QString& caption, int kind, const
             row->addWidget(edit, 1);
             if (kind == 11) {
                 QToolButton* gen = addButton(kImageGenerate, EditorText("IDS_118"), "btnGenerate");
+                // Without a generator the button is off, not silently dead.
+                gen->setEnabled(static_cast<bool>(EntryEditorDialogs().PasswordGenerator));
                 connect(gen, &QToolButton::clicked, this, [this, edit] { PassGenClick(edit); });
             }
             break;

@@ -276,7 +276,7 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
 }
 
 bool ShowEntryEditor(TPassFile& db, TInfo2Item& Item, bool ReadOnly) {
-    if (dmStorage) dmStorage->CheckItemPolicy(&Item, arUse | arRead, 0, false);
+    ItemPolicyCheck(&Item, arUse | arRead, 0, false);
     IEntryEditorHost& host = EntryEditorHost();
     const bool server = host.IsServerDatabase() && !ReadOnly;
     // The lock outlives the form, also when an error ends the call.
@@ -305,7 +305,7 @@ bool ShowEntryEditor(TPassFile& db, TInfo2Item& Item, bool ReadOnly) {
 bool ShowNewEntryEditor(TPassFile& db, TInfo2Item& Item) {
     TInfo2Items* list = Item.Collection();
     if (list && list->GetOwner()) {
-        if (dmStorage) dmStorage->CheckItemPolicy(list->GetOwner(), arModify, 0, false);
+        ItemPolicyCheck(list->GetOwner(), arModify, 0, false);
     } else if (!db.CanInsert) {
         return false;
     }

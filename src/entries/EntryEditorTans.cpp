@@ -95,7 +95,7 @@ void TfrmNewModPasswd::btnMaskTansClick() {
 void TfrmNewModPasswd::acExportTANsExecute() {
     if (lvTANs->topLevelItemCount() == 0) return;
     // TANs are secrets leaving the database: the export rules apply.
-    if (dmStorage) dmStorage->CheckPolicy(pfExport);
+    PolicyCheck(pfExport);
     if (auto& confirm = EntryEditorDialogs().ConfirmMasterPassword; confirm && !confirm()) return;
 
     const QString proposed = QString::fromStdString(Trim(edtDescription->text().toStdString())) + QStringLiteral("_TAN");

@@ -162,8 +162,8 @@ TEntryChanges& EntryChanges() {
 void NotifyEntriesChanged() { emit EntryChanges().Changed(); }
 
 bool MayExportList() {
-    if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-    if (dmStorage) dmStorage->CheckPolicy(drExport);
+    FeaturePolicyCheck(pfExport);
+    PolicyCheck(drExport);
     const auto& confirm = EntryEditorDialogs().ConfirmMasterPassword;
     return !confirm || confirm();
 }

@@ -372,7 +372,7 @@ void TfrmOldPasswords::BulkChange(TBulkChange change) {
         for (TEntryRow* row : rows) {
             TInfo2Item* e = row->Entry(FDb);
             if (!e) continue;
-            if (dmStorage) dmStorage->CheckItemPolicy(e, arRead | arModify);
+            ItemPolicyCheck(e, arRead | arModify);
             // Every entry locked here is unlocked again, whatever the update does.
             TServerLocks locks(server ? &host : nullptr);
             if (!locks.Lock(*e)) {

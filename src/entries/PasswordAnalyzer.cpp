@@ -298,15 +298,15 @@ void TfrmPwdQualityDlg::btnEditClick() {
 
 void TfrmPwdQualityDlg::ExportTo(const std::string& fileName) {
     // Export puts the secrets' ratings into an unprotected file: the policy decides.
-    if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-    if (dmStorage) dmStorage->CheckPolicy(drExport);
+    FeaturePolicyCheck(pfExport);
+    PolicyCheck(drExport);
     ExportTreeToCSV(vtEntries, fileName, true);
 }
 
 void TfrmPwdQualityDlg::btnExportClick() {
     try {
-        if (PolicyContainer) PolicyContainer->CheckFeature(pfExport);
-        if (dmStorage) dmStorage->CheckPolicy(drExport);
+        FeaturePolicyCheck(pfExport);
+        PolicyCheck(drExport);
         QFileDialog ExportDialog(this);
         ExportDialog.setObjectName(QStringLiteral("ExportDialog"));
         ExportDialog.setAcceptMode(QFileDialog::AcceptSave);

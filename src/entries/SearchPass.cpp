@@ -391,7 +391,7 @@ void TfrmSearchPass::pmiModifyClick() {
     TInfo2Item* e = FirstSelected();
     if (!e) return;
     try {
-        if (dmStorage) dmStorage->CheckItemPolicy(e, arRead);
+        ItemPolicyCheck(e, arRead);
         if (PasswordToolsHost().EditInfoItem(*e)) FChanged = true;
     } catch (const EAbort&) {
     }

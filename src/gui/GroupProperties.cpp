@@ -314,7 +314,7 @@ std::string TfrmGroupProps::Save() {
 
 bool EditGroupProperties(TPassFile& db, TInfo2Item& item) {
     try {
-        if (dmStorage) dmStorage->CheckItemPolicy(&item, arRead | arModify);
+        ItemPolicyCheck(&item, arRead | arModify);
     } catch (const EAbort&) {
         return false;
     }

@@ -14,12 +14,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/AppServices.h"
+#include "database/settings/PolicyContainer.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -114,6 +116,17 @@ int64_t LaunchTickCount();
 // addresses, "www." addresses, and files that are not programs. Any other
 // scheme may start a program, so the user is asked first.
 bool AddressOpensDirectly(const std::string& address);
+
+// The policy checks of the storage module for every caller: each returns when
+// the action may go on and otherwise raises EAbort. Without the storage module
+// (nobody created it) every check refuses, logged: no check passes because its
+// checker is missing.
+bool PolicyCheck(uint32_t flag, bool silent = false);
+bool ItemPolicyCheck(TInfo2Item* item, uint32_t flag, uint32_t subFlag = 0, bool silent = false);
+// The server policy's check of a feature in the policy container, which the
+// context makes (inactive until a server pushes a policy). Without the
+// container it refuses the same way.
+void FeaturePolicyCheck(int feature, std::initializer_list<TPolicyArg> args = {});
 
 // The screen scale factor beyond what the platform scales itself: the
 // screen's logical density divided by 96. 1.0 until the module is created.

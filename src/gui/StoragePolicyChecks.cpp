@@ -4,6 +4,7 @@
 // tells the user why (unless the check is silent) and ends the action with
 // EAbort, so callers need no result test.
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
@@ -87,6 +88,31 @@ void TdmStorage::ShowPolicyMessage(const QString& text, bool silent) const {
 
 const TPassFile* TdmStorage::Database() const {
     return FSession ? FSession->WorkingFile() : nullptr;
+}
+
+namespace {
+[[noreturn]] void RefuseWithoutStorage(uint32_t flag) {
+    nvWarning(lcGui) << "policy check " << flag << " refused: the storage module is missing";
+    throw EAbort();
+}
+}  // namespace
+
+bool PolicyCheck(uint32_t flag, bool silent) {
+    if (!dmStorage) RefuseWithoutStorage(flag);
+    return dmStorage->CheckPolicy(flag, silent);
+}
+
+bool ItemPolicyCheck(TInfo2Item* item, uint32_t flag, uint32_t subFlag, bool silent) {
+    if (!dmStorage) RefuseWithoutStorage(flag);
+    return dmStorage->CheckItemPolicy(item, flag, subFlag, silent);
+}
+
+void FeaturePolicyCheck(int feature, std::initializer_list<TPolicyArg> args) {
+    if (!PolicyContainer) {
+        nvWarning(lcGui) << "policy feature " << feature << " refused: the policy container is missing";
+        throw EAbort();
+    }
+    PolicyContainer->CheckFeature(feature, args);
 }
 
 bool TdmStorage::CheckPolicy(uint32_t AFlag, bool ASilent) {

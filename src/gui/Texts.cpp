@@ -83,6 +83,10 @@ QString Tr(std::string_view form, std::string_view id) {
     return QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
 }
 
+const char* EnglishText(std::string_view form, std::string_view id) {
+    return Registry().Find(Key(form, id));
+}
+
 QString FormatText(const QString& format, const QVariantList& args) {
     QString out;
     out.reserve(format.size() + 16);

@@ -74,6 +74,9 @@ private:
 // language lacks it; the identifier itself when no table of the form declares it.
 QString Tr(std::string_view form, std::string_view id);
 
+// The English text a table of the form declares for the identifier; nullptr when none does.
+const char* EnglishText(std::string_view form, std::string_view id);
+
 // Fills a translated text's printf-style placeholders in order: %d and %u
 // with integers, %s with texts, %f with a fixed-point number (two decimals
 // unless ".N" says otherwise) in the locale's decimal separator, %% with "%".

@@ -55,7 +55,7 @@ std::string BackupFileName(const std::string& databaseFile, TDateTime now) {
 bool CreateDatabaseBackup(TPassFile& db, std::string& result, std::string& fileName, bool silent) {
     std::string text;
     try {
-        if (dmStorage) dmStorage->CheckPolicy(drSave, silent);
+        PolicyCheck(drSave, silent);
         const std::string source = IsURLPath(fileName) ? GetLocalCachePath(fileName) : fileName;
         const bool toServer = (db.BackupLocation == flUSB || db.BackupLocation == flInternet) && !db.BackupDisplayName.empty();
         const bool toFolder = (db.BackupLocation == flLocal || db.BackupLocation == flUSB) && !db.BackupPath.empty();

@@ -524,11 +524,10 @@ int TfrmChangePass::TakeNewSettings() {
             if (edbNewPassword->isEnabled()) edbNewPassword->setFocus();
             return 0;
         }
-        if (PolicyContainer) {
+        {
             const std::string text = password.toStdString();
             try {
-                PolicyContainer->CheckFeature(pfMasterPasswordRules,
-                                              {std::string_view(text), &FContentFile->MPHistoryItems});
+                FeaturePolicyCheck(pfMasterPasswordRules, {std::string_view(text), &FContentFile->MPHistoryItems});
             } catch (const EAbort&) {
                 if (edbNewPassword->isEnabled()) edbNewPassword->setFocus();
                 return 0;

@@ -727,7 +727,7 @@ void TfrmFileProps::imgIconClick() {
 void TfrmFileProps::btnChangeAuthClick() {
     if (FCurFile.AuthType == atPasswordOnly || FCurFile.AuthType == atPasswordAndExtKey) {
         try {
-            if (PolicyContainer) PolicyContainer->CheckFeature(pfMasterPasswordMinAge, {&FWorkingFile->MPHistoryItems});
+            FeaturePolicyCheck(pfMasterPasswordMinAge, {&FWorkingFile->MPHistoryItems});
         } catch (const EAbort&) {
             return;
         }
@@ -943,7 +943,7 @@ void TfrmFileProps::edtUSBFileRightButtonClick() {
 
 void TfrmFileProps::btnCreateClick() {
     try {
-        if (dmStorage) dmStorage->CheckPolicy(drSave, false);
+        PolicyCheck(drSave, false);
     } catch (const EAbort&) {
         return;
     }

@@ -56,7 +56,7 @@ TAddonSettings TMainAutomationHost::AddonSettings() {
 }
 
 void TMainAutomationHost::CheckPolicy(uint32_t flags) {
-    if (dmStorage) dmStorage->CheckPolicy(flags, true);
+    PolicyCheck(flags, true);
 }
 
 bool TMainAutomationHost::IsSiteIgnored(const std::string& url) {

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TestSwitches.h"
 
 #include <unistd.h>
 
@@ -44,6 +45,7 @@
 #include "base/Stream.h"
 #include "base/StrUtils.h"
 #include "browser/BrowserChannel.h"
+#include "gui/Commands.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "session/EntryPolicy.h"
@@ -97,6 +99,7 @@ const TFormTexts kMainWindowTexts("TfrmPassMain", {
     {"txtLocked", " - Locked"},
     {"acOptions", "Options"},
     {"acHelpContents", "Contents"},
+    {"acUpdateManager", "Search for updates"},
 });
 
 TMainWindowPlatform g_Platform;
@@ -154,25 +157,17 @@ qint64 TfrmPassMain::TickNow() {
 }
 
 void LogProgramEvent(const QString& line) {
-    const QString path = QString::fromLocal8Bit(qgetenv("NV_TEST_EVENT_LOG"));
+    const QString path = TestSwitch(TTestSwitch::EventLog);
     if (path.isEmpty()) return;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write((line + QLatin1Char('\n')).toUtf8());
 }
 
 void InitializeMainWindowUnit() {
-    InitConfigFolder();
-    BrowserList.Clear();
-    SettingsContainer = new TSettingsContainer;
-    PolicyContainer = new TPolicyContainer;  // inactive until a server pushes a policy
+    LastChosenLocation.clear();
 }
 
 void FinalizeMainWindowUnit() {
-    BrowserList.Clear();
-    delete SettingsContainer;
-    SettingsContainer = nullptr;
-    delete PolicyContainer;
-    PolicyContainer = nullptr;
     LastChosenLocation.clear();
 }
 
@@ -220,32 +215,34 @@ TfrmPassMain::~TfrmPassMain() {
 // ---- creation ------------------------------------------------------------
 
 void TfrmPassMain::CreateActions() {
-    auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
-        NewAction(member, name, handler);
+    const auto command = [this](QAction*& member, const TCommandInfo& info, void (TfrmPassMain::*handler)()) {
+        member = FCommands->Add(info, [this, handler] { (this->*handler)(); }).Action();
     };
-    action(acLock, "acLock", &TfrmPassMain::acLockExecute);
-    action(acUnlock, "acUnlock", &TfrmPassMain::acUnlockExecute);
-    action(acRestore, "acRestore", &TfrmPassMain::acRestoreExecute);
-    action(acMinimize, "acMinimize", &TfrmPassMain::acMinimizeExecute);
-    action(acExit, "acExit", &TfrmPassMain::acExitExecute);
+    command(acLock, {"acLock", QKeySequence(Qt::CTRL | Qt::Key_L), "system-lock-screen"}, &TfrmPassMain::acLockExecute);
+    command(acUnlock, {"acUnlock"}, &TfrmPassMain::acUnlockExecute);
+    command(acRestore, {"acRestore"}, &TfrmPassMain::acRestoreExecute);
+    command(acMinimize, {"acMinimize"}, &TfrmPassMain::acMinimizeExecute);
+    command(acExit, {"acExit"}, &TfrmPassMain::acExitExecute);
+    // The search scope kept with the settings: ticks that no menu shows, so no commands.
+    for (QAction** member : {&acPasswordFile, &acCurrentFolder}) {
+        *member = new QAction(this);
+        (*member)->setCheckable(true);
+        addAction(*member);
+    }
+    acPasswordFile->setObjectName(QStringLiteral("acPasswordFile"));
+    acCurrentFolder->setObjectName(QStringLiteral("acCurrentFolder"));
     // The commands below get their handlers with the parts that build them.
-    action(acOptions, "acOptions", nullptr);
-    action(acHelpContents, "acHelpContents", nullptr);
-    action(acUpdateManager, "acUpdateManager", nullptr);
-    action(acPasswordFile, "acPasswordFile", nullptr);
-    action(acCurrentFolder, "acCurrentFolder", nullptr);
-    action(acWordwrapComments, "acWordwrapComments", nullptr);
-    action(acInstallUSB, "acInstallUSB", nullptr);
-    action(acEncryptExternal, "acEncryptExternal", nullptr);
-    action(acDecryptExternal, "acDecryptExternal", nullptr);
-    action(acEraseExternal, "acEraseExternal", nullptr);
-    for (QAction* a : {acPasswordFile, acCurrentFolder, acWordwrapComments}) a->setCheckable(true);
-    acLock->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    acOptions->setShortcut(QKeySequence(Qt::Key_F10));
-    acHelpContents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    acLock->setIcon(QIcon::fromTheme(QStringLiteral("system-lock-screen")));
-    acOptions->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system")));
-    acHelpContents->setIcon(QIcon::fromTheme(QStringLiteral("help-contents")));
+    const auto pending = [this](QAction*& member, const TCommandInfo& info) {
+        member = FCommands->Add(info).Action();
+    };
+    pending(acOptions, {"acOptions", QKeySequence(Qt::Key_F10), "preferences-system"});
+    pending(acHelpContents, {"acHelpContents", QKeySequence(Qt::CTRL | Qt::Key_H), "help-contents"});
+    pending(acUpdateManager, {"acUpdateManager"});
+    pending(acWordwrapComments, {"acWordwrapComments", {}, nullptr, true});
+    pending(acInstallUSB, {"acInstallUSB"});
+    pending(acEncryptExternal, {"acEncryptExternal"});
+    pending(acDecryptExternal, {"acDecryptExternal"});
+    pending(acEraseExternal, {"acEraseExternal"});
     acOptions->setEnabled(false);
     acHelpContents->setEnabled(false);
 }
@@ -350,10 +347,8 @@ void TfrmPassMain::CreateTimers() {
     };
     timer(TimerAutoMinimize, "TimerAutoMinimize", 5000, &TfrmPassMain::TimerAutoMinimizeTimer);
     timer(TimerAutoSave, "TimerAutoSave", 2000, &TfrmPassMain::TimerAutoSaveTimer);
-    timer(ClipboardTimer, "ClipboardTimer", 30000, &TfrmPassMain::ClipboardTimerTimer);
     timer(StartAC, "StartAC", 500, &TfrmPassMain::StartACTimer);
     timer(TimerInsertData, "TimerInsertData", 300, &TfrmPassMain::TimerInsertDataTimer);
-    timer(TimerSearch, "TimerSearch", 200, &TfrmPassMain::TimerSearchTimer);
     timer(TopBarTimer, "TopBarTimer", 3000, &TfrmPassMain::TopBarTimerTimer);
     timer(DragDetectTimer, "DragDetectTimer", 100, &TfrmPassMain::DragDetectTimerTimer);
     timer(TimerNotify, "TimerNotify", 0, &TfrmPassMain::TimerNotifyTimer);
@@ -361,6 +356,7 @@ void TfrmPassMain::CreateTimers() {
 }
 
 void TfrmPassMain::RetranslateUi() {
+    FCommands->Retranslate();
     ApplyFormTexts(this, kMainWindowTexts);
     RetranslateOpenUi();
     RetranslateSaveCommands();
@@ -386,7 +382,10 @@ void TfrmPassMain::WMEntryChanged(qintptr, qintptr) { NotifyEntriesChanged(); }
 void TfrmPassMain::FormCreate() {
     setObjectName(QStringLiteral("frmPassMain"));
     ScreenScale = logicalDpiX() / 96.0;
+    CreateComponents();
     InstallPasswordTools();
+    FCommands = std::make_unique<TCommandSet>(this, "TfrmPassMain");
+    FCommands->SetRunGuard([this](const TCommand& c) { return !ActionList1Execute(c.Action()); });
     CreateActions();
     CreateEntryActions();
     CreateControls();
@@ -410,6 +409,9 @@ void TfrmPassMain::FormCreate() {
     CreateModeCommands();
     CreateTray();
     CreateAddOnsMenu();
+    SetEnableRules();
+    // Every command has its handler by now: one without fails the start of a test build.
+    FCommands->CheckWiring();
     if (dmStorage) {
         dmStorage->InitImageLists();
         dmStorage->LoadImageLists();
@@ -792,7 +794,7 @@ bool TfrmPassMain::event(QEvent* event) {
 }
 
 void TfrmPassMain::ExitWhenShownForTest() {
-    static const bool armed = !qEnvironmentVariableIsEmpty("NV_TEST_EXIT_WHEN_SHOWN");
+    static const bool armed = TestSwitchSet(TTestSwitch::ExitWhenShown);
     if (!armed || !WorkingFile() || !isVisible() || FExitWhenShownPosted) return;
     FExitWhenShownPosted = true;
     const QString line = QStringLiteral("shown %1 %2")
@@ -948,7 +950,7 @@ void TfrmPassMain::acRestoreExecute() {
         activateWindow();
         LastState = 0;
     }
-    if (TrayIcon) TrayIcon->setToolTip(QString::fromLatin1(kAppTitle));
+    FTrayIcon->ResetToolTip();
     PostMessage(WM_REFRESH_STATE);
     StartAutoMinimizeTimer();
 }

@@ -26,7 +26,14 @@
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
 #include "mainwindow/AutoCompleteSequence.h"
+#include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/FolderTreeModel.h"
+#include "mainwindow/Hotkeys.h"
+#include "mainwindow/LocalBackups.h"
+#include "mainwindow/QuickSearch.h"
+#include "mainwindow/ServerFileList.h"
+#include "mainwindow/TrayIcon.h"
+#include "mainwindow/TypingController.h"
 #include "mainwindow/ToolDialogs.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
@@ -37,14 +44,11 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMessageBox;
 class QSplitter;
-class QStandardItemModel;
 class QScrollArea;
-class QSystemTrayIcon;
 class QTextEdit;
 class QTimer;
 class QMouseEvent;
@@ -58,6 +62,7 @@ namespace nv {
 class IPasswordToolsHost;
 
 class TBrowserChannel;
+class TCommandSet;
 class TEntryListModel;
 class TIconList;
 class TOfflineRecorder;
@@ -101,9 +106,9 @@ extern std::string LastChosenLocation;
 // The window was maximized when last resized in normal or maximized state.
 extern bool WasMaximized;
 
-// The main window's unit: the configuration folder, the browser list, the
-// database memory list, the settings container and the inactive policy, made
-// before any window and freed after the last one.
+// The main window's unit: the last chosen location, emptied before the first
+// window and after the last one. The application context
+// (gui/ApplicationContext.h) is open around it.
 void InitializeMainWindowUnit();
 void FinalizeMainWindowUnit();
 
@@ -159,24 +164,26 @@ struct TMainWindowPlatform {
 void SetMainWindowPlatform(TMainWindowPlatform platform);
 const TMainWindowPlatform& MainWindowPlatform();
 
-// The services that type into other windows, pick them and catch hotkeys,
-// and the wait between typed steps; tests put their own in. Empty members
-// stand for the desktop's own, which exist only in an X11 session.
-struct TTypingPlatform {
-    std::function<std::unique_ptr<IInputService>()> Input;
-    std::function<std::unique_ptr<IWindowService>()> Windows;
-    std::function<std::unique_ptr<IHotkeyService>()> Hotkeys;
-    std::function<std::unique_ptr<IPointerCapture>()> PointerCapture;
-    std::function<void(int ms)> Sleep;
-};
-void SetTypingPlatform(TTypingPlatform platform);
-// The small window that shows the auto-complete mode (not shown yet; it frees itself when closed).
-QWidget* CreateAutoCompleteModeWindow(const QString& entryName);
 
-class TfrmPassMain : public QMainWindow, public IMainWindow {
+class TfrmPassMain : public QMainWindow, public IMainWindow, private IClipboardHost,
+                     private ITypingHost,
+                     private IHotkeysHost,
+                     private IQuickSearchHost,
+                     private ILocalBackupsHost,
+                     private IServerFileListHost,
+                     private ITrayHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
+    // The window's components (MainWindowComponents.cpp). Declared after the
+    // session and before the rest, they go after every other member, which may still call on them.
+    std::unique_ptr<TClipboardCopier> FClipboardCopier;
+    std::unique_ptr<TTypingController> FTyping;
+    std::unique_ptr<THotkeys> FHotkeys;
+    std::unique_ptr<TQuickSearch> FQuickSearch;
+    std::unique_ptr<TLocalBackups> FLocalBackups;
+    std::unique_ptr<TServerFileList> FServerFileList;
+    std::unique_ptr<TTrayIcon> FTrayIcon;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -268,6 +275,45 @@ public:
     bool RegisteredSessionNotification() const { return FRegisteredSessionNotification; }
     const QString& ClientVersion() const { return FClientVersion; }
     const std::string& HelpFile() const { return FHelpFile; }
+
+    // ---- the window's components (MainWindowComponents.cpp) ----
+    TClipboardCopier& ClipboardCopier() { return *FClipboardCopier; }
+    const TClipboardCopier& ClipboardCopier() const { return *FClipboardCopier; }
+    TTypingController& Typing() { return *FTyping; }
+    THotkeys& GlobalHotkeys() { return *FHotkeys; }
+    TQuickSearch& QuickSearch() { return *FQuickSearch; }
+    TServerFileList& ServerFileList() { return *FServerFileList; }
+    TTrayIcon& Tray() { return *FTrayIcon; }
+    // What the rest of the window and the program ask of them.
+    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
+        FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
+    }
+    void ClearOwnClipboard() { FClipboardCopier->ClearOwnClipboard(); }
+    void TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text) {
+        FTyping->TypeTextAtPoint(AItem, point, text);
+    }
+    void acAutoCompletionExecute() { FTyping->acAutoCompletionExecute(); }
+    bool AutoCompleteCapturing() const { return FTyping->AutoCompleteCapturing(); }
+    bool CheckTypingAvailable() { return FTyping->CheckTypingAvailable(); }
+    void MakeTypingPlatform() { FTyping->MakeTypingPlatform(); }
+    IInputService* Input() { return FTyping->Input(); }
+    IWindowService* Windows() { return FTyping->Windows(); }
+    using enum THotkeyId;
+    void RegisterHotkeys() { FHotkeys->RegisterHotkeys(); }
+    void UnregisterHotkeys() { FHotkeys->UnregisterHotkeys(); }
+    void WMTypeHotkey(int id) { FHotkeys->WMTypeHotkey(id); }
+    void SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog) {
+        FQuickSearch->SetSearchDialog(std::move(dialog));
+    }
+    void UpdateSearchActions() { FQuickSearch->UpdateSearchActions(); }
+    void acBackupExecute(bool byUser) { FLocalBackups->acBackupExecute(byUser); }
+    void FillServerFiles() { FServerFileList->FillServerFiles(); }
+    void ServerFilesArrived() { FServerFileList->ServerFilesArrived(); }
+    void AllowedFilesArrived() { FServerFileList->AllowedFilesArrived(); }
+    void AllowedFilesRefused(const std::string& text) { FServerFileList->AllowedFilesRefused(text); }
+    void UpdateTrayIcon() { FTrayIcon->UpdateTrayIcon(); }
+    static bool TrayAvailable() { return TTrayIcon::TrayAvailable(); }
+    void HideNotifications() { FTrayIcon->HideNotifications(); }
 
     // ---- browser channel and form requests (MainWindowBrowser.cpp) ----
     // (Re)starts the channel on WebSocketPort; a failure is shown as a notification.
@@ -599,19 +645,24 @@ public:
     // The drop-down menu of the detail pane's open-URL button.
     QMenu* pmOpenURL;
     // The command states from the open database, the selection, the view and
-    // the run-time flags; runs whenever the event loop falls idle. A shared
-    // command that has no handler yet stays disabled.
+    // the run-time flags (the commands' enable rules); runs whenever the event
+    // loop falls idle. A command that has no handler stays disabled.
     void UpdateActions();
-    // Connects the shared command's handler, in place of one connected before;
-    // from then on its state follows the rules.
+    // The window's commands (gui/Commands.h): every action of its menus, tool
+    // bars, context menus and tray.
+    TCommandSet& Commands() const { return *FCommands; }
+    // Connects the command's handler, in place of one connected before; from
+    // then on its state follows its rule. An empty handler is refused.
     void ConnectCommand(QAction* action, std::function<void()> handler);
-    // A command of the window's action list: made, named and added to the
+    // A command of the window: added to its set, named and added to the
     // window; its handler runs only when ActionList1Execute lets it.
     QAction* NewAction(QAction*& member, const char* name, std::function<void()> handler = {});
     QAction* NewAction(QAction*& member, const char* name, void (TfrmPassMain::*handler)());
     // True when the action is not to run: in beginner and custom mode a hidden one does not.
     bool ActionList1Execute(const QAction* action) const;
     const std::vector<QAction*>& EntryCommands() const { return FEntryCommands; }
+    // The context menus' and the tray's items, each with the command it mirrors.
+    std::vector<std::pair<QAction*, const QAction*>> MenuItems() const;
     void DisablePendingCommands();
     // The TAN submenus and the custom-field submenu for the selected entry,
     // with the TAN commands' captions and states.
@@ -733,16 +784,9 @@ public:
     const std::vector<TInfo2Item*>& DraggedItems() const { return FDraggedItems; }
     std::vector<TInfo2Item*> FDraggedItems;
     // ---- end of drag and drop ----
-    // An auto-complete capture is running.
-    bool AutoCompleteCapturing = false;
     // ---- end of entry commands ----
 
-    // ---- local backups (MainWindowBackup.cpp) ----
-    // Rotates the copies in the backup folder and writes a new newest copy of
-    // the open database in its own format; byUser for the command (which
-    // always writes and tells), false for the automatic backups (which skip an
-    // unchanged local database whose newest copy is up to date).
-    void acBackupExecute(bool byUser);
+    // ---- local backups (the commands; TLocalBackups does them) ----
     // The database properties on their backup page.
     void acRemoteBackupExecute();
     // The database properties dialog on a page (it comes with the database dialogs); true on OK.
@@ -763,8 +807,8 @@ public:
     void acWordwrapCommentsExecute();
     // Records one use of the entry: one more UsageCount, LastAccessed now.
     void UseItem(TInfo2Item* AItem);
-    // Kinds of CopyItemFieldToClipboard: free text, and a day number copied as a date.
-    enum : int { kCopyText = 0, kCopyDate = 5 };
+    // Kinds of CopyItemFieldToClipboard (ClipboardCopier.h).
+    using enum TCopyKind;
     // Row kinds of AddDetailRow.
     static constexpr int dkInfo = 0, dkText = 1, dkSecret = 2, dkLink = 3, dkLogin = 4, dkComment = 7,
                          dkCardNumber = 16, dkIBAN = 17, dkTOTP = 18;
@@ -785,95 +829,7 @@ public:
     std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
 
-    // ---- clipboard copying and clearing (MainWindowClipboard.cpp) ----
-    // The other kinds of CopyItemFieldToClipboard: the entry's user name,
-    // password, address and active TAN, and a one-time code.
-    enum : int { kCopyUser = 1, kCopyPass = 2, kCopyURL = 3, kCopyTAN = 4, kCopyTOTP = 6 };
-    // Copies the kind's value (AText for the kinds without one in the entry)
-    // after the policy, right and rapid-use checks, tells the user and arms
-    // the clearing; AText is wiped. Every refusal has shown its message.
-    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText);
-    // Empties the clipboard only while it still holds the program's last copy.
-    void ClearOwnClipboard();
-    // The stand-in of the clipboard-viewer chain: while joined, changes of the
-    // clipboard are kept from other programs' histories.
-    void JoinClipboardChain();
-    void LeaveClipboardChain();
-    bool InClipboardChain() const { return FInClipboardChain; }
-    // Whether the text is the program's last copy; only a keyed digest of it is kept.
-    bool IsLastCopiedText(std::string_view text) const;
-    bool HasLastCopiedText() const { return !FLastCopiedDigest.empty(); }
-    void acCopyUserToClipExecute();
-    void acCopyPassToClipExecute();
-    void acCopyURLToClipExecute();
-    // The rapid-use guard: a different entry (or none) within 4 s of the last
-    // use needs the user's permission. Marks the use when it may go on.
-    bool RapidUseAllowed(TInfo2Item* AItem);
-    void MarkUsed(TInfo2Item* AItem);
-    // The top bar's permission prompt; without one the use is allowed.
-    std::function<bool(TInfo2Item* AItem)> AskAccessPermission;
-    // The clipboard the window copies to; the desktop's unless a test puts another in.
-    IClipboardService* Clipboard();
-    void SetClipboardService(std::unique_ptr<IClipboardService> service);
-    // ---- end of clipboard ----
-
-    // ---- typing and auto-complete (MainWindowTyping.cpp) ----
-    // Runs a delay, clear or key step; false for a text step.
-    bool ExecuteSequenceCommand(const TSequenceStep& step);
-    // Types into the focused window by the entry's method (DefaultACM without one).
-    void TypeIntoWindow(TInfo2Item* AItem, std::string_view text);
-    // Clicks into the window at the point and types there.
-    void TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text);
-    // Plays the entry's sequence (DefaultSequence when it has none) at the point.
-    void RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point);
-    // The next click picks the window that the selected entry's sequence is typed into.
-    void acAutoCompletionExecute();
-    // A click while the mode runs: outside the mode window it types there, inside it only cancels.
-    void WMLButtonDown(TScreenPoint point);
-    // The capture is gone: the mode ends and the window comes back.
-    void WMCaptureChanged();
-    bool AutoCompleteModeActive() const { return FAutoCompleteModeActive; }
-    TWindowId TargetWindow() const { return FTargetWindow; }
-    // Typing needs an X11 session: false without one, said once a run.
-    bool CheckTypingAvailable();
-    IInputService* Input();
-    IWindowService* Windows();
-    IPointerCapture* PointerCapture();
-    // The wait between typed steps (the platform's, unless a test puts its own in).
-    void TypingSleep(int ms);
-    // The auto-complete mode window, while the mode runs.
-    QPointer<QWidget> frmAutoCompleteMode;
-    // Dragging the small tool bar's user-name, password or address button onto
-    // another program's window types that value there; a plain click copies it.
-    bool ToolButtonMouseDown(QToolButton* button, QMouseEvent* event);
-    bool ToolButtonMouseMove(QToolButton* button, QMouseEvent* event);
-    bool ToolButtonMouseUp(QToolButton* button, QMouseEvent* event);
-    QToolButton* tbSmall2 = nullptr;
-    QToolButton* tbSmall3 = nullptr;
-    QToolButton* tbSmall6 = nullptr;
-    // ---- end of typing ----
-
-    // ---- hotkeys (MainWindowHotkeys.cpp) ----
-    enum : int { kHotkeyShow = 214, kHotkeyTopBar = 215, kHotkeyUser = 216, kHotkeyPass = 217, kHotkeyAuto = 218 };
-    // Registers the five settings' shortcuts that are not 0; a combination
-    // another program holds is left out silently.
-    void RegisterHotkeys();
-    void UnregisterHotkeys();
-    void WMHotKey(int id);
-    // Types after Ctrl is let go (up to a second); nothing while it stays down.
-    void WMTypeHotkey(int id);
-    IHotkeyService* Hotkeys();
-    // ---- end of hotkeys ----
-
-    // ---- tray icon, notifications and the top-bar switch (MainWindowTray.cpp) ----
-    // The icon follows the lock state: "TRAY_LOCKED_XP" while locked, else "TRAY_NORMAL_XP".
-    void UpdateTrayIcon();
-    // Without a tray host the program cannot hide into the tray: it stays in sight instead.
-    static bool TrayAvailable();
-    QString TrayIconState() const { return FTrayIconState; }
-    void HideNotifications();
-    void TrayIconMouseUp(Qt::MouseButton button);
-    void TrayIconBalloonClick();
+    // ---- the tray menu's commands and the top-bar switch (MainWindowTray.cpp) ----
     void pmTrayIconPopup();
     void pmiCloseClick();
     void btnRestoreMainWindowClick();
@@ -884,16 +840,6 @@ public:
     std::function<QWidget*()> CreateTopBar;
     QPointer<QWidget> frmTopBar;
     bool TopBarRecreatePending = false;
-    // What a click on the current balloon does (the tray icon's Tag).
-    int TrayTag = 0;
-    QSystemTrayIcon* TrayIcon = nullptr;
-    QMenu* pmTrayIcon = nullptr;
-    QAction* btnLock = nullptr;
-    QAction* btnUnlock = nullptr;
-    QAction* btnMinimize = nullptr;
-    QAction* btnRestore = nullptr;
-    QAction* btnRestoreMainWindow = nullptr;
-    QAction* pmiClose = nullptr;
     // The in-window notification panel above the entry list (hidden at
     // start); the close button hides it at once, TimerNotify slides it up.
     void btnCloseNotifyClick();
@@ -921,40 +867,6 @@ public:
     // in the vendor folder.
     void MigratePreviousVersion();
     // ---- end of start ----
-
-    // ---- quick search (MainWindowSearch.cpp) ----
-    // The search box of the main tool bar, its right button (search glyph
-    // while empty, clear glyph with text) and the search commands.
-    QLineEdit* edtSearch = nullptr;
-    QToolButton* btnSearchRight = nullptr;
-    QAction* acSearch = nullptr;
-    QAction* acExitSearch = nullptr;
-    QAction* acFolderSearch = nullptr;
-    QAction* acSearchAdvanced = nullptr;
-    QAction* acStartSearch = nullptr;
-    // Shows the search results of the box's trimmed text: every readable
-    // matching entry and folder of the database (or of the Recycle Bin while
-    // its node is selected). Pending events run while it walks; FAbortSearch
-    // stops it, keeping the rows found so far.
-    void RunQuickSearch();
-    // A change of the box's text (sender: the box) or an explicit start (null).
-    void edtSearchChange(QObject* Sender);
-    // Enter, Escape and Down arrow in the box; true when the key was consumed.
-    bool edtSearchKeyUp(int key);
-    void edtSearchRightButtonClick();
-    void acSearchExecute();
-    void acExitSearchExecute();
-    void acFolderSearchExecute();
-    void acSearchAdvancedExecute();
-    // The advanced search dialog over a list: the entry chosen, or null.
-    // acSearchAdvanced and acFolderSearch stay disabled while none is set.
-    void SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog);
-    // States of the search commands; off while no database is open.
-    void UpdateSearchActions();
-    bool QuickSearchRunning() const { return FSearchRunning; }
-    // Searches that walked the database since the window was made.
-    int QuickSearchCount() const { return FSearchCount; }
-    // ---- end of quick search ----
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
     // The selection or row counts and the database's totals; emptied without a database.
@@ -1102,15 +1014,7 @@ public:
     // The status bar's server part: user and connect time, or disconnected.
     QString ServerStatusText() const;
 
-    // ---- the server's databases in the window (MainWindowServerList.cpp) ----
-    // lvServerFile from the Database Manager's server list; the open
-    // database's row is selected. Nothing while the server lists are busy.
-    void FillServerFiles();
-    // Opens the selected row of lvServerFile (also its click); nothing for
-    // the database already open or while the lists are busy.
-    void acOpenServerFileExecute();
-    // The Database Manager's Refresh of its server page.
-    void acServerRefreshExecute();
+    // ---- opening server databases again, releasing them, the window's state (MainWindowServerList.cpp) ----
     // Opens the web address the action's status tip holds (acSupport, acNVOnline).
     void acGoOnlineExecute(QAction* action);
     // Signs in silently and opens the server database FRecentRemote names,
@@ -1131,11 +1035,8 @@ public:
     QString WindowCaption() const;
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
     void WMServerItemsAdded(const std::string& folderFingerPrint);
-    QAction* acOpenServerFile = nullptr;
-    QAction* acServerRefresh = nullptr;
     QAction* acSupport = nullptr;
     QAction* acNVOnline = nullptr;
-    QMenu* pmServerFile = nullptr;
     // Shows and hides the commands and menus by the setting Mode (0 expert, 1 beginner, 2 custom).
     void ApplyMode();
     void acExpertModeExecute();
@@ -1262,7 +1163,9 @@ public:
     QToolBar* ToolbarMain;
 
     // IMainWindow
-    void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override;
+    void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override {
+        FTrayIcon->ShowNotification(text, flags, tag, timeoutMs);
+    }
     std::string CurrentDisplayFileName() const override;
     std::string CurrentLocalFileName() const override;
     // Defined with the password rules (PasswordRules.cpp).
@@ -1312,10 +1215,8 @@ public:
 
     QTimer* TimerAutoMinimize;
     QTimer* TimerAutoSave;
-    QTimer* ClipboardTimer;
     QTimer* StartAC;
     QTimer* TimerInsertData;
-    QTimer* TimerSearch;
     QTimer* TopBarTimer;
     QTimer* DragDetectTimer;
     QTimer* TimerNotify;
@@ -1334,6 +1235,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The components that need no control of the window, before the controls.
+    void CreateComponents();
+    // Their hosts' parts that the window has under no other name.
+    void HideForAutoComplete() override;
+    void ShowAfterAutoComplete() override;
+    bool TopBarShown() const override;
+    void PostHotkeyTyping(int id) override;
+    void SetCurrentViewKind(int kind) override { FCurrentViewKind = kind; }
+    bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
+    void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
+    void TrayBalloonClicked(int tag) override;
+    QIcon TrayFallbackIcon() const override { return windowIcon(); }
+    void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
     void CreateActions();
@@ -1346,7 +1260,7 @@ private:
     void WMDeferredStart();
     void AppMessageHook(QEvent* event);
     void AppHintHook(const QString& hint);
-    // With NV_TEST_EXIT_WHEN_SHOWN set, the program ends with code 0 right after
+    // With the test switch ExitWhenShown set, the program ends with code 0 right after
     // the first paint with a database open, logging "shown <file> <entries>"
     // (for the start benchmark).
     void ExitWhenShownForTest();
@@ -1387,18 +1301,20 @@ private:
     void WMHotkeyTyping(qintptr id) { WMTypeHotkey(static_cast<int>(id)); }
     void WMOpenList() { acOpenListExecute(); }
     // The timers' handlers, filled by the parts that start the timers.
-    void ClipboardTimerTimer();
     void StartACTimer();
     void TimerInsertDataTimer() {}
-    void TimerSearchTimer();
     void TopBarTimerTimer();
     void DragDetectTimerTimer() {}
     void TimerNotifyTimer();
     void TimerTOTPTimer();
 
     std::vector<std::string> FArgs;
-    std::vector<QAction*> FEntryCommands;  // the shared commands, in creation order
-    std::unordered_map<const QAction*, QMetaObject::Connection> FCommandHandlers;
+    std::unique_ptr<TCommandSet> FCommands;
+    std::vector<QAction*> FEntryCommands;  // the shared entry commands, in creation order
+    // The commands' enable rules, reading the state the set gathers before each update.
+    struct TCommandState;
+    std::shared_ptr<TCommandState> FCommandState;
+    void SetEnableRules();
     QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
     void StopFrameEvents();
     bool FRestoreUnlock = false;  // locked by a power or session event
@@ -1446,18 +1362,11 @@ private:
     // Name, location and entry count of the open database; empty without one.
     QString OpenDatabaseText() const;
     void ReleaseRemoteDatabase();
-    // The server list's commands and the list's model (MainWindowServerList.cpp).
+    // The server list (TServerFileList) and the help links (MainWindowServerList.cpp).
     void CreateServerListCommands();
     void RetranslateServerListCommands();
-    // The server's data or its allowed-files list arrived: the Database Manager's list is rebuilt.
-    void ServerFilesArrived();
-    void AllowedFilesArrived();
-    void AllowedFilesRefused(const std::string& text);
     // The state message's status panel (with the server connection) and caption.
     void ShowWindowState();
-    // The name on the server of the open server database; empty without one.
-    std::string OpenServerName() const;
-    QStandardItemModel* FServerFileModel = nullptr;
     // Steps 3 to 12 of LoadWorkingFile: the window takes over the loaded database.
     bool TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFile> db);
     // The new-database dialog for the folder, then the save and the open; true when opened.
@@ -1491,7 +1400,6 @@ private:
     void UpdateDetailImages();
     QWidget* FRowsHost = nullptr;
     QPointer<QTextEdit> FCommentsTarget;  // pmComments' Tag
-    std::unique_ptr<IClipboardService> FClipboard;
     // ---- end of detail pane ----
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
@@ -1513,7 +1421,6 @@ private:
     QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
     // Copies the field's value (a birth date as a date); item is null for a global field.
     void CopyCustomFieldValue(TInfo2Item* item, const TPswField& field);
-    std::vector<std::pair<QAction*, const QAction*>> FMenuItems;  // item, its action
     // Folder tree and entry list (MainWindowViews.cpp).
     void CreateViews();
     void RetranslateViews();
@@ -1536,14 +1443,6 @@ private:
     int FCurrentViewKind = 0;
     TFolderHistory FHistory;
     bool GroupIsEdited = false;
-    bool FAbortSearch = false;
-    // Quick search (MainWindowSearch.cpp).
-    std::function<TInfo2Item*(TInfo2Items& items)> ShowSearchDialog;
-    bool FSearchRunning = false;
-    bool FSearchAgain = false;  // asked for while one ran: it runs when that one ends
-    int FSearchCount = 0;
-    void QuickSearchWalk();
-    void SetSearchCaption();
     void ShowSelectedFolderAgain();
     Qt::SortOrder FTreeSortOrder = Qt::AscendingOrder;
     Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
@@ -1564,39 +1463,13 @@ private:
     bool FMenuPressed = false;
     // ---- end of view options ----
 
-    // ---- clipboard, typing, hotkeys and tray (MainWindowClipboard/Typing/Hotkeys/Tray.cpp) ----
+    // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----
     void CreateTray();
     void StartUpdater(const QStringList& arguments);
-    void RetranslateTray();
-    std::string FLastCopiedDigest;  // keyed digest of LastCopiedText; empty when none
-    void RememberCopiedText(std::string_view text);
-    std::string FLastUsedFingerPrint;
-    bool FLastUsedSet = false;  // LastUsedItem was set (to an entry or to none)
-    qint64 FLastUsedTick = 0;
-    qint64 FClipboardDeadline = 0;
-    bool FInClipboardChain = false;
-    bool FAutoCompleteModeActive = false;
-    bool FSuggestModeActive = false;
-    TWindowId FTargetWindow = 0;
-    TInfo2Item* FAutoCompleteItem = nullptr;  // AutoCompleteItem, while the mode runs
-    bool FPlatformMade = false;
-    void MakeTypingPlatform();
-    void CreateToolButtonDrag();
-    bool FDragStarted = false;
-    bool FDragging = false;
-    qint64 FDragStartTick = 0;
-    QRect FDragRect;
-    QPointer<QWidget> FDragImage;
-    std::unique_ptr<IInputService> FInput;
-    std::unique_ptr<IWindowService> FWindows;
-    std::unique_ptr<IHotkeyService> FHotkeys;
-    std::unique_ptr<IPointerCapture> FPointerCapture;
     std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     std::unique_ptr<IEntryPolicy> FEntryPolicy;  // the session's rights checks, with their prompts
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;
-    QString FTrayIconState;
-    std::vector<uint32_t> FNotificationIds;
     // ---- end of clipboard, typing, hotkeys and tray ----
 
     // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
@@ -1661,13 +1534,6 @@ extern std::string strSAuthor;
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);
 
-// A file's last-write time as a packed date and time (date in the upper 16
-// bits, time in the lower with the seconds halved); ENOENT for a missing
-// file, EACCES for an unreadable one.
-int PackedFileDate(const std::string& path);
-// "<folder>/<name>.<hash>_<copy>.bckd": the database file's name with its
-// extension and a short hash of the database's folder.
-std::string BackupFileName(const std::string& backupFolder, const std::string& localFile, int copy);
 
 // The main window; null before it exists and after it is gone.
 extern TfrmPassMain* frmPassMain;
@@ -1680,13 +1546,13 @@ void PrepareOfflineOpenQuestion(TTaskDialog& dialog, const QString& title, const
 // ".pswd" and ".bckd" ftPSWD, ".pswx" and ".bckx" ftPSWX, else ftPSWE.
 TFileType ServerFileType(const std::string& address);
 
-// When the environment names a file in NV_TEST_EVENT_LOG, one line per
+// When the test switch EventLog names a file, one line per
 // hand-over and state change is appended to it (for the program's tests).
 void LogProgramEvent(const QString& line);
 
 // Runs in every save of a single-file database between writing the
 // temporary file and moving it over the database (tests put a failure
-// there). When the environment names milliseconds in NV_TEST_SAVE_PAUSE_MS
+// there). When the test switch SavePauseMs names milliseconds
 // and an event log, the save logs "save-written" and waits that long at the
 // same point.
 void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook);

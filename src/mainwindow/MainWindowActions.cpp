@@ -1,12 +1,13 @@
 // The main window's shared commands on entries, folders, TANs and the
-// database: made once, with their texts and keys; the parts that build a
-// command connect its handler.
+// database: made once in the window's command set, with their texts, keys and
+// enable rules; the parts that build a command connect its handler.
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeView>
 
+#include "gui/Commands.h"
 #include "gui/Form.h"
 #include "app/SettingsKeys.h"
 #include "base/Log.h"
@@ -19,9 +20,6 @@
 namespace nv {
 
 namespace {
-
-// Set on a shared command while no handler is connected.
-constexpr const char* kPendingCommand = "nvPendingCommand";
 
 const TFormTexts kActionTexts("TfrmPassMain", {
     {"acAdd", "Add"},
@@ -139,13 +137,9 @@ void TfrmPassMain::CreateEntryActions() {
         {&TfrmPassMain::acAbout, "acAbout", none},
     };
     for (const TActionDef& def : defs) {
-        auto* a = new QAction(this);
-        a->setObjectName(QLatin1String(def.Name));
-        if (def.Key != none) a->setShortcut(QKeySequence(def.Key));
+        QAction* a = FCommands->Add({def.Name, def.Key != none ? QKeySequence(def.Key) : QKeySequence()}).Action();
         // Until its part connects a handler, a command stays off.
         a->setEnabled(false);
-        a->setProperty(kPendingCommand, true);
-        addAction(a);
         this->*def.Member = a;
         FEntryCommands.push_back(a);
     }
@@ -161,25 +155,21 @@ void TfrmPassMain::CreateEntryActions() {
 }
 
 void TfrmPassMain::RetranslateEntryActions() {
-    ApplyFormTexts(this, kActionTexts);
     miCustomFields->setTitle(kActionTexts("miCustomFields"));
     miActiveTAN->setTitle(FormatText(kActionTexts("miActiveTAN"), {kActionTexts("txtNoTAN")}));
 }
 
+std::vector<std::pair<QAction*, const QAction*>> TfrmPassMain::MenuItems() const {
+    return FCommands->MenuItems();
+}
+
 void TfrmPassMain::ConnectCommand(QAction* action, std::function<void()> handler) {
-    QMetaObject::Connection& connection = FCommandHandlers[action];
-    if (connection) disconnect(connection);
-    connection = connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
-        if (!ActionList1Execute(action)) handler();
-    });
-    action->setProperty(kPendingCommand, false);
+    FCommands->Connect(action, std::move(handler));
 }
 
 QAction* TfrmPassMain::NewAction(QAction*& member, const char* name, std::function<void()> handler) {
-    member = new QAction(this);
-    member->setObjectName(QLatin1String(name));
-    if (handler) ConnectCommand(member, std::move(handler));
-    addAction(member);
+    member = FCommands->Add({name}).Action();
+    if (handler) FCommands->Connect(member, std::move(handler));
     return member;
 }
 
@@ -193,8 +183,133 @@ bool TfrmPassMain::ActionList1Execute(const QAction* action) const {
 }
 
 void TfrmPassMain::DisablePendingCommands() {
-    for (QAction* a : FEntryCommands)
-        if (a->property(kPendingCommand).toBool()) a->setEnabled(false);
+    FCommands->DisableUnwired();
+}
+
+// What the rules read, gathered once per update. Empty (no database, nothing
+// selected) until the first update.
+struct TfrmPassMain::TCommandState {
+    TPassFile* Db = nullptr;
+    int View = -1;
+    TInfo2Item* Item = nullptr;
+    int Count = 0;
+    TInfo2Item* Folder = nullptr;
+
+    bool Single() const { return Count == 1; }
+    int Type() const { return Item ? int(Item->InfoClass()) : -1; }
+    bool IsDocument() const { return Type() == icDocument; }
+    bool Readable() const { return Item && Item->CanRead(true); }
+    bool DbCanInsert() const { return Db && Db->CanInsert; }
+    bool DbCanModify() const { return Db && Db->CanModify; }
+    bool InFolderOrResults() const { return View == vkFolder || View == vkSearchResults; }
+    bool CanInsertHere() const { return Db && View == vkFolder && (Folder ? Folder->CanInsert() : DbCanInsert()); }
+};
+
+void TfrmPassMain::SetEnableRules() {
+    if (!FCommandState) FCommandState = std::make_shared<TCommandState>();
+    FCommands->SetStateSource([this] {
+        TCommandState& s = *FCommandState;
+        s = TCommandState{};
+        s.Db = WorkingFile();
+        s.View = FCurrentViewKind;
+        if (!s.Db) return;
+        s.Item = GetSelectedItem();
+        s.Count = SelectedEntryCount();
+        if (FFolderModel)
+            if (const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode())) s.Folder = d->Owner();
+    });
+    const TCommandState& s = *FCommandState;
+    const auto rule = [this](QAction* a, std::function<bool()> r) {
+        if (a) FCommands->SetEnableRule(a, std::move(r));
+    };
+    const auto del = [&s] {
+        return s.Db && (s.View == vkFolder || s.View == vkRecycleBin || s.View == vkSearchResults) && s.Item &&
+               s.Item->CanDelete();
+    };
+    const auto copyUrl = [&s] { return s.Item && !s.Item->URL().empty() && s.Single(); };
+    const auto copyPass = [&s] { return s.Item && !s.Item->Pass().empty() && s.Single() && s.Readable(); };
+    const auto analyze = [&s] { return s.Db && s.Db->Passwords.Count() > 0; };
+    const auto shared = [this, &s] { return s.Db && CurrentFile().Location == flPWDServer; };
+    const auto moveUp = [&s] { return s.Db && s.Item && s.View == vkFolder; };
+
+    rule(acRenameGroup, [&s] { return s.Folder && s.Folder->CanModify(); });
+    rule(acDeleteGroup, [&s] { return s.Folder && s.Folder->CanDelete(); });
+    rule(acDelete, del);
+    rule(acDeleteComplete, del);
+    rule(acModify, [&s] { return s.Db && s.Item; });
+    rule(acPrintPassword,
+         [&s] { return s.Item && s.Db && (s.Db->AccessRights & drPrint) && s.InFolderOrResults(); });
+    rule(acChangeType, [&s] { return s.Item && s.Item->CanModify() && s.InFolderOrResults(); });
+    for (QAction* a : {acAdd, acAddGroup, acImportList}) rule(a, [&s] { return s.CanInsertHere(); });
+    for (QAction* a : acAddEntry)
+        if (a != acAddDocument) rule(a, [&s] { return s.CanInsertHere(); });
+    rule(acAddDocument, [this, &s] { return s.CanInsertHere() && bool(EntryDialogs.NewDocumentEditor); });
+    rule(acMoveUp, moveUp);
+    rule(acMoveDown, moveUp);
+    rule(acPaste, [this, &s] {
+        return s.CanInsertHere() && !PasteRunning && (!FCopyItems.empty() || !FCutItems.empty());
+    });
+    rule(acCopy, [this, &s] {
+        if (!s.Db) return false;
+        if (s.Folder && vtFolders->hasFocus())
+            return s.View == vkFolder && s.Folder->InfoClass() != icDocument && s.Folder->CanRead(true);
+        if (s.Folder) return s.InFolderOrResults() && s.Item && !s.IsDocument() && s.Readable();
+        return s.View == vkFolder && s.Item && !s.IsDocument() && s.Readable();
+    });
+    rule(acCut, [this, &s] {
+        if (!s.Db) return false;
+        if (s.Folder && vtFolders->hasFocus()) {
+            const TInfo2Item* parent = s.Folder->ParentItem();
+            return s.View == vkFolder && parent && parent->CanModify();
+        }
+        if (s.Folder) return s.View == vkFolder && s.Item && s.Folder->CanModify();
+        return s.View == vkFolder && s.Item && s.DbCanModify();
+    });
+    rule(acDuplicate, [&s] {
+        return s.Db && s.Item && s.InFolderOrResults() && s.Single() && s.Readable() && !s.IsDocument() &&
+               (s.Folder ? s.Folder->CanInsert() : s.DbCanInsert());
+    });
+    rule(acRegeneratePassword, [&s] {
+        return s.Db && s.Item && s.InFolderOrResults() && s.Readable() && s.Item->CanModify() && !s.IsDocument();
+    });
+    rule(acCopyUserToClip, [&s] { return s.Item && !s.Item->Login().empty() && s.Single(); });
+    rule(acCopyURLToClip, copyUrl);
+    rule(acOpenURL, copyUrl);
+    rule(acCreateShellLink, [&s, copyUrl] { return copyUrl() && s.View == vkFolder; });
+    rule(acAutoCompletion, [&s] { return s.Item && s.Single() && s.Item->CanAutoComplete(); });
+    rule(acCopyPassToClip, copyPass);
+    rule(acPartialPassword, copyPass);
+    rule(acProtectedLogin,
+         [&s] { return s.Item && !s.Item->URL().empty() && s.Single() && EntryType(s.Type()).SignOn; });
+    rule(acCopyTAN, [&s] { return s.Item && s.Item->TANs().GetFirstTAN() && s.Single(); });
+    rule(acAnalyzePasswords, analyze);
+    rule(acExportList, [this, analyze] { return acExportList->isVisible() && analyze(); });
+    rule(acPrintList, [this, analyze] { return acPrintList->isVisible() && analyze(); });
+    rule(acLock, [this, &s] { return s.Db && !ProgramLocked(); });
+    rule(acUnlock, [this] { return ProgramLocked(); });
+    rule(acOptions, [this] { return !AutoCompleteCapturing() && !ProgramLocked(); });
+    rule(acChangeListAccessKey, [this, &s] { return !CurrentFile().IsReadOnly && s.DbCanModify(); });
+    rule(acSynchronize, [&s] { return s.DbCanModify() && (s.Db->AccessRights & drSynchronize); });
+    rule(acGroupProps, [this, &s] {
+        return s.Db && s.Folder && s.Folder->CanModify() && SelectedFolderNode().isValid();
+    });
+    rule(acSelectAll, [this] { return FEntryModel && FEntryModel->rowCount() > 0; });
+    rule(acClose, [this, &s] { return s.Db || ProgramLocked(); });
+    rule(acRestoreFromBin, [&s] { return s.Item && s.View == vkRecycleBin; });
+    rule(acAddToFavorites, [&s] { return s.Item && s.View == vkFolder && !s.Item->IsGroup(); });
+    rule(acRemoveFromFavorites, [this, &s] {
+        return s.View == vkFavorites && !vtEntries->selectionModel()->selectedRows().isEmpty();
+    });
+    rule(acOpenPath, [&s] { return s.Single() && s.View == vkSearchResults; });
+    rule(acTopBar, [this, &s] { return s.Db && !TopBarActive && !ProgramLocked(); });
+    rule(acUpGroup, [this] {
+        const QModelIndex node = SelectedFolderNode();
+        return node.isValid() && node.parent().isValid();
+    });
+    rule(acBackGroup, [this] { return FHistory.BackList().size() > 1; });
+    rule(acForwardGroup, [this] { return !FHistory.ForwardList().empty(); });
+    rule(acSharedEntries, shared);
+    rule(acRevokeAccess, [&s, shared] { return shared() && s.Count > 0; });
 }
 
 void TfrmPassMain::UpdateActions() {
@@ -205,93 +320,17 @@ void TfrmPassMain::UpdateActions() {
         else if (db && FileFunctionsDisabled)
             EnableFileConnectedFuncs();
 
-        const int view = FCurrentViewKind;
-        TInfo2Item* item = db ? GetSelectedItem() : nullptr;
-        const int count = db ? SelectedEntryCount() : 0;
-        const bool single = count == 1;
-        TInfo2Item* folder = nullptr;
-        if (db && FFolderModel)
-            if (const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode())) folder = d->Owner();
-        const bool dbCanInsert = db && db->CanInsert;
-        const bool dbCanModify = db && db->CanModify;
-        const auto type = [&](const TInfo2Item* i) { return i ? int(i->InfoClass()) : -1; };
-        const bool isDocument = type(item) == icDocument;
-        const bool readable = item && item->CanRead(true);
-        const bool canInsertHere = view == vkFolder && (folder ? folder->CanInsert() : dbCanInsert);
+        // The rules read what the set's state source gathers first.
+        if (!FCommandState) FCommandState = std::make_shared<TCommandState>();
+        FCommands->UpdateStates();
 
-        acRenameGroup->setEnabled(folder && folder->CanModify());
-        acDeleteGroup->setEnabled(folder && folder->CanDelete());
-        acDelete->setEnabled(db && (view == vkFolder || view == vkRecycleBin || view == vkSearchResults) && item &&
-                             item->CanDelete());
-        if (acDeleteComplete) acDeleteComplete->setEnabled(acDelete->isEnabled());
-        acModify->setEnabled(db && item);
-        acPrintPassword->setEnabled(item && db && (db->AccessRights & drPrint) &&
-                                    (view == vkFolder || view == vkSearchResults));
-        acChangeType->setEnabled(item && item->CanModify() && (view == vkFolder || view == vkSearchResults));
-        for (QAction* a : {acAdd, acAddGroup, acImportList}) a->setEnabled(db && canInsertHere);
-        for (QAction* a : acAddEntry) a->setEnabled(db && canInsertHere);
-        if (acAddDocument) acAddDocument->setEnabled(db && canInsertHere && EntryDialogs.NewDocumentEditor);
-        acMoveUp->setEnabled(db && item && view == vkFolder);
-        acMoveDown->setEnabled(acMoveUp->isEnabled());
-        acPaste->setEnabled(db && canInsertHere && !PasteRunning && (!FCopyItems.empty() || !FCutItems.empty()));
-
-        bool copy = false;
-        bool cut = false;
-        if (db) {
-            if (folder && vtFolders->hasFocus()) {
-                copy = view == vkFolder && type(folder) != icDocument && folder->CanRead(true);
-                const TInfo2Item* parent = folder->ParentItem();
-                cut = view == vkFolder && parent && parent->CanModify();
-            } else if (folder) {
-                copy = (view == vkFolder || view == vkSearchResults) && item && !isDocument && readable;
-                cut = view == vkFolder && item && folder->CanModify();
-            } else {
-                copy = view == vkFolder && item && !isDocument && readable;
-                cut = view == vkFolder && item && dbCanModify;
-            }
-        }
-        acCopy->setEnabled(copy);
-        acCut->setEnabled(cut);
-        acDuplicate->setEnabled(db && item && (view == vkFolder || view == vkSearchResults) && single && readable &&
-                                !isDocument && (folder ? folder->CanInsert() : dbCanInsert));
-        acRegeneratePassword->setEnabled(db && item && (view == vkFolder || view == vkSearchResults) && readable &&
-                                         item->CanModify() && !isDocument);
-        acCopyUserToClip->setEnabled(item && !item->Login().empty() && single);
-        acCopyURLToClip->setEnabled(item && !item->URL().empty() && single);
-        acOpenURL->setEnabled(acCopyURLToClip->isEnabled());
-        acCreateShellLink->setEnabled(acCopyURLToClip->isEnabled() && view == vkFolder);
-        acAutoCompletion->setEnabled(item && single && item->CanAutoComplete());
-        acCopyPassToClip->setEnabled(item && !item->Pass().empty() && single && readable);
-        acPartialPassword->setEnabled(acCopyPassToClip->isEnabled());
-        acProtectedLogin->setEnabled(item && !item->URL().empty() && single && EntryType(type(item)).SignOn);
+        const TCommandState& s = *FCommandState;
+        const TInfo2Item* item = s.Item;
         bool customFields = db && db->GlobalFields.Count() > 0;
-        if (!customFields && item && item->Fields.Count() > 0 && single && EntryType(type(item)).ListsFields)
-            customFields = readable;
+        if (!customFields && item && item->Fields.Count() > 0 && s.Single() && EntryType(s.Type()).ListsFields)
+            customFields = s.Readable();
         miCustomFields->setEnabled(customFields);
-        acCopyTAN->setEnabled(item && item->TANs().GetFirstTAN() && single);
-        acAnalyzePasswords->setEnabled(db && db->Passwords.Count() > 0);
-        acExportList->setEnabled(acExportList->isVisible() && acAnalyzePasswords->isEnabled());
-        acPrintList->setEnabled(acPrintList->isVisible() && acAnalyzePasswords->isEnabled());
-        acLock->setEnabled(db && !ProgramLocked());
-        acUnlock->setEnabled(ProgramLocked());
-        acOptions->setEnabled(!AutoCompleteCapturing && !ProgramLocked());
-        acChangeListAccessKey->setEnabled(!CurrentFile().IsReadOnly && db && dbCanModify);
         UpdateSaveCommands();
-        acSynchronize->setEnabled(db && dbCanModify && (db->AccessRights & drSynchronize));
-        acGroupProps->setEnabled(db && folder && folder->CanModify() && SelectedFolderNode().isValid());
-        acSelectAll->setEnabled(FEntryModel && FEntryModel->rowCount() > 0);
-        acClose->setEnabled(db || ProgramLocked());
-        acRestoreFromBin->setEnabled(item && view == vkRecycleBin);
-        acAddToFavorites->setEnabled(item && view == vkFolder && !item->IsGroup());
-        acRemoveFromFavorites->setEnabled(view == vkFavorites && !vtEntries->selectionModel()->selectedRows().isEmpty());
-        acOpenPath->setEnabled(single && view == vkSearchResults);
-        acTopBar->setEnabled(db && !TopBarActive && !ProgramLocked());
-        const QModelIndex node = SelectedFolderNode();
-        acUpGroup->setEnabled(node.isValid() && node.parent().isValid());
-        acBackGroup->setEnabled(FHistory.BackList().size() > 1);
-        acForwardGroup->setEnabled(!FHistory.ForwardList().empty());
-        acSharedEntries->setEnabled(db && CurrentFile().Location == flPWDServer);
-        if (acRevokeAccess) acRevokeAccess->setEnabled(acSharedEntries->isEnabled() && count > 0);
         DisablePendingCommands();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "command states not updated");

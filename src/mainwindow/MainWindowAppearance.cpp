@@ -19,6 +19,8 @@
 #include "base/Log.h"
 #include "base/Stream.h"
 #include "database/model/PassFile.h"
+#include "gui/AboutScreens.h"
+#include "gui/Commands.h"
 #include "gui/Form.h"
 #include "gui/ShellExecute.h"
 #include "gui/Storage.h"
@@ -145,6 +147,8 @@ void TfrmPassMain::CreateAppearance() {
     CreateMainToolbar();
     ConnectCommand(acOptions, [this] { acOptionsExecute(); });
     ConnectCommand(acHelpContents, [this] { acHelpContentsExecute(); });
+    Commands().SetCaption(acAbout,
+                          [] { return FormatText(kAppearanceTexts("IDS_ABOUT"), {QString::fromLatin1(kProductName)}); });
     // Before the widgets retranslate, so that what they read is current.
     connect(&TLanguageDispatcher::Instance(), &TLanguageDispatcher::LanguageChanged, this,
             &TfrmPassMain::siLangChangeLanguage);
@@ -197,7 +201,6 @@ void TfrmPassMain::RetranslateAppearance() {
                                                         {tbMain8, acLock}};
     for (const auto& [b, a] : others) b->setText(a->text());
     KeepWholeButtons({tbMain1, tbMain2, tbMain3, tbMain4, tbMain5, tbMain6, tbMain7, tbMain8});
-    acAbout->setText(FormatText(kAppearanceTexts("IDS_ABOUT"), {QString::fromLatin1(kProductName)}));
 }
 
 // ---- texts and language --------------------------------------------------
@@ -227,7 +230,6 @@ void TfrmPassMain::UpdateStrings() {
     strSTags = text("strSTags");
     strSAuthor = text("strSAuthor");
     strSMyPasswords = text("strSMyPasswords");
-    acAbout->setText(FormatText(kAppearanceTexts("IDS_ABOUT"), {QString::fromLatin1(kProductName)}));
 }
 
 void TfrmPassMain::siLangChangeLanguage() {

@@ -116,7 +116,7 @@ public:
     }
     bool PolicyAllows(uint32_t feature) override {
         try {
-            return !dmStorage || dmStorage->CheckPolicy(feature, true);
+            return PolicyCheck(feature, true);
         } catch (const EAbort&) {
             return false;
         }
@@ -170,7 +170,7 @@ public:
     std::string CompleteWebForm(const std::string& fingerPrint, const std::string& xml) override {
         TInfo2Item* item = FindFormEntry(W.WorkingFile(), fingerPrint);
         if (!item) throw EAbort();
-        if (dmStorage) dmStorage->CheckItemPolicy(item, arRead, 0, true);
+        ItemPolicyCheck(item, arRead, 0, true);
         std::string form = xml;
         item->CompleteWebForm(form);
         return form;
@@ -209,7 +209,7 @@ public:
     void EditEntry(const std::string& fingerPrint) override {
         TInfo2Item* item = FindFormEntry(W.WorkingFile(), fingerPrint);
         if (!item) throw EAbort();
-        if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+        ItemPolicyCheck(item, arRead);
         W.raise();
         W.activateWindow();
         // After the reply: the entry is looked up again, it may have gone meanwhile.
@@ -299,7 +299,7 @@ void TfrmPassMain::WMWebFormPosted() {
     if (!WorkingFile() || ModalDialogCount() > 0 || !AddonSuggest) return;
     TModalDialogScope modal;
     try {
-        if (dmStorage && !dmStorage->CheckPolicy(drSaveForms, true)) return;
+        if (!PolicyCheck(drSaveForms, true)) return;
         if (!(WorkingFile()->InfoClasses & 1)) return;
         if (ProgramLocked()) return ShowUnlockHint();
         QByteArray text = QByteArray::fromStdString(FAddonJSON);

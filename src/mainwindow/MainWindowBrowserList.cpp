@@ -59,11 +59,10 @@ void TfrmPassMain::CreateAddOnsMenu() {
     AddOns1 = new QMenu(MainMenu);
     AddOns1->setObjectName(QStringLiteral("AddOns1"));
     const auto item = [this](QAction*& member, const char* name, const char* page, void (TfrmPassMain::*handler)()) {
-        member = AddOns1->addAction(QString());
-        member->setObjectName(QString::fromLatin1(name));
+        NewAction(member, name, handler);
         member->setStatusTip(QString::fromLatin1(page));
         member->setToolTip(QString::fromLatin1(page));
-        connect(member, &QAction::triggered, this, handler);
+        AddOns1->addAction(member);
     };
     item(miFirefox, "miFirefox", kFirefoxStorePage, &TfrmPassMain::miFirefoxClick);
     item(miChrome, "miChrome", kChromeStorePage, &TfrmPassMain::miChromeClick);
@@ -144,7 +143,7 @@ void TfrmPassMain::miEdgeClick() {
 void TfrmPassMain::acProtectedLoginExecute() {
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup()) return;
-    if (dmStorage) dmStorage->CheckItemPolicy(item, arUse);
+    ItemPolicyCheck(item, arUse);
     UseItem(item);
     const TInfoClass type = item->InfoClass();
     if (!EntryType(type).Remote) {
@@ -166,7 +165,8 @@ void TfrmPassMain::acProtectedLoginExecute() {
     } else {
         // Without an X11 session the services answer nothing, and PuTTY gets no typed password.
         MakeTypingPlatform();
-        started = FWindows && FInput && LaunchPuTTYSession(session, *launcher, *FWindows, *FInput);
+        started = FTyping->WindowService() && FTyping->InputService() &&
+                  LaunchPuTTYSession(session, *launcher, *FTyping->WindowService(), *FTyping->InputService());
     }
     if (!started) nvWarning(lcGui) << "the remote client did not start";
 }

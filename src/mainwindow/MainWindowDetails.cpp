@@ -412,7 +412,7 @@ void TfrmPassMain::CreateDetailPane() {
     pmComments->addAction(acCopy);
     pmComments->addAction(acSelectAll);
     pmComments->addAction(acWordwrapComments);
-    connect(acWordwrapComments, &QAction::triggered, this, [this] {
+    ConnectCommand(acWordwrapComments, [this] {
         try {
             if (FCommentsTarget) ApplyCommentWordWrap(FCommentsTarget);
         } catch (const std::exception&) {
@@ -782,7 +782,7 @@ void TfrmPassMain::btnCopyClick(QLabel* value) {
     try {
         switch (value->property(kKindProperty).toInt()) {
             case dkSecret:
-                if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+                ItemPolicyCheck(item, arRead);
                 text = DecryptDetailValue(value);
                 break;
             case dkTOTP:

@@ -159,14 +159,13 @@ private:
 class TStorageEntryPolicy : public IEntryPolicy {
 public:
     explicit TStorageEntryPolicy(TfrmPassMain& w) : W(w) {}
+    // Without the storage module both refuse.
     bool AllowItem(TInfo2Item& item, uint32_t rights, uint32_t subRights, bool silent) override {
-        if (!dmStorage) return !W.WorkingFile() || TSession::RightsAllowed(*W.WorkingFile(), item, rights, subRights);
         return Allowed(&item, rights, subRights, silent);
     }
     bool AllowDatabase(uint32_t rights, bool silent) override {
-        if (!dmStorage) return true;
         try {
-            return dmStorage->CheckPolicy(rights, silent);
+            return PolicyCheck(rights, silent);
         } catch (const EAbort&) {
             return false;
         }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "gui/Commands.h"
 #include "app/NVIniFile.h"
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
@@ -81,20 +82,6 @@ public:
 private:
     std::function<void()> FResized;
 };
-
-// Keeps a menu item's looks in step with its action; a hidden or disabled
-// action gives a disabled item, which HideUnavailableMenuItems then hides.
-// (Qt reports a hidden action as disabled: the tick of Enabled comes first,
-// then the visibility.)
-void SyncMenuItem(QAction* item, const QAction* action) {
-    item->setText(action->text());
-    item->setIcon(action->icon());
-    item->setCheckable(action->isCheckable());
-    item->setChecked(action->isChecked());
-    item->setShortcut(action->shortcut());
-    item->setEnabled(action->isEnabled() && action->isVisible());
-    item->setVisible(action->isVisible());
-}
 
 // Width of a column, also of a hidden one (whose width the header keeps aside).
 int ColumnWidth(QHeaderView* header, int column) {
@@ -227,19 +214,12 @@ void TfrmPassMain::RetranslateListCommands() {
 }
 
 QAction* TfrmPassMain::AddMenuItem(QMenu* menu, QAction* action, const char* name) {
-    auto* item = new QAction(menu);
     const QString source = action->objectName();
-    item->setObjectName(name ? QLatin1String(name)
-                             : QLatin1String("mi") + (source.startsWith(QLatin1String("ac")) ? source.mid(2) : source) +
-                                   QLatin1Char('2'));
-    // The key is only shown here: the shared action owns it.
-    item->setShortcutContext(Qt::WidgetShortcut);
-    SyncMenuItem(item, action);
-    connect(action, &QAction::changed, item, [item, action] { SyncMenuItem(item, action); });
-    connect(item, &QAction::triggered, action, [action] { action->trigger(); });
-    menu->addAction(item);
-    FMenuItems.emplace_back(item, action);
-    return item;
+    return FCommands->AddMenuItem(
+        menu, action,
+        name ? QLatin1String(name)
+             : QLatin1String("mi") + (source.startsWith(QLatin1String("ac")) ? source.mid(2) : source) +
+                   QLatin1Char('2'));
 }
 
 // ---- keys and double click -----------------------------------------------
@@ -369,7 +349,7 @@ void TfrmPassMain::pmMainPopup() {
     miTANs2->menuAction()->setVisible(tans);
 
     // The last popup's hiding undone, then this one's.
-    for (const auto& [menuItem, action] : FMenuItems) SyncMenuItem(menuItem, action);
+    FCommands->SyncMenuItems();
     HideUnavailableMenuItems(pmMain);
     const bool none = SelectedEntryCount() == 0;
     miGrouping2->menuAction()->setVisible(none);

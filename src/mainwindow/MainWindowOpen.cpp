@@ -53,6 +53,7 @@
 #include "mainwindow/LocationFeature.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/RecentDocuments.h"
+#include "mainwindow/TestSwitches.h"
 #include "platform/DriveInfo.h"
 
 namespace nv {
@@ -158,7 +159,7 @@ std::vector<std::string> DatabaseFilesIn(const std::string& folder) {
 }
 
 // The program tests (with an event log set) answer the master-password prompt
-// with the password of a file named in NV_TEST_PROMPT_PASSWORD_FILE: the
+// with the password of the file its switch names: the
 // user's own file with mode 0600, removed once read.
 class TTestPromptAnswer {
 public:
@@ -186,8 +187,8 @@ public:
 
 private:
     TTestPromptAnswer() {
-        const QByteArray name = qgetenv("NV_TEST_PROMPT_PASSWORD_FILE");
-        if (name.isEmpty() || qEnvironmentVariableIsEmpty("NV_TEST_EVENT_LOG")) return;
+        const QByteArray name = TestSwitch(TTestSwitch::PromptPasswordFile).toLocal8Bit();
+        if (name.isEmpty() || !TestSwitchSet(TTestSwitch::EventLog)) return;
         struct stat st {};
         if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() ||
             (st.st_mode & 077) != 0)
@@ -224,7 +225,7 @@ int LocationFeature(TFileLocation location) {
 
 void CheckLocationFeature(TFileLocation location) {
     const int feature = LocationFeature(location);
-    if (PolicyContainer) PolicyContainer->CheckFeature(feature);
+    FeaturePolicyCheck(feature);
 }
 
 // ---- controls ------------------------------------------------------------

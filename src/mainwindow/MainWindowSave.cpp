@@ -45,6 +45,7 @@
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TestSwitches.h"
 #include "platform/DriveInfo.h"
 
 namespace nv {
@@ -70,10 +71,10 @@ std::function<void(const std::string&)> g_ReplaceHook;
 
 void BeforeReplace(const std::string& tempFile) {
     if (g_ReplaceHook) g_ReplaceHook(tempFile);
-    const char* pause = ::getenv("NV_TEST_SAVE_PAUSE_MS");
-    if (pause && *pause && !qEnvironmentVariableIsEmpty("NV_TEST_EVENT_LOG")) {
+    const QString pause = TestSwitch(TTestSwitch::SavePauseMs);
+    if (!pause.isEmpty() && TestSwitchSet(TTestSwitch::EventLog)) {
         LogProgramEvent(QStringLiteral("save-written"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pause)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause.toInt()));
     }
 }
 

@@ -29,6 +29,7 @@
 #include "locations/DatabaseManager.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ServerFileList.h"
 #include "server/ServerSession.h"
 #include "server/core/ServerDatabases.h"
 
@@ -37,10 +38,6 @@ namespace nv {
 namespace {
 
 const TFormTexts kServerListTexts("TfrmPassMain", {
-    {"acOpenServerFile", "Open file"},
-    {"acOpenServerFile.Hint", "Open Database"},
-    {"txtOpenServerFileHint", "Opens the selected database on Server"},
-    {"acServerRefresh", "Refresh"},
     {"acSupport", "Online support"},
     {"acNVOnline", "Home page"},
     {"txtReadOnly", "[Read Only]"},
@@ -103,90 +100,18 @@ void PrepareOfflineOpenQuestion(TTaskDialog& dialog, const QString& title, const
 // ---- the list and its commands ----------------------------------------------
 
 void TfrmPassMain::CreateServerListCommands() {
-    FServerFileModel = new QStandardItemModel(this);
-    lvServerFile->setModel(FServerFileModel);
-    lvServerFile->setHeaderHidden(true);
-    lvServerFile->setRootIsDecorated(false);
-    lvServerFile->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvServerFile->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvServerFile->setMouseTracking(true);  // hot-tracked rows
-    connect(lvServerFile, &QAbstractItemView::clicked, this, [this] { acOpenServerFileExecute(); });
-
-    NewAction(acOpenServerFile, "acOpenServerFile", &TfrmPassMain::acOpenServerFileExecute);
-    NewAction(acServerRefresh, "acServerRefresh", &TfrmPassMain::acServerRefreshExecute);
+    IServerFileListHost& host = *this;
+    FServerFileList = std::make_unique<TServerFileList>(host, FSession, this, lvServerFile);
+    FServerFileList->CreateServerListCommands();
     NewAction(acSupport, "acSupport", [this] { acGoOnlineExecute(acSupport); });
     NewAction(acNVOnline, "acNVOnline", [this] { acGoOnlineExecute(acNVOnline); });
     acSupport->setStatusTip(QLatin1String(kSupportPage));
     acNVOnline->setStatusTip(QLatin1String(kHomePage));
-    acOpenServerFile->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
-    acServerRefresh->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
-
-    pmServerFile = new QMenu(this);
-    pmServerFile->setObjectName(QStringLiteral("pmServerFile"));
-    pmServerFile->addActions({acOpenServerFile, acServerRefresh});
-    lvServerFile->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lvServerFile, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { pmServerFile->popup(lvServerFile->viewport()->mapToGlobal(pos)); });
-
-    // The Database Manager's list leads; this window may go before the form does.
-    QPointer<TfrmPassMain> self(this);
-    DatabaseManagerHooks().FillServerFiles = [self] {
-        if (self) self->FillServerFiles();
-    };
 }
 
 void TfrmPassMain::RetranslateServerListCommands() {
     ApplyFormTexts(this, kServerListTexts);
-    acOpenServerFile->setStatusTip(kServerListTexts("txtOpenServerFileHint"));
-}
-
-std::string TfrmPassMain::OpenServerName() const {
-    TServerSession* session = ServerSession();
-    if (!WorkingFile() || CurrentFile().Location != flPWDServer || !session) return {};
-    const TServerDatabase& db = session->Requests().Database();
-    return db.File == WorkingFile() ? db.Name : std::string();
-}
-
-void TfrmPassMain::FillServerFiles() {
-    if (ServerListBusy()) return;
-    TServerListGuard guard;
-    lvServerFile->setUpdatesEnabled(false);
-    FServerFileModel->clear();
-    const std::string open = OpenServerName();
-    const QTreeWidget* list = DatabaseManagerForm().ListOf(pgServer);
-    QModelIndex selected;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QString caption = list->topLevelItem(i)->text(0);
-        auto* row = new QStandardItem(MainListIcon(kManagerDatabaseImage), caption);
-        FServerFileModel->appendRow(row);
-        if (!open.empty() && SameText(caption.toStdString(), open)) selected = row->index();
-    }
-    if (selected.isValid()) lvServerFile->setCurrentIndex(selected);
-    lvServerFile->setUpdatesEnabled(true);
-}
-
-void TfrmPassMain::acOpenServerFileExecute() {
-    if (ServerListBusy()) return;
-    const QModelIndex row = lvServerFile->currentIndex();
-    if (!row.isValid()) return;
-    const std::string name = row.data().toString().toStdString();
-    setUpdatesEnabled(false);
-    struct TUpdatesAtEnd {
-        QWidget* W;
-        ~TUpdatesAtEnd() { W->setUpdatesEnabled(true); }
-    } updates{this};
-    TServerListGuard guard;
-    if (SameText(name, OpenServerName())) return;
-    try {
-        TCurFile file;
-        if (DatabaseManagerForm().OpenServerFile(name, file)) OpenFileObject(file);
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "server database not opened from the list");
-    }
-}
-
-void TfrmPassMain::acServerRefreshExecute() {
-    DatabaseManagerForm().RefreshServerFiles();
+    FServerFileList->RetranslateServerListCommands();
 }
 
 void TfrmPassMain::acGoOnlineExecute(QAction* action) {
@@ -194,23 +119,6 @@ void TfrmPassMain::acGoOnlineExecute(QAction* action) {
     QString error;
     if (!ShellExecute().OpenWithDesktop(action->statusTip(), error))
         nvWarning(lcGui) << "web page not opened: " << error.toStdString();
-}
-
-void TfrmPassMain::ServerFilesArrived() {
-    std::vector<TServerDatabaseInfo> rows;
-    for (const TNVServerFile& f : Session().Requests().ServerData().ServerFiles)
-        rows.push_back({f.Name, f.RightsString, f.Comments});
-    DatabaseManagerForm().BuildNVServerFiles(rows);
-}
-
-void TfrmPassMain::AllowedFilesArrived() {
-    DatabaseManagerForm().BuildPasswordsTree(Session().Requests().AllowedFiles());
-}
-
-void TfrmPassMain::AllowedFilesRefused(const std::string& text) {
-    if (Session().Databases().AutoReconnecting()) return;
-    // Not inside the handling of the server's answer.
-    QTimer::singleShot(0, this, [text] { MessageDlg(TranslatedServerText(text), QMessageBox::Warning); });
 }
 
 // ---- reopening the most recent server database ------------------------------
@@ -311,7 +219,7 @@ QString TfrmPassMain::WindowCaption() const {
 void TfrmPassMain::ShowWindowState() {
     TServerSession* session = ServerSession();
     // The list is of no use once the client is signed out.
-    if (session && !session->Client().LoggedOn()) FServerFileModel->clear();
+    if (session && !session->Client().LoggedOn()) FServerFileList->ClearServerFiles();
     if (!WorkingFile()) {
         SPanel2->clear();
     } else if (CurrentFile().Location == flPWDServer) {

@@ -15,9 +15,9 @@ namespace nv::mainwindow_shared {
 
 // The policy check, false where it refused (after its message unless silent).
 inline bool Allowed(TInfo2Item* item, uint32_t flags, uint32_t subFlags = 0, bool silent = false) {
-    if (!dmStorage || !item) return true;
+    if (!item) return true;
     try {
-        return dmStorage->CheckItemPolicy(item, flags, subFlags, silent);
+        return ItemPolicyCheck(item, flags, subFlags, silent);
     } catch (const EAbort&) {
         return false;
     }

@@ -69,11 +69,11 @@ constexpr uint32_t kModifyInsert = arModify | arInsert;
 
 // The policy's refusals end a command after their warning.
 void CheckFeature(int feature) {
-    if (PolicyContainer) PolicyContainer->CheckFeature(feature);
+    FeaturePolicyCheck(feature);
 }
 
 void CheckPolicy(uint32_t flag) {
-    if (dmStorage) dmStorage->CheckPolicy(flag);
+    PolicyCheck(flag);
 }
 
 bool IsCloudLocation(TFileLocation location) {
@@ -226,7 +226,7 @@ void TfrmPassMain::acImportListExecute() {
     TInfo2Items* target = GetSelectedCollection();
     if (!target) return;
     if (TInfo2Item* owner = target->GetOwner()) {
-        if (dmStorage && !dmStorage->CheckItemPolicy(owner, kModifyInsert)) return;
+        if (!ItemPolicyCheck(owner, kModifyInsert)) return;
     } else if (!WorkingFile()->CanInsert) {
         throw EAbort();
     }
@@ -355,7 +355,7 @@ void TfrmPassMain::acChangeListAccessKeyExecute() {
     if (!WorkingFile() || !ToolDialogs.ChangeAuthentication) return;
     TModalDialogScope modal;
     if (CurrentFile().AuthType == atPasswordOnly || CurrentFile().AuthType == atPasswordAndExtKey)
-        if (PolicyContainer) PolicyContainer->CheckFeature(pfMasterPasswordMinAge, {&WorkingFile()->MPHistoryItems});
+        FeaturePolicyCheck(pfMasterPasswordMinAge, {&WorkingFile()->MPHistoryItems});
     const TCurFile before = CurrentFile();
     TMPHistoryItems history;
     history.Assign(WorkingFile()->MPHistoryItems);

@@ -1,12 +1,9 @@
-// The tray icon with its menu, the notifications through the desktop's
-// notification service, and the switch between the main window and the
-// top bar. Also where the window's commands of these parts get their handlers.
+// The window's side of the tray icon and its menu (TTrayIcon), the
+// in-window notification panel, the frame's buttons, and the switch between
+// the main window and the top bar. Also where the window's commands of these
+// parts get their handlers.
 #include <QAction>
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +11,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include "app/SettingsKeys.h"
@@ -22,30 +18,21 @@
 #include "base/Log.h"
 #include "database/model/PassFile.h"
 #include "gui/Form.h"
+#include "gui/Commands.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TrayIcon.h"
 
 namespace nv {
 
 namespace {
 
 const TFormTexts kTrayTexts("TfrmPassMain", {
-    {"btnRestoreMainWindow", "Main Window"},
     {"btnMaximize.Hint", "Maximize"},
     {"btnClose.Hint", "Close"},
     {"btnCloseNotify.Hint", "Close"},
-    {"pmiClose", "Exit"},
 });
-
-constexpr const char* kTrayTitle = "Norvane 16";
-constexpr const char* kNotifyService = "org.freedesktop.Notifications";
-constexpr const char* kNotifyPath = "/org/freedesktop/Notifications";
-
-QDBusMessage NotifyCall(const char* method) {
-    return QDBusMessage::createMethodCall(QLatin1String(kNotifyService), QLatin1String(kNotifyPath),
-                                          QLatin1String(kNotifyService), QLatin1String(method));
-}
 
 // Runs a handler, ending quietly at the silent abort.
 template <class F>
@@ -63,47 +50,19 @@ std::function<void()> Guarded(F f) {
 }  // namespace
 
 void TfrmPassMain::CreateTray() {
-    ConnectCommand(acCopyUserToClip, Guarded([this] { acCopyUserToClipExecute(); }));
-    ConnectCommand(acCopyPassToClip, Guarded([this] { acCopyPassToClipExecute(); }));
-    ConnectCommand(acCopyURLToClip, Guarded([this] { acCopyURLToClipExecute(); }));
+    ConnectCommand(acCopyUserToClip, Guarded([this] { FClipboardCopier->acCopyUserToClipExecute(); }));
+    ConnectCommand(acCopyPassToClip, Guarded([this] { FClipboardCopier->acCopyPassToClipExecute(); }));
+    ConnectCommand(acCopyURLToClip, Guarded([this] { FClipboardCopier->acCopyURLToClipExecute(); }));
     ConnectCommand(acAutoCompletion, Guarded([this] { acAutoCompletionExecute(); }));
     ConnectCommand(acTopBar, Guarded([this] { acTopBarExecute(); }));
-    connect(acUpdateManager, &QAction::triggered, this, [this] { acUpdateManagerExecute(); });
-    CreateToolButtonDrag();
+    ConnectCommand(acUpdateManager, [this] { acUpdateManagerExecute(); });
+    FTyping->CreateToolButtonDrag(tbSmall, acCopyUserToClip, acCopyPassToClip, acCopyURLToClip);
 
-    pmTrayIcon = new QMenu(this);
-    pmTrayIcon->setObjectName(QStringLiteral("pmTrayIcon"));
-    btnLock = AddMenuItem(pmTrayIcon, acLock, "btnLock");
-    btnUnlock = AddMenuItem(pmTrayIcon, acUnlock, "btnUnlock");
-    btnMinimize = AddMenuItem(pmTrayIcon, acMinimize, "btnMinimize");
-    btnRestore = AddMenuItem(pmTrayIcon, acRestore, "btnRestore");
-    pmTrayIcon->addSeparator();
-    AddMenuItem(pmTrayIcon, acClose, "miTrayClose");
-    pmTrayIcon->addSeparator();
-    AddMenuItem(pmTrayIcon, acGeneratePassword, "miTrayGeneratePassword");
-    pmTrayIcon->addSeparator();
-    btnRestoreMainWindow = pmTrayIcon->addAction(QString());
-    btnRestoreMainWindow->setObjectName(QStringLiteral("btnRestoreMainWindow"));
-    connect(btnRestoreMainWindow, &QAction::triggered, this, [this] { btnRestoreMainWindowClick(); });
-    AddMenuItem(pmTrayIcon, acTopBar, "miTrayTopBar");
-    AddMenuItem(pmTrayIcon, acOptions, "miTrayOptions");
-    pmTrayIcon->addSeparator();
-    AddMenuItem(pmTrayIcon, acAbout, "miTrayAbout");
-    pmTrayIcon->addSeparator();
-    pmiClose = pmTrayIcon->addAction(QString());
-    pmiClose->setObjectName(QStringLiteral("pmiClose"));
-    connect(pmiClose, &QAction::triggered, this, [this] { pmiCloseClick(); });
-    connect(pmTrayIcon, &QMenu::aboutToShow, this, [this] { pmTrayIconPopup(); });
-
-    TrayIcon = new QSystemTrayIcon(this);
-    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-    TrayIcon->setContextMenu(pmTrayIcon);
-    connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) Guarded([this] {
-                TrayIconClick();
-            })();
-    });
-    connect(TrayIcon, &QSystemTrayIcon::messageClicked, this, [this] { TrayIconBalloonClick(); });
+    // The tray's own commands: back from the top bar, and an exit that forgets the locked database.
+    QAction* restoreMainWindow = FCommands->Add({"btnRestoreMainWindow"}, [this] { btnRestoreMainWindowClick(); }).Action();
+    QAction* closeForgetting = FCommands->Add({"pmiClose"}, [this] { pmiCloseClick(); }).Action();
+    FTrayIcon->CreateTray({acLock, acUnlock, acMinimize, acRestore, acClose, acGeneratePassword, acTopBar, acOptions,
+                           acAbout, restoreMainWindow, closeForgetting});
 
     // The frame's own buttons where the window has no title bar.
     if (auto* menuLayout = qobject_cast<QHBoxLayout*>(pnlMenu->layout())) {
@@ -136,40 +95,7 @@ void TfrmPassMain::CreateTray() {
         if (auto* layout = qobject_cast<QVBoxLayout*>(entries->layout()))
             layout->insertWidget(std::max(0, layout->indexOf(vtEntries)), pnlNotify);
     }
-    UpdateTrayIcon();
-    if (TrayAvailable()) TrayIcon->show();
     RegisterHotkeys();
-}
-
-void TfrmPassMain::RetranslateTray() {
-    if (!pmTrayIcon) return;
-    btnRestoreMainWindow->setText(kTrayTexts("btnRestoreMainWindow"));
-    pmiClose->setText(kTrayTexts("pmiClose"));
-    UpdateTrayIcon();
-}
-
-bool TfrmPassMain::TrayAvailable() {
-    if (const auto& platform = MainWindowPlatform(); platform.TrayAvailable) return platform.TrayAvailable();
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
-
-void TfrmPassMain::UpdateTrayIcon() {
-    if (!TrayIcon) return;
-    QString tip = QString::fromLatin1(kTrayTitle);
-    if (ProgramLocked()) tip += Tr("TfrmPassMain", "txtLocked");
-    if (TrayIcon->toolTip() != tip) TrayIcon->setToolTip(tip);
-    const QString state = ProgramLocked() ? QStringLiteral("TRAY_LOCKED_XP") : QStringLiteral("TRAY_NORMAL_XP");
-    if (state == FTrayIconState) return;
-    FTrayIconState = state;
-    const QByteArray svg = ReadResourceText(state);
-    TrayIcon->setIcon(svg.isEmpty() ? windowIcon() : SvgIcon(svg));
-}
-
-void TfrmPassMain::TrayIconMouseUp(Qt::MouseButton button) {
-    if (button != Qt::RightButton || ModalDialogCount() > 0) return;
-    BringToFront();
-    QCoreApplication::processEvents();
-    pmTrayIcon->popup(QCursor::pos());
 }
 
 void TfrmPassMain::pmTrayIconPopup() {
@@ -177,8 +103,8 @@ void TfrmPassMain::pmTrayIconPopup() {
     const bool mainShown = isVisible() && !isMinimized();
     acMinimize->setEnabled(mainShown || (frmTopBar && frmTopBar->isVisible()));
     acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked());
-    btnRestoreMainWindow->setEnabled(TopBarActive && frmTopBar && !ProgramLocked());
-    HideUnavailableMenuItems(pmTrayIcon);
+    FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive && frmTopBar && !ProgramLocked());
+    HideUnavailableMenuItems(FTrayIcon->pmTrayIcon);
 }
 
 void TfrmPassMain::pmiCloseClick() {
@@ -191,9 +117,7 @@ void TfrmPassMain::btnRestoreMainWindowClick() {
     if (TopBarActive && frmTopBar) NormalMode(nullptr);
 }
 
-void TfrmPassMain::TrayIconBalloonClick() {
-    const int tag = TrayTag;
-    TrayTag = 0;
+void TfrmPassMain::TrayBalloonClicked(int tag) {
     try {
         if (tag == 3) {
             TrayIconClick();
@@ -242,56 +166,6 @@ void TfrmPassMain::TimerNotifyTimer() {
     pnlNotify->hide();
     pnlNotify->setMaximumHeight(QWIDGETSIZE_MAX);
     vtEntries->viewport()->update();
-}
-
-void TfrmPassMain::ShowNotification(const QString& text, int flags, int tag, int timeoutMs) {
-    const QString body = text.trimmed();
-    const qsizetype eol = body.indexOf(QLatin1Char('\n'));
-    LogProgramEvent(QStringLiteral("notification ") + (eol < 0 ? body : body.left(eol)));
-    try {
-        QDBusMessage notify = NotifyCall("Notify");
-        notify << QString::fromLatin1(kTrayTitle) << 0u
-               << (flags >= nfWarning ? QStringLiteral("dialog-warning")
-                                                          : QStringLiteral("dialog-information"))
-               << QString::fromLatin1(kTrayTitle) << body << QStringList() << QVariantMap() << timeoutMs;
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected()) throw Exception("no session bus");
-        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
-        QPointer<QSystemTrayIcon> tray = TrayIcon;
-        connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this, watcher, tray, body, flags, tag, timeoutMs] {
-                    QDBusPendingReply<uint> reply = *watcher;
-                    watcher->deleteLater();
-                    if (!reply.isError()) {
-                        FNotificationIds.push_back(reply.value());
-                    } else if (tray && tray->isVisible()) {
-                        // No notification service: the tray's balloon, whose click the tag decides.
-                        TrayTag = tag;
-                        tray->showMessage(QString::fromLatin1(kTrayTitle), body,
-                                          flags >= nfWarning ? QSystemTrayIcon::Warning
-                                                             : QSystemTrayIcon::Information,
-                                          timeoutMs);
-                    }
-                });
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "notification not shown");
-    }
-}
-
-void TfrmPassMain::HideNotifications() {
-    try {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        for (uint32_t id : FNotificationIds) {
-            QDBusMessage close = NotifyCall("CloseNotification");
-            close << id;
-            if (bus.isConnected()) bus.send(close);
-        }
-        FNotificationIds.clear();
-        if (TrayIcon) TrayIcon->setToolTip(QString::fromLatin1(kTrayTitle));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "notifications not withdrawn");
-    }
 }
 
 // ---- the top bar -------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/PassFile.h"
+#include "gui/Commands.h"
 #include "gui/EntryTexts.h"
 #include "gui/Form.h"
 #include "gui/Storage.h"
@@ -263,12 +264,15 @@ void TfrmPassMain::CreateViews() {
         action(a, kSortByNames[tag - 1], nullptr);
         a->setData(tag);
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a] { acSortByExecute(a); });
+        ConnectCommand(a, [this, a] { acSortByExecute(a); });
         acSortBy.push_back(a);
     }
     for (const char* name : kAddEntryNames) {
         QAction* a = nullptr;
         action(a, name, nullptr);  // the entry commands give them their handlers
+        // The typed New commands are named after their entry types.
+        const int type = static_cast<int>(acAddEntry.size());
+        Commands().SetCaption(a, [type] { return QString::fromStdString(EntryTypeName(type)); });
         acAddEntry.push_back(a);
     }
     acSortGroupNone->setData(0);
@@ -317,9 +321,6 @@ void TfrmPassMain::CreateViews() {
 void TfrmPassMain::RetranslateViews() {
     ApplyFormTexts(this, kViewTexts);
     miSortGroup->setTitle(kViewTexts("miSortGroup"));
-    // The typed New commands are named after their entry types.
-    for (size_t type = 0; type < acAddEntry.size(); ++type)
-        acAddEntry[type]->setText(QString::fromStdString(EntryTypeName(int(type))));
     FEntryModel->RefreshAll();
     if (WorkingFile()) SetViewCaption(SelectedFolderNode());
 }
@@ -560,7 +561,7 @@ void TfrmPassMain::UpdateAddEntryActions() {
 }
 
 void TfrmPassMain::vtFoldersChange(const QModelIndex& node) {
-    FAbortSearch = true;
+    FQuickSearch->AbortSearch();
     if (node.isValid()) ShowFolderView(node);
     UpdateLocationColumn();
 }
@@ -578,7 +579,7 @@ bool TfrmPassMain::vtFoldersNewText(const QModelIndex& node, const QString& NewT
     const std::string text = NewText.toStdString();
     if (!folder || Trim(text).empty()) return false;
     try {
-        dmStorage->CheckItemPolicy(folder, arModify);
+        ItemPolicyCheck(folder, arModify);
     } catch (const EAbort&) {
         return false;
     }
@@ -629,7 +630,7 @@ void TfrmPassMain::FillTreeMenus() {
     pmGroups->addSeparator();
     for (QAction* a : {acDeleteGroup, acRenameGroup}) item(pmGroups, a);
     pmGroups->addSeparator();
-    for (QAction* a : {acFolderSearch, acExportList}) item(pmGroups, a);
+    for (QAction* a : {FQuickSearch->acFolderSearch, acExportList}) item(pmGroups, a);
     pmGroups->addSeparator();
     item(pmGroups, acGroupProps);
     for (QAction* a : {acEmptyRecyleBin, acRestoreAll}) item(pmTrashGroup, a);

@@ -1,4 +1,5 @@
 #include "mainwindow/ProgramStart.h"
+#include "mainwindow/ProgramWiring.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -7,11 +8,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QFile>
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -20,28 +19,27 @@
 
 #include "base/Exceptions.h"
 #include "base/Log.h"
-#include "database/crypto/KeyDerivation.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/OldPasswords.h"
 #include "entries/SearchAndReplace.h"
 #include "entries/SearchDuplicates.h"
 #include "entries/SearchPass.h"
-#include "gui/IconBitmaps.h"
+#include "gui/ApplicationContext.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
-#include "locations/PasswordPrompt.h"
+#include "locations/CreateInstall.h"
 #include "locations/DatabaseManager.h"
 #include "locations/ProgramAzureAccount.h"
 #include "mainwindow/AutomationHost.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/MainWindowProductDialogs.h"
-#include "mainwindow/ProgramLog.h"
-#include "mainwindow/ProgramTestDump.h"
+#include "mainwindow/TestSwitches.h"
 #include "platform_desktop/AutomationServer.h"
 #include "platform_desktop/SingleInstance.h"
 #include "server/ServerSession.h"
+#include "server/Shares.h"
 
 namespace nv {
 
@@ -86,77 +84,51 @@ public:
     }
 };
 
-// The unit initialisations and their finalisations in reverse order.
-class TUnits {
+// The main window's unit, made after the context and freed before it.
+class TMainWindowUnit {
 public:
-    TUnits() {
-        SetPictureDecoder(&FDecoder);
-        InitializeMainWindowUnit();
-    }
-    ~TUnits() {
-        FinalizeMainWindowUnit();
-        SetPictureDecoder(nullptr);
-    }
-
-private:
-    TQtPictureDecoder FDecoder;
-};
-
-// The program's tests steer the real window from outside. With an event log
-// set: NV_TEST_WINDOW_EVENTS adds each window that becomes active and each
-// start and end of the master-password prompt's block to the log,
-// NV_TEST_PBKDF2_ITERATIONS fixes the count of new databases and
-// NV_TEST_PROMPT_CLOCK_FILE names a file whose number is the prompt's clock
-// in milliseconds. The window events also stand in for a window manager.
-class TTestHooks : public QObject {
-public:
-    static void InstallWhenTesting(QApplication& app) {
-        if (qEnvironmentVariableIsEmpty("NV_TEST_EVENT_LOG")) return;
-        if (!qEnvironmentVariableIsEmpty("NV_TEST_WINDOW_EVENTS")) app.installEventFilter(new TTestHooks(&app));
-        if (const int count = qEnvironmentVariableIntValue("NV_TEST_PBKDF2_ITERATIONS"); count > 0)
-            SetCalibratedPBKDF2Iterations(count);
-        const QString clock = qEnvironmentVariable("NV_TEST_PROMPT_CLOCK_FILE");
-        if (!clock.isEmpty())
-            SetPromptClock([clock]() -> int64_t {
-                QFile file(clock);
-                return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
-            });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(watched);
-        const bool frame = w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
-        if (frame && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-            // The X server of the tests has no window manager: the window shown, or
-            // the one left on top, takes the keyboard as a window manager would give it.
-            QTimer::singleShot(0, qApp, [] {
-                QWidget* top = QApplication::activeModalWidget();
-                if (!top) top = frmPassMain;
-                if (top && top->isVisible()) top->activateWindow();
-            });
-        }
-        if (event->type() == QEvent::WindowActivate && w->isWindow()) {
-            const QString name = w->objectName();
-            LogProgramEvent(QStringLiteral("active ") + (name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : name));
-        } else if (event->type() == QEvent::EnabledChange && w->objectName() == QStringLiteral("btnOK") &&
-                   w->window()->objectName() == QStringLiteral("frmPasswordFilePrompt") && w->window()->isVisible()) {
-            LogProgramEvent(w->isEnabled() ? QStringLiteral("prompt ready") : QStringLiteral("prompt blocked"));
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
+    TMainWindowUnit() { InitializeMainWindowUnit(); }
+    ~TMainWindowUnit() { FinalizeMainWindowUnit(); }
+    TMainWindowUnit(const TMainWindowUnit&) = delete;
+    TMainWindowUnit& operator=(const TMainWindowUnit&) = delete;
 };
 
 }  // namespace
 
+void InstallProgramHooks(TfrmPassMain& window) {
+    window.InstallDatabaseDialogs();
+    InstallProductDialogs(window);
+    window.InstallBrowserPrompts();
+    window.InstallServerRequests();
+    InstallOptionsDialogs(window);
+    window.InstallDatabaseManager();
+    InstallProgramAzureAccount();
+    window.SetSearchDialog([w = &window](TInfo2Items& items) { return ShowSearchDialog(*w->WorkingFile(), items); });
+    window.ToolDialogs.CleanUpPasswords = [](TSession& session, int mode) {
+        return ShowCleanUpPasswords(session, mode == 1);
+    };
+    window.ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
+    window.ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
+    window.ToolDialogs.InstallOnRemovableDrive = ShowInstallOnRemovableDrive;
+    window.EntryDialogs.ShowSharedEntries = ShowSharedEntries;
+    // The dialogs' copy commands go through the window's copy with its rules.
+    EntryEditorDialogs().CopyItemFieldToClipboard = [w = &window](TInfo2Item& item, int kind, const QString& text) {
+        std::string value = text.toStdString();
+        w->CopyItemFieldToClipboard(kind == TfrmPassMain::kCopyText ? nullptr : &item, kind, value);
+    };
+}
+
+void ReleaseProgramHooks() {
+    EntryEditorDialogs().CopyItemFieldToClipboard = nullptr;
+    ReleaseDatabaseManagerForm();
+    ReleaseProgramAzureAccount();
+}
+
 int RunNorvane(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     ComServerStart = !args.empty() && args[0] == "-comserver";
-    TProgramLog log;
+    // The log first; the rest of the context once this start is the program's instance.
+    TApplicationContext context;
 
     // A later start hands its command line over and ends; it needs no display.
     std::unique_ptr<ISingleInstance> instance = CreateSingleInstance();
@@ -170,7 +142,8 @@ int RunNorvane(int argc, char** argv) {
             [&instance](int ms) { instance->ServeEarly(ms); }))
         return 0;
 
-    TUnits units;
+    context.Open();
+    TMainWindowUnit unit;
     // The web-form editor's browser shares its GL contexts; set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TNorvaneApplication app(argc, argv);
@@ -178,30 +151,17 @@ int RunNorvane(int argc, char** argv) {
     SetApplicationTitle(QStringLiteral("Norvane 16"));
     // The main window decides itself when it is shown and when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
-    TTestHooks::InstallWhenTesting(app);
-    InstallProgramTestDump(app);
+    // The test variant of the program steers it from here; the shipped program has no test start.
+    RunProgramTestStart(app);
 
-    auto storage = std::make_unique<TdmStorage>();
+    context.CreateStorage();
     auto menus = std::make_unique<TdmMenus>();
     auto window = std::make_unique<TfrmPassMain>(args);
-    window->InstallDatabaseDialogs();
-    InstallProductDialogs(*window);
-    window->InstallBrowserPrompts();
-    window->InstallServerRequests();
-    InstallOptionsDialogs(*window);
-    window->InstallDatabaseManager();
-    InstallProgramAzureAccount();
+    InstallProgramHooks(*window);
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    window->SetSearchDialog([w = window.get()](TInfo2Items& items) { return ShowSearchDialog(*w->WorkingFile(), items); });
-    window->ToolDialogs.CleanUpPasswords = [](TSession& session, int mode) { return ShowCleanUpPasswords(session, mode == 1); };
-    window->ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
-    window->ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
-    // The dialogs' copy commands go through the window's copy with its rules.
-    EntryEditorDialogs().CopyItemFieldToClipboard = [w = window.get()](TInfo2Item& item, int kind,
-                                                                        const QString& text) {
-        std::string value = text.toStdString();
-        w->CopyItemFieldToClipboard(kind == TfrmPassMain::kCopyText ? nullptr : &item, kind, value);
-    };
+    // Every hook the commands need is in place now: a missing one ends a debug
+    // or test build here, by name, and is logged by a release build.
+    CheckWiring(ProgramWiring(*window));
 
     TMainAutomationHost host(window->DatabaseSession());
     TnvApplication application(host, [] { return static_cast<uint32_t>(LaunchTickCount()); });
@@ -226,8 +186,7 @@ int RunNorvane(int argc, char** argv) {
             if (receiver) receiver->EndSession();
         });
     }
-    if (g_TerminateRequested)
-        QMetaObject::invokeMethod(window.get(), &TfrmPassMain::EndSession, Qt::QueuedConnection);
+    if (g_TerminateRequested) QMetaObject::invokeMethod(window.get(), &TfrmPassMain::EndSession, Qt::QueuedConnection);
     // The desktop session asks before it ends: a refused close keeps the session.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [receiver](QSessionManager& manager) {
         LogProgramEvent(QStringLiteral("end-session"));
@@ -238,15 +197,13 @@ int RunNorvane(int argc, char** argv) {
 
     terminate.reset();
     server->Stop();
-    EntryEditorDialogs().CopyItemFieldToClipboard = nullptr;
-    ReleaseDatabaseManagerForm();
-    ReleaseProgramAzureAccount();
+    ReleaseProgramHooks();
     // Destroying the window writes the settings; only then may a new instance start.
     window.reset();
     // The server session's connection and timers end while the application object still exists.
     ReleaseProgramServerSession();
     menus.reset();
-    storage.reset();
+    context.ReleaseStorage();
     instance->Release();
     return code;
 }

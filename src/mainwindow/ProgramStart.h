@@ -6,6 +6,13 @@
 
 namespace nv {
 
+class TfrmPassMain;
+
+// What the start installs into the window and the forms' hooks once the
+// window exists, and what goes again before the window does.
+void InstallProgramHooks(TfrmPassMain& window);
+void ReleaseProgramHooks();
+
 // The whole program; its exit code.
 int RunNorvane(int argc, char** argv);
 

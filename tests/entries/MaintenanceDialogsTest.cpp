@@ -19,6 +19,7 @@
 #include <functional>
 #include <sstream>
 
+#include "../gui/StorageTestEnv.h"
 #include "HeldDatabase.h"
 #include "TempFolder.h"
 #include "database/model/Info2Item.h"
@@ -88,9 +89,12 @@ public:
     std::vector<std::string> Edited;
 };
 
-class MaintenanceDialogs : public ::testing::Test {
+// With the storage module, which the dialogs' policy checks ask.
+class MaintenanceDialogs : public StorageTest {
 protected:
     void SetUp() override {
+        StorageTest::SetUp();
+        Start();
         Db.Loaded();
         for (const char* id : {"Alpha", "Beta", "Gamma"}) {
             TInfo2Item& e = Db.Passwords.Add();
@@ -100,18 +104,22 @@ protected:
             e.LastAccessed = 0;
         }
         CurrentPassFile = &Db;
-        SetPasswordToolsHost(&Tools);
+        PolicyContainer = &Policy;  // no server policy
+        SetPasswordToolsHost(&ToolsHost);
     }
     void TearDown() override {
         SetEntryEditorHost(nullptr);
         SetPasswordToolsHost(nullptr);
         EntryEditorDialogs().ConfirmMasterPassword = nullptr;
         CurrentPassFile = nullptr;
+        PolicyContainer = nullptr;
+        StorageTest::TearDown();
     }
     TInfo2Item& Item(int i) { return Db.Passwords[i]; }
     TSession Session;
     TPassFile& Db = OpenNewDatabase(Session);
-    TFakeTools Tools;
+    TFakeTools ToolsHost;
+    TPolicyContainer Policy;
 };
 
 std::vector<std::string> RowNames(QTreeWidget* tree) {
@@ -129,7 +137,7 @@ TEST_F(MaintenanceDialogs, RowsOfDeletedEntriesDropInsteadOfDangling) {
     // Alpha goes while the dialog is open (a push from the server, say).
     Db.Passwords.Delete(0);
     frm.acModifyExecute();
-    EXPECT_EQ(Tools.Edited, (std::vector<std::string>{"Beta"}));
+    EXPECT_EQ(ToolsHost.Edited, (std::vector<std::string>{"Beta"}));
     EXPECT_EQ(RowNames(frm.vtEntries), (std::vector<std::string>{"Beta", "Gamma"}));
     // A notice refreshes the rows of a changed entry.
     Item(1).ID = "Gamma renamed";

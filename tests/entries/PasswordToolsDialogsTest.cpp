@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 #include <random>
 #include <set>
 
+#include "../gui/StorageTestEnv.h"
 #include "TempFolder.h"
 #include "app/SettingsKeys.h"
 #include "database/model/GenTemplates.h"
@@ -81,9 +83,13 @@ void MoveMouseOver(QWidget* w) {
 }
 
 // A database with settings and templates of its own, put back at the end.
-class PasswordTools : public ::testing::Test {
+// With the storage module, which the analyzer's policy checks ask.
+class PasswordTools : public StorageTest {
 protected:
     void SetUp() override {
+        StorageTest::SetUp();
+        Start();
+        PolicyContainer = &Policy;  // no server policy
         CurrentPassFile = &Db;
         SettingsContainer = &Settings;
         Db.PolicyForce = false;
@@ -94,6 +100,8 @@ protected:
     void TearDown() override {
         CurrentPassFile = nullptr;
         SettingsContainer = nullptr;
+        PolicyContainer = nullptr;
+        StorageTest::TearDown();
     }
     TInfo2Item& Add(TInfo2Items& list, const std::string& name, const std::string& pass,
                     TInfoClass cls = icPassword) {
@@ -106,6 +114,7 @@ protected:
     TPassFile Db;
     TSettingsContainer Settings;
     TSeededToolsRandom Random{42};
+    TPolicyContainer Policy;
 };
 
 TEST_F(PasswordTools, AdvancedPageGeneratesFromTheOptions) {
@@ -315,10 +324,16 @@ TEST_F(PasswordTools, AnalyzerExportObeysThePolicy) {
     policy.Active = true;
     policy.ActionPolicy.ExportEnabled = false;
     PolicyContainer = &policy;
-    EXPECT_THROW(frm.ExportTo(file), EAbort);
-    PolicyContainer = nullptr;
+    {
+        // The storage module tells the user of the refusal.
+        TModalAnswer answer([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        EXPECT_THROW(frm.ExportTo(file), EAbort);
+        EXPECT_TRUE(answer.Fired());
+    }
     EXPECT_FALSE(std::filesystem::exists(file));
+    policy.Active = false;  // no server policy
     frm.ExportTo(file);
+    PolicyContainer = nullptr;
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 

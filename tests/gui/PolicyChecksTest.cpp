@@ -363,3 +363,31 @@ TEST_F(PolicyChecksTest, LaunchWarningTrustsOnlyWhatTheUserTicked) {
     EXPECT_NO_THROW(Storage->CheckURLonLaunch(""));
     EXPECT_FALSE(none.Fired());
 }
+
+// The checks for every caller: the storage module's own with it, a refusal
+// without it, even where the database has no policy at all.
+TEST_F(PolicyChecksTest, WithoutTheStorageModuleEveryCheckRefuses) {
+    TInfo2Item& entry = AddEntry(Db.Passwords, "Bank");
+    Db.AccessRights = 0x1;
+    EXPECT_EQ(Check([&] { EXPECT_TRUE(PolicyCheck(0x1)); }), kReturned);
+    EXPECT_EQ(Check([&] { PolicyCheck(0x400, true); }), Refused());
+    Db.AccessPolicy = false;
+    EXPECT_EQ(Check([&] { EXPECT_TRUE(ItemPolicyCheck(&entry, arDelete, 0, true)); }), kReturned);
+    Storage.reset();
+    ASSERT_EQ(dmStorage, nullptr);
+    for (const uint32_t flag : {0x1u, 0x400u}) {
+        EXPECT_EQ(Check([&] { PolicyCheck(flag); }), Refused()) << flag;
+        EXPECT_EQ(Check([&] { ItemPolicyCheck(&entry, flag, 0, true); }), Refused()) << flag;
+    }
+    EXPECT_EQ(ModalDialogCount(), 0);
+}
+
+// The server policy's feature checks: an inactive container lets them pass,
+// a missing one refuses.
+TEST_F(PolicyChecksTest, FeatureChecksWithoutTheContainerRefuse) {
+    TPolicyContainer policy;
+    PolicyContainer = &policy;
+    EXPECT_EQ(Check([] { FeaturePolicyCheck(pfExport); }), kReturned);
+    PolicyContainer = nullptr;
+    EXPECT_EQ(Check([] { FeaturePolicyCheck(pfExport); }), Refused());
+}

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "LocalServers.h"
+#include "StorageTestEnv.h"
 #include "base/DateTime.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/MainWindowServices.h"
@@ -26,9 +27,12 @@ TEST(BackupDatabase, NamesCarryTheSecond) {
     EXPECT_EQ(BackupFileName("/data/Private.pswd", EncodeDateTime(2024, 3, 5, 14, 7, 9)), "2024-03-05_14-07-09_Private.pswd");
 }
 
-class BackupDatabaseTest : public ::testing::Test {
+// The storage module is there: the backup asks it for the right to save.
+class BackupDatabaseTest : public StorageTest {
 protected:
     void SetUp() override {
+        StorageTest::SetUp();
+        Start();
         SettingsContainer = &Settings;
         nvtest::WriteFile(Source, "database bytes");
         fs::create_directories(Folder);
@@ -37,6 +41,7 @@ protected:
     void TearDown() override {
         SetNowOverride(std::nullopt);
         SettingsContainer = nullptr;
+        StorageTest::TearDown();
     }
     void AddFtpProfile(const nvtest::TFtpServer& ftp) {
         TServerItem* p = Settings.Servers.Add();
@@ -49,9 +54,9 @@ protected:
     }
 
     TSettingsContainer Settings;
-    nvtest::TTempFolder Dir;
-    std::string Source = Dir / "Private.pswd";
-    std::string Folder = Dir / "backups";
+    nvtest::TTempFolder Files;
+    std::string Source = Files / "Private.pswd";
+    std::string Folder = Files / "backups";
     TPassFile Db;
 };
 
@@ -91,7 +96,7 @@ TEST_F(BackupDatabaseTest, ServerAndFolderBothReportedAndAFailedCopyFails) {
     nvtest::TFtpServer ftp;
     AddFtpProfile(ftp);
     Db.BackupLocation = flUSB;
-    Db.BackupPath = Dir / "missing/folder";
+    Db.BackupPath = Files / "missing/folder";
     // The server's lock file is another computer's: a backup neither checks nor replaces it.
     nvtest::WriteFile(ftp.DataFolder() + "/2024-03-05_14-07-09_Private.flg", "other", 0666);
     std::string result, name = Source;

@@ -22,6 +22,7 @@
 #include "database/settings/ServerList.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
+#include "gui/Storage.h"
 #include "locations/DatabaseDialogServices.h"
 #include "locations/FileProps.h"
 #include "locations/GlobalFields.h"
@@ -226,10 +227,13 @@ TEST_F(FilePropsTest, TheDatabaseIconComesFromTheIconSelector) {
 
 // ---- the Backup page
 
+// With the storage module, which the backup asks for the right to save.
 class FilePropsBackupTest : public FilePropsTest {
 protected:
     void SetUp() override {
         FilePropsTest::SetUp();
+        ConfigFolder = Dir / "config";
+        Storage = std::make_unique<TdmStorage>();
         SettingsContainer = &Settings;
         Add(stHTTPS, "www.example.org", "/pub");  // read-only: never offered
         Add(stFTP, "ftp.example.org", "/backups");
@@ -237,6 +241,10 @@ protected:
     }
     void TearDown() override {
         SettingsContainer = nullptr;
+        Storage.reset();
+        ConfigFolder.clear();
+        SettingsFileName = "norvane.cfg";
+        ScreenScale = 1.0;
         FilePropsTest::TearDown();
     }
     void Add(TServerType type, const char* host, const char* path) {
@@ -246,6 +254,7 @@ protected:
         s->Path = path;
     }
     TSettingsContainer Settings;
+    std::unique_ptr<TdmStorage> Storage;
 };
 
 TEST_F(FilePropsBackupTest, ThePageShowsAndStoresTheTargets) {

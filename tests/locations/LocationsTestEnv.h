@@ -19,6 +19,8 @@
 #include "database/format/XMLExport.h"
 #include "database/format/ZipContainer.h"
 #include "database/model/PassFile.h"
+#include "database/settings/PolicyContainer.h"
+#include "gui/MainWindowServices.h"
 #include "gui/Texts.h"
 #include "locations/PasswordPrompt.h"
 #include "platform/DriveInfo.h"
@@ -34,8 +36,11 @@ protected:
         nv::SetDriveInfo(&Drives);
         nv::ResetSettingsToDefaults();
         nv::SetSettingsIni(std::make_unique<nv::TNVIniFile>(Dir / "norvane.cfg"));
+        // The program's policy container: inactive until a server pushes a policy.
+        nv::PolicyContainer = &Policy;
     }
     void TearDown() override {
+        nv::PolicyContainer = nullptr;
         nv::SetPromptClock({});
         nv::SetAzureIdentitySource({});
         nv::SetDatabaseManagerPrompt({});
@@ -87,4 +92,5 @@ protected:
 
     TempFolder Dir;
     nv::TFakeDriveInfo Drives;
+    nv::TPolicyContainer Policy;
 };

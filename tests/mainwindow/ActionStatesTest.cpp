@@ -7,6 +7,7 @@
 #include <map>
 
 #include "MainWindowTestEnv.h"
+#include "gui/Commands.h"
 #include "app/SettingsKeys.h"
 #include "mainwindow/EntryListModel.h"
 
@@ -162,13 +163,14 @@ TEST_F(ActionStates, FollowTheViewAndTheSelection) {
 TEST_F(ActionStates, ACommandWithoutItsHandlerStaysOff) {
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("plain.pswd", "pw", 1), QStringLiteral("pw")));
-    // The analyzer as it stood before its handler was connected.
-    w.acAnalyzePasswords->setProperty("nvPendingCommand", true);
+    // A command whose rule allows it, before and after its handler is connected.
+    QAction* a = w.Commands().Add({"acPendingTest"}).Action();
+    w.Commands().SetEnableRule(a, [] { return true; });
     w.UpdateActions();
-    EXPECT_FALSE(w.acAnalyzePasswords->isEnabled());
-    w.ConnectCommand(w.acAnalyzePasswords, [] {});
+    EXPECT_FALSE(a->isEnabled());
+    w.ConnectCommand(a, [] {});
     w.UpdateActions();
-    EXPECT_TRUE(w.acAnalyzePasswords->isEnabled());
+    EXPECT_TRUE(a->isEnabled());
 }
 
 TEST_F(ActionStates, DatabaseRightsDecideSavingPrintingAndSynchronising) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "StorageTestEnv.h"
 #include "app/SettingsKeys.h"
 #include "base/DateTime.h"
 #include "database/crypto/StringCrypt.h"
@@ -43,9 +44,17 @@ TEST(AutomationHost, ParseWebForms) {
     EXPECT_ANY_THROW(host.ParseWebForms(""));
 }
 
-class AutomationOnDatabase : public ::testing::Test {
+// With the storage module, which the policy checks ask.
+class AutomationOnDatabase : public StorageTest {
 protected:
-    void TearDown() override { HideExpiredSearch = true; }
+    void SetUp() override {
+        StorageTest::SetUp();
+        Start();
+    }
+    void TearDown() override {
+        HideExpiredSearch = true;
+        StorageTest::TearDown();
+    }
     TInfo2Item& Entry(TInfo2Items& list, const char* url) {
         TInfo2Item& e = list.Add();
         e.SetURL(url);

@@ -214,8 +214,8 @@ TEST_F(EntryCommands, DeletingAFolderWithOneOfItsEntriesSelectedFreesEachOnce) {
     TfrmPassMain& w = OpenTree();
     Window->WorkingFile()->RecycleKeepNumber = 0;
     // The search results show Sub and s1 inside it side by side.
-    w.edtSearch->setText(QStringLiteral("s"));
-    w.RunQuickSearch();
+    w.QuickSearch().edtSearch->setText(QStringLiteral("s"));
+    w.QuickSearch().RunQuickSearch();
     ASSERT_EQ(w.CurrentViewKind(), vkSearchResults);
     SelectRows(w, {"Sub", "s1"});
     TDialogScript script;

@@ -323,7 +323,7 @@ TEST_F(Details, CopyPutsTheClearValueOnTheClipboard) {
     });
     auto fake = std::make_unique<TFakeClipboardService>();
     TFakeClipboardService* clipboard = fake.get();
-    w.SetClipboardService(std::move(fake));
+    w.ClipboardCopier().SetClipboardService(std::move(fake));
     w.SelectItem("", print);
     const struct {
         const char* Caption;

@@ -409,7 +409,7 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     TfrmPassMain& w = OpenSample();
     auto clipboard = std::make_unique<TFakeClipboardService>();
     TFakeClipboardService* copied = clipboard.get();
-    w.SetClipboardService(std::move(clipboard));
+    w.ClipboardCopier().SetClipboardService(std::move(clipboard));
     TInfo2Item& mail = Window->WorkingFile()->Passwords[1];
     auto field = [](TInfo2Item& e, const char* name, const char* value, bool visible) {
         TPswField& f = e.Fields.Add();

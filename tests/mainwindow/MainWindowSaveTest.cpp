@@ -34,6 +34,7 @@
 #include "gui/InstalledBrowsers.h"
 #include "gui/EntryTexts.h"
 #include "locations/FileProps.h"
+#include "gui/ApplicationContext.h"
 #include "mainwindow/MainWindow.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
 #include "platform_desktop/fake/FakeSessionMonitor.h"
@@ -141,6 +142,8 @@ protected:
         SetMainWindowPlatform({[] { return std::make_unique<TFakeSessionMonitor>(); },
                                [] { return std::make_unique<TFakeDriveEvents>(); }, [] { return int64_t(-1); },
                                nullptr, [] { return true; }});
+        Context = std::make_unique<TApplicationContext>(TApplicationContext::TLog::None);
+        Context->Open();
         InitializeMainWindowUnit();
         Start();
         SetEnv("NV_TEST_EVENT_LOG", (Dir / "events").c_str());
@@ -157,6 +160,7 @@ protected:
         Window->CurrentFile() = TCurFile{};
         Window.reset();
         FinalizeMainWindowUnit();
+        Context.reset();
         SetMainWindowPlatform({});
         SetBrowserSources(nullptr);
         while (ModalDialogCount() > 0) LeaveModalDialog();
@@ -204,6 +208,7 @@ protected:
         return answers.Boxes;
     }
 
+    std::unique_ptr<TApplicationContext> Context;
     std::unique_ptr<TfrmPassMain> Window;
     std::unique_ptr<THeldDatabase> Held;  // the window's open database while a test opens it
     TPassFile* Database = nullptr;

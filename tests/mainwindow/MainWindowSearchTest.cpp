@@ -78,15 +78,15 @@ protected:
         return out;
     }
     static void Type(TfrmPassMain& w, const char* text) {
-        w.edtSearch->setFocus();
-        QTest::keyClicks(w.edtSearch, QString::fromUtf8(text));
+        w.QuickSearch().edtSearch->setFocus();
+        QTest::keyClicks(w.QuickSearch().edtSearch, QString::fromUtf8(text));
     }
     // Types the text and waits for the pause to run its search.
     static void Search(TfrmPassMain& w, const char* text) {
-        w.edtSearch->clear();
-        const int before = w.QuickSearchCount();
+        w.QuickSearch().edtSearch->clear();
+        const int before = w.QuickSearch().QuickSearchCount();
         Type(w, text);
-        QTRY_VERIFY_WITH_TIMEOUT(w.QuickSearchCount() > before, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.QuickSearch().QuickSearchCount() > before, 3000);
     }
     void SelectNode(TfrmPassMain& w, const QModelIndex& node) {
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -100,21 +100,21 @@ TEST_F(QuickSearch, TypingQuicklyRunsOneSearchAfterThePause) {
     const Texts folderRows = Rows(w);
     Type(w, "ab");
     // Nothing yet: the pause restarted with the "b".
-    EXPECT_EQ(w.QuickSearchCount(), 0);
-    EXPECT_TRUE(w.TimerSearch->isActive());
-    EXPECT_GT(w.TimerSearch->remainingTime(), 100);
+    EXPECT_EQ(w.QuickSearch().QuickSearchCount(), 0);
+    EXPECT_TRUE(w.QuickSearch().TimerSearch->isActive());
+    EXPECT_GT(w.QuickSearch().TimerSearch->remainingTime(), 100);
     EXPECT_EQ(Rows(w), folderRows);
     EXPECT_EQ(w.CurrentViewKind(), int(vkSearchResults));
-    QTRY_COMPARE_WITH_TIMEOUT(w.QuickSearchCount(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.QuickSearch().QuickSearchCount(), 1, 3000);
     QTest::qWait(300);
-    EXPECT_EQ(w.QuickSearchCount(), 1);
-    EXPECT_FALSE(w.TimerSearch->isActive());
+    EXPECT_EQ(w.QuickSearch().QuickSearchCount(), 1);
+    EXPECT_FALSE(w.QuickSearch().TimerSearch->isActive());
     EXPECT_EQ(w.edtPath->currentText(), QStringLiteral("Search Results"));
     EXPECT_FALSE(w.vtEntries->isColumnHidden(ecLocation));
     // Enter searches at once, without the pause.
-    w.edtSearch->setText(QStringLiteral("gamma"));
-    QTest::keyClick(w.edtSearch, Qt::Key_Return);
-    EXPECT_EQ(w.QuickSearchCount(), 2);
+    w.QuickSearch().edtSearch->setText(QStringLiteral("gamma"));
+    QTest::keyClick(w.QuickSearch().edtSearch, Qt::Key_Return);
+    EXPECT_EQ(w.QuickSearch().QuickSearchCount(), 2);
     EXPECT_EQ(Rows(w), (Texts{"gamma"}));
 }
 
@@ -166,31 +166,31 @@ TEST_F(QuickSearch, BlanksOnlyKeepTheListAndEscapeTwiceLeaves) {
     ASSERT_EQ(teamRows, (Texts{"alpha mail", "beta vpn"}));
 
     // Blanks: the path box changes, no search runs, the rows stay.
-    w.edtSearch->setText(QStringLiteral("   "));
-    QTest::keyClick(w.edtSearch, Qt::Key_Return);
-    EXPECT_EQ(w.QuickSearchCount(), 0);
+    w.QuickSearch().edtSearch->setText(QStringLiteral("   "));
+    QTest::keyClick(w.QuickSearch().edtSearch, Qt::Key_Return);
+    EXPECT_EQ(w.QuickSearch().QuickSearchCount(), 0);
     EXPECT_EQ(w.edtPath->currentText(), QStringLiteral("Search Results"));
     EXPECT_EQ(Rows(w), teamRows);
 
     Search(w, "gamma");
     EXPECT_EQ(Rows(w), (Texts{"gamma"}));
     // The first Escape only raises the stop flag; the second leaves the search.
-    QTest::keyClick(w.edtSearch, Qt::Key_Escape);
-    EXPECT_EQ(w.edtSearch->text(), QStringLiteral("gamma"));
+    QTest::keyClick(w.QuickSearch().edtSearch, Qt::Key_Escape);
+    EXPECT_EQ(w.QuickSearch().edtSearch->text(), QStringLiteral("gamma"));
     EXPECT_EQ(Rows(w), (Texts{"gamma"}));
-    QTest::keyClick(w.edtSearch, Qt::Key_Escape);
-    EXPECT_EQ(w.edtSearch->text(), QString());
+    QTest::keyClick(w.QuickSearch().edtSearch, Qt::Key_Escape);
+    EXPECT_EQ(w.QuickSearch().edtSearch->text(), QString());
     EXPECT_EQ(w.CurrentViewKind(), int(vkFolder));
     EXPECT_EQ(w.edtPath->currentText(), QStringLiteral("Team alpha"));
     EXPECT_EQ(Rows(w), teamRows);
 
     // The clear button and Exit Search leave it the same way.
     Search(w, "gamma");
-    w.btnSearchRight->click();
-    EXPECT_EQ(w.edtSearch->text(), QString());
+    w.QuickSearch().btnSearchRight->click();
+    EXPECT_EQ(w.QuickSearch().edtSearch->text(), QString());
     EXPECT_EQ(Rows(w), teamRows);
     Search(w, "gamma");
-    w.acExitSearch->trigger();
+    w.QuickSearch().acExitSearch->trigger();
     EXPECT_EQ(Rows(w), teamRows);
     EXPECT_EQ(w.focusWidget(), w.vtEntries);
 }
@@ -202,25 +202,25 @@ TEST_F(QuickSearch, AStopDuringTheWalkKeepsTheListSound) {
     // Events run during the walk: a folder chosen then stops it, and its
     // rows are not overwritten by the stopped search's.
     QTimer::singleShot(0, &w, [&] { SelectNode(w, team); });
-    w.edtSearch->setText(QStringLiteral("user nowhere"));
-    QTest::keyClick(w.edtSearch, Qt::Key_Return);
-    EXPECT_FALSE(w.QuickSearchRunning());
+    w.QuickSearch().edtSearch->setText(QStringLiteral("user nowhere"));
+    QTest::keyClick(w.QuickSearch().edtSearch, Qt::Key_Return);
+    EXPECT_FALSE(w.QuickSearch().QuickSearchRunning());
     EXPECT_EQ(w.CurrentViewKind(), int(vkFolder));
     EXPECT_EQ(Rows(w), (Texts{"alpha mail", "beta vpn"}));
 
     // A search asked for while one walks runs after it, for the latest text.
     QTimer::singleShot(0, &w, [&] {
-        w.edtSearch->setText(QStringLiteral("gamma"));
-        w.RunQuickSearch();
+        w.QuickSearch().edtSearch->setText(QStringLiteral("gamma"));
+        w.QuickSearch().RunQuickSearch();
     });
-    w.edtSearch->setText(QStringLiteral("user nowhere"));
-    QTest::keyClick(w.edtSearch, Qt::Key_Return);
+    w.QuickSearch().edtSearch->setText(QStringLiteral("user nowhere"));
+    QTest::keyClick(w.QuickSearch().edtSearch, Qt::Key_Return);
     EXPECT_EQ(Rows(w), (Texts{"gamma"}));
 
     // Closing the database during the walk ends it without touching the freed entries.
     QTimer::singleShot(0, &w, [&] { w.ClosePasswordFile(); });
-    w.edtSearch->setText(QStringLiteral("user nowhere"));
-    QTest::keyClick(w.edtSearch, Qt::Key_Return);
+    w.QuickSearch().edtSearch->setText(QStringLiteral("user nowhere"));
+    QTest::keyClick(w.QuickSearch().edtSearch, Qt::Key_Return);
     EXPECT_FALSE(Window->WorkingFile());
     EXPECT_EQ(w.vtEntries->model()->rowCount(), 0);
 }
@@ -228,9 +228,9 @@ TEST_F(QuickSearch, AStopDuringTheWalkKeepsTheListSound) {
 TEST_F(QuickSearch, AdvancedSearchNeedsItsDialog) {
     TfrmPassMain& w = OpenSample();
     ASSERT_TRUE(Window->WorkingFile());
-    EXPECT_FALSE(w.acSearchAdvanced->isEnabled());
-    EXPECT_EQ(w.acSearchAdvanced->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
-    EXPECT_EQ(w.acSearch->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_FALSE(w.QuickSearch().acSearchAdvanced->isEnabled());
+    EXPECT_EQ(w.QuickSearch().acSearchAdvanced->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
+    EXPECT_EQ(w.QuickSearch().acSearch->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     const TInfo2Items* searched = nullptr;
     TInfo2Item* gamma = nullptr;
     for (TInfo2Item& e : Window->WorkingFile()->Passwords)
@@ -239,12 +239,12 @@ TEST_F(QuickSearch, AdvancedSearchNeedsItsDialog) {
         searched = &items;
         return gamma;
     });
-    ASSERT_TRUE(w.acSearchAdvanced->isEnabled());
-    w.acSearchAdvanced->trigger();
+    ASSERT_TRUE(w.QuickSearch().acSearchAdvanced->isEnabled());
+    w.QuickSearch().acSearchAdvanced->trigger();
     EXPECT_EQ(searched, &Window->WorkingFile()->Passwords);
     EXPECT_EQ(w.GetSelectedItem(), gamma);
     SelectNode(w, w.FindFolderNodeByFingerPrint(TeamPrint));
-    w.acFolderSearch->trigger();
+    w.QuickSearch().acFolderSearch->trigger();
     EXPECT_EQ(searched, &Window->WorkingFile()->Passwords[0].SubItems);
 }
 

@@ -24,6 +24,7 @@
 #include "gui/PasswordEditXP.h"
 #include "gui/InstalledBrowsers.h"
 #include "locations/PasswordPrompt.h"
+#include "gui/ApplicationContext.h"
 #include "mainwindow/MainWindow.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
 #include "platform_desktop/fake/FakeSessionMonitor.h"
@@ -39,6 +40,8 @@ protected:
                                [this] { return std::make_unique<TDriveProxy>(Drive); },
                                [this] { return IdleSource ? IdleSource() : IdleMs; }, nullptr,
                                [this] { return TrayHost; }});
+        Context = std::make_unique<TApplicationContext>(TApplicationContext::TLog::None);
+        Context->Open();
         InitializeMainWindowUnit();
         ComServerStart = false;
         Start();
@@ -49,6 +52,7 @@ protected:
     void TearDown() override {
         Window.reset();
         FinalizeMainWindowUnit();
+        Context.reset();
         SetMainWindowPlatform({});
         ComServerStart = false;
         SetBrowserSources(nullptr);
@@ -139,6 +143,7 @@ protected:
         };
     }
 
+    std::unique_ptr<TApplicationContext> Context;
     std::unique_ptr<TfrmPassMain> Window;
     // The computer's idle time the window reads (unknown until a test sets it).
     int64_t IdleMs = -1;

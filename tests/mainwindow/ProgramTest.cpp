@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <thread>
 
 #include "ProgramRun.h"
@@ -193,6 +194,34 @@ TEST_F(ProgramStart, ComServerStartLocksOnTheLastDatabase) {
     EXPECT_EQ(Run({"-unlock"}), 0);
     ASSERT_TRUE(WaitForEvents(6));
     EXPECT_EQ(Slice(Events(), 3), (std::vector<std::string>{"command 2", "unlock", "restore"}));
+}
+
+// A running program writes no core file: its limit is 0 from the start.
+TEST_F(ProgramStart, RunsWithoutCoreFiles) {
+    TChild& program = Start({});
+    ASSERT_TRUE(WaitForEvent("start-state window"));
+    std::string core;
+    std::istringstream limits(ReadFileText("/proc/" + std::to_string(program.Pid()) + "/limits"));
+    for (std::string line; std::getline(limits, line);)
+        if (line.starts_with("Max core file size")) core = line;
+    std::istringstream fields(core.substr(std::string("Max core file size").size()));
+    std::string soft, hard;
+    fields >> soft >> hard;
+    EXPECT_EQ(soft + " " + hard, "0 0") << core;
+    EXPECT_EQ(Terminate(program), 0);
+}
+
+// The switches by which the tests steer the program are in its test variant only.
+TEST(ProgramFiles, OnlyTheTestVariantHoldsTestSwitches) {
+    const struct {
+        const char* file;
+        bool switches;
+    } cases[] = {{NV_SHIPPED_EXE, false}, {NV_NORVANE_EXE, true}};
+    for (const auto& c : cases) {
+        const std::string bytes = ReadFileText(c.file);
+        ASSERT_GT(bytes.size(), 100000u) << c.file;
+        EXPECT_EQ(bytes.find("NV_TEST_") != std::string::npos, c.switches) << c.file;
+    }
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(ServerList, FillsAtSignInOpensByClickAndEmptiesOnDisconnect) {
     EXPECT_EQ(Rows(w), (QStringList{"notes.pswd", "team.pswd"}));
 
     w.lvServerFile->setCurrentIndex(Row(w, "team.pswd"));
-    w.acOpenServerFile->trigger();
+    w.ServerFileList().acOpenServerFile->trigger();
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_EQ(session.Requests().Database().Name, "team.pswd");
     EXPECT_EQ(w.lvServerFile->currentIndex().data().toString(), QStringLiteral("team.pswd"));
@@ -123,7 +123,7 @@ TEST_F(ServerList, FillsAtSignInOpensByClickAndEmptiesOnDisconnect) {
     // Refresh asks for the server data again; its answer refills both lists.
     w.InstallDatabaseManager();
     WriteServerDatabase("added.pswd", {"New"});
-    w.acServerRefresh->trigger();
+    w.ServerFileList().acServerRefresh->trigger();
     ASSERT_TRUE(WaitFor([&] { return Rows(w).size() == 3; }));
     EXPECT_EQ(Rows(w), (QStringList{"added.pswd", "notes.pswd", "team.pswd"}));
     EXPECT_EQ(w.lvServerFile->currentIndex().data().toString(), QStringLiteral("notes.pswd"));
@@ -654,7 +654,7 @@ TEST_F(ServerList, FavoritesComeBackWithTheDatabase) {
     TfrmPassMain& w = OpenWindow();
     ASSERT_TRUE(ProgramServerSession().LoginToPWDServer(false));
     w.lvServerFile->setCurrentIndex(Row(w, "team.pswd"));
-    w.acOpenServerFile->trigger();
+    w.ServerFileList().acOpenServerFile->trigger();
     ASSERT_TRUE(Window->WorkingFile());
     TInfo2Item* bank = Window->WorkingFile()->Passwords.Find("Bank");
     ASSERT_TRUE(bank);

@@ -177,11 +177,11 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
     EXPECT_FALSE(w.Modified());
     changed = true;
     w.show();
-    w.TrayTag = -4;
-    w.TrayIconBalloonClick();
+    w.Tray().TrayTag = -4;
+    w.Tray().TrayIconBalloonClick();
     EXPECT_EQ(modes, (std::vector<int>{0, 1}));
     EXPECT_TRUE(w.Modified());
-    EXPECT_EQ(w.TrayTag, 0);
+    EXPECT_EQ(w.Tray().TrayTag, 0);
 
     // The sequences are edited as lines and stored back.
     Window->WorkingFile()->Templates.Clear();

@@ -88,7 +88,7 @@ protected:
         TfrmPassMain& w = Open();
         auto clipboard = std::make_unique<TFakeClipboardService>();
         Clip = clipboard.get();
-        w.SetClipboardService(std::move(clipboard));
+        w.ClipboardCopier().SetClipboardService(std::move(clipboard));
         auto* db = new TPassFile;
         db->Loaded();
         fill(*db);
@@ -130,15 +130,15 @@ TEST_F(Typing, AutoCompleteTypesTheSequenceWhereTheUserClicks) {
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "pw<TAB>").Template = DefaultSequence; });
     Clip->Content = "before";
     w.acAutoCompletion->trigger();
-    ASSERT_TRUE(w.AutoCompleteModeActive());
+    ASSERT_TRUE(w.Typing().AutoCompleteModeActive());
     EXPECT_FALSE(w.isVisible());
-    ASSERT_TRUE(w.frmAutoCompleteMode);
-    EXPECT_EQ(w.frmAutoCompleteMode->windowTitle(), QStringLiteral("Norvane 16 - auto-complete mode"));
+    ASSERT_TRUE(w.Typing().frmAutoCompleteMode);
+    EXPECT_EQ(w.Typing().frmAutoCompleteMode->windowTitle(), QStringLiteral("Norvane 16 - auto-complete mode"));
 
     // A click on the mode window only ends the mode.
-    const QPoint inside = w.frmAutoCompleteMode->frameGeometry().center();
+    const QPoint inside = w.Typing().frmAutoCompleteMode->frameGeometry().center();
     ASSERT_TRUE(CaptureFake->Click({inside.x(), inside.y()}));
-    EXPECT_FALSE(w.AutoCompleteModeActive());
+    EXPECT_FALSE(w.Typing().AutoCompleteModeActive());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(InputFake->TypedText(), "");
 
@@ -152,12 +152,12 @@ TEST_F(Typing, AutoCompleteTypesTheSequenceWhereTheUserClicks) {
                                      "text:bob", "wait:150", "key:9 down", "key:9 up", "wait:150",  //
                                      "text:pw<TAB>", "wait:150", "key:13 down", "key:13 up", "wait:150",
                                      "wait:150"}));
-    EXPECT_EQ(w.TargetWindow(), 77u);
-    EXPECT_FALSE(w.AutoCompleteModeActive());
-    EXPECT_FALSE(w.frmAutoCompleteMode);
+    EXPECT_EQ(w.Typing().TargetWindow(), 77u);
+    EXPECT_FALSE(w.Typing().AutoCompleteModeActive());
+    EXPECT_FALSE(w.Typing().frmAutoCompleteMode);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(Clip->Content, "");  // emptied at the end, whatever it held
-    EXPECT_FALSE(w.InClipboardChain());
+    EXPECT_FALSE(w.ClipboardCopier().InClipboardChain());
 }
 
 // An address the user does not let open ends the auto-complete before it starts.
@@ -169,8 +169,8 @@ TEST_F(Typing, AutoCompleteEndsWhenItsAddressMayNotOpen) {
     script.Then(Click(QStringLiteral("Do not allow")));
     EXPECT_THROW(w.acAutoCompletionExecute(), EAbort);
     EXPECT_TRUE(script.Done());
-    EXPECT_FALSE(w.AutoCompleteModeActive());
-    EXPECT_FALSE(w.frmAutoCompleteMode);
+    EXPECT_FALSE(w.Typing().AutoCompleteModeActive());
+    EXPECT_FALSE(w.Typing().frmAutoCompleteMode);
     OpenURLonAutoComplete = open;
 }
 
@@ -181,7 +181,7 @@ TEST_F(Typing, CapsLockIsTurnedOffForTheSequenceAndOnAgain) {
         e.Template = "<PASS>";
     });
     InputFake->CapsLock = true;
-    w.RunAutoCompleteSequence(w.GetSelectedItem(), {1, 1});
+    w.Typing().RunAutoCompleteSequence(w.GetSelectedItem(), {1, 1});
     EXPECT_EQ(EventsAfter(3), (std::vector<std::string>{"key:20 down", "key:20 up", "text:Pw", "key:20 down",
                                                          "key:20 up"}));
     EXPECT_TRUE(InputFake->CapsLock);
@@ -204,16 +204,16 @@ TEST_F(Typing, PasteMethodsGoThroughTheClipboardAndClearTheirCopy) {
         w.GetSelectedItem()->ACM = c.Method;
         const size_t from = InputFake->Events.size();
         const int writes = Clip->Writes;
-        w.TypeIntoWindow(w.GetSelectedItem(), "a\x03" "b");
+        w.Typing().TypeIntoWindow(w.GetSelectedItem(), "a\x03" "b");
         EXPECT_EQ(EventsAfter(from), c.Keys);
         const bool pasted = c.Method == acCP1 || c.Method == acCP2;
         EXPECT_EQ(Clip->Writes - writes, pasted ? 1 : 0);
         EXPECT_EQ(Clip->Content, "");
-        EXPECT_FALSE(w.HasLastCopiedText());
+        EXPECT_FALSE(w.ClipboardCopier().HasLastCopiedText());
     }
     // A text that is blank types nothing.
     const size_t from = InputFake->Events.size();
-    w.TypeIntoWindow(nullptr, "  ");
+    w.Typing().TypeIntoWindow(nullptr, "  ");
     EXPECT_EQ(InputFake->Events.size(), from);
 }
 
@@ -222,10 +222,10 @@ TEST_F(Typing, WithoutADisplayTypingSaysSoOnceAndTheRestWorks) {
     InputFake->Present = false;
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "pw").Template = "<PASS>"; });
     w.acAutoCompletion->trigger();
-    EXPECT_FALSE(w.AutoCompleteModeActive());
+    EXPECT_FALSE(w.Typing().AutoCompleteModeActive());
     Now += 10000;
     w.acAutoCompletion->trigger();
-    w.WMTypeHotkey(TfrmPassMain::kHotkeyPass);
+    w.WMTypeHotkey(kHotkeyPass);
     const std::string events = ReadFileBytes(Dir / "events");
     const std::string notice = "notification Typing into other windows and the global hotkeys need an X11 session.";
     EXPECT_NE(events.find(notice), std::string::npos) << events;
@@ -238,7 +238,7 @@ TEST_F(Typing, WithoutADisplayTypingSaysSoOnceAndTheRestWorks) {
 TEST_F(Typing, DraggingAButtonOntoAnotherWindowTypesItsValue) {
     DragDelay = 150;
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "s3cret"); });
-    ASSERT_TRUE(w.tbSmall2 && w.tbSmall3 && w.tbSmall6);
+    ASSERT_TRUE(w.Typing().tbSmall2 && w.Typing().tbSmall3 && w.Typing().tbSmall6);
     const QPoint drop(400, 300);
     const auto drag = [&](QToolButton* button) {
         InputFake->Events.clear();
@@ -250,23 +250,23 @@ TEST_F(Typing, DraggingAButtonOntoAnotherWindowTypesItsValue) {
         QTest::mouseRelease(button, Qt::LeftButton, {}, drop);
         return InputFake->Events;
     };
-    const QPoint at = w.tbSmall3->mapToGlobal(drop);
+    const QPoint at = w.Typing().tbSmall3->mapToGlobal(drop);
     const std::string move = "move:" + std::to_string(at.x()) + "," + std::to_string(at.y());
-    EXPECT_EQ(drag(w.tbSmall3),
+    EXPECT_EQ(drag(w.Typing().tbSmall3),
               (std::vector<std::string>{move, "click", "wait:150", "click", "wait:150", "text:s3cret"}));
-    EXPECT_EQ(w.TargetWindow(), 77u);
+    EXPECT_EQ(w.Typing().TargetWindow(), 77u);
     EXPECT_EQ(Clip->Writes, 0);  // a drag, not a copy
     EXPECT_EQ(InputFake->TypedText(), "s3cret");
-    drag(w.tbSmall2);
+    drag(w.Typing().tbSmall2);
     EXPECT_EQ(InputFake->TypedText(), "bob");
 
     // Over the program's own window nothing is typed.
     WindowsFake->Windows[77].Pid = ::getpid();
-    drag(w.tbSmall3);
+    drag(w.Typing().tbSmall3);
     EXPECT_EQ(InputFake->TypedText(), "");
 
     // A plain click copies.
-    QTest::mouseClick(w.tbSmall3, Qt::LeftButton);
+    QTest::mouseClick(w.Typing().tbSmall3, Qt::LeftButton);
     EXPECT_EQ(Clip->Content, "s3cret");
 }
 
@@ -276,7 +276,7 @@ TEST_F(Typing, TheClipboardIsClearedAfterTheDelayOnlyWhileItHoldsTheCopy) {
     ClipDel = 60;
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "s3cret"); });
     const auto fireTimer = [&w] {
-        w.ClipboardTimer->start(0);
+        w.ClipboardCopier().ClipboardTimer->start(0);
         QTest::qWait(20);
     };
     for (const bool changedMeanwhile : {false, true}) {
@@ -284,20 +284,20 @@ TEST_F(Typing, TheClipboardIsClearedAfterTheDelayOnlyWhileItHoldsTheCopy) {
         w.acCopyPassToClip->trigger();
         EXPECT_EQ(Clip->Content, "s3cret");
         EXPECT_TRUE(Clip->Secret);
-        EXPECT_TRUE(w.IsLastCopiedText("s3cret"));
-        EXPECT_EQ(w.ClipboardTimer->interval(), 60000);
-        ASSERT_TRUE(w.ClipboardTimer->isActive());
+        EXPECT_TRUE(w.ClipboardCopier().IsLastCopiedText("s3cret"));
+        EXPECT_EQ(w.ClipboardCopier().ClipboardTimer->interval(), 60000);
+        ASSERT_TRUE(w.ClipboardCopier().ClipboardTimer->isActive());
         // Early: the timer waits again for the rest of the delay.
         Now += 59000;
         fireTimer();
         EXPECT_EQ(Clip->Content, "s3cret");
-        EXPECT_EQ(w.ClipboardTimer->interval(), 1000);
+        EXPECT_EQ(w.ClipboardCopier().ClipboardTimer->interval(), 1000);
         if (changedMeanwhile) Clip->Content = "the user's own";
         Now += 1000;
         fireTimer();
         EXPECT_EQ(Clip->Content, changedMeanwhile ? "the user's own" : "");
-        EXPECT_EQ(w.HasLastCopiedText(), changedMeanwhile);
-        EXPECT_FALSE(w.Clipboard()->ClipboardHistorySuspended());
+        EXPECT_EQ(w.ClipboardCopier().HasLastCopiedText(), changedMeanwhile);
+        EXPECT_FALSE(w.ClipboardCopier().Clipboard()->ClipboardHistorySuspended());
         Now += 10000;
     }
 
@@ -305,7 +305,7 @@ TEST_F(Typing, TheClipboardIsClearedAfterTheDelayOnlyWhileItHoldsTheCopy) {
     ClipDel = 0;
     w.acCopyUserToClip->trigger();
     EXPECT_EQ(Clip->Content, "bob");
-    EXPECT_FALSE(w.ClipboardTimer->isActive());
+    EXPECT_FALSE(w.ClipboardCopier().ClipboardTimer->isActive());
 }
 
 TEST_F(Typing, TheCopyIsClearedAtLockAndAtClose) {
@@ -313,10 +313,10 @@ TEST_F(Typing, TheCopyIsClearedAtLockAndAtClose) {
     TfrmPassMain& w = Open();
     auto clipboard = std::make_unique<TFakeClipboardService>();
     Clip = clipboard.get();
-    w.SetClipboardService(std::move(clipboard));
+    w.ClipboardCopier().SetClipboardService(std::move(clipboard));
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
     std::string text = "copied";
-    w.CopyItemFieldToClipboard(nullptr, TfrmPassMain::kCopyText, text);
+    w.CopyItemFieldToClipboard(nullptr, kCopyText, text);
     EXPECT_NE(text, "copied");  // the caller's copy is wiped
     EXPECT_EQ(Clip->Content, "copied");
     w.acLockExecute();
@@ -325,7 +325,7 @@ TEST_F(Typing, TheCopyIsClearedAtLockAndAtClose) {
 
     Now += 10000;
     text = "again";
-    w.CopyItemFieldToClipboard(nullptr, TfrmPassMain::kCopyText, text);
+    w.CopyItemFieldToClipboard(nullptr, kCopyText, text);
     w.acExitExecute();
     EXPECT_EQ(Clip->Content, "");
 }
@@ -340,7 +340,7 @@ TEST_F(Typing, AnotherEntryWithinFourSecondsAsksFirst) {
     });
     std::vector<std::string> asked;
     bool allow = false;
-    w.AskAccessPermission = [&](TInfo2Item* item) {
+    w.ClipboardCopier().AskAccessPermission = [&](TInfo2Item* item) {
         asked.push_back(item ? item->ID : "none");
         return allow;
     };
@@ -352,12 +352,12 @@ TEST_F(Typing, AnotherEntryWithinFourSecondsAsksFirst) {
         const char* Copied;  // the clipboard afterwards
         size_t Asked;
     } steps[] = {
-        {a, TfrmPassMain::kCopyUser, 0, "alice", 0},
-        {a, TfrmPassMain::kCopyPass, 1000, "pa", 0},              // the same entry: no question
-        {b, TfrmPassMain::kCopyURL, 1000, "pa", 1},               // another one, refused
-        {b, TfrmPassMain::kCopyURL, 5000, "https://b.example", 1},  // after 4 s
-        {b, TfrmPassMain::kCopyPass, 1000, "https://b.example", 1},  // empty: nothing copied, yet a use
-        {a, TfrmPassMain::kCopyTAN, 1000, "https://b.example", 2},   // asked again; no TAN anyway
+        {a, kCopyUser, 0, "alice", 0},
+        {a, kCopyPass, 1000, "pa", 0},              // the same entry: no question
+        {b, kCopyURL, 1000, "pa", 1},               // another one, refused
+        {b, kCopyURL, 5000, "https://b.example", 1},  // after 4 s
+        {b, kCopyPass, 1000, "https://b.example", 1},  // empty: nothing copied, yet a use
+        {a, kCopyTAN, 1000, "https://b.example", 2},   // asked again; no TAN anyway
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.Copied);
@@ -446,27 +446,27 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
     const std::string path = WriteDatabase("tray.pswd", "pw");
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
-    ASSERT_TRUE(w.TrayIcon);
-    EXPECT_EQ(w.TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
+    ASSERT_TRUE(w.Tray().TrayIcon);
+    EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
     w.acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
-    EXPECT_EQ(w.TrayIconState(), QStringLiteral("TRAY_LOCKED_XP"));
+    EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_LOCKED_XP"));
     TDialogScript script;
     script.Then(Enter(QStringLiteral("pw")));
     w.acUnlockExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(Window->ProgramLocked());
-    EXPECT_EQ(w.TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
+    EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
 
     // The tray menu of a minimised program offers Restore, not Minimize; Exit closes for good.
     w.showMinimized();
     QTest::qWait(10);
     w.pmTrayIconPopup();
-    EXPECT_TRUE(w.btnRestore->isVisible());
-    EXPECT_FALSE(w.btnMinimize->isVisible());
-    EXPECT_FALSE(w.btnRestoreMainWindow->isEnabled());
+    EXPECT_TRUE(w.Tray().btnRestore->isVisible());
+    EXPECT_FALSE(w.Tray().btnMinimize->isVisible());
+    EXPECT_FALSE(w.Tray().btnRestoreMainWindow->isEnabled());
     CloseAsMinimize = true;
-    w.pmiClose->trigger();
+    w.Tray().pmiClose->trigger();
     EXPECT_FALSE(w.isVisible());  // closed, not minimised
 }
 
@@ -484,7 +484,7 @@ TEST_F(Typing, ATopBarThatCannotBeMadeLeavesTheMainWindow) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(bar.isVisible());
     w.pmTrayIconPopup();
-    EXPECT_TRUE(w.btnRestoreMainWindow->isEnabled());
+    EXPECT_TRUE(w.Tray().btnRestoreMainWindow->isEnabled());
     w.frmTopBar = nullptr;  // the stack object is not the window's to free
     TopBarActive = false;
 }

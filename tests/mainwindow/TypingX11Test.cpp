@@ -41,7 +41,7 @@ protected:
     TfrmPassMain& OpenWith(const char* user, const char* pass, const char* sequence) {
         g_GroupMode = gmNone;
         TfrmPassMain& w = Open();
-        w.SetClipboardService(std::make_unique<TFakeClipboardService>());
+        w.ClipboardCopier().SetClipboardService(std::make_unique<TFakeClipboardService>());
         auto* db = new TPassFile;
         db->Loaded();
         TInfo2Item& e = db->Passwords.Add();
@@ -85,12 +85,12 @@ TEST_F(TypingX11, TheSequenceArrivesExactlyWhereTheUserClicked) {
     DragDelay = 50;
     TfrmPassMain& w = OpenWith("bob", "äß€<TAB><DELAY=9000>", "<USER><TAB><PASS><ENTER>");
     w.acAutoCompletion->trigger();
-    ASSERT_TRUE(w.AutoCompleteModeActive());
+    ASSERT_TRUE(w.Typing().AutoCompleteModeActive());
     // The user's click: taken by the capture, then the sequence clicks there itself.
     Keys->ClickPrimary();
-    ASSERT_TRUE(test::PumpUntil([&w] { return !w.AutoCompleteModeActive(); }, 10000));
+    ASSERT_TRUE(test::PumpUntil([&w] { return !w.Typing().AutoCompleteModeActive(); }, 10000));
     EXPECT_EQ(Received("bob\\täß€<TAB><DELAY=9000>\\n"), "bob\\täß€<TAB><DELAY=9000>\\n");
-    EXPECT_NE(w.TargetWindow(), 0u);
+    EXPECT_NE(w.Typing().TargetWindow(), 0u);
     EXPECT_TRUE(w.isVisible());
 }
 

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <map>
 
@@ -65,13 +66,13 @@ TEST_F(WindowMenus, EveryItemHasACaptionInEveryLanguage) {
     for (int language : kMenuLanguages) {
         ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(language));
         ExpectEveryItemCaptioned(w, "locked");
-        emit w.pmTrayIcon->aboutToShow();
-        EXPECT_TRUE(w.btnUnlock->isVisible());
-        EXPECT_EQ(MenuCaption(w.btnUnlock), MenuCaption(w.acUnlock));
+        emit w.Tray().pmTrayIcon->aboutToShow();
+        EXPECT_TRUE(w.Tray().btnUnlock->isVisible());
+        EXPECT_EQ(MenuCaption(w.Tray().btnUnlock), MenuCaption(w.acUnlock));
     }
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish));
     EXPECT_EQ(MenuCaption(w.acExit), QStringLiteral("Exit"));
-    EXPECT_EQ(MenuCaption(w.btnUnlock), QStringLiteral("Unlock"));
+    EXPECT_EQ(MenuCaption(w.Tray().btnUnlock), QStringLiteral("Unlock"));
 }
 
 // The keys of the window's commands, of their menu items and of its own shortcuts.
@@ -195,19 +196,19 @@ TEST_F(WindowMenus, StartScreenOpensADatabaseOrUnlocks) {
 TEST_F(WindowMenus, TrayTipTellsTheLock) {
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("tray.pswd", "pw"), QStringLiteral("pw")));
-    EXPECT_EQ(w.TrayIcon->toolTip(), QStringLiteral("Norvane 16"));
+    EXPECT_EQ(w.Tray().TrayIcon->toolTip(), QStringLiteral("Norvane 16"));
     w.acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
-    EXPECT_EQ(w.TrayIcon->toolTip(), QStringLiteral("Norvane 16 - Locked"));
+    EXPECT_EQ(w.Tray().TrayIcon->toolTip(), QStringLiteral("Norvane 16 - Locked"));
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langGerman));
-    EXPECT_EQ(w.TrayIcon->toolTip(), QStringLiteral("Norvane 16") + Tr("TfrmPassMain", "txtLocked"));
-    EXPECT_NE(w.TrayIcon->toolTip(), QStringLiteral("Norvane 16 - Locked"));
+    EXPECT_EQ(w.Tray().TrayIcon->toolTip(), QStringLiteral("Norvane 16") + Tr("TfrmPassMain", "txtLocked"));
+    EXPECT_NE(w.Tray().TrayIcon->toolTip(), QStringLiteral("Norvane 16 - Locked"));
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish));
     // Closing the locked database leaves the lock.
     w.acCloseExecute();
     QTest::qWait(10);
     EXPECT_FALSE(Window->ProgramLocked());
-    EXPECT_EQ(w.TrayIcon->toolTip(), QStringLiteral("Norvane 16"));
+    EXPECT_EQ(w.Tray().TrayIcon->toolTip(), QStringLiteral("Norvane 16"));
 }
 
 }  // namespace

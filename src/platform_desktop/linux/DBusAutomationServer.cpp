@@ -1,5 +1,6 @@
 #include "platform_desktop/linux/DBusAutomationServer.h"
 
+#include <errno.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -22,11 +23,16 @@ constexpr const char* FileToolsProgram = "nvFileTools";
 
 }  // namespace
 
+// A caller that is not dumpable (the programs of this system switch core
+// files off) hides its program file from other processes of the same user:
+// only root reads it. Such a caller stays unknown and is named to the user.
 std::string ProcessExecutable(uint32_t pid) {
     if (pid == 0) return {};
     char buf[PATH_MAX];
     const std::string link = "/proc/" + std::to_string(pid) + "/exe";
     const ssize_t n = readlink(link.c_str(), buf, sizeof buf);
+    if (n < 0 && errno == EACCES)
+        nvInfo(lcPlatform) << "automation: the program file of process " << pid << " is hidden (not dumpable)";
     if (n <= 0 || n >= static_cast<ssize_t>(sizeof buf)) return {};
     return std::string(buf, static_cast<size_t>(n));
 }

@@ -149,8 +149,8 @@ const TScreenRegistration kMainWindowSearch({"TfrmPassMain_Search", [] {
                                                  w->BuildTree();
                                                  w->resize(1000, 600);  // room for the tool bar row beside the side panels
                                                  w->show();
-                                                 w->edtSearch->setText(QStringLiteral("alice"));
-                                                 w->edtSearchChange(nullptr);
+                                                 w->QuickSearch().edtSearch->setText(QStringLiteral("alice"));
+                                                 w->QuickSearch().edtSearchChange(nullptr);
                                                  w->Dispatch(WM_REFRESH_STATE, 0, 0);
                                                  return w;
                                              },

@@ -25,7 +25,9 @@
 #include "gui/Storage.h"
 #include "gui/Texts.h"
 #include "gui/WarningStorage.h"
+#include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/MainWindow.h"
+#include "platform_desktop/ClipboardService.h"
 
 namespace nv {
 
@@ -58,11 +60,11 @@ std::string Digest(std::string_view text) {
 
 QString KindName(int kind) {
     switch (kind) {
-        case TfrmPassMain::kCopyUser: return QString::fromStdString(strSUsername);
-        case TfrmPassMain::kCopyPass: return kClipboardTexts("strsClipPassword");
-        case TfrmPassMain::kCopyURL: return QString::fromStdString(strSURL);
-        case TfrmPassMain::kCopyTAN: return kClipboardTexts("strsClipTAN");
-        case TfrmPassMain::kCopyTOTP: return kClipboardTexts("strsClipTOTP");
+        case kCopyUser: return QString::fromStdString(strSUsername);
+        case kCopyPass: return kClipboardTexts("strsClipPassword");
+        case kCopyURL: return QString::fromStdString(strSURL);
+        case kCopyTAN: return kClipboardTexts("strsClipTAN");
+        case kCopyTOTP: return kClipboardTexts("strsClipTOTP");
         default: return kClipboardTexts("strsClipText");
     }
 }
@@ -76,30 +78,46 @@ std::string ClipboardDateText(const std::string& text) {
 
 }  // namespace
 
-IClipboardService* TfrmPassMain::Clipboard() {
+TClipboardCopier::TClipboardCopier(IClipboardHost& host, const TSession& session, QObject* owner,
+                                   std::function<qint64()> clock)
+    : ClipboardTimer(new QTimer(owner)), FHost(host), FSession(session), FClock(std::move(clock)) {
+    ClipboardTimer->setObjectName(QStringLiteral("ClipboardTimer"));
+    ClipboardTimer->setInterval(30000);
+    QObject::connect(ClipboardTimer, &QTimer::timeout, ClipboardTimer, [this] { ClipboardTimerTimer(); });
+}
+
+TPassFile* TClipboardCopier::WorkingFile() const {
+    return FSession.WorkingFile();
+}
+
+TClipboardCopier::~TClipboardCopier() {
+    delete ClipboardTimer;
+}
+
+IClipboardService* TClipboardCopier::Clipboard() {
     if (!FClipboard) FClipboard = CreateClipboardService();
     return FClipboard.get();
 }
 
-void TfrmPassMain::SetClipboardService(std::unique_ptr<IClipboardService> service) {
+void TClipboardCopier::SetClipboardService(std::unique_ptr<IClipboardService> service) {
     FClipboard = std::move(service);
 }
 
-bool TfrmPassMain::IsLastCopiedText(std::string_view text) const {
+bool TClipboardCopier::IsLastCopiedText(std::string_view text) const {
     return !FLastCopiedDigest.empty() && Digest(text) == FLastCopiedDigest;
 }
 
-void TfrmPassMain::RememberCopiedText(std::string_view text) {
+void TClipboardCopier::RememberCopiedText(std::string_view text) {
     FLastCopiedDigest = Digest(text);
 }
 
-void TfrmPassMain::MarkUsed(TInfo2Item* AItem) {
+void TClipboardCopier::MarkUsed(TInfo2Item* AItem) {
     FLastUsedSet = true;
     FLastUsedFingerPrint = AItem ? AItem->FingerPrint() : std::string();
     FLastUsedTick = TickNow();
 }
 
-bool TfrmPassMain::RapidUseAllowed(TInfo2Item* AItem) {
+bool TClipboardCopier::RapidUseAllowed(TInfo2Item* AItem) {
     const std::string finger = AItem ? AItem->FingerPrint() : std::string();
     const bool other = !FLastUsedSet || finger != FLastUsedFingerPrint;
     if (FLastUsedSet && other && TickNow() - FLastUsedTick < kRapidUseMs)
@@ -107,17 +125,17 @@ bool TfrmPassMain::RapidUseAllowed(TInfo2Item* AItem) {
     return true;
 }
 
-void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
+void TClipboardCopier::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
     std::string value;
     struct TLastUse {
-        TfrmPassMain* Window;
+        TClipboardCopier* Window;
         TInfo2Item* Item;
         ~TLastUse() { Window->MarkUsed(Item); }
     } lastUse{this, AItem};
     try {
-        if (PolicyContainer) PolicyContainer->CheckFeature(pfCopyToClipboard);
-        if (AItem && dmStorage) {
-            dmStorage->CheckItemPolicy(AItem, arUse);
+        FeaturePolicyCheck(pfCopyToClipboard);
+        if (AItem) {
+            ItemPolicyCheck(AItem, arUse);
             dmStorage->CheckConditionalAccess(AItem);
         }
         if (!RapidUseAllowed(AItem)) {
@@ -130,7 +148,7 @@ void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::s
                 break;
             case kCopyPass:
                 if (AItem) {
-                    if (dmStorage) dmStorage->CheckItemPolicy(AItem, arRead);
+                    ItemPolicyCheck(AItem, arRead);
                     value = AItem->GetPass();
                 }
                 break;
@@ -188,7 +206,7 @@ void TfrmPassMain::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::s
     WipeString(AText);
 }
 
-void TfrmPassMain::ClearOwnClipboard() {
+void TClipboardCopier::ClearOwnClipboard() {
     IClipboardService* clipboard = Clipboard();
     try {
         std::string text = clipboard->Text();
@@ -204,7 +222,7 @@ void TfrmPassMain::ClearOwnClipboard() {
     clipboard->RestoreClipboardHistory();
 }
 
-void TfrmPassMain::ClipboardTimerTimer() {
+void TClipboardCopier::ClipboardTimerTimer() {
     ClipboardTimer->stop();
     // A timer may fire early (a suspended computer, a changed clock); the deadline decides.
     const qint64 left = FClipboardDeadline - TickNow();
@@ -216,25 +234,25 @@ void TfrmPassMain::ClipboardTimerTimer() {
     ClearOwnClipboard();
 }
 
-void TfrmPassMain::JoinClipboardChain() {
+void TClipboardCopier::JoinClipboardChain() {
     FInClipboardChain = true;
 }
 
-void TfrmPassMain::LeaveClipboardChain() {
+void TClipboardCopier::LeaveClipboardChain() {
     FInClipboardChain = false;
 }
 
-void TfrmPassMain::acCopyUserToClipExecute() {
+void TClipboardCopier::acCopyUserToClipExecute() {
     std::string none;
     CopyItemFieldToClipboard(GetSelectedItem(), kCopyUser, none);
 }
 
-void TfrmPassMain::acCopyPassToClipExecute() {
+void TClipboardCopier::acCopyPassToClipExecute() {
     std::string none;
     CopyItemFieldToClipboard(GetSelectedItem(), kCopyPass, none);
 }
 
-void TfrmPassMain::acCopyURLToClipExecute() {
+void TClipboardCopier::acCopyURLToClipExecute() {
     std::string none;
     CopyItemFieldToClipboard(GetSelectedItem(), kCopyURL, none);
 }

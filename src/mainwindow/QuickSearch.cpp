@@ -26,8 +26,11 @@
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
+#include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/QuickSearch.h"
 #include "mainwindow/MainWindowShared.h"
+#include "mainwindow/TestSwitches.h"
 
 namespace nv {
 
@@ -57,7 +60,7 @@ QIcon SmallIcon(int index) {
 // The box's keys: Enter, Escape and Down arrow go to the window's handler.
 class TSearchKeys : public QObject {
 public:
-    TSearchKeys(QLineEdit* edit, TfrmPassMain* window) : QObject(edit), FWindow(window) {
+    TSearchKeys(QLineEdit* edit, TQuickSearch* window) : QObject(edit), FWindow(window) {
         edit->installEventFilter(this);
     }
 
@@ -72,7 +75,7 @@ protected:
     }
 
 private:
-    TfrmPassMain* FWindow;
+    TQuickSearch* FWindow;
 };
 
 // While the walk lets pending events run, only what may stop it reaches the
@@ -125,7 +128,29 @@ private:
 
 }  // namespace
 
-void TfrmPassMain::CreateQuickSearch() {
+TQuickSearch::TQuickSearch(IQuickSearchHost& host, const TSession& session, const TQuickSearchControls& controls)
+    : FHost(host),
+      FSession(session),
+      FWindow(controls.Window),
+      ToolBarSearch(controls.ToolBarSearch),
+      edtPath(controls.edtPath),
+      vtFolders(controls.vtFolders),
+      vtEntries(controls.vtEntries) {
+    TimerSearch = new QTimer(FWindow);
+    TimerSearch->setObjectName(QStringLiteral("TimerSearch"));
+    TimerSearch->setInterval(200);
+    QObject::connect(TimerSearch, &QTimer::timeout, TimerSearch, [this] { TimerSearchTimer(); });
+}
+
+TPassFile* TQuickSearch::WorkingFile() const {
+    return FSession.WorkingFile();
+}
+
+TQuickSearch::~TQuickSearch() {
+    delete TimerSearch;
+}
+
+void TQuickSearch::CreateQuickSearch() {
     edtSearch = new QLineEdit(ToolBarSearch);
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
     edtSearch->setClearButtonEnabled(false);
@@ -148,22 +173,20 @@ void TfrmPassMain::CreateQuickSearch() {
     QWidget::setTabOrder(edtPath, edtSearch);
     QWidget::setTabOrder(edtSearch, vtEntries);
 
-    auto action = [this](QAction*& member, const char* name, QKeyCombination key, void (TfrmPassMain::*handler)()) {
-        NewAction(member, name, handler);
+    auto action = [this](QAction*& member, const char* name, QKeyCombination key, void (TQuickSearch::*handler)()) {
+        FHost.NewAction(member, name, [this, handler] { (this->*handler)(); });
         if (key != QKeyCombination()) member->setShortcut(QKeySequence(key));
     };
-    action(acSearch, "acSearch", Qt::CTRL | Qt::Key_F, &TfrmPassMain::acSearchExecute);
-    action(acExitSearch, "acExitSearch", {}, &TfrmPassMain::acExitSearchExecute);
-    action(acFolderSearch, "acFolderSearch", {}, &TfrmPassMain::acFolderSearchExecute);
-    action(acSearchAdvanced, "acSearchAdvanced", Qt::CTRL | Qt::ALT | Qt::Key_F, &TfrmPassMain::acSearchAdvancedExecute);
-    acStartSearch = new QAction(this);
-    acStartSearch->setObjectName(QStringLiteral("acStartSearch"));
-    connect(acStartSearch, &QAction::triggered, this, [this] { edtSearchChange(nullptr); });
-    addAction(acStartSearch);
+    action(acSearch, "acSearch", Qt::CTRL | Qt::Key_F, &TQuickSearch::acSearchExecute);
+    action(acExitSearch, "acExitSearch", {}, &TQuickSearch::acExitSearchExecute);
+    action(acFolderSearch, "acFolderSearch", {}, &TQuickSearch::acFolderSearchExecute);
+    action(acSearchAdvanced, "acSearchAdvanced", Qt::CTRL | Qt::ALT | Qt::Key_F,
+           &TQuickSearch::acSearchAdvancedExecute);
+    FHost.NewAction(acStartSearch, "acStartSearch", [this] { edtSearchChange(nullptr); });
     acSearchAdvanced->setProperty("Tag", 110);  // an expert command
 
-    connect(edtSearch, &QLineEdit::textChanged, this, [this] { edtSearchChange(edtSearch); });
-    connect(btnSearchRight, &QToolButton::clicked, this, &TfrmPassMain::edtSearchRightButtonClick);
+    QObject::connect(edtSearch, &QLineEdit::textChanged, edtSearch, [this] { edtSearchChange(edtSearch); });
+    QObject::connect(btnSearchRight, &QToolButton::clicked, btnSearchRight, [this] { edtSearchRightButtonClick(); });
     // Off until a database is open (the timers are made after this part).
     for (QAction* a : {acSearch, acExitSearch, acFolderSearch, acSearchAdvanced, acStartSearch}) a->setEnabled(false);
     // The box's glyph and font for its (empty) start.
@@ -173,12 +196,12 @@ void TfrmPassMain::CreateQuickSearch() {
     edtSearch->setFont(italic);
 }
 
-void TfrmPassMain::RetranslateQuickSearch() {
-    ApplyFormTexts(this, kSearchTexts);
-    if (FCurrentViewKind == vkSearchResults && WorkingFile()) SetSearchCaption();
+void TQuickSearch::RetranslateQuickSearch() {
+    ApplyFormTexts(FWindow, kSearchTexts);
+    if (FHost.CurrentViewKind() == vkSearchResults && WorkingFile()) SetSearchCaption();
 }
 
-void TfrmPassMain::SetSearchCaption() {
+void TQuickSearch::SetSearchCaption() {
     edtPath->setUpdatesEnabled(false);
     edtPath->clear();
     // The text is the folder tree's.
@@ -187,13 +210,13 @@ void TfrmPassMain::SetSearchCaption() {
     edtPath->setUpdatesEnabled(true);
 }
 
-void TfrmPassMain::SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog) {
+void TQuickSearch::SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog) {
     ShowSearchDialog = std::move(dialog);
     UpdateSearchActions();
 }
 
-void TfrmPassMain::UpdateSearchActions() {
-    const bool open = WorkingFile() && !FileFunctionsDisabled;
+void TQuickSearch::UpdateSearchActions() {
+    const bool open = WorkingFile() && !FHost.FileFunctionsOff();
     if (!open) {
         // The rows of a search belong to the database that is gone.
         FAbortSearch = true;
@@ -208,9 +231,9 @@ void TfrmPassMain::UpdateSearchActions() {
 
 // ---- typing --------------------------------------------------------------
 
-void TfrmPassMain::edtSearchChange(QObject* Sender) {
-    FCurrentViewKind = vkSearchResults;
-    FEntryModel->SetViewKind(vkSearchResults);
+void TQuickSearch::edtSearchChange(QObject* Sender) {
+    FHost.SetCurrentViewKind(vkSearchResults);
+    FHost.EntryModel()->SetViewKind(vkSearchResults);
     const bool empty = edtSearch->text().isEmpty();
     btnSearchRight->setIcon(SmallIcon(empty ? kSearchImage : kClearImage));
     QFont font = edtSearch->font();
@@ -234,12 +257,12 @@ void TfrmPassMain::edtSearchChange(QObject* Sender) {
     UpdateLocationColumn();
 }
 
-void TfrmPassMain::TimerSearchTimer() {
+void TQuickSearch::TimerSearchTimer() {
     TimerSearch->stop();
     RunQuickSearch();
 }
 
-bool TfrmPassMain::edtSearchKeyUp(int key) {
+bool TQuickSearch::edtSearchKeyUp(int key) {
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter: edtSearchChange(nullptr); return false;
@@ -254,8 +277,8 @@ bool TfrmPassMain::edtSearchKeyUp(int key) {
             FAbortSearch = true;
             QCoreApplication::processEvents();
             vtEntries->setFocus();
-            if (FEntryModel->rowCount() > 0) {
-                const QModelIndex first = FEntryModel->index(0, 0);
+            if (FHost.EntryModel()->rowCount() > 0) {
+                const QModelIndex first = FHost.EntryModel()->index(0, 0);
                 vtEntries->selectionModel()->setCurrentIndex(
                     first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             }
@@ -266,7 +289,7 @@ bool TfrmPassMain::edtSearchKeyUp(int key) {
 
 // ---- the search ----------------------------------------------------------
 
-void TfrmPassMain::RunQuickSearch() {
+void TQuickSearch::RunQuickSearch() {
     if (FSearchRunning) {
         // The walk under way stops at its next look at the flag; this one follows it.
         FAbortSearch = true;
@@ -281,25 +304,25 @@ void TfrmPassMain::RunQuickSearch() {
     do {
         FSearchAgain = false;
         QuickSearchWalk();
-    } while (FSearchAgain && FCurrentViewKind == vkSearchResults && WorkingFile());
+    } while (FSearchAgain && FHost.CurrentViewKind() == vkSearchResults && WorkingFile());
     FSearchAgain = false;
 }
 
-void TfrmPassMain::QuickSearchWalk() {
+void TQuickSearch::QuickSearchWalk() {
     SetSearchCaption();
     const std::string query = Trim(edtSearch->text().toStdString());
     if (query.empty() || !WorkingFile()) return;
     FAbortSearch = false;
     ++FSearchCount;
     const TPassFile* const db = WorkingFile();
-    const TFolderNodeData* node = FFolderModel->NodeData(SelectedFolderNode());
+    const TFolderNodeData* node = FHost.FolderModel()->NodeData(SelectedFolderNode());
     const TInfo2Items& scope = node && node->Kind == vkRecycleBin ? WorkingFile()->TrashCan : WorkingFile()->Passwords;
     const TSearchEntryEngine engine(query, ShortDateFormat);
     std::vector<TInfo2Item*> found;
     int sinceEvents = 0;
     bool stopped = false;
     {
-        const TWalkInputGate gate(edtSearch, vtFolders, this);
+        const TWalkInputGate gate(edtSearch, vtFolders, FWindow);
         // Depth first, a folder's entries before the folder; by index, so that
         // nothing of the list is touched once the flag is seen after the events.
         const auto walk = [&](const auto& self, const TInfo2Items& list) -> bool {
@@ -318,42 +341,38 @@ void TfrmPassMain::QuickSearchWalk() {
         stopped = !walk(walk, scope);
     }
     // A change of view or database while the walk ran has replaced the list.
-    if (FCurrentViewKind != vkSearchResults || WorkingFile() != db || FileFunctionsDisabled) return;
-    FEntryModel->SetViewKind(vkSearchResults);
-    FEntryModel->SetSortOrder(SortColumn[vkSearchResults], FEntrySortOrder);
+    if (FHost.CurrentViewKind() != vkSearchResults || WorkingFile() != db || FHost.FileFunctionsOff()) return;
+    FHost.EntryModel()->SetViewKind(vkSearchResults);
+    FHost.EntryModel()->SetSortOrder(SortColumn[vkSearchResults], FHost.EntrySortOrder());
     vtEntries->setUpdatesEnabled(false);
-    FEntryModel->PopulateSearchResults(found, HideExpiredSearch, !stopped);
+    FHost.EntryModel()->PopulateSearchResults(found, HideExpiredSearch, !stopped);
     vtEntries->setUpdatesEnabled(true);
     UpdateLocationColumn();
     if (stopped) return;  // silent abort: the rows so far, no detail refresh
     UpdateSortActions();
     vtEntriesChange();
-    if (!qEnvironmentVariableIsEmpty("NV_TEST_WINDOW_EVENTS")) {
+    if (TestSwitchSet(TTestSwitch::WindowEvents)) {
         // For the program's tests: the selected folder and the rows shown.
         QStringList rows;
-        for (int r = 0; r < FEntryModel->rowCount() && r < 20; ++r)
-            rows << FEntryModel->index(r, ecDescription).data().toString();
+        for (int r = 0; r < FHost.EntryModel()->rowCount() && r < 20; ++r)
+            rows << FHost.EntryModel()->index(r, ecDescription).data().toString();
         LogProgramEvent(QStringLiteral("search-results %1 %2: %3")
-                            .arg(FFolderModel->FolderCellText(SelectedFolderNode()))
-                            .arg(FEntryModel->Total())
+                            .arg(FHost.FolderModel()->FolderCellText(SelectedFolderNode()))
+                            .arg(FHost.EntryModel()->Total())
                             .arg(rows.join(QLatin1Char('|'))));
     }
 }
 
 // ---- leaving the search and the other commands ---------------------------
 
-void TfrmPassMain::ShowSelectedFolderAgain() {
-    if (WorkingFile()) ShowFolderView(SelectedFolderNode());
-}
-
-void TfrmPassMain::edtSearchRightButtonClick() {
+void TQuickSearch::edtSearchRightButtonClick() {
     FAbortSearch = true;
     const QSignalBlocker block(edtSearch);
     edtSearch->clear();
     edtSearchChange(edtSearch);
 }
 
-void TfrmPassMain::acExitSearchExecute() {
+void TQuickSearch::acExitSearchExecute() {
     try {
         FAbortSearch = true;
         edtSearchRightButtonClick();
@@ -363,7 +382,7 @@ void TfrmPassMain::acExitSearchExecute() {
     }
 }
 
-void TfrmPassMain::acSearchExecute() {
+void TQuickSearch::acSearchExecute() {
     try {
         // The top bar has its own search box; there is no top bar in this window yet.
         if (TopBarActive) return;
@@ -376,12 +395,12 @@ void TfrmPassMain::acSearchExecute() {
     }
 }
 
-void TfrmPassMain::acSearchAdvancedExecute() {
+void TQuickSearch::acSearchAdvancedExecute() {
     if (!WorkingFile() || !ShowSearchDialog) return;
     if (TInfo2Item* item = ShowSearchDialog(WorkingFile()->Passwords)) LocateInfoItem(item);
 }
 
-void TfrmPassMain::acFolderSearchExecute() {
+void TQuickSearch::acFolderSearchExecute() {
     if (!WorkingFile() || !ShowSearchDialog) return;
     TInfo2Items* list = GetSelectedCollection();
     if (!list) return;

@@ -1,4 +1,4 @@
-#include "mainwindow/ProgramTestDump.h"
+#include "mainwindow/testing/ProgramTestDump.h"
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -28,6 +28,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
+
+#include "mainwindow/TestSwitches.h"
 
 namespace nv {
 
@@ -252,7 +254,7 @@ QByteArray ProgramTestSnapshot() {
 }
 
 void InstallProgramTestDump(QApplication& app) {
-    const QString path = qEnvironmentVariable("NV_TEST_DUMP");
+    const QString path = TestSwitch(TTestSwitch::Dump);
     if (path.isEmpty() || g_DumpPipe[0] >= 0) return;
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_DumpPipe) != 0) return;
     auto* notifier = new QSocketNotifier(g_DumpPipe[0], QSocketNotifier::Read, &app);

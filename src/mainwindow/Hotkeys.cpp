@@ -12,7 +12,9 @@
 #include "database/crypto/Cipher.h"
 #include "database/model/PassFile.h"
 #include "gui/Form.h"
+#include "mainwindow/Hotkeys.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TypingController.h"
 #include "platform_desktop/VirtualKeys.h"
 #include "platform_desktop/HotkeyService.h"
 #include "platform_desktop/InputService.h"
@@ -31,23 +33,33 @@ struct THotkeySetting {
 };
 
 const THotkeySetting kHotkeys[] = {
-    {TfrmPassMain::kHotkeyShow, &GlobalHotkey}, {TfrmPassMain::kHotkeyTopBar, &GlobalTopbar},
-    {TfrmPassMain::kHotkeyUser, &GlobalUser},   {TfrmPassMain::kHotkeyPass, &GlobalPass},
-    {TfrmPassMain::kHotkeyAuto, &GlobalAuto},
+    {kHotkeyShow, &GlobalHotkey}, {kHotkeyTopBar, &GlobalTopbar},
+    {kHotkeyUser, &GlobalUser},   {kHotkeyPass, &GlobalPass},
+    {kHotkeyAuto, &GlobalAuto},
 };
 
 }  // namespace
 
-IHotkeyService* TfrmPassMain::Hotkeys() {
-    MakeTypingPlatform();
-    return FHotkeys && FHotkeys->Available() ? FHotkeys.get() : nullptr;
+THotkeys::THotkeys(IHotkeysHost& host, const TSession& session, TTypingController& typing)
+    : FHost(host), FSession(session), FTyping(typing) {}
+
+TPassFile* THotkeys::WorkingFile() const {
+    return FSession.WorkingFile();
 }
 
-void TfrmPassMain::RegisterHotkeys() {
+bool THotkeys::ProgramLocked() const {
+    return FSession.Locked();
+}
+
+IHotkeyService* THotkeys::Hotkeys() {
+    return FTyping.Hotkeys();
+}
+
+void THotkeys::RegisterHotkeys() {
     IHotkeyService* hotkeys = Hotkeys();
     if (!hotkeys) {
         // A Wayland session grabs no keys for us: said once, with typing.
-        if (QGuiApplication::platformName() == QLatin1String("wayland")) CheckTypingAvailable();
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) FTyping.CheckTypingAvailable();
         return;
     }
     hotkeys->SetHotkeyHandler([this](int id) { WMHotKey(id); });
@@ -55,12 +67,12 @@ void TfrmPassMain::RegisterHotkeys() {
         if (*h.Value) hotkeys->RegisterGlobalHotKey(h.Id, *h.Value);
 }
 
-void TfrmPassMain::UnregisterHotkeys() {
+void THotkeys::UnregisterHotkeys() {
     if (IHotkeyService* hotkeys = Hotkeys())
         for (const THotkeySetting& h : kHotkeys) hotkeys->UnregisterGlobalHotKey(h.Id);
 }
 
-void TfrmPassMain::WMHotKey(int id) {
+void THotkeys::WMHotKey(int id) {
     if (ModalDialogCount() > 0) return;
     const auto comeForward = [this] {
         BringToFront();
@@ -71,9 +83,9 @@ void TfrmPassMain::WMHotKey(int id) {
             case kHotkeyShow:
                 if (ProgramLocked() || LastState == 1)
                     comeForward();
-                else if (TopBarActive && frmTopBar)
+                else if (TopBarActive && FHost.TopBarShown())
                     NormalMode(nullptr);
-                else if (FWasLocked)
+                else if (FHost.WasLocked())
                     acLockExecute();
                 else
                     acMinimizeExecute();
@@ -82,7 +94,7 @@ void TfrmPassMain::WMHotKey(int id) {
                 if (ProgramLocked()) {
                     TopBarActive = true;
                     comeForward();
-                } else if (!TopBarActive || !frmTopBar) {
+                } else if (!TopBarActive || !FHost.TopBarShown()) {
                     acTopBarExecute();
                 } else if (LastState == 2) {
                     acMinimizeExecute();
@@ -93,7 +105,7 @@ void TfrmPassMain::WMHotKey(int id) {
             case kHotkeyUser:
             case kHotkeyPass:
             case kHotkeyAuto:
-                PostMessage(WM_HOTKEY_TYPING, id);
+                FHost.PostHotkeyTyping(id);
                 break;
             default:
                 break;
@@ -104,14 +116,14 @@ void TfrmPassMain::WMHotKey(int id) {
     }
 }
 
-void TfrmPassMain::WMTypeHotkey(int id) {
+void THotkeys::WMTypeHotkey(int id) {
     TInfo2Item* item = WorkingFile() ? GetSelectedItem() : nullptr;
     if (!item || item->IsGroup()) return;
     // Each key needs only the value it types: an entry without a user name still types its password.
     if (id == kHotkeyUser && item->Login().empty()) return;
     if (id == kHotkeyPass && item->Pass().empty()) return;
-    if (!CheckTypingAvailable()) return;
-    IInputService* input = Input();
+    if (!FTyping.CheckTypingAvailable()) return;
+    IInputService* input = FTyping.Input();
     TScreenPoint point;
     input->CursorPos(point);
     QElapsedTimer waited;
@@ -125,26 +137,26 @@ void TfrmPassMain::WMTypeHotkey(int id) {
             }
             switch (id) {
                 case kHotkeyUser: {
-                    TypingSleep(100);
+                    FTyping.TypingSleep(100);
                     input->MoveCursor(point);
                     std::string user = item->GetLogin();
-                    TypeIntoWindow(item, user);
+                    FTyping.TypeIntoWindow(item, user);
                     WipeString(user);
                     break;
                 }
                 case kHotkeyPass: {
                     if (!item->CanRead(true)) return;
                     UseItem(item);
-                    TypingSleep(100);
+                    FTyping.TypingSleep(100);
                     input->MoveCursor(point);
                     std::string pass = item->GetPass();
-                    TypeIntoWindow(item, pass);
+                    FTyping.TypeIntoWindow(item, pass);
                     WipeString(pass);
                     break;
                 }
                 case kHotkeyAuto:
                     if (!item->CanRead(true)) return;
-                    RunAutoCompleteSequence(item, point);
+                    FTyping.RunAutoCompleteSequence(item, point);
                     break;
                 default:
                     break;

@@ -27,7 +27,10 @@
 #include "gui/Form.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"
+#include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TypingController.h"
+#include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/VirtualKeys.h"
 #include "platform_desktop/HotkeyService.h"
 #include "platform_desktop/InputService.h"
@@ -50,7 +53,7 @@ constexpr int kDragImageOffset = 6;
 // The mouse of the small tool bar's drag buttons, to the window's handlers.
 class TToolButtonDragFilter : public QObject {
 public:
-    TToolButtonDragFilter(TfrmPassMain* window) : QObject(window), FWindow(window) {}
+    TToolButtonDragFilter(QObject* parent, TTypingController* window) : QObject(parent), FWindow(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* button = qobject_cast<QToolButton*>(watched);
         if (!button) return false;
@@ -64,7 +67,7 @@ public:
     }
 
 private:
-    TfrmPassMain* FWindow;
+    TTypingController* FWindow;
 };
 
 TTypingPlatform g_Typing;
@@ -98,6 +101,44 @@ std::string CrLf(std::string_view text) {
 
 }  // namespace
 
+TTypingController::TTypingController(ITypingHost& host, const TSession& session, TClipboardCopier& clipboard,
+                                     std::function<qint64()> clock)
+    : FHost(host), FSession(session), FClipboard(clipboard), FClock(std::move(clock)) {}
+
+TPassFile* TTypingController::WorkingFile() const {
+    return FSession.WorkingFile();
+}
+
+TTypingController::~TTypingController() = default;
+
+IClipboardService* TTypingController::Clipboard() {
+    return FClipboard.Clipboard();
+}
+
+void TTypingController::RememberCopiedText(std::string_view text) {
+    FClipboard.RememberCopiedText(text);
+}
+
+void TTypingController::ClearOwnClipboard() {
+    FClipboard.ClearOwnClipboard();
+}
+
+void TTypingController::JoinClipboardChain() {
+    FClipboard.JoinClipboardChain();
+}
+
+void TTypingController::LeaveClipboardChain() {
+    FClipboard.LeaveClipboardChain();
+}
+
+bool TTypingController::RapidUseAllowed(TInfo2Item* AItem) {
+    return FClipboard.RapidUseAllowed(AItem);
+}
+
+void TTypingController::MarkUsed(TInfo2Item* AItem) {
+    FClipboard.MarkUsed(AItem);
+}
+
 QWidget* CreateAutoCompleteModeWindow(const QString& entryName) {
     (void)entryName;
     return new TfrmAutoCompleteMode(QString::fromLatin1(kTypingTitle));
@@ -108,7 +149,7 @@ void SetTypingPlatform(TTypingPlatform platform) {
     g_NoX11Told = false;
 }
 
-void TfrmPassMain::MakeTypingPlatform() {
+void TTypingController::MakeTypingPlatform() {
     if (FPlatformMade) return;
     FPlatformMade = true;
     const bool x11 = DesktopIsX11();
@@ -122,22 +163,27 @@ void TfrmPassMain::MakeTypingPlatform() {
     }
 }
 
-IInputService* TfrmPassMain::Input() {
+IInputService* TTypingController::Input() {
     MakeTypingPlatform();
     return FInput && FInput->Available() ? FInput.get() : nullptr;
 }
 
-IWindowService* TfrmPassMain::Windows() {
+IWindowService* TTypingController::Windows() {
     MakeTypingPlatform();
     return FWindows && FWindows->Available() ? FWindows.get() : nullptr;
 }
 
-IPointerCapture* TfrmPassMain::PointerCapture() {
+IPointerCapture* TTypingController::PointerCapture() {
     MakeTypingPlatform();
     return FPointerCapture && FPointerCapture->Available() ? FPointerCapture.get() : nullptr;
 }
 
-void TfrmPassMain::TypingSleep(int ms) {
+IHotkeyService* TTypingController::Hotkeys() {
+    MakeTypingPlatform();
+    return FHotkeys && FHotkeys->Available() ? FHotkeys.get() : nullptr;
+}
+
+void TTypingController::TypingSleep(int ms) {
     if (ms <= 0) return;
     if (g_Typing.Sleep)
         g_Typing.Sleep(ms);
@@ -145,7 +191,7 @@ void TfrmPassMain::TypingSleep(int ms) {
         WaitProcessingEvents(ms);
 }
 
-bool TfrmPassMain::CheckTypingAvailable() {
+bool TTypingController::CheckTypingAvailable() {
     if (Input()) return true;
     if (!g_NoX11Told) {
         g_NoX11Told = true;
@@ -157,7 +203,7 @@ bool TfrmPassMain::CheckTypingAvailable() {
 
 // ---- typing ----------------------------------------------------------------
 
-bool TfrmPassMain::ExecuteSequenceCommand(const TSequenceStep& step) {
+bool TTypingController::ExecuteSequenceCommand(const TSequenceStep& step) {
     IInputService* input = Input();
     switch (step.Kind) {
         case TSequenceStep::skDelay:
@@ -180,7 +226,7 @@ bool TfrmPassMain::ExecuteSequenceCommand(const TSequenceStep& step) {
     return false;
 }
 
-void TfrmPassMain::TypeIntoWindow(TInfo2Item* AItem, std::string_view text) {
+void TTypingController::TypeIntoWindow(TInfo2Item* AItem, std::string_view text) {
     if (Trim(text).empty()) return;
     IInputService* input = Input();
     if (!input) return;
@@ -208,7 +254,7 @@ void TfrmPassMain::TypeIntoWindow(TInfo2Item* AItem, std::string_view text) {
     WipeString(typed);
 }
 
-void TfrmPassMain::TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text) {
+void TTypingController::TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text) {
     if (!CheckTypingAvailable()) return;
     if (WorkingFile() && AItem) UseItem(AItem);
     IInputService* input = Input();
@@ -222,7 +268,7 @@ void TfrmPassMain::TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::s
     TypeIntoWindow(AItem, text);
 }
 
-void TfrmPassMain::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point) {
+void TTypingController::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point) {
     if (!AItem || !CheckTypingAvailable()) return;
     if (WorkingFile()) UseItem(AItem);
     IInputService* input = Input();
@@ -231,7 +277,7 @@ void TfrmPassMain::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point
     std::vector<TSequenceStep> steps;
     bool caps = false;
     struct TCleanUp {
-        TfrmPassMain* Window;
+        TTypingController* Window;
         TSequenceValues& Values;
         std::vector<TSequenceStep>& Steps;
         ~TCleanUp() {
@@ -242,7 +288,7 @@ void TfrmPassMain::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point
             try {
                 Window->TypingSleep(DragDelay);
                 Window->Clipboard()->Clear();
-                Window->FLastCopiedDigest.clear();
+                Window->FClipboard.ForgetCopiedText();
             } catch (const std::exception&) {
             }
             Window->LeaveClipboardChain();
@@ -281,12 +327,12 @@ void TfrmPassMain::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint point
 
 // ---- the auto-complete mode --------------------------------------------------
 
-void TfrmPassMain::acAutoCompletionExecute() {
+void TTypingController::acAutoCompletionExecute() {
     if (TopBarActive) return;
-    if (dmStorage) dmStorage->CheckPolicy(drAutoComplete);
+    PolicyCheck(drAutoComplete);
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup() || FAutoCompleteModeActive) return;
-    if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+    ItemPolicyCheck(item, arRead);
     if (!RapidUseAllowed(item)) return;
     if (!CheckTypingAvailable()) return;
     IPointerCapture* capture = PointerCapture();
@@ -312,15 +358,15 @@ void TfrmPassMain::acAutoCompletionExecute() {
         FAutoCompleteItem = nullptr;
         return;
     }
-    AutoCompleteCapturing = true;
-    hide();
+    FAutoCompleteCapturing = true;
+    FHost.HideForAutoComplete();
     QWidget* mode = CreateAutoCompleteModeWindow(QString::fromStdString(item->ID));
     if (auto* form = qobject_cast<TfrmAutoCompleteMode*>(mode)) form->SetPointerCapture(capture);
     mode->show();
     frmAutoCompleteMode = mode;
 }
 
-void TfrmPassMain::WMLButtonDown(TScreenPoint point) {
+void TTypingController::WMLButtonDown(TScreenPoint point) {
     if (!FAutoCompleteModeActive) return;
     const QRect bounds = frmAutoCompleteMode ? frmAutoCompleteMode->frameGeometry()
                                              : (QGuiApplication::primaryScreen()
@@ -338,21 +384,22 @@ void TfrmPassMain::WMLButtonDown(TScreenPoint point) {
     }
 }
 
-void TfrmPassMain::WMCaptureChanged() {
+void TTypingController::WMCaptureChanged() {
     if (frmAutoCompleteMode) frmAutoCompleteMode->close();
     frmAutoCompleteMode = nullptr;
-    AutoCompleteCapturing = false;
+    FAutoCompleteCapturing = false;
     FAutoCompleteModeActive = false;
     FSuggestModeActive = false;
     FAutoCompleteItem = nullptr;
-    show();
+    FHost.ShowAfterAutoComplete();
 }
 
 // ---- dragging a tool bar button onto a window ---------------------------------
 
-void TfrmPassMain::CreateToolButtonDrag() {
+void TTypingController::CreateToolButtonDrag(QToolBar* tbSmall, QAction* acCopyUserToClip, QAction* acCopyPassToClip,
+                                             QAction* acCopyURLToClip) {
     if (!tbSmall) return;
-    auto* filter = new TToolButtonDragFilter(this);
+    auto* filter = new TToolButtonDragFilter(tbSmall, this);
     const std::pair<QToolButton**, QAction*> buttons[] = {
         {&tbSmall2, acCopyUserToClip}, {&tbSmall3, acCopyPassToClip}, {&tbSmall6, acCopyURLToClip}};
     const char* names[] = {"tbSmall2", "tbSmall3", "tbSmall6"};
@@ -365,7 +412,7 @@ void TfrmPassMain::CreateToolButtonDrag() {
     }
 }
 
-bool TfrmPassMain::ToolButtonMouseDown(QToolButton*, QMouseEvent* event) {
+bool TTypingController::ToolButtonMouseDown(QToolButton*, QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !GetSelectedItem()) return false;
     const QPoint at = event->globalPosition().toPoint();
     const int w = QApplication::startDragDistance();
@@ -376,7 +423,7 @@ bool TfrmPassMain::ToolButtonMouseDown(QToolButton*, QMouseEvent* event) {
     return false;  // the button shows itself pressed and keeps the mouse
 }
 
-bool TfrmPassMain::ToolButtonMouseMove(QToolButton* button, QMouseEvent* event) {
+bool TTypingController::ToolButtonMouseMove(QToolButton* button, QMouseEvent* event) {
     const QPoint at = event->globalPosition().toPoint();
     if (FDragStarted && TickNow() - FDragStartTick > kDragStartMs && !FDragRect.contains(at)) {
         FDragStarted = false;
@@ -395,7 +442,7 @@ bool TfrmPassMain::ToolButtonMouseMove(QToolButton* button, QMouseEvent* event) 
     return true;
 }
 
-bool TfrmPassMain::ToolButtonMouseUp(QToolButton* button, QMouseEvent* event) {
+bool TTypingController::ToolButtonMouseUp(QToolButton* button, QMouseEvent* event) {
     FDragStarted = false;
     if (!FDragging) return false;  // a plain click: the button's copy command
     FDragging = false;
@@ -416,7 +463,7 @@ bool TfrmPassMain::ToolButtonMouseUp(QToolButton* button, QMouseEvent* event) {
         if (button == tbSmall2) {
             value = item->GetLogin();
         } else if (button == tbSmall3) {
-            if (dmStorage) dmStorage->CheckItemPolicy(item, arRead);
+            ItemPolicyCheck(item, arRead);
             value = item->GetPass();
         } else if (button == tbSmall6) {
             value = item->GetURL();
@@ -428,12 +475,6 @@ bool TfrmPassMain::ToolButtonMouseUp(QToolButton* button, QMouseEvent* event) {
     }
     WipeString(value);
     return true;
-}
-
-void TfrmPassMain::StartACTimer() {
-    StartAC->stop();
-    UpdateActions();
-    if (acAutoCompletion->isEnabled()) acAutoCompletion->trigger();
 }
 
 }  // namespace nv

@@ -1,12 +1,9 @@
-// The main window's local backups: a rotating set of copies of the open
-// database in the backup folder, newest first; and the database's own dated
-// backups to its backup targets when their interval has passed.
-#include <QAction>
+// The local backups: a rotating set of copies of the open database in the
+// backup folder, newest first.
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenu>
 #include <QMessageBox>
 
 #include <cerrno>
@@ -27,7 +24,7 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
-#include "locations/BackupDatabase.h"
+#include "mainwindow/LocalBackups.h"
 #include "mainwindow/MainWindow.h"
 
 namespace nv {
@@ -35,8 +32,6 @@ namespace nv {
 namespace {
 
 const TFormTexts kBackupTexts("TfrmPassMain", {
-    {"acBackup", "Backup"},
-    {"acRemoteBackup", "Remote backup"},
     {"ID_DirError", "Directory %s does not exist!"},
     {"ID_NoBackup", "Could not create backup file!"},
     {"txtBackup", "Backup file created."},
@@ -76,41 +71,29 @@ std::string BackupFileName(const std::string& backupFolder, const std::string& l
            std::to_string(copy) + ".bckd";
 }
 
-void TfrmPassMain::CreateBackupCommands() {
-    NewAction(acBackup, "acBackup", [this] { acBackupExecute(true); });
-    NewAction(acRemoteBackup, "acRemoteBackup", [this] { acRemoteBackupExecute(); });
-    acBackup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    acBackup->setEnabled(false);
-    acRemoteBackup->setEnabled(false);
-    // In the File menu after the saving commands.
-    const QList<QAction*> items = miFile->actions();
-    const qsizetype after = items.indexOf(acSaveListAs);
-    QAction* before = after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr;
-    miFile->insertActions(before, {acBackup, acRemoteBackup});
-    if (!CreateDatabaseBackup)
-        CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
-            std::string result;
-            std::string fileName = CurrentFile().LocalFileName;
-            return ::nv::CreateDatabaseBackup(db, result, fileName, silent);
-        };
+TLocalBackups::TLocalBackups(ILocalBackupsHost& host, const TSession& session, QWidget* dialogParent)
+    : FHost(host), FSession(session), FDialogParent(dialogParent) {}
+
+TPassFile* TLocalBackups::WorkingFile() const {
+    return FSession.WorkingFile();
 }
 
-void TfrmPassMain::RetranslateBackupCommands() {
-    ApplyFormTexts(this, kBackupTexts);
+const TCurFile& TLocalBackups::CurrentFile() const {
+    return FSession.CurrentFile();
 }
 
-void TfrmPassMain::acBackupExecute(bool byUser) {
+void TLocalBackups::acBackupExecute(bool byUser) {
     if (!WorkingFile()) return;
     if (byUser && TopBarActive) return;
     TRestoreDatabaseFolder restore;
     try {
-        if (dmStorage) dmStorage->CheckPolicy(drSave, true);
+        PolicyCheck(drSave, true);
     } catch (const EAbort&) {
         return;
     }
     if (!ForceDirectories(Backups)) {
         TModalDialogScope modal;
-        QMessageBox::warning(this, ApplicationTitle(),
+        QMessageBox::warning(FDialogParent, ApplicationTitle(),
                              FormatText(kBackupTexts("ID_DirError"), {QString::fromStdString(Backups)}) +
                                  QStringLiteral("\n\n") + kBackupTexts("ID_NoBackup"));
         return;
@@ -167,11 +150,6 @@ void TfrmPassMain::acBackupExecute(bool byUser) {
     if (byUser)
         ShowNotification(kBackupTexts("txtBackup") + QLatin1Char('\n') + QString::fromStdString(first), nfInformation, 0,
                          5000);
-}
-
-void TfrmPassMain::acRemoteBackupExecute() {
-    // The properties on their Backup page: what the dialog applies is taken over as from Properties.
-    acFilePropertiesExecute(4);
 }
 
 }  // namespace nv

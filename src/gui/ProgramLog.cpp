@@ -1,4 +1,4 @@
-#include "mainwindow/ProgramLog.h"
+#include "gui/ProgramLog.h"
 
 #include <QString>
 

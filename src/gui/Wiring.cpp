@@ -1,0 +1,48 @@
+#include "gui/Wiring.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/Log.h"
+
+namespace nv {
+
+namespace {
+#ifdef NDEBUG
+constinit TWiringFailure g_Failure = TWiringFailure::Log;
+#else
+constinit TWiringFailure g_Failure = TWiringFailure::Fatal;
+#endif
+}  // namespace
+
+TWiringFailure WiringFailure() {
+    return g_Failure;
+}
+
+void SetWiringFailure(TWiringFailure failure) {
+    g_Failure = failure;
+}
+
+std::vector<std::string> MissingWiring(const std::vector<TWiringPoint>& points) {
+    std::vector<std::string> missing;
+    for (const TWiringPoint& p : points)
+        if (!p.Installed && p.Pending.empty()) missing.push_back(p.Name);
+    return missing;
+}
+
+std::vector<std::string> CheckWiring(const std::vector<TWiringPoint>& points) {
+    std::vector<std::string> missing = MissingWiring(points);
+    if (missing.empty()) return missing;
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    if (g_Failure == TWiringFailure::Fatal) {
+        nvCritical(lcGui) << "not installed at the start: " << names;
+        std::fprintf(stderr, "fatal: not installed at the start: %s\n", names.c_str());
+        std::fflush(nullptr);
+        std::abort();
+    }
+    for (const std::string& name : missing) nvWarning(lcGui) << "not installed at the start, disabled: " << name;
+    return missing;
+}
+
+}  // namespace nv

@@ -1,0 +1,116 @@
+// The window's side of its components: their creation and what the window
+// does for them through their host interfaces.
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
+#include "gui/Form.h"
+#include "locations/BackupDatabase.h"
+#include "mainwindow/ClipboardCopier.h"
+#include "mainwindow/Hotkeys.h"
+#include "mainwindow/LocalBackups.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/QuickSearch.h"
+#include "mainwindow/TrayIcon.h"
+#include "mainwindow/TypingController.h"
+
+namespace nv {
+
+namespace {
+
+const TFormTexts kBackupCommandTexts("TfrmPassMain", {
+    {"acBackup", "Backup"},
+    {"acRemoteBackup", "Remote backup"},
+});
+
+}  // namespace
+
+// The components that need none of the window's controls; the others are
+// made with their controls (quick search, backups, the server list).
+void TfrmPassMain::CreateComponents() {
+    IClipboardHost& clipboardHost = *this;
+    ITypingHost& typingHost = *this;
+    IHotkeysHost& hotkeysHost = *this;
+    ITrayHost& trayHost = *this;
+    FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
+    FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
+    FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
+    FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+}
+
+// ---- typing --------------------------------------------------------------
+
+void TfrmPassMain::HideForAutoComplete() {
+    hide();
+}
+
+void TfrmPassMain::ShowAfterAutoComplete() {
+    show();
+}
+
+void TfrmPassMain::StartACTimer() {
+    StartAC->stop();
+    UpdateActions();
+    if (acAutoCompletion->isEnabled()) acAutoCompletion->trigger();
+}
+
+// ---- hotkeys -------------------------------------------------------------
+
+bool TfrmPassMain::TopBarShown() const {
+    return frmTopBar != nullptr;
+}
+
+void TfrmPassMain::PostHotkeyTyping(int id) {
+    PostMessage(WM_HOTKEY_TYPING, id);
+}
+
+// ---- quick search ------------------------------------------------------------
+
+void TfrmPassMain::CreateQuickSearch() {
+    IQuickSearchHost& host = *this;
+    FQuickSearch = std::make_unique<TQuickSearch>(
+        host, FSession, TQuickSearchControls{this, ToolBarSearch, edtPath, vtFolders, vtEntries});
+    FQuickSearch->CreateQuickSearch();
+}
+
+void TfrmPassMain::RetranslateQuickSearch() {
+    FQuickSearch->RetranslateQuickSearch();
+}
+
+void TfrmPassMain::ShowSelectedFolderAgain() {
+    if (WorkingFile()) ShowFolderView(SelectedFolderNode());
+}
+
+// ---- local backups -------------------------------------------------------------
+
+void TfrmPassMain::CreateBackupCommands() {
+    ILocalBackupsHost& host = *this;
+    FLocalBackups = std::make_unique<TLocalBackups>(host, FSession, this);
+    NewAction(acBackup, "acBackup", [this] { acBackupExecute(true); });
+    NewAction(acRemoteBackup, "acRemoteBackup", [this] { acRemoteBackupExecute(); });
+    acBackup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    acBackup->setEnabled(false);
+    acRemoteBackup->setEnabled(false);
+    // In the File menu after the saving commands.
+    const QList<QAction*> items = miFile->actions();
+    const qsizetype after = items.indexOf(acSaveListAs);
+    QAction* before = after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr;
+    miFile->insertActions(before, {acBackup, acRemoteBackup});
+    if (!CreateDatabaseBackup)
+        CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
+            std::string result;
+            std::string fileName = CurrentFile().LocalFileName;
+            return ::nv::CreateDatabaseBackup(db, result, fileName, silent);
+        };
+}
+
+void TfrmPassMain::RetranslateBackupCommands() {
+    ApplyFormTexts(this, kBackupCommandTexts);
+}
+
+void TfrmPassMain::acRemoteBackupExecute() {
+    // The properties on their Backup page: what the dialog applies is taken over as from Properties.
+    acFilePropertiesExecute(4);
+}
+
+}  // namespace nv

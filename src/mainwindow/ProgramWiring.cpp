@@ -1,0 +1,214 @@
+#include "mainwindow/ProgramWiring.h"
+
+#include <typeinfo>
+
+#include "app/AppServices.h"
+
+#include "browser/BrowserPrompts.h"
+#include "database/model/Picture.h"
+#include "database/settings/PolicyContainer.h"
+#include "entries/EntryEditorServices.h"
+#include "entries/ImagesEditor.h"
+#include "entries/PasswordToolsServices.h"
+#include "gui/DatabaseManagerServices.h"
+#include "gui/EntryToolsServices.h"
+#include "gui/GroupProperties.h"
+#include "gui/MainWindowServices.h"
+#include "gui/OptionsDialog.h"
+#include "gui/PartialPassword.h"
+#include "gui/Storage.h"
+#include "locations/DatabaseDialogServices.h"
+#include "locations/DatabaseManager.h"
+#include "locations/DatabaseManagerInternet.h"
+#include "mainwindow/MainWindow.h"
+#include "server/Sharing.h"
+
+namespace nv {
+
+namespace {
+// A locator without an installed service answers with its interface's own
+// quiet defaults: an object of exactly that type.
+template <class Interface>
+bool Installed(const Interface& service) {
+    return typeid(service) != typeid(Interface);
+}
+}  // namespace
+
+// Hooks and services with a default of their own are not listed: the main
+// window's document chooser, remote launcher and chooser of outside files, the
+// internet transfers' prompts, the key store, the desktop shell, the drives.
+std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
+    return {
+        // The context and the services below the forms.
+        {"dmStorage", dmStorage != nullptr},
+        {"SettingsContainer", SettingsContainer != nullptr},
+        {"PolicyContainer", PolicyContainer != nullptr},
+        {"PictureDecoder", PictureDecoder() != nullptr},
+        {"PolicyPrompt", PolicyPrompt() != nullptr},
+        {"AppServices", Installed<IAppServices>(AppServices())},
+        {"MainWindow", Installed<IMainWindow>(MainWindow())},
+        {"DatabaseManager", Installed<IDatabaseManager>(DatabaseManager())},
+        {"EntryTools", Installed<IEntryTools>(EntryTools())},
+        {"EntryEditorHost", Installed<IEntryEditorHost>(EntryEditorHost())},
+        {"ImagesEditorHost", Installed<IImagesEditorHost>(ImagesEditorHost())},
+        {"PasswordToolsHost", Installed<IPasswordToolsHost>(PasswordToolsHost())},
+        {"SharingServer", Installed<ISharingServer>(SharingServer())},
+        {"InternetLocations", Installed<IInternetLocations>(InternetLocations())},
+        {"ManagerServer", Installed<IManagerServer>(ManagerServer())},
+        // EntryEditorDialogs
+        {"EntryEditorDialogs.EditCustomField", static_cast<bool>(EntryEditorDialogs().EditCustomField)},
+        {"EntryEditorDialogs.ChangeSecondPassword", static_cast<bool>(EntryEditorDialogs().ChangeSecondPassword)},
+        {"EntryEditorDialogs.URLTemplate", static_cast<bool>(EntryEditorDialogs().URLTemplate)},
+        {"EntryEditorDialogs.SequenceEditor", static_cast<bool>(EntryEditorDialogs().SequenceEditor)},
+        {"EntryEditorDialogs.PasswordGenerator", static_cast<bool>(EntryEditorDialogs().PasswordGenerator)},
+        {"EntryEditorDialogs.CompareDetails", static_cast<bool>(EntryEditorDialogs().CompareDetails)},
+        {"EntryEditorDialogs.SelectIcon", static_cast<bool>(EntryEditorDialogs().SelectIcon)},
+        {"EntryEditorDialogs.LoadEntryFavicon", static_cast<bool>(EntryEditorDialogs().LoadEntryFavicon)},
+        {"EntryEditorDialogs.EditTAN", static_cast<bool>(EntryEditorDialogs().EditTAN)},
+        {"EntryEditorDialogs.EditTANList", static_cast<bool>(EntryEditorDialogs().EditTANList)},
+        {"EntryEditorDialogs.ShowAttachment", static_cast<bool>(EntryEditorDialogs().ShowAttachment)},
+        {"EntryEditorDialogs.ConfirmMasterPassword", static_cast<bool>(EntryEditorDialogs().ConfirmMasterPassword)},
+        {"EntryEditorDialogs.EditWebFormData", static_cast<bool>(EntryEditorDialogs().EditWebFormData)},
+        {"EntryEditorDialogs.OpenURL", static_cast<bool>(EntryEditorDialogs().OpenURL)},
+        {"EntryEditorDialogs.OpenFile", static_cast<bool>(EntryEditorDialogs().OpenFile)},
+        {"EntryEditorDialogs.CopyItemFieldToClipboard",
+         static_cast<bool>(EntryEditorDialogs().CopyItemFieldToClipboard)},
+        {"EntryEditorDialogs.ShowVirtualKeyboard", static_cast<bool>(EntryEditorDialogs().ShowVirtualKeyboard)},
+        {"EntryEditorDialogs.HideVirtualKeyboard", static_cast<bool>(EntryEditorDialogs().HideVirtualKeyboard)},
+        // BrowserPromptServices
+        {"BrowserPromptServices.Windows", static_cast<bool>(BrowserPromptServices().Windows)},
+        {"BrowserPromptServices.SelectedCollection", static_cast<bool>(BrowserPromptServices().SelectedCollection)},
+        {"BrowserPromptServices.SetModified", static_cast<bool>(BrowserPromptServices().SetModified)},
+        {"BrowserPromptServices.InTopBarMode", static_cast<bool>(BrowserPromptServices().InTopBarMode)},
+        {"BrowserPromptServices.ServerDatabase", static_cast<bool>(BrowserPromptServices().ServerDatabase)},
+        {"BrowserPromptServices.EditInfoItem", static_cast<bool>(BrowserPromptServices().EditInfoItem)},
+        {"BrowserPromptServices.ShowVirtualKeyboard", static_cast<bool>(BrowserPromptServices().ShowVirtualKeyboard)},
+        {"BrowserPromptServices.HideVirtualKeyboard", static_cast<bool>(BrowserPromptServices().HideVirtualKeyboard)},
+        // DatabaseDialogHooks
+        {"DatabaseDialogHooks.EditCustomField", static_cast<bool>(DatabaseDialogHooks().EditCustomField)},
+        {"DatabaseDialogHooks.SelectIcon", static_cast<bool>(DatabaseDialogHooks().SelectIcon)},
+        {"DatabaseDialogHooks.IconListsChanged", static_cast<bool>(DatabaseDialogHooks().IconListsChanged)},
+        {"DatabaseDialogHooks.RefreshSiteIcons", static_cast<bool>(DatabaseDialogHooks().RefreshSiteIcons)},
+        {"DatabaseDialogHooks.EditStringList", static_cast<bool>(DatabaseDialogHooks().EditStringList)},
+        {"DatabaseDialogHooks.SaveDatabase", static_cast<bool>(DatabaseDialogHooks().SaveDatabase)},
+        {"DatabaseDialogHooks.DatabaseChanged", static_cast<bool>(DatabaseDialogHooks().DatabaseChanged)},
+        {"DatabaseDialogHooks.EasyPasswordGenerator", static_cast<bool>(DatabaseDialogHooks().EasyPasswordGenerator)},
+        // OptionsDialogHooks
+        {"OptionsDialogHooks.EntryColumns", static_cast<bool>(OptionsDialogHooks().EntryColumns)},
+        {"OptionsDialogHooks.SetEntryColumnVisible", static_cast<bool>(OptionsDialogHooks().SetEntryColumnVisible)},
+        {"OptionsDialogHooks.SequenceEditor", static_cast<bool>(OptionsDialogHooks().SequenceEditor)},
+        {"OptionsDialogHooks.SelectCustomBrowser", static_cast<bool>(OptionsDialogHooks().SelectCustomBrowser)},
+        {"OptionsDialogHooks.SetAddOnPassword", static_cast<bool>(OptionsDialogHooks().SetAddOnPassword)},
+        {"OptionsDialogHooks.ClearAddOnPassword", static_cast<bool>(OptionsDialogHooks().ClearAddOnPassword)},
+        {"OptionsDialogHooks.CustomizeTopBar", static_cast<bool>(OptionsDialogHooks().CustomizeTopBar), "the top bar"},
+        {"OptionsDialogHooks.ShowHelp", static_cast<bool>(OptionsDialogHooks().ShowHelp)},
+        // DatabaseManagerHooks
+        {"DatabaseManagerHooks.CurrentFile", static_cast<bool>(DatabaseManagerHooks().CurrentFile)},
+        {"DatabaseManagerHooks.DeleteFromMRU", static_cast<bool>(DatabaseManagerHooks().DeleteFromMRU)},
+        {"DatabaseManagerHooks.CreateDatabase", static_cast<bool>(DatabaseManagerHooks().CreateDatabase)},
+        {"DatabaseManagerHooks.BrowseFile", static_cast<bool>(DatabaseManagerHooks().BrowseFile)},
+        {"DatabaseManagerHooks.FillServerFiles", static_cast<bool>(DatabaseManagerHooks().FillServerFiles)},
+        // GroupPropertiesHooks
+        {"GroupPropertiesHooks.IsServerDatabase", static_cast<bool>(GroupPropertiesHooks().IsServerDatabase)},
+        {"GroupPropertiesHooks.UpdateFolder", static_cast<bool>(GroupPropertiesHooks().UpdateFolder)},
+        {"GroupPropertiesHooks.AddCategory", static_cast<bool>(GroupPropertiesHooks().AddCategory)},
+        {"GroupPropertiesHooks.LastServerResponse", static_cast<bool>(GroupPropertiesHooks().LastServerResponse)},
+        {"GroupPropertiesHooks.SelectIcon", static_cast<bool>(GroupPropertiesHooks().SelectIcon)},
+        {"GroupPropertiesHooks.IconsChanged", static_cast<bool>(GroupPropertiesHooks().IconsChanged)},
+        {"GroupPropertiesHooks.LargeImage", static_cast<bool>(GroupPropertiesHooks().LargeImage)},
+        // PartialPasswordHost
+        {"PartialPasswordHost.MainFormVisible", static_cast<bool>(PartialPasswordHost().MainFormVisible)},
+        {"PartialPasswordHost.ShowMainForm", static_cast<bool>(PartialPasswordHost().ShowMainForm)},
+        {"PartialPasswordHost.DatabaseShowsPasswords", static_cast<bool>(PartialPasswordHost().DatabaseShowsPasswords)},
+        {"PartialPasswordHost.CopyToClipboard", static_cast<bool>(PartialPasswordHost().CopyToClipboard)},
+        {"PartialPasswordHost.WindowAtPoint", static_cast<bool>(PartialPasswordHost().WindowAtPoint)},
+        {"PartialPasswordHost.TypeTextAtPoint", static_cast<bool>(PartialPasswordHost().TypeTextAtPoint)},
+        // ToolDialogs
+        {"ToolDialogs.PrintEntries", static_cast<bool>(window.ToolDialogs.PrintEntries), "printing"},
+        {"ToolDialogs.PrintFavorites", static_cast<bool>(window.ToolDialogs.PrintFavorites), "printing"},
+        {"ToolDialogs.PrintSelected", static_cast<bool>(window.ToolDialogs.PrintSelected), "printing"},
+        {"ToolDialogs.ImportWizard", static_cast<bool>(window.ToolDialogs.ImportWizard), "import"},
+        {"ToolDialogs.ExportWizard", static_cast<bool>(window.ToolDialogs.ExportWizard), "export"},
+        {"ToolDialogs.AskReasonForPrint", static_cast<bool>(window.ToolDialogs.AskReasonForPrint)},
+        {"ToolDialogs.AskReasonForExport", static_cast<bool>(window.ToolDialogs.AskReasonForExport)},
+        {"ToolDialogs.StartPrinting", static_cast<bool>(window.ToolDialogs.StartPrinting), "printing"},
+        {"ToolDialogs.StartExport", static_cast<bool>(window.ToolDialogs.StartExport), "export"},
+        {"ToolDialogs.ConfirmMasterPassword", static_cast<bool>(window.ToolDialogs.ConfirmMasterPassword)},
+        {"ToolDialogs.DownloadInternetFile", static_cast<bool>(window.ToolDialogs.DownloadInternetFile)},
+        {"ToolDialogs.DownloadCloudFile", static_cast<bool>(window.ToolDialogs.DownloadCloudFile), "synchronisation"},
+        {"ToolDialogs.SynchronizeDatabases", static_cast<bool>(window.ToolDialogs.SynchronizeDatabases),
+         "synchronisation"},
+        {"ToolDialogs.ReleaseServerStream", static_cast<bool>(window.ToolDialogs.ReleaseServerStream),
+         "synchronisation"},
+        {"ToolDialogs.InstallOnRemovableDrive", static_cast<bool>(window.ToolDialogs.InstallOnRemovableDrive)},
+        {"ToolDialogs.EditGlobalFields", static_cast<bool>(window.ToolDialogs.EditGlobalFields)},
+        {"ToolDialogs.ChangeAuthentication", static_cast<bool>(window.ToolDialogs.ChangeAuthentication)},
+        {"ToolDialogs.CleanUpPasswords", static_cast<bool>(window.ToolDialogs.CleanUpPasswords)},
+        {"ToolDialogs.DuplicateSearch", static_cast<bool>(window.ToolDialogs.DuplicateSearch)},
+        {"ToolDialogs.SearchAndReplace", static_cast<bool>(window.ToolDialogs.SearchAndReplace)},
+        {"ToolDialogs.AutoSequences", static_cast<bool>(window.ToolDialogs.AutoSequences)},
+        {"ToolDialogs.ManageInternetServers", static_cast<bool>(window.ToolDialogs.ManageInternetServers)},
+        {"ToolDialogs.AboutBox", static_cast<bool>(window.ToolDialogs.AboutBox)},
+        {"ToolDialogs.RatingPrompt", static_cast<bool>(window.ToolDialogs.RatingPrompt)},
+        {"ToolDialogs.IntroVideo", static_cast<bool>(window.ToolDialogs.IntroVideo)},
+        // ServerRequests
+        {"ServerRequests.EnsureConnected", static_cast<bool>(window.ServerRequests.EnsureConnected)},
+        {"ServerRequests.RenameFolder", static_cast<bool>(window.ServerRequests.RenameFolder)},
+        {"ServerRequests.AddCategory", static_cast<bool>(window.ServerRequests.AddCategory)},
+        {"ServerRequests.DeleteCategory", static_cast<bool>(window.ServerRequests.DeleteCategory)},
+        {"ServerRequests.CreateItem", static_cast<bool>(window.ServerRequests.CreateItem)},
+        {"ServerRequests.CreateFolder", static_cast<bool>(window.ServerRequests.CreateFolder)},
+        {"ServerRequests.UpdateItem", static_cast<bool>(window.ServerRequests.UpdateItem)},
+        {"ServerRequests.LockItem", static_cast<bool>(window.ServerRequests.LockItem)},
+        {"ServerRequests.UnlockItem", static_cast<bool>(window.ServerRequests.UnlockItem)},
+        {"ServerRequests.DeleteItems", static_cast<bool>(window.ServerRequests.DeleteItems)},
+        {"ServerRequests.MoveItem", static_cast<bool>(window.ServerRequests.MoveItem)},
+        {"ServerRequests.AccessItem", static_cast<bool>(window.ServerRequests.AccessItem)},
+        {"ServerRequests.AddPermission", static_cast<bool>(window.ServerRequests.AddPermission)},
+        {"ServerRequests.RevokePermission", static_cast<bool>(window.ServerRequests.RevokePermission)},
+        {"ServerRequests.RequestApproval", static_cast<bool>(window.ServerRequests.RequestApproval)},
+        {"ServerRequests.BreakSeal", static_cast<bool>(window.ServerRequests.BreakSeal)},
+        {"ServerRequests.CreateDocument", static_cast<bool>(window.ServerRequests.CreateDocument)},
+        {"ServerRequests.LoadDocument", static_cast<bool>(window.ServerRequests.LoadDocument)},
+        {"ServerRequests.AddImage", static_cast<bool>(window.ServerRequests.AddImage)},
+        {"ServerRequests.DeleteImage", static_cast<bool>(window.ServerRequests.DeleteImage)},
+        {"ServerRequests.LastServerResponse", static_cast<bool>(window.ServerRequests.LastServerResponse)},
+        // EntryDialogs
+        {"EntryDialogs.EntryEditor", static_cast<bool>(window.EntryDialogs.EntryEditor)},
+        {"EntryDialogs.NewEntryEditor", static_cast<bool>(window.EntryDialogs.NewEntryEditor)},
+        {"EntryDialogs.DocumentEditor", static_cast<bool>(window.EntryDialogs.DocumentEditor)},
+        {"EntryDialogs.NewDocumentEditor", static_cast<bool>(window.EntryDialogs.NewDocumentEditor)},
+        {"EntryDialogs.EditMultipleEntries", static_cast<bool>(window.EntryDialogs.EditMultipleEntries)},
+        {"EntryDialogs.ChangeEntryType", static_cast<bool>(window.EntryDialogs.ChangeEntryType)},
+        {"EntryDialogs.ShowPartialPassword", static_cast<bool>(window.EntryDialogs.ShowPartialPassword)},
+        {"EntryDialogs.ShowGrantAccess", static_cast<bool>(window.EntryDialogs.ShowGrantAccess)},
+        {"EntryDialogs.ShowSharedEntries", static_cast<bool>(window.EntryDialogs.ShowSharedEntries)},
+        {"EntryDialogs.AskReasonForDelete", static_cast<bool>(window.EntryDialogs.AskReasonForDelete)},
+        // TfrmPassMain
+        {"TfrmPassMain.SelectEntryForWebForm", static_cast<bool>(window.SelectEntryForWebForm)},
+        {"TfrmPassMain.AssociateURLWithEntry", static_cast<bool>(window.AssociateURLWithEntry)},
+        {"TfrmPassMain.ConfirmAddPassword", static_cast<bool>(window.ConfirmAddPassword)},
+        {"TfrmPassMain.ConfirmUpdatePassword", static_cast<bool>(window.ConfirmUpdatePassword)},
+        {"TfrmPassMain.StorePasswordForFiles", static_cast<bool>(window.StorePasswordForFiles)},
+        {"TfrmPassMain.SetAddOnPassword", static_cast<bool>(window.SetAddOnPassword)},
+        {"TfrmPassMain.LoadNewEntryFavicon", static_cast<bool>(window.LoadNewEntryFavicon)},
+        {"TfrmPassMain.ChooseDatabase", static_cast<bool>(window.ChooseDatabase)},
+        {"TfrmPassMain.ChooseNewDatabase", static_cast<bool>(window.ChooseNewDatabase)},
+        {"TfrmPassMain.NewDatabaseDialog", static_cast<bool>(window.NewDatabaseDialog)},
+        {"TfrmPassMain.SaveDatabase", static_cast<bool>(window.SaveDatabase)},
+        {"TfrmPassMain.EditStringList", static_cast<bool>(window.EditStringList)},
+        {"TfrmPassMain.EditGroupProperties", static_cast<bool>(window.EditGroupProperties)},
+        {"TfrmPassMain.ShowDatabaseProperties", static_cast<bool>(window.ShowDatabaseProperties)},
+        {"TfrmPassMain.FavoriteToggled", static_cast<bool>(window.FavoriteToggled)},
+        {"TfrmPassMain.AskAccessPermission", static_cast<bool>(window.ClipboardCopier().AskAccessPermission),
+         "the top bar"},
+        {"TfrmPassMain.CreateTopBar", static_cast<bool>(window.CreateTopBar), "the top bar"},
+        {"TfrmPassMain.ShowProtectedLogin", static_cast<bool>(window.ShowProtectedLogin),
+         "the protected sign-on window"},
+        {"TfrmPassMain.CustomModeEditor", static_cast<bool>(window.CustomModeEditor)},
+        {"TfrmPassMain.CreateDatabaseBackup", static_cast<bool>(window.CreateDatabaseBackup)},
+        {"TfrmPassMain.ShowOptionsDialog", static_cast<bool>(window.ShowOptionsDialog)},
+    };
+}
+
+}  // namespace nv

@@ -1,0 +1,26 @@
+#include "mainwindow/TestSwitches.h"
+
+namespace nv {
+
+namespace {
+constinit TTestSwitchReader g_Reader = nullptr;
+constinit TProgramTestStart g_Start = nullptr;
+}  // namespace
+
+QString TestSwitch(TTestSwitch which) {
+    return g_Reader ? g_Reader(which) : QString();
+}
+
+void SetTestSwitchReader(TTestSwitchReader reader) {
+    g_Reader = reader;
+}
+
+void SetProgramTestStart(TProgramTestStart start) {
+    g_Start = start;
+}
+
+void RunProgramTestStart(QApplication& app) {
+    if (g_Start) g_Start(app);
+}
+
+}  // namespace nv

@@ -1,0 +1,42 @@
+// The check at the end of the program's start over every hook the commands need.
+#include "MainWindowTestEnv.h"
+#include "entries/EntryEditorServices.h"
+#include "gui/Wiring.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/ProgramWiring.h"
+
+namespace {
+
+class ProgramWiringTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        ReleaseProgramHooks();
+        SetWiringFailure(TWiringFailure::Fatal);
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(ProgramWiringTest, TheStartInstallsEveryHookAndAMissingOneFailsItByName) {
+    TfrmPassMain& w = Open();
+    InstallProgramHooks(w);
+    EXPECT_EQ(MissingWiring(ProgramWiring(w)), std::vector<std::string>{});
+
+    // The editor's generator button did nothing while its hook was missing.
+    const auto generator = std::exchange(EntryEditorDialogs().PasswordGenerator, nullptr);
+    const auto search = std::exchange(w.ToolDialogs.DuplicateSearch, nullptr);
+    const std::vector<std::string> missing{"EntryEditorDialogs.PasswordGenerator", "ToolDialogs.DuplicateSearch"};
+    EXPECT_EQ(MissingWiring(ProgramWiring(w)), missing);
+    // A test build stops its start, naming the hook.
+    SetWiringFailure(TWiringFailure::Fatal);
+    EXPECT_DEATH(CheckWiring(ProgramWiring(w)),
+                 "not installed at the start: EntryEditorDialogs.PasswordGenerator, "
+                 "ToolDialogs.DuplicateSearch");
+    // A release build runs on, the missing ones logged.
+    SetWiringFailure(TWiringFailure::Log);
+    EXPECT_EQ(CheckWiring(ProgramWiring(w)), missing);
+    EntryEditorDialogs().PasswordGenerator = generator;
+    w.ToolDialogs.DuplicateSearch = search;
+    EXPECT_EQ(CheckWiring(ProgramWiring(w)), std::vector<std::string>{});
+}
+
+}  // namespace
