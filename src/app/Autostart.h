@@ -31,9 +31,9 @@ std::string AutostartExecLine(const std::string& program, bool delay, int second
 
 // Writes the entry through a temporary file beside it (created exclusively,
 // flushed, renamed); false, leaving the old entry, on any failure.
-bool WriteAutostart(const std::string& fileName, const std::string& program, bool delay, int seconds);
+[[nodiscard]] bool WriteAutostart(const std::string& fileName, const std::string& program, bool delay, int seconds);
 
 // Removes the entry; true when it is gone (also when it never existed).
-bool RemoveAutostart(const std::string& fileName);
+[[nodiscard]] bool RemoveAutostart(const std::string& fileName);
 
 }  // namespace nv

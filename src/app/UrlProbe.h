@@ -19,7 +19,7 @@ struct TProbeTimeouts {
 // the file exists. Any other scheme, and any failure, give false. Redirects
 // are followed; the system's proxy settings apply; the certificate chain and
 // the host name are verified.
-bool ProbeURL(std::string_view url, int& statusCode, std::string& contentType, int64_t& contentLength,
+[[nodiscard]] bool ProbeURL(std::string_view url, int& statusCode, std::string& contentType, int64_t& contentLength,
               const TProbeTimeouts& timeouts = {});
 
 // False for 400, 401, 402 and 404 to 499; true for every other code.

@@ -15,6 +15,7 @@
 #include <memory>
 #include <new>
 
+#include "base/Log.h"
 #include "base/StaleTempFiles.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
@@ -405,6 +406,7 @@ void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt) {
         }
         ::closedir(dir);
     } catch (const std::exception&) {
+        LogCurrentException(lcPlatform, "stale temporary files not removed", LogLevel::Debug);
         // A folder we cannot read keeps its files.
     }
 }
@@ -461,11 +463,13 @@ bool ReadStreamHead(TStream& stream, unsigned char* buf, size_t n) {
             got += static_cast<size_t>(r);
         }
     } catch (...) {
+        LogCurrentException(lcPlatform, "stream head not read", LogLevel::Debug);
         ok = false;
     }
     try {
         stream.SetPosition(0);
     } catch (...) {
+        LogCurrentException(lcPlatform, "stream not rewound after its head", LogLevel::Debug);
         ok = false;
     }
     return ok;

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"

@@ -15,6 +15,7 @@
 
 #include "app/Locations.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "database/settings/XMLCfgFile.h"
 #include "gui/MainWindowServices.h"
 #include "gui/Texts.h"
@@ -221,6 +222,7 @@ void TfrmCustomMode::StoreMarks(const std::string& fileName) const {
             if (TagOf(a) <= kTagStored) config.WriteBool("Commands", a->objectName().toStdString(), Mark(a));
         config.Save();
     } catch (...) {
+        LogCurrentException(lcSettings, "custom mode not written");
         // A configuration folder that cannot be written loses the choice.
     }
 }

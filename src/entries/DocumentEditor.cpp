@@ -25,6 +25,7 @@
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/Stream.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/EntryCompare.h"

@@ -40,6 +40,7 @@
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "database/model/Info2Item.h"
 #include "entries/EntryEditorPrivate.h"
 #include "entries/EntryEditorServices.h"
@@ -860,6 +861,7 @@ void TfrmNewModPasswd::UpdateActions() {
         acClearURLs->setEnabled(lbURLs->count() > 0);
         btnWebFormData->setEnabled(chkDoAddon->isChecked());
     } catch (...) {
+        LogCurrentException(lcGui, "editor commands not updated", LogLevel::Debug);
         // The idle update never ends the dialog.
     }
 }

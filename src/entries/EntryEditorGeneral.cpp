@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "base/DateTime.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/crypto/OTPAuth.h"
 #include "database/model/EntryTypes.h"
@@ -738,6 +739,7 @@ void TfrmNewModPasswd::TimerPasswordStrengthTimer() {
         imgPassword->setContentsMargins(left, 0, 0, 0);
         edtPassword->setToolTip(FormatText(EditorText("IDS_100"), {static_cast<qlonglong>(text.size())}));
     } catch (...) {
+        LogCurrentException(lcGui, "password quality not shown", LogLevel::Debug);
         // The display keeps its previous state.
     }
     text.fill(QChar(0));

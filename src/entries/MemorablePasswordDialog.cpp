@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/Locations.h"
+#include "base/Log.h"
 #include "database/settings/XMLCfgFile.h"
 #include "entries/QualityBar.h"
 #include "entries/core/PasswordGenerator.h"
@@ -175,6 +176,7 @@ TfrmEasyPwdGenerator::~TfrmEasyPwdGenerator() {
         SaveLeetTable(FTable, *FLeetFile);
         FLeetFile->Save();
     } catch (...) {
+        LogCurrentException(lcGui, "substitution table not written");
         // An unwritable table keeps the old file; nothing is reported.
     }
 }

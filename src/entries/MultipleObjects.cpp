@@ -12,6 +12,7 @@
 
 #include "app/Utilities.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"

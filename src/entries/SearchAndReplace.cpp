@@ -18,6 +18,7 @@
 
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"

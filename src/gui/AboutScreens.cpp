@@ -22,6 +22,7 @@
 #include <QVideoWidget>
 
 #include "app/Utilities.h"
+#include "base/Log.h"
 #include "gui/MainWindowServices.h"
 #include "gui/ShellExecute.h"
 #include "gui/TaskDialog.h"
@@ -166,6 +167,7 @@ void TfrmAbout::RetranslateUi() {
     try {
         VersionLabel->setText(VersionText(QString::fromStdString(GetProgramVersionText()), sizeof(void*) == 8));
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "version text not shown");
     }
     setWindowTitle(FormatText(kAboutTexts("IDS_ABOUT"), {QString::fromLatin1(kProductTitle)}));
     LabelSupport->setToolTip(QLatin1String(kSupportURL));
@@ -272,6 +274,7 @@ void TfrmStartScreen::FormShow() {
         Button1->setDescription(locked ? QString() : kStartTexts("Button1.Note"));
         Button2->setText(caption(FHost.acExit));
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "start screen captions not set");
     }
 }
 
@@ -532,6 +535,7 @@ bool ShowIntroVideo() {
         }
         delete g_Video;
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "video player not shown");
     }
     return OpenAddress(QLatin1String(kVideoURL));
 }

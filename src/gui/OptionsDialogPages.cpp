@@ -26,6 +26,7 @@
 #include "app/Locations.h"
 #include "app/SettingsKeys.h"
 #include "database/model/Globals.h"
+#include "base/Log.h"
 #include "gui/OptionsDialog.h"
 #include "gui/OptionsDialogBuild.h"
 #include "gui/Texts.h"
@@ -749,11 +750,13 @@ void TfrmOptions::ApplyMainPages() {
     tick(StartLocked, ckbStartLocked);
     if (!PortableMode) {
         const std::string file = AutostartFileName();
-        if (ckbLaunchStartup->isChecked())
-            WriteAutostart(file, QCoreApplication::applicationFilePath().toStdString(), chkStartDelay->isChecked(),
-                           trStartDelay->value());
-        else
-            RemoveAutostart(file);
+        if (ckbLaunchStartup->isChecked()) {
+            if (!WriteAutostart(file, QCoreApplication::applicationFilePath().toStdString(), chkStartDelay->isChecked(),
+                                trStartDelay->value()))
+                nvWarning(lcGui) << "autostart entry not written: " << file;
+        } else if (!RemoveAutostart(file)) {
+            nvWarning(lcGui) << "autostart entry not removed: " << file;
+        }
     }
     tick(UseLastFileAtStart, chkUseLastFileAtStart);
     tick(StoreMRU, chkStoreMRU);

@@ -24,6 +24,7 @@
 
 #include "app/Settings.h"
 #include "app/NVIniFile.h"
+#include "base/Log.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
@@ -300,6 +301,7 @@ TfrmVirtualKbd::TfrmVirtualKbd(QWidget* parent) : TForm(parent) {
         RetranslateUi();
         Recaption();
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "keyboard layout not shown");
     }
     FCapsDown = FCapsLockState() == 1;
     Timer1.start();
@@ -613,6 +615,7 @@ void TfrmVirtualKbd::KeyClick(QToolButton* key) {
         }
         ReleaseModifiers();
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "key not sent");
         Beep();
         ReleaseModifiers();
     }
@@ -803,6 +806,7 @@ void TfrmVirtualKbd::LoadPlacement() {
         EmulateCursors = ini->ReadBool(kSection, "EmulateCursors", EmulateCursors);
         DisablePressEffect = ini->ReadBool(kSection, "DisablePressEffect", DisablePressEffect);
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "keyboard placement not read");
     }
 }
 
@@ -820,6 +824,7 @@ void TfrmVirtualKbd::SavePlacement() {
         ini->WriteBool(kSection, "EmulateCursors", EmulateCursors);
         ini->WriteBool(kSection, "DisablePressEffect", DisablePressEffect);
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "keyboard placement not written");
     }
 }
 

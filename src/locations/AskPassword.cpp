@@ -16,6 +16,7 @@
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
@@ -136,6 +137,7 @@ TfrmAskPassword::TfrmAskPassword(QWidget* parent) : TfrmDialogTemplate(parent) {
     FormLayout()->addWidget(bottom);
 
     tmrBlock = new QTimer(this);
+    tmrBlock->setObjectName(QStringLiteral("tmrBlock"));
     tmrBlock->setInterval(250);
     connect(tmrBlock, &QTimer::timeout, this, &TfrmAskPassword::tmrBlockTimer);
     connect(bbnOk, &QPushButton::clicked, this, &TfrmAskPassword::accept);
@@ -281,6 +283,7 @@ bool SignedInAccountOpens(const TCurFile& file) {
         same = SameKey(key, file.Key);
         ClearKey(key);
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "key of the sign-in not derived");
     }
     return same;
 }

@@ -19,6 +19,6 @@ std::string BackupFileName(const std::string& databaseFile, TDateTime now);
 // database without a usable target fails. result: the places written to
 // (no credentials), or the reason of the failure; plain FTP targets add a
 // warning line. silent: no policy message and no transfer window.
-bool CreateDatabaseBackup(TPassFile& db, std::string& result, std::string& fileName, bool silent);
+[[nodiscard]] bool CreateDatabaseBackup(TPassFile& db, std::string& result, std::string& fileName, bool silent);
 
 }  // namespace nv

@@ -24,6 +24,7 @@
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
@@ -670,6 +671,7 @@ bool CommitAuthenticationChange(TPassFile& database, TCurFile& file, const TCurF
     try {
         SaveSettings();
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "settings not saved before the key change");
         // The settings are saved again at exit; the key change does not wait for them.
     }
     if (file.FileType == ftPSWE && !newDatabase.empty() && FileExists(newDatabase)) {
@@ -680,6 +682,7 @@ bool CommitAuthenticationChange(TPassFile& database, TCurFile& file, const TCurF
             try {
                 ApplyFileAttributes(ReadFileAttributes(file.LocalFileName), f.Handle());
             } catch (const std::exception&) {
+                LogCurrentException(lcGui, "owner and permissions not taken over by the new database");
             }
             // On the disk before it replaces the old one, so a crash leaves one whole container.
             f.Flush();

@@ -73,7 +73,7 @@ private:
     int ProveCurrent();
     int TakeNewSettings();
     int Finish();
-    bool WriteNewContainer(QString& error);
+    [[nodiscard]] bool WriteNewContainer(QString& error);
     void Warn(QWidget* at, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
     void DropExtKey();
     int TypeIndex() const;
@@ -142,7 +142,7 @@ bool ShowChangeAuthentication(TPassFile& database, TCurFile& file, std::string& 
 // key. When the container cannot be moved, the location and the database get
 // their old settings back (oldFile, and the master-password history as it was
 // when oldHistory is given) and nothing is saved.
-bool CommitAuthenticationChange(TPassFile& database, TCurFile& file, const TCurFile& oldFile,
+[[nodiscard]] bool CommitAuthenticationChange(TPassFile& database, TCurFile& file, const TCurFile& oldFile,
                                 const std::string& newDatabase, const std::function<bool()>& save,
                                 const TMPHistoryItems* oldHistory = nullptr);
 

@@ -51,6 +51,7 @@ std::string Unprotect(const std::string& value) {
     try {
         return DecryptString(value);
     } catch (const std::exception&) {
+        LogCurrentException(lcSettings, "stored cloud token not decrypted");
         return {};
     }
 }

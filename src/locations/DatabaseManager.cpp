@@ -34,6 +34,7 @@
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
 #include "app/NVIniFile.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/settings/PolicyContainer.h"
 #include "gui/MainWindowServices.h"
@@ -861,6 +862,7 @@ void TfrmDatabaseManager::hideEvent(QHideEvent* event) {
     try {
         InternetLocations().StopRedirectServer();
     } catch (...) {
+        LogCurrentException(lcGui, "sign-in redirect server not stopped");
     }
     TForm::hideEvent(event);
 }

@@ -103,10 +103,10 @@ public:
     void RefreshServerFiles();
     // Selects the server database of that name on the server page and fills
     // the record from it; false when the list holds no such row.
-    bool OpenServerFile(const std::string& name, TCurFile& file);
+    [[nodiscard]] bool OpenServerFile(const std::string& name, TCurFile& file);
     // Receives the server database into ServerStream under the wait screen,
     // the form disabled meanwhile; a refusal is shown (IDS_5). True when received.
-    bool GetFileFromServer(const std::string& name);
+    [[nodiscard]] bool GetFileFromServer(const std::string& name);
     // Moves the database the server sent for name (letter case aside) into
     // stream, rewound; false, stream untouched, when none for that name is held.
     bool TakeServerStream(const std::string& name, TMemoryStream& stream);

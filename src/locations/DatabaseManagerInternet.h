@@ -111,7 +111,7 @@ public:
     virtual bool OfflineMode() { return false; }
     virtual void SetOfflineMode(bool offline) { (void)offline; }
     // Receives the database into stream; false with the server's reason.
-    virtual bool Download(const std::string& name, TMemoryStream& stream, std::string& error) {
+    [[nodiscard]] virtual bool Download(const std::string& name, TMemoryStream& stream, std::string& error) {
         (void)name, (void)stream;
         error = "not available";
         return false;

@@ -19,6 +19,7 @@
 #include "app/Locations.h"
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "gui/EntryTexts.h"
 #include "gui/Storage.h"
@@ -496,6 +497,7 @@ void TfrmDatabaseManager::btnDeleteClick() {
         if (DatabaseManagerHooks().DeleteFromMRU)
             DatabaseManagerHooks().DeleteFromMRU(selected.first()->data(0, kPathRole).toString().toStdString());
     } catch (...) {
+        LogCurrentException(lcGui, "recent database not removed from the list");
     }
     delete selected.first();
 }
@@ -511,6 +513,7 @@ void TfrmDatabaseManager::btnDeleteInvalidClick() {
         try {
             if (DatabaseManagerHooks().DeleteFromMRU) DatabaseManagerHooks().DeleteFromMRU(full);
         } catch (...) {
+            LogCurrentException(lcGui, "missing recent database not removed from the list");
         }
         delete row;
     }

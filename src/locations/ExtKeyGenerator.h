@@ -27,16 +27,16 @@ class TPasswordEditXP;
 constexpr int kExtKeyFileSize = 64;
 
 // The file's bytes into key; false with the reason in error (nothing shown).
-bool ReadExtKeyFile(const std::string& fileName, TKey256& key, QString& error);
+[[nodiscard]] bool ReadExtKeyFile(const std::string& fileName, TKey256& key, QString& error);
 // The key as 64 upper-case hexadecimal digits, replacing the file (mode 0600
 // when new); false with the reason in error.
-bool WriteExtKeyFile(const TKey256& key, const std::string& fileName, QString& error);
+[[nodiscard]] bool WriteExtKeyFile(const TKey256& key, const std::string& fileName, QString& error);
 
 // ReadExtKeyFile that shows "Cannot load the key file ..." with the reason as
 // a warning on failure. The caller wipes the key (ClearKey).
-bool LoadExtKeyFile(const std::string& fileName, TKey256& key);
+[[nodiscard]] bool LoadExtKeyFile(const std::string& fileName, TKey256& key);
 // WriteExtKeyFile that shows "Cannot save the key file ..." on failure.
-bool SaveExtKeyFile(const TKey256& key, const std::string& fileName);
+[[nodiscard]] bool SaveExtKeyFile(const TKey256& key, const std::string& fileName);
 
 // The generator's key buffer, kept for the whole program and wiped at every
 // close of the dialog.

@@ -33,6 +33,7 @@
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "database/model/PassFile.h"
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
@@ -970,7 +971,8 @@ bool ShowDatabaseProperties(TPassFile& database, TCurFile& file, int page) {
         frm.Load(database, file, page);
         const bool confirmed = frm.exec() == QDialog::Accepted;
         const bool result = confirmed || frm.AuthenticationChanged();
-        if (result) frm.Apply(database, file, confirmed);
+        // A key that could not be put in place was reported; the pages' changes stay.
+        if (result && !frm.Apply(database, file, confirmed)) nvWarning(lcGui) << "new key of the database not put in place";
         return result;
     } catch (const EAbort&) {
         return false;

@@ -45,7 +45,7 @@ public:
     // Into the database and the location. withPages false applies only the
     // change of authentication (the dialog was cancelled after it). False when
     // the new key could not be put in place.
-    bool Apply(TPassFile& database, TCurFile& file, bool withPages);
+    [[nodiscard]] bool Apply(TPassFile& database, TCurFile& file, bool withPages);
 
 protected:
     void RetranslateUi() override;

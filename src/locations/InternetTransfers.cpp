@@ -10,6 +10,7 @@
 #include "app/SettingsKeys.h"
 #include "base/DateTime.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/MainWindowServices.h"
@@ -203,6 +204,7 @@ bool DownloadInternetFile(const std::string& address, const std::string& localPa
                 write = false;
             }
         } catch (const std::exception&) {
+            LogCurrentException(lcPlatform, "lock file of the remote database not read");
         }
     }
     if (write && WriteLockFile(localLock, me, Now())) {
@@ -236,6 +238,7 @@ bool UploadInternetFile(const std::string& address, const std::string& localPath
                     return false;
                 }
             } catch (const std::exception&) {
+                LogCurrentException(lcPlatform, "lock file of the remote database not read before the upload");
             }
         }
     }

@@ -45,11 +45,11 @@ TServerItem* FindServerOfAddress(const std::string& address, std::string* remote
 // ftp, ftps-, sftp and dav(s) addresses through their profile; http(s)
 // addresses by themselves. readOnly: opened read-only (no lock file); set
 // when the user chose read-only because of another computer's lock file.
-bool DownloadInternetFile(const std::string& address, const std::string& localPath, std::string& error,
+[[nodiscard]] bool DownloadInternetFile(const std::string& address, const std::string& localPath, std::string& error,
                           bool silent, bool& readOnly);
-bool UploadInternetFile(const std::string& address, const std::string& localPath, std::string& error, bool silent);
+[[nodiscard]] bool UploadInternetFile(const std::string& address, const std::string& localPath, std::string& error, bool silent);
 // Removes the lock file beside an FTP or SFTP database, over the database's own protocol.
-bool DeleteInternetLockFile(const std::string& address);
+[[nodiscard]] bool DeleteInternetLockFile(const std::string& address);
 // The files of the profile's folder (folders left out); warns on failure unless silent.
 bool ListDirOnServer(TServerItem& server, TRemoteItems& list, std::string& error, bool silent = false);
 

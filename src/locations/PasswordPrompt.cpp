@@ -409,6 +409,7 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
                 // A copy the program saved names the derivation of its key.
                 ok = ReadOldXMLFileInfo(FFileName, hint, comments, FFileInfo);
             } catch (const std::exception&) {
+                LogCurrentException(lcFormat, "header of the older database not read", LogLevel::Debug);
                 ok = false;
             }
             if (!ok) {
@@ -432,6 +433,7 @@ bool TfrmPasswordFilePrompt::LoadFile(const TCurFile& file, QString& error) {
                 error = DamagedText(e);
                 return false;
             } catch (const std::exception&) {
+                LogCurrentException(lcGui, "database header not read, asking for the password only", LogLevel::Debug);
                 auth = atPasswordOnly;
             }
             FFileInfo.Offline = file.Offline;
@@ -624,6 +626,7 @@ void TfrmPasswordFilePrompt::done(int result) {
             const std::string key = FailedLoginKey(FFileName);
             ini->WriteInteger("FailedLogins", key, ini->ReadInteger("FailedLogins", key, 0) + 1);
         } catch (const std::exception&) {
+            LogCurrentException(lcGui, "failed sign-in not counted");
         }
     }
     edtPassword->SecureClear();
@@ -714,6 +717,7 @@ TfrmPasswordFilePrompt::TAttempt TfrmPasswordFilePrompt::TryOpenDatabase() {
         FPassFile.reset();
         result = taDamaged;
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "database not opened", LogLevel::Debug);
         // A wrong key surfaces here as "Invalid password."; the caller's message is all the user sees.
         FPassFile.reset();
     }

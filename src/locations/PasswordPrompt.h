@@ -49,7 +49,7 @@ public:
     // Takes the caller's record and reads what the file tells before its key
     // (type, header values, hint and comments). False with the text to show
     // when the file cannot be offered.
-    bool LoadFile(const TCurFile& file, QString& error);
+    [[nodiscard]] bool LoadFile(const TCurFile& file, QString& error);
     // The working copy: after OK with the chosen AuthType, the key and the header values.
     const TCurFile& FileInfo() const { return FFileInfo; }
     // The database the successful attempt opened; the caller owns it from then on.

@@ -136,6 +136,7 @@ void TUpdateIconsThread::run() {
             ++(applied ? FSuccess : FFailed);
         }
     } catch (...) {
+        LogCurrentException(lcGui, "site icon update ended");
         // a stop or an error ends the walk quietly
     }
 }

@@ -377,7 +377,7 @@ void TfrmPassMain::RetranslateUi() {
     if (frmStartScreen) frmStartScreen->FormShow();
 }
 
-void TfrmPassMain::WMEntryChanged(qintptr, qintptr) { NotifyEntriesChanged(); }
+void TfrmPassMain::WMEntryChanged() { NotifyEntriesChanged(); }
 
 void TfrmPassMain::FormCreate() {
     setObjectName(QStringLiteral("frmPassMain"));
@@ -468,7 +468,7 @@ void TfrmPassMain::FormCreate() {
     frmPassMain = this;
     SetMainForm(this);
     SetMainWindow(this);
-    PostMessage(WM_DEFERRED_START);
+    PostCall([this] { WMDeferredStart(); });
 }
 
 void TfrmPassMain::RepairDatabaseFolder() {
@@ -538,34 +538,14 @@ void TfrmPassMain::UpdateRunCounters() {
     }
 }
 
-// ---- the message table ---------------------------------------------------
+// ---- queued calls ----------------------------------------------------------
 
-void TfrmPassMain::PostMessage(int message, qintptr wParam, qintptr lParam) {
-    QMetaObject::invokeMethod(
-        this, [this, message, wParam, lParam] { Dispatch(message, wParam, lParam); }, Qt::QueuedConnection);
+void TfrmPassMain::PostRefreshState() {
+    PostCall([this] { WMRefreshState(); });
 }
 
-void TfrmPassMain::Dispatch(int message, qintptr wParam, qintptr lParam) {
-    switch (message) {
-        case WM_DEFERRED_START: return WMDeferredStart();
-        case WM_AUTOCOMPLETION:
-            QCoreApplication::processEvents();
-            return WMAutoCompletion();
-        case WM_REMOTE_COMMAND: return WMRemoteCommand(static_cast<int>(wParam));
-        case WM_ENTRY_CHANGED: return WMEntryChanged(wParam, lParam);
-        case WM_ENTRIES_ADDED: return WMEntriesAdded(wParam, lParam);
-        case WM_ENTRY_DBLCLICK: return WMEntryDblClick(wParam);
-        case WM_TOGGLE_MAXIMIZED: return WMToggleMaximized();
-        case WM_AUTO_LOCK: return WMAutoLock(wParam);
-        case WM_AFTER_OPEN: return WMCheckAfterOpen();
-        case WM_CHOOSE_FORM_ENTRY: return WMSelectWebFormEntry();
-        case WM_FORM_POSTED: return WMWebFormPosted();
-        case WM_REFRESH_STATE: return WMRefreshState();
-        case WM_HOTKEY_TYPING: return WMHotkeyTyping(wParam);
-        case WM_OPEN_LIST: return WMOpenList();
-        case WM_CONNECTION_REFUSED: return WMBlockedConnection();
-        default: return;
-    }
+void TfrmPassMain::PostCheckAfterOpen() {
+    PostCall([this] { WMCheckAfterOpen(); });
 }
 
 void TfrmPassMain::WMRefreshState() {
@@ -651,7 +631,7 @@ void TfrmPassMain::WMDeferredStart() {
     StartWebSocketServer();
     struct TEndOfStart {
         TfrmPassMain* Window;
-        ~TEndOfStart() { Window->PostMessage(WM_REFRESH_STATE); }
+        ~TEndOfStart() { Window->PostRefreshState(); }
     } endOfStart{this};
     try {
         const std::string first = FArgs.empty() ? std::string() : FArgs[0];
@@ -897,7 +877,7 @@ bool TfrmPassMain::OpenHandedOver(const std::string& handedDatabase, const std::
         }
         ShowStartFile();
         acRestoreExecute();
-        PostMessage(WM_REFRESH_STATE);
+        PostRefreshState();
         return true;
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "hand-over not carried out");
@@ -951,7 +931,7 @@ void TfrmPassMain::acRestoreExecute() {
         LastState = 0;
     }
     FTrayIcon->ResetToolTip();
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
     StartAutoMinimizeTimer();
 }
 

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,25 +131,6 @@ std::string SettingsHardwareToken(const std::string& userSid, const std::string&
 // A stored panel size held between 120 and 480 pixels at the scale, both bounds rounded.
 int ClampPanelSize(int size, double scale);
 
-// The private messages of the main window; posted from any thread with PostMessage.
-enum TMainMessage : int {
-    WM_DEFERRED_START = 0x1610,
-    WM_AUTOCOMPLETION = 0x1620,
-    WM_REMOTE_COMMAND = 0x1630,
-    WM_ENTRY_CHANGED = 0x1651,
-    WM_ENTRIES_ADDED = 0x1652,
-    WM_ENTRY_DBLCLICK = 0x1654,
-    WM_TOGGLE_MAXIMIZED = 0x1655,
-    WM_AUTO_LOCK = 0x1656,
-    WM_AFTER_OPEN = 0x1663,
-    WM_CHOOSE_FORM_ENTRY = 0x1670,
-    WM_FORM_POSTED = 0x1671,
-    WM_REFRESH_STATE = 0x1707,
-    WM_HOTKEY_TYPING = 0x1708,
-    WM_OPEN_LIST = 0x1710,
-    WM_CONNECTION_REFUSED = 0x1711,
-};
-
 // The desktop services the window makes when it is created; tests put fakes in.
 struct TMainWindowPlatform {
     std::function<std::unique_ptr<ISessionMonitor>()> SessionMonitor;
@@ -191,10 +173,18 @@ public:
     explicit TfrmPassMain(std::vector<std::string> args = {}, QWidget* parent = nullptr);
     ~TfrmPassMain() override;
 
-    // Queues the message for the main thread; safe from any thread.
-    void PostMessage(int message, qintptr wParam = 0, qintptr lParam = 0);
-    // Runs the message's handler at once; unknown messages are dropped.
-    void Dispatch(int message, qintptr wParam, qintptr lParam);
+    // Queues call for the window's thread, to run in a later turn of its event
+    // loop with the data it captured; calls queued from one thread run in the
+    // order queued. Safe from any thread; dropped when the window goes first.
+    template <class F>
+    void PostCall(F&& call) {
+        QMetaObject::invokeMethod(this, std::forward<F>(call), Qt::QueuedConnection);
+    }
+    // A later refresh of the caption, the start screen and the state; WMRefreshState refreshes now.
+    void PostRefreshState();
+    void WMRefreshState();
+    // The checks after opening, in a later turn (WMCheckAfterOpen).
+    void PostCheckAfterOpen();
 
     // A later start of the program handed its command line over.
     void HandOver(const THandOverMessage& message);
@@ -326,10 +316,12 @@ public:
     TBrowserRequests& BrowserRequests() { return *FBrowserRequests; }
     // The user picks one of the entries the waiting loadWebForm matched; it is answered.
     void WMSelectWebFormEntry();
-    // A login an extension saw posted is offered for storing.
-    void WMWebFormPosted();
-    // A message came before the extension-password decision: the dialog for it.
-    void WMBlockedConnection();
+    // A login an extension saw posted (its JSON message) is offered for storing;
+    // logins posted while one is offered wait for it and follow in order.
+    void WMWebFormPosted(std::string message);
+    void OfferPostedForm(const std::string& message);
+    // A message from origin came before the extension-password decision: the dialog for it.
+    void WMBlockedConnection(const std::string& origin);
     // True when the new entry now belongs to the database (it was taken out of
     // ANewItem); otherwise ANewItem is left to the caller.
     bool AddNewBrowserPassword(const std::string& aurl, std::unique_ptr<TInfo2Item>& ANewItem);
@@ -354,7 +346,6 @@ public:
     // ServerRequests from the program's server session, whose notices then
     // reach the open server database's views (MainWindowServer.cpp).
     void InstallServerRequests();
-    const std::string& ContextOrigin() const { return FContextOrigin; }
     // ---- end of the browser channel ----
 
     // ---- saving and auto-save (MainWindowSave.cpp) ----
@@ -878,8 +869,10 @@ public:
     // Insert adds, Delete deletes the selected entries, Enter on one entry acts as a
     // double click; true when the key was one of them.
     bool vtEntriesKeyDown(int key);
-    // A row with an entry posts WM_ENTRY_DBLCLICK; a header row does nothing.
+    // A row with an entry queues the double-click action (WMEntryDblClick); a header row does nothing.
     void vtEntriesNodeDblClick(const QModelIndex& node);
+    // The double-click action on the selected entry.
+    void WMEntryDblClick();
     void pmMainPopup();
     void pmOpenURLPopup();
     void pmHeaderPopup();
@@ -1051,7 +1044,7 @@ public:
     // messages); true when it was written and the last-backup time set.
     // Until one is installed the scheduled backup is not made.
     std::function<bool(TPassFile& db, bool silent)> CreateDatabaseBackup;
-    // The checks right after a database was opened (message 0x1663).
+    // The checks right after a database was opened (PostCheckAfterOpen).
     void WMCheckAfterOpen();
     void CheckScheduledBackup();
     // The window's task dialog, reset before every question asked with it.
@@ -1291,15 +1284,8 @@ private:
     void BackupOnSave();
     bool Terminating() const;
 
-    // Handlers of the message table that later parts of the window fill.
-    void WMAutoCompletion() { acAutoCompletionExecute(); }
     // Open maintenance lists refresh the rows of the changed entry.
-    void WMEntryChanged(qintptr, qintptr);
-    void WMEntriesAdded(qintptr, qintptr) {}
-    void WMEntryDblClick(qintptr);
-    void WMRefreshState();
-    void WMHotkeyTyping(qintptr id) { WMTypeHotkey(static_cast<int>(id)); }
-    void WMOpenList() { acOpenListExecute(); }
+    void WMEntryChanged();
     // The timers' handlers, filled by the parts that start the timers.
     void StartACTimer();
     void TimerInsertDataTimer() {}
@@ -1327,8 +1313,8 @@ private:
     std::unique_ptr<IBrowserHost> FBrowserHost;
     std::unique_ptr<TBrowserRequests> FBrowserRequests;
     std::unique_ptr<TBrowserChannel> FWebSocketServer;
-    std::string FAddonJSON;      // the posted login waiting for its handler
-    std::string FContextOrigin;  // Origin of the last connection refused before the password decision
+    std::deque<std::string> FPostedForms;  // posted logins waiting while one is offered
+    bool FOfferingForm = false;
     std::string FAddonInfoItem;  // the entry that last filled a form, and when
     int64_t FAddonTick = 0;
     std::string FLastSubmitURL;  // the last posted login's address, and when

@@ -447,7 +447,7 @@ void TfrmPassMain::acOptionsExecute() {
     }
     // 8: the idle lock and auto-minimise take their new times now, not at the next open.
     RegisterHotkeys();
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
     ApplyMode();
     if (WorkingFile() && !ProgramLocked()) StartAutoMinimizeTimer();
     SaveSettings();

@@ -228,14 +228,18 @@ public:
         });
     }
     void FormPosted(const std::string& message) override {
-        SecureZero(W.FAddonJSON);
-        W.FAddonJSON = message;
-        W.PostMessage(WM_FORM_POSTED);
+        // The login travels with its call and is wiped once it is handled.
+        auto text = std::shared_ptr<std::string>(new std::string(message), [](std::string* t) {
+            SecureZero(*t);
+            delete t;
+        });
+        W.PostCall([w = &W, text] { w->WMWebFormPosted(std::move(*text)); });
     }
-    void ChoiceWaiting() override { W.PostMessage(WM_CHOOSE_FORM_ENTRY); }
+    void ChoiceWaiting() override {
+        W.PostCall([w = &W] { w->WMSelectWebFormEntry(); });
+    }
     void ConnectionRefused(const std::string& origin) override {
-        W.FContextOrigin = origin;
-        W.PostMessage(WM_CONNECTION_REFUSED);
+        W.PostCall([w = &W, origin] { w->WMBlockedConnection(origin); });
     }
 
 private:
@@ -288,21 +292,36 @@ void TfrmPassMain::WMSelectWebFormEntry() {
     FBrowserRequests->AnswerChoice(chosen);
 }
 
-void TfrmPassMain::WMWebFormPosted() {
-    struct TWipe {
-        std::string& Text;
-        ~TWipe() {
-            SecureZero(Text);
-            Text.clear();
+void TfrmPassMain::WMWebFormPosted(std::string message) {
+    FPostedForms.push_back(message);
+    SecureZero(message);
+    // The offer under way (its prompt runs the event loop) takes this one next.
+    if (FOfferingForm) return;
+    FOfferingForm = true;
+    struct TDone {
+        TfrmPassMain& W;
+        ~TDone() {
+            for (std::string& t : W.FPostedForms) SecureZero(t);
+            W.FPostedForms.clear();
+            W.FOfferingForm = false;
         }
-    } wipe{FAddonJSON};
+    } done{*this};
+    while (!FPostedForms.empty()) {
+        std::string posted = std::move(FPostedForms.front());
+        FPostedForms.pop_front();
+        OfferPostedForm(posted);
+        SecureZero(posted);
+    }
+}
+
+void TfrmPassMain::OfferPostedForm(const std::string& message) {
     if (!WorkingFile() || ModalDialogCount() > 0 || !AddonSuggest) return;
     TModalDialogScope modal;
     try {
         if (!PolicyCheck(drSaveForms, true)) return;
         if (!(WorkingFile()->InfoClasses & 1)) return;
         if (ProgramLocked()) return ShowUnlockHint();
-        QByteArray text = QByteArray::fromStdString(FAddonJSON);
+        QByteArray text = QByteArray::fromStdString(message);
         const QJsonDocument doc = QJsonDocument::fromJson(text);
         text.fill('\0');
         if (!doc.isObject()) return;
@@ -349,6 +368,7 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
             AnsiSameText(ANewItem->GetLogin(), filled->GetLogin()) && filled->IsURLMatches(aurl))
             candidate = filled;
     } catch (const std::exception&) {
+        LogCurrentException(lcBrowser, "entry that filled the form not matched", LogLevel::Debug);
         candidate = nullptr;
     }
     int code = 0;
@@ -426,10 +446,10 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
     return false;
 }
 
-void TfrmPassMain::WMBlockedConnection() {
+void TfrmPassMain::WMBlockedConnection(const std::string& origin) {
     try {
         if (ProgramLocked() || ModalDialogCount() > 0 || !SetAddOnPassword) return;
-        SetAddOnPassword(FormatText(kBrowserTexts("IDS_277"), {QString::fromStdString(FContextOrigin)}));
+        SetAddOnPassword(FormatText(kBrowserTexts("IDS_277"), {QString::fromStdString(origin)}));
     } catch (...) {
         LogCurrentException(lcBrowser, "extension password");
     }

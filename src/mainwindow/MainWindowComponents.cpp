@@ -61,7 +61,7 @@ bool TfrmPassMain::TopBarShown() const {
 }
 
 void TfrmPassMain::PostHotkeyTyping(int id) {
-    PostMessage(WM_HOTKEY_TYPING, id);
+    PostCall([this, id] { WMTypeHotkey(id); });
 }
 
 // ---- quick search ------------------------------------------------------------

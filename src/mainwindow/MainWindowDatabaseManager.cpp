@@ -51,7 +51,9 @@ public:
         if (ServerSession()) ServerSession()->Client().DisconnectFromServer();
     }
     void ChangePassword() override {
-        if (SignedIn()) ServerSession()->Client().ChangePasswordVoluntary();
+        // A refusal or a cancel was shown or wanted; the answer comes later.
+        if (SignedIn() && !ServerSession()->Client().ChangePasswordVoluntary())
+            nvDebug(lcGui) << "server password change not sent";
     }
     // The certificate the client verified last.
     void ShowCertificate() override {

@@ -102,6 +102,7 @@ QIcon SharedImage(TSvgImageList* TdmStorage::* list, int index) {
     try {
         return SvgIcon(ReadResourceText(ThemeImageResource(true, false, index)));
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "shared image not drawn");
         return {};
     }
 }
@@ -114,6 +115,7 @@ QIcon AppIcon() {
     try {
         return SvgIcon(ReadResourceText(QStringLiteral("MAINICON")));
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "program icon not drawn");
         return {};
     }
 }

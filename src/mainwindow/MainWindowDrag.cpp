@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "database/model/EntryCompare.h"
 #include "database/model/PassFile.h"
 #include "gui/EntryTexts.h"
@@ -196,6 +197,7 @@ bool TfrmPassMain::vtEntriesDragOver(const QModelIndex& row, bool fromTree) {
         if (fromTree || !ownOrder) return CanMoveItemTo(*first, *target);
         return FEntryModel->Item(row) != nullptr;
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "drop target not checked", LogLevel::Debug);
         return false;
     }
 }
@@ -267,7 +269,7 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
     if (complete) SetModified(true);
     setEnabled(true);
     BuildTree();
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
     if (refused) ShowMoveRefusal(*this);
 }
 
@@ -294,6 +296,7 @@ bool TfrmPassMain::vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& ef
                 return false;
         }
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "drop not checked", LogLevel::Debug);
         return false;
     }
 }

@@ -354,7 +354,7 @@ void TfrmPassMain::pnlMenuMouseMove(QMouseEvent* event) {
 
 void TfrmPassMain::pnlMenuDblClick() {
     FMenuPressed = false;
-    PostMessage(WM_TOGGLE_MAXIMIZED);
+    PostCall([this] { WMToggleMaximized(); });
 }
 
 void TfrmPassMain::FrameMouseEvent(QMouseEvent* event) {

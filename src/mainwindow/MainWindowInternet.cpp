@@ -82,7 +82,9 @@ bool TfrmPassMain::OpenInternetRecord(TCurFile record) {
     // The lock file goes with the database; the read-only opening wrote none.
     if (!record.IsReadOnly) {
         const std::string address = record.RemoteFileName;
-        HoldRemoteDatabase([address] { DeleteInternetLockFile(address); });
+        HoldRemoteDatabase([address] {
+            if (!DeleteInternetLockFile(address)) nvWarning(lcGui) << "lock file of the remote database not deleted";
+        });
     }
     return true;
 }

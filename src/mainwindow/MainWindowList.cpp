@@ -245,10 +245,10 @@ bool TfrmPassMain::vtEntriesKeyDown(int key) {
 }
 
 void TfrmPassMain::vtEntriesNodeDblClick(const QModelIndex& node) {
-    if (FEntryModel->Item(node)) PostMessage(WM_ENTRY_DBLCLICK);
+    if (FEntryModel->Item(node)) PostCall([this] { WMEntryDblClick(); });
 }
 
-void TfrmPassMain::WMEntryDblClick(qintptr) {
+void TfrmPassMain::WMEntryDblClick() {
     try {
         UpdateActions();
         TInfo2Item* item = GetSelectedItem();

@@ -60,7 +60,7 @@ void TfrmPassMain::acLockExecute() {
         }
     }
     DatabaseSession().KeptRecord() = CurrentFile();
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
     try {
         SaveSettings();
     } catch (const std::exception&) {
@@ -127,7 +127,7 @@ void TfrmPassMain::acUnlockExecute() {
     ShowStartFile();
     acRestoreExecute();
     if (WorkingFile()) SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
 }
 
 void TfrmPassMain::StartAutoMinimizeTimer() {
@@ -149,14 +149,14 @@ void TfrmPassMain::TimerAutoMinimizeTimer() {
         const int64_t idle = SystemIdleMilliseconds();
         if (idle >= 0 && idle > int64_t(IdleMinimizeT) * 1000) {
             TryToCloseModalDialogs();
-            PostMessage(WM_AUTO_LOCK, 0);
+            PostCall([this] { WMAutoLock(0); });
             return;
         }
     }
     if (AutoMinimizeT > 0 && !(windowState() & Qt::WindowMinimized) && TickNow() - FLastTick > qint64(AutoMinimizeT) * 1000) {
         if (AutoMinimizeLock) {
             TryToCloseModalDialogs();
-            PostMessage(WM_AUTO_LOCK, 1);
+            PostCall([this] { WMAutoLock(1); });
         } else if (ModalDialogCount() == 0) {
             acMinimizeExecute();
         }

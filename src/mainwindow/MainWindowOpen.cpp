@@ -198,6 +198,7 @@ private:
             while (!FPassword.empty() && (FPassword.back() == '\n' || FPassword.back() == '\r')) FPassword.pop_back();
             FActive = true;
         } catch (const std::exception&) {
+            LogCurrentException(lcGui, "master password file not read");
         }
         ::unlink(name.constData());
     }
@@ -338,7 +339,7 @@ void TfrmPassMain::acNewListExecute() {
     } catch (const EAbort&) {
     }
     DropNewDatabase();
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
 }
 
 void TfrmPassMain::KeepNewDatabase(const TCurFile& file, std::unique_ptr<TPassFile> db) {
@@ -365,7 +366,7 @@ bool TfrmPassMain::CreateNewDatabase(const std::string& folder, TFileLocation lo
     CurrentFile() = file;
     FileLocation = static_cast<uint8_t>(file.Location);
     AddToMRUList(CurrentFile().DisplayFileName);
-    PostMessage(WM_AFTER_OPEN);
+    PostCheckAfterOpen();
     return true;
 }
 
@@ -378,7 +379,7 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
         ~TRefreshAtEnd() {
             // A database New made is taken over by this open or by none.
             Window->DropNewDatabase();
-            Window->PostMessage(WM_REFRESH_STATE);
+            Window->PostRefreshState();
         }
     } refresh{this};
     CheckLocationFeature(fileObject.Location);
@@ -423,7 +424,7 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
         SetModified(true);
     }
     AddToMRUList(CurrentFile().DisplayFileName);
-    PostMessage(WM_AFTER_OPEN);
+    PostCheckAfterOpen();
 }
 
 void TfrmPassMain::OpenStartFile(TCurFile start) {
@@ -458,7 +459,7 @@ void TfrmPassMain::OpenStartFile(TCurFile start) {
                 return;
             }
             restore();
-            PostMessage(WM_REFRESH_STATE);
+            PostRefreshState();
             return;
         }
         if (!ExistingLocalFile(start.DisplayFileName)) {
@@ -475,7 +476,7 @@ void TfrmPassMain::OpenStartFile(TCurFile start) {
             if (IsReadOnlyFile(record.DisplayFileName)) record.IsReadOnly = true;
             CurrentFile() = record;
             AddToMRUList(CurrentFile().DisplayFileName);
-            PostMessage(WM_AFTER_OPEN);
+            PostCheckAfterOpen();
         } else {
             restore();
         }
@@ -564,7 +565,7 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFil
         LogProgramEvent(QStringLiteral("opened %1 %2")
                             .arg(QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)))
                             .arg(passFile->PasswordsCount()));
-        PostMessage(WM_REFRESH_STATE);
+        PostRefreshState();
         if (damaged) {
             LogProgramEvent(QStringLiteral("opened-damaged ") + QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)));
             MessageDlg(FormatText(kOpenTexts("txtDamagedReadOnly"), {QString::fromStdString(fileInfo.DisplayFileName)}),
@@ -667,7 +668,7 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
     TModalDialogScope modal;
     struct TRefreshAtEnd {
         TfrmPassMain* Window;
-        ~TRefreshAtEnd() { Window->PostMessage(WM_REFRESH_STATE); }
+        ~TRefreshAtEnd() { Window->PostRefreshState(); }
     } refresh{this};
     try {
         const std::string path = ExpandPathFromExe(fileName);
@@ -699,7 +700,7 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
             if (LoadWorkingFile(record)) {
                 CurrentFile() = record;
                 AddToMRUList(path);
-                PostMessage(WM_AFTER_OPEN);
+                PostCheckAfterOpen();
             }
             return;
         }
@@ -736,7 +737,7 @@ void TfrmPassMain::ClosePasswordFile() {
     ClearUI();
     StopAutoMinimizeTimer();
     CurrentFile() = TCurFile{};
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(JoinPath(ConfigFolder, "Temp"), ec)) {
         std::error_code one;
@@ -748,7 +749,7 @@ void TfrmPassMain::acCloseExecute() {
     TModalDialogScope modal;
     struct TRefreshAtEnd {
         TfrmPassMain* Window;
-        ~TRefreshAtEnd() { Window->PostMessage(WM_REFRESH_STATE); }
+        ~TRefreshAtEnd() { Window->PostRefreshState(); }
     } refresh{this};
     if (ProgramLocked()) {
         // The locked database is given up without asking for its password.

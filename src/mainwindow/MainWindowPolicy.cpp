@@ -290,7 +290,7 @@ void TfrmPassMain::ApplyMode() {
     for (QMenu* m : {miSort, miFolder, miPassword, miTools}) m->menuAction()->setVisible(full);
     PadMenuButtonCaptions();
     MainMenu->setUpdatesEnabled(true);
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
 }
 
 void TfrmPassMain::acExpertModeExecute() {

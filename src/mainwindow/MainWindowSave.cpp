@@ -206,7 +206,7 @@ void TfrmPassMain::SessionModifiedChanged(bool modified, bool saveAtOnce) {
         TimerAutoSave->stop();
     else if (AutoSave || saveAtOnce)
         TimerAutoSave->start();  // (re)started: the save follows two seconds after the last change
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
 }
 
 bool TfrmPassMain::CanWriteToFolder(const std::string& path, std::string& error) {
@@ -226,7 +226,7 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
     if (fileName.empty() || !passFile) return true;
     struct TRefreshAfter {
         TfrmPassMain* Window;
-        ~TRefreshAfter() { Window->PostMessage(WM_REFRESH_STATE); }
+        ~TRefreshAfter() { Window->PostRefreshState(); }
     } refresh{this};
     TModalDialogScope modal;
     passFile->AuthType = fileInfo.AuthType;
@@ -413,6 +413,7 @@ void TfrmPassMain::TimerAutoSaveTimer() {
     try {
         acSaveListExecute();
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "timed save not made");
         // The save showed its own message; a refused right ends silently.
     }
     FSavingByTimer = false;

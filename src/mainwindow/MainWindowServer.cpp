@@ -5,6 +5,7 @@
 #include "app/SettingsKeys.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "database/model/PassFile.h"
 #include "database/settings/PolicyContainer.h"
 #include "gui/MainWindowServices.h"
@@ -171,7 +172,7 @@ void TfrmPassMain::InstallServerRequests() {
             BuildTree();
         else
             UpdateNodeEntry(item);
-        PostMessage(WM_ENTRY_CHANGED);
+        PostCall([this] { WMEntryChanged(); });
     };
     g_View.Added = [this](const std::string& folder) { WMServerItemsAdded(folder); };
     g_View.ServerData = [this] { ServerFilesArrived(); };
@@ -199,6 +200,7 @@ void TfrmPassMain::InstallServerRequests() {
             fresh.LoadFromStream(stream);
             PolicyContainer->Assign(fresh);
         } catch (const std::exception&) {
+            LogCurrentException(lcServer, "policy from the server not read, the current one stays");
             return;  // an unreadable policy leaves the current one
         }
         SaveLocalPolicy();

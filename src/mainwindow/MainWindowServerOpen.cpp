@@ -75,7 +75,7 @@ std::unique_ptr<TPassFile> DownloadServerDatabase(TServerSession& session, const
 }  // namespace
 
 void TfrmPassMain::ServerStateChanged() {
-    PostMessage(WM_REFRESH_STATE);
+    PostRefreshState();
 }
 
 QString TfrmPassMain::ServerStatusText() const {
@@ -119,6 +119,7 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
             } catch (const EAbort&) {
                 throw;
             } catch (const std::exception&) {
+                LogCurrentException(lcGui, "offline copy not opened with the stored key", LogLevel::Debug);
                 // A copy of another user or server, or a missing sign-in: the prompt asks for the key.
                 record.Offline = true;
                 db = ShowPasswordFilePrompt(record);
@@ -143,7 +144,8 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
     HoldRemoteDatabase([this, &session, name] {
         TServerRequests& r = session.Requests();
         const bool offline = CurrentFile().Offline;
-        if (!offline && session.Client().LoggedOn() && !SameText(name, g_ReopeningServerName)) r.CloseFile();
+        if (!offline && session.Client().LoggedOn() && !SameText(name, g_ReopeningServerName) && !r.CloseFile())
+            nvWarning(lcServer) << "server database not closed on the server: " << r.LastServerResponse();
         r.ClearDatabase();
         // Offline changes live in the copy and its journal, whatever the
         // settings say about keeping copies: the post-back needs both.

@@ -44,4 +44,17 @@ inline bool WalkEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&
     return TSession::WalkEntries(items, visit);
 }
 
+// Runs a handler, ending quietly at the silent abort; other errors reach the warning box.
+template <class F>
+std::function<void()> Guarded(F f) {
+    return [f] {
+        try {
+            f();
+        } catch (const EAbort&) {
+        } catch (const std::exception& e) {
+            TfrmPassMain::AppExceptionHandler(e);
+        }
+    };
+}
+
 }  // namespace nv::mainwindow_shared

@@ -141,6 +141,7 @@ bool MigratePreviousVersionFrom(const std::string& vendorFolder) {
             const std::string browsers = JoinPath(ConfigFolder, "browsers.txt");
             if (FileExists(browsers)) SettingsContainer->CustomBrowsers.LoadFromFile(browsers);
         } catch (const std::exception&) {
+            LogCurrentException(lcSettings, "custom browsers not read");
         }
     }
 

@@ -362,9 +362,11 @@ void TfrmPassMain::acChangeListAccessKeyExecute() {
     std::string written;
     if (!ToolDialogs.ChangeAuthentication(*WorkingFile(), CurrentFile(), written)) return;
     // Settings, the re-encrypted container over the old one (the old key back when that fails), then the save.
-    CommitAuthenticationChange(
-        *WorkingFile(), CurrentFile(), before, written,
-        [this] { return SavePasswordFile(CurrentFile().DisplayFileName, CurrentFile(), WorkingFile()); }, &history);
+    // A failure was shown, and the old key is back.
+    if (!CommitAuthenticationChange(
+            *WorkingFile(), CurrentFile(), before, written,
+            [this] { return SavePasswordFile(CurrentFile().DisplayFileName, CurrentFile(), WorkingFile()); }, &history))
+        nvWarning(lcGui) << "authentication of the database not changed";
 }
 
 // ---- maintenance and generator -------------------------------------------

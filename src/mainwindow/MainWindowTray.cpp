@@ -22,6 +22,7 @@
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowShared.h"
 #include "mainwindow/TrayIcon.h"
 
 namespace nv {
@@ -34,27 +35,14 @@ const TFormTexts kTrayTexts("TfrmPassMain", {
     {"btnCloseNotify.Hint", "Close"},
 });
 
-// Runs a handler, ending quietly at the silent abort.
-template <class F>
-std::function<void()> Guarded(F f) {
-    return [f] {
-        try {
-            f();
-        } catch (const EAbort&) {
-        } catch (const std::exception& e) {
-            TfrmPassMain::AppExceptionHandler(e);
-        }
-    };
-}
-
 }  // namespace
 
 void TfrmPassMain::CreateTray() {
-    ConnectCommand(acCopyUserToClip, Guarded([this] { FClipboardCopier->acCopyUserToClipExecute(); }));
-    ConnectCommand(acCopyPassToClip, Guarded([this] { FClipboardCopier->acCopyPassToClipExecute(); }));
-    ConnectCommand(acCopyURLToClip, Guarded([this] { FClipboardCopier->acCopyURLToClipExecute(); }));
-    ConnectCommand(acAutoCompletion, Guarded([this] { acAutoCompletionExecute(); }));
-    ConnectCommand(acTopBar, Guarded([this] { acTopBarExecute(); }));
+    ConnectCommand(acCopyUserToClip, mainwindow_shared::Guarded([this] { FClipboardCopier->acCopyUserToClipExecute(); }));
+    ConnectCommand(acCopyPassToClip, mainwindow_shared::Guarded([this] { FClipboardCopier->acCopyPassToClipExecute(); }));
+    ConnectCommand(acCopyURLToClip, mainwindow_shared::Guarded([this] { FClipboardCopier->acCopyURLToClipExecute(); }));
+    ConnectCommand(acAutoCompletion, mainwindow_shared::Guarded([this] { acAutoCompletionExecute(); }));
+    ConnectCommand(acTopBar, mainwindow_shared::Guarded([this] { acTopBarExecute(); }));
     ConnectCommand(acUpdateManager, [this] { acUpdateManagerExecute(); });
     FTyping->CreateToolButtonDrag(tbSmall, acCopyUserToClip, acCopyPassToClip, acCopyURLToClip);
 

@@ -18,6 +18,7 @@
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowShared.h"
 #include "mainwindow/TrayIcon.h"
 
 namespace nv {
@@ -36,19 +37,6 @@ constexpr const char* kNotifyPath = "/org/freedesktop/Notifications";
 QDBusMessage NotifyCall(const char* method) {
     return QDBusMessage::createMethodCall(QLatin1String(kNotifyService), QLatin1String(kNotifyPath),
                                           QLatin1String(kNotifyService), QLatin1String(method));
-}
-
-// Runs a handler, ending quietly at the silent abort.
-template <class F>
-std::function<void()> TrayGuarded(F f) {
-    return [f] {
-        try {
-            f();
-        } catch (const EAbort&) {
-        } catch (const std::exception& e) {
-            TfrmPassMain::AppExceptionHandler(e);
-        }
-    };
 }
 
 }  // namespace
@@ -85,7 +73,7 @@ void TTrayIcon::CreateTray(const TTrayCommands& commands) {
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     TrayIcon->setContextMenu(pmTrayIcon);
     QObject::connect(TrayIcon, &QSystemTrayIcon::activated, TrayIcon, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) TrayGuarded([this] {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) mainwindow_shared::Guarded([this] {
                 FHost.TrayIconClick();
             })();
     });

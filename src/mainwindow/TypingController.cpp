@@ -290,6 +290,7 @@ void TTypingController::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint 
                 Window->Clipboard()->Clear();
                 Window->FClipboard.ForgetCopiedText();
             } catch (const std::exception&) {
+                LogCurrentException(lcGui, "clipboard not cleared after typing");
             }
             Window->LeaveClipboardChain();
             Window->Clipboard()->RestoreClipboardHistory();

@@ -10,7 +10,7 @@ public:
     virtual ~IDesktopShell() = default;
     // Opens a file-manager window on the file's folder, the file selected
     // where the file manager can do that. True when the request went out.
-    virtual bool ShowFileInFolder(const std::string& fileName) = 0;
+    [[nodiscard]] virtual bool ShowFileInFolder(const std::string& fileName) = 0;
 };
 
 // The one installed by SetDesktopShell, else the Linux implementation.

@@ -21,6 +21,7 @@
 
 #include "app/AzureSignIn.h"
 #include "app/SettingsKeys.h"
+#include "base/Log.h"
 #include "base/SecureMemory.h"
 #include "gui/Form.h"
 #include "gui/MainWindowServices.h"
@@ -635,7 +636,7 @@ void TfrmTrustedCertificates::btnRemoveClick() {
     const int row = lstCertificates->currentRow();
     if (!FStore || row < 0 || row >= int(FStore->Pins().size())) return;
     const TPinnedCertificate pin = FStore->Pins()[size_t(row)];
-    FStore->Remove(pin.Host, pin.Thumbprint);
+    if (!FStore->Remove(pin.Host, pin.Thumbprint)) nvWarning(lcGui) << "trusted certificate not found: " << pin.Host;
     Fill();
 }
 

@@ -323,7 +323,7 @@ bool TServerSession::LoginToPWDServer(bool silentMode) {
     }
     OfflineMode = false;
     FAttempts = 0;
-    c.RequestServerFiles();
+    if (!c.RequestServerFiles()) nvWarning(lcServer) << "server databases not requested: " << c.LastServerResponse();
     FDatabases->SetDatabaseFolder(ExpandedDatabaseFolder());
     if (c.LoggedOn() && AutoSyncServerFiles) FAutoSyncTimer->start();
     return c.LoggedOn();
@@ -401,6 +401,7 @@ void TServerSession::TimerAutoSyncTimer() {
     try {
         FDatabases->SyncAllWithServer(ServerFileNames ? ServerFileNames() : std::vector<std::string>{}, TodayNumber());
     } catch (const std::exception&) {
+        LogCurrentException(lcServer, "automatic synchronisation with the server failed");
     }
 }
 

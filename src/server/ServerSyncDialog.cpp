@@ -9,6 +9,7 @@
 
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "database/format/OfflineJournal.h"
 #include "database/model/PassFile.h"
 #include "gui/EntryTexts.h"
@@ -169,7 +170,8 @@ void TfrmServerSync::Post() {
             if (!Silent) HideWaitScreen();
         }
     } restore{this, FSilent};
-    FSync->Post(FRows, *FRequests);
+    // The rows that failed stay in the list.
+    if (!FSync->Post(FRows, *FRequests)) nvWarning(lcGui) << "not every offline change was posted to the server";
     Fill();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/AccessRights.h"
 #include "database/model/Info2Item.h"
@@ -70,6 +71,7 @@ uint32_t RightsOf(const TPWDAccessRights& p) {
     try {
         return eq == std::string::npos ? 0u : static_cast<uint32_t>(std::stoul(line.substr(eq + 1)));
     } catch (const std::exception&) {
+        LogCurrentException(lcGui, "rights of a grant not read as a number", LogLevel::Debug);
         return 0;
     }
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "FakeBrowserHost.h"
+#include "QtWait.h"
 #include "TempFolder.h"
 #include "browser/BrowserChannel.h"
 #include "browser/core/SocketOwner.h"
@@ -93,7 +94,7 @@ TEST_F(BrowserChannelTest, WebPagesAndForeignPeersAreRefusedBeforeAnyCommand) {
     Channel.PeerOwner = [](quint16, quint16) { return std::optional<uid_t>(); };
     auto unknown = Connect(QStringLiteral("chrome-extension://abc"));
     EXPECT_TRUE(Refused(*unknown));
-    QTest::qWait(50);
+    nv::test::RunQueued();
     EXPECT_TRUE(Replies.isEmpty());
     EXPECT_TRUE(Host.Refused.empty());
     EXPECT_EQ(Channel.ConnectionCount(), 0);

@@ -153,7 +153,7 @@ TEST_F(SelectPasswordTest, OkGivesTheChosenRowAndCancelOrDeactivationNothing) {
     EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, "https://mail.example.com/"), nullptr);
 
     WhenShown("frmSelectPassword", [](QWidget* w) {
-        QTest::qWait(350);
+        QTest::qWait(350);  // past the settling time, which the prompt takes from the real clock
         QEvent deactivate(QEvent::WindowDeactivate);
         QApplication::sendEvent(w, &deactivate);
     });

@@ -75,7 +75,8 @@ public:
                 target += "&error=invalid_request";
             FBrowsers.emplace_back([target] {
                 nv::THttpAnswer a;
-                nv::PerformHttp({"GET", target, {}, {}, {}, {}}, a);
+                // The sign-in's side of the redirect is what the tests look at.
+                [[maybe_unused]] const bool delivered = nv::PerformHttp({"GET", target, {}, {}, {}, {}}, a);
             });
             return true;
         };

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "QtWait.h"
 #include "../gui/StorageTestEnv.h"
 #include "app/SettingsKeys.h"
 #include "database/crypto/OTPAuth.h"
@@ -290,18 +291,23 @@ TEST_F(EntryEditorPagesTest, StrengthIsDrawnOnceAfterTypingStops) {
     TInfo2Item& card = Add(nv::icECCard);
     nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(item, false, false);
-    QTest::qWait(150);
+    // The strength shows once the pause after the last change is over.
+    const auto drawn = [](nv::TfrmNewModPasswd& form) {
+        return nv::test::WaitUntil([&] { return !form.TimerPasswordStrength->isActive(); });
+    };
+    ASSERT_TRUE(drawn(frm));
     const size_t before = Tools.Estimated.size();
     for (const char* typed : {"a", "ab", "abc", "abcd", "abcde", "abcdef", "abcdefg", "abcdefgh", "abcdefghi", "abcdefghij"})
         frm.edtPassword->SetText(QString::fromLatin1(typed));
-    QTest::qWait(150);
+    EXPECT_TRUE(frm.TimerPasswordStrength->isActive());
+    ASSERT_TRUE(drawn(frm));
     EXPECT_EQ(Tools.Estimated.size(), before + 1);
     EXPECT_EQ(frm.edtPassword->toolTip(), QStringLiteral("10 characters"));
 
     nv::TfrmNewModPasswd cardForm(&Db);
     cardForm.LoadEntry(card, false, false);
     cardForm.edtPassword->SetText(QStringLiteral("1234"));
-    QTest::qWait(150);
+    ASSERT_TRUE(drawn(cardForm));
     EXPECT_EQ(cardForm.imgPassword, nullptr);
     EXPECT_TRUE(cardForm.edtPassword->toolTip().isEmpty());
 }

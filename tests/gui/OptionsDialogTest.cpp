@@ -18,6 +18,7 @@
 #include <functional>
 #include <variant>
 
+#include "CaptureLog.h"
 #include "StorageTestEnv.h"
 #include "app/Autostart.h"
 #include "database/settings/PolicyContainer.h"
@@ -420,6 +421,15 @@ TEST_F(OptionsDialogTest, LaunchAtSessionStartWritesAndRemovesTheAutostartEntry)
     PortableMode = false;
     Ok();
     EXPECT_FALSE(ReadAutostart(entry).Enabled);
+
+    // An entry that cannot be written is not taken for written: the log says so.
+    std::filesystem::remove_all(Dir / "home/.config/autostart");
+    Dir.Put("home/.config/autostart", "a file where the folder belongs");
+    Open();
+    Control<QCheckBox>("ckbLaunchStartup")->setChecked(true);
+    CaptureLog log;
+    Ok();
+    EXPECT_NE(log.Text().find("autostart entry not written: " + entry), std::string::npos) << log.Text();
 }
 
 TEST_F(OptionsDialogTest, DoubleClickActionsExcludeEachOther) {

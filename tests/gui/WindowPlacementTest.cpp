@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "QtWait.h"
 #include "TempFolder.h"
 #include "app/Settings.h"
 
@@ -35,7 +36,7 @@ TEST_F(FormPlacement, MaximizedFormKeepsItsNormalRectangle) {
     form.setGeometry(40, 50, 300, 200);
     form.show();
     form.setWindowState(Qt::WindowMaximized);
-    QTest::qWait(20);
+    nv::test::RunQueued();
     SaveFormPlacement(&form, "Main");
     EXPECT_EQ(Ini().ReadInteger("Main", "ShowCmd", -1), 2);
     EXPECT_EQ(Ini().ReadInteger("Main", "PosLeft", -1), 40);
@@ -47,10 +48,10 @@ TEST_F(FormPlacement, MaximizedFormKeepsItsNormalRectangle) {
     restored.setGeometry(0, 0, 100, 100);
     RestoreFormPlacement(&restored, "Main");
     restored.show();
-    QTest::qWait(20);
+    nv::test::RunQueued();
     EXPECT_TRUE(restored.windowState() & Qt::WindowMaximized);
     restored.setWindowState(Qt::WindowNoState);
-    QTest::qWait(20);
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return restored.geometry() == QRect(40, 50, 300, 200); }, 2000));
     EXPECT_EQ(restored.geometry(), QRect(40, 50, 300, 200));
 }
 

@@ -113,8 +113,9 @@ TEST_F(KeyboardX11, TypesIntoARealEditAndFollowsALayoutChange) {
     ASSERT_NE(kbd, nullptr);
     kbd->Key(2, 7)->click();
     ASSERT_TRUE(SetLayout("de"));
-    QTest::qWait(250);  // the timer looks every 100 ms
-    EXPECT_EQ(kbd->lblLangId->text(), QStringLiteral("DE"));
+    // The timer looks every 100 ms.
+    EXPECT_TRUE(test::PumpUntil([&] { return kbd->lblLangId->text() == QStringLiteral("DE"); }, 2000))
+        << kbd->lblLangId->text().toStdString();
     kbd->Key(2, 7)->click();
     kbd->KeyOfCode(0x10)->click();
     kbd->Key(1, 2)->click();
@@ -150,7 +151,6 @@ TEST_F(KeyboardX11, DraggedPartialPasswordReachesAnotherWindow) {
     const QPoint drop(100, 100);  // inside the recorder's window
     input->MoveCursor({start.x(), start.y()});
     form.edtPasswordMouseDown(start);
-    QTest::qWait(250);
     input->MoveCursor({drop.x(), drop.y()});
     ASSERT_TRUE(test::PumpUntil([&] { return form.Dragging(); }, 2000)) << "the drag starts by the timer";
     form.edtPasswordMouseUp(drop);

@@ -8,13 +8,16 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
 #include <functional>
 
 #include "LocationsTestEnv.h"
+#include "QtWait.h"
 #include "base/FilePaths.h"
 #include "base/Stream.h"
 #include "database/crypto/Cipher.h"
@@ -291,6 +294,8 @@ TEST_F(DatabaseDialogsTest, WrongConfirmationsBlockTheDialogForLonger) {
     frm.show();
     auto* ok = Find<QPushButton>(&frm, "bbnOk");
     auto* password = Find<TPasswordEditXP>(&frm, "edbPassword");
+    auto* block = Find<QTimer>(&frm, "tmrBlock");
+    block->setInterval(1);
     const int expected[] = {3, 3, 10};
     for (int seconds : expected) {
         TDialogScript script;
@@ -301,11 +306,12 @@ TEST_F(DatabaseDialogsTest, WrongConfirmationsBlockTheDialogForLonger) {
         EXPECT_FALSE(ok->isEnabled());
         EXPECT_TRUE(password->GetText().isEmpty());
         now += (seconds - 1) * 1000;
-        QTest::qWait(300);
+        // A few turns of the block timer: only the clock ends the block.
+        QSignalSpy ticks(block, &QTimer::timeout);
+        EXPECT_TRUE(nv::test::WaitUntil([&] { return ticks.count() >= 3; }));
         EXPECT_TRUE(frm.Blocked()) << seconds;
         now += 1000;
-        QTest::qWait(300);
-        EXPECT_FALSE(frm.Blocked()) << seconds;
+        EXPECT_TRUE(nv::test::WaitUntil([&] { return !frm.Blocked(); })) << seconds;
     }
     password->SetText(QStringLiteral("Secret 1"));
     ok->click();

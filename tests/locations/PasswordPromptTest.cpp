@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "LocationsTestEnv.h"
+#include "QtWait.h"
 #include "base/Stream.h"
 #include "database/crypto/KeyDerivation.h"
 #include "database/format/XMLExport.h"
@@ -63,9 +65,10 @@ protected:
         LocationsTest::SetUp();
         SetPromptClock([this] { return Clock; });
     }
-    void WaitForTicks() {
-        // Let the block timer run many times: only the clock may end the block.
-        for (int i = 0; i < 5; ++i) QTest::qWait(3);
+    static void WaitForTicks(QTimer* timer) {
+        // The block timer runs a few times: only the clock may end the block.
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        EXPECT_TRUE(nv::test::WaitUntil([&] { return ticks.count() >= 3; }));
     }
     // One try with the password: whether the prompt's message came, whether it is still open, its failed attempts.
     struct TTry {
@@ -104,7 +107,8 @@ TEST_F(PasswordPrompt, WrongAttemptsBlockFor3Then3Then10SecondsByTheClock) {
         auto* combo = Find<QComboBox>(&frm, "cbAuthenticationType");
         auto* prevent = Find<QLabel>(&frm, "lblPrevent");
         auto* hint = Find<QLabel>(&frm, "lblHint");
-        Find<QTimer>(&frm, "tmrBlock")->setInterval(1);
+        auto* block = Find<QTimer>(&frm, "tmrBlock");
+        block->setInterval(1);
         // A second showing starts again at 3 seconds.
         const int blocks[] = {3, 3, 10};
         for (int attempt = 0; attempt < (showing == 0 ? 3 : 1); ++attempt) {
@@ -131,16 +135,15 @@ TEST_F(PasswordPrompt, WrongAttemptsBlockFor3Then3Then10SecondsByTheClock) {
             frm.reject();
             EXPECT_TRUE(frm.isVisible());
 
-            WaitForTicks();
+            WaitForTicks(block);
             EXPECT_TRUE(frm.Blocked());
             Clock += seconds * 1000 - 1;
-            WaitForTicks();
+            WaitForTicks(block);
             EXPECT_TRUE(frm.Blocked());
             EXPECT_EQ(prevent->text(),
                       QStringLiteral("To prevent Brute-Force attacks the dialog box is disabled for 1 sec."));
             Clock += 1;
-            WaitForTicks();
-            EXPECT_FALSE(frm.Blocked());
+            EXPECT_TRUE(nv::test::WaitUntil([&] { return !frm.Blocked(); }));
             EXPECT_TRUE(ok->isEnabled() && cancel->isEnabled() && combo->isEnabled() && password->isEnabled());
             EXPECT_TRUE(hint->isVisibleTo(&frm));
             EXPECT_FALSE(prevent->isVisibleTo(&frm));

@@ -32,7 +32,8 @@ protected:
             const std::string state = ForgeState ? "forged" : q.at("state");
             Browser = std::thread([q, state] {
                 THttpAnswer a;
-                PerformHttp({"GET", q.at("redirect_uri") + "?code=c0de&state=" + FormEncode(state), {}, {}, {}, {}}, a);
+                // The connector's side of the redirect is what the tests look at.
+                [[maybe_unused]] const bool delivered = PerformHttp({"GET", q.at("redirect_uri") + "?code=c0de&state=" + FormEncode(state), {}, {}, {}, {}}, a);
             });
             return true;
         };

@@ -61,8 +61,23 @@ protected:
         while (!done() && timer.elapsed() < ms) QTest::qWait(10);
         return done();
     }
-    // One request on the extension's connection; the replies that came within the wait.
+    // One request on the extension's connection; the replies that came for it. For a
+    // request without a reply, a checkState follows: the channel answers in order, so
+    // what came before its answer is the request's.
     QStringList Send(const std::string& request, int replies = 1) {
+        SendOnly(request);
+        if (replies > 0) {
+            EXPECT_TRUE(WaitFor([&] { return Replies.size() >= replies; })) << request;
+            return Replies;
+        }
+        Socket->sendTextMessage(QStringLiteral(R"({"cmd":"checkState"})"));
+        const auto probed = [&] { return !Replies.isEmpty() && Replies.back().contains(QLatin1String(R"("cmd":"checkState")")); };
+        EXPECT_TRUE(WaitFor(probed)) << request;
+        if (probed()) Replies.removeLast();
+        return Replies;
+    }
+    // The request alone, on the connection opened at the first.
+    void SendOnly(const std::string& request) {
         if (!Socket) {
             Socket = std::make_unique<QWebSocket>(QStringLiteral("chrome-extension://norvane"));
             QObject::connect(Socket.get(), &QWebSocket::textMessageReceived, [this](const QString& m) { Replies << m; });
@@ -71,11 +86,6 @@ protected:
         }
         Replies.clear();
         Socket->sendTextMessage(QString::fromStdString(request));
-        if (replies > 0)
-            EXPECT_TRUE(WaitFor([&] { return Replies.size() >= replies; })) << request;
-        else
-            QTest::qWait(100);
-        return Replies;
     }
     std::string Added() const {
         return R"("clientVersion":")" + Window->ClientVersion().toStdString() + R"(","encoding":"base64")";
@@ -144,6 +154,7 @@ TEST_F(BrowserRequestsWindowTest, SeveralMatchesAreAnsweredAfterTheUsersChoice) 
     EXPECT_EQ(offered, (std::vector<std::string>{kMail, kMail2}));
     // Cancelled: a line break only.
     choice.clear();
+    // The channel takes a load of the same address within a second for a repeat: the real second passes.
     QTest::qWait(1100);
     EXPECT_EQ(Send(R"({"cmd":"loadWebForm","url":"https://mail.example.com/"})"), QStringList{QStringLiteral("\r\n")});
 }
@@ -274,6 +285,36 @@ TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThat
     EXPECT_EQ(Window->WorkingFile()->Passwords.Count(), before + 1);
 }
 
+// Each posted login travels with its own call: logins posted back to back, or
+// while the first is still asked about, are each offered, in order.
+TEST_F(BrowserRequestsWindowTest, LoginsPostedBackToBackAreEachOfferedInOrder) {
+    TfrmPassMain& w = OpenWithEntries();
+    const auto post = [](const std::string& site) {
+        return QString::fromStdString(R"({"cmd":"postWebForm","url":"https://)" + site + R"(/login","title":")" + site +
+                                      R"(","xml":")" + Base64EncodeString(kLoginForm) + R"("})");
+    };
+    std::vector<std::string> offered;
+    w.ConfirmAddPassword = [&](TInfo2Item& item, TInfo2Items*&) {
+        offered.push_back(item.ID);
+        if (offered.size() == 1) {
+            // The prompt runs the event loop; the checkState reply shows the channel took the third.
+            Replies.clear();
+            Socket->sendTextMessage(post("c.example"));
+            Socket->sendTextMessage(QStringLiteral(R"({"cmd":"checkState"})"));
+            EXPECT_TRUE(WaitFor([&] { return !Replies.isEmpty(); }));
+        }
+        return true;
+    };
+    ASSERT_EQ(Send(R"({"cmd":"checkState"})").size(), 1);  // connected
+    const int before = Window->WorkingFile()->Passwords.Count();
+    Socket->sendTextMessage(post("a.example"));
+    Socket->sendTextMessage(post("b.example"));
+    ASSERT_TRUE(WaitFor([&] { return offered.size() == 3; })) << offered.size();
+    EXPECT_EQ(offered, (std::vector<std::string>{"a.example", "b.example", "c.example"}));
+    ASSERT_EQ(Window->WorkingFile()->Passwords.Count(), before + 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Window->WorkingFile()->Passwords[before + i].ID, offered[i]);
+}
+
 TEST_F(BrowserRequestsWindowTest, BeforeThePasswordDecisionTheConnectionIsRefusedAndTheUserAsked) {
     TfrmPassMain& w = OpenWithEntries();
     SettingsContainer->IsValidAddOnPassword = false;
@@ -283,8 +324,9 @@ TEST_F(BrowserRequestsWindowTest, BeforeThePasswordDecisionTheConnectionIsRefuse
         SettingsContainer->IsValidAddOnPassword = true;
         return true;
     };
-    EXPECT_TRUE(Send(R"({"cmd":"checkState"})", 0).isEmpty());
+    SendOnly(R"({"cmd":"checkState"})");
     ASSERT_TRUE(WaitFor([&] { return !warnings.isEmpty(); }));
+    EXPECT_TRUE(Replies.isEmpty());
     EXPECT_EQ(warnings, QStringList{QStringLiteral("An incoming connection from chrome-extension://norvane was blocked.")});
     EXPECT_EQ(Send(R"({"cmd":"checkState"})").size(), 1);
 }

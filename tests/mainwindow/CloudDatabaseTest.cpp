@@ -29,8 +29,9 @@ std::string FollowRedirect(const std::string& authorizationURL, bool forgeState)
     const auto query = ParseQuery(authorizationURL.substr(authorizationURL.find('?') + 1));
     const std::string state = forgeState ? "forged" : query.at("state");
     nv::THttpAnswer answer;
-    nv::PerformHttp({"GET", query.at("redirect_uri") + "?code=c0de&state=" + nv::FormEncode(state), {}, {}, {}, {}},
-                    answer);
+    // The page is the answer, a refusal's too.
+    [[maybe_unused]] const bool ok = nv::PerformHttp(
+        {"GET", query.at("redirect_uri") + "?code=c0de&state=" + nv::FormEncode(state), {}, {}, {}, {}}, answer);
     return answer.Body;
 }
 

@@ -122,7 +122,7 @@ TEST_F(DragX11, AnEntryRowDraggedOntoAFolderEndsInIt) {
     ASSERT_TRUE(node.isValid());
     w.vtEntries->scrollTo(row);
     w.vtFolders->scrollTo(node);
-    QTest::qWait(50);
+    nv::test::RunQueued();  // the views laid out at their new positions
     const QPoint from = w.vtEntries->viewport()->mapToGlobal(w.vtEntries->visualRect(row).center());
     const QPoint to = w.vtFolders->viewport()->mapToGlobal(w.vtFolders->visualRect(node).center());
 

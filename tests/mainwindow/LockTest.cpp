@@ -85,20 +85,18 @@ TEST_F(Lock, TheTimerLocksWhenTheComputerIsIdleAndMinimisesWhenTheProgramIs) {
     EXPECT_FALSE(w.isMinimized());
     w.SetLastTick(TfrmPassMain::TickNow() - 601000);
     w.TimerAutoMinimizeTimer();
-    QTest::qWait(20);
-    EXPECT_TRUE(w.isMinimized());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMinimized(); }));
     EXPECT_FALSE(Window->ProgramLocked());
     w.acRestoreExecute();
 
     // The computer idle past its limit: open dialogs are cancelled, then the program locks.
     IdleMs = 299000;
     w.TimerAutoMinimizeTimer();
-    QTest::qWait(20);
+    nv::test::RunQueued();
     EXPECT_FALSE(Window->ProgramLocked());
     IdleMs = 301000;
     w.TimerAutoMinimizeTimer();
-    QTest::qWait(20);
-    EXPECT_TRUE(Window->ProgramLocked());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return Window->ProgramLocked(); }));
 }
 
 TEST_F(Lock, TheOptionsDialogsNewIdleTimesTakeEffectAtOnce) {
@@ -186,7 +184,7 @@ TEST_F(Lock, UnlockKeepsTheLockWhenCancelledAndEndsItWhenTheFileIsGone) {
     // Minimising with the lock-on-minimise setting but no database only minimises.
     AutoLockOnMinimize = true;
     w.showMinimized();
-    QTest::qWait(20);
+    nv::test::RunQueued();
     EXPECT_FALSE(Window->ProgramLocked());
 }
 
@@ -224,7 +222,7 @@ TEST_F(Lock, WithoutATrayHostTheLockedWindowStaysWithinReach) {
     // Minimising into the tray only minimises without one.
     const bool toTray = std::exchange(MinimizeToTray, true);
     w.showMinimized();
-    QTest::qWait(20);
+    nv::test::RunQueued();
     EXPECT_TRUE(w.isVisible());
     MinimizeToTray = toTray;
 }
@@ -239,25 +237,25 @@ TEST_F(Lock, IdleTimeOfTheXServerLocks) {
     TfrmPassMain& w = OpenOne();
     IdleMinimizeT = 1;
     ASSERT_TRUE(input->MoveCursor({5, 5}));
-    QTest::qWait(50);
-    const int64_t fresh = input->IdleMilliseconds();
-    ASSERT_GE(fresh, 0);
-    ASSERT_LT(fresh, 1000);
+    // The server counts from the move once it has taken it.
+    ASSERT_TRUE(nv::test::WaitUntil([&] {
+        const int64_t idle = input->IdleMilliseconds();
+        return idle >= 0 && idle < 1000;
+    }));
     w.TimerAutoMinimizeTimer();
-    QTest::qWait(20);
+    nv::test::RunQueued();
     EXPECT_FALSE(Window->ProgramLocked());
 
     ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }, 5000));
     ASSERT_TRUE(input->MoveCursor({40, 30}));  // input resets the count
-    QTest::qWait(50);
+    ASSERT_TRUE(nv::test::WaitUntil([&] { return input->IdleMilliseconds() < 1000; }));
     w.TimerAutoMinimizeTimer();
-    QTest::qWait(20);
+    nv::test::RunQueued();
     EXPECT_FALSE(Window->ProgramLocked());
 
     ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }, 5000));
     w.TimerAutoMinimizeTimer();
-    QTest::qWait(20);
-    EXPECT_TRUE(Window->ProgramLocked());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return Window->ProgramLocked(); }));
 }
 
 }  // namespace

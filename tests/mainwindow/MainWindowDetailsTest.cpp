@@ -267,7 +267,7 @@ TEST_F(Details, HeaderNamesTheFolderJustClicked) {
             folders[name] = &f.SubItems;
         }
     });
-    w.Dispatch(WM_REFRESH_STATE, 0, 0);
+    w.WMRefreshState();
     ASSERT_TRUE(w.vtFolders->isVisible());
     for (const char* name : {"Alpha", "Beta", "Alpha"}) {
         const QModelIndex node = w.FindFolderNode(folders[name]);
@@ -354,8 +354,7 @@ TEST_F(Details, TotpRowFollowsTheClock) {
     EXPECT_EQ(code->text(), QStringLiteral("287082"));
     // The row's own timer shows the code of the next time step.
     SetNowOverride(int64_t(1111111109) * 1000);
-    QTest::qWait(1300);
-    EXPECT_EQ(code->text(), QStringLiteral("081804"));
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return code->text() == QStringLiteral("081804"); }, 3000)) << code->text().toStdString();
 }
 
 }  // namespace

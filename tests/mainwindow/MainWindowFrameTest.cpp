@@ -171,7 +171,7 @@ TEST_F(Frame, ServerListOnlyForAnOpenEnterpriseServerDatabase) {
 TEST_F(Frame, ViewActionsToggleTheirSettingsAndPanels) {
     TfrmPassMain& w = Open();
     w.show();
-    w.Dispatch(WM_REFRESH_STATE, 0, 0);
+    w.WMRefreshState();
     const struct {
         QAction* Action;
         bool* Setting;
@@ -221,13 +221,12 @@ TEST_F(Frame, MenuBarOfTheFramelessWindowTogglesMaximized) {
     w.show();
     // With the system frame the frame does this: a double click changes nothing.
     QTest::mouseDClick(w.pnlMenu, Qt::LeftButton, {}, QPoint(200, 10));
-    QTest::qWait(10);
+    nv::test::RunQueued();
     EXPECT_FALSE(w.isMaximized());
     w.SetFrameless(true);
     EXPECT_EQ(w.contentsMargins(), QMargins(2, 2, 2, 2));
     QTest::mouseDClick(w.pnlMenu, Qt::LeftButton, {}, QPoint(200, 10));
-    QTest::qWait(10);
-    EXPECT_TRUE(w.isMaximized());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMaximized(); }));
     // Pressed and dragged beyond the threshold: restored at the top of the screen.
     QTest::mousePress(w.pnlMenu, Qt::LeftButton, {}, QPoint(200, 10));
     QMouseEvent move(QEvent::MouseMove, QPointF(240, 40), w.pnlMenu->mapToGlobal(QPointF(240, 40)), Qt::NoButton,
@@ -235,7 +234,7 @@ TEST_F(Frame, MenuBarOfTheFramelessWindowTogglesMaximized) {
     QApplication::sendEvent(w.pnlMenu, &move);
     EXPECT_FALSE(w.isMaximized());
     EXPECT_EQ(w.y(), 0);
-    QTest::qWait(10);
+    nv::test::RunQueued();
     EXPECT_FALSE(w.isMaximized());
     EXPECT_EQ(w.y(), 0);
 }

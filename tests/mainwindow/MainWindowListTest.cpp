@@ -67,7 +67,7 @@ protected:
         Window->CurrentFile().DisplayFileName = Window->CurrentFile().LocalFileName = Dir / "list.pswd";
         w.EnableFileConnectedFuncs();
         w.BuildTree();
-        w.Dispatch(WM_REFRESH_STATE, 0, 0);
+        w.WMRefreshState();
         return w;
     }
     void ShowFolder(TfrmPassMain& w, const char* name) {
@@ -121,7 +121,7 @@ protected:
             w.ConnectCommand(a, [this, name] { ++Fired[name]; });
         }
     }
-    static void Settle() { QTest::qWait(20); }
+    static void Settle() { nv::test::RunQueued(); }
     static QAction* Item(QMenu* menu, const char* name) {
         for (QAction* a : menu->actions())
             if (a->objectName() == QLatin1String(name)) return a;
@@ -214,16 +214,16 @@ TEST_F(List, DoubleClickFollowsTheViewAndTheSettings) {
     TInfo2Item* mail = w.GetSelectedItem();
     DblClckAction1 = 2;
     DblClckAction2 = 0;
-    w.Dispatch(WM_ENTRY_DBLCLICK, 0, 0);
+    w.WMEntryDblClick();
     EXPECT_FALSE(w.StartAC->isActive());
     mail->Template = "<USER><TAB><PASS><ENTER>";
-    w.Dispatch(WM_ENTRY_DBLCLICK, 0, 0);
+    w.WMEntryDblClick();
     EXPECT_TRUE(w.StartAC->isActive());
     w.StartAC->stop();
     mail->SetStoredLogin("");
     DblClckAction1 = 5;
     Fired.clear();
-    w.Dispatch(WM_ENTRY_DBLCLICK, 0, 0);
+    w.WMEntryDblClick();
     EXPECT_TRUE(Fired.empty());
 }
 

@@ -17,8 +17,10 @@
 
 #include <filesystem>
 
+#include "CaptureLog.h"
 #include "FixedClock.h"
 #include "HeldDatabase.h"
+#include "QtWait.h"
 #include "StorageTestEnv.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
@@ -148,7 +150,8 @@ protected:
         Start();
         SetEnv("NV_TEST_EVENT_LOG", (Dir / "events").c_str());
         Window = std::make_unique<TfrmPassMain>();
-        QTest::qWait(10);
+        ASSERT_TRUE(nv::test::WaitUntil([this] { return !Window->StartingUp(); }));
+        nv::test::RunQueued();
         Held = std::make_unique<THeldDatabase>(Window->DatabaseSession());
         Database = Held->get();
         Database->Passwords.Add().ID = "Bank";
@@ -426,8 +429,10 @@ TEST_F(MainWindowSaveTest, RemoteCopiesAndServerDatabases) {
         EXPECT_THROW(Window->acSaveListExecute(), EAbort);
         EXPECT_EQ(answers.Boxes.size(), 1u);
         Window->SetModified(true);
-        Window->TimerAutoSaveTimer();  // the timer's save ends silently
+        CaptureLog log;
+        Window->TimerAutoSaveTimer();  // the timer's save ends silently, but in the log
         EXPECT_EQ(answers.Boxes.size(), 1u);
+        EXPECT_NE(log.Text().find("timed save not made"), std::string::npos) << log.Text();
     }
     Database->AccessRights = 0xFFFFFFFFu;
     EXPECT_TRUE(Save().empty());

@@ -86,7 +86,7 @@ protected:
         w.QuickSearch().edtSearch->clear();
         const int before = w.QuickSearch().QuickSearchCount();
         Type(w, text);
-        QTRY_VERIFY_WITH_TIMEOUT(w.QuickSearch().QuickSearchCount() > before, 3000);
+        ASSERT_TRUE(nv::test::WaitUntil([&] { return w.QuickSearch().QuickSearchCount() > before; }, 3000));
     }
     void SelectNode(TfrmPassMain& w, const QModelIndex& node) {
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -105,10 +105,11 @@ TEST_F(QuickSearch, TypingQuicklyRunsOneSearchAfterThePause) {
     EXPECT_GT(w.QuickSearch().TimerSearch->remainingTime(), 100);
     EXPECT_EQ(Rows(w), folderRows);
     EXPECT_EQ(w.CurrentViewKind(), int(vkSearchResults));
-    QTRY_COMPARE_WITH_TIMEOUT(w.QuickSearch().QuickSearchCount(), 1, 3000);
-    QTest::qWait(300);
-    EXPECT_EQ(w.QuickSearch().QuickSearchCount(), 1);
+    ASSERT_TRUE(nv::test::WaitUntil([&] { return w.QuickSearch().QuickSearchCount() == 1; }, 3000));
+    // No second search follows: the pause is over and nothing queued starts one.
+    nv::test::RunQueued();
     EXPECT_FALSE(w.QuickSearch().TimerSearch->isActive());
+    EXPECT_EQ(w.QuickSearch().QuickSearchCount(), 1);
     EXPECT_EQ(w.edtPath->currentText(), QStringLiteral("Search Results"));
     EXPECT_FALSE(w.vtEntries->isColumnHidden(ecLocation));
     // Enter searches at once, without the pause.

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "HeldDatabase.h"
 #include "MainWindowTestEnv.h"
@@ -211,7 +212,7 @@ TEST_F(MainWindowTest, AFailedHandOverKeepsTheOpenDatabasesLabels) {
     Dir.Put("damaged.pswd", "no database at all");
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, one, QStringLiteral("secret")));
-    QTest::qWait(10);  // the title follows
+    nv::test::RunQueued();  // the title follows
     const auto labels = [&w] {
         QStringList texts{w.lblDBName->text(), w.windowTitle()};
         const QAbstractItemModel* tree = w.vtFolders->model();
@@ -374,7 +375,7 @@ TEST_F(MainWindowTest, AnOpenWritesTheSettingsFileAndAFailedWriteKeepsTheOldOne)
     const std::string two = WriteDatabase("two.pswd", "secret");
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, one, QStringLiteral("secret")));
-    QTest::qWait(10);
+    nv::test::RunQueued();
     {
         TNVIniFile written(SettingsFileName);
         EXPECT_EQ(ExpandPathFromExe(written.ReadString("Directories", "LastFile", "")), one);
@@ -386,10 +387,10 @@ TEST_F(MainWindowTest, AnOpenWritesTheSettingsFileAndAFailedWriteKeepsTheOldOne)
         return true;
     };
     w.acOptionsExecute();
-    QTest::qWait(10);
+    nv::test::RunQueued();
     EXPECT_EQ(TNVIniFile(SettingsFileName).ReadInteger("Options", "ClipDel", 0), 45);
     w.acCloseExecute();
-    QTest::qWait(10);
+    nv::test::RunQueued();
     EXPECT_TRUE(TNVIniFile(SettingsFileName).ReadBool("Options", "FileWasClosed", false));
 
     const std::string before = ReadFileBytes(SettingsFileName);
@@ -479,7 +480,7 @@ TEST_F(MainWindowTest, ShellControlsAndStoredLayout) {
     ini->WriteInteger("Main", "pnlDetails", 10);
     ini->WriteBool("Main", "acPasswordFile", true);
     TfrmPassMain& w = Open();
-    QTest::qWait(20);
+    nv::test::RunQueued();
     for (const char* name : {"pnlMenu", "ToolBarMenu", "MainMenu", "ToolBarSystem", "pnlMainBG", "pnlNavigation",
                              "pnlDBHeader", "vtFolders", "pnlServerFile", "lvServerFile", "Splitter2", "vtEntries",
                              "pnlDetails", "StatusBar", "SPanel0", "SPanel4", "TimerAutoSave", "TimerTOTP"})
@@ -493,9 +494,8 @@ TEST_F(MainWindowTest, ShellControlsAndStoredLayout) {
     w.resize(1000, 600);
     THeldDatabase database(w.DatabaseSession());
     database.SetOpen(true);
-    w.PostMessage(WM_REFRESH_STATE);
-    QTest::qWait(20);
-    EXPECT_TRUE(w.vtEntries->isVisible());
+    w.PostRefreshState();
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return w.vtEntries->isVisible(); }));
     EXPECT_EQ(w.splMain->sizes().value(0), 480);
     EXPECT_EQ(w.splMain->sizes().value(2), 280);
     database.SetOpen(false);
@@ -519,18 +519,24 @@ TEST_F(MainWindowTest, MissingDatabaseFolderIsRepaired) {
     EXPECT_TRUE(DirectoryExists(JoinPath(ConfigFolder, "Temp")));
 }
 
-TEST_F(MainWindowTest, QueuedMessagesAndHooks) {
+TEST_F(MainWindowTest, QueuedCallsAndHooks) {
     TfrmPassMain& w = Open();
-    w.PostMessage(WM_TOGGLE_MAXIMIZED);
+    w.pnlMenuDblClick();
     EXPECT_FALSE(w.isMaximized());  // queued, not yet run
-    QTest::qWait(20);
-    EXPECT_TRUE(w.isMaximized());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMaximized(); }));
     EXPECT_TRUE(WasMaximized);
-    w.PostMessage(WM_TOGGLE_MAXIMIZED);
-    w.PostMessage(0x1234);  // no such message: dropped
-    QTest::qWait(20);
-    EXPECT_FALSE(w.isMaximized());
+    w.pnlMenuDblClick();
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return !w.isMaximized(); }));
     EXPECT_FALSE(WasMaximized);
+
+    // Queued calls keep their own data and run in the order queued, from this thread or another.
+    std::vector<int> ran;
+    for (int i = 0; i < 2; ++i) w.PostCall([&ran, i] { ran.push_back(i); });
+    std::thread([&] { w.PostCall([&ran] { ran.push_back(2); }); }).join();
+    w.PostCall([&ran] { ran.push_back(3); });
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return ran.size() == 4; }));
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
 
     // User input stamps the activity time, except an X-button release and while locked.
     const QPointF at(5, 5);
@@ -590,7 +596,7 @@ TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
     Window->CurrentFile().Location = flLocal;
     std::filesystem::rename(stick, stick + ".away");
     Drive.Emit(TDriveEvent::deRemoval);
-    QTest::qWait(20);
+    nv::test::RunQueued();
     EXPECT_FALSE(w.WaitingForUSB());  // a local database is not watched
 
     Window->CurrentFile().Location = flUSB;
@@ -610,8 +616,7 @@ TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
     Drive.Emit(TDriveEvent::deRemoval);
     EXPECT_TRUE(QTest::qWaitFor([&] { return sawBox && !w.WaitingForUSB(); }, 5000));
     EXPECT_TRUE(stillWaiting);
-    QTest::qWait(20);
-    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_TRUE(nv::test::WaitUntil([] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(ModalDialogCount(), 0);
 
     // Abort ends the program.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DialogScript.h"
+#include "QtWait.h"
 #include "StorageTestEnv.h"
 #include "app/SettingsKeys.h"
 #include "database/format/CurFile.h"
@@ -65,8 +66,8 @@ protected:
     TfrmPassMain& Open(std::vector<std::string> args = {}) {
         Window = std::make_unique<TfrmPassMain>(std::move(args));
         EXPECT_TRUE(Window->StartingUp());
-        QTest::qWait(10);
-        EXPECT_FALSE(Window->StartingUp());
+        EXPECT_TRUE(nv::test::WaitUntil([this] { return !Window->StartingUp(); }));
+        nv::test::RunQueued();  // what the start queued at its end
         return *Window;
     }
     std::string ProgramFolderFile(const char* name) { return Dir / (std::string("app/") + name); }

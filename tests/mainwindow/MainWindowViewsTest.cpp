@@ -125,7 +125,7 @@ TEST_F(Views, ThePathBoxShowsTheWholeFolderName) {
         w.resize(1000, 600);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QTest::qWait(20);
+        nv::test::RunQueued();
         const QString name = w.edtPath->currentText();
         ASSERT_FALSE(name.isEmpty());
         QStyleOptionComboBox option;

@@ -162,8 +162,7 @@ TEST_F(PolicyModes, APushedPolicyForcesItsOptionsAtOnce) {
     // The idle lock runs with the forced time, without a new start.
     IdleMs = 61'000;
     w.TimerAutoMinimizeTimer();
-    QTest::qWait(20);
-    EXPECT_TRUE(Window->ProgramLocked());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return Window->ProgramLocked(); }));
 }
 
 TEST_F(PolicyModes, AHiddenCommandRunsOnlyInExpertMode) {

@@ -96,7 +96,7 @@ TEST_F(ProgramStart, ExitWhenShownEndsOnceTheDatabaseIsOnScreen) {
     std::remove(ConfigFile("norvane.cfg").c_str());
     TChild& empty = Start({});
     ASSERT_TRUE(WaitForEvent("start-state window"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // it keeps running: only time shows that
     EXPECT_FALSE(empty.Exited());
     EXPECT_EQ(Terminate(empty), 0);
 }

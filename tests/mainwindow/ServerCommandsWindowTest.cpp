@@ -187,7 +187,7 @@ protected:
         for (const char* fp : fps) {
             TInfo2Item* e = Bob.Find(fp);
             if (!e || !Pump([&] { return Bob.Requests.LockItem(*e); })) return false;
-            Bob.Requests.UnlockItem(*e);
+            EXPECT_TRUE(Bob.Requests.UnlockItem(*e)) << fp;
         }
         return true;
     }
@@ -480,7 +480,9 @@ TEST_F(ServerCommands, RefusedLockOrUpdateLeavesTheEntryAsItWasAndUnlocked) {
         EXPECT_EQ(e.CDate(), before.CDate());
         EXPECT_EQ(e.Author, before.Author);
         EXPECT_EQ(Bob.Find(c.Entry)->GetPass(), before.GetPass());
-        if (c.BobLocks) Bob.Requests.UnlockItem(*Bob.Find(c.Entry));
+        if (c.BobLocks) {
+            EXPECT_TRUE(Bob.Requests.UnlockItem(*Bob.Find(c.Entry)));
+        }
         EXPECT_TRUE(Unlocked({c.Entry}));
     }
 }
@@ -668,7 +670,7 @@ TEST_F(ServerCommands, MaintenanceDialogsLockUpdateAndUnlockEachEntry) {
         }
         EXPECT_FALSE(c.Changed(*Mine(kM2)));
         EXPECT_FALSE(c.Changed(*Mine(kM3)));
-        Bob.Requests.UnlockItem(*Bob.Find(kM2));
+        EXPECT_TRUE(Bob.Requests.UnlockItem(*Bob.Find(kM2)));
         EXPECT_TRUE(Unlocked({kM1, kM3}));
 
         // Through.

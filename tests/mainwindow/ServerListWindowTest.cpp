@@ -571,7 +571,7 @@ TEST_F(MainWindowTest, StateMessageSetsCaptionAndStatusPanel) {
         Window->CurrentFile().IsReadOnly = c.ReadOnly;
         Mode = c.Mode;
         w.SetModified(c.Changed);
-        w.Dispatch(WM_REFRESH_STATE, 0, 0);
+        w.WMRefreshState();
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.Caption));
         if (c.Open)
             EXPECT_TRUE(w.SPanel2->text().startsWith(QString::fromUtf8(c.Panel))) << w.SPanel2->text().toStdString();

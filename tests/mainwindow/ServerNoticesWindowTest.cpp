@@ -7,6 +7,7 @@
 #include "gui/MainWindowServices.h"
 #include "mainwindow/EntryListModel.h"
 
+#include <QSignalSpy>
 #include <QTreeView>
 #include "server/ServerSession.h"
 #include "server/core/ServerProtocol.h"
@@ -81,8 +82,10 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
     {
         TModalDialogScope dialog;
         ASSERT_TRUE(push(rtItemDeleted, {}, gone));
-        for (int i = 0; i < 100 && session.Requests().PendingCount() == 0; ++i) QTest::qWait(10);
-        QTest::qWait(100);
+        ASSERT_TRUE(nv::test::WaitUntil([&] { return session.Requests().PendingCount() > 0; }));
+        // Two turns of the poll while the dialog is open: the removal still waits.
+        QSignalSpy polls(session.TimerPollNVServer(), &QTimer::timeout);
+        ASSERT_TRUE(nv::test::WaitUntil([&] { return polls.count() >= 2; }));
         EXPECT_NE(Window->WorkingFile()->Passwords.FindByFinger(gone, true), nullptr);
         EXPECT_TRUE(ShownInList(w, gone));
     }

@@ -279,9 +279,8 @@ TEST_F(ToolCommands, NotificationPanelAndWindowButtons) {
     EXPECT_FALSE(w.pnlNotify->isVisible());
     w.pnlNotify->show();
     w.TimerNotify->start(1);
-    QTest::qWait(20);
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return !w.TimerNotify->isActive(); }));
     EXPECT_FALSE(w.pnlNotify->isVisible());
-    EXPECT_FALSE(w.TimerNotify->isActive());
     EXPECT_EQ(w.pnlNotify->maximumHeight(), QWIDGETSIZE_MAX);  // the next one shows whole
     w.pnlNotify->show();
     w.btnCloseNotify->click();

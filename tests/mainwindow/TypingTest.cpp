@@ -277,7 +277,7 @@ TEST_F(Typing, TheClipboardIsClearedAfterTheDelayOnlyWhileItHoldsTheCopy) {
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "s3cret"); });
     const auto fireTimer = [&w] {
         w.ClipboardCopier().ClipboardTimer->start(0);
-        QTest::qWait(20);
+        nv::test::RunQueued();
     };
     for (const bool changedMeanwhile : {false, true}) {
         SCOPED_TRACE(changedMeanwhile);
@@ -403,7 +403,7 @@ TEST_F(Typing, TypingHotkeysTypeTheValueTheyName) {
     const auto press = [&](TShortCut key) {
         InputFake->Events.clear();
         EXPECT_TRUE(HotkeysFake->Press(key));
-        QTest::qWait(20);
+        nv::test::RunQueued();  // the typing the key queued
         return InputFake->TypedText();
     };
     // An entry without a user name still types its password; its user-name key types nothing.
@@ -415,8 +415,8 @@ TEST_F(Typing, TypingHotkeysTypeTheValueTheyName) {
 
     // Ctrl held for the whole second: nothing.
     InputFake->HeldKeys = {vk::Control};
-    EXPECT_EQ(press(GlobalUser), "");
-    QTest::qWait(1100);
+    EXPECT_EQ(press(GlobalUser), "");  // the key waited out its second
+    nv::test::RunQueued();
     EXPECT_EQ(InputFake->TypedText(), "");
     InputFake->HeldKeys.clear();
 
@@ -431,12 +431,10 @@ TEST_F(Typing, ShowHideHotkeyMinimisesAndBringsBack) {
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "pw"); });
     ASSERT_TRUE(w.isVisible());
     HotkeysFake->Press(GlobalHotkey);
-    QTest::qWait(20);
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMinimized(); }));
     EXPECT_EQ(LastState, 1);
-    EXPECT_TRUE(w.isMinimized());
     HotkeysFake->Press(GlobalHotkey);
-    QTest::qWait(20);
-    EXPECT_FALSE(w.isMinimized());
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return !w.isMinimized(); }));
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -460,7 +458,7 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
 
     // The tray menu of a minimised program offers Restore, not Minimize; Exit closes for good.
     w.showMinimized();
-    QTest::qWait(10);
+    ASSERT_TRUE(nv::test::WaitUntil([&] { return w.isMinimized(); }));
     w.pmTrayIconPopup();
     EXPECT_TRUE(w.Tray().btnRestore->isVisible());
     EXPECT_FALSE(w.Tray().btnMinimize->isVisible());

@@ -173,7 +173,7 @@ TEST_F(WindowMenus, StartScreenOpensADatabaseOrUnlocks) {
 
     const std::string path = WriteDatabase("start.pswd", "pw");
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
-    QTest::qWait(1);
+    nv::test::RunQueued();
     w.acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(start->Label1->text(), QStringLiteral("Norvane 16 - Locked"));
@@ -206,7 +206,7 @@ TEST_F(WindowMenus, TrayTipTellsTheLock) {
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish));
     // Closing the locked database leaves the lock.
     w.acCloseExecute();
-    QTest::qWait(10);
+    nv::test::RunQueued();
     EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.Tray().TrayIcon->toolTip(), QStringLiteral("Norvane 16"));
 }

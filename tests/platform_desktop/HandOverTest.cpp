@@ -13,6 +13,7 @@
 #include <cstring>
 #include <optional>
 
+#include "QtWait.h"
 #include "platform_desktop/HandOver.h"
 #include "platform_desktop/fake/FakeSingleInstance.h"
 #include "platform_desktop/linux/UnixSingleInstance.h"
@@ -133,7 +134,7 @@ struct HandOverProcesses : ::testing::Test {
         TChild second(argv);
         test::PumpUntil([&] { return second.Exited(); }, 15000);
         int code = second.Wait(100);
-        test::PumpUntil([] { return false; }, 50);  // posted commands arrive after the reply
+        test::RunQueued();  // the commands posted with the reply
         return code;
     }
 };
@@ -213,7 +214,7 @@ TEST_F(HandOverProcesses, MalformedRequestsAreDropped) {
         test::PumpUntil([&] { return raw.Exited(); }, 15000);
         EXPECT_EQ(raw.Wait(100), 1);  // greeted (same user), then dropped
     }
-    test::PumpUntil([] { return false; }, 100);
+    test::RunQueued();  // a command taken would be posted by now
     EXPECT_TRUE(received.empty());
 }
 
@@ -227,7 +228,7 @@ TEST_F(HandOverProcesses, OtherUserIsRefused) {
     TChild raw({test::HelperPath("nv_test_handover"), "--raw", first->SocketPath(), "M 1\n"}, 65534);
     test::PumpUntil([&] { return raw.Exited(); }, 15000);
     EXPECT_EQ(raw.Wait(100), 0);  // closed without a greeting
-    test::PumpUntil([] { return false; }, 100);
+    test::RunQueued();  // a command taken would be posted by now
     EXPECT_TRUE(received.empty());
 }
 

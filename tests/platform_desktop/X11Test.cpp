@@ -181,7 +181,7 @@ TEST_F(X11Test, MouseAndIdleTime) {
     int64_t idle = input->IdleMilliseconds();
     EXPECT_GE(idle, 0);
     EXPECT_LT(idle, 250);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the server's idle count grows with real time
     EXPECT_GE(input->IdleMilliseconds(), 300);
 }
 
@@ -209,8 +209,9 @@ TEST_F(X11Test, HotkeysFireWhateverTheLocks) {
     press('P', scCtrl | scAlt);
     EXPECT_TRUE(test::PumpUntil([&] { return fired.size() == 3; }, 3000));
     press('P', scCtrl);  // not the combination
-    test::PumpUntil([] { return false; }, 200);
-    EXPECT_EQ(fired, (std::vector<int>{214, 214, 214}));
+    press('P', scCtrl | scAlt);  // the keys come in order: once this one fired, the one before had its turn
+    EXPECT_TRUE(test::PumpUntil([&] { return fired.size() >= 4; }, 3000));
+    EXPECT_EQ(fired, (std::vector<int>{214, 214, 214, 214}));
 
     // A combination another program holds is refused.
     KeyCode t = XKeysymToKeycode(own, XK_t);
@@ -223,8 +224,8 @@ TEST_F(X11Test, HotkeysFireWhateverTheLocks) {
     EXPECT_TRUE(hotkeys->UnregisterGlobalHotKey(214));
     EXPECT_FALSE(hotkeys->UnregisterGlobalHotKey(214));
     press('P', scCtrl | scAlt);
-    test::PumpUntil([] { return false; }, 200);
-    EXPECT_EQ(fired.size(), 3u);
+    test::PumpUntil([] { return false; }, 200);  // a key that must not fire has no event to wait for
+    EXPECT_EQ(fired.size(), 4u);
     input->PressKey(0x90);
 }
 

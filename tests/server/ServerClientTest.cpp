@@ -407,7 +407,7 @@ TEST_F(ServerClient, HostileBytesAfterSignInEndTheConnectionOnlyWhenItCannotBeFo
         request.dwRequestType = rtServerFiles;
         const auto start = std::chrono::steady_clock::now();
         if (!c.Ends) {
-            EXPECT_THROW(client.Request(request), Exception);
+            EXPECT_THROW(static_cast<void>(client.Request(request)), Exception);
             EXPECT_EQ(client.LastServerResponse(), kTextTimeout);
             EXPECT_EQ(client.State(), TServerState::SignedIn);
             EXPECT_EQ(lost, 0);

@@ -222,7 +222,7 @@ TEST_F(ServerRequests, RequestsAndTheirRefusals) {
         }
         EXPECT_EQ(c.Call(alice), c.AliceOk) << alice.Requests.LastServerResponse();
     }
-    alice.Requests.LockItem(*alice.Find(kTop));
+    EXPECT_FALSE(alice.Requests.LockItem(*alice.Find(kTop)));
     EXPECT_EQ(alice.Requests.LastServerResponse(), "Object was locked by different user. Please try again later.");
 
     // The document comes back whole into the caller's stream.

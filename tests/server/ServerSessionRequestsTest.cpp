@@ -1,10 +1,13 @@
 // The program's session applies the removals that waited for a dialog once it closes.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <nlohmann/json.hpp>
 
+#include "QtWait.h"
 #include "ServerPeer.h"
 #include "database/format/CurFile.h"
 #include "database/format/DatabaseFile.h"
@@ -70,7 +73,9 @@ TEST(ServerSessionRequests, RemovalWaitsForTheOpenDialogThenApplies) {
         ASSERT_TRUE(bobs.DeleteItems({fp}, {}));
         for (int i = 0; i < 100 && session.Requests().PendingCount() == 0; ++i) QTest::qWait(10);
         ASSERT_EQ(session.Requests().PendingCount(), 1);
-        QTest::qWait(120);
+        // Two turns of the poll while the dialog is open: the removal still waits.
+        QSignalSpy polls(session.TimerPollNVServer(), &QTimer::timeout);
+        ASSERT_TRUE(nv::test::WaitUntil([&] { return polls.count() >= 2; }));
         EXPECT_EQ(db->Passwords.FindByFinger(fp, true), edited);
         EXPECT_TRUE(view.Removed.empty());
     }

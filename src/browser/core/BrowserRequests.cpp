@@ -406,6 +406,7 @@ void TBrowserRequests::Process(const std::shared_ptr<IBrowserClient>& client, TC
                 try {
                     Self.FLastLoadTick = Self.FHost.Tick();
                 } catch (...) {
+                    LogCurrentException(lcBrowser, "time of the form load not stamped");
                 }
                 Self.FLastLoadURL = Self.FAddonURL;
             }

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "base/Log.h"
+
 namespace nv {
 
 namespace {
@@ -42,6 +44,7 @@ std::optional<uid_t> FindSocketOwner(std::string_view table, uint16_t peerPort, 
         try {
             return static_cast<uid_t>(std::stoul(uid));
         } catch (...) {
+            LogCurrentException(lcBrowser, "owner of the connection not read", LogLevel::Debug);
             return std::nullopt;
         }
     }

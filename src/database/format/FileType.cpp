@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Log.h"
 #include "base/Stream.h"
 
 namespace nv {
@@ -60,6 +61,7 @@ bool HeaderFollowedByPasswords(TStream& stream) {
             AppendLower(text, chunk, static_cast<size_t>(got));
         }
     } catch (...) {
+        LogCurrentException(lcFormat, "file head not read for its type", LogLevel::Debug);
         return false;
     }
 }
@@ -81,6 +83,7 @@ TFileType DetectStreamFileType(TStream& stream) {
         try {
             stream.SetPosition(0);
         } catch (...) {
+            LogCurrentException(lcFormat, "file not rewound after its type", LogLevel::Debug);
             return ftUnknown;
         }
         return exportForm ? ftPSWX : ftPSWD;

@@ -23,9 +23,9 @@ int GetLegacyFileVersion(TStream& stream);
 // Hint and comments without the key. True when the header reads and, for
 // versions 3 to 8, the CRC matches; a CRC mismatch reports version 0 (with
 // the texts still filled); any other failure version -1. Never raise.
-bool ReadLegacyStreamInfo(TStream& stream, int& version, std::string& hint, std::string& comment);
+[[nodiscard]] bool ReadLegacyStreamInfo(TStream& stream, int& version, std::string& hint, std::string& comment);
 // Opens the file shared for reading and writing. Never raises.
-bool ReadLegacyFileInfo(const std::string& fileName, int& version, std::string& hint, std::string& comment);
+[[nodiscard]] bool ReadLegacyFileInfo(const std::string& fileName, int& version, std::string& hint, std::string& comment);
 
 // A new database with NeedConversion set, read from a file of version 4 to 8;
 // nullptr for other versions and other formats. Cipher and component-stream

@@ -50,7 +50,7 @@ public:
     void InitDB(const std::string& fileName);
     // Never raises: false (rows unchanged) for a missing or damaged journal;
     // true for a container without a journal.
-    bool LoadFromFile(const std::string& fileName) override;
+    [[nodiscard]] bool LoadFromFile(const std::string& fileName) override;
     // Raises the stream, zip and cipher errors.
     void SaveToFile(const std::string& fileName) override;
     void Save() { SaveToFile(FFileName); }

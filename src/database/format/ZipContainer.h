@@ -68,7 +68,7 @@ void SavePassFileToZip(const std::string& fileName, const TKey256& key, TPassFil
 // Nothing happens when the old record is no container. Never raises: false
 // with the error text. The new container changes only when the whole copy
 // succeeded.
-bool ReencryptZipDocuments(const TCurFile& oldFile, const TCurFile& newFile, std::string& error);
+[[nodiscard]] bool ReencryptZipDocuments(const TCurFile& oldFile, const TCurFile& newFile, std::string& error);
 
 // A document's entry name: 32 hexadecimal digits.
 bool IsDocumentEntryName(std::string_view name);

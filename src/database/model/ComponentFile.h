@@ -16,7 +16,7 @@ public:
 
     // False for a missing file (the list stays) and for a damaged one (what
     // was read before the damage stays); true for an empty file.
-    bool LoadFromFile(const std::string& fileName);
+    [[nodiscard]] bool LoadFromFile(const std::string& fileName);
     // Empties the list, then reads the root object of a non-empty stream.
     void LoadFromStream(TStream& stream);
     void SaveToStream(TStream& stream) const;

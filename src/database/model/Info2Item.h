@@ -237,12 +237,12 @@ public:
     // Second password. Whether the text opens the entry; on success the
     // entry keeps the derived key. True without SecondEye or without any
     // protected text to test against (the key then stays as it was).
-    bool CheckSecondKey(std::string_view currentPassword);
+    [[nodiscard]] bool CheckSecondKey(std::string_view currentPassword);
     // Re-encrypts the password and every custom-field value under the key of
     // the new password (the built-in key for an empty one) and keeps that
     // key. False, with the entry unchanged, when a text cannot be read under
     // the current key. The caller sets SecondEye afterwards.
-    bool ModifySecondKey(std::string_view newPassword);
+    [[nodiscard]] bool ModifySecondKey(std::string_view newPassword);
 
     // Web-form descriptions: fills one with the entry's values (in place),
     // records one into the entry (user name, password, further inputs as

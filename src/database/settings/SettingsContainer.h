@@ -53,7 +53,7 @@ public:
     // False for a missing file and for one that cannot be read. An existing
     // file that cannot be read is first copied aside (DamagedCopy), so that
     // the next save does not lose it; LoadError says why it failed.
-    virtual bool LoadFromFile(const std::string& fileName);
+    [[nodiscard]] virtual bool LoadFromFile(const std::string& fileName);
     // Through a temporary file beside the target, flushed and renamed.
     // Errors raise; the remembered file name is kept.
     virtual void SaveToFile(const std::string& fileName);

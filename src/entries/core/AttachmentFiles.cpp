@@ -11,6 +11,7 @@
 #include "app/Locations.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Utf8.h"
 #include "database/crypto/Cipher.h"
@@ -113,6 +114,7 @@ void WipeAttachmentTempFolder() {
             try {
                 WipeFile(e.path().string());
             } catch (const std::exception&) {
+                LogCurrentException(lcPlatform, "attachment copy not wiped before removal");
                 // Removed below all the same.
             }
         }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "base/SecureMemory.h"
 #include "base/StrUtils.h"
 #include "base/XmlParser.h"
@@ -76,6 +77,7 @@ bool WebFormContains(const TInfo2Item& item, std::string_view text, bool matchCa
         });
         return found;
     } catch (const std::exception&) {
+        LogCurrentException(lcDatabase, "form description not read", LogLevel::Debug);
         return false;  // not a description: nothing to find in it
     }
 }
@@ -199,6 +201,7 @@ bool ReplaceInEntry(TInfo2Item& item, std::string_view text, std::string_view re
                     }
                 }
             } catch (const std::exception&) {
+                LogCurrentException(lcDatabase, "form description not read, left as it is", LogLevel::Debug);
                 // not a description: left as it is
             }
         }

@@ -4,6 +4,7 @@
 
 #include "base/CodePage.h"
 #include "base/DateTime.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "base/Utf8.h"
 #include "base/XmlEscape.h"
@@ -133,6 +134,7 @@ void ImportCsv(const std::vector<std::string_view>& lines, TTANItems& tans, std:
             if (fields.size() >= 5) tan.Comment = Trim(fields[4]);
             if (fields.size() >= 6) tan.CCode = Trim(fields[5]);
         } catch (const std::exception&) {
+            LogCurrentException(lcFormat, "TAN line skipped");
             // A line that cannot be taken is skipped.
         }
     }

@@ -82,17 +82,17 @@ public:
     std::string AuthorizationURL(const std::string& redirectURI, const std::string& state,
                                  const std::string& challenge, int language) const;
     // The code exchange; true when an access token came back (then saved).
-    bool ExchangeCode(const std::string& code, const std::string& redirectURI, const std::string& verifier);
+    [[nodiscard]] bool ExchangeCode(const std::string& code, const std::string& redirectURI, const std::string& verifier);
     // A request that needs the token; false when the provider refuses it.
-    virtual bool TestTokens() = 0;
+    [[nodiscard]] virtual bool TestTokens() = 0;
     // A new access token from the refresh token (saved); false without one.
-    bool RefreshAccess();
+    [[nodiscard]] bool RefreshAccess();
     // Dropbox signs in again instead of refreshing (as the program always did).
     virtual bool RefreshesTokens() const { return true; }
 
     // Finds or creates the product folder and lists it; false with LastError,
     // Items then empty (never a partial list).
-    bool GetDriveInfo();
+    [[nodiscard]] bool GetDriveInfo();
     const std::vector<TCloudItem>& Items() const { return FItems; }
     const TCloudItem& Root() const { return FRoot; }
     bool HasRoot() const { return FHasRoot; }
@@ -100,11 +100,11 @@ public:
     const TCloudItem* FindFile(const std::string& name) const;
 
     // Into a temporary file beside localPath, renamed when complete.
-    bool Download(const std::string& name, const std::string& localPath);
+    [[nodiscard]] bool Download(const std::string& name, const std::string& localPath);
     // Into the product folder as name (the local file's name when empty),
     // replacing a listed file of that name.
-    bool Upload(const std::string& localPath, const std::string& name = {});
-    bool Delete(const std::string& name);
+    [[nodiscard]] bool Upload(const std::string& localPath, const std::string& name = {});
+    [[nodiscard]] bool Delete(const std::string& name);
 
     const std::string& LastError() const { return FLastError; }
     long LastStatus() const { return FLastStatus; }
@@ -114,10 +114,10 @@ public:
 
 protected:
     virtual bool FindRoot() = 0;  // sets FRoot and FHasRoot, creating the folder
-    virtual bool ListRoot(std::vector<TCloudItem>& items) = 0;
-    virtual bool DownloadItem(const TCloudItem& item, const std::string& localPath) = 0;
-    virtual bool UploadFile(const std::string& localPath, const std::string& name, const TCloudItem* existing) = 0;
-    virtual bool DeleteItem(const TCloudItem& item) = 0;
+    [[nodiscard]] virtual bool ListRoot(std::vector<TCloudItem>& items) = 0;
+    [[nodiscard]] virtual bool DownloadItem(const TCloudItem& item, const std::string& localPath) = 0;
+    [[nodiscard]] virtual bool UploadFile(const std::string& localPath, const std::string& name, const TCloudItem* existing) = 0;
+    [[nodiscard]] virtual bool DeleteItem(const TCloudItem& item) = 0;
     virtual std::string AuthorizationHeader() const { return "Authorization: Bearer " + Tokens.Access; }
 
     // The request with the token; 401 refreshes once and repeats. False with LastError.

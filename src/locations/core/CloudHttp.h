@@ -38,7 +38,7 @@ struct THttpOptions {
 };
 
 // False on a transport failure or a status outside 2xx (Error says which).
-bool PerformHttp(const THttpRequest& request, THttpAnswer& answer, const THttpOptions& options = {},
+[[nodiscard]] bool PerformHttp(const THttpRequest& request, THttpAnswer& answer, const THttpOptions& options = {},
                  const TTransferProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
 
 // "2026-12-01T09:30:00Z", with or without fractions or an offset, as local time; 0 when unreadable.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/JsonDepth.h"
+#include "base/Log.h"
 #include "locations/core/LoopbackRedirect.h"
 
 namespace nv {
@@ -126,7 +127,8 @@ bool TNVGraphConnector::PostToken(const std::string& form) {
     THttpRequest r{"POST", LoginBase + "/common/oauth2/v2.0/token", {"Content-Type: application/x-www-form-urlencoded"},
                    form, {}, {}};
     THttpAnswer a;
-    PerformHttp(r, a, Options);
+    // A refused code comes back as an error answer whose body says why: the body decides.
+    if (!PerformHttp(r, a, Options)) nvDebug(lcPlatform) << "token request answered " << a.Status << ": " << a.Error;
     const json j = ParseJson(a.Body);
     if (!j.is_object()) {
         LastError = FailureText(a);

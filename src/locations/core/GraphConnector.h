@@ -65,32 +65,32 @@ public:
     void Cancel();
 
     // A working refresh token signs in without the browser.
-    bool LoginAsUser(const std::string& tenant);
-    bool RefreshToken();
-    bool TestToken();
+    [[nodiscard]] bool LoginAsUser(const std::string& tenant);
+    [[nodiscard]] bool RefreshToken();
+    [[nodiscard]] bool TestToken();
     // Exchanges code (with the verifier of the sign-in) for tokens.
-    bool GetToken(const std::string& redirectURI, const std::string& verifier);
+    [[nodiscard]] bool GetToken(const std::string& redirectURI, const std::string& verifier);
     // Empties the tokens; the sign-out page goes to the browser.
     void Logout(const std::string& tenant);
 
-    bool GetUsers(const std::string& params = {});
-    bool GetUser(const std::string& azureId);
-    bool GetGroups(const std::string& params = {});
-    bool GetGroup(const std::string& azureId);
-    bool GetMemberUsers(TAzureGroup& group);
-    bool GetMemberGroups(TAzureUser& user);
-    bool GetDeletedUsers();
-    bool GetDeletedGroups();
-    bool GetOrganization();
+    [[nodiscard]] bool GetUsers(const std::string& params = {});
+    [[nodiscard]] bool GetUser(const std::string& azureId);
+    [[nodiscard]] bool GetGroups(const std::string& params = {});
+    [[nodiscard]] bool GetGroup(const std::string& azureId);
+    [[nodiscard]] bool GetMemberUsers(TAzureGroup& group);
+    [[nodiscard]] bool GetMemberGroups(TAzureUser& user);
+    [[nodiscard]] bool GetDeletedUsers();
+    [[nodiscard]] bool GetDeletedGroups();
+    [[nodiscard]] bool GetOrganization();
 
     // "offline_access User.Read", as the token requests send it.
     std::string ScopeText() const;
 
 private:
-    bool PostToken(const std::string& form);
+    [[nodiscard]] bool PostToken(const std::string& form);
     // Every page (or only the first) of a Graph list; each element to read.
-    bool ReadPages(std::string url, bool allPages, const std::function<void(const void* element)>& read);
-    bool Get(const std::string& url, std::string& body, bool consistency = true);
+    [[nodiscard]] bool ReadPages(std::string url, bool allPages, const std::function<void(const void* element)>& read);
+    [[nodiscard]] bool Get(const std::string& url, std::string& body, bool consistency = true);
     std::atomic<bool> FCancelled{false};
 };
 

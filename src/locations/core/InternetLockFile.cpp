@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "database/crypto/StringCrypt.h"
 
 namespace nv {
@@ -30,6 +31,7 @@ bool WriteLockFile(const std::string& path, const TLockIdentity& me, TDateTime n
         out.close();
         return !out.fail();
     } catch (const std::exception&) {
+        LogCurrentException(lcPlatform, "lock file not written");
         return false;
     }
 }
@@ -51,6 +53,7 @@ TLockFileInfo ParseLockFile(std::string_view text) {
         try {
             *slot = DecryptString(line.substr(eq + 1));
         } catch (const std::exception&) {
+            LogCurrentException(lcPlatform, "lock file value not decrypted", LogLevel::Debug);
             slot->clear();
         }
     }

@@ -28,7 +28,7 @@ std::string LockFileName(std::string_view path);
 // The text of a lock file for this computer at the given time.
 std::string BuildLockFile(const TLockIdentity& me, TDateTime now);
 // Writes it, replacing the file; false when that fails.
-bool WriteLockFile(const std::string& path, const TLockIdentity& me, TDateTime now);
+[[nodiscard]] bool WriteLockFile(const std::string& path, const TLockIdentity& me, TDateTime now);
 // Reads a lock file's values (missing lines read as empty). Raises when the
 // file cannot be read.
 TLockFileInfo ReadLockFile(const std::string& path);

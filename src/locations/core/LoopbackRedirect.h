@@ -46,7 +46,7 @@ public:
     TLoopbackRedirect& operator=(const TLoopbackRedirect&) = delete;
 
     // Binds 127.0.0.1; false with the reason in LastError.
-    bool Listen();
+    [[nodiscard]] bool Listen();
     int Port() const { return FPort; }
     // "http://127.0.0.1:<port><path>".
     std::string RedirectURI() const;

@@ -41,13 +41,13 @@ public:
     bool Cancelled() const { return FCancel; }
 
     // The folder's files and subfolders (HTTP and HTTPS cannot be listed).
-    bool List(TRemoteItems& items);
-    bool Download(std::string_view remoteName, const std::string& localPath);
-    bool Upload(const std::string& localPath, std::string_view remoteName);
-    bool Delete(std::string_view remoteName, bool isFolder = false);
-    bool MakeDir(std::string_view remoteName);
+    [[nodiscard]] bool List(TRemoteItems& items);
+    [[nodiscard]] bool Download(std::string_view remoteName, const std::string& localPath);
+    [[nodiscard]] bool Upload(const std::string& localPath, std::string_view remoteName);
+    [[nodiscard]] bool Delete(std::string_view remoteName, bool isFolder = false);
+    [[nodiscard]] bool MakeDir(std::string_view remoteName);
     // WebDAV: creates every missing folder of the profile's path.
-    bool ForceFolder();
+    [[nodiscard]] bool ForceFolder();
 
     // Text of the last failure, and the last status code (HTTP status or
     // FTP reply; 0 when none came).
@@ -61,7 +61,7 @@ public:
     std::string FolderPath() const;
 
     // HTTP(S) download of a full address, no profile.
-    static bool DownloadURL(const std::string& url, const std::string& localPath, std::string& error,
+    [[nodiscard]] static bool DownloadURL(const std::string& url, const std::string& localPath, std::string& error,
                             const TTransferProgress& progress = {}, const TTransferOptions& options = {},
                             const std::atomic<bool>* cancel = nullptr);
 
@@ -71,12 +71,12 @@ public:
     struct TRequest;  // one request's settings and answer
 
 private:
-    bool Perform(TRequest& request);
+    [[nodiscard]] bool Perform(TRequest& request);
     bool IsWebDAV() const { return FServer.ServerType == stWebDAV || FServer.ServerType == stWebDAVs; }
     bool IsFTP() const {
         return FServer.ServerType == stFTP || FServer.ServerType == stFTPS || FServer.ServerType == stFTPES;
     }
-    bool Quote(const std::string& command);
+    [[nodiscard]] bool Quote(const std::string& command);
     friend int HostKeyCallback(void* clientp, int keytype, const char* key, size_t keylen);
     int CheckHostKey(std::string_view blob);
 

@@ -12,14 +12,14 @@ namespace nv {
 
 class TLinuxDesktopShell : public IDesktopShell {
 public:
-    bool ShowFileInFolder(const std::string& fileName) override;
+    [[nodiscard]] bool ShowFileInFolder(const std::string& fileName) override;
 };
 
 // A file:// address with every byte outside the unreserved set and "/" escaped.
 std::string FileNameToURI(const std::string& fileName);
 // Runs the program found on PATH and waits up to timeoutMs; true on exit code 0.
-bool RunProgramAndWait(const std::vector<std::string>& argv, int timeoutMs);
+[[nodiscard]] bool RunProgramAndWait(const std::vector<std::string>& argv, int timeoutMs);
 // Starts the program found on PATH without waiting (and without leaving a zombie).
-bool StartProgramDetached(const std::vector<std::string>& argv);
+[[nodiscard]] bool StartProgramDetached(const std::vector<std::string>& argv);
 
 }  // namespace nv

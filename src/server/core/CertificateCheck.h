@@ -24,7 +24,7 @@ public:
     explicit TCertificateTrustStore(std::string fileName = {});
     bool IsTrusted(const std::string& host, const std::string& thumbprint) const;
     void Add(const TPinnedCertificate& pin);
-    bool Remove(const std::string& host, const std::string& thumbprint);
+    [[nodiscard]] bool Remove(const std::string& host, const std::string& thumbprint);
     const std::vector<TPinnedCertificate>& Pins() const { return FPins; }
 
 private:

@@ -12,14 +12,14 @@ class TServerRequests;
 class TClientSyncRequests : public IServerSyncRequests {
 public:
     explicit TClientSyncRequests(TServerRequests& requests) : FRequests(requests) {}
-    bool CreateItem(TInfo2Item* parent, TInfo2Item& item, const std::string& fileName) override;
-    bool CreateFolder(TInfo2Item* parent, TInfo2Item& folder, const std::string& fileName) override;
-    bool UpdateItem(TInfo2Item& item, const std::string& fileName) override;
-    bool UpdateFolder(TInfo2Item& folder, const std::string& fileName) override;
-    bool MoveItem(TInfo2Item& item, const std::string& targetFingerPrint, const std::string& fileName) override;
-    bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,
+    [[nodiscard]] bool CreateItem(TInfo2Item* parent, TInfo2Item& item, const std::string& fileName) override;
+    [[nodiscard]] bool CreateFolder(TInfo2Item* parent, TInfo2Item& folder, const std::string& fileName) override;
+    [[nodiscard]] bool UpdateItem(TInfo2Item& item, const std::string& fileName) override;
+    [[nodiscard]] bool UpdateFolder(TInfo2Item& folder, const std::string& fileName) override;
+    [[nodiscard]] bool MoveItem(TInfo2Item& item, const std::string& targetFingerPrint, const std::string& fileName) override;
+    [[nodiscard]] bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,
                      const std::string& fileName) override;
-    bool CreateDocument(TInfo2Item& item, TStream& content, const std::string& fileName) override;
+    [[nodiscard]] bool CreateDocument(TInfo2Item& item, TStream& content, const std::string& fileName) override;
     void SetSendingOffline(bool sending) override;
 
 private:

@@ -101,9 +101,9 @@ public:
 private:
     void Run();
     void Fail(const std::string& reason);
-    bool Handshake();
-    bool PumpRead(TFrameAssembler& frames);
-    bool WritePending();
+    [[nodiscard]] bool Handshake();
+    [[nodiscard]] bool PumpRead(TFrameAssembler& frames);
+    [[nodiscard]] bool WritePending();
     int64_t Transfer(void* buffer, size_t n, bool write);
 
     TConnectOptions FOptions;

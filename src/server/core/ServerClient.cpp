@@ -580,6 +580,7 @@ bool TServerClient::AskAndChangePassword(std::string oldPassword, bool wait) {
     try {
         ok = ok && SendPasswordChange(oldPassword, newPassword, wait);
     } catch (const std::exception&) {
+        LogCurrentException(lcServer, "server password not changed");
         ok = false;
     }
     WipeString(oldPassword);

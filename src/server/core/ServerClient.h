@@ -102,17 +102,17 @@ public:
     // The whole attempt: discovery, connection, key agreement and sign-in,
     // repeated with the code that a two-factor prompt asks for. The password
     // text is wiped before it returns.
-    bool ConnectToServer(const std::string& server, uint16_t port, const std::string& user, std::string password,
+    [[nodiscard]] bool ConnectToServer(const std::string& server, uint16_t port, const std::string& user, std::string password,
                          const std::string& code = {}, bool trustDevice = false);
     // The forced change after result 23 waits for its answer; the voluntary
     // one returns once sent (the answer comes through ProcessIncoming).
-    bool ChangePassword();
-    bool ChangePasswordVoluntary();
+    [[nodiscard]] bool ChangePassword();
+    [[nodiscard]] bool ChangePasswordVoluntary();
     // Signs in again with the remembered credentials, without dialogs, up to
     // ReconnectAttempts times ReconnectIntervalMs apart.
-    bool ReconnectToServer();
+    [[nodiscard]] bool ReconnectToServer();
     // One such attempt, without waiting; the reconnect timer's step.
-    bool ReconnectAttempt();
+    [[nodiscard]] bool ReconnectAttempt();
     // Handles what arrived while no request waits: pushed packets (OnPacket)
     // and a lost connection (OnConnectionLost). Never blocks; the main
     // thread's poll calls it.
@@ -124,16 +124,16 @@ public:
 
     // Encodes, consumes and writes a packet; false with LastServerResponse on
     // failure. While the offline journal is posted its type carries kOfflineRequestBit.
-    bool SendDataPacket(TCSDataPacket& packet);
+    [[nodiscard]] bool SendDataPacket(TCSDataPacket& packet);
     // Waits for the answer of type command (0: any packet).
-    bool WaitServerResponse(uint32_t command);
+    [[nodiscard]] bool WaitServerResponse(uint32_t command);
     // Sends and waits for the answer of the request's own type; the answer
     // stays in LastPacket until the next packet arrives.
-    bool Request(TCSDataPacket& packet);
+    [[nodiscard]] bool Request(TCSDataPacket& packet);
     // Asks for the server data (91396) and waits for it or for the list of
     // allowed databases (90114), either of which the server may answer with;
     // true when that answer is a success.
-    bool RequestServerFiles();
+    [[nodiscard]] bool RequestServerFiles();
 
     TServerState State() const;
     // A connection is held (perhaps already lost, until ProcessIncoming notices).
@@ -213,9 +213,9 @@ private:
     void ConnectionLost();
     void Disconnect();
     void DoDisconnect();
-    bool SendPasswordChange(const std::string& oldPassword, const std::string& newPassword, bool wait);
+    [[nodiscard]] bool SendPasswordChange(const std::string& oldPassword, const std::string& newPassword, bool wait);
     // The prompt (an empty old password: the user types it), then the request; both texts wiped.
-    bool AskAndChangePassword(std::string oldPassword, bool wait);
+    [[nodiscard]] bool AskAndChangePassword(std::string oldPassword, bool wait);
 
     TServerSettings FSettings;
     TWorkstation FWorkstation;

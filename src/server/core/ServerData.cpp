@@ -93,6 +93,7 @@ void ReadServerData(std::string_view json, TNVServerData& data) {
         if (auto port = Port(root)) data.AddonPort = port;
         if (auto mirror = Integer(root, "mirror_status")) data.MirrorStatus = mirror;
     } catch (const std::exception&) {
+        LogCurrentException(lcServerData, "server data not read as JSON");
         // Not JSON: what was read stays.
     }
 }

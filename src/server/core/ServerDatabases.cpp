@@ -88,6 +88,7 @@ bool CopyHoldsUnpostedChanges(const std::string& copyPath) {
         journal.InitDB(copyPath);
         return journal.MustPostToServer();
     } catch (const std::exception&) {
+        LogCurrentException(lcServer, "offline journal of the local copy not read");
         return false;
     }
 }

@@ -80,7 +80,7 @@ public:
     // Request 90115: the database as the server stores it, and the metadata
     // that came with it; false with the client's LastServerResponse. Refused
     // while another request waits.
-    bool Download(const std::string& serverName, TMemoryStream& stream, TServerMetadata* metadata = nullptr);
+    [[nodiscard]] bool Download(const std::string& serverName, TMemoryStream& stream, TServerMetadata* metadata = nullptr);
     // The downloaded database, with the header's key derivation and the key
     // of the user's sign-in; info gets the header values, the key, the
     // connection's host, port and user. The stream is wiped on every path.
@@ -96,7 +96,7 @@ public:
     void SyncAllWithServer(const std::vector<std::string>& serverNames, int today);
     // Signs in again with the remembered credentials and asks for the server
     // data; false while another request or attempt runs.
-    bool ReconnectToServer();
+    [[nodiscard]] bool ReconnectToServer();
 
     bool SyncStarted() const { return FSyncStarted; }
     bool AutoReconnecting() const { return FAutoReconnecting; }

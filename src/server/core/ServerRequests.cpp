@@ -407,6 +407,7 @@ std::string IconCRCText(const TIconItem& icon) {
     try {
         copy.UpdateCRC();
     } catch (const std::exception&) {
+        LogCurrentException(lcRequests, "icon picture not read, stored CRC kept", LogLevel::Debug);
         // A damaged picture keeps the stored CRC.
     }
     return std::to_string(copy.CRC);

@@ -125,44 +125,44 @@ public:
 
     // Entries. folder / parent: the folder the entry goes into, nullptr at
     // the top level. fileName: another database than the open one (post-back).
-    bool CreateItem(const TInfo2Item* parent, const TInfo2Item& item, const std::string& fileName = {});
-    bool UpdateItem(TInfo2Item& item, const std::string& fileName = {});
-    bool LockItem(const TInfo2Item& item);
-    bool UnlockItem(const TInfo2Item& item);
-    bool MoveItem(const TInfo2Item& item, const TInfo2Item* target, const std::string& fileName = {});
-    bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,
+    [[nodiscard]] bool CreateItem(const TInfo2Item* parent, const TInfo2Item& item, const std::string& fileName = {});
+    [[nodiscard]] bool UpdateItem(TInfo2Item& item, const std::string& fileName = {});
+    [[nodiscard]] bool LockItem(const TInfo2Item& item);
+    [[nodiscard]] bool UnlockItem(const TInfo2Item& item);
+    [[nodiscard]] bool MoveItem(const TInfo2Item& item, const TInfo2Item* target, const std::string& fileName = {});
+    [[nodiscard]] bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,
                      const std::string& fileName = {});
-    bool AccessItem(const TInfo2Item& item);
+    [[nodiscard]] bool AccessItem(const TInfo2Item& item);
     // Folders.
-    bool CreateFolder(const TInfo2Item* parent, const TInfo2Item& folder, const std::string& fileName = {});
-    bool UpdateFolder(TInfo2Item& folder, const std::string& fileName = {});
-    bool RenameFolder(const TInfo2Item& folder, const std::string& newName);
+    [[nodiscard]] bool CreateFolder(const TInfo2Item* parent, const TInfo2Item& folder, const std::string& fileName = {});
+    [[nodiscard]] bool UpdateFolder(TInfo2Item& folder, const std::string& fileName = {});
+    [[nodiscard]] bool RenameFolder(const TInfo2Item& folder, const std::string& newName);
     // Documents: the content goes from the stream's start; a loaded one
     // replaces the stream's content and leaves it rewound.
-    bool CreateDocument(const TInfo2Item& item, TStream& data, const std::string& fileName = {});
-    bool LoadDocument(const TInfo2Item& item, TStream& data, const std::string& fileName = {});
+    [[nodiscard]] bool CreateDocument(const TInfo2Item& item, TStream& data, const std::string& fileName = {});
+    [[nodiscard]] bool LoadDocument(const TInfo2Item& item, TStream& data, const std::string& fileName = {});
     // Custom icons and categories.
-    bool AddImage(const TIconItem& icon);
-    bool DeleteImage(const TIconItem& icon);
-    bool AddCategory(const std::string& category);
-    bool DeleteCategory(const std::string& category);
+    [[nodiscard]] bool AddImage(const TIconItem& icon);
+    [[nodiscard]] bool DeleteImage(const TIconItem& icon);
+    [[nodiscard]] bool AddCategory(const std::string& category);
+    [[nodiscard]] bool DeleteCategory(const std::string& category);
     // Permissions and seals.
-    bool AddPermission(const TInfo2Item& entry, const TPWDAccessRights& permission);
-    bool AddPermission(const TPWDAccessRights& permission);
-    bool DeletePermission(const TPWDAccessRights& permission);
-    bool RevokePermission(const std::vector<std::string>& fingerPrints);
-    bool RequestApproval(const TInfo2Item& item, const std::string& reason);
-    bool BreakSeal(const TInfo2Item& item);
+    [[nodiscard]] bool AddPermission(const TInfo2Item& entry, const TPWDAccessRights& permission);
+    [[nodiscard]] bool AddPermission(const TPWDAccessRights& permission);
+    [[nodiscard]] bool DeletePermission(const TPWDAccessRights& permission);
+    [[nodiscard]] bool RevokePermission(const std::vector<std::string>& fingerPrints);
+    [[nodiscard]] bool RequestApproval(const TInfo2Item& item, const std::string& reason);
+    [[nodiscard]] bool BreakSeal(const TInfo2Item& item);
     // Notices that need no answer.
-    bool StartPrinting(const std::string& reason);
-    bool StartExport(const std::string& reason);
+    [[nodiscard]] bool StartPrinting(const std::string& reason);
+    [[nodiscard]] bool StartExport(const std::string& reason);
     // The root entries of collection, imported into parent (nullptr: the top level).
-    bool MakeImport(const TInfo2Items& collection, const TInfo2Item* parent);
+    [[nodiscard]] bool MakeImport(const TInfo2Items& collection, const TInfo2Item* parent);
     // The database.
-    bool CloseFile();
+    [[nodiscard]] bool CloseFile();
     // Downloads the database the server calls name: its stored stream and the
     // metadata that came with it.
-    bool GetFile(const std::string& name, TMemoryStream& database, TServerMetadata* metadata = nullptr);
+    [[nodiscard]] bool GetFile(const std::string& name, TMemoryStream& database, TServerMetadata* metadata = nullptr);
 
     // The text of the last answer by its result code (ResultText).
     std::string LastServerResponse() const;
@@ -201,8 +201,8 @@ public:
 private:
     class TInFlight;
     // entry: the fingerprint the answer's data part carries (creations and imports).
-    bool Send(TCSDataPacket& packet, bool wait, bool silent = false, const std::string& entry = {});
-    bool CheckConnection(bool silent);
+    [[nodiscard]] bool Send(TCSDataPacket& packet, bool wait, bool silent = false, const std::string& entry = {});
+    [[nodiscard]] bool CheckConnection(bool silent);
     bool Refuse(const char* text);
     std::string NameFor(const std::string& fileName) const;
     bool IsOfflineCopy() const;

@@ -22,15 +22,15 @@ class TStream;
 class IServerSyncRequests {
 public:
     virtual ~IServerSyncRequests() = default;
-    virtual bool CreateItem(TInfo2Item* parent, TInfo2Item& item, const std::string& fileName) = 0;
-    virtual bool CreateFolder(TInfo2Item* parent, TInfo2Item& folder, const std::string& fileName) = 0;
-    virtual bool UpdateItem(TInfo2Item& item, const std::string& fileName) = 0;
-    virtual bool UpdateFolder(TInfo2Item& folder, const std::string& fileName) = 0;
+    [[nodiscard]] virtual bool CreateItem(TInfo2Item* parent, TInfo2Item& item, const std::string& fileName) = 0;
+    [[nodiscard]] virtual bool CreateFolder(TInfo2Item* parent, TInfo2Item& folder, const std::string& fileName) = 0;
+    [[nodiscard]] virtual bool UpdateItem(TInfo2Item& item, const std::string& fileName) = 0;
+    [[nodiscard]] virtual bool UpdateFolder(TInfo2Item& folder, const std::string& fileName) = 0;
     // Into the folder with that fingerprint (empty: the top level).
-    virtual bool MoveItem(TInfo2Item& item, const std::string& targetFingerPrint, const std::string& fileName) = 0;
-    virtual bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,
+    [[nodiscard]] virtual bool MoveItem(TInfo2Item& item, const std::string& targetFingerPrint, const std::string& fileName) = 0;
+    [[nodiscard]] virtual bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason,
                              const std::string& fileName) = 0;
-    virtual bool CreateDocument(TInfo2Item& item, TStream& content, const std::string& fileName) = 0;
+    [[nodiscard]] virtual bool CreateDocument(TInfo2Item& item, TStream& content, const std::string& fileName) = 0;
     // Requests carry the journal mark while set.
     virtual void SetSendingOffline(bool sending) = 0;
 };
@@ -64,14 +64,14 @@ public:
     // offline before the entries in it); a row is posted only when every one
     // of its requests succeeded. The journal is marked modified. False when
     // any row failed.
-    bool Post(std::vector<TServerSyncRow>& rows, IServerSyncRequests& requests);
+    [[nodiscard]] bool Post(std::vector<TServerSyncRow>& rows, IServerSyncRequests& requests);
 
     // The reason the deletions carry.
     std::string DeleteReason = "Synchronization with offline database";
 
 private:
-    bool PostRow(TServerSyncRow& row, IServerSyncRequests& requests);
-    bool UploadDocument(TInfo2Item& item, IServerSyncRequests& requests, const std::string& fileName);
+    [[nodiscard]] bool PostRow(TServerSyncRow& row, IServerSyncRequests& requests);
+    [[nodiscard]] bool UploadDocument(TInfo2Item& item, IServerSyncRequests& requests, const std::string& fileName);
 
     TPassFile& FServerFile;
     TPassFile& FLocalFile;

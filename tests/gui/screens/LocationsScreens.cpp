@@ -52,7 +52,7 @@ QWidget* OpenPrompt(TAuthenticationType auth, bool details, bool offline) {
     SetDatabaseManagerPrompt([] { return false; });
     auto* w = new TfrmPasswordFilePrompt;
     QString error;
-    w->LoadFile(file, error);
+    if (!w->LoadFile(file, error)) qWarning("prompt not loaded: %s", qPrintable(error));
     w->show();
     return w;
 }

@@ -44,7 +44,7 @@ const TScreenRegistration kMainWindowLocked({"TfrmPassMain_Locked",
                                                  auto* w = NewWindow();
                                                  w->DatabaseSession().SetLocked(true);
                                                  w->show();
-                                                 w->Dispatch(WM_REFRESH_STATE, 0, 0);
+                                                 w->WMRefreshState();
                                                  return w;
                                              },
                                              [](QWidget* w) {
@@ -105,7 +105,7 @@ TfrmPassMain* OpenSampleDatabase() {
     // Wide enough for the side panels' least widths beside the list and its tool bar row.
     w->resize(1000, 600);
     w->show();
-    w->Dispatch(WM_REFRESH_STATE, 0, 0);
+    w->WMRefreshState();
     return w;
 }
 
@@ -151,7 +151,7 @@ const TScreenRegistration kMainWindowSearch({"TfrmPassMain_Search", [] {
                                                  w->show();
                                                  w->QuickSearch().edtSearch->setText(QStringLiteral("alice"));
                                                  w->QuickSearch().edtSearchChange(nullptr);
-                                                 w->Dispatch(WM_REFRESH_STATE, 0, 0);
+                                                 w->WMRefreshState();
                                                  return w;
                                              },
                                              {}});
@@ -165,7 +165,7 @@ const TScreenRegistration kMainWindowServer({"TfrmPassMain_Server",
                                                      "pwds://vault.example.org/Team.pswe";
                                                  w->CurrentFile().Location = flPWDServer;
                                                  w->UpdateDatabaseHeader();
-                                                 w->Dispatch(WM_REFRESH_STATE, 0, 0);
+                                                 w->WMRefreshState();
                                                  DatabaseManagerForm().BuildNVServerFiles(
                                                      {{"Family.pswe", "XR", ""}, {"Team.pswe", "XRMID", ""},
                                                       {"Projects.pswe", "XR", ""}});

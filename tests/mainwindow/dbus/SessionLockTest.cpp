@@ -79,7 +79,7 @@ TEST_F(SessionLock, SessionLockLocksTheOpenDatabase) {
     const size_t before = Events().size();
     // Another session's lock is not ours.
     Signal("/org/freedesktop/login1/session/_99", "org.freedesktop.login1.Session", "Lock");
-    QThread::msleep(300);
+    QThread::msleep(300);  // what must not happen has no event to wait for: the program gets the time
     EXPECT_EQ(Events().size(), before);
     Signal(kSessionPath, "org.freedesktop.login1.Session", "Lock");
     ASSERT_TRUE(WaitForEvent("lock", before));
@@ -90,7 +90,7 @@ TEST_F(SessionLock, SleepLocksTheOpenDatabase) {
     StartWithDatabase();
     const size_t before = Events().size();
     Signal("/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep", {false});  // waking up
-    QThread::msleep(300);
+    QThread::msleep(300);  // as above: time for an event that must not come
     EXPECT_EQ(Events().size(), before);
     Signal("/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep", {true});
     ASSERT_TRUE(WaitForEvent("lock", before));

@@ -78,8 +78,8 @@ TEST_F(SessionMonitor, LogindEventsArrive) {
            {session, QVariantMap{{"Active", true}}, QStringList{}});
     Signal("/org/freedesktop/login1", manager, "SessionRemoved",
            {"31", QVariant::fromValue(QDBusObjectPath(SessionPath))});
-    ASSERT_TRUE(WaitFor(5));
-    test::PumpUntil([] { return false; }, 200);
+    // The signals come in order: once the last one's log-off is in, so is everything before it.
+    ASSERT_TRUE(test::PumpUntil([&] { return !events.empty() && events.back() == TSessionEvent::seLogoff; }, 5000));
     EXPECT_EQ(events,
               (std::vector<TSessionEvent>{TSessionEvent::seSuspend, TSessionEvent::seLock, TSessionEvent::seUnlock,
                                           TSessionEvent::seDisconnect, TSessionEvent::seLogoff}));
