@@ -48,7 +48,7 @@ constexpr int kCloseAfterMs = 30000;
 
 }  // namespace
 
-TfrmAddPassword::TfrmAddPassword(QWidget* parent) : TfrmDialogTemplate(parent) {
+TfrmAddPassword::TfrmAddPassword(TPassFile& db, QWidget* parent) : TfrmDialogTemplate(parent), FDb(db) {
     setObjectName(QStringLiteral("frmAddPassword"));
     SetPosition(poDesigned);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -131,13 +131,11 @@ TfrmAddPassword::TfrmAddPassword(QWidget* parent) : TfrmDialogTemplate(parent) {
     connect(PassIDEdit, &QLineEdit::textChanged, this, &TfrmAddPassword::UpdateActions);
     connect(cbGroup, &QComboBox::currentIndexChanged, this, &TfrmAddPassword::UpdateActions);
 
-    if (CurrentPassFile) {
-        FillGroupComboBox(&CurrentPassFile->Passwords, cbGroup);
-        cbGroup->setCurrentIndex(0);
-        const TBrowserPromptServices& s = BrowserPromptServices();
-        if (TInfo2Items* selected = s.SelectedCollection ? s.SelectedCollection() : nullptr)
-            if (const int at = IndexOfComboData(cbGroup, selected); at >= 0) cbGroup->setCurrentIndex(at);
-    }
+    FillGroupComboBox(&FDb.Passwords, cbGroup);
+    cbGroup->setCurrentIndex(0);
+    const TBrowserPromptServices& s = BrowserPromptServices();
+    if (TInfo2Items* selected = s.SelectedCollection ? s.SelectedCollection() : nullptr)
+        if (const int at = IndexOfComboData(cbGroup, selected); at >= 0) cbGroup->setCurrentIndex(at);
     FitToContents(QSize(519, 394), false);
     RetranslateUi();
     UpdateActions();
@@ -174,7 +172,7 @@ void TfrmAddPassword::WriteInfoItem() {
 TInfo2Items* TfrmAddPassword::SelectedCollection() const {
     auto* chosen = cbGroup->currentIndex() >= 0 ? static_cast<TInfo2Items*>(cbGroup->currentData(kComboDataRole).value<void*>())
                                                 : nullptr;
-    if (!chosen && CurrentPassFile) chosen = &CurrentPassFile->Passwords;
+    if (!chosen) chosen = &FDb.Passwords;
     return chosen;
 }
 
@@ -229,10 +227,10 @@ void TfrmAddPassword::done(int result) {
     TfrmDialogTemplate::done(result);
 }
 
-bool ConfirmAddPassword(TWindowId window, TInfo2Item& item, TInfo2Items*& folder) {
+bool ConfirmAddPassword(TPassFile& db, TWindowId window, TInfo2Item& item, TInfo2Items*& folder) {
     TModalDialogScope modal;
     TOutsideWindow outside(window, TOutsideWindow::prInternetExplorer, TOutsideWindow::mwHidden, true);
-    TfrmAddPassword frm;
+    TfrmAddPassword frm(db);
     outside.Attach(frm);
     outside.KeepMainWindowAway();
     frm.SetInfoItem(&item);
@@ -242,8 +240,8 @@ bool ConfirmAddPassword(TWindowId window, TInfo2Item& item, TInfo2Items*& folder
     if (result != mrPromptOK && result != mrPromptNo && result != mrPromptNoToAll) return false;
     frm.WriteInfoItem();
     folder = frm.SelectedCollection();
-    if (result == mrPromptNo) AddSiteToIgnore("*" + NormalizeURL(item.GetURL()) + "*");
-    if (result == mrPromptNoToAll) AddSiteToIgnore("*" + ExtractURLHost(item.GetURL()) + "*");
+    if (result == mrPromptNo) AddSiteToIgnore(db, "*" + NormalizeURL(item.GetURL()) + "*");
+    if (result == mrPromptNoToAll) AddSiteToIgnore(db, "*" + ExtractURLHost(item.GetURL()) + "*");
     return result == mrPromptOK;
 }
 

@@ -16,6 +16,8 @@ class QToolButton;
 
 namespace nv {
 
+class TPassFile;
+
 class TInfo2Item;
 class TInfo2Items;
 class TPasswordEditXP;
@@ -23,7 +25,8 @@ class TPasswordEditXP;
 class TfrmAddPassword : public TfrmDialogTemplate {
     Q_OBJECT
 public:
-    explicit TfrmAddPassword(QWidget* parent = nullptr);
+    // db: the database the entry goes to (its folders).
+    explicit TfrmAddPassword(TPassFile& db, QWidget* parent = nullptr);
 
     // Fills the boxes from the captured entry, which stays the caller's.
     void SetInfoItem(TInfo2Item* item);
@@ -44,6 +47,7 @@ protected:
     void reject() override;
 
 private:
+    TPassFile& FDb;
     void pmIgnoreURLPopup();
     void btnAdvancedClick();
     void Timer1Timer();
@@ -78,6 +82,6 @@ private:
 // True only for "Add": the entry then holds the prompt's values and folder
 // the list to add it to. The two ignore answers write the entry and the
 // ignore list and give false; every other answer changes nothing.
-bool ConfirmAddPassword(TWindowId window, TInfo2Item& item, TInfo2Items*& folder);
+bool ConfirmAddPassword(TPassFile& db, TWindowId window, TInfo2Item& item, TInfo2Items*& folder);
 
 }  // namespace nv

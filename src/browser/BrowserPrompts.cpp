@@ -34,14 +34,13 @@ bool WalkPromptEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&)
     return false;
 }
 
-void AddSiteToIgnore(const std::string& line) {
-    if (!CurrentPassFile) return;
+void AddSiteToIgnore(TPassFile& db, const std::string& line) {
     const TBrowserPromptServices& s = BrowserPromptServices();
     if (s.ServerDatabase && s.ServerDatabase()) {
         if (!SettingsContainer) return;
         SettingsContainer->SitesToIgnoreStatic.Add(line);
     } else {
-        CurrentPassFile->SitesToIgnore.Add(line);
+        db.SitesToIgnore.Add(line);
     }
     if (s.SetModified) s.SetModified();
 }

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace nv {
 
+class TPassFile;
+
 class IWindowService;
 class TInfo2Item;
 class TInfo2Items;
@@ -61,8 +63,8 @@ bool WalkPromptEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&)
 
 // Appends the line to the sites-to-ignore list: the settings container's
 // while the open database is on the enterprise server, else the database's;
-// then marks the database modified. Nothing without an open database.
-void AddSiteToIgnore(const std::string& line);
+// then marks the database modified. db: the open database.
+void AddSiteToIgnore(TPassFile& db, const std::string& line);
 
 // The prompt's rectangle beside the window: its right edge on the window's
 // right edge, vertically centred on it, then kept inside the work area (whose

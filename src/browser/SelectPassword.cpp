@@ -338,12 +338,12 @@ TInfo2Item* ConfirmedForPage(TInfo2Item* item, const std::string& url) {
     return item && URLNeedsSchemeConfirmation(*item, url) && !ConfirmSchemeFill(*item, url) ? nullptr : item;
 }
 
-TInfo2Item* SelectEntryForWebForm(const std::string& url, const std::vector<TInfo2Item*>& matches) {
+TInfo2Item* SelectEntryForWebForm(TPassFile& db, const std::string& url, const std::vector<TInfo2Item*>& matches) {
     TModalDialogScope modal;
     if (matches.size() == 1) return ConfirmedForPage(matches.front(), url);
     TOutsideWindow outside(0, TOutsideWindow::prNever, TOutsideWindow::mwHidden, true);
     TInfo2Item* chosen = nullptr;
-    if (RunPrompt(outside, matches, chosen) == mrPromptIgnore) AddSiteToIgnore(url);
+    if (RunPrompt(outside, matches, chosen) == mrPromptIgnore) AddSiteToIgnore(db, url);
     return ConfirmedForPage(chosen, url);
 }
 
@@ -358,7 +358,7 @@ TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string
     if (!AddonFill) return result;
     TModalDialogScope modal;
     TOutsideWindow outside(window, TOutsideWindow::prInternetExplorer, TOutsideWindow::mwHidden, true);
-    if (RunPrompt(outside, candidates, result) == mrPromptIgnore) AddSiteToIgnore(url);
+    if (RunPrompt(outside, candidates, result) == mrPromptIgnore) AddSiteToIgnore(*db, url);
     return ConfirmedForPage(result, url);
 }
 

@@ -84,7 +84,7 @@ std::vector<TInfo2Item*> FindEncryptedFileEntries(TPassFile* db, const std::stri
 // match is taken without it); null for every answer but OK. "Ignore this URL"
 // puts the address on the ignore list. An https entry for a page of another
 // scheme is returned only when the user confirms it, here and below.
-TInfo2Item* SelectEntryForWebForm(const std::string& url, const std::vector<TInfo2Item*>& matches);
+TInfo2Item* SelectEntryForWebForm(TPassFile& db, const std::string& url, const std::vector<TInfo2Item*>& matches);
 // The entry to fill for the address: the only match, the last opened one,
 // the user's choice. Raises EAbort while another dialog is open and several match.
 TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string& url);

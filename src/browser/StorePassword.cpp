@@ -39,7 +39,7 @@ const TFormTexts kStorePasswordTexts("TfrmStorePassword", {
 
 }  // namespace
 
-TfrmStorePassword::TfrmStorePassword(QWidget* parent) : TfrmDialogTemplate(parent) {
+TfrmStorePassword::TfrmStorePassword(TPassFile& db, QWidget* parent) : TfrmDialogTemplate(parent), FDb(db) {
     setObjectName(QStringLiteral("frmStorePassword"));
     SetPosition(poScreenCenter);
     // A window of its own with a taskbar button, the close box only.
@@ -112,10 +112,8 @@ void TfrmStorePassword::FillBoxes() {
     std::fill(secret.begin(), secret.end(), '\0');
     // One full path a line.
     edtFiles->setPlainText(Q(FInfoItem->Fields.GetFiles()).trimmed().replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    if (CurrentPassFile) {
-        FillGroupComboBox(&CurrentPassFile->Passwords, cbGroup);
-        cbGroup->setCurrentIndex(0);
-    }
+    FillGroupComboBox(&FDb.Passwords, cbGroup);
+    cbGroup->setCurrentIndex(0);
 }
 
 void TfrmStorePassword::WriteInfoItem() {
@@ -162,10 +160,10 @@ void TfrmStorePassword::reject() {
     done(mrPromptCancel);
 }
 
-bool StorePasswordForFiles(TWindowId window, TInfo2Item& item, TInfo2Items*& collection) {
+bool StorePasswordForFiles(TPassFile& db, TWindowId window, TInfo2Item& item, TInfo2Items*& collection) {
     TModalDialogScope modal;
     TOutsideWindow outside(window, TOutsideWindow::prPassedOnly, TOutsideWindow::mwHidden, true);
-    TfrmStorePassword frm;
+    TfrmStorePassword frm(db);
     outside.Attach(frm);
     outside.KeepMainWindowAway();
     frm.SetInfoItem(&item);

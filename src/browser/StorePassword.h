@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace nv {
 
+class TPassFile;
+
 class TInfo2Item;
 class TInfo2Items;
 class TPasswordEditXP;
@@ -21,7 +23,8 @@ class TPasswordEditXP;
 class TfrmStorePassword : public TfrmDialogTemplate {
     Q_OBJECT
 public:
-    explicit TfrmStorePassword(QWidget* parent = nullptr);
+    // db: the database the entry goes to (its folders).
+    explicit TfrmStorePassword(TPassFile& db, QWidget* parent = nullptr);
 
     // Fills the boxes from the entry, which stays the caller's.
     void SetInfoItem(TInfo2Item* item);
@@ -56,6 +59,7 @@ public:
     QPushButton* bbnCancel;
 
 private:
+    TPassFile& FDb;
     TInfo2Item* FInfoItem = nullptr;
     bool FShown = false;
 };
@@ -64,6 +68,6 @@ private:
 // yet), the prompt a child of the window that asked (none for 0). True for
 // "Add": item then holds the prompt's values, and collection the chosen
 // folder's list when one was chosen. Otherwise nothing is written.
-bool StorePasswordForFiles(TWindowId window, TInfo2Item& item, TInfo2Items*& collection);
+bool StorePasswordForFiles(TPassFile& db, TWindowId window, TInfo2Item& item, TInfo2Items*& collection);
 
 }  // namespace nv

@@ -69,7 +69,7 @@ TInfo2Item* UrlRowEntry(const QTreeWidgetItem* row) {
 
 }  // namespace
 
-TfrmUpdateURL::TfrmUpdateURL(QWidget* parent) : TfrmDialogTemplate(parent) {
+TfrmUpdateURL::TfrmUpdateURL(TPassFile& db, QWidget* parent) : TfrmDialogTemplate(parent), FDb(db) {
     setObjectName(QStringLiteral("frmUpdateURL"));
     SetPosition(poDesigned);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -176,13 +176,11 @@ TfrmUpdateURL::TfrmUpdateURL(QWidget* parent) : TfrmDialogTemplate(parent) {
     connect(edtURL, &QLineEdit::textChanged, this, &TfrmUpdateURL::UpdateActions);
     connect(PageControl, &QStackedWidget::currentChanged, this, &TfrmUpdateURL::UpdateActions);
 
-    if (CurrentPassFile) {
-        FillGroupComboBox(&CurrentPassFile->Passwords, cbGroup);
-        cbGroup->setCurrentIndex(0);
-        const TBrowserPromptServices& s = BrowserPromptServices();
-        if (TInfo2Items* selected = s.SelectedCollection ? s.SelectedCollection() : nullptr)
-            if (const int at = IndexOfComboData(cbGroup, selected); at >= 0) cbGroup->setCurrentIndex(at);
-    }
+    FillGroupComboBox(&FDb.Passwords, cbGroup);
+    cbGroup->setCurrentIndex(0);
+    const TBrowserPromptServices& s = BrowserPromptServices();
+    if (TInfo2Items* selected = s.SelectedCollection ? s.SelectedCollection() : nullptr)
+        if (const int at = IndexOfComboData(cbGroup, selected); at >= 0) cbGroup->setCurrentIndex(at);
     PageControl->setCurrentIndex(0);
     FitToContents(QSize(580, 511), false);
     RetranslateUi();
@@ -275,7 +273,7 @@ void TfrmUpdateURL::WriteInfoItem(TInfo2Item& item) const {
 TInfo2Items* TfrmUpdateURL::SelectedCollection() const {
     auto* chosen = cbGroup->currentIndex() >= 0 ? static_cast<TInfo2Items*>(cbGroup->currentData(kComboDataRole).value<void*>())
                                                 : nullptr;
-    if (!chosen && CurrentPassFile) chosen = &CurrentPassFile->Passwords;
+    if (!chosen) chosen = &FDb.Passwords;
     return chosen;
 }
 
@@ -338,10 +336,9 @@ void TfrmUpdateURL::reject() {
     done(mrPromptCancel);
 }
 
-TInfo2Item* AssociateURLWithEntry(TWindowId window, const std::string& url, TInfo2Item& item, int& modalResult,
+TInfo2Item* AssociateURLWithEntry(TPassFile& db, TWindowId window, const std::string& url, TInfo2Item& item, int& modalResult,
                                   TInfo2Items*& collection) {
     modalResult = 0;
-    if (!CurrentPassFile) return nullptr;
     const std::string login = item.GetLogin();
     std::string pass = item.GetPass();
     struct TWipe {
@@ -350,7 +347,7 @@ TInfo2Item* AssociateURLWithEntry(TWindowId window, const std::string& url, TInf
     } wipe{pass};
     const std::string address = item.GetURL();
     if (login.empty() || pass.empty()) return nullptr;
-    TInfo2Items& root = CurrentPassFile->Passwords;
+    TInfo2Items& root = db.Passwords;
     TInfo2Item* found = nullptr;
     WalkPromptEntries(root, [&](TInfo2Item& e) {
         if (e.CanRead(true) && SameURL(e.GetURL(), address) && AnsiSameText(e.GetLogin(), login)) found = &e;
@@ -374,7 +371,7 @@ TInfo2Item* AssociateURLWithEntry(TWindowId window, const std::string& url, TInf
 
     TModalDialogScope modal;
     TOutsideWindow outside(window, TOutsideWindow::prInternetExplorer, TOutsideWindow::mwMinimised, true);
-    TfrmUpdateURL frm;
+    TfrmUpdateURL frm(db);
     outside.Attach(frm);
     outside.KeepMainWindowAway();
     frm.SetLogin(item, url);

@@ -21,6 +21,8 @@ class QTreeWidget;
 
 namespace nv {
 
+class TPassFile;
+
 class TInfo2Item;
 class TInfo2Items;
 class TPasswordEditXP;
@@ -28,7 +30,8 @@ class TPasswordEditXP;
 class TfrmUpdateURL : public TfrmDialogTemplate {
     Q_OBJECT
 public:
-    explicit TfrmUpdateURL(QWidget* parent = nullptr);
+    // db: the database whose entries and folders are offered.
+    explicit TfrmUpdateURL(TPassFile& db, QWidget* parent = nullptr);
 
     // The captured login and its page address fill page 2 and the mask choices.
     void SetLogin(TInfo2Item& item, const std::string& url);
@@ -53,6 +56,7 @@ protected:
     void reject() override;
 
 private:
+    TPassFile& FDb;
     void btnAssociateClick();
     void btnCreateClick();
     void btnBackClick();
@@ -98,7 +102,7 @@ private:
 // The entry that already holds the login, else, through the prompt, the entry
 // that received the address (modalResult 1), or null: modalResult 6 with the
 // edited login in item and its folder in collection, 2 cancelled, 0 no prompt.
-TInfo2Item* AssociateURLWithEntry(TWindowId window, const std::string& url, TInfo2Item& item, int& modalResult,
+TInfo2Item* AssociateURLWithEntry(TPassFile& db, TWindowId window, const std::string& url, TInfo2Item& item, int& modalResult,
                                   TInfo2Items*& collection);
 
 }  // namespace nv

@@ -56,8 +56,8 @@ std::string ReadableFieldName(const std::string& stored) {
 
 }  // namespace
 
-TfrmChangeType::TfrmChangeType(QWidget* parent, const std::vector<TInfo2Item*>& items)
-    : TForm(parent), FItems(items), FScratch(std::make_unique<TInfo2Item>()) {
+TfrmChangeType::TfrmChangeType(QWidget* parent, const TPassFile& db, const std::vector<TInfo2Item*>& items)
+    : TForm(parent), FDb(db), FItems(items), FScratch(std::make_unique<TInfo2Item>()) {
     setObjectName(QStringLiteral("frmChangeType"));
     imgHeader = NewNamed<QLabel>(this, "imgHeader");
     lblDescription = NewNamed<QLabel>(this, "lblDescription");
@@ -212,7 +212,7 @@ void TfrmChangeType::Convert() {
         try {
             TInfo2Item copy;
             BuildConvertedEntry(*e, t, associations, ReadableFieldName, std::string(), SetDefaultEntryImage, copy);
-            SetItemAuthor(CurrentPassFile, copy);
+            SetItemAuthor(&FDb, copy);
             if (server && !host.UpdateItem(copy)) {
                 MessageDlg(host.LastServerResponse(), QMessageBox::Warning, QMessageBox::Ok, kChangeTypeTexts("IDS_3a"));
                 continue;
@@ -230,7 +230,7 @@ void TfrmChangeType::btnOKClick() {
     accept();
 }
 
-bool ChangeEntryType(const std::vector<TInfo2Item*>& items) {
+bool ChangeEntryType(const TPassFile& db, const std::vector<TInfo2Item*>& items) {
     if (items.empty()) return false;
     IEntryEditorHost& host = EntryEditorHost();
     const bool server = host.IsServerDatabase();
@@ -242,7 +242,7 @@ bool ChangeEntryType(const std::vector<TInfo2Item*>& items) {
         }
     }
     TModalDialogScope modal;
-    TfrmChangeType frm(DialogParent(), items);
+    TfrmChangeType frm(DialogParent(), db, items);
     if (frm.exec() != QDialog::Accepted) return false;
     frm.Convert();
     return true;

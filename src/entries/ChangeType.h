@@ -17,11 +17,13 @@ class QTableWidget;
 namespace nv {
 
 class TInfo2Item;
+class TPassFile;
 
 class TfrmChangeType : public TForm {
     Q_OBJECT
 public:
-    TfrmChangeType(QWidget* parent, const std::vector<TInfo2Item*>& items);
+    // db: the database that holds the items (the author of the converted copies).
+    TfrmChangeType(QWidget* parent, const TPassFile& db, const std::vector<TInfo2Item*>& items);
     ~TfrmChangeType() override;
 
     int ChosenType() const;
@@ -51,10 +53,11 @@ private:
     void btnOKClick();
     QStringList PickList() const;
 
+    const TPassFile& FDb;
     std::vector<TInfo2Item*> FItems;
     std::unique_ptr<TInfo2Item> FScratch;
 };
 
-bool ChangeEntryType(const std::vector<TInfo2Item*>& items);
+bool ChangeEntryType(const TPassFile& db, const std::vector<TInfo2Item*>& items);
 
 }  // namespace nv

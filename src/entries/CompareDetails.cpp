@@ -248,9 +248,9 @@ std::vector<TCompareRow> BuildDifferenceReport(const TInfo2Item& a, const TInfo2
     return rows;
 }
 
-TfrmCompareDetails::TfrmCompareDetails(QWidget* parent, const TInfo2Item& item1, const TInfo2Item& item2,
+TfrmCompareDetails::TfrmCompareDetails(QWidget* parent, const TPassFile* db, const TInfo2Item& item1, const TInfo2Item& item2,
                                        const TIconItems* icons1, const TIconItems* icons2)
-    : TForm(parent), FItem1(item1), FItem2(item2), FIcons1(icons1), FIcons2(icons2) {
+    : TForm(parent), FItem1(item1), FItem2(item2), FIcons1(icons1 || !db ? icons1 : &db->IconItems), FIcons2(icons2 || !db ? icons2 : &db->IconItems) {
     setObjectName(QStringLiteral("frmCompareDetails"));
     lblReport = NewNamed<QLabel>(this, "lblReport");
     VT = NewNamed<QTreeWidget>(this, "VT");
@@ -261,7 +261,7 @@ TfrmCompareDetails::TfrmCompareDetails(QWidget* parent, const TInfo2Item& item1,
     VT->setContextMenuPolicy(Qt::ActionsContextMenu);
     CheckBox1 = NewNamed<QCheckBox>(this, "CheckBox1");
     // Secrets stay masked unless the database shows passwords in the editor.
-    CheckBox1->setChecked(!(CurrentPassFile && CurrentPassFile->LastShowEditPass));
+    CheckBox1->setChecked(!(db && db->LastShowEditPass));
     btnOK = NewNamed<QPushButton>(this, "btnOK");
     btnOK->setDefault(true);
     tbCopyToClipboard = new QAction(this);
@@ -349,10 +349,10 @@ void TfrmCompareDetails::tbCopyToClipboardClick() {
     }
 }
 
-void ShowCompareDetails(const TInfo2Item& item1, const TInfo2Item& item2, const TIconItems* icons1,
+void ShowCompareDetails(const TPassFile* db, const TInfo2Item& item1, const TInfo2Item& item2, const TIconItems* icons1,
                         const TIconItems* icons2) {
     TModalDialogScope modal;
-    TfrmCompareDetails frm(DialogParent(), item1, item2, icons1, icons2);
+    TfrmCompareDetails frm(DialogParent(), db, item1, item2, icons1, icons2);
     frm.exec();
 }
 

@@ -17,6 +17,7 @@ class QTreeWidgetItem;
 namespace nv {
 
 class TIconItems;
+class TPassFile;
 class TInfo2Item;
 
 // One row of the report; Label is the identifier of its text.
@@ -36,8 +37,9 @@ std::vector<TCompareRow> BuildDifferenceReport(const TInfo2Item& item1, const TI
 class TfrmCompareDetails : public TForm {
     Q_OBJECT
 public:
-    // icons1, icons2: the custom icons of each entry's database (none: the open one's).
-    TfrmCompareDetails(QWidget* parent, const TInfo2Item& item1, const TInfo2Item& item2,
+    // db: the database the comparison is made in (its display setting and,
+    // unless icons1 or icons2 say otherwise, its custom icons); null for none.
+    TfrmCompareDetails(QWidget* parent, const TPassFile* db, const TInfo2Item& item1, const TInfo2Item& item2,
                        const TIconItems* icons1 = nullptr, const TIconItems* icons2 = nullptr);
 
     // Sets the column captions and fills the tree.
@@ -66,7 +68,7 @@ private:
     std::vector<TCompareRow> FRows;
 };
 
-void ShowCompareDetails(const TInfo2Item& item1, const TInfo2Item& item2, const TIconItems* icons1 = nullptr,
+void ShowCompareDetails(const TPassFile* db, const TInfo2Item& item1, const TInfo2Item& item2, const TIconItems* icons1 = nullptr,
                         const TIconItems* icons2 = nullptr);
 
 }  // namespace nv

@@ -76,7 +76,8 @@ bool IsReservedFieldName(std::string_view name) {
     return FindVirtualKeyToken("<" + n + ">") != nullptr;
 }
 
-TfrmEditCustomField::TfrmEditCustomField(QWidget* parent, TPswField& field) : TForm(parent), FField(field) {
+TfrmEditCustomField::TfrmEditCustomField(QWidget* parent, const TPassFile* db, TPswField& field)
+    : TForm(parent), FDb(db), FField(field) {
     setObjectName(QStringLiteral("frmEditCustomField"));
     edtName = NewNamed<QComboBox>(this, "edtName");
     edtName->setEditable(true);
@@ -128,7 +129,7 @@ void TfrmEditCustomField::RetranslateUi() {
 
 void TfrmEditCustomField::FillNames() {
     QStringList names;
-    if (CurrentPassFile) CollectFieldNames(CurrentPassFile->Passwords, names);
+    if (FDb) CollectFieldNames(FDb->Passwords, names);
     for (const char* id : kStandardNames) names << Tr("TdmStorage", id);
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
@@ -186,9 +187,9 @@ void TfrmEditCustomField::btnOKClick() {
     if (CheckName()) accept();
 }
 
-bool ShowCustomFieldEditor(TPswField& field) {
+bool ShowCustomFieldEditor(const TPassFile* db, TPswField& field) {
     TModalDialogScope modal;
-    TfrmEditCustomField frm(DialogParent(), field);
+    TfrmEditCustomField frm(DialogParent(), db, field);
     if (frm.exec() != QDialog::Accepted) return false;
     frm.StoreField();
     return true;

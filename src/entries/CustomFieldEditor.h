@@ -14,6 +14,7 @@ class QPushButton;
 namespace nv {
 
 class TPasswordEditXP;
+class TPassFile;
 class TPswField;
 
 // A name that a sequence token would shadow: "<name>" is one of the tokens
@@ -24,7 +25,8 @@ bool IsReservedFieldName(std::string_view name);
 class TfrmEditCustomField : public TForm {
     Q_OBJECT
 public:
-    TfrmEditCustomField(QWidget* parent, TPswField& field);
+    // db: the database whose field names the name box offers; null for none.
+    TfrmEditCustomField(QWidget* parent, const TPassFile* db, TPswField& field);
 
     void LoadField();
     void StoreField();
@@ -45,10 +47,11 @@ protected:
 private:
     void btnOKClick();
     void FillNames();
+    const TPassFile* FDb;
     TPswField& FField;
 };
 
 // True when the user confirmed; the field then holds the dialog's values.
-bool ShowCustomFieldEditor(TPswField& field);
+bool ShowCustomFieldEditor(const TPassFile* db, TPswField& field);
 
 }  // namespace nv

@@ -124,8 +124,8 @@ TDocumentOpener& DocumentOpener() {
     return opener;
 }
 
-TfrmDocumentEntry::TfrmDocumentEntry(QWidget* parent, TInfo2Item& item, int status)
-    : TForm(parent), FStatus(status), FItem(item) {
+TfrmDocumentEntry::TfrmDocumentEntry(QWidget* parent, TPassFile* db, TInfo2Item& item, int status)
+    : TForm(parent), FStatus(status), FDb(db), FItem(item) {
     setObjectName(QStringLiteral("frmDocumentEntry"));
     setProperty("HelpContext", 909);
     FTempItem = new TInfo2Item;
@@ -305,9 +305,9 @@ void TfrmDocumentEntry::SetDocumentFileInfo(const QString& path, bool withFolder
 
 void TfrmDocumentEntry::ShowDocumentFields() {
     cbCategory->clear();
-    if (CurrentPassFile)
-        for (int i = 0; i < CurrentPassFile->Categories.Count(); ++i)
-            cbCategory->addItem(QString::fromStdString(CurrentPassFile->Categories[i]));
+    if (FDb)
+        for (int i = 0; i < FDb->Categories.Count(); ++i)
+            cbCategory->addItem(QString::fromStdString(FDb->Categories[i]));
     cbCategory->setEditText(QString::fromStdString(FTempItem->Category));
     memComments->setPlainText(QString::fromStdString(FTempItem->GetComment()));
     ShowIcon();
@@ -344,7 +344,7 @@ void TfrmDocumentEntry::SetReadOnlyMode() {
 }
 
 void TfrmDocumentEntry::ShowIcon() {
-    const int index = GetItemImageIndex(*FTempItem);
+    const int index = FDb ? GetItemImageIndexFor(*FTempItem, FDb->IconItems) : GetItemImageIndex(*FTempItem);
     imgIcon->setIcon(dmStorage && dmStorage->svgLarge ? dmStorage->svgLarge->Icon(index) : QIcon());
 }
 
@@ -504,7 +504,7 @@ void TfrmDocumentEntry::btnBrowseFolderClick() {
 }
 
 void TfrmDocumentEntry::btnSelectCategoryClick() {
-    if (CurrentPassFile) EditCategories(CurrentPassFile->Categories, *cbCategory, kDocumentEditorTexts("IDS_2"), kDocumentEditorTexts("IDS_3"));
+    if (FDb) EditCategories(FDb->Categories, *cbCategory, kDocumentEditorTexts("IDS_2"), kDocumentEditorTexts("IDS_3"));
 }
 
 void TfrmDocumentEntry::imgIconClick() {
@@ -515,7 +515,7 @@ void TfrmDocumentEntry::imgIconClick() {
     if (!select(index, custom, listsChanged)) return;
     FTempItem->ImageIndex = index;
     FTempItem->ImageCustom = custom;
-    if (CurrentPassFile) FTempItem->UpdateImage(CurrentPassFile->IconItems);
+    if (FDb) FTempItem->UpdateImage(FDb->IconItems);
     ShowIcon();
 }
 
@@ -543,7 +543,7 @@ bool TfrmDocumentEntry::btnOKClick() {
             }
         } else if (FModified || CountEntryDifferences(*FTempItem, FItem) > 0) {
             const int keep = FTempItem->KeepHistory();
-            const bool databaseKeeps = CurrentPassFile ? CurrentPassFile->KeepHistory : true;
+            const bool databaseKeeps = FDb ? FDb->KeepHistory : true;
             if (keep == 1 || (keep != 0 && databaseKeeps)) FItem.AddToHistory(FTempItem->EditHistoryItems());
             if (server && !host.UpdateItem(*FTempItem)) return false;
         }
@@ -566,12 +566,12 @@ namespace {
 
 void TakeWorkingCopy(TfrmDocumentEntry& frm, TInfo2Item& item) {
     frm.TempItem().AssignTo(item);
-    SetItemAuthor(CurrentPassFile, item);
+    SetItemAuthor(frm.Database(), item);
 }
 
 }  // namespace
 
-bool ShowDocumentEditor(TInfo2Item& item, bool readOnly) {
+bool ShowDocumentEditor(TPassFile* db, TInfo2Item& item, bool readOnly) {
     try {
         if (!ItemPolicyCheck(&item, arRead, 0, false)) return false;
     } catch (const EAbort&) {
@@ -589,7 +589,7 @@ bool ShowDocumentEditor(TInfo2Item& item, bool readOnly) {
         }
     }
     TModalDialogScope modal;
-    TfrmDocumentEntry frm(DialogParent(), item, 2);
+    TfrmDocumentEntry frm(DialogParent(), db, item, 2);
     frm.LoadDocumentContent();
     if (readOnly || host.IsOfflineDatabase()) frm.SetReadOnlyMode();
     if (frm.exec() != QDialog::Accepted || frm.FReadOnly) return false;
@@ -597,7 +597,7 @@ bool ShowDocumentEditor(TInfo2Item& item, bool readOnly) {
     return true;
 }
 
-bool ShowNewDocumentEditor(TInfo2Item& item) {
+bool ShowNewDocumentEditor(TPassFile* db, TInfo2Item& item) {
     TInfo2Item* folder = item.Collection() ? item.Collection()->GetOwner() : nullptr;
     if (folder) {
         try {
@@ -605,13 +605,13 @@ bool ShowNewDocumentEditor(TInfo2Item& item) {
         } catch (const EAbort&) {
             return false;
         }
-    } else if (CurrentPassFile && !CurrentPassFile->CanInsert) {
+    } else if (db && !db->CanInsert) {
         return false;
     }
     IEntryEditorHost& host = EntryEditorHost();
     if (host.IsServerDatabase()) host.EnsureConnected();
     TModalDialogScope modal;
-    TfrmDocumentEntry frm(DialogParent(), item, 1);
+    TfrmDocumentEntry frm(DialogParent(), db, item, 1);
     const QString path = Field(item, 2);
     if (!frm.LoadContentFromFile(path)) return false;
     frm.SetDocumentFileInfo(path, true);

@@ -25,6 +25,7 @@ namespace nv {
 
 class TInfo2Item;
 class TInfo2Items;
+class TPassFile;
 class TMemoryStream;
 
 // The largest document held (256 MB; exactly that size is accepted).
@@ -41,7 +42,10 @@ TDocumentOpener& DocumentOpener();
 class TfrmDocumentEntry : public TForm {
     Q_OBJECT
 public:
-    TfrmDocumentEntry(QWidget* parent, TInfo2Item& item, int status);
+    // db: the database that holds the entry (its categories, icons and
+    // settings); null for none.
+    TfrmDocumentEntry(QWidget* parent, TPassFile* db, TInfo2Item& item, int status);
+    TPassFile* Database() const { return FDb; }
     ~TfrmDocumentEntry() override;
 
     TInfo2Item& TempItem() { return *FTempItem; }
@@ -108,6 +112,7 @@ private:
     // entry, then its content); false keeps the dialog open.
     bool btnOKClick();
     void ShowIcon();
+    TPassFile* FDb;
     TInfo2Item& FItem;
     TInfo2Items* FList = nullptr;
     TInfo2Item* FTempItem = nullptr;
@@ -124,8 +129,8 @@ private:
 };
 
 // An existing document entry; true when OK changed it.
-bool ShowDocumentEditor(TInfo2Item& item, bool readOnly);
+bool ShowDocumentEditor(TPassFile* db, TInfo2Item& item, bool readOnly);
 // A new document entry whose name and path (field 2) are set; true on OK.
-bool ShowNewDocumentEditor(TInfo2Item& item);
+bool ShowNewDocumentEditor(TPassFile* db, TInfo2Item& item);
 
 }  // namespace nv

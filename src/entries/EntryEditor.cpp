@@ -378,7 +378,7 @@ TEntryEditorDialogs& EntryEditorDialogs() {
     return dialogs;
 }
 
-TfrmNewModPasswd::TfrmNewModPasswd(QWidget* parent) : TForm(parent) {
+TfrmNewModPasswd::TfrmNewModPasswd(TPassFile* db, QWidget* parent) : TForm(parent), FDb(db) {
     setObjectName(QStringLiteral("frmNewModPasswd"));
     setSizeGripEnabled(true);
     TaskDialog = new TTaskDialog(this);

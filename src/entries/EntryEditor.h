@@ -44,26 +44,30 @@ namespace nv {
 
 class TInfo2Item;
 class TInfo2Items;
+class TPassFile;
 class TPasswordEditXP;
 class TTaskDialog;
 
 // An existing entry; true only when the editor was editable and the user
 // confirmed with OK: the entry then holds the edits.
-bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly);
+bool ShowEntryEditor(TPassFile& db, TInfo2Item& Item, bool ReadOnly);
 // An entry the caller has just added to a folder's list; true on OK. On
 // false the caller frees the entry.
-bool ShowNewEntryEditor(TInfo2Item& Item);
+bool ShowNewEntryEditor(TPassFile& db, TInfo2Item& Item);
 
 class TfrmNewModPasswd : public TForm {
     Q_OBJECT
 public:
-    explicit TfrmNewModPasswd(QWidget* parent = nullptr);
+    // db: the database that holds the entry (its categories, templates,
+    // icons and settings); null for none.
+    explicit TfrmNewModPasswd(TPassFile* db, QWidget* parent = nullptr);
     ~TfrmNewModPasswd() override;
 
     // Opens the form on an entry: the copy is taken and the pages built.
     void LoadEntry(TInfo2Item& item, bool isNew, bool readOnly);
     // The working copy, which no list holds.
     TInfo2Item& TempItem() const { return *FTempItem; }
+    TPassFile* Database() const { return FDb; }
     void StoreEditorToItem(TInfo2Item& Item);
     // The user changed something since the pages were built (the stored pages against their first state).
     bool EntryChanged() const;
@@ -307,6 +311,7 @@ public:
     QAction *acSelectIcon, *acLoadIconURL, *acResetIcon;
 
 private:
+    TPassFile* FDb;
     bool FConstructed = false;
     TInfo2Item* FItem = nullptr;
     std::unique_ptr<TInfo2Item> FTempItem;

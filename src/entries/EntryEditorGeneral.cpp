@@ -131,7 +131,7 @@ QWidget* TfrmNewModPasswd::AddGeneralRow(const QString& caption, int kind, const
         case 2:
         case 11: {
             auto* edit = new TPasswordEditXP(panel);
-            const bool masked = !(CurrentPassFile && CurrentPassFile->LastShowEditPass);
+            const bool masked = !(FDb && FDb->LastShowEditPass);
             edit->SetPasswordCharXP(masked ? QChar(u'*') : QChar(0));
             auto* eye = new QToolButton(edit);
             eye->setObjectName(QStringLiteral("RightButton"));
@@ -359,8 +359,8 @@ struct TEditorRows {
     }
     void Category(const QString& caption) {
         auto* box = Add<QComboBox>(caption, 9, "cbCategory");
-        if (CurrentPassFile)
-            for (const std::string& c : CurrentPassFile->Categories) box->addItem(Q(c));
+        if (TPassFile* db = F.Database())
+            for (const std::string& c : db->Categories) box->addItem(Q(c));
         box->setCurrentText(Q(Item.Category));
         F.cbCategory = box;
         Store([box](TInfo2Item& i) { i.Category = Std(box->currentText()); });
@@ -659,7 +659,7 @@ void TfrmNewModPasswd::StoreGeneralPage(TInfo2Item& Item) {
 
 void TfrmNewModPasswd::ShowEntryIcon() {
     if (!imgEntryIcon || !FTempItem) return;
-    const int index = GetItemImageIndex(*FTempItem);
+    const int index = FDb ? GetItemImageIndexFor(*FTempItem, FDb->IconItems) : GetItemImageIndex(*FTempItem);
     QIcon icon = dmStorage && dmStorage->svgLarge ? dmStorage->svgLarge->Icon(index) : QIcon();
     imgEntryIcon->setPixmap(icon.pixmap(32, 32));
 }

@@ -176,8 +176,8 @@ void TfrmNewModPasswd::done(int r) {
 
 bool TfrmNewModPasswd::CheckDuplicateLogin() {
     const std::string url = FTempItem->GetURL(), login = FTempItem->GetLogin();
-    if (url.empty() || login.empty() || !CurrentPassFile) return true;
-    if (!HasSameLogin(CurrentPassFile->Passwords, FItem, url, login)) return true;
+    if (url.empty() || login.empty() || !FDb) return true;
+    if (!HasSameLogin(FDb->Passwords, FItem, url, login)) return true;
     return QMessageBox::question(this, OpenAppTitle(), EditorText("IDS_82"), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
@@ -194,7 +194,7 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
         return false;
     };
     if (modalResult != QDialog::Accepted) {
-        if (!CurrentPassFile || FIsNewEntry || CountEntryDifferences(*FTempItem, *FBaseline) == 0) return true;
+        if (!FDb || FIsNewEntry || CountEntryDifferences(*FTempItem, *FBaseline) == 0) return true;
         if (ClosingModalDialogs()) return true;
         return QMessageBox::question(this, OpenAppTitle(), EditorText("IDS_102"), QMessageBox::Yes | QMessageBox::Cancel,
                                      QMessageBox::Cancel) == QMessageBox::Yes;
@@ -252,7 +252,7 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
     if (EntryChanged()) {
         THistoryRollback rollback(*FTempItem);
         const int keep = FTempItem->KeepHistory();
-        const bool databaseKeeps = CurrentPassFile ? CurrentPassFile->KeepHistory : true;
+        const bool databaseKeeps = FDb ? FDb->KeepHistory : true;
         if (keep == 1 || (keep == 2 && databaseKeeps)) FItem->AddToHistory(FTempItem->EditHistoryItems());
         FTempItem->SetCDate(Now());
         if (host.IsServerDatabase()) {
@@ -275,7 +275,7 @@ bool TfrmNewModPasswd::FormCloseQuery(int modalResult) {
     return true;
 }
 
-bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly) {
+bool ShowEntryEditor(TPassFile& db, TInfo2Item& Item, bool ReadOnly) {
     ItemPolicyCheck(&Item, arUse | arRead, 0, false);
     IEntryEditorHost& host = EntryEditorHost();
     const bool server = host.IsServerDatabase() && !ReadOnly;
@@ -290,30 +290,30 @@ bool ShowEntryEditor(TInfo2Item& Item, bool ReadOnly) {
     }
 
     TModalDialogScope modal;
-    TfrmNewModPasswd frm(DialogParent());
+    TfrmNewModPasswd frm(&db, DialogParent());
     frm.LoadEntry(Item, false, ReadOnly);
     // OK without a change leaves the entry, and so the database, as they were.
     const bool confirmed = frm.exec() == QDialog::Accepted && !ReadOnly && frm.EntryChanged();
     if (confirmed) {
         frm.TempItem().AssignTo(Item);
-        SetItemAuthor(CurrentPassFile, Item);
+        SetItemAuthor(&db, Item);
         Item.SetCDate(Item.CDate());  // the folders above follow a later change
     }
     return confirmed;
 }
 
-bool ShowNewEntryEditor(TInfo2Item& Item) {
+bool ShowNewEntryEditor(TPassFile& db, TInfo2Item& Item) {
     TInfo2Items* list = Item.Collection();
     if (list && list->GetOwner()) {
         ItemPolicyCheck(list->GetOwner(), arModify, 0, false);
-    } else if (CurrentPassFile && !CurrentPassFile->CanInsert) {
+    } else if (!db.CanInsert) {
         return false;
     }
     IEntryEditorHost& host = EntryEditorHost();
     if (host.IsServerDatabase()) host.EnsureConnected();
 
     TModalDialogScope modal;
-    TfrmNewModPasswd frm(DialogParent());
+    TfrmNewModPasswd frm(&db, DialogParent());
     Item.SetCDate(Now());
     Item.LastAccessed = Now();
     SetDefaultEntryImage(Item);
@@ -350,7 +350,7 @@ bool ShowNewEntryEditor(TInfo2Item& Item) {
     frm.LoadEntry(Item, true, false);
     if (frm.exec() != QDialog::Accepted) return false;
     frm.TempItem().AssignTo(Item);
-    SetItemAuthor(CurrentPassFile, Item);
+    SetItemAuthor(&db, Item);
     Item.SetCDate(Now());
     return true;
 }

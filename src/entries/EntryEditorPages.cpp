@@ -84,7 +84,7 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
     SetPageVisible(tsHistory, !pswx && !beginner && has(epHistory));
     SetPageVisible(tsConditional, !beginner);
 
-    const bool showPlain = CurrentPassFile && CurrentPassFile->LastShowEditPass;
+    const bool showPlain = FDb && FDb->LastShowEditPass;
     if (IsPageVisible(tsFields)) {
         SetMasked(btnMaskField, !showPlain);
         FillFieldList();
@@ -114,10 +114,10 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
         }
         btnSecondEye->setEnabled(chkSecondEye->isChecked());
         edtParamStr->setText(Q(Item.ParamStr()));
-        if (CurrentPassFile) CurrentPassFile->UpdateTemplates();
+        if (FDb) FDb->UpdateTemplates();
         cbAutoComplete->clear();
-        if (CurrentPassFile)
-            for (const std::string& t : CurrentPassFile->Templates) cbAutoComplete->addItem(Q(t));
+        if (FDb)
+            for (const std::string& t : FDb->Templates) cbAutoComplete->addItem(Q(t));
         if (!DefaultSequence.empty() && cbAutoComplete->findText(Q(DefaultSequence)) < 0)
             cbAutoComplete->insertItem(0, Q(DefaultSequence));
         if (!Item.Template.empty()) {
@@ -173,7 +173,7 @@ void TfrmNewModPasswd::SetupOtherPages(TInfo2Item& Item) {
             rbWarningLevel4->setChecked(true);
             edtWarningVerification->setText(Q(Item.WarnVerify()));
         }
-        const bool server = CurrentPassFile && !CurrentPassFile->NVServer.empty() && EntryEditorHost().IsServerDatabase();
+        const bool server = FDb && !FDb->NVServer.empty() && EntryEditorHost().IsServerDatabase();
         chkServerRqrd->setEnabled(server);
         chkServerRqrd->setChecked(server && Item.ServerRqrd);
         chkShowWarningClick();
@@ -578,7 +578,7 @@ void TfrmNewModPasswd::acSelectIconExecute() {
     if (select(index, custom, listsChanged)) {
         FTempItem->ImageIndex = index;
         FTempItem->ImageCustom = custom;
-        if (CurrentPassFile) FTempItem->UpdateImage(CurrentPassFile->IconItems);
+        if (FDb) FTempItem->UpdateImage(FDb->IconItems);
         ShowEntryIcon();
     }
 }

@@ -56,8 +56,8 @@ const TFormTexts kMultipleObjectsTexts("TfrmMultipleObjects", {
 
 }  // namespace
 
-TfrmMultipleObjects::TfrmMultipleObjects(QWidget* parent, const std::vector<TInfo2Item*>& items)
-    : TForm(parent), FItems(items) {
+TfrmMultipleObjects::TfrmMultipleObjects(QWidget* parent, TPassFile& db, const std::vector<TInfo2Item*>& items)
+    : TForm(parent), FDb(db), FItems(items) {
     setObjectName(QStringLiteral("frmMultipleObjects"));
     PageControl = NewNamed<QTabWidget>(this, "PageControl");
     auto* page = NewNamed<QWidget>(PageControl, "tsGeneral");
@@ -130,9 +130,7 @@ void TfrmMultipleObjects::Fill() {
                                  : FormatText(kMultipleObjectsTexts("IDS_6"), {QString::fromStdString(GetItemTypeName(first))}));
     lblLocation->setText(QString::fromStdString(GetCurrentDatabaseName() + "\\" + first.GetLocation()));
     cbCategory->clear();
-    if (CurrentPassFile)
-        for (int i = 0; i < CurrentPassFile->Categories.Count(); ++i)
-            cbCategory->addItem(QString::fromStdString(CurrentPassFile->Categories[i]));
+    for (int i = 0; i < FDb.Categories.Count(); ++i) cbCategory->addItem(QString::fromStdString(FDb.Categories[i]));
     cbCategory->setEditText(FMultiCategories ? kMultipleObjectsTexts("strSMultipleCategories") : QString::fromStdString(first.Category));
     cbImportance->clear();
     for (const char* id : {"IDS_High", "IDS_Medium", "IDS_Low"}) cbImportance->addItem(kMultipleObjectsTexts(id));
@@ -147,7 +145,7 @@ void TfrmMultipleObjects::Fill() {
 }
 
 void TfrmMultipleObjects::btnSelCatClick() {
-    if (CurrentPassFile) EditCategories(CurrentPassFile->Categories, *cbCategory, kMultipleObjectsTexts("IDS_2"), kMultipleObjectsTexts("IDS_3"));
+    EditCategories(FDb.Categories, *cbCategory, kMultipleObjectsTexts("IDS_2"), kMultipleObjectsTexts("IDS_3"));
 }
 
 void TfrmMultipleObjects::ApplyChanges() {
@@ -179,7 +177,7 @@ void TfrmMultipleObjects::ApplyChanges() {
     }
 }
 
-bool EditMultipleEntries(const std::vector<TInfo2Item*>& items) {
+bool EditMultipleEntries(TPassFile& db, const std::vector<TInfo2Item*>& items) {
     if (items.empty()) return false;
     IEntryEditorHost& host = EntryEditorHost();
     // Every lock taken here is released again, whatever happens in between.
@@ -191,7 +189,7 @@ bool EditMultipleEntries(const std::vector<TInfo2Item*>& items) {
         }
     }
     TModalDialogScope modal;
-    TfrmMultipleObjects frm(DialogParent(), items);
+    TfrmMultipleObjects frm(DialogParent(), db, items);
     if (frm.exec() != QDialog::Accepted) return false;
     frm.ApplyChanges();
     return true;

@@ -15,11 +15,13 @@ class QTabWidget;
 namespace nv {
 
 class TInfo2Item;
+class TPassFile;
 
 class TfrmMultipleObjects : public TForm {
     Q_OBJECT
 public:
-    TfrmMultipleObjects(QWidget* parent, const std::vector<TInfo2Item*>& items);
+    // db: the database that holds the items (its categories).
+    TfrmMultipleObjects(QWidget* parent, TPassFile& db, const std::vector<TInfo2Item*>& items);
 
     // Writes each property whose control no longer shows its placeholder
     // into every item; on a server database each is sent (folders as folders).
@@ -48,12 +50,13 @@ protected:
 
 private:
     void Fill();
+    TPassFile& FDb;
     std::vector<TInfo2Item*> FItems;
 };
 
 // True when the dialog was confirmed. On a server database every item is
 // locked first (a refusal unlocks those locked before and changes nothing)
 // and unlocked afterwards.
-bool EditMultipleEntries(const std::vector<TInfo2Item*>& items);
+bool EditMultipleEntries(TPassFile& db, const std::vector<TInfo2Item*>& items);
 
 }  // namespace nv

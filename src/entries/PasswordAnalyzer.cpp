@@ -280,7 +280,8 @@ void TfrmPwdQualityDlg::Walk(TInfo2Items& items) {
 }
 
 void TfrmPwdQualityDlg::SelectionChanged() {
-    btnEdit->setEnabled(CurrentPassFile && CurrentPassFile->CanModify &&
+    const IEntryDatabase* db = FItems.PassFile();
+    btnEdit->setEnabled(db && db->GetCanModify() &&
                         vtEntries->selectionModel()->hasSelection());
 }
 

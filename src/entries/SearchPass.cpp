@@ -108,7 +108,7 @@ QDateTimeEdit* NewPicker(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TfrmSearchPass::TfrmSearchPass(QWidget* parent) : TForm(parent), FDb(CurrentPassFile) {
+TfrmSearchPass::TfrmSearchPass(QWidget* parent, TPassFile* db) : TForm(parent), FDb(db) {
     setObjectName(QStringLiteral("frmSearchPass"));
     cbGroup = NewNamed<QComboBox>(this, "cbGroup");
     chkSubGroups = NewNamed<QCheckBox>(this, "chkSubGroups");
@@ -449,9 +449,9 @@ bool TfrmSearchPass::eventFilter(QObject* watched, QEvent* event) {
     return TForm::eventFilter(watched, event);
 }
 
-TInfo2Item* ShowSearchDialog(TInfo2Items& folder) {
+TInfo2Item* ShowSearchDialog(TPassFile& db, TInfo2Items& folder) {
     TModalDialogScope modal;
-    TfrmSearchPass frm(DialogParent());
+    TfrmSearchPass frm(DialogParent(), &db);
     frm.SelectFolder(&folder);
     const bool ok = frm.exec() == QDialog::Accepted;
     if (frm.FChanged) PasswordToolsHost().SetModified();

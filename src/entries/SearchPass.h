@@ -30,7 +30,8 @@ struct TAdvancedSearchCriteria;
 class TfrmSearchPass : public TForm {
     Q_OBJECT
 public:
-    explicit TfrmSearchPass(QWidget* parent);
+    // db: the database searched; null for none.
+    TfrmSearchPass(QWidget* parent, TPassFile* db);
 
     // Selects the folder in "Search in:" (none when it is not listed).
     void SelectFolder(TInfo2Items* folder);
@@ -101,6 +102,6 @@ private:
 };
 
 // The entry chosen with "Open containing folder", else nullptr.
-TInfo2Item* ShowSearchDialog(TInfo2Items& folder);
+TInfo2Item* ShowSearchDialog(TPassFile& db, TInfo2Items& folder);
 
 }  // namespace nv

@@ -41,13 +41,14 @@ void Collect(TInfo2Items& items, const std::string& url, bool hideExpired, std::
 
 }  // namespace
 
-std::vector<TInfo2Item*> FindSuggestedEntries(const std::string& url, bool hideExpired) {
+std::vector<TInfo2Item*> FindSuggestedEntries(TPassFile& db, const std::string& url, bool hideExpired) {
     std::vector<TInfo2Item*> out;
-    if (CurrentPassFile) Collect(CurrentPassFile->Passwords, url, hideExpired, out);
+    Collect(db.Passwords, url, hideExpired, out);
     return out;
 }
 
-TfrmSuggestPasswords::TfrmSuggestPasswords(QWidget* parent, const QString& url) : TForm(parent), FURL(url) {
+TfrmSuggestPasswords::TfrmSuggestPasswords(QWidget* parent, TPassFile& db, const QString& url)
+    : TForm(parent), FDb(db), FURL(url) {
     setObjectName(QStringLiteral("frmSuggestPasswords"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     lvPasswords = NewNamed<QTreeWidget>(this, "lvPasswords");
@@ -78,7 +79,7 @@ void TfrmSuggestPasswords::RetranslateUi() {
 
 void TfrmSuggestPasswords::FillList() {
     lvPasswords->clear();
-    FEntries = FindSuggestedEntries(FURL.toStdString(), HideExpiredSearch);
+    FEntries = FindSuggestedEntries(FDb, FURL.toStdString(), HideExpiredSearch);
     for (TInfo2Item* item : FEntries) {
         auto* row = new QTreeWidgetItem(lvPasswords);
         row->setText(0, QString::fromStdString(item->ID));
@@ -101,9 +102,9 @@ TInfo2Item* TfrmSuggestPasswords::Selected() const {
 
 void TfrmSuggestPasswords::UpdateButtons() { btnOK->setEnabled(!lvPasswords->selectedItems().isEmpty()); }
 
-TInfo2Item* ShowSuggestPasswords(const QString& url) {
+TInfo2Item* ShowSuggestPasswords(TPassFile& db, const QString& url) {
     TModalDialogScope modal;
-    TfrmSuggestPasswords frm(DialogParent(), url);
+    TfrmSuggestPasswords frm(DialogParent(), db, url);
     frm.FillList();
     if (frm.lvPasswords->topLevelItemCount() == 0) return nullptr;
     if (frm.exec() != QDialog::Accepted) return nullptr;

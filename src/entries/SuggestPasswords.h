@@ -14,18 +14,21 @@ class QTreeWidget;
 namespace nv {
 
 class TInfo2Item;
+class TPassFile;
 
 // The readable entries whose addresses match, depth-first in list order;
 // expired ones left out while hideExpired.
-std::vector<TInfo2Item*> FindSuggestedEntries(const std::string& url, bool hideExpired);
+std::vector<TInfo2Item*> FindSuggestedEntries(TPassFile& db, const std::string& url, bool hideExpired);
 
 class TfrmSuggestPasswords : public TForm {
     Q_OBJECT
 public:
-    TfrmSuggestPasswords(QWidget* parent, const QString& url);
+    // db: the database whose entries are offered.
+    TfrmSuggestPasswords(QWidget* parent, TPassFile& db, const QString& url);
     void FillList();
     TInfo2Item* Selected() const;
 
+    TPassFile& FDb;
     QString FURL;
     QTreeWidget* lvPasswords;
     QPushButton* btnOK;
@@ -40,6 +43,6 @@ private:
 };
 
 // The chosen entry, or none; without a match no window is shown.
-TInfo2Item* ShowSuggestPasswords(const QString& url);
+TInfo2Item* ShowSuggestPasswords(TPassFile& db, const QString& url);
 
 }  // namespace nv

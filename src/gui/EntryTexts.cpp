@@ -310,7 +310,8 @@ void SetDefaultEntryImage(TInfo2Item& item) {
 }
 
 int GetItemImageIndex(const TInfo2Item& item) {
-    return ImageIndexOf(item.ImageIndex, item.ImageCustom, CurrentPassFile ? &CurrentPassFile->IconItems : nullptr,
+    const auto* db = item.Collection() ? dynamic_cast<const TPassFile*>(item.Collection()->PassFile()) : nullptr;
+    return ImageIndexOf(item.ImageIndex, item.ImageCustom, db ? &db->IconItems : nullptr,
                         item.IsGroup() ? kFolderImage : kEntryImage);
 }
 

@@ -65,8 +65,9 @@ std::string GetItemTypeName(const TInfo2Item& item);
 int GetEntryTypeImageIndex(int type);
 // Gives the entry the built-in icon of its type (a folder gets 3) and clears its custom flag.
 void SetDefaultEntryImage(TInfo2Item& item);
-// The image of the entry or folder in the main image list, against the open
-// database's custom icons.
+// The image of the entry or folder in the main image list, against the custom
+// icons of the database it belongs to (built-in icons only for an entry in no
+// database's tree, such as an editor's copy).
 int GetItemImageIndex(const TInfo2Item& item);
 // The same against the custom icons of another database.
 int GetItemImageIndexFor(const TInfo2Item& item, const TIconItems& icons);

@@ -312,19 +312,19 @@ std::string TfrmGroupProps::Save() {
     return added;
 }
 
-bool EditGroupProperties(TInfo2Item& item) {
+bool EditGroupProperties(TPassFile& db, TInfo2Item& item) {
     try {
         ItemPolicyCheck(&item, arRead | arModify);
     } catch (const EAbort&) {
         return false;
     }
     TModalDialogScope modal;
-    TfrmGroupProps frm(item, CurrentPassFile, DialogParent());
+    TfrmGroupProps frm(item, &db, DialogParent());
     if (!item.CanModify()) frm.SetReadOnly();
     if (frm.exec() != QDialog::Accepted) return false;
     // Without the right to modify, OK writes nothing (not even the change date).
     if (frm.ReadOnly()) return false;
-    TFolderUndo undo(item, CurrentPassFile);
+    TFolderUndo undo(item, &db);
     const std::string added = frm.Save();
     const TGroupPropertiesHooks& hooks = GroupPropertiesHooks();
     if (hooks.IsServerDatabase && hooks.IsServerDatabase()) {

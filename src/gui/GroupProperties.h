@@ -90,6 +90,6 @@ public:
 // True when the user confirmed with the right to modify the folder and, for
 // a database on the enterprise server, the server took the change. A
 // refusal is shown and the folder is left as it was.
-bool EditGroupProperties(TInfo2Item& item);
+bool EditGroupProperties(TPassFile& db, TInfo2Item& item);
 
 }  // namespace nv

@@ -59,7 +59,9 @@ QColor AccentColor();
 void SetAccentColor(const QColor& color);
 constexpr QColor kDefaultAccentColor{14, 78, 136};
 
-// The open database; null while none is open. Owned by the main window.
+// The open database; null while none is open. Owned by the main window's
+// session. Read only by the icon list editor and the password generator, which
+// do not take their database yet; every other form is given it.
 extern TPassFile* CurrentPassFile;
 // The program-wide settings container and the policy in force; created by the
 // main window before any other window, null before that.

@@ -10,15 +10,15 @@
 
 namespace nv {
 
-const TStringList* SitesToIgnoreList() {
-    if (!CurrentPassFile) return nullptr;
+const TStringList* SitesToIgnoreList(const TPassFile* db) {
+    if (!db) return nullptr;
     if (IsServerPath(MainWindow().CurrentDisplayFileName()))
         return SettingsContainer ? &SettingsContainer->SitesToIgnoreStatic : nullptr;
-    return &CurrentPassFile->SitesToIgnore;
+    return &db->SitesToIgnore;
 }
 
-bool IsSiteIgnored(std::string_view url) {
-    const TStringList* list = SitesToIgnoreList();
+bool IsSiteIgnored(const TPassFile* db, std::string_view url) {
+    const TStringList* list = SitesToIgnoreList(db);
     if (!list) return false;
     for (int i = 0; i < list->Count(); ++i) {
         const std::string& line = (*list)[i];

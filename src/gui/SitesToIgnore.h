@@ -7,15 +7,17 @@
 
 namespace nv {
 
+class TPassFile;
 class TStringList;
 
-// The list in use: the settings container's SitesToIgnoreStatic while a
-// database of the enterprise server is open, else the open database's own
-// list; null without an open database (or without a settings container).
-const TStringList* SitesToIgnoreList();
+// The list in use for the open database db: the settings container's
+// SitesToIgnoreStatic while a database of the enterprise server is open,
+// else the database's own list; null without a database (or without a
+// settings container).
+const TStringList* SitesToIgnoreList(const TPassFile* db);
 // The address matches a line of the list in use: the same address (SameURL),
-// or, for a line holding "*", the line as a mask. False without an open database.
-bool IsSiteIgnored(std::string_view url);
+// or, for a line holding "*", the line as a mask. False without a database.
+bool IsSiteIgnored(const TPassFile* db, std::string_view url);
 // "*" + host part + "*": scheme and "www." dropped, cut before "#&/;?".
 std::string MakeURLMask(std::string_view url);
 // Cut before the first "#", "&", ";" or "?".

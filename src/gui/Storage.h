@@ -33,6 +33,8 @@ namespace nv {
 
 class TBalloonHint;
 class TInfo2Item;
+class TPassFile;
+class TSession;
 class TSvgImageList;
 class TTaskDialog;
 class TWarningStorage;
@@ -221,6 +223,9 @@ public:
     // the reason in error when nothing could be started.
     bool OpenURLInBrowser(TInfo2Item& item, const std::string& command, QString& error);
 
+    // The session whose open database the policy checks read (not owned;
+    // null: none, and every check passes).
+    void SetSession(const TSession* session) { FSession = session; }
     // Policy checks: each returns when the action may go on; otherwise it
     // tells the user why (unless silent) and raises EAbort.
     bool CheckPolicy(uint32_t AFlag, bool ASilent = false);
@@ -244,8 +249,10 @@ private:
     void DataModuleDestroy();
     // Shows a refusal in the warning box unless silent.
     void ShowPolicyMessage(const QString& text, bool silent) const;
+    const TPassFile* Database() const;
 
     QFont FEntriesFont;
+    const TSession* FSession = nullptr;
 };
 
 // The task dialogs of the checks as they are set up before they show: the

@@ -15,6 +15,7 @@
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
+#include "session/Session.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -85,6 +86,10 @@ void TdmStorage::ShowPolicyMessage(const QString& text, bool silent) const {
     if (!silent) MessageDlg(text, QMessageBox::Warning, QMessageBox::Ok);
 }
 
+const TPassFile* TdmStorage::Database() const {
+    return FSession ? FSession->WorkingFile() : nullptr;
+}
+
 namespace {
 [[noreturn]] void RefuseWithoutStorage(uint32_t flag) {
     nvWarning(lcGui) << "policy check " << flag << " refused: the storage module is missing";
@@ -111,9 +116,10 @@ void FeaturePolicyCheck(int feature, std::initializer_list<TPolicyArg> args) {
 }
 
 bool TdmStorage::CheckPolicy(uint32_t AFlag, bool ASilent) {
-    if (!CurrentPassFile || !CurrentPassFile->AccessPolicy) return true;
+    const TPassFile* db = Database();
+    if (!db || !db->AccessPolicy) return true;
     for (const TRule& r : kFeatures)
-        if ((AFlag & r.Bit) && !(CurrentPassFile->AccessRights & r.Bit)) {
+        if ((AFlag & r.Bit) && !(db->AccessRights & r.Bit)) {
             ShowPolicyMessage(kStoragePolicyChecksTexts(r.Text), ASilent);
             throw EAbort();
         }
@@ -121,10 +127,11 @@ bool TdmStorage::CheckPolicy(uint32_t AFlag, bool ASilent) {
 }
 
 bool TdmStorage::CheckItemPolicy(TInfo2Item* AItem, uint32_t AFlag, uint32_t ASubFlag, bool ASilent) {
-    if (!CurrentPassFile || !AItem) return true;
+    const TPassFile* db = Database();
+    if (!db || !AItem) return true;
     // The second password is asked for whatever the policy says.
     if ((AFlag & (arRead | arModify)) && !EntryTools().PromptSecondPassword(*AItem)) throw EAbort();
-    if (!CurrentPassFile->AccessPolicy) return true;
+    if (!db->AccessPolicy) return true;
 
     const char* refusal = ItemRefusal(*AItem, AFlag, false);
     const uint16_t seal = AItem->GetSealStatus();
@@ -144,7 +151,8 @@ void TdmStorage::CheckConditionalAccess(TInfo2Item* AItem, bool ASilent) {
     if (!AItem) return;
     bool granted = true;
     try {
-        const std::string server = CurrentPassFile ? CurrentPassFile->NVServer : std::string();
+        const TPassFile* db = Database();
+        const std::string server = db ? db->NVServer : std::string();
         if (AItem->ServerRqrd && !server.empty()) {
             const IDatabaseManager& manager = DatabaseManager();
             if (!manager.ServerConnected() || !SameText(manager.ServerHost(), server))

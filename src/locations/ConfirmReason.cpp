@@ -136,8 +136,8 @@ void TfrmConfirmReason::showEvent(QShowEvent* event) {
     cbReason->setFocus();
 }
 
-int AskReasonForDelete(const QString& question, QString& reason) {
-    return AskReason(1, CurrentPassFile && CurrentPassFile->ReasonDelete, question, reason);
+int AskReasonForDelete(const TPassFile* db, const QString& question, QString& reason) {
+    return AskReason(1, db && db->ReasonDelete, question, reason);
 }
 
 int AskReasonForPrint(const QString& question, QString& reason) {

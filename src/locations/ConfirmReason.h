@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace nv {
 
+class TPassFile;
+
 // Modal results of the prompt.
 enum : int { mrReasonYes = 6, mrReasonCancel = 2 };
 
@@ -48,8 +50,9 @@ private:
 };
 
 // Each returns the modal result, 6 when confirmed; reason then receives the
-// trimmed text, else it stays as it was.
-int AskReasonForDelete(const QString& question, QString& reason);
+// trimmed text, else it stays as it was. db: the database entries are
+// deleted from (its setting makes the reason required); null for none.
+int AskReasonForDelete(const TPassFile* db, const QString& question, QString& reason);
 int AskReasonForPrint(const QString& question, QString& reason);
 int AskReasonForExport(const QString& question, QString& reason);
 

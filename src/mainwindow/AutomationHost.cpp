@@ -60,7 +60,7 @@ void TMainAutomationHost::CheckPolicy(uint32_t flags) {
 }
 
 bool TMainAutomationHost::IsSiteIgnored(const std::string& url) {
-    return nv::IsSiteIgnored(url);
+    return nv::IsSiteIgnored(FSession.WorkingFile(), url);
 }
 
 void TMainAutomationHost::ProcessMessages() {

@@ -192,8 +192,9 @@ int ClampPanelSize(int size, double scale) {
 
 TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), FArgs(std::move(args)) {
-    // The shared forms read the open database from CurrentPassFile.
+    // The icon list editor and the password generator read the open database from CurrentPassFile.
     FSession.DatabaseChanged = [this] { CurrentPassFile = FSession.WorkingFile(); };
+    if (dmStorage) dmStorage->SetSession(&FSession);
     FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { SessionModifiedChanged(modified, saveAtOnce); };
     // The views point into the entries: they let go before any leaves its list.
     FSession.EntriesLeaving = [this](bool folders) {
@@ -207,6 +208,7 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
 TfrmPassMain::~TfrmPassMain() {
     DropNewDatabase();
     FormDestroy();
+    if (dmStorage) dmStorage->SetSession(nullptr);
     SetPasswordToolsHost(nullptr);
 }
 

@@ -121,7 +121,7 @@ public:
             return false;
         }
     }
-    bool IsSiteIgnored(const std::string& url) override { return nv::IsSiteIgnored(url); }
+    bool IsSiteIgnored(const std::string& url) override { return nv::IsSiteIgnored(W.WorkingFile(), url); }
     std::vector<TBrowserEntry> MatchingEntries(const std::string& url) override {
         std::vector<TBrowserEntry> out;
         if (W.WorkingFile())
@@ -327,7 +327,7 @@ void TfrmPassMain::OfferPostedForm(const std::string& message) {
         if (!doc.isObject()) return;
         const QJsonObject obj = doc.object();
         const std::string url = obj.value(QStringLiteral("url")).toString().toStdString();
-        if (Trim(url).empty() || IsSiteIgnored(url)) return;
+        if (Trim(url).empty() || IsSiteIgnored(WorkingFile(), url)) return;
         const int64_t now = LaunchTickCount();
         if (FLastSubmitValid && url == FLastSubmitURL && now - FLastSubmitTick < kRepeatedSubmitMs) return;
         struct TStamp {

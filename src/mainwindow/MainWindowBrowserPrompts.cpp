@@ -47,20 +47,23 @@ void TfrmPassMain::InstallBrowserPrompts() {
             for (const TBrowserEntry& match : matches)
                 if (TInfo2Item* item = WorkingFile() ? WorkingFile()->Passwords.FindByFinger(match.FingerPrint, true) : nullptr)
                     entries.push_back(item);
-            TInfo2Item* chosen = entries.empty() ? nullptr : ::nv::SelectEntryForWebForm(url, entries);
+            TInfo2Item* chosen = entries.empty() ? nullptr : ::nv::SelectEntryForWebForm(*WorkingFile(), url, entries);
             return chosen ? chosen->FingerPrint() : std::string();
         };
     if (!AssociateURLWithEntry)
-        AssociateURLWithEntry = [](const std::string& url, TInfo2Item& item, int& code, TInfo2Items*& folder) {
-            return ::nv::AssociateURLWithEntry(0, url, item, code, folder);
+        AssociateURLWithEntry = [this](const std::string& url, TInfo2Item& item, int& code, TInfo2Items*& folder) {
+            code = 0;
+            return WorkingFile() ? ::nv::AssociateURLWithEntry(*WorkingFile(), 0, url, item, code, folder) : nullptr;
         };
     if (!ConfirmAddPassword)
-        ConfirmAddPassword = [](TInfo2Item& item, TInfo2Items*& folder) { return ::nv::ConfirmAddPassword(0, item, folder); };
+        ConfirmAddPassword = [this](TInfo2Item& item, TInfo2Items*& folder) {
+            return WorkingFile() && ::nv::ConfirmAddPassword(*WorkingFile(), 0, item, folder);
+        };
     if (!ConfirmUpdatePassword)
         ConfirmUpdatePassword = [](TInfo2Item& item) { return ::nv::ConfirmUpdatePassword(0, item); };
     if (!StorePasswordForFiles)
-        StorePasswordForFiles = [](TWindowId window, TInfo2Item& item, TInfo2Items*& folder) {
-            return ::nv::StorePasswordForFiles(window, item, folder);
+        StorePasswordForFiles = [this](TWindowId window, TInfo2Item& item, TInfo2Items*& folder) {
+            return WorkingFile() && ::nv::StorePasswordForFiles(*WorkingFile(), window, item, folder);
         };
     if (!SetAddOnPassword) SetAddOnPassword = [](const QString& warning) { return ::nv::SetAddOnPassword(warning); };
     if (!LoadNewEntryFavicon)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 #include "database/crypto/Cipher.h"
 #include "database/model/PassFile.h"
 #include "entries/ChangeType.h"
@@ -43,7 +45,7 @@ namespace {
 
 // The reason prompt's answer as the commands take it: true on Yes.
 // text: the database's name (print, export) or the question (delete).
-bool AskReason(int (*ask)(const QString&, QString&), const std::string& text, std::string& reason) {
+bool AskReason(const std::function<int(const QString&, QString&)>& ask, const std::string& text, std::string& reason) {
     QString answer;
     if (ask(QString::fromStdString(text), answer) != mrReasonYes) return false;
     reason = answer.toStdString();
@@ -66,8 +68,10 @@ void TfrmPassMain::InstallDatabaseDialogs() {
             return AskReason(&::nv::AskReasonForPrint, fileName, reason);
         };
     if (!EntryDialogs.AskReasonForDelete)
-        EntryDialogs.AskReasonForDelete = [](const QString& question, std::string& reason) {
-            return AskReason(&::nv::AskReasonForDelete, question.toStdString(), reason);
+        EntryDialogs.AskReasonForDelete = [this](const QString& question, std::string& reason) {
+            const TPassFile* db = WorkingFile();
+            return AskReason([db](const QString& q, QString& r) { return ::nv::AskReasonForDelete(db, q, r); },
+                             question.toStdString(), reason);
         };
     if (!d.AskReasonForExport)
         d.AskReasonForExport = [](const std::string& fileName, std::string& reason) {
@@ -76,12 +80,14 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     TEntryEditorDialogs& editor = EntryEditorDialogs();
     editor.ConfirmMasterPassword = [this] { return ::nv::ConfirmMasterPassword(CurrentFile()); };
     // The editor's dialogs that other forms provide.
-    editor.CompareDetails = [](const TInfo2Item& version, const TInfo2Item& copy) { ShowCompareDetails(version, copy); };
+    editor.CompareDetails = [this](const TInfo2Item& version, const TInfo2Item& copy) {
+        ShowCompareDetails(WorkingFile(), version, copy);
+    };
     editor.SelectIcon = [](int& imageIndex, bool& custom, bool& listsChanged) {
         return ShowIconSelector(imageIndex, custom, listsChanged);
     };
     editor.LoadEntryFavicon = [](TInfo2Item& item) { return ::nv::LoadEntryFavicon(item, false); };
-    editor.EditCustomField = [](TInfo2Item&, TPswField& field) { return ShowCustomFieldEditor(field); };
+    editor.EditCustomField = [this](TInfo2Item&, TPswField& field) { return ShowCustomFieldEditor(WorkingFile(), field); };
     editor.ChangeSecondPassword = [](const TKey128* key, std::string& password) {
         return ::nv::ChangeSecondPassword(key, password);
     };
@@ -101,19 +107,28 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     editor.OpenFile = [](QString& path) { return ChooseEditorFile(path); };
     if (!d.AutoSequences) d.AutoSequences = [](std::vector<std::string>& lines) { return EditAutoSequences(lines); };
     if (!EntryDialogs.DocumentEditor)
-        EntryDialogs.DocumentEditor = [](TInfo2Item& item, bool readOnly) { return ShowDocumentEditor(item, readOnly); };
+        EntryDialogs.DocumentEditor = [this](TInfo2Item& item, bool readOnly) {
+            return ShowDocumentEditor(WorkingFile(), item, readOnly);
+        };
     if (!EntryDialogs.NewDocumentEditor)
-        EntryDialogs.NewDocumentEditor = [](TInfo2Item& item) { return ShowNewDocumentEditor(item); };
+        EntryDialogs.NewDocumentEditor = [this](TInfo2Item& item) { return ShowNewDocumentEditor(WorkingFile(), item); };
     if (!CustomModeEditor) CustomModeEditor = [this] { return ShowCustomModeEditor(ActionList()); };
     editor.ShowAttachment = [](const TAttachment& attachment) { ::nv::ShowAttachment(attachment); };
-    if (!EntryDialogs.ShowGrantAccess) EntryDialogs.ShowGrantAccess = ::nv::ShowGrantAccess;
+    if (!EntryDialogs.ShowGrantAccess)
+        EntryDialogs.ShowGrantAccess = [this](TInfo2Item& item, TPWDAccessRights& rights) {
+            return WorkingFile() && ::nv::ShowGrantAccess(*WorkingFile(), item, rights);
+        };
     if (!EntryDialogs.EditMultipleEntries)
-        EntryDialogs.EditMultipleEntries = [](std::vector<TInfo2Item*>& items) { return ::nv::EditMultipleEntries(items); };
+        EntryDialogs.EditMultipleEntries = [this](std::vector<TInfo2Item*>& items) {
+            return WorkingFile() && ::nv::EditMultipleEntries(*WorkingFile(), items);
+        };
     if (!EntryDialogs.ChangeEntryType)
-        EntryDialogs.ChangeEntryType = [](std::vector<TInfo2Item*>& items) { return ::nv::ChangeEntryType(items); };
+        EntryDialogs.ChangeEntryType = [this](std::vector<TInfo2Item*>& items) {
+            return WorkingFile() && ::nv::ChangeEntryType(*WorkingFile(), items);
+        };
 
     TDatabaseDialogHooks& hooks = DatabaseDialogHooks();
-    hooks.EditCustomField = [](TPswField& field) { return ShowCustomFieldEditor(field); };
+    hooks.EditCustomField = [this](TPswField& field) { return ShowCustomFieldEditor(WorkingFile(), field); };
     hooks.SaveDatabase = [this](TCurFile& file, TPassFile& db) {
         return SaveDatabase && SaveDatabase(file.LocalFileName, file, &db);
     };

@@ -207,8 +207,10 @@ void TfrmPassMain::CreateEntryCommands() {
     FEntryPolicy = std::make_unique<TStorageEntryPolicy>(*this);
     FSession.SetServer(FEntryEditorHost.get());
     FSession.SetPolicy(FEntryPolicy.get());
-    EntryDialogs.EntryEditor = [](TInfo2Item& item, bool readOnly) { return ShowEntryEditor(item, readOnly); };
-    EntryDialogs.NewEntryEditor = [](TInfo2Item& item) { return ShowNewEntryEditor(item); };
+    EntryDialogs.EntryEditor = [this](TInfo2Item& item, bool readOnly) {
+        return WorkingFile() && ShowEntryEditor(*WorkingFile(), item, readOnly);
+    };
+    EntryDialogs.NewEntryEditor = [this](TInfo2Item& item) { return WorkingFile() && ShowNewEntryEditor(*WorkingFile(), item); };
     NewAction(acDeleteComplete, "acDeleteComplete", [this] { acDeleteExecute(true); });
     acDeleteComplete->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     NewAction(acRevokeAccess, "acRevokeAccess", [this] { acRevokeAccessExecute(); });

@@ -28,7 +28,9 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
         return EditStringList(lines, caption, prompt, selected, 921);
     };
     if (!w->EditGroupProperties)
-        w->EditGroupProperties = [](TInfo2Item& folder) { return EditGroupProperties(folder); };
+        w->EditGroupProperties = [w](TInfo2Item& folder) {
+            return w->WorkingFile() && EditGroupProperties(*w->WorkingFile(), folder);
+        };
 
     TOptionsDialogHooks& options = OptionsDialogHooks();
     options.EntryColumns = [w] {

@@ -103,7 +103,7 @@ void InstallProgramHooks(TfrmPassMain& window) {
     InstallOptionsDialogs(window);
     window.InstallDatabaseManager();
     InstallProgramAzureAccount();
-    window.SetSearchDialog(ShowSearchDialog);
+    window.SetSearchDialog([w = &window](TInfo2Items& items) { return ShowSearchDialog(*w->WorkingFile(), items); });
     window.ToolDialogs.CleanUpPasswords = [](TSession& session, int mode) {
         return ShowCleanUpPasswords(session, mode == 1);
     };

@@ -405,15 +405,10 @@ void TfrmGrantAccess::FillPermission(TPWDAccessRights& p) const {
     }
 }
 
-bool ShowGrantAccess(TInfo2Item& entry, TPWDAccessRights& permission) {
+bool ShowGrantAccess(const TPassFile& db, TInfo2Item& entry, TPWDAccessRights& permission) {
     TModalDialogScope modal;
     TfrmGrantAccess frm(DialogParent());
-    if (CurrentPassFile) {
-        frm.SetEntry(entry, *CurrentPassFile);
-    } else {
-        const TPassFile none;
-        frm.SetEntry(entry, none);
-    }
+    frm.SetEntry(entry, db);
     if (frm.exec() != QDialog::Accepted) return false;
     frm.FillPermission(permission);
     return true;

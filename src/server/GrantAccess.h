@@ -84,6 +84,6 @@ private:
 };
 
 // True when the user finished the wizard; the permission is then filled.
-bool ShowGrantAccess(TInfo2Item& entry, TPWDAccessRights& permission);
+bool ShowGrantAccess(const TPassFile& db, TInfo2Item& entry, TPWDAccessRights& permission);
 
 }  // namespace nv

@@ -49,7 +49,7 @@ TEST_F(AddPasswordTest, AddWritesTheBoxesAndTheChosenFolder) {
         Find<QPushButton>(w, "bbnOk")->click();
     });
     TInfo2Items* folder = nullptr;
-    EXPECT_TRUE(ConfirmAddPassword(kBrowser, Captured, folder));
+    EXPECT_TRUE(ConfirmAddPassword(Db, kBrowser, Captured, folder));
     EXPECT_EQ(folder, &Work->SubItems);
     EXPECT_EQ(Captured.GetLogin(), "ann@example.com");
     EXPECT_TRUE(Captured.DoNotAddon);
@@ -74,7 +74,7 @@ TEST_F(AddPasswordTest, AddNeedsADescriptionAndAFolderThatTakesEntries) {
         Find<QPushButton>(w, "bbnCancel")->click();
     });
     TInfo2Items* folder = nullptr;
-    EXPECT_FALSE(ConfirmAddPassword(kBrowser, Captured, folder));
+    EXPECT_FALSE(ConfirmAddPassword(Db, kBrowser, Captured, folder));
     EXPECT_EQ(folder, nullptr);
 }
 
@@ -110,7 +110,7 @@ TEST_F(AddPasswordTest, IgnoreAnswersStoreTheAddressOrTheHostOfTheEditedURL) {
                 Find<QToolButton>(w, "btnNever")->click();
         });
         TInfo2Items* folder = nullptr;
-        EXPECT_FALSE(ConfirmAddPassword(kBrowser, Captured, folder)) << c.Name;
+        EXPECT_FALSE(ConfirmAddPassword(Db, kBrowser, Captured, folder)) << c.Name;
         const TStringList& list = c.Server ? Settings.SitesToIgnoreStatic : Db.SitesToIgnore;
         ASSERT_EQ(list.Count(), 1) << c.Name;
         EXPECT_EQ(list[0], c.Stored) << c.Name;
@@ -137,7 +137,7 @@ TEST_F(AddPasswordTest, TheTimerClosesUnansweredAndAdvancedRestartsIt) {
         QMetaObject::invokeMethod(timer, "timeout");
     });
     TInfo2Items* folder = nullptr;
-    EXPECT_FALSE(ConfirmAddPassword(kBrowser, Captured, folder));
+    EXPECT_FALSE(ConfirmAddPassword(Db, kBrowser, Captured, folder));
     EXPECT_EQ(folder, nullptr);
     EXPECT_EQ(Db.SitesToIgnore.Count(), 0);
 }

@@ -25,7 +25,6 @@
 class PromptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        nv::CurrentPassFile = &Db;
         nv::SettingsContainer = &Settings;
         nv::TBrowserPromptServices& s = nv::BrowserPromptServices();
         s = {};
@@ -39,7 +38,6 @@ protected:
         Windows.Foreground = kBrowser;
     }
     void TearDown() override {
-        nv::CurrentPassFile = nullptr;
         nv::SettingsContainer = nullptr;
         nv::BrowserPromptServices() = {};
         nv::SetMainForm(nullptr);

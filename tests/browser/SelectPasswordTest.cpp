@@ -168,7 +168,7 @@ TEST_F(SelectPasswordTest, IgnoreStoresTheAddressInTheListOfTheDatabasesLocation
         Modified = 0;
         WhenShown("frmSelectPassword", [](QWidget* w) { Find<QPushButton>(w, "btnNotNow")->click(); });
         std::vector<TInfo2Item*> matches{Mail, Mail2};
-        EXPECT_EQ(SelectEntryForWebForm(url, matches), nullptr);
+        EXPECT_EQ(SelectEntryForWebForm(Db, url, matches), nullptr);
         const TStringList& list = server ? Settings.SitesToIgnoreStatic : Db.SitesToIgnore;
         const TStringList& other = server ? Db.SitesToIgnore : Settings.SitesToIgnoreStatic;
         ASSERT_EQ(list.Count(), 1) << server;
@@ -190,7 +190,7 @@ TEST_F(SelectPasswordTest, TheWebFormPromptHidesTheMainWindowAndSitsBesideTheFor
         Find<QPushButton>(w, "btnOK")->click();
     });
     std::vector<TInfo2Item*> matches{Mail, Mail2};
-    EXPECT_EQ(SelectEntryForWebForm("https://mail.example.com/", matches), Mail2);
+    EXPECT_EQ(SelectEntryForWebForm(Db, "https://mail.example.com/", matches), Mail2);
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(Windows.Activated, (std::vector<TWindowId>{kBrowser}));
 }

@@ -48,7 +48,7 @@ TEST_F(StorePasswordTest, AddTakesTheDescriptionAndTheFolderButNotThePasswordOrT
         Find<QPushButton>(w, "bbnOk")->click();
     });
     TInfo2Items* folder = nullptr;
-    EXPECT_TRUE(StorePasswordForFiles(kBrowser, Entry, folder));
+    EXPECT_TRUE(StorePasswordForFiles(Db, kBrowser, Entry, folder));
     EXPECT_EQ(folder, &Work->SubItems);
     EXPECT_EQ(Entry.ID, "Tax papers");
     EXPECT_EQ(Entry.GetPass(), "f1les");
@@ -69,7 +69,7 @@ TEST_F(StorePasswordTest, CancelWritesNothingAndAskedByNoWindowItStandsAlone) {
         Find<QPushButton>(w, "bbnCancel")->click();
     });
     TInfo2Items* folder = &Db.Passwords;
-    EXPECT_FALSE(StorePasswordForFiles(0, Entry, folder));
+    EXPECT_FALSE(StorePasswordForFiles(Db, 0, Entry, folder));
     EXPECT_EQ(folder, &Db.Passwords);
     EXPECT_EQ(Entry.ID, "report 1.pwde");
     // Asked by no window, no other window is brought to the front.
@@ -97,7 +97,7 @@ TEST_F(StorePasswordTest, AdvancedOpensTheEditorExceptOnAServerDatabase) {
         Find<QPushButton>(w, "bbnOk")->click();
     });
     TInfo2Items* folder = nullptr;
-    EXPECT_TRUE(StorePasswordForFiles(kBrowser, Entry, folder));
+    EXPECT_TRUE(StorePasswordForFiles(Db, kBrowser, Entry, folder));
     EXPECT_EQ(folder, &Db.Passwords);
     EXPECT_EQ(Entry.GetPass(), "n3w");
 
@@ -106,7 +106,7 @@ TEST_F(StorePasswordTest, AdvancedOpensTheEditorExceptOnAServerDatabase) {
         EXPECT_FALSE(Find<QPushButton>(w, "btnAdvanced")->isEnabled());
         Find<QPushButton>(w, "bbnCancel")->click();
     });
-    EXPECT_FALSE(StorePasswordForFiles(kBrowser, Entry, folder));
+    EXPECT_FALSE(StorePasswordForFiles(Db, kBrowser, Entry, folder));
 }
 
 }  // namespace

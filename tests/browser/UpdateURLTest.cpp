@@ -37,7 +37,7 @@ protected:
         Captured.SetURL(url);
         Code = -1;
         Collection = nullptr;
-        return AssociateURLWithEntry(kBrowser, url, Captured, Code, Collection);
+        return AssociateURLWithEntry(Db, kBrowser, url, Captured, Code, Collection);
     }
     static QStringList Names(QWidget* w) {
         auto* list = Find<QTreeWidget>(w, "lvItems");
@@ -79,7 +79,7 @@ TEST_F(UpdateURLTest, NoSearchWithoutUserOrPasswordAndNoPromptWithoutTheSetting)
         login.SetURL("https://shop.example.com/login");
         int code = -1;
         TInfo2Items* folder = nullptr;
-        EXPECT_EQ(AssociateURLWithEntry(kBrowser, "https://shop.example.com/login", login, code, folder), nullptr) << missing;
+        EXPECT_EQ(AssociateURLWithEntry(Db, kBrowser, "https://shop.example.com/login", login, code, folder), nullptr) << missing;
         EXPECT_EQ(code, 0) << missing;
     }
     WarnSimilarPasswords = false;

@@ -98,7 +98,7 @@ TEST_F(DocumentEditor, OutsideEditRoundTripsThroughThePrivateFolder) {
     nv::SetShellExecute(nullptr);  // the program really runs
     Item.ID = "../../notes.txt";
 
-    nv::TfrmDocumentEntry frm(nullptr, Item, 2);
+    nv::TfrmDocumentEntry frm(nullptr, nullptr, Item, 2);
     frm.LoadDocumentContent();
     ASSERT_EQ(frm.Content(), "hello");
     frm.show();
@@ -133,7 +133,7 @@ TEST_F(DocumentEditor, OutsideEditRoundTripsThroughThePrivateFolder) {
 
 TEST_F(DocumentEditor, EditIntoTheStoredFolderOnlyWhenConfirmed) {
     nv::DocumentOpener().Program = QStringLiteral("true");
-    nv::TfrmDocumentEntry frm(nullptr, Item, 2);
+    nv::TfrmDocumentEntry frm(nullptr, nullptr, Item, 2);
     frm.LoadDocumentContent();
     {
         QString text;
@@ -156,7 +156,7 @@ TEST_F(DocumentEditor, ContentIsStoredBeforeTheEntryChanges) {
     Item.Fields[2].SetValue(bigger);
     TInfo2Item before;
     Item.AssignTo(before);
-    nv::TfrmDocumentEntry frm(nullptr, Item, 1);  // a new entry: its content is to be stored
+    nv::TfrmDocumentEntry frm(nullptr, nullptr, Item, 1);  // a new entry: its content is to be stored
     ASSERT_TRUE(frm.LoadContentFromFile(QString::fromStdString(bigger)));
     frm.SetDocumentFileInfo(QString::fromStdString(bigger), true);
     frm.ShowDocumentInfo();
@@ -181,7 +181,7 @@ TEST_F(DocumentEditor, ContentIsStoredBeforeTheEntryChanges) {
 TEST_F(DocumentEditor, TooLargeFileLeavesNoContent) {
     const std::string big = Dir.Put("big.bin", "");
     std::filesystem::resize_file(big, nv::kMaxDocumentSize + 1);
-    nv::TfrmDocumentEntry frm(nullptr, Item, 2);
+    nv::TfrmDocumentEntry frm(nullptr, nullptr, Item, 2);
     frm.LoadDocumentContent();
     ASSERT_TRUE(frm.HasContent());
     QString text;
@@ -205,7 +205,7 @@ TEST_F(DocumentEditor, ReadOnlyStoresNothing) {
         EXPECT_TRUE(frm->btnExport->isEnabled());
         frm->btnOK->click();
     });
-    EXPECT_FALSE(nv::ShowDocumentEditor(Item, true));
+    EXPECT_FALSE(nv::ShowDocumentEditor(nullptr, Item, true));
     EXPECT_EQ(Host.Stored.size(), 1u);
 }
 
@@ -215,7 +215,7 @@ TEST_F(DocumentEditor, UnchangedEntryIsConfirmedWithItsAuthor) {
         ASSERT_TRUE(frm);
         frm->btnOK->click();
     });
-    EXPECT_TRUE(nv::ShowDocumentEditor(Item, false));
+    EXPECT_TRUE(nv::ShowDocumentEditor(nullptr, Item, false));
     EXPECT_EQ(Host.Stored[Item.GetDocumentNameInDB()], "hello") << "nothing replaced, nothing stored";
     EXPECT_EQ(Item.ID, "notes.txt");
 }
@@ -231,7 +231,7 @@ TEST_F(DocumentEditor, NewDocumentReadsTheFile) {
         EXPECT_EQ(frm->Content(), "hello");
         frm->btnOK->click();
     });
-    ASSERT_TRUE(nv::ShowNewDocumentEditor(item));
+    ASSERT_TRUE(nv::ShowNewDocumentEditor(nullptr, item));
     EXPECT_EQ(item.ImageIndex, 61);
     EXPECT_EQ(item.Fields[0].GetValue(), "5");
     EXPECT_EQ(item.Fields[1].GetValue(), Dir / "docs/");
@@ -258,7 +258,7 @@ TEST_F(DocumentEditor, OnAServerTheEntryGoesBeforeItsContent) {
         Host.SaveFails = false;
         frm->btnOK->click();
     });
-    ASSERT_TRUE(nv::ShowNewDocumentEditor(item));
+    ASSERT_TRUE(nv::ShowNewDocumentEditor(nullptr, item));
     EXPECT_EQ(Host.Calls, (std::vector<std::string>{"create", "content refused", "content"}));
     EXPECT_EQ(Host.Stored[item.GetDocumentNameInDB()], "hello");
 }

@@ -100,7 +100,7 @@ TEST_F(EditorTools, FieldNamesAreCheckedInOrder) {
         {"code", nullptr},  // its own name in another case
     };
     for (const auto& c : cases) {
-        nv::TfrmEditCustomField frm(nullptr, field);
+        nv::TfrmEditCustomField frm(nullptr, nullptr, field);
         frm.edtName->setEditText(QString::fromLatin1(c.Name));
         TBoxAnswer box(QMessageBox::Ok);
         EXPECT_EQ(frm.CheckName(), c.Refusal == nullptr) << c.Name;
@@ -115,7 +115,7 @@ TEST_F(EditorTools, FieldEditorStoresOnlyOnOK) {
     field.SetValue("1234");
     field.InputId = "code";
     {
-        nv::TfrmEditCustomField frm(nullptr, field);
+        nv::TfrmEditCustomField frm(nullptr, nullptr, field);
         EXPECT_EQ(frm.edtValue->text(), QStringLiteral("1234"));
         frm.edtValue->SetText(QStringLiteral("   "));
         EXPECT_FALSE(frm.btnOK->isEnabled()) << "a value of blanks only";
@@ -136,7 +136,7 @@ TEST_F(EditorTools, FieldEditorStoresOnlyOnOK) {
         frm->edtInputId->setText(QStringLiteral(" door "));
         frm->btnOK->click();
     });
-    ASSERT_TRUE(nv::ShowCustomFieldEditor(field));
+    ASSERT_TRUE(nv::ShowCustomFieldEditor(nullptr, field));
     EXPECT_EQ(field.name, "Door code");
     EXPECT_EQ(field.GetValue(), "  42") << "the value keeps its leading blanks";
     EXPECT_FALSE(field.Visible);
@@ -151,9 +151,8 @@ TEST_F(EditorTools, NameListOffersDatabaseAndStandardNamesOnce) {
     TInfo2Item& login = folder.SubItems.Add();
     login.Fields.Add().name = "Door code";
     login.Fields.Add().name = "fax";  // the same as a standard name in another case
-    nv::CurrentPassFile = &db;
     nv::TPswFields fields;
-    nv::TfrmEditCustomField frm(nullptr, fields.Add());
+    nv::TfrmEditCustomField frm(nullptr, &db, fields.Add());
     QStringList names;
     for (int i = 0; i < frm.edtName->count(); ++i) names << frm.edtName->itemText(i);
     EXPECT_TRUE(names.contains(QStringLiteral("Door code")));

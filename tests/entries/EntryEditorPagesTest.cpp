@@ -55,7 +55,6 @@ protected:
         StorageTest::SetUp();
         Start();
         Db.Loaded();
-        nv::CurrentPassFile = &Db;
         nv::SetEntryEditorHost(&Host);
         nv::TANSortState() = {};
         nv::FieldSortState() = {};
@@ -118,7 +117,7 @@ TEST_F(EntryEditorPagesTest, PagesFollowTypeModeAndDatabase) {
         Host.Server = c.Server;
         TInfo2Item& item = Add(c.Type);
         if (c.WithAttachment) item.EditAttachments().Add().FileName = "a.txt";
-        nv::TfrmNewModPasswd frm;
+        nv::TfrmNewModPasswd frm(&Db);
         frm.LoadEntry(item, false, false);
         EXPECT_EQ(VisiblePages(frm), c.Pages);
     }
@@ -131,7 +130,7 @@ TEST_F(EntryEditorPagesTest, AdditionalPageKeepsWhatItCannotShow) {
     item.ACM = nv::acKbd;
     item.SetCustomBrowser("Gone Browser");
     item.SetSecret("JBSW Y3DP EHPK 3PXP");
-    nv::TfrmNewModPasswd frm;
+    nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(item, false, false);
     EXPECT_EQ(frm.cbAutoComplete->currentText(), QStringLiteral("<PASS><TAB>")) << "appended and selected";
     EXPECT_EQ(frm.cbBrowser1->currentIndex(), 0);
@@ -151,7 +150,7 @@ TEST_F(EntryEditorPagesTest, AdditionalPageKeepsWhatItCannotShow) {
 
 TEST_F(EntryEditorPagesTest, NewSecretsAreTypedWithoutBlanksAndEmptyStopsTheCode) {
     TInfo2Item& item = Add(nv::icPassword);
-    nv::TfrmNewModPasswd frm;
+    nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(item, true, false);
     frm.edtSecret->SetText(QStringLiteral("JBSW Y3DP EHPK 3PXP"));
     EXPECT_EQ(frm.edtTOTP->text().toStdString(), nv::TnvOTPAuthenticator::GetOTP("JBSWY3DPEHPK3PXP"));
@@ -174,7 +173,7 @@ TEST_F(EntryEditorPagesTest, TanRowsMaskSortAndShowAmounts) {
         tan.Amount = t.Amount;
         tan.Comment = t.Comment;
     }
-    nv::TfrmNewModPasswd frm;
+    nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(item, false, false);
     EXPECT_EQ(Column(frm.lvTANs, 1), QStringList(4, QStringLiteral("******")));
     EXPECT_EQ(Column(frm.lvTANs, 2), QStringList(4, QStringLiteral("Never")));
@@ -203,7 +202,7 @@ TEST_F(EntryEditorPagesTest, FieldsStayWholeWhenSortedAndNewOnesGetFreeNames) {
         field.Visible = f.Visible;
     }
     nv::EntryEditorDialogs().EditCustomField = [](TInfo2Item&, nv::TPswField&) { return true; };
-    nv::TfrmNewModPasswd frm;
+    nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(item, false, false);
     frm.btnMaskField->click();
     emit frm.lvFields->header()->sectionClicked(1);
@@ -236,7 +235,7 @@ TEST_F(EntryEditorPagesTest, ReadOnlyEditorsNeitherStoreNorLock) {
         EXPECT_FALSE(frm->acAddEntry->isEnabled());
         frm->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
-    EXPECT_FALSE(nv::ShowEntryEditor(item, true));
+    EXPECT_FALSE(nv::ShowEntryEditor(Db, item, true));
     EXPECT_TRUE(answer.Fired());
     EXPECT_EQ(Host.Requests, 0);
     EXPECT_EQ(item.GetLogin(), "me");
@@ -260,7 +259,7 @@ TEST_F(EntryEditorPagesTest, ANewPasswordRestartsTheExpiryPeriod) {
             frm->findChild<QDateEdit*>(QStringLiteral("dtExpiresOn"))->setDate(QDate(2031, 6, 1));
             frm->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         });
-        EXPECT_TRUE(nv::ShowEntryEditor(item, false));
+        EXPECT_TRUE(nv::ShowEntryEditor(Db, item, false));
         EXPECT_DOUBLE_EQ(item.EDate, c.Restarts ? nv::GetDefaultExpiryDate() : nv::EncodeDate(2031, 6, 1));
     }
 }
@@ -282,7 +281,7 @@ TEST_F(EntryEditorPagesTest, ADeletedVersionCountsAsAChange) {
         EXPECT_EQ(frm->lvHistory->topLevelItemCount(), 0);
         frm->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
-    EXPECT_TRUE(nv::ShowEntryEditor(item, false));
+    EXPECT_TRUE(nv::ShowEntryEditor(Db, item, false));
     ASSERT_EQ(item.HistoryItems().Count(), 1) << "the old version went, the state before this edit came";
     EXPECT_EQ(item.HistoryItems()[0].GetLogin(), "now");
 }
@@ -290,7 +289,7 @@ TEST_F(EntryEditorPagesTest, ADeletedVersionCountsAsAChange) {
 TEST_F(EntryEditorPagesTest, StrengthIsDrawnOnceAfterTypingStops) {
     TInfo2Item& item = Add(nv::icPassword);
     TInfo2Item& card = Add(nv::icECCard);
-    nv::TfrmNewModPasswd frm;
+    nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(item, false, false);
     // The strength shows once the pause after the last change is over.
     const auto drawn = [](nv::TfrmNewModPasswd& form) {
@@ -305,7 +304,7 @@ TEST_F(EntryEditorPagesTest, StrengthIsDrawnOnceAfterTypingStops) {
     EXPECT_EQ(Tools.Estimated.size(), before + 1);
     EXPECT_EQ(frm.edtPassword->toolTip(), QStringLiteral("10 characters"));
 
-    nv::TfrmNewModPasswd cardForm;
+    nv::TfrmNewModPasswd cardForm(&Db);
     cardForm.LoadEntry(card, false, false);
     cardForm.edtPassword->SetText(QStringLiteral("1234"));
     ASSERT_TRUE(drawn(cardForm));
@@ -325,7 +324,7 @@ TEST_F(EntryEditorPagesTest, TanDatesAndColumnCaptionsFollowTheLanguage) {
     for (int language : {nv::langGerman, nv::langFrench, nv::langSpanish, nv::langDutch, nv::langEnglish}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(nv::TLanguageDispatcher::Instance().SetActiveLanguage(language));
-        nv::TfrmNewModPasswd frm;
+        nv::TfrmNewModPasswd frm(&Db);
         frm.LoadEntry(item, false, false);
         if (language == nv::langGerman) {
             EXPECT_EQ(Column(frm.lvTANs, 2), QStringList{QStringLiteral("17.12.2026 13:05:09")});

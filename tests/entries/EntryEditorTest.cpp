@@ -130,7 +130,6 @@ protected:
         Folder = &Db.Passwords.Add();
         Folder->ID = "Folder";
         Folder->SetIsGroup(true);
-        nv::CurrentPassFile = &Db;
         nv::SetEntryEditorHost(&Host);
         Host.Server = false;
     }
@@ -225,7 +224,7 @@ TEST_F(EntryEditorTest, EveryRowOfEveryTypeStoresAndReadsBack) {
     for (const auto& type : types) {
         SCOPED_TRACE(type.Type);
         TInfo2Item& item = AddEntry(type.Type, "Entry");
-        nv::TfrmNewModPasswd frm;
+        nv::TfrmNewModPasswd frm(&Db);
         frm.LoadEntry(item, false, false);
         for (const auto& [name, targets] : type.Rows) {
             QWidget* control = frm.findChild<QWidget*>(QLatin1String(name));
@@ -240,7 +239,7 @@ TEST_F(EntryEditorTest, EveryRowOfEveryTypeStoresAndReadsBack) {
         for (const auto& [name, targets] : type.Rows)
             for (TStored where : targets) EXPECT_EQ(ValueAt(stored, where), std::string("v-") + name) << name;
 
-        nv::TfrmNewModPasswd again;
+        nv::TfrmNewModPasswd again(&Db);
         again.LoadEntry(stored, false, false);
         for (const auto& [name, targets] : type.Rows)
             EXPECT_EQ(TextOf(again.findChild<QWidget*>(QLatin1String(name))), QStringLiteral("v-") + QLatin1String(name))
@@ -255,7 +254,7 @@ TEST_F(EntryEditorTest, GeneralPageFollowsTheTypeTable) {
     for (const nv::TEntryType& type : nv::EntryTypes()) {
         SCOPED_TRACE(type.Name);
         TInfo2Item& item = AddEntry(type.InfoClass, "Entry");
-        nv::TfrmNewModPasswd frm;
+        nv::TfrmNewModPasswd frm(&Db);
         frm.LoadEntry(item, false, false);
         auto* description = frm.findChild<QWidget*>(QStringLiteral("pnledtDescription"));
         ASSERT_TRUE(description);
@@ -320,7 +319,7 @@ TEST_F(EntryEditorTest, EveryComboOfEveryTypeTakesEveryValue) {
             std::map<std::string, QString> chosen;
             int combos = 0;
             const bool confirmed = Run(
-                [&] { return isNew ? nv::ShowNewEntryEditor(item) : nv::ShowEntryEditor(item, false); },
+                [&] { return isNew ? nv::ShowNewEntryEditor(Db, item) : nv::ShowEntryEditor(Db, item, false); },
                 [&](nv::TfrmNewModPasswd& frm) {
                     if (!frm.ckbAutoComplete->isChecked()) frm.ckbAutoComplete->click();
                     for (QComboBox* box : frm.findChildren<QComboBox*>()) {
@@ -340,7 +339,7 @@ TEST_F(EntryEditorTest, EveryComboOfEveryTypeTakesEveryValue) {
             if (isNew) {
                 EXPECT_TRUE(confirmed);
             }
-            nv::TfrmNewModPasswd again;
+            nv::TfrmNewModPasswd again(&Db);
             again.LoadEntry(item, false, false);
             EXPECT_EQ(kept(again), chosen);
         }
@@ -410,10 +409,10 @@ TEST_F(EntryEditorTest, OkWithoutAChangeChangesNothing) {
         TInfo2Item& item = AddEntry(c.Type, "  Entry ");
         c.Fill(item);
         const std::string before = Saved(), untouched = c.Untouched(item);
-        EXPECT_FALSE(Run([&] { return nv::ShowEntryEditor(item, false); }, {}));
+        EXPECT_FALSE(Run([&] { return nv::ShowEntryEditor(Db, item, false); }, {}));
         EXPECT_EQ(Saved(), before);
 
-        EXPECT_TRUE(Run([&] { return nv::ShowEntryEditor(item, false); }, [](nv::TfrmNewModPasswd& frm) {
+        EXPECT_TRUE(Run([&] { return nv::ShowEntryEditor(Db, item, false); }, [](nv::TfrmNewModPasswd& frm) {
             frm.edtDescription->setText(QStringLiteral("Renamed"));
         }));
         EXPECT_EQ(item.ID, "Renamed");
@@ -440,7 +439,7 @@ TEST_F(EntryEditorTest, ListCommandsShowTheirOwnPictures) {
     };
     const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
     ASSERT_NE(picture(nv::dmStorage->svgSmall->Icon(kPlus)), picture(nv::dmStorage->svgSmall->Icon(kArrowDown)));
-    nv::TfrmNewModPasswd frm;
+    nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(AddEntry(nv::icPassword, "Mail"), false, false);
     for (const auto& c : cases) {
         auto* action = frm.findChild<QAction*>(QLatin1String(c.Action));
@@ -460,7 +459,7 @@ TEST_F(EntryEditorTest, FormattedRowsStoreTheirOwnForm) {
     bank.Fields[5].SetValue("DE89370400440532013000");
     TInfo2Item& licence = AddEntry(nv::icLicense, "Licence");
     {
-        nv::TfrmNewModPasswd frm;
+        nv::TfrmNewModPasswd frm(&Db);
         frm.LoadEntry(card, false, false);
         frm.findChild<QDateEdit*>(QStringLiteral("dtCardExpires"))->setDate(QDate(2027, 3, 5));
         frm.StoreEditorToItem(frm.TempItem());
@@ -468,7 +467,7 @@ TEST_F(EntryEditorTest, FormattedRowsStoreTheirOwnForm) {
         EXPECT_DOUBLE_EQ(frm.TempItem().EDate, nv::EncodeDate(2027, 3, 5));
     }
     {
-        nv::TfrmNewModPasswd frm;
+        nv::TfrmNewModPasswd frm(&Db);
         frm.LoadEntry(bank, false, false);
         auto* iban = frm.findChild<QLineEdit*>(QStringLiteral("edtECIBAN"));
         EXPECT_EQ(iban->text(), QStringLiteral("DE89 3704 0044 0532 0130 00"));
@@ -476,7 +475,7 @@ TEST_F(EntryEditorTest, FormattedRowsStoreTheirOwnForm) {
         EXPECT_EQ(frm.TempItem().Fields[5].GetValue(), "DE89370400440532013000");
     }
     {
-        nv::TfrmNewModPasswd frm;
+        nv::TfrmNewModPasswd frm(&Db);
         frm.LoadEntry(licence, false, false);
         frm.findChild<QCheckBox*>(QStringLiteral("chkLicensePurchaseDate"))->setChecked(false);
         frm.findChild<QCheckBox*>(QStringLiteral("chkExpiresOn"))->setChecked(false);
@@ -491,7 +490,7 @@ TEST_F(EntryEditorTest, TheWorkingCopyIsInNoListOfTheDatabase) {
     TInfo2Item& item = AddEntry(nv::icPassword, "Mail");
     const int entries = Db.Passwords.Count() + Folder->SubItems.Count();
     bool looked = false;
-    EXPECT_FALSE(Run([&] { return nv::ShowEntryEditor(item, false); },
+    EXPECT_FALSE(Run([&] { return nv::ShowEntryEditor(Db, item, false); },
                      [&](nv::TfrmNewModPasswd& frm) {
                          looked = true;
                          EXPECT_NE(&frm.TempItem(), &item);
@@ -511,9 +510,9 @@ TEST_F(EntryEditorTest, CancelLeavesTheDatabaseAsItWas) {
     mail.SetPass("old");
     const std::string before = Saved();
     // An untouched licence closes at once; the proposed purchase date stays in the copy.
-    EXPECT_FALSE(Run([&] { return nv::ShowEntryEditor(licence, false); }, {}, "btnCancel"));
+    EXPECT_FALSE(Run([&] { return nv::ShowEntryEditor(Db, licence, false); }, {}, "btnCancel"));
     // A change, then Cancel and Yes on the discard question.
-    EXPECT_FALSE(Run([&] { return nv::ShowEntryEditor(mail, false); },
+    EXPECT_FALSE(Run([&] { return nv::ShowEntryEditor(Db, mail, false); },
                      [](nv::TfrmNewModPasswd& frm) {
                          frm.findChild<nv::TPasswordEditXP*>(QStringLiteral("edtPassword"))->SetText(QStringLiteral("new"));
                          QTimer::singleShot(20, [] {
@@ -537,7 +536,7 @@ TEST_F(EntryEditorTest, HistoryFollowsTheEntryAndTheDatabase) {
         TInfo2Item& item = AddEntry(nv::icPassword, "Mail");
         item.SetKeepHistory(c.Keep);
         item.SetLogin("me");
-        EXPECT_TRUE(Run([&] { return nv::ShowEntryEditor(item, false); }, [](nv::TfrmNewModPasswd& frm) {
+        EXPECT_TRUE(Run([&] { return nv::ShowEntryEditor(Db, item, false); }, [](nv::TfrmNewModPasswd& frm) {
             frm.findChild<QLineEdit*>(QStringLiteral("edtUser"))->setText(QStringLiteral("you"));
         }));
         EXPECT_EQ(item.GetLogin(), "you");
@@ -553,7 +552,7 @@ TEST_F(EntryEditorTest, ABlankDescriptionIsRefusedForEveryType) {
     for (int type = 0; type <= 10; ++type) {
         SCOPED_TRACE(type);
         TInfo2Item& item = AddEntry(static_cast<nv::TInfoClass>(type), "Named");
-        nv::TfrmNewModPasswd frm;
+        nv::TfrmNewModPasswd frm(&Db);
         frm.LoadEntry(item, false, false);
         frm.show();
         frm.findChild<QLineEdit*>(QStringLiteral("edtDescription"))->setText(QStringLiteral("   "));
@@ -570,7 +569,7 @@ TEST_F(EntryEditorTest, ServerEntriesAreLockedUpdatedAndUnlockedInOrder) {
     const auto change = [](nv::TfrmNewModPasswd& frm) {
         frm.findChild<QLineEdit*>(QStringLiteral("edtUser"))->setText(QStringLiteral("you"));
     };
-    EXPECT_TRUE(Run([&] { return nv::ShowEntryEditor(item, false); }, change));
+    EXPECT_TRUE(Run([&] { return nv::ShowEntryEditor(Db, item, false); }, change));
     EXPECT_EQ(Host.Calls, (std::vector<std::string>{"connect", "lock Mail", "connect", "update Mail history 1",
                                                     "unlock Mail"}));
     EXPECT_EQ(item.HistoryItems().Count(), 1);
@@ -592,7 +591,7 @@ TEST_F(EntryEditorTest, ServerEntriesAreLockedUpdatedAndUnlockedInOrder) {
             nv::SetClosingModalDialogs(true);
             frm->reject();
         });
-        EXPECT_FALSE(nv::ShowEntryEditor(item, false));
+        EXPECT_FALSE(nv::ShowEntryEditor(Db, item, false));
     }
     nv::SetClosingModalDialogs(false);
     EXPECT_TRUE(stayedOpen);
@@ -604,7 +603,7 @@ TEST_F(EntryEditorTest, ServerEntriesAreLockedUpdatedAndUnlockedInOrder) {
     Host.Calls.clear();
     Host.LockAnswer = false;
     TModalAnswer warning([](QWidget* w) { w->close(); });
-    EXPECT_FALSE(nv::ShowEntryEditor(item, false));
+    EXPECT_FALSE(nv::ShowEntryEditor(Db, item, false));
     EXPECT_EQ(Host.Calls, (std::vector<std::string>{"connect", "lock Mail"}));
 }
 
@@ -618,7 +617,7 @@ TEST_F(EntryEditorTest, NewEntriesGetTheirDefaultsAndAreCreatedOnTheServer) {
         SCOPED_TRACE(c.Type);
         Host.Calls.clear();
         TInfo2Item& item = AddEntry(c.Type, "");
-        EXPECT_TRUE(Run([&] { return nv::ShowNewEntryEditor(item); }, [](nv::TfrmNewModPasswd& frm) {
+        EXPECT_TRUE(Run([&] { return nv::ShowNewEntryEditor(Db, item); }, [](nv::TfrmNewModPasswd& frm) {
             frm.findChild<QLineEdit*>(QStringLiteral("edtDescription"))->setText(QStringLiteral("New"));
         }));
         EXPECT_NEAR(item.EDate, c.Expires, 1.0 / 86400);
@@ -630,7 +629,7 @@ TEST_F(EntryEditorTest, DropsMeetTheChecksOfTheAddCommand) {
     TInfo2Item& item = AddEntry(nv::icPassword, "Mail");
     const std::string small = Dir.Put("drop/small.txt", "hello");
     const std::string large = Dir.Put("drop/large.bin", std::string(256001, 'x'));
-    nv::TfrmNewModPasswd frm;
+    nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(item, false, false);
     {
         TModalAnswer tooLarge([](QWidget* w) { w->close(); });
@@ -653,7 +652,7 @@ TEST_F(EntryEditorTest, AttachmentRowsShowSafeNamesOnly) {
         nv::TAttachment& a = item.EditAttachments().Add();
         a.FileName = name;
     }
-    nv::TfrmNewModPasswd frm;
+    nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(item, false, false);
     QStringList names;
     for (int i = 0; i < frm.lvAttachments->topLevelItemCount(); ++i) names << frm.lvAttachments->topLevelItem(i)->text(0);
@@ -665,7 +664,7 @@ TEST_F(EntryEditorTest, TanExportWritesAPrivateFileAndImportAppends) {
     TInfo2Item& item = AddEntry(nv::icPassword, "Bank");
     item.EditTANs().Add().SetValue("111");
     item.EditTANs().Add().SetValue("222");
-    nv::TfrmNewModPasswd frm;
+    nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(item, false, false);
     const std::string target = Dir / "Bank_TAN.txt";
     frm.ChooseFiles = [&](const QString&, bool save, int& filter) {
@@ -711,7 +710,7 @@ TEST_F(EntryEditorTest, OpeningAsksToReplaceTheOriginalOrUseTheTemporaryFolder) 
         a.FileName = "report.txt";
         a.LoadFromFile(source);
         a.OriginalPath = Dir / "orig/";
-        nv::TfrmNewModPasswd frm;
+        nv::TfrmNewModPasswd frm(&Db);
         frm.LoadEntry(item, false, false);
         frm.lvAttachments->topLevelItem(0)->setSelected(true);
         Shell.Calls.clear();
@@ -742,7 +741,7 @@ TEST_F(EntryEditorTest, DraggingAttachmentsOutOffersPrivateCopies) {
         content.SetPosition(0);
         a.LoadFromStream(content);
     }
-    nv::TfrmNewModPasswd frm;
+    nv::TfrmNewModPasswd frm(&Db);
     frm.LoadEntry(item, false, false);
     frm.lvAttachments->topLevelItem(0)->setSelected(true);
     frm.lvAttachments->topLevelItem(1)->setSelected(true);

@@ -300,7 +300,7 @@ TEST_F(MaintenanceDialogs, ReplaceStaysDisabledForAnEmptyOrEqualReplacement) {
 }
 
 TEST_F(MaintenanceDialogs, AdvancedSearchKeepsItsRowsAfterABrokenMask) {
-    TfrmSearchPass frm(nullptr);
+    TfrmSearchPass frm(nullptr, &Db);
     frm.show();
     QTest::keyClicks(frm.edtDescription, QStringLiteral("a*"));
     QTest::keyClick(frm.edtDescription, Qt::Key_Return);
@@ -332,7 +332,7 @@ TEST_F(MaintenanceDialogs, MultipleObjectsWritesOnlyWhatLeftItsPlaceholder) {
     folder.ID = "Folder";
     folder.Category = "Bank";
     folder.SetComment("one");
-    TfrmMultipleObjects frm(nullptr, {&Item(0), &Item(1), &folder});
+    TfrmMultipleObjects frm(nullptr, Db, {&Item(0), &Item(1), &folder});
     EXPECT_EQ(frm.cbCategory->currentText(), QStringLiteral("Bank"));
     EXPECT_TRUE(frm.FMultiComments);
     frm.cbCategory->setEditText(QStringLiteral("MULTIPLE categories"));
@@ -353,7 +353,7 @@ TEST_F(MaintenanceDialogs, MultipleObjectsWritesOnlyWhatLeftItsPlaceholder) {
     server.Unlocked.clear();
     QString error;
     AnswerBox(QMessageBox::Ok, &error);
-    EXPECT_FALSE(EditMultipleEntries({&Item(0), &Item(1)}));
+    EXPECT_FALSE(EditMultipleEntries(Db, {&Item(0), &Item(1)}));
     EXPECT_EQ(server.Unlocked, (std::vector<std::string>{"Alpha"}));
     EXPECT_EQ(error, QStringLiteral("locked by carol"));
 }
@@ -361,7 +361,7 @@ TEST_F(MaintenanceDialogs, MultipleObjectsWritesOnlyWhatLeftItsPlaceholder) {
 // "Select..." edits the database's categories in the list editor and takes the chosen line.
 TEST_F(MaintenanceDialogs, CategorySelectEditsTheDatabaseCategories) {
     Db.Categories.Add("Bank");
-    TfrmMultipleObjects frm(nullptr, {&Item(0), &Item(1)});
+    TfrmMultipleObjects frm(nullptr, Db, {&Item(0), &Item(1)});
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer] {
@@ -385,7 +385,7 @@ TEST_F(MaintenanceDialogs, TypeChangeListsFieldsLeftBehindAndKeepsTheOldState) {
     TInfo2Item& card = Item(0);
     card.SetInfoClass(icCreditCard);
     card.Fields.GetField("IDS_CardNumber").SetValue("4111");
-    TfrmChangeType frm(nullptr, {&card, &Item(1)});
+    TfrmChangeType frm(nullptr, Db, {&card, &Item(1)});
     EXPECT_TRUE(frm.FMultiTypes);
     EXPECT_FALSE(frm.btnOK->isEnabled());
     frm.cbNewType->setCurrentIndex(icLicense);
@@ -408,7 +408,7 @@ TEST_F(MaintenanceDialogs, ComparisonMasksSecretsUnlessTheDatabaseShowsThem) {
     Item(1).SetSecret("JBSWY3DP");
     for (bool shows : {false, true}) {
         Db.LastShowEditPass = shows;
-        TfrmCompareDetails frm(nullptr, Item(0), Item(1));
+        TfrmCompareDetails frm(nullptr, &Db, Item(0), Item(1));
         EXPECT_EQ(frm.CheckBox1->isChecked(), !shows);
         QTreeWidgetItem* pass = nullptr;
         QTreeWidgetItem* secret = nullptr;

@@ -368,13 +368,11 @@ TEST_F(PasswordTools, SuggestionsMatchReadableEntriesByAddress) {
         for (auto* i : items) out.push_back(i->ID);
         return out;
     };
-    EXPECT_EQ(names(FindSuggestedEntries("https://shop.example.com/login?step=2", true)),
+    EXPECT_EQ(names(FindSuggestedEntries(Db, "https://shop.example.com/login?step=2", true)),
               (std::vector<std::string>{"Shop", "Shop 2"}));
-    EXPECT_EQ(names(FindSuggestedEntries("https://shop.example.com/login?step=2", false)),
+    EXPECT_EQ(names(FindSuggestedEntries(Db, "https://shop.example.com/login?step=2", false)),
               (std::vector<std::string>{"Shop", "Shop 2", "Old shop"}));
-    EXPECT_EQ(ShowSuggestPasswords(QStringLiteral("https://nothing.example.net/")), nullptr);  // no window
-    CurrentPassFile = nullptr;
-    EXPECT_TRUE(FindSuggestedEntries("https://shop.example.com/", true).empty());
+    EXPECT_EQ(ShowSuggestPasswords(Db, QStringLiteral("https://nothing.example.net/")), nullptr);  // no window
 }
 
 TEST(MemorablePassword, ConvertsByStyle) {

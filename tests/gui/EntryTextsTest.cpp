@@ -79,13 +79,14 @@ TEST_F(EntryTextsTest, TypeImagesAndDefaultIcons) {
 
 TEST_F(EntryTextsTest, ItemImagesAgainstTheCustomIcons) {
     TPassFile db;
-    CurrentPassFile = &db;
     db.IconItems.Add();
     db.IconItems.Add().Hidden = true;
     db.IconItems.Add();
-    TInfo2Item entry;
-    TInfo2Item folder;
+    // The icons come from the database the entry belongs to, at any depth.
+    TInfo2Item& folder = db.Passwords.Add();
     folder.SetIsGroup(true);
+    TInfo2Item& entry = folder.SubItems.Add();
+    TInfo2Item loose;  // in no database: built-in icons only
     const struct {
         int index;
         bool custom;
@@ -103,6 +104,9 @@ TEST_F(EntryTextsTest, ItemImagesAgainstTheCustomIcons) {
         EXPECT_EQ(GetItemImageIndexFor(entry, db.IconItems), c.entryImage);
         EXPECT_EQ(GetItemImageIndexFor(folder, db.IconItems), c.folderImage);
     }
+    // Without a database the range of built-in icons is not widened by custom ones.
+    loose.ImageIndex = 125;
+    EXPECT_EQ(GetItemImageIndex(loose), 3);
     // Another database's icons, and the database root.
     TIconItems none;
     entry.ImageIndex = 0;
@@ -209,7 +213,6 @@ TEST_F(EntryTextsTest, PasswordsLikeAnother) {
 
 TEST_F(EntryTextsTest, FolderChoiceBox) {
     TPassFile db;
-    CurrentPassFile = &db;
     TInfo2Item& b = AddEntry(db.Passwords, "beta", true);
     AddEntry(db.Passwords, "Alpha", true);
     AddEntry(db.Passwords, "Login");
@@ -268,8 +271,7 @@ TEST_F(EntryTextsTest, SitesToIgnore) {
     db.SitesToIgnore.Add("*.shop.example*");
     settings.SitesToIgnoreStatic.Add("*intranet*");
     // No database open: nothing is ignored.
-    EXPECT_FALSE(IsSiteIgnored("https://www.bank.example/login"));
-    CurrentPassFile = &db;
+    EXPECT_FALSE(IsSiteIgnored(nullptr, "https://www.bank.example/login"));
     const struct {
         const char* url;
         bool local, server;
@@ -281,10 +283,10 @@ TEST_F(EntryTextsTest, SitesToIgnore) {
         {"https://intranet.corp/", false, true},
         {"https://other.example/", false, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsSiteIgnored(c.url), c.local) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(IsSiteIgnored(&db, c.url), c.local) << c.url;
     // A database of the enterprise server uses only the static list.
     Main.DisplayFileName = "pwds://server/Team.pswd";
-    for (const auto& c : cases) EXPECT_EQ(IsSiteIgnored(c.url), c.server) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(IsSiteIgnored(&db, c.url), c.server) << c.url;
 
     const struct {
         const char *url, *mask, *stripped, *last;

@@ -21,7 +21,6 @@ protected:
         Start();
         Db = std::make_unique<TPassFile>();
         Db->Passwords.SetPassFile(Db.get());
-        CurrentPassFile = Db.get();
         Folder = &AddFolder(Db->Passwords, "Bank");
         Folder->SetComment("old comment");
         Folder->Category = "Money";
@@ -34,7 +33,6 @@ protected:
     }
     void TearDown() override {
         GroupPropertiesHooks() = {};
-        CurrentPassFile = nullptr;
         Db.reset();
         StorageTest::TearDown();
     }
@@ -67,7 +65,7 @@ protected:
                 frm->bbnCancel->click();
             }
         });
-        return EditGroupProperties(*Folder);
+        return EditGroupProperties(*Db, *Folder);
     }
 
     std::unique_ptr<TPassFile> Db;

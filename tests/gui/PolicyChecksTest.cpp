@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "HeldDatabase.h"
 #include "StorageTestEnv.h"
 #include "base/Exceptions.h"
 #include "database/model/PassFile.h"
@@ -53,7 +54,7 @@ protected:
     void SetUp() override {
         StorageTest::SetUp();
         Start();
-        CurrentPassFile = &Db;
+        Storage->SetSession(&Session);
         SettingsContainer = &Settings;
         Db.AccessPolicy = true;
     }
@@ -71,7 +72,8 @@ protected:
         grant.ItemAllowRights.Add(item.FingerPrint() + "=1");
     }
 
-    TPassFile Db;
+    TSession Session;
+    TPassFile& Db = OpenNewDatabase(Session);
     TSettingsContainer Settings;
 };
 
@@ -108,7 +110,7 @@ TEST_F(PolicyChecksTest, FeaturesAgainstTheDatabaseRights) {
     Db.AccessRights = 0;
     Db.AccessPolicy = false;
     EXPECT_EQ(Check([&] { Storage->CheckPolicy(0xFFFFFFFF); }), kReturned);
-    CurrentPassFile = nullptr;
+    const auto closed = Session.Release();
     EXPECT_EQ(Check([&] { Storage->CheckPolicy(0xFFFFFFFF); }), kReturned);
     EXPECT_EQ(ModalDialogCount(), 0);
 }
@@ -149,7 +151,7 @@ TEST_F(PolicyChecksTest, ItemActionsAgainstTheEntryRights) {
     }
     // Without a database or an entry there is nothing to refuse.
     EXPECT_EQ(Check([&] { Storage->CheckItemPolicy(nullptr, 0xFFFFFFFF); }), kReturned);
-    CurrentPassFile = nullptr;
+    const auto closed = Session.Release();
     entry.AccessDenyFlag = 0xFFFFFFFF;
     EXPECT_EQ(Check([&] { Storage->CheckItemPolicy(&entry, 0x8); }), kReturned);
 }

@@ -55,7 +55,6 @@ protected:
     void TearDown() override {
         HideVirtualKeyboard();
         DatabaseDialogHooks() = {};
-        CurrentPassFile = nullptr;
         SetCalibratedPBKDF2Iterations(0);
         LocationsTest::TearDown();
     }
@@ -200,12 +199,11 @@ TEST_F(DatabaseDialogsTest, ReasonPromptTextsAndRequiredReason) {
 TEST_F(DatabaseDialogsTest, ReasonPromptReturnsTheTrimmedReasonOnlyWhenConfirmed) {
     TPassFile db;
     db.ReasonDelete = false;
-    CurrentPassFile = &db;
     QString reason = QStringLiteral("unchanged");
     {
         TDialogScript script;
         script.Then(OnForm("frmConfirmReason", [](QWidget* w) { ClickLater(w, "btnOK"); }));
-        EXPECT_EQ(AskReasonForDelete(QStringLiteral("Delete 2 entries?"), reason), mrReasonYes);
+        EXPECT_EQ(AskReasonForDelete(&db, QStringLiteral("Delete 2 entries?"), reason), mrReasonYes);
         EXPECT_EQ(reason, QString());  // optional and empty
     }
     {

@@ -636,7 +636,7 @@ TEST_F(ServerCommands, MaintenanceDialogsLockUpdateAndUnlockEachEntry) {
                  TDialogScript::Later([f] { f->btnOK->click(); });
                  return true;
              });
-             EditMultipleEntries(items);
+             EditMultipleEntries(*w.WorkingFile(), items);
          },
          [](const TInfo2Item& e) { return e.GetComment() == "checked"; }, false, false},
         {"type change",
@@ -649,7 +649,7 @@ TEST_F(ServerCommands, MaintenanceDialogsLockUpdateAndUnlockEachEntry) {
                  TDialogScript::Later([f] { f->btnOK->click(); });
                  return true;
              });
-             ChangeEntryType(items);
+             ChangeEntryType(*w.WorkingFile(), items);
          },
          [](const TInfo2Item& e) { return e.InfoClass() == icInformation; }, false, false},
     };

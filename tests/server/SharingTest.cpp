@@ -50,10 +50,8 @@ protected:
         Db.UserID = "U-ME";
         Entry = &Db.Passwords.Add();
         Entry->ID = "Mail";
-        CurrentPassFile = &Db;
     }
     void TearDown() override {
-        CurrentPassFile = nullptr;
         SetSharingServer(nullptr);
         TfrmShares::ResetSort();
     }
@@ -120,7 +118,7 @@ TEST_F(SharingTest, TheWizardFillsThePermission) {
         return true;
     });
     TPWDAccessRights p;
-    ASSERT_TRUE(ShowGrantAccess(*Entry, p));
+    ASSERT_TRUE(ShowGrantAccess(Db, *Entry, p));
     EXPECT_EQ(p.UserID, "u-bob");
     EXPECT_EQ(p.Issuer, "u-me");
     EXPECT_EQ(p.Attr, 0x2000u);

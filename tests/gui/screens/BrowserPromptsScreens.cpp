@@ -62,23 +62,16 @@ TInfo2Item& CapturedLogin() {
     return item;
 }
 
-// The form is built while the sample database is open, so that its folder box is filled.
+// The form is built on the sample database, so that its folder box is filled.
 template <class TForm>
 TForm* PromptsWithDatabase() {
-    TPassFile* before = CurrentPassFile;
-    CurrentPassFile = &PromptsSampleDatabase();
-    auto* w = new TForm;
-    CurrentPassFile = before;
-    return w;
+    return new TForm(PromptsSampleDatabase());
 }
 
 QWidget* OpenUpdateURL(int page) {
-    TPassFile* before = CurrentPassFile;
-    CurrentPassFile = &PromptsSampleDatabase();
-    auto* w = new TfrmUpdateURL;
+    auto* w = new TfrmUpdateURL(PromptsSampleDatabase());
     w->SetLogin(CapturedLogin(), CapturedLogin().GetURL());
     w->SetEntries(SampleEntries());
-    CurrentPassFile = before;
     w->show();
     if (page == 1) w->findChild<QCommandLinkButton*>(QStringLiteral("btnAssociate"))->click();
     if (page == 2) w->findChild<QCommandLinkButton*>(QStringLiteral("btnCreate"))->click();
@@ -138,11 +131,8 @@ TInfo2Item& FilesEntry() {
 }
 
 const TScreenRegistration kStore({"TfrmStorePassword", [] {
-                                      auto* w = new TfrmStorePassword;
-                                      TPassFile* before = CurrentPassFile;
-                                      CurrentPassFile = &PromptsSampleDatabase();
+                                      auto* w = new TfrmStorePassword(PromptsSampleDatabase());
                                       w->SetInfoItem(&FilesEntry());
-                                      CurrentPassFile = before;
                                       w->show();
                                       return w;
                                   }, {}});

@@ -48,7 +48,7 @@ TInfo2Item& SampleEntry() {
     return item;
 }
 
-const TScreenRegistration kCustomField(Simple("TfrmEditCustomField", [] { return Shown(new TfrmEditCustomField(nullptr, SampleField())); }));
+const TScreenRegistration kCustomField(Simple("TfrmEditCustomField", [] { return Shown(new TfrmEditCustomField(nullptr, nullptr, SampleField())); }));
 
 const TScreenRegistration kSecondPassword(Simple("TfrmSecondPassword", [] {
                                                static const TKey128 key{};
@@ -122,7 +122,7 @@ TInfo2Item& SampleDocument() {
     return item;
 }
 
-const TScreenRegistration kDocument(Simple("TfrmDocumentEntry", [] { return Shown(new TfrmDocumentEntry(nullptr, SampleDocument(), 2)); }));
+const TScreenRegistration kDocument(Simple("TfrmDocumentEntry", [] { return Shown(new TfrmDocumentEntry(nullptr, nullptr, SampleDocument(), 2)); }));
 
 TInfo2Item& SampleLogin() {
     static TInfo2Item item;

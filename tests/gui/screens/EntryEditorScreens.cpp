@@ -32,7 +32,7 @@ TInfo2Item& EditorSampleEntry(TInfoClass type) {
 }
 
 QWidget* OpenEditor(TInfoClass type, int page) {
-    auto* frm = new TfrmNewModPasswd;
+    auto* frm = new TfrmNewModPasswd(nullptr);
     frm->LoadEntry(EditorSampleEntry(type), false, false);
     frm->resize(600, 640);
     frm->PageControl->setCurrentIndex(page);

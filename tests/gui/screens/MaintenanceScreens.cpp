@@ -77,7 +77,7 @@ TScreen WithDatabase(const char* name, std::function<QWidget*()> open) {
 }
 
 const TScreenRegistration kSearch(WithDatabase("TfrmSearchPass", [] {
-    auto* w = new TfrmSearchPass(nullptr);
+    auto* w = new TfrmSearchPass(nullptr, &Sample().Db);
     w->edtUserName->setText(QStringLiteral("alice"));
     w->bbnSearchClick();
     return w;
@@ -106,15 +106,15 @@ const TScreenRegistration kReplace(WithDatabase("TfrmSearchAndReplace", [] {
 
 const TScreenRegistration kMultiple(WithDatabase("TfrmMultipleObjects", [] {
     Entry(1).SetComment("Changed in 2023");
-    return new TfrmMultipleObjects(nullptr, {&Entry(0), &Entry(1), &Entry(2)});
+    return new TfrmMultipleObjects(nullptr, Sample().Db, {&Entry(0), &Entry(1), &Entry(2)});
 }));
 
 const TScreenRegistration kChangeType(WithDatabase("TfrmChangeType", [] {
-    return new TfrmChangeType(nullptr, {&Entry(0), &Entry(3)});
+    return new TfrmChangeType(nullptr, Sample().Db, {&Entry(0), &Entry(3)});
 }));
 
 const TScreenRegistration kCompare(WithDatabase("TfrmCompareDetails", [] {
-    return new TfrmCompareDetails(nullptr, Entry(0), Entry(1));
+    return new TfrmCompareDetails(nullptr, &Sample().Db, Entry(0), Entry(1));
 }));
 
 }  // namespace

@@ -85,17 +85,13 @@ const TScreenRegistration kAnalyzer({"TfrmPwdQualityDlg", [] {
 
 const TScreenRegistration kSuggest({"TfrmSuggestPasswords",
                                     [] {
-                                        CurrentPassFile = &ToolsSample().Db;
                                         auto* w = new TfrmSuggestPasswords(
-                                            nullptr, QStringLiteral("https://shop.example.com/"));
+                                            nullptr, ToolsSample().Db, QStringLiteral("https://shop.example.com/"));
                                         w->FillList();
                                         w->show();
                                         return static_cast<QWidget*>(w);
                                     },
-                                    [](QWidget* w) {
-                                        delete w;
-                                        CurrentPassFile = nullptr;
-                                    }});
+                                    [](QWidget* w) { delete w; }});
 
 }  // namespace
 
