@@ -125,7 +125,7 @@ public:
     std::vector<TBrowserEntry> MatchingEntries(const std::string& url) override {
         std::vector<TBrowserEntry> out;
         if (W.WorkingFile())
-            WalkEntries(W.WorkingFile()->Passwords, [&](TInfo2Item& item) {
+            W.DatabaseSession().WalkEntries([&](TInfo2Item& item) {
                 if (IsFormMatch(item, url)) out.push_back(ToBrowserEntry(item));
                 return false;
             });
@@ -378,7 +378,7 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
             candidate = AssociateURLWithEntry(aurl, *ANewItem, code, folder);
         } else {
             // Without the prompt only the entry that already holds this login is found.
-            WalkEntries(WorkingFile()->Passwords, [&](TInfo2Item& item) {
+            DatabaseSession().WalkEntries([&](TInfo2Item& item) {
                 if (item.CanRead(true) && SameURL(item.GetURL(), ANewItem->GetURL()) &&
                     AnsiSameText(item.GetLogin(), ANewItem->GetLogin()))
                     candidate = &item;

@@ -38,12 +38,6 @@ inline int Scaled(int pixels) {
     return static_cast<int>(std::lround(pixels * ScreenScale));
 }
 
-// Depth first in list order; folders are entered and never visited themselves.
-// Stops when visit says so (and then answers true).
-inline bool WalkEntries(TInfo2Items& items, const std::function<bool(TInfo2Item&)>& visit) {
-    return TSession::WalkEntries(items, visit);
-}
-
 // Runs a handler, ending quietly at the silent abort; other errors reach the warning box.
 template <class F>
 std::function<void()> Guarded(F f) {
