@@ -31,6 +31,7 @@
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerFileList.h"
 #include "mainwindow/TrayIcon.h"
@@ -146,8 +147,7 @@ struct TMainWindowPlatform {
 void SetMainWindowPlatform(TMainWindowPlatform platform);
 const TMainWindowPlatform& MainWindowPlatform();
 
-
-class TfrmPassMain : public QMainWindow, public IMainWindow, private IClipboardHost,
+class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMainWindow, private IClipboardHost,
                      private ITypingHost,
                      private IHotkeysHost,
                      private IQuickSearchHost,
@@ -454,16 +454,6 @@ public:
     // Saves the database to the file named (SavePasswordFile unless a test puts another in).
     std::function<bool(const std::string&, TCurFile&, TPassFile*)> SaveDatabase;
 
-    QAction* acOpenList;
-    QAction* acNewList;
-    QAction* acClose;
-    QAction* acRefresh;
-    QMenu* miFile;
-    QMenu* miReopen;
-    QMenu* popMRU;
-    QLabel* imgDBIcon;
-    QLabel* lblDBName;
-    QLabel* lblDBInfo;
     // ---- end of opening and closing ----
 
     // ---- folder tree and entry list (MainWindowViews.cpp) ----
@@ -551,90 +541,9 @@ public:
         std::function<QString()> LastServerResponse;
     } ServerRequests;
 
-    QComboBox* edtPath;
-    QMenu* pmGroups;
-    QMenu* pmTrashGroup;
-    QMenu* pmFavorites;
-    QMenu* miSortGroup;
-    QAction* acUpGroup;
-    QAction* acBackGroup;
-    QAction* acForwardGroup;
-    QAction* acExpandAll;
-    QAction* acCollapseAll;
-    QAction* acSortGroupNone;
-    QAction* acSortGroupName;
-    QAction* acSortGroupCategory;
-    QAction* acSortGroupAsc;
-    QAction* acSortGroupDesc;
-    QAction* acFavorites;
-    QAction* acEditCategories;
-    QAction* acOpenPath;
-    // acByImportance (Tag 1) .. acByAccessed (Tag 12), index = Tag - 1.
-    std::vector<QAction*> acSortBy;
-    QAction* acSortAsc;
-    QAction* acSortDesc;
-    QAction* acGroupNone;
-    QAction* acGroupType;
-    QAction* acGroupCategory;
-    // acAddPassword .. acAddTeamViewer, index = entry type.
-    std::vector<QAction*> acAddEntry;
     // ---- end of folder tree and entry list ----
 
     // ---- entry commands (MainWindowActions.cpp) ----
-    // The commands on entries, folders, TANs and the database that menus, tool
-    // bars and keys share; the parts that build a command connect its handler.
-    QAction* acAdd;
-    QAction* acAddGroup;
-    QAction* acModify;
-    QAction* acDelete;
-    QAction* acRenameGroup;
-    QAction* acDeleteGroup;
-    QAction* acGroupProps;
-    QAction* acPrintPassword;
-    QAction* acChangeType;
-    QAction* acImportList;
-    QAction* acExportList;
-    QAction* acPrintList;
-    QAction* acPaste;
-    QAction* acCopy;
-    QAction* acCut;
-    QAction* acDuplicate;
-    QAction* acSelectAll;
-    QAction* acRegeneratePassword;
-    QAction* acCopyUserToClip;
-    QAction* acCopyPassToClip;
-    QAction* acCopyURLToClip;
-    QAction* acOpenURL;
-    QAction* acCreateShellLink;
-    QAction* acAutoCompletion;
-    QAction* acPartialPassword;
-    QAction* acProtectedLogin;
-    QAction* acCopyTAN;
-    QAction* acEditTAN;
-    QAction* acMarkTANasUsed;
-    QAction* acGrantAccess;
-    QAction* acAnalyzePasswords;
-    QAction* acChangeListAccessKey;
-    QAction* acSynchronize;
-    QAction* acRestoreFromBin;
-    QAction* acRestoreAll;
-    QAction* acEmptyRecyleBin;
-    QAction* acAddToFavorites;
-    QAction* acRemoveFromFavorites;
-    QAction* acFavoritesMoveUp;
-    QAction* acFavoritesMoveDown;
-    QAction* acSortFavAscending;
-    QAction* acSortFavDescending;
-    QAction* acMoveUp;
-    QAction* acMoveDown;
-    QAction* acTopBar;
-    QAction* acSharedEntries;
-    QAction* acAbout;
-    // "Custom fields" and "Active TAN (%s)" of the main menu, rebuilt for the selected entry.
-    QMenu* miCustomFields;
-    QMenu* miActiveTAN;
-    // The drop-down menu of the detail pane's open-URL button.
-    QMenu* pmOpenURL;
     // The command states from the open database, the selection, the view and
     // the run-time flags (the commands' enable rules); runs whenever the event
     // loop falls idle. A command that has no handler stays disabled.
@@ -738,9 +647,6 @@ public:
     void acSharedEntriesExecute();
     // The sealed-entry dialog with the server's seal requests.
     bool ShowSealQuery(TInfo2Item& item) override;
-    QAction* acAddDocument = nullptr;
-    QAction* acDeleteComplete = nullptr;
-    QAction* acRevokeAccess = nullptr;
     // Dialogs of other windows that these commands open; the editors are the
     // entry editor's unless a test puts others in, the rest do nothing until installed.
     struct TEntryCommandDialogs {
@@ -782,8 +688,6 @@ public:
     void acRemoteBackupExecute();
     // The database properties dialog on a page (it comes with the database dialogs); true on OK.
     std::function<bool(TPassFile&, TCurFile&, int page)> ShowDatabaseProperties;
-    QAction* acBackup;
-    QAction* acRemoteBackup;
     // ---- end of local backups ----
 
     // ---- detail pane (MainWindowDetails.cpp) ----
@@ -804,18 +708,6 @@ public:
     static constexpr int dkInfo = 0, dkText = 1, dkSecret = 2, dkLink = 3, dkLogin = 4, dkComment = 7,
                          dkCardNumber = 16, dkIBAN = 17, dkTOTP = 18;
 
-    QWidget* pnlHeader = nullptr;
-    QLabel* imgEntryIcon = nullptr;
-    QToolButton* btnFavorite = nullptr;
-    QLabel* lblDetailHeader = nullptr;
-    QLabel* lblType = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QTextEdit* memComments = nullptr;
-    // The pane's small tool bar below the rows.
-    QToolBar* tbSmall = nullptr;
-    QToolButton* tbCustomfields = nullptr;
-    QToolButton* tbSmall7 = nullptr;
-    QMenu* pmComments = nullptr;
     // Called with the entry when btnFavorite is clicked (its Tag: 0 add, 1 remove).
     std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
@@ -838,11 +730,6 @@ public:
     // turn, and closing (as the title bar's close does).
     void btnMaximizeClick();
     void btnCloseClick();
-    QToolButton* btnMaximize = nullptr;
-    QToolButton* btnClose = nullptr;
-    QWidget* pnlNotify = nullptr;
-    QLabel* lblNotify = nullptr;
-    QToolButton* btnCloseNotify = nullptr;
     // ---- end of tray ----
 
     // ---- update check, start prompts and first-run migration (MainWindowStart.cpp) ----
@@ -883,11 +770,6 @@ public:
     void UpdateBrowsers() override;
     // Opens the selected entry's address with the action's browser.
     void aclBrowsersExecute(QAction* action);
-    // The Add-Ons menu: the extensions' pages in the browsers' add-on stores.
-    QMenu* AddOns1 = nullptr;
-    QAction* miFirefox = nullptr;
-    QAction* miChrome = nullptr;
-    QAction* miEdge = nullptr;
     // At start: the survey when due, else the rating prompt (ToolDialogs.RatingPrompt,
     // true when the user followed one of its pages) when due; the answer is kept.
     void ShowSurveyOrRatingPrompt();
@@ -903,21 +785,6 @@ public:
     void miEdgeClick();
     // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
 
-    std::vector<QAction*> aclBrowsers;
-    // The entry list's context menu; its items follow the shared actions but
-    // are hidden or shown in this menu only.
-    QMenu* pmMain = nullptr;
-    QMenu* miAddEntry2 = nullptr;
-    QMenu* miTANs2 = nullptr;
-    QMenu* miActiveTAN2 = nullptr;
-    QMenu* miCustomfields2 = nullptr;
-    QMenu* miOpenURL2 = nullptr;
-    QMenu* miSort2 = nullptr;
-    QMenu* miGrouping2 = nullptr;
-    QAction* miRestoreAll2 = nullptr;
-    QAction* miRefresh = nullptr;
-    // The list header's menu: one item a column that the user may show or hide.
-    QMenu* pmHeader = nullptr;
     // ---- end of entry list keys ----
 
     // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
@@ -955,23 +822,6 @@ public:
     const TIconList& MainImagesSmall() const { return *imlMainSmall; }
     const TIconList& MainImagesLarge() const { return *imlMainLarge; }
     int ProgramIconImage() const { return FProgramIconImage; }
-    QAction* acShowGroups;
-    QAction* acShowDetails;
-    QAction* acShowServerFiles;
-    QAction* acShowStatusbar;
-    QAction* acShowToolbar;
-    QAction* acShowMainToolbar;
-    QAction* acShowCaptions;
-    QAction* acSmallIcons;
-    QAction* acMediumIcons;
-    QAction* acLargeIcons;
-    QAction* acSmallMinibarIcons;
-    QAction* acMediumMinibarIcons;
-    QAction* acLargeMinibarIcons;
-    QMenu* miView;
-    // The tool bar sizes with the captions switch, and the mini bar sizes.
-    QMenu* pmToolbar;
-    QMenu* pmMinibarIcons;
     // ---- end of view options ----
 
     // ---- policy, interface modes and title (MainWindowPolicy.cpp) ----
@@ -1028,8 +878,6 @@ public:
     QString WindowCaption() const;
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
     void WMServerItemsAdded(const std::string& folderFingerPrint);
-    QAction* acSupport = nullptr;
-    QAction* acNVOnline = nullptr;
     // Shows and hides the commands and menus by the setting Mode (0 expert, 1 beginner, 2 custom).
     void ApplyMode();
     void acExpertModeExecute();
@@ -1053,16 +901,6 @@ public:
     void TaskDialogVerificationClicked();
     TTaskDialog* TaskDialog = nullptr;
     bool FVerificationFlagChecked = false;
-    QAction* acExpertMode = nullptr;
-    QAction* acBeginnerMode = nullptr;
-    QAction* acCustomMode = nullptr;
-    QAction* acEditCustomMode = nullptr;
-    QMenu* menuMode = nullptr;
-    QToolButton* btnMode = nullptr;
-    QMenu* miPassword = nullptr;
-    QMenu* miFolder = nullptr;
-    QMenu* miSort = nullptr;
-    QMenu* miTools = nullptr;
     // Size reminder limits in KB: a database file, an enterprise-server database's local copy.
     static constexpr int64_t kSizeReminderKB = 20480;
     static constexpr int64_t kServerSizeReminderKB = 5120;
@@ -1100,19 +938,6 @@ public:
     void acConfigDirectoryExecute();
     TToolDialogs ToolDialogs;
     std::unique_ptr<IPasswordToolsHost> FPasswordToolsHost;
-    QAction* acPrintFolder = nullptr;
-    QAction* acGlobalFields = nullptr;
-    QAction* acFileProperties = nullptr;
-    QAction* acRecycleBinSettings = nullptr;
-    QAction* acCheckOldPasswords = nullptr;
-    QAction* acSearchDuplicates = nullptr;
-    QAction* acSearchAndReplace = nullptr;
-    QAction* acGeneratePassword = nullptr;
-    QAction* acAutoSequences = nullptr;
-    QAction* acInternetServers = nullptr;
-    QAction* acConfigDirectory = nullptr;
-    QAction* acFeedback = nullptr;
-    QAction* acTutorial = nullptr;
     // ---- end of tool commands ----
 
     // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
@@ -1136,24 +961,7 @@ public:
     void WatchScreen();
     // The Options dialog: true when confirmed. Empty until the dialog exists.
     std::function<bool()> ShowOptionsDialog;
-    // The main tool bar's buttons: New (with the add-entry menu), Properties,
-    // Open URL (with its menu), copy user name, password and URL, Delete, Lock.
-    QToolButton* tbMain1;
-    QToolButton* tbMain2;
-    QToolButton* tbMain3;
-    QToolButton* tbMain4;
-    QToolButton* tbMain5;
-    QToolButton* tbMain6;
-    QToolButton* tbMain7;
-    QToolButton* tbMain8;
-    QMenu* pmAddEntry;
     // ---- end of appearance ----
-
-    // The panel above the entry list: navigation buttons, path box, search box, main tool bar.
-    QWidget* pnlMainToolbar;
-    QToolBar* ToolBarNavigate2;
-    QToolBar* ToolBarSearch;
-    QToolBar* ToolbarMain;
 
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override {
@@ -1163,57 +971,6 @@ public:
     std::string CurrentLocalFileName() const override;
     // Defined with the password rules (PasswordRules.cpp).
     bool CheckPasswordAgainstPolicy(std::string_view password, bool master, bool& ignore, bool silent) override;
-
-    QWidget* pnlMenu;
-    QLabel* imgMenuLogo;
-    QToolBar* ToolBarMenu;
-    QMenuBar* MainMenu;
-    QToolBar* ToolBarSystem;
-    QWidget* pnlMainBG;
-    QSplitter* splMain;
-    QWidget* pnlNavigation;
-    QWidget* pnlDBHeader;
-    QTreeView* vtFolders;
-    QSplitter* Splitter2;
-    QWidget* pnlServerFile;
-    QTreeView* lvServerFile;
-    QTreeView* vtEntries;
-    QWidget* pnlDetails;
-    TfrmStartScreen* frmStartScreen = nullptr;
-    QLabel* lblStartFile = nullptr;
-    QWidget* StatusBar;
-    QLabel* SPanel0;
-    QLabel* SPanel1;
-    QLabel* SPanel2;
-    QLabel* SPanel3;
-    QLabel* SPanel4;
-
-    QAction* acLock;
-    QAction* acUnlock;
-    QAction* acRestore;
-    QAction* acMinimize;
-    QAction* acExit;
-    QAction* acOptions;
-    QAction* acHelpContents;
-    QAction* acUpdateManager;
-    QAction* acPasswordFile;
-    QAction* acCurrentFolder;
-    QAction* acWordwrapComments;
-    QAction* acInstallUSB;
-    QAction* acEncryptExternal;
-    QAction* acDecryptExternal;
-    QAction* acEraseExternal;
-    QAction* acSaveList;
-    QAction* acSaveListAs;
-
-    QTimer* TimerAutoMinimize;
-    QTimer* TimerAutoSave;
-    QTimer* StartAC;
-    QTimer* TimerInsertData;
-    QTimer* TopBarTimer;
-    QTimer* DragDetectTimer;
-    QTimer* TimerNotify;
-    QTimer* TimerTOTP;
 
 signals:
     // The close was accepted and the window is gone from the screen: the program ends.
@@ -1519,7 +1276,6 @@ extern std::string strSAuthor;
 
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);
-
 
 // The main window; null before it exists and after it is gone.
 extern TfrmPassMain* frmPassMain;
