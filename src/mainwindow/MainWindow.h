@@ -31,6 +31,7 @@
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerFileList.h"
@@ -166,6 +167,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TLocalBackups> FLocalBackups;
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
+    std::unique_ptr<TMainViews> FViews;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -274,6 +276,8 @@ public:
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
+    TMainViews& Views() { return *FViews; }
+    const TMainViews& Views() const { return *FViews; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -464,9 +468,6 @@ public:
     void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint);
     void DoLocateInfoItem(TInfo2Item* AItem);
     void LocateInfoItem(TInfo2Item* AItem);
-    TInfo2Items* GetSelectedCollection() const;
-    TInfo2Item* GetSelectedItem() const;
-    int SelectedEntryCount() const;
     QModelIndex FindFolderNode(const TInfo2Items* items) const;
     QModelIndex FindFolderNodeByFingerPrint(const std::string& fingerPrint) const;
     QModelIndex FindFolderNodeByKind(int kind) const;
@@ -504,8 +505,6 @@ public:
     void acGroupNoneExecute(QAction* sender);
     int CurrentViewKind() const { return FCurrentViewKind; }
     const TFolderHistory& FolderHistory() const { return FHistory; }
-    TFolderTreeModel* FolderModel() const { return FFolderModel; }
-    TEntryListModel* EntryModel() const { return FEntryModel; }
     Qt::SortOrder EntrySortOrder() const { return FEntrySortOrder; }
     // The category editor (EditStringList unless a test puts another in): true on OK.
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
@@ -588,8 +587,6 @@ public:
     void ConfirmFolderMove(const std::vector<TInfo2Item*>& items);
     // Forgets the pending cut or copy and its marks.
     void ClearCutCopyMarks();
-    // The entries of the entry list's selected rows.
-    std::vector<TInfo2Item*> SelectedEntries() const;
     // The folder-properties dialog (it comes with the entry tools); true on OK.
     std::function<bool(TInfo2Item& folder)> EditGroupProperties;
     // ---- end of folder commands ----
@@ -997,6 +994,11 @@ private:
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
     void TrayBalloonClicked(int tag) override;
     QIcon TrayFallbackIcon() const override { return windowIcon(); }
+    TInfo2Item* GetSelectedItem() const override;
+    TFolderTreeModel* FolderModel() const override;
+    TEntryListModel* EntryModel() const override;
+    QModelIndex SelectedFolderNode() const override;
+    TInfo2Items* GetSelectedCollection() const override;
     void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
@@ -1178,8 +1180,6 @@ private:
     void vtEntriesHeaderClick(int column);
     void SortEntries();
     void ExpandHeaderRows();
-    QModelIndex SelectedFolderNode() const;
-    void SelectFolderNode(const QModelIndex& node);
     void ShowFolderByKey(const std::string& key);
     TFolderTreeModel* FFolderModel = nullptr;
     TEntryListModel* FEntryModel = nullptr;

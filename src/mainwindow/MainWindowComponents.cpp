@@ -9,6 +9,7 @@
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/TrayIcon.h"
@@ -36,6 +37,29 @@ void TfrmPassMain::CreateComponents() {
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+    FViews = std::make_unique<TMainViews>(FSession, *this, this);
+}
+
+// ---- the views -----------------------------------------------------------
+
+TInfo2Item* TfrmPassMain::GetSelectedItem() const {
+    return FViews->GetSelectedItem();
+}
+
+TFolderTreeModel* TfrmPassMain::FolderModel() const {
+    return FViews->FolderModel();
+}
+
+TEntryListModel* TfrmPassMain::EntryModel() const {
+    return FViews->EntryModel();
+}
+
+QModelIndex TfrmPassMain::SelectedFolderNode() const {
+    return FViews->SelectedFolderNode();
+}
+
+TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
+    return FViews->GetSelectedCollection();
 }
 
 // ---- typing --------------------------------------------------------------
