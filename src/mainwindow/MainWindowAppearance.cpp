@@ -414,7 +414,7 @@ void TfrmPassMain::acOptionsExecute() {
     const int oldPort = WebSocketPort;
     const std::string oldPasswords = Passwords, oldBackups = Backups;
     if (!ShowOptionsDialog || !ShowOptionsDialog()) {
-        UpdateSortActions();
+        Views().UpdateSortActions();
         return;
     }
     UnregisterHotkeys();
@@ -441,9 +441,9 @@ void TfrmPassMain::acOptionsExecute() {
     if (WebSocketPort != oldPort && FWebSocketServer) UpdateWebSocketPort(WebSocketPort);
     // 7: the top bar's options come with the top bar.
     if (WorkingFile()) {
-        RefreshCurrentView();
+        Views().RefreshCurrentView();
         if (!selectedFingerPrint.empty())
-            if (TInfo2Item* item = WorkingFile()->FindItem(selectedFingerPrint)) LocateInfoItem(item);
+            if (TInfo2Item* item = WorkingFile()->FindItem(selectedFingerPrint)) Views().LocateInfoItem(item);
     }
     // 8: the idle lock and auto-minimise take their new times now, not at the next open.
     RegisterHotkeys();
@@ -453,7 +453,7 @@ void TfrmPassMain::acOptionsExecute() {
     SaveSettings();
     WriteSettingsSoon();
     if (Passwords != oldPasswords || Backups != oldBackups) DatabaseManagerForm().InitDirectories();
-    UpdateSortActions();
+    Views().UpdateSortActions();
 }
 
 }  // namespace nv

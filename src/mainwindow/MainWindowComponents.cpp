@@ -42,29 +42,14 @@ void TfrmPassMain::CreateComponents() {
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
     FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls);
-    FViews = std::make_unique<TMainViews>(FSession, controls, this);
+    IMainViewsHost& viewsHost = *this;
+    FViews = std::make_unique<TMainViews>(viewsHost, FSession, controls, this);
 }
 
 // ---- the views -----------------------------------------------------------
 
 TInfo2Item* TfrmPassMain::GetSelectedItem() const {
     return FViews->GetSelectedItem();
-}
-
-TFolderTreeModel* TfrmPassMain::FolderModel() const {
-    return FViews->FolderModel();
-}
-
-TEntryListModel* TfrmPassMain::EntryModel() const {
-    return FViews->EntryModel();
-}
-
-QModelIndex TfrmPassMain::SelectedFolderNode() const {
-    return FViews->SelectedFolderNode();
-}
-
-TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
-    return FViews->GetSelectedCollection();
 }
 
 // ---- typing --------------------------------------------------------------
@@ -98,16 +83,12 @@ void TfrmPassMain::PostHotkeyTyping(int id) {
 void TfrmPassMain::CreateQuickSearch() {
     IQuickSearchHost& host = *this;
     FQuickSearch = std::make_unique<TQuickSearch>(
-        host, FSession, TQuickSearchControls{this, ToolBarSearch, edtPath, vtFolders, vtEntries});
+        host, FSession, *FViews, TQuickSearchControls{this, ToolBarSearch, edtPath, vtFolders, vtEntries});
     FQuickSearch->CreateQuickSearch();
 }
 
 void TfrmPassMain::RetranslateQuickSearch() {
     FQuickSearch->RetranslateQuickSearch();
-}
-
-void TfrmPassMain::ShowSelectedFolderAgain() {
-    if (WorkingFile()) ShowFolderView(SelectedFolderNode());
 }
 
 // ---- local backups -------------------------------------------------------------

@@ -126,7 +126,7 @@ void TfrmPassMain::acUnlockExecute() {
     LogProgramEvent(QStringLiteral("unlock"));
     ShowStartFile();
     acRestoreExecute();
-    if (WorkingFile()) SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
+    if (WorkingFile()) Views().SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
     PostRefreshState();
 }
 

@@ -92,7 +92,7 @@ void TfrmPassMain::pmTrayIconPopup() {
     acMinimize->setEnabled(mainShown || (frmTopBar && frmTopBar->isVisible()));
     acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked());
     FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive && frmTopBar && !ProgramLocked());
-    HideUnavailableMenuItems(FTrayIcon->pmTrayIcon);
+    Views().HideUnavailableMenuItems(FTrayIcon->pmTrayIcon);
 }
 
 void TfrmPassMain::pmiCloseClick() {
@@ -193,8 +193,8 @@ void TfrmPassMain::NormalMode(TInfo2Item*) {
             setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         LastState = 0;
         if (WorkingFile()) {
-            RefreshFavorites();
-            SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
+            Views().RefreshFavorites();
+            Views().SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
         }
         if (TopBarRecreatePending || Terminating()) return;
         show();
