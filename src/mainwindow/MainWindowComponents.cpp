@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "gui/Form.h"
+#include "mainwindow/Appearance.h"
 #include "locations/BackupDatabase.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/Hotkeys.h"
@@ -12,8 +13,11 @@
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/StartPrompts.h"
+#include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
+#include "mainwindow/WindowFrame.h"
 
 namespace nv {
 
@@ -34,12 +38,20 @@ void TfrmPassMain::CreateComponents() {
     IHotkeysHost& hotkeysHost = *this;
     ITrayHost& trayHost = *this;
     IInterfaceModesHost& modesHost = *this;
+    IWindowFrameHost& frameHost = *this;
+    IAppearanceHost& appearanceHost = *this;
+    IStartPromptsHost& startHost = *this;
+    ITopBarSwitchHost& topBarHost = *this;
     TMainWindowControls& controls = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
-    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls);
+    FFrame = std::make_unique<TWindowFrame>(frameHost, FSession, this, controls);
+    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls, *FFrame);
+    FAppearance = std::make_unique<TAppearance>(appearanceHost, FSession, this, controls, *FFrame, *FModes);
+    FStartPrompts = std::make_unique<TStartPrompts>(startHost, this, *FModes);
+    FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
 }
 
 // ---- typing --------------------------------------------------------------
@@ -61,11 +73,17 @@ void TfrmPassMain::StartACTimer() {
 // ---- hotkeys -------------------------------------------------------------
 
 bool TfrmPassMain::TopBarShown() const {
-    return frmTopBar != nullptr;
+    return TopBar().frmTopBar != nullptr;
 }
 
 void TfrmPassMain::PostHotkeyTyping(int id) {
     PostCall([this, id] { WMTypeHotkey(id); });
+}
+
+// ---- view options and frame ----------------------------------------------------
+
+void TfrmPassMain::PostToggleMaximized() {
+    PostCall([this] { WMToggleMaximized(); });
 }
 
 // ---- quick search ------------------------------------------------------------

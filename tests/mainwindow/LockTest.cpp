@@ -107,23 +107,23 @@ TEST_F(Lock, TheOptionsDialogsNewIdleTimesTakeEffectAtOnce) {
     ASSERT_FALSE(w.TimerAutoMinimize->isActive());
 
     // Cancel changes nothing; OK with an idle lock switched on runs the timer.
-    w.ShowOptionsDialog = [] { return false; };
-    w.acOptionsExecute();
+    w.Appearance().ShowOptionsDialog = [] { return false; };
+    w.Appearance().acOptionsExecute();
     EXPECT_FALSE(w.TimerAutoMinimize->isActive());
-    w.ShowOptionsDialog = [] {
+    w.Appearance().ShowOptionsDialog = [] {
         IdleMinimizeT = 120;
         return true;
     };
-    w.acOptionsExecute();
+    w.Appearance().acOptionsExecute();
     EXPECT_TRUE(w.TimerAutoMinimize->isActive());
     EXPECT_EQ(w.TimerAutoMinimize->interval(), 5000);
 
     // Switched off again: the timer stops.
-    w.ShowOptionsDialog = [] {
+    w.Appearance().ShowOptionsDialog = [] {
         IdleMinimizeT = 0;
         return true;
     };
-    w.acOptionsExecute();
+    w.Appearance().acOptionsExecute();
     EXPECT_FALSE(w.TimerAutoMinimize->isActive());
 }
 
