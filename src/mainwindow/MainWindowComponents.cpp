@@ -9,6 +9,7 @@
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/LockController.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/TrayIcon.h"
@@ -36,6 +37,8 @@ void TfrmPassMain::CreateComponents() {
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+    ILockHost& lockHost = *this;
+    FLock = std::make_unique<TLockController>(lockHost, FSession, *FTrayIcon, *FClipboardCopier, this, &TfrmPassMain::TickNow);
 }
 
 // ---- typing --------------------------------------------------------------

@@ -257,7 +257,7 @@ void TfrmPassMain::SaveLocalPolicy() {
     // the next start: the commands, the options, and the timers that read them.
     ApplyPolicy();
     ApplyMode();
-    if (WorkingFile() && !ProgramLocked()) StartAutoMinimizeTimer();
+    if (WorkingFile() && !ProgramLocked()) Lock().StartAutoMinimizeTimer();
 }
 
 // ---- interface modes ---------------------------------------------------------
