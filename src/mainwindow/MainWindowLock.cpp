@@ -1,5 +1,5 @@
 // The window's side of the lock (TLockController): minimising, and what the
-// lock and the hotkeys ask of the window under names of their own.
+// lock, the hotkeys and the interface modes ask of the window under names of their own.
 #include "app/SettingsKeys.h"
 #include "gui/Storage.h"
 #include "mainwindow/LockController.h"
@@ -22,6 +22,10 @@ void TfrmPassMain::acLockExecute() {
 
 bool TfrmPassMain::WasLocked() const {
     return FLock->WasLocked();
+}
+
+void TfrmPassMain::StartAutoMinimizeTimer() {
+    FLock->StartAutoMinimizeTimer();
 }
 
 }  // namespace nv
