@@ -407,7 +407,7 @@ void TfrmPassMain::WatchScreen() {
 
 void TfrmPassMain::acOptionsExecute() {
     // 1: what a change is measured against.
-    TInfo2Item* selected = GetSelectedItem();
+    TInfo2Item* selected = Views().GetSelectedItem();
     const std::string selectedFingerPrint = selected ? selected->FingerPrint() : std::string();
     const bool oldColorIcons = ColorIcons;
     const std::string oldTheme = Theme;

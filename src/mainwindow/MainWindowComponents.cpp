@@ -12,6 +12,7 @@
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/TrayIcon.h"
@@ -44,6 +45,29 @@ void TfrmPassMain::CreateComponents() {
     ILockHost& lockHost = *this;
     FLock = std::make_unique<TLockController>(lockHost, FSession, *FTrayIcon, *FClipboardCopier, this, &TfrmPassMain::TickNow);
     FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls);
+    FViews = std::make_unique<TMainViews>(FSession, *this, this);
+}
+
+// ---- the views -----------------------------------------------------------
+
+TInfo2Item* TfrmPassMain::GetSelectedItem() const {
+    return FViews->GetSelectedItem();
+}
+
+TFolderTreeModel* TfrmPassMain::FolderModel() const {
+    return FViews->FolderModel();
+}
+
+TEntryListModel* TfrmPassMain::EntryModel() const {
+    return FViews->EntryModel();
+}
+
+QModelIndex TfrmPassMain::SelectedFolderNode() const {
+    return FViews->SelectedFolderNode();
+}
+
+TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
+    return FViews->GetSelectedCollection();
 }
 
 // ---- typing --------------------------------------------------------------
