@@ -35,6 +35,7 @@
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerFileList.h"
@@ -183,6 +184,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TAppearance> FAppearance;
     std::unique_ptr<TStartPrompts> FStartPrompts;
     std::unique_ptr<TTopBarSwitch> FTopBar;
+    std::unique_ptr<TMainViews> FViews;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -269,6 +271,8 @@ public:
     TStartPrompts& StartPrompts() { return *FStartPrompts; }
     TTopBarSwitch& TopBar() { return *FTopBar; }
     const TTopBarSwitch& TopBar() const { return *FTopBar; }
+    TMainViews& Views() { return *FViews; }
+    const TMainViews& Views() const { return *FViews; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -457,9 +461,6 @@ public:
     void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint);
     void DoLocateInfoItem(TInfo2Item* AItem);
     void LocateInfoItem(TInfo2Item* AItem);
-    TInfo2Items* GetSelectedCollection() const;
-    TInfo2Item* GetSelectedItem() const;
-    int SelectedEntryCount() const;
     QModelIndex FindFolderNode(const TInfo2Items* items) const;
     QModelIndex FindFolderNodeByFingerPrint(const std::string& fingerPrint) const;
     QModelIndex FindFolderNodeByKind(int kind) const;
@@ -497,8 +498,6 @@ public:
     void acGroupNoneExecute(QAction* sender);
     int CurrentViewKind() const { return FCurrentViewKind; }
     const TFolderHistory& FolderHistory() const { return FHistory; }
-    TFolderTreeModel* FolderModel() const { return FFolderModel; }
-    TEntryListModel* EntryModel() const { return FEntryModel; }
     Qt::SortOrder EntrySortOrder() const { return FEntrySortOrder; }
     // The category editor (EditStringList unless a test puts another in): true on OK.
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
@@ -581,8 +580,6 @@ public:
     void ConfirmFolderMove(const std::vector<TInfo2Item*>& items);
     // Forgets the pending cut or copy and its marks.
     void ClearCutCopyMarks();
-    // The entries of the entry list's selected rows.
-    std::vector<TInfo2Item*> SelectedEntries() const;
     // The folder-properties dialog (it comes with the entry tools); true on OK.
     std::function<bool(TInfo2Item& folder)> EditGroupProperties;
     // ---- end of folder commands ----
@@ -876,6 +873,11 @@ private:
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
     void TrayBalloonClicked(int tag) override;
     QIcon TrayFallbackIcon() const override { return windowIcon(); }
+    TInfo2Item* GetSelectedItem() const override;
+    TFolderTreeModel* FolderModel() const override;
+    TEntryListModel* EntryModel() const override;
+    QModelIndex SelectedFolderNode() const override;
+    TInfo2Items* GetSelectedCollection() const override;
     void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
@@ -1038,8 +1040,6 @@ private:
     void vtEntriesHeaderClick(int column);
     void SortEntries();
     void ExpandHeaderRows();
-    QModelIndex SelectedFolderNode() const;
-    void SelectFolderNode(const QModelIndex& node);
     void ShowFolderByKey(const std::string& key);
     TFolderTreeModel* FFolderModel = nullptr;
     TEntryListModel* FEntryModel = nullptr;

@@ -13,6 +13,7 @@
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/StartPrompts.h"
@@ -56,6 +57,29 @@ void TfrmPassMain::CreateComponents() {
     FAppearance = std::make_unique<TAppearance>(appearanceHost, FSession, this, controls, *FFrame, *FModes);
     FStartPrompts = std::make_unique<TStartPrompts>(startHost, this, *FModes);
     FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
+    FViews = std::make_unique<TMainViews>(FSession, *this, this);
+}
+
+// ---- the views -----------------------------------------------------------
+
+TInfo2Item* TfrmPassMain::GetSelectedItem() const {
+    return FViews->GetSelectedItem();
+}
+
+TFolderTreeModel* TfrmPassMain::FolderModel() const {
+    return FViews->FolderModel();
+}
+
+TEntryListModel* TfrmPassMain::EntryModel() const {
+    return FViews->EntryModel();
+}
+
+QModelIndex TfrmPassMain::SelectedFolderNode() const {
+    return FViews->SelectedFolderNode();
+}
+
+TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
+    return FViews->GetSelectedCollection();
 }
 
 // ---- typing --------------------------------------------------------------
