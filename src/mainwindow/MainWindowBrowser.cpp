@@ -320,7 +320,7 @@ void TfrmPassMain::OfferPostedForm(const std::string& message) {
     try {
         if (!PolicyCheck(drSaveForms, true)) return;
         if (!(WorkingFile()->InfoClasses & 1)) return;
-        if (ProgramLocked()) return ShowUnlockHint();
+        if (ProgramLocked()) return Lock().ShowUnlockHint();
         QByteArray text = QByteArray::fromStdString(message);
         const QJsonDocument doc = QJsonDocument::fromJson(text);
         text.fill('\0');

@@ -319,7 +319,7 @@ TEST_F(Typing, TheCopyIsClearedAtLockAndAtClose) {
     w.CopyItemFieldToClipboard(nullptr, kCopyText, text);
     EXPECT_NE(text, "copied");  // the caller's copy is wiped
     EXPECT_EQ(Clip->Content, "copied");
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(Clip->Content, "");
 
@@ -446,12 +446,12 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
     ASSERT_TRUE(w.Tray().TrayIcon);
     EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_LOCKED_XP"));
     TDialogScript script;
     script.Then(Enter(QStringLiteral("pw")));
-    w.acUnlockExecute();
+    w.Lock().acUnlockExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
@@ -470,20 +470,20 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
 
 TEST_F(Typing, ATopBarThatCannotBeMadeLeavesTheMainWindow) {
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "pw"); });
-    w.acTopBarExecute();
+    w.TopBar().acTopBarExecute();
     EXPECT_FALSE(TopBarActive);
     EXPECT_TRUE(w.isVisible());
 
     QWidget bar;
-    w.CreateTopBar = [&bar] { return &bar; };
-    w.acTopBarExecute();
+    w.TopBar().CreateTopBar = [&bar] { return &bar; };
+    w.TopBar().acTopBarExecute();
     EXPECT_TRUE(TopBarActive);
     EXPECT_EQ(LastState, 2);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(bar.isVisible());
     w.pmTrayIconPopup();
     EXPECT_TRUE(w.Tray().btnRestoreMainWindow->isEnabled());
-    w.frmTopBar = nullptr;  // the stack object is not the window's to free
+    w.TopBar().frmTopBar = nullptr;  // the stack object is not the window's to free
     TopBarActive = false;
 }
 
