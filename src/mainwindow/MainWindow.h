@@ -30,6 +30,8 @@
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/CommandTags.h"
+#include "mainwindow/DriveWatch.h"
+#include "mainwindow/HandOverReceiver.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
@@ -158,6 +160,8 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IServerFileListHost,
                      private ITrayHost,
                      private ILockHost,
+                     private IDriveWatchHost,
+                     private IHandOverHost,
                      private IInterfaceModesHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
@@ -172,6 +176,8 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
     std::unique_ptr<TLockController> FLock;
+    std::unique_ptr<TDriveWatch> FDriveWatch;
+    std::unique_ptr<THandOverReceiver> FHandOver;
     std::unique_ptr<TInterfaceModes> FModes;
 
 public:
@@ -193,23 +199,12 @@ public:
     // The checks after opening, in a later turn (WMCheckAfterOpen).
     void PostCheckAfterOpen();
 
-    // A later start of the program handed its command line over.
-    void HandOver(const THandOverMessage& message);
-    // The copy-data text: a database path or address, then optionally a line
-    // such as "-entry:" and a fingerprint. False when it was not taken.
-    bool WMCopyData(const QString& text);
-    // A hand-over's two fields: the database path (bytes) or address, and the second argument.
-    bool OpenHandedOver(const std::string& database, const std::string& argument);
-    // 1 locks, any other code acts as a click on the tray icon.
-    void WMRemoteCommand(int code);
     // The session asks whether it may end: from now on closing really closes.
     // True when the close was accepted; open dialogs are then cancelled.
     bool WMQueryEndSession();
     // The session or a termination signal ends the program: the close query, then the close.
     void EndSession();
     void WMToggleMaximized();
-    // A drive arrived or went away (WM_DEVICECHANGE).
-    void WMDeviceChange(TDriveEvent event);
 
     // The monotonic clock (the platform's, unless a test puts its own in).
     static qint64 TickNow();
@@ -235,11 +230,8 @@ public:
     const TCurFile& CurrentFile() const { return FSession.CurrentFile(); }
     // True while the program is locked with a database kept for unlocking.
     bool ProgramLocked() const { return FSession.Locked(); }
-    // The second line of the last hand-over ("-entry:" and a fingerprint).
-    const std::string& StartArgument() const { return FStartArgument; }
     bool StartingUp() const { return nv::StartingUp; }
     const TRunCounters& RunCounters() const { return FRunCounters; }
-    bool WaitingForUSB() const { return FWaitingForUSB; }
     const QString& ClientVersion() const { return FClientVersion; }
     const std::string& HelpFile() const { return FHelpFile; }
 
@@ -252,6 +244,8 @@ public:
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
     TLockController& Lock() { return *FLock; }
+    TDriveWatch& DriveWatch() { return *FDriveWatch; }
+    THandOverReceiver& HandOvers() { return *FHandOver; }
     TInterfaceModes& Modes() { return *FModes; }
     const TInterfaceModes& Modes() const { return *FModes; }
     // What the rest of the window and the program ask of them.
@@ -964,7 +958,6 @@ private:
     void SavePanelSizes();
     void ApplyPanelSizes();
     void ApplyStartState();
-    void WaitForRemovedDrive();
     void BringToFront();
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
@@ -1001,7 +994,6 @@ private:
     void acLockExecute() override;
     bool WasLocked() const override;
     void StartAutoMinimizeTimer() override;
-    std::string FStartArgument;
     std::string FHelpFile;
     std::string FOpenDialogFolder;
     QString FClientVersion;
@@ -1027,13 +1019,10 @@ private:
     bool FSavingByTimer = false;
     bool FFileSaveAsLocally = false;
     int FExpiringCount = 0;
-    bool FWaitingForUSB = false;
     int FNavigationWidth = 220;
     int FDetailsWidth = 260;
     int FServerFileHeight = 160;
     TRunCounters FRunCounters;
-    std::unique_ptr<IDriveEvents> FDriveEvents;
-    QPointer<QMessageBox> FWaitBox;
 
     // Opening and closing (MainWindowOpen.cpp).
     void CreateOpenControls();
