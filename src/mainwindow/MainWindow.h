@@ -1,8 +1,7 @@
 // The main window: the owner of the open database, its shared state and the
 // globals of its unit, the order of its creation and of the deferred start,
-// closing and the end of the session, the watch over a database on a
-// removable drive, the application-wide input and hint hooks, and the table
-// of its private messages. Until the database and view parts exist it shows
+// closing and the end of the session, the application-wide input and hint
+// hooks, and the table of its private messages. Until the database and view parts exist it shows
 // the start screen: the program's drawing and the database it was asked to open.
 #pragma once
 
