@@ -399,7 +399,7 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
                 return true;
             case TChangeResult::Done: break;
         }
-        if (!TopBarActive && GetSelectedCollection() == folder) PopulateEntries(folder);
+        if (!TopBarActive && Views().GetSelectedCollection() == folder) PopulateEntries(folder);
         return true;
     }
     if (!candidate->CanRead(true) || !candidate->CanModify()) return false;

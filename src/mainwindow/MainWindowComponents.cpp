@@ -6,6 +6,7 @@
 
 #include "gui/Form.h"
 #include "gui/Texts.h"
+#include "mainwindow/Appearance.h"
 #include "locations/BackupDatabase.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/DriveWatch.h"
@@ -14,10 +15,14 @@
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/StartPrompts.h"
+#include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
+#include "mainwindow/WindowFrame.h"
 
 namespace nv {
 
@@ -38,6 +43,10 @@ void TfrmPassMain::CreateComponents() {
     IHotkeysHost& hotkeysHost = *this;
     ITrayHost& trayHost = *this;
     IInterfaceModesHost& modesHost = *this;
+    IWindowFrameHost& frameHost = *this;
+    IAppearanceHost& appearanceHost = *this;
+    IStartPromptsHost& startHost = *this;
+    ITopBarSwitchHost& topBarHost = *this;
     TMainWindowControls& controls = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
@@ -49,7 +58,34 @@ void TfrmPassMain::CreateComponents() {
     FDriveWatch = std::make_unique<TDriveWatch>(driveWatchHost, FSession, this);
     IHandOverHost& handOverHost = *this;
     FHandOver = std::make_unique<THandOverReceiver>(handOverHost, FSession, *FLock, *FTrayIcon);
-    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls);
+    FFrame = std::make_unique<TWindowFrame>(frameHost, FSession, this, controls);
+    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls, *FFrame);
+    FAppearance = std::make_unique<TAppearance>(appearanceHost, FSession, this, controls, *FFrame, *FModes);
+    FStartPrompts = std::make_unique<TStartPrompts>(startHost, this, *FModes);
+    FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
+    FViews = std::make_unique<TMainViews>(FSession, *this, this);
+}
+
+// ---- the views -----------------------------------------------------------
+
+TInfo2Item* TfrmPassMain::GetSelectedItem() const {
+    return FViews->GetSelectedItem();
+}
+
+TFolderTreeModel* TfrmPassMain::FolderModel() const {
+    return FViews->FolderModel();
+}
+
+TEntryListModel* TfrmPassMain::EntryModel() const {
+    return FViews->EntryModel();
+}
+
+QModelIndex TfrmPassMain::SelectedFolderNode() const {
+    return FViews->SelectedFolderNode();
+}
+
+TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
+    return FViews->GetSelectedCollection();
 }
 
 // ---- typing --------------------------------------------------------------
@@ -71,11 +107,17 @@ void TfrmPassMain::StartACTimer() {
 // ---- hotkeys -------------------------------------------------------------
 
 bool TfrmPassMain::TopBarShown() const {
-    return frmTopBar != nullptr;
+    return TopBar().frmTopBar != nullptr;
 }
 
 void TfrmPassMain::PostHotkeyTyping(int id) {
     PostCall([this, id] { WMTypeHotkey(id); });
+}
+
+// ---- view options and frame ----------------------------------------------------
+
+void TfrmPassMain::PostToggleMaximized() {
+    PostCall([this] { WMToggleMaximized(); });
 }
 
 // ---- quick search ------------------------------------------------------------
