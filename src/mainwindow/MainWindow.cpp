@@ -441,15 +441,7 @@ void TfrmPassMain::FormCreate() {
     UpdateRunCounters();
 
     Lock().StartSessionMonitor();
-    FDriveEvents = g_Platform.DriveEvents ? g_Platform.DriveEvents() : CreateDriveEvents();
-    if (FDriveEvents) {
-        QPointer<TfrmPassMain> self = this;
-        FDriveEvents->Start([self](TDriveEvent e) {
-            // Handled in its own turn of the event loop, since it may wait in a message box.
-            QMetaObject::invokeMethod(
-                self, [self, e] { if (self) self->WMDeviceChange(e); }, Qt::QueuedConnection);
-        });
-    }
+    DriveWatch().Start();
 
     ApplyPolicy();
 
@@ -753,93 +745,7 @@ void TfrmPassMain::AppExceptionHandler(const std::exception& e) {
     ShowError(QString::fromUtf8(e.what()));
 }
 
-// ---- hand-over, locking --------------------------------------------------
-
-void TfrmPassMain::HandOver(const THandOverMessage& message) {
-    if (message.Kind == THandOverMessage::hkCopyData)
-        OpenHandedOver(message.Text, message.Argument);
-    else
-        WMRemoteCommand(message.Code);
-}
-
-bool TfrmPassMain::WMCopyData(const QString& text) {
-    // The socket refuses longer texts already; the copy-data block holds no more either.
-    if (static_cast<size_t>(text.size()) > MaxHandOverUnits) return false;
-    QString line2;
-    QString line1 = text.trimmed();
-    const qsizetype eol = line1.indexOf(QLatin1Char('\n'));
-    if (eol >= 0) {
-        line2 = line1.mid(eol + 1).trimmed();
-        line1 = line1.left(eol).trimmed();
-    }
-    return OpenHandedOver(line1.toStdString(), line2.toStdString());
-}
-
-bool TfrmPassMain::OpenHandedOver(const std::string& handedDatabase, const std::string& argument) {
-    if (ModalDialogCount() > 0) {
-        LogProgramEvent(QStringLiteral("copydata ignored"));
-        return false;
-    }
-    if (handedDatabase.size() + argument.size() > MaxHandOverUnits * 3) return false;
-    TModalDialogScope modal;
-    try {
-        const std::string database = TrimHandOverField(handedDatabase);
-        const QString line2 = QString::fromStdString(TrimHandOverField(argument));
-        if (database.empty()) return false;
-        LogProgramEvent(QStringLiteral("copydata ") + QString::fromStdString(database) +
-                        (line2.isEmpty() ? QString() : QLatin1Char('|') + line2));
-        BringToFront();
-        // Paths differ by letter case on this system, so the comparison keeps it.
-        if (database != CurrentFile().DisplayFileName) {
-            if (!CanContinueOnSave()) return true;
-            ReleaseServerFile();
-            const bool wasLocked = ProgramLocked();
-            TCurFile handed;
-            handed.DisplayFileName = database;
-            handed.LocalFileName = GetLocalCachePath(database);
-            handed.RemoteFileName = ExtractFileName(handed.LocalFileName);
-            handed.Location = GetLocationKind(database);
-            OpenStartFile(handed);
-            if (wasLocked && !WorkingFile()) {
-                // Nothing opened through its prompt: the lock stays, and so does the locked database.
-                CurrentFile() = TCurFile{};
-                ShowStartFile();
-                return true;
-            }
-            if (wasLocked) {
-                // The handed database replaces the locked one without unlocking it.
-                FSession.SetLocked(false);
-                DatabaseSession().KeptRecord() = TCurFile{};
-                UpdateTrayIcon();
-            }
-        }
-        FStartArgument = line2.toStdString();
-        if (WorkingFile() && !line2.isEmpty()) {
-            const std::string finger = Trim(StringReplace(FStartArgument, "-entry:", "", rfReplaceAll | rfIgnoreCase));
-            if (TInfo2Item* entry = WorkingFile()->Passwords.FindByFinger(finger, true)) {
-                Views().DoLocateInfoItem(entry);
-                QString error;
-                if (dmStorage && !entry->URL().empty()) dmStorage->OpenURLInBrowser(*entry, std::string(), error);
-            }
-        }
-        ShowStartFile();
-        acRestoreExecute();
-        PostRefreshState();
-        return true;
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "hand-over not carried out");
-        return false;
-    }
-}
-
-void TfrmPassMain::WMRemoteCommand(int code) {
-    LogProgramEvent(QStringLiteral("command %1").arg(code));
-    BringToFront();
-    if (code == 1)
-        Lock().acLockExecute();
-    else
-        TrayIconClick();
-}
+// ---- bringing forward, restoring, exiting ------------------------------------
 
 void TfrmPassMain::BringToFront() {
     if (!isVisible()) return;
@@ -893,48 +799,6 @@ std::string TfrmPassMain::CurrentDisplayFileName() const {
 
 std::string TfrmPassMain::CurrentLocalFileName() const {
     return WorkingFile() && CurrentFile().Location == flLocal ? CurrentFile().LocalFileName : std::string();
-}
-
-// ---- the removable drive -------------------------------------------------
-
-void TfrmPassMain::WMDeviceChange(TDriveEvent event) {
-    if (CurrentFile().Location != flUSB) return;
-    if (event == TDriveEvent::deRemoval && !FWaitingForUSB) {
-        if (WorkingFile() && !FileExistsNow(CurrentFile().DisplayFileName)) {
-            FWaitingForUSB = true;
-            WaitForRemovedDrive();
-        }
-    } else if (event == TDriveEvent::deArrival && FWaitingForUSB) {
-        if (FileExistsNow(CurrentFile().DisplayFileName)) {
-            FWaitingForUSB = false;
-            if (FWaitBox) FWaitBox->done(QMessageBox::Ignore);
-        }
-    }
-}
-
-void TfrmPassMain::WaitForRemovedDrive() {
-    while (FWaitingForUSB) {
-        int answer;
-        {
-            TModalDialogScope modal;
-            QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle), QString::fromStdString(strSWaitingForUSB),
-                            QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
-                            QApplication::activeWindow() ? QApplication::activeWindow() : this);
-            box.setObjectName(QStringLiteral("WaitingForUSB"));
-            box.setDefaultButton(QMessageBox::Retry);
-            FWaitBox = &box;
-            answer = box.exec();
-            FWaitBox = nullptr;
-        }
-        QCoreApplication::processEvents();
-        if (answer == QMessageBox::Abort) {
-            FWaitingForUSB = false;
-            acExitExecute();
-            return;
-        }
-        if (answer == QMessageBox::Ignore) break;
-    }
-    FWaitingForUSB = false;
 }
 
 // ---- closing and the end of the session ----------------------------------
@@ -1016,11 +880,7 @@ void TfrmPassMain::FormDestroy() {
         }
     });
     if (!failures.isEmpty()) ShowError(failures.join(QLatin1Char('\n')));
-    try {
-        if (FDriveEvents) FDriveEvents->Stop();
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "drive events not stopped");
-    }
+    DriveWatch().Stop();
     Lock().StopSessionMonitor();
     if (frmPassMain == this) {
         SetMainWindow(nullptr);

@@ -1,8 +1,7 @@
 // The main window: the owner of the open database, its shared state and the
 // globals of its unit, the order of its creation and of the deferred start,
-// closing and the end of the session, the watch over a database on a
-// removable drive, the application-wide input and hint hooks, and the table
-// of its private messages. Until the database and view parts exist it shows
+// closing and the end of the session, the application-wide input and hint
+// hooks, and the table of its private messages. Until the database and view parts exist it shows
 // the start screen: the program's drawing and the database it was asked to open.
 #pragma once
 
@@ -31,6 +30,8 @@
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/CommandTags.h"
+#include "mainwindow/DriveWatch.h"
+#include "mainwindow/HandOverReceiver.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
@@ -162,6 +163,8 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IMainViewsHost,
                      private ITrayHost,
                      private ILockHost,
+                     private IDriveWatchHost,
+                     private IHandOverHost,
                      private IInterfaceModesHost,
                      private IWindowFrameHost,
                      private IAppearanceHost,
@@ -180,6 +183,8 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
     std::unique_ptr<TLockController> FLock;
+    std::unique_ptr<TDriveWatch> FDriveWatch;
+    std::unique_ptr<THandOverReceiver> FHandOver;
     std::unique_ptr<TInterfaceModes> FModes;
     std::unique_ptr<TWindowFrame> FFrame;
     std::unique_ptr<TAppearance> FAppearance;
@@ -206,23 +211,12 @@ public:
     // The checks after opening, in a later turn (WMCheckAfterOpen).
     void PostCheckAfterOpen();
 
-    // A later start of the program handed its command line over.
-    void HandOver(const THandOverMessage& message);
-    // The copy-data text: a database path or address, then optionally a line
-    // such as "-entry:" and a fingerprint. False when it was not taken.
-    bool WMCopyData(const QString& text);
-    // A hand-over's two fields: the database path (bytes) or address, and the second argument.
-    bool OpenHandedOver(const std::string& database, const std::string& argument);
-    // 1 locks, any other code acts as a click on the tray icon.
-    void WMRemoteCommand(int code);
     // The session asks whether it may end: from now on closing really closes.
     // True when the close was accepted; open dialogs are then cancelled.
     bool WMQueryEndSession();
     // The session or a termination signal ends the program: the close query, then the close.
     void EndSession();
     void WMToggleMaximized();
-    // A drive arrived or went away (WM_DEVICECHANGE).
-    void WMDeviceChange(TDriveEvent event);
 
     // The monotonic clock (the platform's, unless a test puts its own in).
     static qint64 TickNow();
@@ -248,11 +242,8 @@ public:
     const TCurFile& CurrentFile() const { return FSession.CurrentFile(); }
     // True while the program is locked with a database kept for unlocking.
     bool ProgramLocked() const { return FSession.Locked(); }
-    // The second line of the last hand-over ("-entry:" and a fingerprint).
-    const std::string& StartArgument() const { return FStartArgument; }
     bool StartingUp() const { return nv::StartingUp; }
     const TRunCounters& RunCounters() const { return FRunCounters; }
-    bool WaitingForUSB() const { return FWaitingForUSB; }
     const QString& ClientVersion() const { return FClientVersion; }
 
     // ---- the window's components (MainWindowComponents.cpp) ----
@@ -264,6 +255,8 @@ public:
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
     TLockController& Lock() { return *FLock; }
+    TDriveWatch& DriveWatch() { return *FDriveWatch; }
+    THandOverReceiver& HandOvers() { return *FHandOver; }
     TInterfaceModes& Modes() { return *FModes; }
     const TInterfaceModes& Modes() const { return *FModes; }
     TWindowFrame& Frame() { return *FFrame; }
@@ -816,6 +809,7 @@ private:
     // The components that need no control of the window, before the controls.
     void CreateComponents();
     // Their hosts' parts that the window has under no other name.
+    void DoLocateInfoItem(TInfo2Item* AItem) override { Views().DoLocateInfoItem(AItem); }
     void HideForAutoComplete() override;
     void ShowAfterAutoComplete() override;
     bool TopBarShown() const override;
@@ -859,7 +853,6 @@ private:
     void SaveSettingsContainer();
     void UpdateTitle();
     void ApplyStartState();
-    void WaitForRemovedDrive();
     void BringToFront();
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
@@ -893,7 +886,6 @@ private:
     void acLockExecute() override;
     bool WasLocked() const override;
     void StartAutoMinimizeTimer() override;
-    std::string FStartArgument;
     std::string FOpenDialogFolder;
     QString FClientVersion;
     // The browser channel (MainWindowBrowser.cpp).
@@ -918,10 +910,7 @@ private:
     bool FSavingByTimer = false;
     bool FFileSaveAsLocally = false;
     int FExpiringCount = 0;
-    bool FWaitingForUSB = false;
     TRunCounters FRunCounters;
-    std::unique_ptr<IDriveEvents> FDriveEvents;
-    QPointer<QMessageBox> FWaitBox;
 
     // Opening and closing (MainWindowOpen.cpp).
     void CreateOpenControls();

@@ -9,6 +9,8 @@
 #include "mainwindow/Appearance.h"
 #include "locations/BackupDatabase.h"
 #include "mainwindow/ClipboardCopier.h"
+#include "mainwindow/DriveWatch.h"
+#include "mainwindow/HandOverReceiver.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
@@ -52,6 +54,10 @@ void TfrmPassMain::CreateComponents() {
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
     ILockHost& lockHost = *this;
     FLock = std::make_unique<TLockController>(lockHost, FSession, *FTrayIcon, *FClipboardCopier, this, &TfrmPassMain::TickNow);
+    IDriveWatchHost& driveWatchHost = *this;
+    FDriveWatch = std::make_unique<TDriveWatch>(driveWatchHost, FSession, this);
+    IHandOverHost& handOverHost = *this;
+    FHandOver = std::make_unique<THandOverReceiver>(handOverHost, FSession, *FLock, *FTrayIcon);
     FFrame = std::make_unique<TWindowFrame>(frameHost, FSession, this, controls);
     FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls, *FFrame);
     FAppearance = std::make_unique<TAppearance>(appearanceHost, FSession, this, controls, *FFrame, *FModes);

@@ -172,7 +172,7 @@ int RunNorvane(int argc, char** argv) {
 
     QPointer<TfrmPassMain> receiver = window.get();
     if (!instance->Listen([receiver](const THandOverMessage& message) {
-            if (receiver) receiver->HandOver(message);
+            if (receiver) receiver->HandOvers().HandOver(message);
         }))
         nvWarning(lcPlatform) << "later starts cannot hand their command line to this instance";
 

@@ -166,21 +166,21 @@ TEST_F(MainWindowTest, CopyDataHandOver) {
     TfrmPassMain& w = Open();
     TDialogScript script;
     script.Then(Enter(QStringLiteral("secret")));
-    EXPECT_TRUE(w.WMCopyData(QString::fromStdString("  " + one + "\r\n-entry:ABC  ")));
+    EXPECT_TRUE(w.HandOvers().WMCopyData(QString::fromStdString("  " + one + "\r\n-entry:ABC  ")));
     EXPECT_EQ(w.CurrentFileName(), one);
-    EXPECT_EQ(w.StartArgument(), "-entry:ABC");
+    EXPECT_EQ(w.HandOvers().StartArgument(), "-entry:ABC");
     EXPECT_TRUE(w.lblStartFile->text().startsWith(QStringLiteral("one.pswd\n")));
     EXPECT_EQ(ModalDialogCount(), 0);  // raised only while it works
 
     script.Then(Enter(QStringLiteral("secret")));
-    EXPECT_TRUE(w.WMCopyData(QString::fromStdString(two)));
+    EXPECT_TRUE(w.HandOvers().WMCopyData(QString::fromStdString(two)));
     EXPECT_EQ(w.CurrentFileName(), two);
-    EXPECT_EQ(w.StartArgument(), "");
-    EXPECT_FALSE(w.WMCopyData(QStringLiteral(" \r\n ")));
+    EXPECT_EQ(w.HandOvers().StartArgument(), "");
+    EXPECT_FALSE(w.HandOvers().WMCopyData(QStringLiteral(" \r\n ")));
 
     // Ignored while a modal dialog is open.
     EnterModalDialog();
-    EXPECT_FALSE(w.WMCopyData(QString::fromStdString(one)));
+    EXPECT_FALSE(w.HandOvers().WMCopyData(QString::fromStdString(one)));
     LeaveModalDialog();
     EXPECT_EQ(w.CurrentFileName(), two);
 
@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, CopyDataHandOver) {
     EXPECT_FALSE(Window->WorkingFile());
     EXPECT_FALSE(w.isVisible());
     script.Then(Enter(QStringLiteral("secret")));
-    EXPECT_TRUE(w.WMCopyData(QString::fromStdString(four)));
+    EXPECT_TRUE(w.HandOvers().WMCopyData(QString::fromStdString(four)));
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.LockedFileName(), "");
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, CopyDataHandOver) {
 
     // A handed path that does not open leaves the open database as it was.
     script.Then(CancelPrompt());
-    EXPECT_TRUE(w.WMCopyData(QString::fromStdString(one)));
+    EXPECT_TRUE(w.HandOvers().WMCopyData(QString::fromStdString(one)));
     EXPECT_EQ(w.CurrentFileName(), four);
     EXPECT_TRUE(Window->WorkingFile());
 }
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, AFailedHandOverKeepsTheOpenDatabasesLabels) {
         TDialogScript::Later([box] { static_cast<QMessageBox*>(box)->reject(); });
         return true;
     });
-    EXPECT_TRUE(w.WMCopyData(QString::fromStdString(damaged)));
+    EXPECT_TRUE(w.HandOvers().WMCopyData(QString::fromStdString(damaged)));
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(during, before);
@@ -243,36 +243,36 @@ TEST_F(MainWindowTest, AFailedHandOverKeepsTheOpenDatabasesLabels) {
 TEST_F(MainWindowTest, RemoteCommands) {
     const std::string one = WriteDatabase("one.pswd", "secret");
     TfrmPassMain& w = Open();
-    w.WMRemoteCommand(1);  // nothing open: only hidden
+    w.HandOvers().WMRemoteCommand(1);  // nothing open: only hidden
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(Window->ProgramLocked());
-    w.WMRemoteCommand(0);
+    w.HandOvers().WMRemoteCommand(0);
     EXPECT_TRUE(w.isVisible());
 
     TDialogScript script;
     script.Then(Enter(QStringLiteral("secret")));
-    w.WMCopyData(QString::fromStdString(one));
-    w.WMRemoteCommand(1);
+    w.HandOvers().WMCopyData(QString::fromStdString(one));
+    w.HandOvers().WMRemoteCommand(1);
     EXPECT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(w.LockedFileName(), one);
     EXPECT_EQ(w.CurrentFileName(), "");
-    w.WMRemoteCommand(1);  // already locked
+    w.HandOvers().WMRemoteCommand(1);  // already locked
     EXPECT_TRUE(Window->ProgramLocked());
     // Any other code unlocks a locked program (through the prompt), and restores one that is not.
     script.Then(Enter(QStringLiteral("secret")));
-    w.WMRemoteCommand(7);
+    w.HandOvers().WMRemoteCommand(7);
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.CurrentFileName(), one);
     EXPECT_TRUE(Window->WorkingFile());
     EXPECT_TRUE(w.isVisible());
     w.showMinimized();
-    w.WMRemoteCommand(2);
+    w.HandOvers().WMRemoteCommand(2);
     EXPECT_FALSE(w.isMinimized());
 
     // No lock while a modal dialog is open.
     EnterModalDialog();
-    w.WMRemoteCommand(1);
+    w.HandOvers().WMRemoteCommand(1);
     EXPECT_FALSE(Window->ProgramLocked());
     LeaveModalDialog();
 }
@@ -285,15 +285,15 @@ TEST_F(MainWindowTest, HandOverKeepsTheLockUnlessADatabaseOpens) {
     TfrmPassMain& w = Open();
     TDialogScript script;
     script.Then(Enter(QStringLiteral("secret")));
-    ASSERT_TRUE(w.WMCopyData(QString::fromStdString(one)));
+    ASSERT_TRUE(w.HandOvers().WMCopyData(QString::fromStdString(one)));
     const struct {
         const char* name;
         bool prompt;  // a prompt comes, and is cancelled
         std::function<void()> handOver;
     } cases[] = {
-        {"other database", true, [&] { w.WMCopyData(QString::fromStdString(two)); }},
-        {"same database", true, [&] { w.WMCopyData(QString::fromStdString(one)); }},
-        {"missing file", false, [&] { w.WMCopyData(QString::fromStdString(one + ".gone")); }},
+        {"other database", true, [&] { w.HandOvers().WMCopyData(QString::fromStdString(two)); }},
+        {"same database", true, [&] { w.HandOvers().WMCopyData(QString::fromStdString(one)); }},
+        {"missing file", false, [&] { w.HandOvers().WMCopyData(QString::fromStdString(one + ".gone")); }},
         {"address", false,
          [&] {
              // Nothing answers there: the download's error, then the chooser, cancelled.
@@ -303,10 +303,10 @@ TEST_F(MainWindowTest, HandOverKeepsTheLockUnlessADatabaseOpens) {
                  TDialogScript::Later([d] { static_cast<QDialog*>(d)->reject(); });
                  return true;
              });
-             w.OpenHandedOver("http://127.0.0.1:9/db.pswd", "-entry:AB");
+             w.HandOvers().OpenHandedOver("http://127.0.0.1:9/db.pswd", "-entry:AB");
          }},
-        {"unlock", true, [&] { w.WMRemoteCommand(hcUnlock); }},
-        {"restore", true, [&] { w.WMRemoteCommand(hcRestore); }},
+        {"unlock", true, [&] { w.HandOvers().WMRemoteCommand(hcUnlock); }},
+        {"restore", true, [&] { w.HandOvers().WMRemoteCommand(hcRestore); }},
     };
     w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
@@ -597,7 +597,7 @@ TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
     std::filesystem::rename(stick, stick + ".away");
     Drive.Emit(TDriveEvent::deRemoval);
     nv::test::RunQueued();
-    EXPECT_FALSE(w.WaitingForUSB());  // a local database is not watched
+    EXPECT_FALSE(w.DriveWatch().WaitingForUSB());  // a local database is not watched
 
     Window->CurrentFile().Location = flUSB;
     bool sawBox = false, stillWaiting = false;
@@ -608,13 +608,13 @@ TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
                  box->defaultButton() == static_cast<QAbstractButton*>(box->button(QMessageBox::Retry));
         Drive.Emit(TDriveEvent::deArrival);  // another drive: the database is still missing
         QTimer::singleShot(30, [&] {
-            stillWaiting = w.WaitingForUSB() && QApplication::activeModalWidget();
+            stillWaiting = w.DriveWatch().WaitingForUSB() && QApplication::activeModalWidget();
             std::filesystem::rename(stick + ".away", stick);
             Drive.Emit(TDriveEvent::deArrival);
         });
     });
     Drive.Emit(TDriveEvent::deRemoval);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sawBox && !w.WaitingForUSB(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sawBox && !w.DriveWatch().WaitingForUSB(); }, 5000));
     EXPECT_TRUE(stillWaiting);
     EXPECT_TRUE(nv::test::WaitUntil([] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(ModalDialogCount(), 0);

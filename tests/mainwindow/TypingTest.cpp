@@ -495,7 +495,7 @@ TEST_F(Typing, AHandOverOfAnotherDatabaseAsksToSaveFirst) {
     w.SetModified(true);
     TDialogScript script;
     script.Then(Click(QStringLiteral("Cancel")));
-    EXPECT_TRUE(w.WMCopyData(QString::fromStdString(two)));
+    EXPECT_TRUE(w.HandOvers().WMCopyData(QString::fromStdString(two)));
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(w.CurrentFileName(), one);
     EXPECT_TRUE(Window->WorkingFile());
@@ -509,7 +509,7 @@ TEST_F(Typing, AHandOverWithAnEntryShowsItAndOpensItsAddress) {
         e.SetURL("https://second.example");
         print = e.FingerPrint();
     });
-    ASSERT_TRUE(w.WMCopyData(QString::fromStdString(Window->CurrentFile().DisplayFileName + "\r\n-Entry:" + print)));
+    ASSERT_TRUE(w.HandOvers().WMCopyData(QString::fromStdString(Window->CurrentFile().DisplayFileName + "\r\n-Entry:" + print)));
     ASSERT_TRUE(w.Views().GetSelectedItem());
     EXPECT_EQ(w.Views().GetSelectedItem()->FingerPrint(), print);
     ASSERT_FALSE(Shell.Calls.empty());
@@ -518,7 +518,7 @@ TEST_F(Typing, AHandOverWithAnEntryShowsItAndOpensItsAddress) {
 
 TEST_F(Typing, AHandOverTooLongForItsBlockIsRefused) {
     TfrmPassMain& w = Open();
-    EXPECT_FALSE(w.WMCopyData(QString(MaxHandOverUnits + 1, QLatin1Char('a'))));
+    EXPECT_FALSE(w.HandOvers().WMCopyData(QString(MaxHandOverUnits + 1, QLatin1Char('a'))));
     EXPECT_EQ(w.CurrentFileName(), "");
 }
 
