@@ -784,7 +784,7 @@ void TfrmPassMain::UpdateNodeEntry(const TInfo2Item* AInfoItem) {
 }
 
 void TfrmPassMain::vtEntriesChange() {
-    ShowItemDetails();
+    Details().ShowItemDetails();
     UpdateMenuItems();
     UpdateStatusCounts();
 }
