@@ -279,6 +279,27 @@ TEST_F(Details, HeaderNamesTheFolderJustClicked) {
     }
 }
 
+// The word-wrap command wraps the comment shown, and unwraps it again.
+TEST_F(Details, WordWrapCommandReachesTheComment) {
+    std::string print;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        TInfo2Item& e = Add(db, "Mail", icPassword);
+        e.SetComment("a line long enough to wrap in a narrow pane");
+        print = e.FingerPrint();
+    });
+    w.SelectItem("", print);
+    QWidget* row = Row(w, "Comments:");
+    ASSERT_TRUE(row);
+    auto* memo = row->findChild<QTextEdit*>(QStringLiteral("memComment"));
+    ASSERT_TRUE(memo);
+    const bool wrapped = w.acWordwrapComments->isChecked();
+    EXPECT_EQ(memo->lineWrapMode() == QTextEdit::WidgetWidth, wrapped);
+    for (const bool wraps : {!wrapped, wrapped}) {
+        w.acWordwrapComments->trigger();
+        EXPECT_EQ(memo->lineWrapMode() == QTextEdit::WidgetWidth, wraps);
+    }
+}
+
 // The header's star adds the shown entry to the favourites and, clicked again, takes it out.
 TEST_F(Details, StarTogglesTheFavorite) {
     std::string print;
