@@ -44,6 +44,7 @@
 #include "mainwindow/DetailPane.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/FolderTreeModel.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowShared.h"
 #include "session/Session.h"
@@ -357,10 +358,11 @@ void ShowValueRow(TDetailPane& w, const TInfo2Item& item, const TDetailRow& r) {
 
 }  // namespace
 
-TDetailPane::TDetailPane(IDetailPaneHost& host, TSession& session, TClipboardCopier& clipboard,
-                         const TDetailPaneControls& controls)
+TDetailPane::TDetailPane(IDetailPaneHost& host, TSession& session, const TMainViews& views,
+                         TClipboardCopier& clipboard, const TDetailPaneControls& controls)
     : FHost(host),
       FSession(session),
+      FViews(views),
       FClipboard(clipboard),
       FWindow(controls.Window),
       pnlDetails(controls.pnlDetails),
@@ -387,6 +389,18 @@ TPassFile* TDetailPane::WorkingFile() const {
 
 const TCurFile& TDetailPane::CurrentFile() const {
     return FSession.CurrentFile();
+}
+
+TInfo2Item* TDetailPane::GetSelectedItem() const {
+    return FViews.GetSelectedItem();
+}
+
+int TDetailPane::SelectedEntryCount() const {
+    return FViews.SelectedEntryCount();
+}
+
+QModelIndex TDetailPane::SelectedFolderNode() const {
+    return FViews.SelectedFolderNode();
 }
 
 void TDetailPane::CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
@@ -580,17 +594,17 @@ void TDetailPane::ShowItemDetails() {
         if (FHost.CurrentViewKind() == vkSearchResults)
             header = Tr("TfrmPassMain", "IDS_SearchResults");
         else if (node.isValid())
-            header = FHost.FolderModel()->FolderCellText(node);
+            header = FViews.FolderModel()->FolderCellText(node);
         lblDetailHeader->setText(header);
-        QString type = FormatText(kDetailTexts("txtItems"), {FHost.EntryModel()->Total()});
-        if (FHost.EntryModel()->Hidden() > 0)
-            type += QLatin1Char(' ') + FormatText(kDetailTexts("txtHiddenItems"), {FHost.EntryModel()->Hidden()});
+        QString type = FormatText(kDetailTexts("txtItems"), {FViews.EntryModel()->Total()});
+        if (FViews.EntryModel()->Hidden() > 0)
+            type += QLatin1Char(' ') + FormatText(kDetailTexts("txtHiddenItems"), {FViews.EntryModel()->Hidden()});
         lblType->setText(type);
     } else {
         lblDetailHeader->setText(QString::fromLatin1(kAppTitle));
         lblType->clear();
     }
-    SetDetailIcon(node.isValid() ? MainListIcon(FHost.FolderModel()->FolderImageIndex(node)) : AppIcon());
+    SetDetailIcon(node.isValid() ? MainListIcon(FViews.FolderModel()->FolderImageIndex(node)) : AppIcon());
 }
 
 void TDetailPane::ShowFolderRows(TInfo2Item& item) {

@@ -32,19 +32,14 @@ struct TCurFile;
 class TEntryListModel;
 class TFolderTreeModel;
 class TInfo2Item;
+class TMainViews;
 class TPassFile;
 
 // What the pane needs of the window it sits in.
 class IDetailPaneHost {
 public:
     virtual ~IDetailPaneHost() = default;
-    // The entry list's selected entry (or null) and the number of selected rows.
-    virtual TInfo2Item* GetSelectedItem() const = 0;
-    virtual int SelectedEntryCount() const = 0;
-    // The folder tree's selected node, the views' models and the kind of view shown.
-    virtual QModelIndex SelectedFolderNode() const = 0;
-    virtual TFolderTreeModel* FolderModel() const = 0;
-    virtual TEntryListModel* EntryModel() const = 0;
+    // The kind of view the entry list shows.
     virtual int CurrentViewKind() const = 0;
     // Records one use of the entry; EAbort when the use is refused.
     virtual void UseItem(TInfo2Item* AItem) = 0;
@@ -77,7 +72,8 @@ struct TDetailPaneControls {
 
 class TDetailPane : public QObject {
 public:
-    TDetailPane(IDetailPaneHost& host, TSession& session, TClipboardCopier& clipboard,
+    // views: the selection and the views' models; clipboard: the copies of the rows' values.
+    TDetailPane(IDetailPaneHost& host, TSession& session, const TMainViews& views, TClipboardCopier& clipboard,
                 const TDetailPaneControls& controls);
     ~TDetailPane() override;
     TDetailPane(const TDetailPane&) = delete;
@@ -137,9 +133,9 @@ private:
     TPassFile* WorkingFile() const;
     const TCurFile& CurrentFile() const;
     TSession& DatabaseSession() { return FSession; }
-    TInfo2Item* GetSelectedItem() const { return FHost.GetSelectedItem(); }
-    int SelectedEntryCount() const { return FHost.SelectedEntryCount(); }
-    QModelIndex SelectedFolderNode() const { return FHost.SelectedFolderNode(); }
+    TInfo2Item* GetSelectedItem() const;
+    int SelectedEntryCount() const;
+    QModelIndex SelectedFolderNode() const;
     void UseItem(TInfo2Item* AItem) { FHost.UseItem(AItem); }
     void ConnectCommand(QAction* action, std::function<void()> handler) {
         FHost.ConnectCommand(action, std::move(handler));
@@ -148,6 +144,7 @@ private:
 
     IDetailPaneHost& FHost;
     TSession& FSession;
+    const TMainViews& FViews;
     TClipboardCopier& FClipboard;
     QWidget* const FWindow;
     QWidget* const pnlDetails;

@@ -34,6 +34,8 @@
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerFileList.h"
@@ -151,6 +153,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private ILocalBackupsHost,
                      private IServerFileListHost,
                      private ITrayHost,
+                     private ILockHost,
                      private IInterfaceModesHost,
                      private IDetailPaneHost {
     Q_OBJECT
@@ -165,7 +168,9 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TLocalBackups> FLocalBackups;
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
+    std::unique_ptr<TLockController> FLock;
     std::unique_ptr<TInterfaceModes> FModes;
+    std::unique_ptr<TMainViews> FViews;
     std::unique_ptr<TDetailPane> FDetailPane;
 
 public:
@@ -205,39 +210,13 @@ public:
     // A drive arrived or went away (WM_DEVICECHANGE).
     void WMDeviceChange(TDriveEvent event);
 
-    // ---- locking, unlocking and idle handling (MainWindowLock.cpp) ----
-    // Saves and closes the open database, keeping only its record, and hides
-    // the program; a save that fails stops the lock (nothing unsaved is dropped).
-    void acLockExecute();
-    // Opens the kept database again (the password prompt); cancelled, the program stays locked.
-    void acUnlockExecute();
-    void StartAutoMinimizeTimer();
-    void StopAutoMinimizeTimer();
-    // The idle lock (no input to the computer) and the auto-minimise (no input to the program).
-    void TimerAutoMinimizeTimer();
-    // 0: lock; 1: minimise, then lock with AutoMinimizeLock. Nothing while a dialog is open.
-    void WMAutoLock(qintptr wParam);
-    // wParam 4 and 5: suspend and standby requests.
-    void WMPowerBroadcast(int wParam);
-    // 2 and 4: disconnected; 6: log-off; 7: session locked; 8: unlocked.
-    void WMSessionChange(int wParam);
-    // The window is being minimised.
-    void AppMinimizeHandler();
-    // The monotonic clock and the computer's idle time (the platform's, unless a test puts its own in).
+    // The monotonic clock (the platform's, unless a test puts its own in).
     static qint64 TickNow();
-    static int64_t SystemIdleMilliseconds();
-    bool RestoreUnlock() const { return FRestoreUnlock; }
-    bool WasLocked() const { return FWasLocked; }
-    // ---- end of locking ----
     void acRestoreExecute();
     void acMinimizeExecute();
     void acExitExecute();
     // Only to the front while a modal dialog is open; unlocks while locked; else restores.
     void TrayIconClick();
-    // The hint that the program is locked, unless the user switched it off.
-    void ShowUnlockHint();
-    // Cancels every other visible form, unless locked or no database is open.
-    void TryToCloseModalDialogs();
     // An exception that reached the event loop: a warning box, nothing for the silent abort.
     static void AppExceptionHandler(const std::exception& e);
 
@@ -259,11 +238,7 @@ public:
     const std::string& StartArgument() const { return FStartArgument; }
     bool StartingUp() const { return nv::StartingUp; }
     const TRunCounters& RunCounters() const { return FRunCounters; }
-    // Milliseconds of the monotonic clock at the last user input.
-    qint64 LastTick() const { return FLastTick; }
-    void SetLastTick(qint64 tick) { FLastTick = tick; }
     bool WaitingForUSB() const { return FWaitingForUSB; }
-    bool RegisteredSessionNotification() const { return FRegisteredSessionNotification; }
     const QString& ClientVersion() const { return FClientVersion; }
     const std::string& HelpFile() const { return FHelpFile; }
 
@@ -275,8 +250,11 @@ public:
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
+    TLockController& Lock() { return *FLock; }
     TInterfaceModes& Modes() { return *FModes; }
     const TInterfaceModes& Modes() const { return *FModes; }
+    TMainViews& Views() { return *FViews; }
+    const TMainViews& Views() const { return *FViews; }
     TDetailPane& Details() { return *FDetailPane; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
@@ -468,9 +446,6 @@ public:
     void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint);
     void DoLocateInfoItem(TInfo2Item* AItem);
     void LocateInfoItem(TInfo2Item* AItem);
-    TInfo2Items* GetSelectedCollection() const;
-    TInfo2Item* GetSelectedItem() const;
-    int SelectedEntryCount() const;
     QModelIndex FindFolderNode(const TInfo2Items* items) const;
     QModelIndex FindFolderNodeByFingerPrint(const std::string& fingerPrint) const;
     QModelIndex FindFolderNodeByKind(int kind) const;
@@ -508,8 +483,6 @@ public:
     void acGroupNoneExecute(QAction* sender);
     int CurrentViewKind() const { return FCurrentViewKind; }
     const TFolderHistory& FolderHistory() const { return FHistory; }
-    TFolderTreeModel* FolderModel() const { return FFolderModel; }
-    TEntryListModel* EntryModel() const { return FEntryModel; }
     Qt::SortOrder EntrySortOrder() const { return FEntrySortOrder; }
     // The category editor (EditStringList unless a test puts another in): true on OK.
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
@@ -592,8 +565,6 @@ public:
     void ConfirmFolderMove(const std::vector<TInfo2Item*>& items);
     // Forgets the pending cut or copy and its marks.
     void ClearCutCopyMarks();
-    // The entries of the entry list's selected rows.
-    std::vector<TInfo2Item*> SelectedEntries() const;
     // The folder-properties dialog (it comes with the entry tools); true on OK.
     std::function<bool(TInfo2Item& folder)> EditGroupProperties;
     // ---- end of folder commands ----
@@ -947,6 +918,11 @@ private:
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
     void TrayBalloonClicked(int tag) override;
     QIcon TrayFallbackIcon() const override { return windowIcon(); }
+    TInfo2Item* GetSelectedItem() const override;
+    TFolderTreeModel* FolderModel() const override;
+    TEntryListModel* EntryModel() const override;
+    QModelIndex SelectedFolderNode() const override;
+    TInfo2Items* GetSelectedCollection() const override;
     void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
@@ -974,8 +950,6 @@ private:
     void ApplyPanelSizes();
     void ApplyStartState();
     void WaitForRemovedDrive();
-    // The session monitor's events as the session and power messages.
-    void WTSSessionChange(TSessionEvent event);
     void BringToFront();
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
@@ -1006,8 +980,12 @@ private:
     void SetEnableRules();
     QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
     void StopFrameEvents();
-    bool FRestoreUnlock = false;  // locked by a power or session event
-    bool FWasLocked = false;
+    // The lock's host parts that the window has under no other name (MainWindowLock.cpp).
+    bool SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override;
+    std::string& RecentRemote() override { return FRecentRemote; }
+    void acLockExecute() override;
+    bool WasLocked() const override;
+    void StartAutoMinimizeTimer() override;
     std::string FStartArgument;
     std::string FHelpFile;
     std::string FOpenDialogFolder;
@@ -1035,13 +1013,10 @@ private:
     bool FFileSaveAsLocally = false;
     int FExpiringCount = 0;
     bool FWaitingForUSB = false;
-    bool FRegisteredSessionNotification = false;
-    qint64 FLastTick = 0;
     int FNavigationWidth = 220;
     int FDetailsWidth = 260;
     int FServerFileHeight = 160;
     TRunCounters FRunCounters;
-    std::unique_ptr<ISessionMonitor> FSessionMonitor;
     std::unique_ptr<IDriveEvents> FDriveEvents;
     QPointer<QMessageBox> FWaitBox;
 
@@ -1105,8 +1080,6 @@ private:
     void vtEntriesHeaderClick(int column);
     void SortEntries();
     void ExpandHeaderRows();
-    QModelIndex SelectedFolderNode() const;
-    void SelectFolderNode(const QModelIndex& node);
     void ShowFolderByKey(const std::string& key);
     TFolderTreeModel* FFolderModel = nullptr;
     TEntryListModel* FEntryModel = nullptr;

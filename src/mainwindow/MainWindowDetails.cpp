@@ -13,7 +13,7 @@ namespace nv {
 void TfrmPassMain::CreateDetailPane() {
     IDetailPaneHost& host = *this;
     FDetailPane = std::make_unique<TDetailPane>(
-        host, FSession, *FClipboardCopier,
+        host, FSession, *FViews, *FClipboardCopier,
         TDetailPaneControls{this, pnlDetails, vtEntries, acCopy, acSelectAll, acWordwrapComments, acAutoCompletion,
                             acCopyUserToClip, acCopyPassToClip, acCopyURLToClip, acOpenURL, acAddToFavorites,
                             acRemoveFromFavorites, miCustomFields, miActiveTAN, pmOpenURL});
