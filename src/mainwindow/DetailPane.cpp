@@ -578,7 +578,7 @@ void TDetailPane::ShowItemDetails() {
         lblDetailHeader->setText(Q(item->ID));
         SetDetailIcon(MainListIcon(GetItemImageIndex(*item)));
         DatabaseSession().ItemFingerPrint = item->FingerPrint();
-        if (FHost.CurrentViewKind() == vkSearchResults) {
+        if (FViews.CurrentViewKind() == vkSearchResults) {
             const TInfo2Item* folder = item->ParentItem();
             CurrentNode = folder ? folder->FingerPrint() : std::string();
         }
@@ -591,7 +591,7 @@ void TDetailPane::ShowItemDetails() {
     const QModelIndex node = WorkingFile() ? SelectedFolderNode() : QModelIndex();
     if (WorkingFile()) {
         QString header = QString::fromLatin1(kAppTitle);
-        if (FHost.CurrentViewKind() == vkSearchResults)
+        if (FViews.CurrentViewKind() == vkSearchResults)
             header = Tr("TfrmPassMain", "IDS_SearchResults");
         else if (node.isValid())
             header = FViews.FolderModel()->FolderCellText(node);

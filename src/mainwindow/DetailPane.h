@@ -39,8 +39,6 @@ class TPassFile;
 class IDetailPaneHost {
 public:
     virtual ~IDetailPaneHost() = default;
-    // The kind of view the entry list shows.
-    virtual int CurrentViewKind() const = 0;
     // Records one use of the entry; EAbort when the use is refused.
     virtual void UseItem(TInfo2Item* AItem) = 0;
     // The header's star: tag 0 adds the entry to the favourites, 1 removes it.
@@ -72,7 +70,7 @@ struct TDetailPaneControls {
 
 class TDetailPane : public QObject {
 public:
-    // views: the selection and the views' models; clipboard: the copies of the rows' values.
+    // views: the selection, the views' models and the kind of view; clipboard: the copies of the rows' values.
     TDetailPane(IDetailPaneHost& host, TSession& session, const TMainViews& views, TClipboardCopier& clipboard,
                 const TDetailPaneControls& controls);
     ~TDetailPane() override;
