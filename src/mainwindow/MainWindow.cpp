@@ -68,6 +68,7 @@
 #include "gui/VisualStyle.h"
 #include "gui/WarningStorage.h"
 #include "gui/WindowPlacement.h"
+#include "mainwindow/EntryListModel.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
 #include "platform_desktop/HotkeyService.h"

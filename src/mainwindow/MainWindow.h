@@ -28,6 +28,7 @@
 #include "mainwindow/Appearance.h"
 #include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/ClipboardCopier.h"
+#include "mainwindow/DetailPane.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/CommandTags.h"
 #include "mainwindow/DriveWatch.h"
@@ -54,19 +55,13 @@
 
 class QAction;
 class QComboBox;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QMessageBox;
 class QSplitter;
-class QScrollArea;
-class QTextEdit;
 class QTimer;
 class QMouseEvent;
-class QToolBar;
-class QToolButton;
 class QTreeView;
-class QWheelEvent;
 
 namespace nv {
 
@@ -169,7 +164,8 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IWindowFrameHost,
                      private IAppearanceHost,
                      private IStartPromptsHost,
-                     private ITopBarSwitchHost {
+                     private ITopBarSwitchHost,
+                     private IDetailPaneHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -191,6 +187,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TStartPrompts> FStartPrompts;
     std::unique_ptr<TTopBarSwitch> FTopBar;
     std::unique_ptr<TMainViews> FViews;
+    std::unique_ptr<TDetailPane> FDetailPane;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -267,6 +264,7 @@ public:
     const TTopBarSwitch& TopBar() const { return *FTopBar; }
     TMainViews& Views() { return *FViews; }
     const TMainViews& Views() const { return *FViews; }
+    TDetailPane& Details() { return *FDetailPane; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -631,26 +629,11 @@ public:
     std::function<bool(TPassFile&, TCurFile&, int page)> ShowDatabaseProperties;
     // ---- end of local backups ----
 
-    // ---- detail pane (MainWindowDetails.cpp) ----
-    // Rebuilds the pane for the entry list's selection.
-    void ShowItemDetails();
-    void ClearDetails();
-    // Appends a row of the kind (0 information, 1 and 4 text, 2 secret, 3 link,
-    // 7 comment, 16 card number, 17 IBAN, 18 TOTP) to ScrollBox1; the row's
-    // panel, or nullptr (no row) for an empty value. A secret's value is its
-    // stored encrypted text.
-    QWidget* AddDetailRow(const QString& caption, const QString& value, int kind);
-    void acWordwrapCommentsExecute();
+    // ---- detail pane (TDetailPane; the window's side in MainWindowDetails.cpp) ----
     // Records one use of the entry: one more UsageCount, LastAccessed now.
     void UseItem(TInfo2Item* AItem);
     // Kinds of CopyItemFieldToClipboard (ClipboardCopier.h).
     using enum TCopyKind;
-    // Row kinds of AddDetailRow.
-    static constexpr int dkInfo = 0, dkText = 1, dkSecret = 2, dkLink = 3, dkLogin = 4, dkComment = 7,
-                         dkCardNumber = 16, dkIBAN = 17, dkTOTP = 18;
-
-    // Called with the entry when btnFavorite is clicked (its Tag: 0 add, 1 remove).
-    std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
 
     // ---- the tray menu's commands (MainWindowTray.cpp) ----
@@ -830,6 +813,9 @@ private:
     void RefreshCurrentView() override;
     void RefreshFavorites() override;
     void UpdateSortActions() override;
+    void ShowItemDetails() override {
+        if (FDetailPane) FDetailPane->ShowItemDetails();
+    }
     void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
@@ -933,30 +919,11 @@ private:
     TCurFile FNewDatabaseFile;
     void KeepNewDatabase(const TCurFile& file, std::unique_ptr<TPassFile> db);
     void DropNewDatabase();
-    // ---- detail pane (MainWindowDetails.cpp) ----
-    void ShowEntryRows(TInfo2Item& item);
     // The browser list's commands (MainWindowBrowserList.cpp).
     void CreateAddOnsMenu();
     void RetranslateBrowserCommands();
     // Opens the store page with the named browser, else with the desktop's handler.
     void OpenStorePage(QAction* item, const char* browserName, const char* keyword);
-    void ShowFolderRows(TInfo2Item& item);
-    void SetDetailIcon(const QIcon& icon);
-    // The clear value of a secret row while revealed or copied; wiped by the caller.
-    std::string DecryptDetailValue(const QLabel* value) const;
-    void btnCopyClick(QLabel* value);
-    void btnRevealPress(QLabel* value);
-    void btnRevealRelease(QLabel* value);
-    void RefreshTOTPLabel(QLabel* value);
-    void ApplyCommentWordWrap(QTextEdit* editor);
-    bool ScrollBox1MouseWheel(QWheelEvent* event);
-    bool memCommentsMouseWheel(QTextEdit* editor, QWheelEvent* event);
-    void ClearDetailRows();
-    // The images of the small tool bar and the rows' buttons from the shared lists.
-    void UpdateDetailImages();
-    QWidget* FRowsHost = nullptr;
-    QPointer<QTextEdit> FCommentsTarget;  // pmComments' Tag
-    // ---- end of detail pane ----
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();

@@ -10,9 +10,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class QScrollArea;
 class QSplitter;
-class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -120,18 +118,10 @@ struct TMainWindowControls {
     QAction* acRevokeAccess = nullptr;
     QAction* acBackup = nullptr;
     QAction* acRemoteBackup = nullptr;
-    QWidget* pnlHeader = nullptr;
-    QLabel* imgEntryIcon = nullptr;
-    QToolButton* btnFavorite = nullptr;
-    QLabel* lblDetailHeader = nullptr;
-    QLabel* lblType = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QTextEdit* memComments = nullptr;
-    // The pane's small tool bar below the rows.
+    // The detail pane's small tool bar below the rows (TDetailPane makes it).
     QToolBar* tbSmall = nullptr;
     QToolButton* tbCustomfields = nullptr;
     QToolButton* tbSmall7 = nullptr;
-    QMenu* pmComments = nullptr;
     QToolButton* btnMaximize = nullptr;
     QToolButton* btnClose = nullptr;
     QWidget* pnlNotify = nullptr;

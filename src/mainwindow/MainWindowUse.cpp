@@ -67,7 +67,6 @@ std::string ExecArgument(std::string_view text) {
 }  // namespace
 
 void TfrmPassMain::CreateUseCommands() {
-    FavoriteToggled = [this](TInfo2Item* AItem, int tag) { btnFavoriteClick(AItem, tag); };
     ConnectCommand(acAddToFavorites, [this] { acAddToFavoritesExecute(); });
     ConnectCommand(acRemoveFromFavorites, [this] { acRemoveFromFavoritesExecute(); });
     ConnectCommand(acFavoritesMoveUp, [this] { acFavoritesMoveUpExecute(); });
@@ -101,7 +100,7 @@ void TfrmPassMain::btnFavoriteClick(TInfo2Item* AItem, int tag) {
         Views().RefreshFavorites();
         SetModified(true);
         SaveServerFavorites();
-        ShowItemDetails();
+        Details().ShowItemDetails();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "favourite not changed");
     }

@@ -199,7 +199,6 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"TfrmPassMain.EditStringList", static_cast<bool>(window.EditStringList)},
         {"TfrmPassMain.EditGroupProperties", static_cast<bool>(window.EditGroupProperties)},
         {"TfrmPassMain.ShowDatabaseProperties", static_cast<bool>(window.ShowDatabaseProperties)},
-        {"TfrmPassMain.FavoriteToggled", static_cast<bool>(window.FavoriteToggled)},
         {"TfrmPassMain.AskAccessPermission", static_cast<bool>(window.ClipboardCopier().AskAccessPermission),
          "the top bar"},
         {"TfrmPassMain.CreateTopBar", static_cast<bool>(window.TopBar().CreateTopBar), "the top bar"},

@@ -62,7 +62,7 @@ protected:
         return e;
     }
     static std::vector<QWidget*> Panels(TfrmPassMain& w) {
-        auto list = w.ScrollBox1->widget()->findChildren<QWidget*>(QStringLiteral("pnlDetailRow"), Qt::FindDirectChildrenOnly);
+        auto list = w.Details().ScrollBox1->widget()->findChildren<QWidget*>(QStringLiteral("pnlDetailRow"), Qt::FindDirectChildrenOnly);
         return {list.begin(), list.end()};
     }
     static QLabel* Value(QWidget* panel) { return panel->findChild<QLabel*>(QStringLiteral("lblValue")); }
@@ -158,9 +158,9 @@ TEST_F(Details, RowsFollowTheEntryType) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].Name);
         w.Views().SelectItem("", prints[i]);
-        EXPECT_EQ(w.lblDetailHeader->text().toStdString(), cases[i].Name);
+        EXPECT_EQ(w.Details().lblDetailHeader->text().toStdString(), cases[i].Name);
         EXPECT_EQ(Rows(w), cases[i].Expected);
-        EXPECT_FALSE(!w.memComments->isHidden());
+        EXPECT_FALSE(!w.Details().memComments->isHidden());
     }
 }
 
@@ -229,15 +229,15 @@ TEST_F(Details, FolderAndInformationEntries) {
         infoPrint = info.FingerPrint();
     });
     w.Views().SelectItem("", folderPrint);
-    EXPECT_EQ(w.lblType->text(), QStringLiteral("Folder"));
+    EXPECT_EQ(w.Details().lblType->text(), QStringLiteral("Folder"));
     EXPECT_EQ(Rows(w), (TRows{{"Category:", "Office"}, {"Passwords:", "2"}, {"Folders:", "0"}, {"Location:", "\\"}}));
-    EXPECT_FALSE(!w.btnFavorite->isHidden());
+    EXPECT_FALSE(!w.Details().btnFavorite->isHidden());
 
     w.Views().SelectItem("", infoPrint);
     EXPECT_TRUE(Rows(w).empty());
-    EXPECT_TRUE(!w.memComments->isHidden());
-    EXPECT_FALSE(!w.ScrollBox1->isHidden());
-    EXPECT_EQ(w.memComments->toPlainText(), QStringLiteral("Door code is in the safe."));
+    EXPECT_TRUE(!w.Details().memComments->isHidden());
+    EXPECT_FALSE(!w.Details().ScrollBox1->isHidden());
+    EXPECT_EQ(w.Details().memComments->toPlainText(), QStringLiteral("Door code is in the safe."));
 }
 
 TEST_F(Details, SeveralOrNoEntriesSelected) {
@@ -246,14 +246,14 @@ TEST_F(Details, SeveralOrNoEntriesSelected) {
     });
     w.vtEntries->selectAll();
     ASSERT_EQ(w.Views().SelectedEntryCount(), 3);
-    EXPECT_EQ(w.lblDetailHeader->text(), QStringLiteral("Multiple elements selected"));
-    EXPECT_EQ(w.lblType->text(), QStringLiteral("3 items"));
+    EXPECT_EQ(w.Details().lblDetailHeader->text(), QStringLiteral("Multiple elements selected"));
+    EXPECT_EQ(w.Details().lblType->text(), QStringLiteral("3 items"));
     EXPECT_TRUE(Rows(w).empty());
-    EXPECT_FALSE(!w.btnFavorite->isHidden());
+    EXPECT_FALSE(!w.Details().btnFavorite->isHidden());
 
     w.vtEntries->clearSelection();
-    EXPECT_EQ(w.lblType->text(), QStringLiteral("3 items"));
-    EXPECT_NE(w.lblDetailHeader->text(), QStringLiteral("Multiple elements selected"));
+    EXPECT_EQ(w.Details().lblType->text(), QStringLiteral("3 items"));
+    EXPECT_NE(w.Details().lblDetailHeader->text(), QStringLiteral("Multiple elements selected"));
 }
 
 // A click on a folder names that folder in the header, not the one clicked before.
@@ -274,8 +274,44 @@ TEST_F(Details, HeaderNamesTheFolderJustClicked) {
         ASSERT_TRUE(node.isValid()) << name;
         w.vtFolders->scrollTo(node);
         QTest::mouseClick(w.vtFolders->viewport(), Qt::LeftButton, {}, w.vtFolders->visualRect(node).center());
-        EXPECT_EQ(w.lblDetailHeader->text().toStdString(), name);
+        EXPECT_EQ(w.Details().lblDetailHeader->text().toStdString(), name);
         EXPECT_EQ(w.vtFolders->selectionModel()->selectedRows().value(0), node) << name;
+    }
+}
+
+// The word-wrap command wraps the comment shown, and unwraps it again.
+TEST_F(Details, WordWrapCommandReachesTheComment) {
+    std::string print;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        TInfo2Item& e = Add(db, "Mail", icPassword);
+        e.SetComment("a line long enough to wrap in a narrow pane");
+        print = e.FingerPrint();
+    });
+    w.Views().SelectItem("", print);
+    QWidget* row = Row(w, "Comments:");
+    ASSERT_TRUE(row);
+    auto* memo = row->findChild<QTextEdit*>(QStringLiteral("memComment"));
+    ASSERT_TRUE(memo);
+    const bool wrapped = w.acWordwrapComments->isChecked();
+    EXPECT_EQ(memo->lineWrapMode() == QTextEdit::WidgetWidth, wrapped);
+    for (const bool wraps : {!wrapped, wrapped}) {
+        w.acWordwrapComments->trigger();
+        EXPECT_EQ(memo->lineWrapMode() == QTextEdit::WidgetWidth, wraps);
+    }
+}
+
+// The header's star adds the shown entry to the favourites and, clicked again, takes it out.
+TEST_F(Details, StarTogglesTheFavorite) {
+    std::string print;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) { print = Add(db, "Mail", icPassword).FingerPrint(); });
+    w.Views().SelectItem("", print);
+    const TStringList& favorites = Window->WorkingFile()->Favorites;
+    QToolButton* star = w.Details().btnFavorite;
+    for (const bool favorite : {true, false}) {
+        SCOPED_TRACE(favorite);
+        star->click();
+        EXPECT_EQ(favorites.IndexOf(print) >= 0, favorite);
+        EXPECT_EQ(star->toolTip(), (favorite ? w.acRemoveFromFavorites : w.acAddToFavorites)->text());
     }
 }
 
