@@ -15,7 +15,6 @@ QColor g_AccentColor = kDefaultAccentColor;
 IMainWindow* g_MainWindow = nullptr;
 }  // namespace
 
-TPassFile* CurrentPassFile = nullptr;
 TSettingsContainer* SettingsContainer = nullptr;
 TPolicyContainer* PolicyContainer = nullptr;
 std::string strSPassword = "Password";

@@ -17,7 +17,6 @@ class QWidget;
 namespace nv {
 
 class TInfo2Item;
-class TPassFile;
 class TPolicyContainer;
 class TSettingsContainer;
 
@@ -59,10 +58,6 @@ QColor AccentColor();
 void SetAccentColor(const QColor& color);
 constexpr QColor kDefaultAccentColor{14, 78, 136};
 
-// The open database; null while none is open. Owned by the main window's
-// session. Read only by the icon list editor and the password generator, which
-// do not take their database yet; every other form is given it.
-extern TPassFile* CurrentPassFile;
 // The program-wide settings container and the policy in force; created by the
 // main window before any other window, null before that.
 extern TSettingsContainer* SettingsContainer;

@@ -192,8 +192,6 @@ int ClampPanelSize(int size, double scale) {
 
 TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), FArgs(std::move(args)) {
-    // The icon list editor and the password generator read the open database from CurrentPassFile.
-    FSession.DatabaseChanged = [this] { CurrentPassFile = FSession.WorkingFile(); };
     if (dmStorage) dmStorage->SetSession(&FSession);
     FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { SessionModifiedChanged(modified, saveAtOnce); };
     // The views point into the entries: they let go before any leaves its list.

@@ -67,9 +67,9 @@ void TfrmPassMain::InstallBrowserPrompts() {
         };
     if (!SetAddOnPassword) SetAddOnPassword = [](const QString& warning) { return ::nv::SetAddOnPassword(warning); };
     if (!LoadNewEntryFavicon)
-        LoadNewEntryFavicon = [](TInfo2Item& item) {
+        LoadNewEntryFavicon = [this](TInfo2Item& item) {
             try {
-                LoadEntryFavicon(item, false);
+                LoadEntryFavicon(WorkingFile(), item, false);
             } catch (const std::exception&) {
                 LogCurrentException(lcBrowser, "site icon of a new entry");
             }

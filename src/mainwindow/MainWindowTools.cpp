@@ -403,7 +403,7 @@ void TfrmPassMain::acAnalyzePasswordsExecute() {
 
 void TfrmPassMain::acGeneratePasswordExecute() {
     QString password;
-    if (!ShowPasswordGenerator(password, nullptr)) return;
+    if (!ShowPasswordGenerator(WorkingFile(), password, nullptr)) return;
     std::string text = password.toStdString();
     password.fill(QChar(0));
     CopyItemFieldToClipboard(nullptr, kCopyText, text);
