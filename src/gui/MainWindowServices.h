@@ -63,10 +63,14 @@ constexpr QColor kDefaultAccentColor{14, 78, 136};
 extern TSettingsContainer* SettingsContainer;
 extern TPolicyContainer* PolicyContainer;
 
-// Translated texts of the main window, refilled by it on every change of language.
-extern std::string strSPassword;     // "Password"
-extern std::string strSGroup;        // "Folder"
-extern std::string strSMyPasswords;  // "My Passwords"
+// Texts of the main window that other code shows, in the active language
+// (English where the window's tables are not linked).
+std::string strSPassword();      // "Password"
+std::string strSGroup();         // "Folder"
+std::string strSMyPasswords();   // "My Passwords"
+std::string strSUsername();      // "User name"
+std::string strSURL();           // "URL"
+std::string strSErrorOpening();  // "Error opening \"%s\":%s"
 
 // Notification kinds of ShowNotification.
 enum : int { nfInformation = 0, nfWarning = 2 };

@@ -77,14 +77,6 @@
 
 namespace nv {
 
-TfrmOpenPasswordFile* frmOpenPasswordFile = nullptr;
-bool InTopBarMode = false;
-bool TopBarActive = false;
-bool StartingUp = false;
-bool ComServerStart = false;
-std::string LastChosenLocation;
-bool WasMaximized = false;
-TfrmPassMain* frmPassMain = nullptr;
 
 namespace {
 
@@ -163,14 +155,6 @@ void LogProgramEvent(const QString& line) {
     if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write((line + QLatin1Char('\n')).toUtf8());
 }
 
-void InitializeMainWindowUnit() {
-    LastChosenLocation.clear();
-}
-
-void FinalizeMainWindowUnit() {
-    LastChosenLocation.clear();
-}
-
 TRunCounters NextRunCounters(TRunCounters c) {
     ++c.RunCounter;
     if (c.SurveyStatus == 0 && (c.RunCounter == 100 || c.RunCounter == 5000 || c.RunCounter == 50000))
@@ -192,6 +176,7 @@ int ClampPanelSize(int size, double scale) {
 
 TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), FArgs(std::move(args)) {
+    FComServerStart = !FArgs.empty() && FArgs[0] == "-comserver";
     if (dmStorage) dmStorage->SetSession(&FSession);
     FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { SessionModifiedChanged(modified, saveAtOnce); };
     // The views point into the entries: they let go before any leaves its list.
@@ -431,7 +416,7 @@ void TfrmPassMain::FormCreate() {
     acUpdateManager->setEnabled(FileExists(JoinPath(GetProgramFolder(), "nvUpdater")));
     qApp->installEventFilter(this);  // AppMessageHook
     DisableFileConnectedFuncs();
-    nv::StartingUp = true;
+    FStartingUp = true;
     SetApplicationTitle(QString::fromLatin1(kAppTitle));
     ApplyMode();
     GetInstalledBrowsers(BrowserList);
@@ -463,7 +448,6 @@ void TfrmPassMain::FormCreate() {
 
     ApplyPolicy();
 
-    frmPassMain = this;
     SetMainForm(this);
     SetMainWindow(this);
     PostCall([this] { WMDeferredStart(); });
@@ -613,7 +597,7 @@ void TfrmPassMain::SavePanelSizes() {
 }
 
 void TfrmPassMain::WMDeferredStart() {
-    nv::StartingUp = false;
+    FStartingUp = false;
     LogProgramEvent(QStringLiteral("deferred-start"));
     RestorePanelSizes();
     LoadColumnLayout();
@@ -650,7 +634,7 @@ void TfrmPassMain::WMDeferredStart() {
             OpenStartFile(CurrentFile());
         }
         // Started to serve the automation interface: locked, with the start database kept for unlocking.
-        if (ComServerStart) {
+        if (FComServerStart) {
             acLockExecute();
             return;
         }
@@ -672,7 +656,7 @@ void TfrmPassMain::ApplyStartState() {
     // The top bar is not built yet: where it would show, the window shows.
     const auto showWindow = [this] {
         LogProgramEvent(QStringLiteral("start-state window"));
-        if (WasMaximized)
+        if (FWasMaximized)
             showMaximized();
         else
             show();
@@ -686,11 +670,11 @@ void TfrmPassMain::ApplyStartState() {
             if (StartLocked) return acLockExecute();
             return minimize();
         case 2:
-            TopBarActive = true;
+            FTopBarActive = true;
             if (StartLocked) return acLockExecute();
             return showWindow();
         case 3:
-            TopBarActive = LastState == 2;
+            FTopBarActive = LastState == 2;
             if (StartLocked) return acLockExecute();
             if (LastState == 1) return minimize();
             return showWindow();
@@ -758,7 +742,7 @@ void TfrmPassMain::changeEvent(QEvent* event) {
 void TfrmPassMain::FormResize() {
     const Qt::WindowStates state = windowState();
     if (state & (Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-    WasMaximized = (state & Qt::WindowMaximized) != 0;
+    FWasMaximized = (state & Qt::WindowMaximized) != 0;
 }
 
 bool TfrmPassMain::event(QEvent* event) {
@@ -908,9 +892,9 @@ void TfrmPassMain::TrayIconClick() {
 }
 
 void TfrmPassMain::acRestoreExecute() {
-    if (nv::StartingUp || Terminating() || ProgramLocked()) return;
+    if (FStartingUp || Terminating() || ProgramLocked()) return;
     LogProgramEvent(QStringLiteral("restore"));
-    if (TopBarActive && frmTopBar) {
+    if (TopBarActive() && frmTopBar) {
         LastState = 2;
         frmTopBar->show();
         if (nv::TopBarMode == 0) {  // floating
@@ -918,8 +902,8 @@ void TfrmPassMain::acRestoreExecute() {
             frmTopBar->activateWindow();
         }
     } else {
-        TopBarActive = false;
-        if (WasMaximized)
+        FTopBarActive = false;
+        if (FWasMaximized)
             setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         else
             setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
@@ -1091,13 +1075,12 @@ void TfrmPassMain::FormDestroy() {
         LogCurrentException(lcGui, "session and drive services not stopped");
     }
     FRegisteredSessionNotification = false;
-    if (frmPassMain == this) {
+    if (MainForm() == this) {
         SetMainWindow(nullptr);
         SetMainForm(nullptr);
-        frmPassMain = nullptr;
     }
     FSession.SetLocked(false);
-    TopBarActive = false;
+    FTopBarActive = false;
     // The views let go of the entries before they are freed: the window still lays them out as it goes.
     ClearViews();
     FSession.Close();

@@ -77,7 +77,6 @@ class TfrmStartScreen;
 
 // The application's title.
 constexpr const char* kAppTitle = "Norvane 16";
-class TfrmOpenPasswordFile;
 class TPWDAccessRights;
 class IProcessLauncher;
 class IEntryEditorHost;
@@ -92,27 +91,6 @@ class IWindowService;
 struct TScreenPoint;
 using TWindowId = uint64_t;  // as in platform_desktop/DesktopTypes.h
 
-// The one Database Manager; null until the Database Manager exists.
-extern TfrmOpenPasswordFile* frmOpenPasswordFile;
-// True while the program runs as the top bar instead of the main window.
-extern bool InTopBarMode;
-// The start state asked for the top bar.
-extern bool TopBarActive;
-// From the window's creation to the start of its deferred start.
-extern bool StartingUp;
-// The first argument was "-comserver": the session bus started the program
-// to serve the automation interface, and it opens locked.
-extern bool ComServerStart;
-// ScreenScale (Storage.h) is set from the window's pixel density at its creation.
-extern std::string LastChosenLocation;
-// The window was maximized when last resized in normal or maximized state.
-extern bool WasMaximized;
-
-// The main window's unit: the last chosen location, emptied before the first
-// window and after the last one. The application context
-// (gui/ApplicationContext.h) is open around it.
-void InitializeMainWindowUnit();
-void FinalizeMainWindowUnit();
 
 // The start counters of the key store and the prompts they make due.
 struct TRunCounters {
@@ -256,7 +234,21 @@ public:
     bool ProgramLocked() const { return FSession.Locked(); }
     // The second line of the last hand-over ("-entry:" and a fingerprint).
     const std::string& StartArgument() const { return FStartArgument; }
-    bool StartingUp() const { return nv::StartingUp; }
+    // From the window's creation to the start of its deferred start.
+    bool StartingUp() const { return FStartingUp; }
+    // True while the program runs as the top bar instead of the main window.
+    bool InTopBarMode() const { return FInTopBarMode; }
+    // The top bar shows in place of the window (the start state may ask for it).
+    bool TopBarActive() const override { return FTopBarActive; }
+    void SetTopBarActive(bool active) override { FTopBarActive = active; }
+    // The first argument was "-comserver": the session bus started the program
+    // to serve the automation interface, and it opens locked.
+    bool ComServerStart() const { return FComServerStart; }
+    void SetComServerStart(bool start) { FComServerStart = start; }
+    // The database location last chosen to open or work on.
+    std::string& LastChosenLocation() { return FLastChosenLocation; }
+    // The window was maximized when last resized in normal or maximized state.
+    bool WasMaximized() const { return FWasMaximized; }
     const TRunCounters& RunCounters() const { return FRunCounters; }
     // Milliseconds of the monotonic clock at the last user input.
     qint64 LastTick() const { return FLastTick; }
@@ -1052,6 +1044,12 @@ private:
     void TimerTOTPTimer();
 
     std::vector<std::string> FArgs;
+    bool FStartingUp = false;
+    bool FInTopBarMode = false;
+    bool FTopBarActive = false;
+    bool FComServerStart = false;
+    std::string FLastChosenLocation;
+    bool FWasMaximized = false;
     std::unique_ptr<TCommandSet> FCommands;
     std::vector<QAction*> FEntryCommands;  // the shared entry commands, in creation order
     // The commands' enable rules, reading the state the set gathers before each update.
@@ -1255,30 +1253,8 @@ Qt::Edges HitTestEdges(int hitTest);
 // The accent colour of a visual style (names compared ignoring case).
 QColor StyleAccentColor(const QString& styleName);
 
-// The translated texts of the main window that other code reads.
-extern std::string strSAttachment;
-extern std::string strSAttachments;
-extern std::string strSErrorOpening;
-extern std::string strSHigh;
-extern std::string strSMedium;
-extern std::string strSLow;
-extern std::string strSExpired;
-extern std::string strSComments;
-extern std::string strSCategory;
-extern std::string strSURL;
-extern std::string strSUsername;
-extern std::string strSImportance;
-extern std::string strSExpiryDate;
-extern std::string strSLastModified;
-extern std::string strSDescription;
-extern std::string strSTags;
-extern std::string strSAuthor;
-
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);
-
-// The main window; null before it exists and after it is gone.
-extern TfrmPassMain* frmPassMain;
 
 // The question before a server database opens offline, from the warning's
 // title and text (its link opens the help page), with the check box that

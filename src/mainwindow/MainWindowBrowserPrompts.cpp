@@ -22,7 +22,7 @@ void TfrmPassMain::InstallBrowserPrompts() {
     s.Windows = [this] { return Windows(); };
     s.SelectedCollection = [this] { return GetSelectedCollection(); };
     s.SetModified = [this] { SetModified(true); };
-    s.InTopBarMode = [] { return InTopBarMode; };
+    s.InTopBarMode = [this] { return InTopBarMode(); };
     s.ServerDatabase = [this] { return CurrentFile().Location == flPWDServer; };
     s.EditInfoItem = [this](TInfo2Item& item) {
         // The editor treats the new entry as one of a local database.

@@ -266,7 +266,7 @@ void TfrmPassMain::acCutExecute() {
 
 void TfrmPassMain::acCopyExecute() {
     ClearCutCopyMarks();
-    if (TopBarActive || !WorkingFile()) return;
+    if (TopBarActive() || !WorkingFile()) return;
     if (FCurrentViewKind != vkFolder && FCurrentViewKind != vkRecycleBin && FCurrentViewKind != vkSearchResults) return;
     QWidget* focus = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
@@ -313,7 +313,7 @@ void TfrmPassMain::ConfirmFolderMove(const std::vector<TInfo2Item*>& items) {
 }
 
 void TfrmPassMain::acPasteExecute() {
-    if (TopBarActive || !WorkingFile() || Editing(vtFolders)) {
+    if (TopBarActive() || !WorkingFile() || Editing(vtFolders)) {
         ClearCutCopyMarks();
         return;
     }
@@ -410,7 +410,7 @@ void TfrmPassMain::acPasteExecute() {
 }
 
 void TfrmPassMain::acSelectAllExecute() {
-    if (TopBarActive) return;
+    if (TopBarActive()) return;
     QWidget* focus = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         edit->selectAll();

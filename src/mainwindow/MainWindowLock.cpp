@@ -236,14 +236,14 @@ void TfrmPassMain::AppMinimizeHandler() {
     const auto end = [this] {
         if (IdleMinimizeT <= 0) StopAutoMinimizeTimer();
     };
-    if (nv::StartingUp || Terminating() || ProgramLocked()) return end();
+    if (FStartingUp || Terminating() || ProgramLocked()) return end();
     if (WorkingFile() && AutoLockOnMinimize) {
         acLockExecute();
         return end();
     }
     FWasLocked = false;
     // The top bar hides instead once it exists.
-    TopBarActive = false;
+    FTopBarActive = false;
     if (MinimizeToTray && TrayAvailable()) hide();
     LastState = 1;
     end();

@@ -337,7 +337,7 @@ void TfrmPassMain::WMCheckAfterOpen() {
         if (Terminating() || !WorkingFile()) return;
         const std::string& file = CurrentFile().LocalFileName;
         if (!FileExistsNow(file) || CurrentFile().FileType == ftPSWE) return;
-        if (TopBarActive || ProgramLocked() || (windowState() & Qt::WindowMinimized)) return;
+        if (TopBarActive() || ProgramLocked() || (windowState() & Qt::WindowMinimized)) return;
         if (!dmStorage) return;
         const TWarningEntry& warning = dmStorage->WarningStorage->Warnings()[wiDatabaseTooLarge];
         if (warning.Checked) return;

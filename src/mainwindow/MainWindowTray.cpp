@@ -91,7 +91,7 @@ void TfrmPassMain::pmTrayIconPopup() {
     const bool mainShown = isVisible() && !isMinimized();
     acMinimize->setEnabled(mainShown || (frmTopBar && frmTopBar->isVisible()));
     acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked());
-    FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive && frmTopBar && !ProgramLocked());
+    FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive() && frmTopBar && !ProgramLocked());
     HideUnavailableMenuItems(FTrayIcon->pmTrayIcon);
 }
 
@@ -102,7 +102,7 @@ void TfrmPassMain::pmiCloseClick() {
 }
 
 void TfrmPassMain::btnRestoreMainWindowClick() {
-    if (TopBarActive && frmTopBar) NormalMode(nullptr);
+    if (TopBarActive() && frmTopBar) NormalMode(nullptr);
 }
 
 void TfrmPassMain::TrayBalloonClicked(int tag) {
@@ -114,7 +114,7 @@ void TfrmPassMain::TrayBalloonClicked(int tag) {
             if (isVisible() && !isMinimized()) acCheckOldPasswordsExecute(1);
         } else if (tag == 6) {
             // The database is large: the clean-up tool.
-            if (!ProgramLocked() && !TopBarActive && isVisible()) acCheckOldPasswords->trigger();
+            if (!ProgramLocked() && !TopBarActive() && isVisible()) acCheckOldPasswords->trigger();
         }
     } catch (const EAbort&) {
     } catch (const std::exception&) {
@@ -164,12 +164,12 @@ void TfrmPassMain::acTopBarExecute() {
 }
 
 void TfrmPassMain::TopBarMode(TInfo2Item*) {
-    TopBarActive = true;
+    FTopBarActive = true;
     try {
         QWidget* bar = CreateTopBar ? CreateTopBar() : nullptr;
         if (!bar) {
             // Without a bar the program stays the main window, and says so in its state.
-            TopBarActive = false;
+            FTopBarActive = false;
             UpdateActions();
             return;
         }
@@ -179,15 +179,15 @@ void TfrmPassMain::TopBarMode(TInfo2Item*) {
         hide();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "top bar not made");
-        TopBarActive = false;
+        FTopBarActive = false;
     }
     UpdateActions();
 }
 
 void TfrmPassMain::NormalMode(TInfo2Item*) {
     try {
-        TopBarActive = false;
-        if (WasMaximized)
+        FTopBarActive = false;
+        if (FWasMaximized)
             setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         else
             setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));

@@ -368,7 +368,7 @@ void TfrmPassMain::BuildTree() {
         const TInfo2Item* item = WorkingFile()->FindItem(key);
         return item && item->IsGroup();
     });
-    if (!TopBarActive) {
+    if (!TopBarActive()) {
         SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
         if (!SelectedFolderNode().isValid()) {
             const QModelIndex root = FindFolderNode(&WorkingFile()->Passwords);

@@ -47,6 +47,8 @@ public:
     virtual void vtEntriesChange() = 0;
     // The database's commands are off (while it is being closed or locked).
     virtual bool FileFunctionsOff() const = 0;
+    // The top bar shows in place of the window.
+    virtual bool TopBarActive() const = 0;
 };
 
 // The window's controls the search works with.
