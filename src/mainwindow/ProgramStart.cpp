@@ -149,8 +149,9 @@ int RunNorvane(int argc, char** argv) {
     InstallProgramHooks(*window);
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // Every hook the commands need is in place now: a missing one ends a debug
-    // or test build here, by name, and is logged by a release build.
-    CheckWiring(ProgramWiring(*window));
+    // or test build here, by name; a release build logs it and disables the
+    // commands that need it.
+    CheckWiring(ProgramWiring(*window), &window->Commands());
 
     TMainAutomationHost host(window->DatabaseSession(), window.get());
     TnvApplication application(host, [] { return static_cast<uint32_t>(LaunchTickCount()); });
