@@ -224,7 +224,6 @@ void TfrmPassMain::acHelpContentsExecute() {
 
 void TfrmPassMain::UpdateStyleColors(const QString& AStyleName) {
     const bool system = AStyleName.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0;
-    SystemStyleActive = system;
     const QColor accent = StyleAccentColor(AStyleName);
     SetAccentColor(accent);
     // The default style's own selection and backgrounds; another style brings its own colours.
