@@ -50,7 +50,7 @@ bool TMainAutomationHost::ProgramLocked() {
 }
 
 void TMainAutomationHost::ShowUnlockHint() {
-    if (TfrmPassMain* w = Window()) w->ShowUnlockHint();
+    if (TfrmPassMain* w = Window()) w->Lock().ShowUnlockHint();
 }
 
 bool TMainAutomationHost::DatabaseOpen() {
@@ -181,7 +181,7 @@ HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
             MessageDlg(ServerAnswer(*w), QMessageBox::Warning, QMessageBox::Ok, Tr("TfrmPassMain", "IDS_733"));
             return E_FAIL;
     }
-    if (!w->TopBarActive() && w->GetSelectedCollection() == folder) w->PopulateEntries(folder);
+    if (!w->TopBarActive() && w->Views().GetSelectedCollection() == folder) w->PopulateEntries(folder);
     // Saved at once: the file tools' password must not wait for the next change.
     if (!wasModified) FSession.SetModified(true, true);
     return S_OK;

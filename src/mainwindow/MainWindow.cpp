@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/EntryListModel.h"
 #include "mainwindow/TestSwitches.h"
 
 #include <unistd.h>
@@ -46,6 +47,7 @@
 #include "base/StrUtils.h"
 #include "browser/BrowserChannel.h"
 #include "gui/Commands.h"
+#include "mainwindow/EntryListModel.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "session/EntryPolicy.h"
@@ -168,12 +170,6 @@ std::string SettingsHardwareToken(const std::string& userSid, const std::string&
     return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().toStdString();
 }
 
-int ClampPanelSize(int size, double scale) {
-    const int low = static_cast<int>(std::lround(120 * scale));
-    const int high = static_cast<int>(std::lround(480 * scale));
-    return std::clamp(size, low, high);
-}
-
 TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), FArgs(std::move(args)) {
     FComServerStart = !FArgs.empty() && FArgs[0] == "-comserver";
@@ -201,8 +197,9 @@ void TfrmPassMain::CreateActions() {
     const auto command = [this](QAction*& member, const TCommandInfo& info, void (TfrmPassMain::*handler)()) {
         member = FCommands->Add(info, [this, handler] { (this->*handler)(); }).Action();
     };
-    command(acLock, {"acLock", QKeySequence(Qt::CTRL | Qt::Key_L), "system-lock-screen"}, &TfrmPassMain::acLockExecute);
-    command(acUnlock, {"acUnlock"}, &TfrmPassMain::acUnlockExecute);
+    const TCommandInfo lock{"acLock", QKeySequence(Qt::CTRL | Qt::Key_L), "system-lock-screen"};
+    acLock = FCommands->Add(lock, [this] { Lock().acLockExecute(); }).Action();
+    acUnlock = FCommands->Add({"acUnlock"}, [this] { Lock().acUnlockExecute(); }).Action();
     command(acRestore, {"acRestore"}, &TfrmPassMain::acRestoreExecute);
     command(acMinimize, {"acMinimize"}, &TfrmPassMain::acMinimizeExecute);
     command(acExit, {"acExit"}, &TfrmPassMain::acExitExecute);
@@ -326,13 +323,13 @@ void TfrmPassMain::CreateTimers() {
         member = new QTimer(this);
         member->setObjectName(QLatin1String(name));
         if (interval > 0) member->setInterval(interval);
-        connect(member, &QTimer::timeout, this, handler);
+        if (handler) connect(member, &QTimer::timeout, this, handler);
     };
-    timer(TimerAutoMinimize, "TimerAutoMinimize", 5000, &TfrmPassMain::TimerAutoMinimizeTimer);
     timer(TimerAutoSave, "TimerAutoSave", 2000, &TfrmPassMain::TimerAutoSaveTimer);
     timer(StartAC, "StartAC", 500, &TfrmPassMain::StartACTimer);
     timer(TimerInsertData, "TimerInsertData", 300, &TfrmPassMain::TimerInsertDataTimer);
-    timer(TopBarTimer, "TopBarTimer", 3000, &TfrmPassMain::TopBarTimerTimer);
+    timer(TopBarTimer, "TopBarTimer", 3000, nullptr);
+    connect(TopBarTimer, &QTimer::timeout, this, [this] { TopBar().TopBarTimerTimer(); });
     timer(DragDetectTimer, "DragDetectTimer", 100, &TfrmPassMain::DragDetectTimerTimer);
     timer(TimerNotify, "TimerNotify", 0, &TfrmPassMain::TimerNotifyTimer);
     timer(TimerTOTP, "TimerTOTP", 0, &TfrmPassMain::TimerTOTPTimer);
@@ -349,9 +346,9 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateDetailPane();
     RetranslateQuickSearch();
     RetranslateListCommands();
-    RetranslateViewCommands();
-    RetranslateAppearance();
-    RetranslateModeCommands();
+    Frame().RetranslateViewCommands();
+    Appearance().RetranslateAppearance();
+    Modes().RetranslateModeCommands();
     RetranslateTray();
     RetranslateToolCommands();
     RetranslateBrowserCommands();
@@ -378,18 +375,18 @@ void TfrmPassMain::FormCreate() {
     CreateDetailPane();
     CreateQuickSearch();
     CreateListCommands();
-    CreateViewCommands();
+    Frame().CreateViewCommands();
     FillTreeMenus();
     CreateTimers();
     CreateSaveCommands();
     CreateBackupCommands();
-    CreateAppearance();
+    Appearance().CreateAppearance();
     CreateFolderCommands();
     CreateUseCommands();
     CreateEntryCommands();
     CreateDragAndDrop();
     CreateToolCommands();
-    CreateModeCommands();
+    Modes().CreateModeCommands();
     CreateTray();
     CreateAddOnsMenu();
     SetEnableRules();
@@ -401,7 +398,7 @@ void TfrmPassMain::FormCreate() {
     }
     CenterOnScreen(this);
     UpdateTitle();
-    LoadLocalPolicy();
+    Modes().LoadLocalPolicy();
     ForceDirectories(JoinPath(ConfigFolder, "Temp"));
     WipeAttachmentTempFolder();  // what an earlier run left when it ended abruptly
     RestoreFormPlacement(this, "Main");
@@ -409,7 +406,7 @@ void TfrmPassMain::FormCreate() {
     ShowStartFile();
     FClientVersion = QString::fromStdString(GetProgramVersionText());
     LoadSettingsContainer();
-    MigratePreviousVersion();
+    StartPrompts().MigratePreviousVersion();
     RetranslateUi();
     BuildMRUList();  // the recent files the settings listed
     CurrentFile() = TCurFile{};
@@ -418,24 +415,15 @@ void TfrmPassMain::FormCreate() {
     DisableFileConnectedFuncs();
     FStartingUp = true;
     SetApplicationTitle(QString::fromLatin1(kAppTitle));
-    ApplyMode();
+    Modes().ApplyMode();
     GetInstalledBrowsers(BrowserList);
     UpdateBrowsers();
     RepairDatabaseFolder();
-    UpdateHelpFile();
+    Appearance().UpdateHelpFile();
     FOpenDialogFolder = GetMyDocumentsFolder();
     UpdateRunCounters();
 
-    FSessionMonitor = g_Platform.SessionMonitor ? g_Platform.SessionMonitor() : CreateSessionMonitor();
-    try {
-        FRegisteredSessionNotification =
-            FSessionMonitor && FSessionMonitor->RegisterSessionNotification([this](TSessionEvent e) {
-                WTSSessionChange(e);
-            });
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "session notifications not registered");
-        FRegisteredSessionNotification = false;
-    }
+    Lock().StartSessionMonitor();
     FDriveEvents = g_Platform.DriveEvents ? g_Platform.DriveEvents() : CreateDriveEvents();
     if (FDriveEvents) {
         QPointer<TfrmPassMain> self = this;
@@ -527,7 +515,7 @@ void TfrmPassMain::PostRefreshState() {
 }
 
 void TfrmPassMain::PostCheckAfterOpen() {
-    PostCall([this] { WMCheckAfterOpen(); });
+    PostCall([this] { Modes().WMCheckAfterOpen(); });
 }
 
 void TfrmPassMain::WMRefreshState() {
@@ -535,14 +523,14 @@ void TfrmPassMain::WMRefreshState() {
     auto* stack = static_cast<QStackedWidget*>(pnlMainBG);
     QWidget* page = WorkingFile() ? static_cast<QWidget*>(splMain) : frmStartScreen;
     if (stack->currentWidget() != page) {
-        SavePanelSizes();
+        Appearance().SavePanelSizes();
         stack->setCurrentWidget(page);
-        ApplyPanelSizes();
+        Appearance().ApplyPanelSizes();
     }
     UpdateTitle();
     UpdateTrayIcon();
     UpdateSaveCommands();
-    ApplyPanelVisibility();
+    Appearance().ApplyPanelVisibility();
     ShowWindowState();
 }
 
@@ -555,51 +543,10 @@ void TfrmPassMain::WMToggleMaximized() {
 
 // ---- the deferred start --------------------------------------------------
 
-void TfrmPassMain::RestorePanelSizes() {
-    TNVIniFile* ini = SettingsIni();
-    auto read = [ini](const char* key, int current) {
-        return ClampPanelSize(ini ? ini->ReadInteger("Main", key, current) : current, ScreenScale);
-    };
-    FNavigationWidth = read("pnlNavigation", FNavigationWidth);
-    FDetailsWidth = read("pnlDetails", FDetailsWidth);
-    FServerFileHeight = read("pnlServerFile", FServerFileHeight);
-    ApplyPanelSizes();
-}
-
-void TfrmPassMain::ApplyPanelSizes() {
-    // The views have sizes of their own only while they show.
-    if (!splMain->isVisible()) return;
-    // The handles take their share of the width; sizes beyond the rest would shrink every panel.
-    const int handles = splMain->handleWidth() * (splMain->count() - 1);
-    // No panel below its least width (ArrangeToolbars).
-    FNavigationWidth = std::max(FNavigationWidth, pnlNavigation->minimumWidth());
-    FDetailsWidth = std::max(FDetailsWidth, pnlDetails->minimumWidth());
-    const int total = std::max(splMain->width() - handles, FNavigationWidth + FDetailsWidth + 100);
-    splMain->setSizes({FNavigationWidth, total - FNavigationWidth - FDetailsWidth, FDetailsWidth});
-    const int height = std::max(Splitter2->height(), FServerFileHeight + 100);
-    Splitter2->setSizes({height - FServerFileHeight, FServerFileHeight});
-}
-
-void TfrmPassMain::SavePanelSizes() {
-    if (splMain->isVisible()) {
-        const QList<int> main = splMain->sizes();
-        FNavigationWidth = main.value(0);
-        FDetailsWidth = main.value(2);
-        if (pnlServerFile->isVisible()) FServerFileHeight = Splitter2->sizes().value(1);
-    }
-    TNVIniFile* ini = SettingsIni();
-    if (!ini) return;
-    ini->WriteInteger("Main", "pnlNavigation", FNavigationWidth);
-    ini->WriteInteger("Main", "pnlDetails", FDetailsWidth);
-    ini->WriteInteger("Main", "pnlServerFile", FServerFileHeight);
-    ini->WriteBool("Main", "acPasswordFile", acPasswordFile->isChecked());
-    ini->WriteBool("Main", "acWordwrapComments", acWordwrapComments->isChecked());
-}
-
 void TfrmPassMain::WMDeferredStart() {
     FStartingUp = false;
     LogProgramEvent(QStringLiteral("deferred-start"));
-    RestorePanelSizes();
+    Appearance().RestorePanelSizes();
     LoadColumnLayout();
     if (TNVIniFile* ini = SettingsIni()) {
         acPasswordFile->setChecked(ini->ReadBool("Main", "acPasswordFile", acPasswordFile->isChecked()));
@@ -635,7 +582,7 @@ void TfrmPassMain::WMDeferredStart() {
         }
         // Started to serve the automation interface: locked, with the start database kept for unlocking.
         if (FComServerStart) {
-            acLockExecute();
+            Lock().acLockExecute();
             return;
         }
         // "-entry:" selects its entry once databases can be opened at start.
@@ -643,9 +590,9 @@ void TfrmPassMain::WMDeferredStart() {
         const std::string folder = GetProgramFolder();
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) WithdrawCommand(a);
-        StartBackgroundUpdateCheck();
+        StartPrompts().StartBackgroundUpdateCheck();
         ShowSurveyOrRatingPrompt();
-        OfferExpertMode();
+        StartPrompts().OfferExpertMode();
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         AppExceptionHandler(e);
@@ -667,20 +614,20 @@ void TfrmPassMain::ApplyStartState() {
     };
     switch (StartState) {
         case 1:
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             return minimize();
         case 2:
             FTopBarActive = true;
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             return showWindow();
         case 3:
             FTopBarActive = LastState == 2;
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             if (LastState == 1) return minimize();
             return showWindow();
         default:
             // 0, and values the settings file may hold beyond the four known ones.
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             return showWindow();
     }
 }
@@ -708,7 +655,7 @@ void TfrmPassMain::showEvent(QShowEvent* event) {
     if (!FFormShown) {
         FFormShown = true;
         // The panels got their stored sizes before the window had its own.
-        ApplyPanelSizes();
+        Appearance().ApplyPanelSizes();
     }
     FormShow();
 }
@@ -732,8 +679,8 @@ void TfrmPassMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         FormResize();
         // Restored from the task bar: counts as activity.
-        if (!(windowState() & Qt::WindowMinimized)) FLastTick = TickCount();
-        if (windowState() & Qt::WindowMinimized) AppMinimizeHandler();
+        if (!(windowState() & Qt::WindowMinimized)) Lock().SetLastTick(TickCount());
+        if (windowState() & Qt::WindowMinimized) Lock().AppMinimizeHandler();
     } else if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
     }
@@ -776,7 +723,7 @@ bool TfrmPassMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmPassMain::AppMessageHook(QEvent*) {
-    if (!ProgramLocked()) FLastTick = TickCount();
+    if (!ProgramLocked()) Lock().SetLastTick(TickCount());
 }
 
 void TfrmPassMain::AppHintHook(const QString& hint) {
@@ -871,7 +818,7 @@ void TfrmPassMain::WMRemoteCommand(int code) {
     LogProgramEvent(QStringLiteral("command %1").arg(code));
     BringToFront();
     if (code == 1)
-        acLockExecute();
+        Lock().acLockExecute();
     else
         TrayIconClick();
 }
@@ -886,7 +833,7 @@ void TfrmPassMain::TrayIconClick() {
     if (ModalDialogCount() > 0)
         BringToFront();
     else if (ProgramLocked())
-        acUnlockExecute();
+        Lock().acUnlockExecute();
     else
         acRestoreExecute();
 }
@@ -894,12 +841,12 @@ void TfrmPassMain::TrayIconClick() {
 void TfrmPassMain::acRestoreExecute() {
     if (FStartingUp || Terminating() || ProgramLocked()) return;
     LogProgramEvent(QStringLiteral("restore"));
-    if (TopBarActive() && frmTopBar) {
+    if (TopBarActive() && TopBar().frmTopBar) {
         LastState = 2;
-        frmTopBar->show();
+        TopBar().frmTopBar->show();
         if (nv::TopBarMode == 0) {  // floating
-            frmTopBar->raise();
-            frmTopBar->activateWindow();
+            TopBar().frmTopBar->raise();
+            TopBar().frmTopBar->activateWindow();
         }
     } else {
         FTopBarActive = false;
@@ -914,7 +861,7 @@ void TfrmPassMain::acRestoreExecute() {
     }
     FTrayIcon->ResetToolTip();
     PostRefreshState();
-    StartAutoMinimizeTimer();
+    Lock().StartAutoMinimizeTimer();
 }
 
 void TfrmPassMain::acExitExecute() {
@@ -974,29 +921,12 @@ void TfrmPassMain::WaitForRemovedDrive() {
 
 // ---- closing and the end of the session ----------------------------------
 
-void TfrmPassMain::TryToCloseModalDialogs() {
-    if (ProgramLocked() || !WorkingFile()) return;
-    SetClosingModalDialogs(true);
-    const QWidgetList forms = QApplication::topLevelWidgets();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-        try {
-            QWidget* form = *it;
-            if (form == this || !form->isVisible() || !form->isEnabled()) continue;
-            if (auto* dialog = qobject_cast<QDialog*>(form)) dialog->reject();
-            QCoreApplication::processEvents();
-            QThread::yieldCurrentThread();
-        } catch (const std::exception&) {
-            LogCurrentException(lcGui, "dialog not cancelled");
-        }
-    }
-}
-
 bool TfrmPassMain::WMQueryEndSession() {
     FTag = kCloseForGood;
     if (FCloseAccepted) return true;
     if (!FormCloseQuery()) return false;
     FCloseAccepted = true;
-    TryToCloseModalDialogs();
+    Lock().TryToCloseModalDialogs();
     return true;
 }
 
@@ -1039,7 +969,7 @@ void TfrmPassMain::closeEvent(QCloseEvent* event) {
 
 void TfrmPassMain::FormDestroy() {
     qApp->removeEventFilter(this);
-    StopFrameEvents();
+    Frame().StopFrameEvents();
     ClearOwnClipboard();
     UnregisterHotkeys();
     // Each file on its own: one that cannot be written does not stop the other.
@@ -1055,7 +985,7 @@ void TfrmPassMain::FormDestroy() {
     attempt("settings container not saved at the end", [this] { SaveSettingsContainer(); });
     attempt("settings not saved at the end", [this] {
         SaveFormPlacement(this, "Main");
-        SavePanelSizes();
+        Appearance().SavePanelSizes();
         SaveColumnLayout();
         if (QScreen* s = screen()) {
             const int monitor = static_cast<int>(QGuiApplication::screens().indexOf(s));
@@ -1070,11 +1000,10 @@ void TfrmPassMain::FormDestroy() {
     if (!failures.isEmpty()) ShowError(failures.join(QLatin1Char('\n')));
     try {
         if (FDriveEvents) FDriveEvents->Stop();
-        if (FRegisteredSessionNotification && FSessionMonitor) FSessionMonitor->UnregisterSessionNotification();
     } catch (const std::exception&) {
-        LogCurrentException(lcGui, "session and drive services not stopped");
+        LogCurrentException(lcGui, "drive events not stopped");
     }
-    FRegisteredSessionNotification = false;
+    Lock().StopSessionMonitor();
     if (MainForm() == this) {
         SetMainWindow(nullptr);
         SetMainForm(nullptr);

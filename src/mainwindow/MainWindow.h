@@ -26,17 +26,25 @@
 #include "browser/core/BrowserRequests.h"
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
+#include "mainwindow/Appearance.h"
 #include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/FolderServerRequests.h"
 #include "mainwindow/FolderTreeModel.h"
+#include "mainwindow/CommandTags.h"
 #include "mainwindow/Hotkeys.h"
+#include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerFileList.h"
+#include "mainwindow/StartPrompts.h"
+#include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
+#include "mainwindow/WindowFrame.h"
 #include "mainwindow/ToolDialogs.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
@@ -107,8 +115,6 @@ TRunCounters NextRunCounters(TRunCounters counters);
 // lower-case hex SHA-1 of the user's identifier text followed by the volume serial.
 std::string SettingsHardwareToken(const std::string& userSid, const std::string& volumeSerial);
 
-// A stored panel size held between 120 and 480 pixels at the scale, both bounds rounded.
-int ClampPanelSize(int size, double scale);
 
 // The desktop services the window makes when it is created; tests put fakes in.
 struct TMainWindowPlatform {
@@ -131,7 +137,13 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IQuickSearchHost,
                      private ILocalBackupsHost,
                      private IServerFileListHost,
-                     private ITrayHost {
+                     private ITrayHost,
+                     private ILockHost,
+                     private IInterfaceModesHost,
+                     private IWindowFrameHost,
+                     private IAppearanceHost,
+                     private IStartPromptsHost,
+                     private ITopBarSwitchHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -144,6 +156,13 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TLocalBackups> FLocalBackups;
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
+    std::unique_ptr<TLockController> FLock;
+    std::unique_ptr<TInterfaceModes> FModes;
+    std::unique_ptr<TWindowFrame> FFrame;
+    std::unique_ptr<TAppearance> FAppearance;
+    std::unique_ptr<TStartPrompts> FStartPrompts;
+    std::unique_ptr<TTopBarSwitch> FTopBar;
+    std::unique_ptr<TMainViews> FViews;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -182,39 +201,13 @@ public:
     // A drive arrived or went away (WM_DEVICECHANGE).
     void WMDeviceChange(TDriveEvent event);
 
-    // ---- locking, unlocking and idle handling (MainWindowLock.cpp) ----
-    // Saves and closes the open database, keeping only its record, and hides
-    // the program; a save that fails stops the lock (nothing unsaved is dropped).
-    void acLockExecute();
-    // Opens the kept database again (the password prompt); cancelled, the program stays locked.
-    void acUnlockExecute();
-    void StartAutoMinimizeTimer();
-    void StopAutoMinimizeTimer();
-    // The idle lock (no input to the computer) and the auto-minimise (no input to the program).
-    void TimerAutoMinimizeTimer();
-    // 0: lock; 1: minimise, then lock with AutoMinimizeLock. Nothing while a dialog is open.
-    void WMAutoLock(qintptr wParam);
-    // wParam 4 and 5: suspend and standby requests.
-    void WMPowerBroadcast(int wParam);
-    // 2 and 4: disconnected; 6: log-off; 7: session locked; 8: unlocked.
-    void WMSessionChange(int wParam);
-    // The window is being minimised.
-    void AppMinimizeHandler();
-    // The monotonic clock and the computer's idle time (the platform's, unless a test puts its own in).
+    // The monotonic clock (the platform's, unless a test puts its own in).
     static qint64 TickNow();
-    static int64_t SystemIdleMilliseconds();
-    bool RestoreUnlock() const { return FRestoreUnlock; }
-    bool WasLocked() const { return FWasLocked; }
-    // ---- end of locking ----
     void acRestoreExecute();
     void acMinimizeExecute();
     void acExitExecute();
     // Only to the front while a modal dialog is open; unlocks while locked; else restores.
     void TrayIconClick();
-    // The hint that the program is locked, unless the user switched it off.
-    void ShowUnlockHint();
-    // Cancels every other visible form, unless locked or no database is open.
-    void TryToCloseModalDialogs();
     // An exception that reached the event loop: a warning box, nothing for the silent abort.
     static void AppExceptionHandler(const std::exception& e);
 
@@ -235,7 +228,7 @@ public:
     // The second line of the last hand-over ("-entry:" and a fingerprint).
     const std::string& StartArgument() const { return FStartArgument; }
     // From the window's creation to the start of its deferred start.
-    bool StartingUp() const { return FStartingUp; }
+    bool StartingUp() const override { return FStartingUp; }
     // True while the program runs as the top bar instead of the main window.
     bool InTopBarMode() const { return FInTopBarMode; }
     // The top bar shows in place of the window (the start state may ask for it).
@@ -248,15 +241,10 @@ public:
     // The database location last chosen to open or work on.
     std::string& LastChosenLocation() { return FLastChosenLocation; }
     // The window was maximized when last resized in normal or maximized state.
-    bool WasMaximized() const { return FWasMaximized; }
+    bool WasMaximized() const override { return FWasMaximized; }
     const TRunCounters& RunCounters() const { return FRunCounters; }
-    // Milliseconds of the monotonic clock at the last user input.
-    qint64 LastTick() const { return FLastTick; }
-    void SetLastTick(qint64 tick) { FLastTick = tick; }
     bool WaitingForUSB() const { return FWaitingForUSB; }
-    bool RegisteredSessionNotification() const { return FRegisteredSessionNotification; }
     const QString& ClientVersion() const { return FClientVersion; }
-    const std::string& HelpFile() const { return FHelpFile; }
 
     // ---- the window's components (MainWindowComponents.cpp) ----
     TClipboardCopier& ClipboardCopier() { return *FClipboardCopier; }
@@ -266,6 +254,17 @@ public:
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
+    TLockController& Lock() { return *FLock; }
+    TInterfaceModes& Modes() { return *FModes; }
+    const TInterfaceModes& Modes() const { return *FModes; }
+    TWindowFrame& Frame() { return *FFrame; }
+    TAppearance& Appearance() { return *FAppearance; }
+    const TAppearance& Appearance() const { return *FAppearance; }
+    TStartPrompts& StartPrompts() { return *FStartPrompts; }
+    TTopBarSwitch& TopBar() { return *FTopBar; }
+    const TTopBarSwitch& TopBar() const { return *FTopBar; }
+    TMainViews& Views() { return *FViews; }
+    const TMainViews& Views() const { return *FViews; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -441,8 +440,6 @@ public:
     // site-icon refresh and the installation onto a removable drive
     // (MainWindowDatabaseManager.cpp; the program installs them at start).
     void InstallDatabaseManager();
-    // Says once, in a notification, that other programs cannot reach the automation interface.
-    void NotifyAutomationUnavailable();
     // Saves the database to the file named (SavePasswordFile unless a test puts another in).
     std::function<bool(const std::string&, TCurFile&, TPassFile*)> SaveDatabase;
 
@@ -456,9 +453,6 @@ public:
     void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint);
     void DoLocateInfoItem(TInfo2Item* AItem);
     void LocateInfoItem(TInfo2Item* AItem);
-    TInfo2Items* GetSelectedCollection() const;
-    TInfo2Item* GetSelectedItem() const;
-    int SelectedEntryCount() const;
     QModelIndex FindFolderNode(const TInfo2Items* items) const;
     QModelIndex FindFolderNodeByFingerPrint(const std::string& fingerPrint) const;
     QModelIndex FindFolderNodeByKind(int kind) const;
@@ -496,8 +490,6 @@ public:
     void acGroupNoneExecute(QAction* sender);
     int CurrentViewKind() const { return FCurrentViewKind; }
     const TFolderHistory& FolderHistory() const { return FHistory; }
-    TFolderTreeModel* FolderModel() const { return FFolderModel; }
-    TEntryListModel* EntryModel() const { return FEntryModel; }
     Qt::SortOrder EntrySortOrder() const { return FEntrySortOrder; }
     // The category editor (EditStringList unless a test puts another in): true on OK.
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
@@ -552,8 +544,6 @@ public:
     void ConfirmFolderMove(const std::vector<TInfo2Item*>& items);
     // Forgets the pending cut or copy and its marks.
     void ClearCutCopyMarks();
-    // The entries of the entry list's selected rows.
-    std::vector<TInfo2Item*> SelectedEntries() const;
     // The folder-properties dialog (it comes with the entry tools); true on OK.
     std::function<bool(TInfo2Item& folder)> EditGroupProperties;
     // ---- end of folder commands ----
@@ -676,17 +666,10 @@ public:
     std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
 
-    // ---- the tray menu's commands and the top-bar switch (MainWindowTray.cpp) ----
+    // ---- the tray menu's commands (MainWindowTray.cpp) ----
     void pmTrayIconPopup();
     void pmiCloseClick();
     void btnRestoreMainWindowClick();
-    void acTopBarExecute();
-    void TopBarMode(TInfo2Item* AItem);
-    void NormalMode(TInfo2Item* AItem);
-    // The top bar's unit makes the bar; without it (or when it fails) top-bar mode cannot start.
-    std::function<QWidget*()> CreateTopBar;
-    QPointer<QWidget> frmTopBar;
-    bool TopBarRecreatePending = false;
     // The in-window notification panel above the entry list (hidden at
     // start); the close button hides it at once, TimerNotify slides it up.
     void btnCloseNotifyClick();
@@ -695,20 +678,6 @@ public:
     void btnMaximizeClick();
     void btnCloseClick();
     // ---- end of tray ----
-
-    // ---- update check, start prompts and first-run migration (MainWindowStart.cpp) ----
-    // The updater beside the program, without arguments; nothing when it is not there.
-    void acUpdateManagerExecute();
-    // The updater with "/bg" when an automatic check is due.
-    void StartBackgroundUpdateCheck();
-    // At the 30th start in beginner mode: the question whether to switch to the expert mode.
-    void OfferExpertMode();
-    static std::string UpdaterPath();
-    // On the first start after installation (no settings file, not portable,
-    // the key store's FirstRun, then cleared): what the previous version left
-    // in the vendor folder.
-    void MigratePreviousVersion();
-    // ---- end of start ----
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
     // The selection or row counts and the database's totals; emptied without a database.
@@ -751,61 +720,12 @@ public:
 
     // ---- end of entry list keys ----
 
-    // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
-    // Rebuilds the main image lists for ScreenScale and the open database's
-    // custom icons; the folder tree and the entry list draw from them.
-    void LoadImageLists();
-    // Qt keeps every list at the screen's depth: nothing to set.
-    void SetImageListColorDepth() {}
-    // One blank before and after the trimmed caption of every menu-bar button.
-    void PadMenuButtonCaptions();
-    // Without the system frame, pnlMenu moves the window and the form's
-    // Padding (kFramePadding) resizes it; with it (the default) both leave it to the frame.
-    void SetFrameless(bool frameless);
-    bool Frameless() const;
-    void pnlMenuMouseDown(QMouseEvent* event);
-    void pnlMenuMouseMove(QMouseEvent* event);
-    void pnlMenuDblClick();
-    // Mouse input on the window's own border: the resize cursor and the system resize.
-    void FrameMouseEvent(QMouseEvent* event);
-    void acShowGroupsExecute();
-    void acShowDetailsExecute();
-    void acShowServerFilesExecute();
-    void acShowStatusbarExecute();
-    void acShowToolbarExecute();
-    void acShowMainToolbarExecute();
-    void acShowCaptionsExecute();
-    void acSmallIconsExecute() { SetToolbarIconSize(0); }
-    void acMediumIconsExecute() { SetToolbarIconSize(1); }
-    void acLargeIconsExecute() { SetToolbarIconSize(2); }
-    void acSmallMinibarIconsExecute() { SetMinibarIconSize(0); }
-    void acMediumMinibarIconsExecute() { SetMinibarIconSize(1); }
-    void acLargeMinibarIconsExecute() { SetMinibarIconSize(2); }
-    // Index layout: 0-2 the state images, 3-122 the built-in icons 1-120, then
-    // the database's custom icons, then the program icon (ProgramIconImage()).
-    const TIconList& MainImagesSmall() const { return *imlMainSmall; }
-    const TIconList& MainImagesLarge() const { return *imlMainLarge; }
-    int ProgramIconImage() const { return FProgramIconImage; }
-    // ---- end of view options ----
-
-    // ---- policy, interface modes and title (MainWindowPolicy.cpp) ----
-    // Tags of the interface modes: the expert commands (hidden in beginner
-    // mode) and the actions that no mode shows or hides. Other tags up to 1000
-    // are ordinary commands.
-    static constexpr int kTagExpert = 110;
-    static constexpr int kTagNoMode = 1001;
-    static int ActionTag(const QAction* action);
-    static void SetActionTag(QAction* action, int tag);
-    // Takes away a command this installation cannot run (its program is missing):
-    // hidden and disabled for good, whatever the modes or the policy do.
-    static void WithdrawCommand(QAction* action);
-    static bool IsWithdrawn(const QAction* action);
-    // The window's commands (not their menu items), in creation order.
-    std::vector<QAction*> ActionList() const;
+    // ---- policy and interface modes (TInterfaceModes) ----
     // The enterprise policy's action rules and forced options; nothing while it is inactive.
     void ApplyPolicy() override;
     // A pushed policy replaced the global one: it applies at once.
     void SaveLocalPolicy() override;
+    // ---- end of policy and modes ----
 
     // ---- opening server databases (MainWindowServerOpen.cpp) ----
     void ServerStateChanged() override;
@@ -842,33 +762,6 @@ public:
     QString WindowCaption() const;
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
     void WMServerItemsAdded(const std::string& folderFingerPrint);
-    // Shows and hides the commands and menus by the setting Mode (0 expert, 1 beginner, 2 custom).
-    void ApplyMode();
-    void acExpertModeExecute();
-    void acBeginnerModeExecute();
-    void acCustomModeExecute();
-    void acEditCustomModeExecute();
-    void menuModePopup();
-    // The custom-mode editor; true when it wrote "mode.cfg". Until one is
-    // installed acEditCustomMode stays disabled.
-    std::function<bool()> CustomModeEditor;
-    // The database's own backup to its backup folder or server (silent: no
-    // messages); true when it was written and the last-backup time set.
-    // Until one is installed the scheduled backup is not made.
-    std::function<bool(TPassFile& db, bool silent)> CreateDatabaseBackup;
-    // The checks right after a database was opened (PostCheckAfterOpen).
-    void WMCheckAfterOpen();
-    void CheckScheduledBackup();
-    // The window's task dialog, reset before every question asked with it.
-    void InitTaskDialog();
-    void TaskDialogDialogCreated();
-    void TaskDialogVerificationClicked();
-    TTaskDialog* TaskDialog = nullptr;
-    bool FVerificationFlagChecked = false;
-    // Size reminder limits in KB: a database file, an enterprise-server database's local copy.
-    static constexpr int64_t kSizeReminderKB = 20480;
-    static constexpr int64_t kServerSizeReminderKB = 5120;
-    // ---- end of policy and modes ----
 
     // ---- commands that open other dialogs and programs (MainWindowTools.cpp) ----
     void CreateToolCommands();
@@ -904,29 +797,6 @@ public:
     std::unique_ptr<IPasswordToolsHost> FPasswordToolsHost;
     // ---- end of tool commands ----
 
-    // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
-    void LoadAssets();
-    void UpdateStrings();
-    // The accent colour, the selection colours and the backgrounds of the style.
-    void UpdateStyleColors(const QString& AStyleName);
-    void ArrangeToolbars();
-    void ApplyPanelVisibility();
-    void InitializeLayoutSettings() {}
-    // The language changed: the global texts, the help file, the menu bar.
-    void siLangChangeLanguage();
-    // A new pixel density (dpi) of the window's screen.
-    void FormAfterMonitorDpiChanged(double dpi);
-    void acOptionsExecute();
-    // The help file of the language (HelpFile()); Contents is on while its HTML pages exist.
-    void UpdateHelpFile();
-    std::string HelpPage() const;
-    void acHelpContentsExecute();
-    // Follows the density of the screen the window is on (once it has a native window).
-    void WatchScreen();
-    // The Options dialog: true when confirmed. Empty until the dialog exists.
-    std::function<bool()> ShowOptionsDialog;
-    // ---- end of appearance ----
-
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override {
         FTrayIcon->ShowNotification(text, flags, tag, timeoutMs);
@@ -956,11 +826,22 @@ private:
     void ShowAfterAutoComplete() override;
     bool TopBarShown() const override;
     void PostHotkeyTyping(int id) override;
+    void PostToggleMaximized() override;
+    void ArrangeToolbars() override { FAppearance->ArrangeToolbars(); }
+    void ApplyPanelVisibility() override { FAppearance->ApplyPanelVisibility(); }
+    void WatchScreen() override { FAppearance->WatchScreen(); }
+    void acTopBarExecute() override { FTopBar->acTopBarExecute(); }
+    void NormalMode(TInfo2Item* AItem) override { FTopBar->NormalMode(AItem); }
     void SetCurrentViewKind(int kind) override { FCurrentViewKind = kind; }
     bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
     void TrayBalloonClicked(int tag) override;
     QIcon TrayFallbackIcon() const override { return windowIcon(); }
+    TInfo2Item* GetSelectedItem() const override;
+    TFolderTreeModel* FolderModel() const override;
+    TEntryListModel* EntryModel() const override;
+    QModelIndex SelectedFolderNode() const override;
+    TInfo2Items* GetSelectedCollection() const override;
     void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
@@ -982,18 +863,9 @@ private:
     void UpdateRunCounters();
     void LoadSettingsContainer();
     void SaveSettingsContainer();
-    void LoadLocalPolicy();
     void UpdateTitle();
-    // Policy and modes (MainWindowPolicy.cpp): the mode commands, the main menus, the design's tags.
-    void CreateModeCommands();
-    void RetranslateModeCommands();
-    void RestorePanelSizes();
-    void SavePanelSizes();
-    void ApplyPanelSizes();
     void ApplyStartState();
     void WaitForRemovedDrive();
-    // The session monitor's events as the session and power messages.
-    void WTSSessionChange(TSessionEvent event);
     void BringToFront();
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
@@ -1010,7 +882,6 @@ private:
     // The timers' handlers, filled by the parts that start the timers.
     void StartACTimer();
     void TimerInsertDataTimer() {}
-    void TopBarTimerTimer();
     void DragDetectTimerTimer() {}
     void TimerNotifyTimer();
     void TimerTOTPTimer();
@@ -1028,12 +899,13 @@ private:
     struct TCommandState;
     std::shared_ptr<TCommandState> FCommandState;
     void SetEnableRules();
-    QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
-    void StopFrameEvents();
-    bool FRestoreUnlock = false;  // locked by a power or session event
-    bool FWasLocked = false;
+    // The lock's host parts that the window has under no other name (MainWindowLock.cpp).
+    bool SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override;
+    std::string& RecentRemote() override { return FRecentRemote; }
+    void acLockExecute() override;
+    bool WasLocked() const override;
+    void StartAutoMinimizeTimer() override;
     std::string FStartArgument;
-    std::string FHelpFile;
     std::string FOpenDialogFolder;
     QString FClientVersion;
     // The browser channel (MainWindowBrowser.cpp).
@@ -1059,13 +931,7 @@ private:
     bool FFileSaveAsLocally = false;
     int FExpiringCount = 0;
     bool FWaitingForUSB = false;
-    bool FRegisteredSessionNotification = false;
-    qint64 FLastTick = 0;
-    int FNavigationWidth = 220;
-    int FDetailsWidth = 260;
-    int FServerFileHeight = 160;
     TRunCounters FRunCounters;
-    std::unique_ptr<ISessionMonitor> FSessionMonitor;
     std::unique_ptr<IDriveEvents> FDriveEvents;
     QPointer<QMessageBox> FWaitBox;
 
@@ -1125,10 +991,6 @@ private:
     void RetranslateQuickSearch();
     void CreateListCommands();
     void RetranslateListCommands();
-    void CreateViewCommands();
-    void RetranslateViewCommands();
-    void CreateAppearance();
-    void RetranslateAppearance();
     // Entry list keys, menus, column layout and status bar (MainWindowList.cpp).
     // A menu item that mirrors the shared action and triggers it.
     QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
@@ -1148,8 +1010,6 @@ private:
     void vtEntriesHeaderClick(int column);
     void SortEntries();
     void ExpandHeaderRows();
-    QModelIndex SelectedFolderNode() const;
-    void SelectFolderNode(const QModelIndex& node);
     void ShowFolderByKey(const std::string& key);
     TFolderTreeModel* FFolderModel = nullptr;
     TEntryListModel* FEntryModel = nullptr;
@@ -1164,31 +1024,14 @@ private:
     TDateTime FServerConnectTime = 0;
     TCurFile FOpenedFile;  // the record of the database in WorkingFile
 
-    // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
-    void SetToolbarIconSize(int size);
-    void SetMinibarIconSize(int size);
-    // Shared with the image source of the views, which must not outlive them.
-    std::shared_ptr<TIconList> imlMainSmall;
-    std::shared_ptr<TIconList> imlMainLarge;
-    std::shared_ptr<std::vector<QIcon>> FMainIcons;  // both sizes in one icon
-    int FProgramIconImage = -1;
-    QPoint FMenuPressPos;
-    bool FMenuPressed = false;
-    // ---- end of view options ----
-
     // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----
     void CreateTray();
-    void StartUpdater(const QStringList& arguments);
     std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     std::unique_ptr<IEntryPolicy> FEntryPolicy;  // the session's rights checks, with their prompts
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;
     // ---- end of clipboard, typing, hotkeys and tray ----
 
-    // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
-    void CreateMainToolbar();
-    QMetaObject::Connection FScreenDpiConnection;
-    // ---- end of appearance ----
 };
 
 // An automatic update check is due: not switched off, not portable, and the
@@ -1202,28 +1045,6 @@ bool UpdateCheckDue(int updateMode, bool portable, int today, int lastCheck, int
 // False when there is no previous version.
 bool MigratePreviousVersionFrom(const std::string& vendorFolder);
 
-// The form's Padding without the system frame: the resizing border.
-inline constexpr int kFramePadding = 2;
-// The hit-test answers of the frameless window's border.
-enum THitTest : int {
-    HTCLIENT = 1,
-    HTLEFT = 10,
-    HTRIGHT = 11,
-    HTTOP = 12,
-    HTTOPLEFT = 13,
-    HTTOPRIGHT = 14,
-    HTBOTTOM = 15,
-    HTBOTTOMLEFT = 16,
-    HTBOTTOMRIGHT = 17,
-};
-// The border part at the client point of a window of that size with that
-// padding; HTCLIENT elsewhere. The left and top edges are one padding wide,
-// the right and bottom edges and the corners two.
-int FrameHitTest(QPoint point, QSize size, QMargins padding);
-// The window edges that a hit-test answer resizes; none for HTCLIENT.
-Qt::Edges HitTestEdges(int hitTest);
-// The accent colour of a visual style (names compared ignoring case).
-QColor StyleAccentColor(const QString& styleName);
 
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);

@@ -5,14 +5,22 @@
 #include <QTimer>
 
 #include "gui/Form.h"
+#include "gui/Texts.h"
+#include "mainwindow/Appearance.h"
 #include "locations/BackupDatabase.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/Hotkeys.h"
+#include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/StartPrompts.h"
+#include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
+#include "mainwindow/WindowFrame.h"
 
 namespace nv {
 
@@ -32,10 +40,46 @@ void TfrmPassMain::CreateComponents() {
     ITypingHost& typingHost = *this;
     IHotkeysHost& hotkeysHost = *this;
     ITrayHost& trayHost = *this;
+    IInterfaceModesHost& modesHost = *this;
+    IWindowFrameHost& frameHost = *this;
+    IAppearanceHost& appearanceHost = *this;
+    IStartPromptsHost& startHost = *this;
+    ITopBarSwitchHost& topBarHost = *this;
+    TMainWindowControls& controls = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+    ILockHost& lockHost = *this;
+    FLock = std::make_unique<TLockController>(lockHost, FSession, *FTrayIcon, *FClipboardCopier, this, &TfrmPassMain::TickNow);
+    FFrame = std::make_unique<TWindowFrame>(frameHost, FSession, this, controls);
+    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls, *FFrame);
+    FAppearance = std::make_unique<TAppearance>(appearanceHost, FSession, this, controls, *FFrame, *FModes);
+    FStartPrompts = std::make_unique<TStartPrompts>(startHost, this, *FModes);
+    FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
+    FViews = std::make_unique<TMainViews>(FSession, *this, this);
+}
+
+// ---- the views -----------------------------------------------------------
+
+TInfo2Item* TfrmPassMain::GetSelectedItem() const {
+    return FViews->GetSelectedItem();
+}
+
+TFolderTreeModel* TfrmPassMain::FolderModel() const {
+    return FViews->FolderModel();
+}
+
+TEntryListModel* TfrmPassMain::EntryModel() const {
+    return FViews->EntryModel();
+}
+
+QModelIndex TfrmPassMain::SelectedFolderNode() const {
+    return FViews->SelectedFolderNode();
+}
+
+TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
+    return FViews->GetSelectedCollection();
 }
 
 // ---- typing --------------------------------------------------------------
@@ -57,11 +101,17 @@ void TfrmPassMain::StartACTimer() {
 // ---- hotkeys -------------------------------------------------------------
 
 bool TfrmPassMain::TopBarShown() const {
-    return frmTopBar != nullptr;
+    return TopBar().frmTopBar != nullptr;
 }
 
 void TfrmPassMain::PostHotkeyTyping(int id) {
     PostCall([this, id] { WMTypeHotkey(id); });
+}
+
+// ---- view options and frame ----------------------------------------------------
+
+void TfrmPassMain::PostToggleMaximized() {
+    PostCall([this] { WMToggleMaximized(); });
 }
 
 // ---- quick search ------------------------------------------------------------
@@ -96,8 +146,8 @@ void TfrmPassMain::CreateBackupCommands() {
     const qsizetype after = items.indexOf(acSaveListAs);
     QAction* before = after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr;
     miFile->insertActions(before, {acBackup, acRemoteBackup});
-    if (!CreateDatabaseBackup)
-        CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
+    if (!Modes().CreateDatabaseBackup)
+        Modes().CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
             std::string result;
             std::string fileName = CurrentFile().LocalFileName;
             return ::nv::CreateDatabaseBackup(db, result, fileName, silent);
@@ -111,6 +161,16 @@ void TfrmPassMain::RetranslateBackupCommands() {
 void TfrmPassMain::acRemoteBackupExecute() {
     // The properties on their Backup page: what the dialog applies is taken over as from Properties.
     acFilePropertiesExecute(4);
+}
+
+// ---- policy and interface modes ---------------------------------------------
+
+void TfrmPassMain::ApplyPolicy() {
+    FModes->ApplyPolicy();
+}
+
+void TfrmPassMain::SaveLocalPolicy() {
+    FModes->SaveLocalPolicy();
 }
 
 }  // namespace nv

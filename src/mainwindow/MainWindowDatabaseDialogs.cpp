@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "app/SettingsKeys.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/PassFile.h"
 #include "entries/ChangeType.h"
@@ -114,7 +115,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         };
     if (!EntryDialogs.NewDocumentEditor)
         EntryDialogs.NewDocumentEditor = [this](TInfo2Item& item) { return ShowNewDocumentEditor(WorkingFile(), item); };
-    if (!CustomModeEditor) CustomModeEditor = [this] { return ShowCustomModeEditor(ActionList()); };
+    if (!Modes().CustomModeEditor) Modes().CustomModeEditor = [this] { return ShowCustomModeEditor(Modes().ActionList()); };
     editor.ShowAttachment = [](const TAttachment& attachment) { ::nv::ShowAttachment(attachment); };
     if (!EntryDialogs.ShowGrantAccess)
         EntryDialogs.ShowGrantAccess = [this](TInfo2Item& item, TPWDAccessRights& rights) {
@@ -141,7 +142,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         return ShowIconSelector(WorkingFile(), imageIndex, custom, listsChanged);
     };
     hooks.IconListsChanged = [this] {
-        LoadImageLists();
+        Frame().LoadImageLists();
         SetModified(true);
     };
     hooks.DatabaseChanged = [this] {
@@ -165,7 +166,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
                 // Unlocking goes to the chosen database instead of the locked one.
                 ClearKey(w->DatabaseSession().KeptRecord().Key);
                 w->DatabaseSession().KeptRecord() = record;
-                w->acUnlockExecute();
+                w->Lock().acUnlockExecute();
             } else if (w->CanContinueOnSave()) {
                 w->OpenFileObject(record);
             }

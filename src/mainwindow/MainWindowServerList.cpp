@@ -199,6 +199,12 @@ void TfrmPassMain::ReleaseSavedAsRemote(const TCurFile& remote, const std::strin
 
 // ---- the window's state -------------------------------------------------------
 
+void TfrmPassMain::UpdateTitle() {
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+    if (PortableMode) acUpdateManager->setEnabled(false);
+    if (frmStartScreen) ShowStartFile();
+}
+
 QString TfrmPassMain::WindowCaption() const {
     QString caption = QString::fromLatin1(kAppTitle);
     // Seen on the task bar while locked (without a tray icon the only sign of the lock).
@@ -253,7 +259,7 @@ void TfrmPassMain::WMServerItemsAdded(const std::string& folderFingerPrint) {
         vtFolders->setUpdatesEnabled(false);
         FFolderModel->RebuildFolders(list);
         FFolderModel->Sort(TreeSort, FTreeSortOrder);
-        if (!SelectedFolderNode().isValid()) SelectFolderNode(FindFolderNode(list));
+        if (!Views().SelectedFolderNode().isValid()) Views().SelectFolderNode(FindFolderNode(list));
         ShowSelectedFolderAgain();
         vtFolders->expand(FindFolderNode(list));
         vtFolders->setUpdatesEnabled(true);
