@@ -506,7 +506,7 @@ void TfrmNewModPasswd::edtParamStrRightButtonClick() {
         });
     };
     add(EditorText("strSUsername"), QStringLiteral("<USER>"), true);
-    add(Q(strSPassword), QStringLiteral("<PASS>"), true);
+    add(Q(strSPassword()), QStringLiteral("<PASS>"), true);
     for (const TPswField& field : FTempItem->Fields) {
         if (!field.Visible) continue;
         const QString caption = EntryType(FTempItem->InfoClass()).UserFieldNames ? Q(field.name) : StorageText(field.name);

@@ -205,13 +205,13 @@ bool LoadIconImages(const std::string& fileName, QImage& small, QImage& large) {
     }
 }
 
-int AddIconFromFile(const std::string& fileName) {
+int AddIconFromFile(TPassFile* db, const std::string& fileName) {
     try {
-        if (!CurrentPassFile) return -1;
+        if (!db) return -1;
         QImage small, large;
         if (!LoadIconImages(fileName, small, large)) return -1;
         const TIconItem icon = MakeIcon(small, large);
-        TIconItems& icons = CurrentPassFile->IconItems;
+        TIconItems& icons = db->IconItems;
         const int found = icons.FindIcon(icon.CRC);
         if (found >= 0) return found;
         icon.AssignTo(icons.Add());
@@ -236,14 +236,14 @@ std::string FetchSiteIcon(const std::string& url) {
     return DownloadSiteIcon(url, target) ? target : std::string();
 }
 
-int ApplyEntryFavicon(TInfo2Item& item, const std::string& iconFile, bool silent) {
+int ApplyEntryFavicon(TPassFile* db, TInfo2Item& item, const std::string& iconFile, bool silent) {
     try {
-        if (!CurrentPassFile || iconFile.empty()) return -1;
-        const int position = AddIconFromFile(iconFile);
+        if (!db || iconFile.empty()) return -1;
+        const int position = AddIconFromFile(db, iconFile);
         if (position < 0) return -1;
         item.ImageIndex = position;
         item.ImageCustom = true;
-        item.UpdateImage(CurrentPassFile->IconItems);
+        item.UpdateImage(db->IconItems);
         if (!silent) {
             ImagesEditorHost().LoadImageLists();
             ImagesEditorHost().SetModified();
@@ -255,14 +255,14 @@ int ApplyEntryFavicon(TInfo2Item& item, const std::string& iconFile, bool silent
     }
 }
 
-int LoadEntryFavicon(TInfo2Item& item, bool silent) {
+int LoadEntryFavicon(TPassFile* db, TInfo2Item& item, bool silent) {
     try {
-        if (!CurrentPassFile || !CurrentPassFile->CanModify) return -1;
+        if (!db || !db->CanModify) return -1;
         const std::string url = item.GetURL();
         if (Trim(url).empty()) return -1;
         const std::string file = FetchSiteIcon(url);
         if (file.empty()) return -1;
-        return ApplyEntryFavicon(item, file, silent);
+        return ApplyEntryFavicon(db, item, file, silent);
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "site icon", LogLevel::Debug);
         return -1;
@@ -271,7 +271,7 @@ int LoadEntryFavicon(TInfo2Item& item, bool silent) {
 
 // --- the selector ---
 
-TfrmImageLstEditor::TfrmImageLstEditor(QWidget* parent) : TForm(parent) {
+TfrmImageLstEditor::TfrmImageLstEditor(QWidget* parent, const TPassFile* db) : TForm(parent), FDb(db) {
     setObjectName(QStringLiteral("frmImageLstEditor"));
     FLargeSize = ImagesEditorHost().LargeIconSize();
     FSmallSize = ImagesEditorHost().SmallIconSize();
@@ -390,7 +390,7 @@ void TfrmImageLstEditor::LoadIcons(int imageIndex, bool imageCustom) {
     FTempIcons.Clear();
     Iml32.clear();
     Iml16.clear();
-    if (CurrentPassFile) FTempIcons.Assign(CurrentPassFile->IconItems);
+    if (FDb) FTempIcons.Assign(FDb->IconItems);
     for (const TIconItem& icon : FTempIcons) AppendListImages(icon);
     RefreshCustomList();
 
@@ -434,7 +434,7 @@ void TfrmImageLstEditor::RefreshCustomList() {
 }
 
 void TfrmImageLstEditor::UpdateActions() {
-    const TPassFile* db = CurrentPassFile;
+    const TPassFile* db = FDb;
     const bool canModify = db && db->CanModify;
     const bool custom = PageControlXP1->currentWidget() == TabSheetXP2;
     const QListWidget* list = custom ? lvCustom : lvDefault;
@@ -633,14 +633,14 @@ void TfrmImageLstEditor::miExportselectedClick() {
     ExportSelected(file);
 }
 
-bool ShowIconSelector(int& imageIndex, bool& imageCustom, bool& needRebuild) {
+bool ShowIconSelector(TPassFile* db, int& imageIndex, bool& imageCustom, bool& needRebuild) {
     TModalDialogScope modal;
-    TfrmImageLstEditor frm(DialogParent());
+    TfrmImageLstEditor frm(DialogParent(), db);
     frm.LoadIcons(imageIndex, imageCustom);
     needRebuild = false;
     if (frm.exec() != QDialog::Accepted) return false;
     needRebuild = frm.NeedRebuild();
-    if (needRebuild && CurrentPassFile) CurrentPassFile->IconItems.Assign(frm.TempIcons());
+    if (needRebuild && db) db->IconItems.Assign(frm.TempIcons());
     frm.GetSelection(imageIndex, imageCustom);
     return true;
 }

@@ -26,6 +26,7 @@ class QWidget;
 namespace nv {
 
 class TInfo2Item;
+class TPassFile;
 
 // What the icon tools use of the main window and the Database Manager. The
 // defaults: a local database, the server accepts everything, no selected
@@ -62,22 +63,24 @@ bool LoadIconImages(const std::string& fileName, QImage& small, QImage& large);
 // The picture as a PNG-ready image: its transparency kept where it has one.
 QImage GraphicToPNG(const QImage& source);
 // A picture file into the database's custom icons: the position of the new
-// icon, or of a visible one with the same checksum; -1 on failure.
-int AddIconFromFile(const std::string& fileName);
+// icon, or of a visible one with the same checksum; -1 on failure or without
+// a database.
+int AddIconFromFile(TPassFile* db, const std::string& fileName);
 
 // The fetch half: the site icon of the address downloaded into the icon
 // cache; the cache file, empty on failure. Touches only the network and the
 // cache, so a worker thread may call it.
 std::string FetchSiteIcon(const std::string& url);
-// The apply half: the cache file as the entry's custom icon; its position or -1.
-int ApplyEntryFavicon(TInfo2Item& item, const std::string& iconFile, bool silent);
+// The apply half: the cache file as the entry's custom icon in db; its position or -1.
+int ApplyEntryFavicon(TPassFile* db, TInfo2Item& item, const std::string& iconFile, bool silent);
 // Both halves on the entry's address: the new custom icon's position or -1.
-int LoadEntryFavicon(TInfo2Item& item, bool silent);
+int LoadEntryFavicon(TPassFile* db, TInfo2Item& item, bool silent);
 
 class TfrmImageLstEditor : public TForm {
     Q_OBJECT
 public:
-    explicit TfrmImageLstEditor(QWidget* parent = nullptr);
+    // db: the database whose custom icons are edited, or none.
+    TfrmImageLstEditor(QWidget* parent, const TPassFile* db);
 
     // Built-in and custom icons, preselecting the given one.
     void LoadIcons(int imageIndex, bool imageCustom);
@@ -134,15 +137,17 @@ private:
     bool AddImported(const QImage& small, const QImage& large, bool fromIcons);
     void ExportIcon(int index, const QString& fileName);
 
+    const TPassFile* FDb;
     bool FNeedRebuild = false;
     TIconItems FTempIcons;
     std::vector<QImage> Iml32, Iml16;
     QSize FLargeSize, FSmallSize;
 };
 
-// The selector; true on OK. Then imageCustom tells whether a custom icon was
-// chosen, imageIndex which one, and needRebuild whether the database's
-// custom icons were replaced by the edited list. Cancel changes nothing.
-bool ShowIconSelector(int& imageIndex, bool& imageCustom, bool& needRebuild);
+// The selector on db's icons (db may be none); true on OK. Then imageCustom
+// tells whether a custom icon was chosen, imageIndex which one, and
+// needRebuild whether the database's custom icons were replaced by the edited
+// list. Cancel changes nothing.
+bool ShowIconSelector(TPassFile* db, int& imageIndex, bool& imageCustom, bool& needRebuild);
 
 }  // namespace nv

@@ -269,12 +269,12 @@ void TfrmOldPasswords::applyFilter() {
     vtEntries->clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
-    WaitCancelled = false;
+    ClearWaitCancelled();
     std::vector<TInfo2Item*> found;
     try {
         RunCleanUpFilter(FDb->Passwords, Filter(), found, [] {
             QApplication::processEvents();
-            if (WaitCancelled) throw EAbort();
+            if (WaitCancelled()) throw EAbort();
         });
     } catch (const EAbort&) {
     }
@@ -448,7 +448,7 @@ bool ShowCleanUpPasswords(TSession& session, bool expiryMode) {
     TModalDialogScope modal;
     TfrmOldPasswords frm(DialogParent(), session, expiryMode);
     frm.exec();
-    WaitCancelled = false;
+    ClearWaitCancelled();
     return frm.FChanged;
 }
 

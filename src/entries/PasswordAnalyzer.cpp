@@ -31,7 +31,6 @@
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "gui/TreeExport.h"
-#include "gui/WaitScreen.h"
 
 namespace nv {
 
@@ -245,7 +244,7 @@ void TfrmPwdQualityDlg::Analyze() {
     QApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     btnExport->setEnabled(false);
-    WaitCancelled = false;
+    FStopped = false;
     FModel->Clear();
     try {
         Walk(FItems);
@@ -261,7 +260,7 @@ void TfrmPwdQualityDlg::Analyze() {
 void TfrmPwdQualityDlg::Walk(TInfo2Items& items) {
     for (int i = 0; i < items.Count(); ++i) {
         QApplication::processEvents();
-        if (WaitCancelled) throw EAbort();
+        if (FStopped) throw EAbort();
         TInfo2Item& item = items[i];
         if (item.IsGroup()) {
             Walk(item.SubItems);
@@ -322,16 +321,14 @@ void TfrmPwdQualityDlg::btnExportClick() {
 }
 
 void TfrmPwdQualityDlg::reject() {
-    WaitCancelled = true;
+    FStopped = true;
     TForm::reject();
 }
 
 bool ShowPasswordAnalyzer(TInfo2Items& items) {
     TModalDialogScope modal;
     TfrmPwdQualityDlg frm(DialogParent(), items);
-    const bool ok = frm.exec() == QDialog::Accepted;
-    WaitCancelled = false;
-    return ok;
+    return frm.exec() == QDialog::Accepted;
 }
 
 }  // namespace nv

@@ -94,6 +94,7 @@ private:
 
     TInfo2Items& FItems;
     bool FStarted = false;
+    bool FStopped = false;  // closed while the rating runs
 };
 
 // Rates the entries of the list and its folders; true only on OK.

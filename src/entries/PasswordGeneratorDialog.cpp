@@ -183,18 +183,18 @@ void StoreRememberedOptions(const TGeneratorOptions& o, int rounds) {
 }
 
 // The saved templates: the open database's, then the settings container's.
-std::vector<TGenTemplate*> SavedTemplates() {
+std::vector<TGenTemplate*> SavedTemplates(TPassFile* db) {
     std::vector<TGenTemplate*> list;
-    if (CurrentPassFile)
-        for (int i = 0; i < CurrentPassFile->GenTemplates.Count(); ++i)
-            list.push_back(&CurrentPassFile->GenTemplates[i]);
+    if (db)
+        for (int i = 0; i < db->GenTemplates.Count(); ++i)
+            list.push_back(&db->GenTemplates[i]);
     if (SettingsContainer)
         for (int i = 0; i < SettingsContainer->GenTemplates.Count(); ++i)
             list.push_back(&SettingsContainer->GenTemplates[i]);
     return list;
 }
 
-bool ServerDatabaseOpen() { return CurrentPassFile && StartsText("pwds://", MainWindow().CurrentDisplayFileName()); }
+bool ServerDatabaseOpen(const TPassFile* db) { return db && StartsText("pwds://", MainWindow().CurrentDisplayFileName()); }
 
 QCheckBox* Check(QWidget* parent, const char* name) { return NewNamed<QCheckBox>(parent, name); }
 
@@ -211,8 +211,8 @@ QString& RememberedExcludeChars() {
     return chars;
 }
 
-TfrmRandPass::TfrmRandPass(QWidget* parent, const QString& password, TInfo2Item* item, IRandomSource& random)
-    : TForm(parent), FPassword(password), FItem(item), FRandom(random) {
+TfrmRandPass::TfrmRandPass(QWidget* parent, TPassFile* db, const QString& password, TInfo2Item* item, IRandomSource& random)
+    : TForm(parent), FPassword(password), FItem(item), FDb(db), FRandom(random) {
     setObjectName(QStringLiteral("frmRandPass"));
     PageControl = NewNamed<QTabWidget>(this, "PageControl");
     tsStandard = NewNamed<QWidget>(PageControl, "tsStandard");
@@ -435,10 +435,10 @@ void TfrmRandPass::Prepare() {
     chkBoxNumbers->setChecked(NumberPwdGenerator);
     chkSpecialChr->setChecked(SpecialPwdGenerator);
     chkExcludeBad->setChecked(ExcludeBadPwdGenerator);
-    if (CurrentPassFile) {
-        chkSP->setVisible(CurrentPassFile->PolicyForce);
-        if (!CurrentPassFile->PolicyForce) CheckSP = false;
-        const QChar mask = CurrentPassFile->LastShowEditPass ? QChar(0) : QChar(u'*');
+    if (FDb) {
+        chkSP->setVisible(FDb->PolicyForce);
+        if (!FDb->PolicyForce) CheckSP = false;
+        const QChar mask = FDb->LastShowEditPass ? QChar(0) : QChar(u'*');
         edtPassword->SetPasswordCharXP(mask);
         edtPassword2->SetPasswordCharXP(mask);
     }
@@ -514,12 +514,12 @@ void TfrmRandPass::ApplyStandardOptions() {
 }
 
 void TfrmRandPass::chkSPClick() {
-    if (!CurrentPassFile) return;
+    if (!FDb) return;
     QCheckBox* boxes[] = {chkLowercase, chkUpperCase, chkBoxNumbers, chkSpecialChr};
     if (chkSP->isChecked()) {
-        MaxCharEd->setMinimum(std::max(1, CurrentPassFile->PolicyMinLength));
+        MaxCharEd->setMinimum(std::max(1, FDb->PolicyMinLength));
         for (int bit = 0; bit < 4; ++bit) {
-            const bool set = CurrentPassFile->PolicySelectedGroups & (1 << bit);
+            const bool set = FDb->PolicySelectedGroups & (1 << bit);
             boxes[bit]->setChecked(set);
             boxes[bit]->setEnabled(!set);
         }
@@ -531,9 +531,9 @@ void TfrmRandPass::chkSPClick() {
 }
 
 void TfrmRandPass::MaxCharEdChange() {
-    if (CurrentPassFile && chkSP->isChecked() && CurrentPassFile->PolicyForce &&
-        MaxCharEd->value() < CurrentPassFile->PolicyMinLength)
-        MaxCharEd->setValue(CurrentPassFile->PolicyMinLength);
+    if (FDb && chkSP->isChecked() && FDb->PolicyForce &&
+        MaxCharEd->value() < FDb->PolicyMinLength)
+        MaxCharEd->setValue(FDb->PolicyMinLength);
     UpdateButtons();
 }
 
@@ -722,7 +722,7 @@ void TfrmRandPass::FillTemplates() {
     cbTemplate->addItem(kPasswordGeneratorDialogTexts("IDS_18"));
     cbTemplate->addItem(kPasswordGeneratorDialogTexts("IDS_19"));
     cbTemplate->addItem(kPasswordGeneratorDialogTexts("IDS_20"));
-    FSaved = SavedTemplates();
+    FSaved = SavedTemplates(FDb);
     for (TGenTemplate* t : FSaved) cbTemplate->addItem(QString::fromStdString(t->TemplateName));
 }
 
@@ -773,13 +773,13 @@ void TfrmRandPass::btnSaveTemplateClick() {
     for (TGenTemplate* t : FSaved) names.push_back(QString::fromStdString(t->TemplateName));
     if (!ShowSaveTemplateDialog(names, name)) return;
     const std::string n = name.toStdString();
-    const bool toDatabase = CurrentPassFile && !ServerDatabaseOpen();
+    const bool toDatabase = FDb && !ServerDatabaseOpen(FDb);
     TGenTemplate* t = nullptr;
-    if (toDatabase) t = CurrentPassFile->GenTemplates.Find(n);
+    if (toDatabase) t = FDb->GenTemplates.Find(n);
     if (!t && SettingsContainer) t = SettingsContainer->GenTemplates.Find(n);
     if (!t) {
         if (toDatabase)
-            t = &CurrentPassFile->GenTemplates.Add();
+            t = &FDb->GenTemplates.Add();
         else if (SettingsContainer)
             t = &SettingsContainer->GenTemplates.Add();
         else
@@ -795,7 +795,7 @@ void TfrmRandPass::btnSaveTemplateClick() {
             break;
         }
     ApplyTemplate();
-    if (CurrentPassFile) PasswordToolsHost().SetModified();
+    if (FDb) PasswordToolsHost().SetModified();
     UpdateButtons();
 }
 
@@ -809,23 +809,23 @@ void TfrmRandPass::btnDeleteTemplateClick() {
     FillTemplates();
     cbTemplate->setCurrentIndex(tiCustomSettings);
     ApplyTemplate();
-    if (CurrentPassFile) PasswordToolsHost().SetModified();
+    if (FDb) PasswordToolsHost().SetModified();
     UpdateButtons();
 }
 
 // --- Routines -------------------------------------------------------------
 
-bool ShowPasswordGenerator(QString& password, TInfo2Item* item, IRandomSource& random) {
+bool ShowPasswordGenerator(TPassFile* db, QString& password, TInfo2Item* item, IRandomSource& random) {
     TModalDialogScope modal;
-    TfrmRandPass frm(DialogParent(), password, item, random);
+    TfrmRandPass frm(DialogParent(), db, password, item, random);
     frm.Prepare();
     if (frm.exec() != QDialog::Accepted) return false;
     password = frm.Accept();
     return true;
 }
 
-bool ShowPasswordGenerator(QString& password, TInfo2Item* item) {
-    return ShowPasswordGenerator(password, item, SecureRandom());
+bool ShowPasswordGenerator(TPassFile* db, QString& password, TInfo2Item* item) {
+    return ShowPasswordGenerator(db, password, item, SecureRandom());
 }
 
 TfrmSaveTemplate::TfrmSaveTemplate(QWidget* parent, const std::vector<QString>& names, const QString& name)

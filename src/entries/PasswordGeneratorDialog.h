@@ -30,13 +30,15 @@ namespace nv {
 class TGenTemplate;
 class TInfo2Item;
 class TMatrixBox;
+class TPassFile;
 class TPasswordEditXP;
 
 class TfrmRandPass : public TForm {
     Q_OBJECT
 public:
-    // item: the entry being edited, or none.
-    TfrmRandPass(QWidget* parent, const QString& password, TInfo2Item* item, IRandomSource& random);
+    // db: the open database (its policy and templates), or none; item: the
+    // entry being edited, or none.
+    TfrmRandPass(QWidget* parent, TPassFile* db, const QString& password, TInfo2Item* item, IRandomSource& random);
 
     // The whole preparation of ShowPasswordGenerator before the dialog shows.
     void Prepare();
@@ -84,6 +86,7 @@ private:
     void UpdateButtons();
     void ToggleShow(TPasswordEditXP* edit, QToolButton* button);
 
+    TPassFile* FDb;
     IRandomSource& FRandom;
     std::vector<TGenTemplate*> FSaved;  // list entries from index 3 on
 
@@ -161,11 +164,12 @@ private:
 // The exclusion characters of "Custom password settings" for this run of the program.
 QString& RememberedExcludeChars();
 
-// The password in and out; item is the entry being edited, or none (OK then
-// reads "Copy to Clipboard"). True when the user confirmed.
-bool ShowPasswordGenerator(QString& password, TInfo2Item* item);
+// The password in and out; db is the open database, or none; item is the
+// entry being edited, or none (OK then reads "Copy to Clipboard"). True when
+// the user confirmed.
+bool ShowPasswordGenerator(TPassFile* db, QString& password, TInfo2Item* item);
 // The same with the draws from the given source (tests).
-bool ShowPasswordGenerator(QString& password, TInfo2Item* item, IRandomSource& random);
+bool ShowPasswordGenerator(TPassFile* db, QString& password, TInfo2Item* item, IRandomSource& random);
 
 // The name to save the current options under; names are the saved templates'.
 bool ShowSaveTemplateDialog(const std::vector<QString>& names, QString& name);

@@ -209,7 +209,7 @@ void TfrmSearhDuplicates::acFindExecute() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ShowWaitMessage(kSearchDuplicatesTexts("IDS_00"), true);
     setEnabled(false);
-    WaitCancelled = false;
+    ClearWaitCancelled();
     TDuplicateHeaderTexts texts;
     texts.UserName = kSearchDuplicatesTexts("IDS_9").toStdString();
     texts.Password = kSearchDuplicatesTexts("IDS_10").toStdString();
@@ -220,7 +220,7 @@ void TfrmSearhDuplicates::acFindExecute() {
         FindDuplicates(FDb->Passwords, criteria, HideExpiredSearch, texts, groups, [&] {
             // Pending events (the wait window's Cancel) every few entries.
             if (++polled % 64 == 0) QApplication::processEvents();
-            if (WaitCancelled) throw EAbort();
+            if (WaitCancelled()) throw EAbort();
         });
     } catch (const EAbort&) {
     }
@@ -362,7 +362,7 @@ bool ShowDuplicateSearch(TSession& session) {
     TModalDialogScope modal;
     TfrmSearhDuplicates frm(DialogParent(), session);
     frm.exec();
-    WaitCancelled = false;
+    ClearWaitCancelled();
     return frm.FChanged;
 }
 

@@ -52,7 +52,7 @@ QString TCommand::Name() const {
 }
 
 bool TCommand::CanRun() const {
-    if (!FHandler) return false;
+    if (!FHandler || FWithdrawn) return false;
     if (!FEnableRule) return true;
     try {
         return FEnableRule();
@@ -185,12 +185,22 @@ void TCommandSet::SetStateSource(std::function<void()> gather) {
 void TCommandSet::UpdateStates() {
     if (FStateSource) FStateSource();
     for (const auto& c : FCommands)
-        if (c->FEnableRule || !c->FHandler) c->FAction->setEnabled(c->CanRun());
+        if (c->FEnableRule || !c->FHandler || c->FWithdrawn) c->FAction->setEnabled(c->CanRun());
 }
 
 void TCommandSet::DisableUnwired() {
     for (const auto& c : FCommands)
-        if (!c->FHandler) c->FAction->setEnabled(false);
+        if (!c->FHandler || c->FWithdrawn) c->FAction->setEnabled(false);
+}
+
+bool TCommandSet::Withdraw(std::string_view name, std::string_view reason) {
+    TCommand* command = Find(name);
+    if (!command) return false;
+    if (!command->FWithdrawn)
+        nvWarning(lcGui) << "command disabled, not installed: " << std::string(reason) << " (" << std::string(name) << ")";
+    command->FWithdrawn = true;
+    command->FAction->setEnabled(false);
+    return true;
 }
 
 std::vector<QString> TCommandSet::CheckWiring() {
@@ -235,6 +245,7 @@ TCommand* TCommandSet::Require(const QAction* action) const {
 
 void TCommandSet::Run(TCommand& command) {
     if (FRunGuard && !FRunGuard(command)) return;
+    if (command.FWithdrawn) return;
     if (!command.FHandler) {
         nvWarning(lcGui) << "command without a handler triggered: " << command.FInfo.Name;
         return;

@@ -47,9 +47,11 @@ public:
     QAction* Action() const { return FAction; }
     const TCommandInfo& Info() const { return FInfo; }
     bool HasHandler() const { return static_cast<bool>(FHandler); }
+    // Taken out of use for good: a hook it needs is not installed.
+    bool Withdrawn() const { return FWithdrawn; }
     bool HasEnableRule() const { return static_cast<bool>(FEnableRule); }
     bool HasComposedCaption() const { return static_cast<bool>(FCaption); }
-    // Whether the command may run: it has a handler and its rule (if any)
+    // Whether the command may run: it has a handler, is not withdrawn and its rule (if any)
     // allows it, by the state the set's last update gathered. A rule that
     // throws counts as a refusal and is logged.
     bool CanRun() const;
@@ -70,6 +72,7 @@ private:
     std::function<bool()> FEnableRule;
     std::function<QString()> FCaption;
     QMetaObject::Connection FTriggered;
+    bool FWithdrawn = false;
 };
 
 class TCommandSet {
@@ -125,8 +128,12 @@ public:
     void SetStateSource(std::function<void()> gather);
     // Applies every enable rule; commands without a handler go off.
     void UpdateStates();
-    // Turns off the commands that have no handler.
+    // Turns off the commands that have no handler or are withdrawn.
     void DisableUnwired();
+    // Takes the command out of use for good because what it needs (reason)
+    // is missing: logged once, it stays disabled whatever its rule says and
+    // its handler no longer runs. False when the set has no such command.
+    bool Withdraw(std::string_view name, std::string_view reason);
     // The names of the commands without a handler. Each is logged and
     // disabled; in a debug build or with strict wiring, the failure handler
     // runs then (by default it aborts the program).

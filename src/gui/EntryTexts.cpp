@@ -268,7 +268,7 @@ int NumberAt(std::string_view text, size_t from, size_t to, int fallback) {
 std::string EntryTypeName(int type) {
     switch (type) {
         case icPassword:
-            return strSPassword;
+            return strSPassword();
         case icCreditCard:
             return strsCreditCard;
         case icLicense:
@@ -295,7 +295,7 @@ std::string EntryTypeName(int type) {
 }
 
 std::string GetItemTypeName(const TInfo2Item& item) {
-    return item.IsGroup() ? strSGroup : EntryTypeName(item.InfoClass());
+    return item.IsGroup() ? strSGroup() : EntryTypeName(item.InfoClass());
 }
 
 int GetEntryTypeImageIndex(int type) {

@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include "gui/Texts.h"
+
 namespace nv {
 
 namespace {
@@ -15,12 +17,25 @@ QColor g_AccentColor = kDefaultAccentColor;
 IMainWindow* g_MainWindow = nullptr;
 }  // namespace
 
-TPassFile* CurrentPassFile = nullptr;
 TSettingsContainer* SettingsContainer = nullptr;
 TPolicyContainer* PolicyContainer = nullptr;
-std::string strSPassword = "Password";
-std::string strSGroup = "Folder";
-std::string strSMyPasswords = "My Passwords";
+namespace {
+
+std::string WindowText(std::string_view id, const char* english) {
+    const QString text = Tr("TfrmPassMain", id);
+    if (!EnglishText("TfrmPassMain", id) && text == QLatin1String(id.data(), static_cast<qsizetype>(id.size())))
+        return english;
+    return text.toStdString();
+}
+
+}  // namespace
+
+std::string strSPassword() { return WindowText("strSPassword", "Password"); }
+std::string strSGroup() { return WindowText("strSGroup", "Folder"); }
+std::string strSMyPasswords() { return WindowText("strSMyPasswords", "My Passwords"); }
+std::string strSUsername() { return WindowText("strSUsername", "User name"); }
+std::string strSURL() { return WindowText("strSURL", "URL"); }
+std::string strSErrorOpening() { return WindowText("strSErrorOpening", "Error opening \"%s\":%s"); }
 
 IMainWindow& MainWindow() {
     if (g_MainWindow) return *g_MainWindow;

@@ -17,7 +17,6 @@ class QWidget;
 namespace nv {
 
 class TInfo2Item;
-class TPassFile;
 class TPolicyContainer;
 class TSettingsContainer;
 
@@ -59,19 +58,19 @@ QColor AccentColor();
 void SetAccentColor(const QColor& color);
 constexpr QColor kDefaultAccentColor{14, 78, 136};
 
-// The open database; null while none is open. Owned by the main window's
-// session. Read only by the icon list editor and the password generator, which
-// do not take their database yet; every other form is given it.
-extern TPassFile* CurrentPassFile;
 // The program-wide settings container and the policy in force; created by the
 // main window before any other window, null before that.
 extern TSettingsContainer* SettingsContainer;
 extern TPolicyContainer* PolicyContainer;
 
-// Translated texts of the main window, refilled by it on every change of language.
-extern std::string strSPassword;     // "Password"
-extern std::string strSGroup;        // "Folder"
-extern std::string strSMyPasswords;  // "My Passwords"
+// Texts of the main window that other code shows, in the active language
+// (English where the window's tables are not linked).
+std::string strSPassword();      // "Password"
+std::string strSGroup();         // "Folder"
+std::string strSMyPasswords();   // "My Passwords"
+std::string strSUsername();      // "User name"
+std::string strSURL();           // "URL"
+std::string strSErrorOpening();  // "Error opening \"%s\":%s"
 
 // Notification kinds of ShowNotification.
 enum : int { nfInformation = 0, nfWarning = 2 };

@@ -29,6 +29,7 @@
 #include "app/SettingsSnapshot.h"
 #include "app/SettingsKeys.h"
 #include "database/settings/PolicyContainer.h"
+#include "gui/InstalledBrowsers.h"
 #include "gui/MainWindowServices.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
@@ -79,7 +80,9 @@ constexpr int kFormHelp = 0;
 
 }  // namespace
 
-std::string PrimaryBrowserPath;
+std::string PrimaryBrowserPath() {
+    return PrimaryBrowser.empty() ? std::string() : BrowserList.Values(PrimaryBrowser);
+}
 
 TOptionsDialogHooks& OptionsDialogHooks() {
     static TOptionsDialogHooks hooks;

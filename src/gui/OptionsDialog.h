@@ -37,8 +37,8 @@ class QWidget;
 
 namespace nv {
 
-// The program of the primary browser (PrimaryBrowser in BrowserList), set at OK.
-extern std::string PrimaryBrowserPath;
+// The program of the primary browser (PrimaryBrowser in BrowserList); empty for none.
+std::string PrimaryBrowserPath();
 
 // Page indexes of ShowOptionsDialog.
 enum TOptionsPage : int {

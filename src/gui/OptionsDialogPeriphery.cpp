@@ -716,7 +716,6 @@ void TfrmOptions::ApplyPeripheryPages() {
 
     // Browsers.
     PrimaryBrowser = cbBrowser1->currentIndex() >= 0 ? cbBrowser1->currentText().toStdString() : std::string();
-    PrimaryBrowserPath = PrimaryBrowser.empty() ? std::string() : BrowserList.Values(PrimaryBrowser);
     AddonFill = chkAddonFill->isChecked();
     AddonSuggest = chkAddonSuggest->isChecked();
     AddonSelectTopbar = chkAddonSelectTopbar->isChecked();

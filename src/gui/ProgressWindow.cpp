@@ -17,7 +17,6 @@
 
 namespace nv {
 
-bool ProgressCancelled = false;
 
 namespace {
 
@@ -132,6 +131,7 @@ void TfrmProgress::RetranslateUi() {
 
 void TfrmProgress::SetTexts(const QString& text, const QString& text2) {
     // A new call clears the flag, so Cancel must work again.
+    FCancelled = false;
     btnCancel->setEnabled(true);
     Label1->setText(text);
     if (!text2.isEmpty()) {
@@ -142,7 +142,7 @@ void TfrmProgress::SetTexts(const QString& text, const QString& text2) {
 }
 
 void TfrmProgress::btnCancelClick() {
-    ProgressCancelled = true;
+    FCancelled = true;
     btnCancel->setEnabled(false);
 }
 
@@ -161,7 +161,6 @@ void TfrmProgress::SetProgress(int64_t done, int64_t total) {
 }
 
 void ShowProgress(const QString& text, const QString& text2) {
-    ProgressCancelled = false;
     if (!g_Progress) {
         g_Progress = new TfrmProgress(MainForm());
         g_Progress->setWindowModality(Qt::NonModal);
@@ -177,7 +176,10 @@ void ShowProgress(const QString& text, const QString& text2) {
 void HideProgress() {
     delete g_Progress.data();
     g_Progress = nullptr;
-    ProgressCancelled = false;
+}
+
+bool ProgressCancelled() {
+    return g_Progress && g_Progress->Cancelled();
 }
 
 TfrmProgress* ProgressWindow() {

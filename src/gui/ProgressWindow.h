@@ -1,5 +1,5 @@
 // The wait window of long operations: a marquee bar and a Cancel button that
-// sets ProgressCancelled, which the operations poll. One window at a time,
+// the operations poll through ProgressCancelled(). One window at a time,
 // shown without blocking.
 #pragma once
 
@@ -13,9 +13,6 @@ class QPushButton;
 
 namespace nv {
 
-// Set by the window's Cancel button; cleared by every ShowProgress and HideProgress.
-extern bool ProgressCancelled;
-
 class TfrmProgress : public TForm {
     Q_OBJECT
 public:
@@ -26,6 +23,8 @@ public:
     void SetTexts(const QString& text, const QString& text2);
     // Bytes done of total; a total of 0 or less shows the marquee.
     void SetProgress(int64_t done, int64_t total);
+    // Cancel was pressed since the last SetTexts.
+    bool Cancelled() const { return FCancelled; }
 
 protected:
     void RetranslateUi() override;
@@ -44,13 +43,16 @@ private:
     QLabel* Label2;
     QProgressBar* ProgressBar1;
     QString FText2;  // the caller's second text; empty while Label2 shows its design text
+    bool FCancelled = false;
 };
 
 // Shows the wait window with the texts, creating it when there is none: centred
-// on the main form when that is visible, else on the screen. Clears ProgressCancelled.
+// on the main form when that is visible, else on the screen. Clears its Cancel flag.
 void ShowProgress(const QString& text, const QString& text2 = {});
-// Closes the wait window, if any, and clears ProgressCancelled.
+// Closes the wait window, if any, and with it its Cancel flag.
 void HideProgress();
+// Cancel was pressed on the wait window shown now; false while there is none.
+bool ProgressCancelled();
 // The wait window while one is shown; null otherwise.
 TfrmProgress* ProgressWindow();
 

@@ -399,7 +399,7 @@ std::string TdmStorage::CurrentLocalFileName() const {
 }
 
 std::string TdmStorage::MyPasswordsText() const {
-    return strSMyPasswords;
+    return strSMyPasswords();
 }
 
 int TdmStorage::MonitorCount() const {

@@ -11,7 +11,6 @@
 
 namespace nv {
 
-bool SystemStyleActive = true;
 
 namespace {
 
@@ -77,10 +76,13 @@ QString ActiveVisualStyle() {
     return g_ActiveStyle;
 }
 
+bool SystemStyleActive() {
+    return g_ActiveStyle.isEmpty();
+}
+
 void ApplyVisualStyle(const QString& name) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    SystemStyleActive = name.compare(QStringLiteral("Default"), Qt::CaseInsensitive) == 0;
-    if (SystemStyleActive) {
+    if (name.compare(QStringLiteral("Default"), Qt::CaseInsensitive) == 0) {
         UseSystemLook();
         return;
     }

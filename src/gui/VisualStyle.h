@@ -9,9 +9,8 @@
 
 namespace nv {
 
-// The current style is the desktop's own look; the main window also sets it
-// when it recolours.
-extern bool SystemStyleActive;
+// The current style is the desktop's own look.
+bool SystemStyleActive();
 
 // "Default" (any letter case) selects the desktop's look. Another name selects
 // the style of that name; a missing library, a missing style or one that

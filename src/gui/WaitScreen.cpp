@@ -19,8 +19,6 @@
 
 namespace nv {
 
-bool WaitCancelled = false;
-
 namespace {
 
 const TFormTexts kWaitScreenTexts("TfrmWaitScreen", {
@@ -99,6 +97,7 @@ void TfrmWaitScreen::SetMessage(const QString& text, bool cancelButton) {
 }
 
 void TfrmWaitScreen::ClearCancel() {
+    FCancelled = false;
     btnCancel->setEnabled(true);
 }
 
@@ -107,13 +106,12 @@ void TfrmWaitScreen::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmWaitScreen::btnCancelClick() {
-    WaitCancelled = true;
+    FCancelled = true;
     btnCancel->setEnabled(false);
 }
 
 void ShowWaitScreen() {
     TfrmWaitScreen* w = EnsureWaitScreen();
-    WaitCancelled = false;
     w->ClearCancel();
     w->show();
     w->raise();
@@ -133,14 +131,20 @@ void HideWaitScreen() {
     // Deleting a window raises nothing here; the reference is forgotten in any case.
     delete g_WaitScreen.data();
     g_WaitScreen = nullptr;
-    WaitCancelled = false;
+}
+
+bool WaitCancelled() {
+    return g_WaitScreen && g_WaitScreen->Cancelled();
+}
+
+void ClearWaitCancelled() {
+    if (g_WaitScreen) g_WaitScreen->ClearCancel();
 }
 
 void ShowKeyDerivationWait() {
     TfrmWaitScreen* w = EnsureWaitScreen();
     // Over the modal prompt that started the derivation, so that Cancel can be reached.
     w->setWindowModality(Qt::ApplicationModal);
-    WaitCancelled = false;
     w->ClearCancel();
     w->SetMessage(kWaitScreenTexts("txtCheckingPassword"), true);
     w->show();
@@ -168,7 +172,7 @@ bool RunKeyDerivation(const std::function<void(const std::atomic<bool>& cancel)>
     });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (WaitCancelled) cancel = true;
+        if (WaitCancelled()) cancel = true;
     });
     show.start(300);
     poll.start(50);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/Log.h"
+#include "gui/Commands.h"
 
 namespace nv {
 
@@ -30,19 +31,31 @@ std::vector<std::string> MissingWiring(const std::vector<TWiringPoint>& points) 
     return missing;
 }
 
-std::vector<std::string> CheckWiring(const std::vector<TWiringPoint>& points) {
+std::vector<std::string> CheckWiring(const std::vector<TWiringPoint>& points, TWiringFailure failure,
+                                     TCommandSet* commands) {
     std::vector<std::string> missing = MissingWiring(points);
     if (missing.empty()) return missing;
     std::string names;
     for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
-    if (g_Failure == TWiringFailure::Fatal) {
+    if (failure == TWiringFailure::Fatal) {
         nvCritical(lcGui) << "not installed at the start: " << names;
         std::fprintf(stderr, "fatal: not installed at the start: %s\n", names.c_str());
         std::fflush(nullptr);
         std::abort();
     }
     for (const std::string& name : missing) nvWarning(lcGui) << "not installed at the start, disabled: " << name;
+    if (commands)
+        for (const TWiringPoint& p : points) {
+            if (p.Installed || !p.Pending.empty()) continue;
+            for (const std::string& command : p.Commands)
+                if (!commands->Withdraw(command, p.Name))
+                    nvWarning(lcGui) << "no command " << command << " to disable for " << p.Name;
+        }
     return missing;
+}
+
+std::vector<std::string> CheckWiring(const std::vector<TWiringPoint>& points, TCommandSet* commands) {
+    return CheckWiring(points, g_Failure, commands);
 }
 
 }  // namespace nv

@@ -23,7 +23,7 @@ bool RunInBackground(const std::function<bool()>& work, const QString& text, con
     QTimer poll;
     poll.setInterval(25);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!text.isEmpty() && ProgressCancelled && cancel) cancel();
+        if (!text.isEmpty() && ProgressCancelled() && cancel) cancel();
         if (TfrmProgress* w = ProgressWindow(); w && done && total) w->SetProgress(*done, *total);
         if (finished) loop.quit();
     });

@@ -40,24 +40,6 @@
 
 namespace nv {
 
-std::string strSAttachment = "Attachment";
-std::string strSAttachments = "Attachments";
-std::string strSErrorOpening = "Error opening \"%s\":%s";
-std::string strSHigh = "High";
-std::string strSMedium = "Medium";
-std::string strSLow = "Low";
-std::string strSExpired = "Expired";
-std::string strSComments = "Comments:";
-std::string strSCategory = "Category:";
-std::string strSURL = "URL";
-std::string strSUsername = "User name";
-std::string strSImportance = "Importance:";
-std::string strSExpiryDate = "Expiry date:";
-std::string strSLastModified = "Last modified:";
-std::string strSDescription = "Description:";
-std::string strSTags = "Tags:";
-std::string strSAuthor = "Author:";
-
 namespace {
 
 const TFormTexts kAppearanceTexts("TfrmPassMain", {
@@ -219,28 +201,6 @@ void TAppearance::RetranslateAppearance() {
 void TAppearance::UpdateStrings() {
     // Without the storage module (tests, screens) its texts are refilled here.
     if (!dmStorage) UpdateStorageTexts();
-    // Some of these the detail pane's table declares: looked up by form.
-    const auto text = [](const char* id) { return Tr("TfrmPassMain", id).toStdString(); };
-    strSAttachment = text("strSAttachment");
-    strSAttachments = text("strSAttachments");
-    strSErrorOpening = text("strSErrorOpening");
-    strSHigh = text("strSHigh");
-    strSMedium = text("strSMedium");
-    strSLow = text("strSLow");
-    strSExpired = text("strSExpired");
-    strSPassword = text("strSPassword");
-    strSGroup = text("strSGroup");
-    strSComments = text("strSComments");
-    strSCategory = text("strSCategory");
-    strSURL = text("strSURL");
-    strSUsername = text("strSUsername");
-    strSImportance = text("strSImportance");
-    strSExpiryDate = text("strSExpiryDate");
-    strSLastModified = text("strSLastModified");
-    strSDescription = text("strSDescription");
-    strSTags = text("strSTags");
-    strSAuthor = text("strSAuthor");
-    strSMyPasswords = text("strSMyPasswords");
 }
 
 void TAppearance::siLangChangeLanguage() {
@@ -275,7 +235,6 @@ void TAppearance::acHelpContentsExecute() {
 
 void TAppearance::UpdateStyleColors(const QString& AStyleName) {
     const bool system = AStyleName.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0;
-    SystemStyleActive = system;
     const QColor accent = StyleAccentColor(AStyleName);
     SetAccentColor(accent);
     // The default style's own selection and backgrounds; another style brings its own colours.

@@ -104,23 +104,4 @@ int ClampPanelSize(int size, double scale);
 // The accent colour of a visual style (names compared ignoring case).
 QColor StyleAccentColor(const QString& styleName);
 
-// The translated texts of the main window that other code reads.
-extern std::string strSAttachment;
-extern std::string strSAttachments;
-extern std::string strSErrorOpening;
-extern std::string strSHigh;
-extern std::string strSMedium;
-extern std::string strSLow;
-extern std::string strSExpired;
-extern std::string strSComments;
-extern std::string strSCategory;
-extern std::string strSURL;
-extern std::string strSUsername;
-extern std::string strSImportance;
-extern std::string strSExpiryDate;
-extern std::string strSLastModified;
-extern std::string strSDescription;
-extern std::string strSTags;
-extern std::string strSAuthor;
-
 }  // namespace nv

@@ -35,6 +35,12 @@ using namespace mainwindow_shared;
 
 }  // namespace
 
+TMainAutomationHost::TMainAutomationHost(TSession& session, TfrmPassMain* window) : FSession(session), FWindow(window) {}
+
+TfrmPassMain* TMainAutomationHost::Window() const {
+    return FWindow && MainForm() == FWindow.data() ? FWindow.data() : nullptr;
+}
+
 int TMainAutomationHost::ModalDialogCount() {
     return nv::ModalDialogCount();
 }
@@ -44,7 +50,7 @@ bool TMainAutomationHost::ProgramLocked() {
 }
 
 void TMainAutomationHost::ShowUnlockHint() {
-    if (frmPassMain) frmPassMain->Lock().ShowUnlockHint();
+    if (TfrmPassMain* w = Window()) w->Lock().ShowUnlockHint();
 }
 
 bool TMainAutomationHost::DatabaseOpen() {
@@ -68,7 +74,7 @@ void TMainAutomationHost::ProcessMessages() {
 }
 
 bool TMainAutomationHost::Terminating() {
-    return QCoreApplication::closingDown() || !frmPassMain;
+    return QCoreApplication::closingDown() || !Window();
 }
 
 std::vector<TWebForm> TMainAutomationHost::ParseWebForms(const std::string& xml) {
@@ -115,7 +121,8 @@ std::string TMainAutomationHost::SelectEntryForURL(uint32_t parentWindow, const 
 }
 
 bool TMainAutomationHost::InTopBarMode() {
-    return nv::InTopBarMode;
+    TfrmPassMain* w = Window();
+    return w && w->InTopBarMode();
 }
 
 void TMainAutomationHost::LocateInfoItem(const std::string&) {}
@@ -148,7 +155,7 @@ bool TMainAutomationHost::CanStoreNewEntry() {
 }
 
 HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
-    TfrmPassMain* w = frmPassMain;
+    TfrmPassMain* w = Window();
     if (!w || !FSession.IsOpen()) return S_FALSE;
     auto item = std::make_unique<TInfo2Item>();
     item->SetFingerPrint(NewFingerPrint());
@@ -174,7 +181,7 @@ HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
             MessageDlg(ServerAnswer(*w), QMessageBox::Warning, QMessageBox::Ok, Tr("TfrmPassMain", "IDS_733"));
             return E_FAIL;
     }
-    if (!TopBarActive && w->Views().GetSelectedCollection() == folder) w->Views().PopulateEntries(folder);
+    if (!w->TopBarActive() && w->Views().GetSelectedCollection() == folder) w->Views().PopulateEntries(folder);
     // Saved at once: the file tools' password must not wait for the next change.
     if (!wasModified) FSession.SetModified(true, true);
     return S_OK;

@@ -2,17 +2,21 @@
 // window, the settings, the policy checks, the open database and its entries.
 #pragma once
 
+#include <QPointer>
+
 #include "platform_desktop/AutomationServer.h"
 
 namespace nv {
 
 class TInfo2Item;
 class TSession;
+class TfrmPassMain;
 
 class TMainAutomationHost : public IAutomationHost {
 public:
-    // session: the open database the interface works on.
-    explicit TMainAutomationHost(TSession& session) : FSession(session) {}
+    // session: the open database the interface works on; window: the main
+    // window whose state it reports, or none.
+    explicit TMainAutomationHost(TSession& session, TfrmPassMain* window = nullptr);
 
     int ModalDialogCount() override;
     bool ProgramLocked() override;
@@ -48,8 +52,11 @@ public:
 private:
     // The entry of the open database with that fingerprint; raises when there is none.
     TInfo2Item& Entry(const std::string& fingerPrint);
+    // The window while it is the program's main window; null once its close began.
+    TfrmPassMain* Window() const;
 
     TSession& FSession;
+    QPointer<TfrmPassMain> FWindow;
 };
 
 }  // namespace nv

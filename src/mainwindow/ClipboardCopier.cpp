@@ -60,9 +60,9 @@ std::string Digest(std::string_view text) {
 
 QString KindName(int kind) {
     switch (kind) {
-        case kCopyUser: return QString::fromStdString(strSUsername);
+        case kCopyUser: return QString::fromStdString(strSUsername());
         case kCopyPass: return kClipboardTexts("strsClipPassword");
-        case kCopyURL: return QString::fromStdString(strSURL);
+        case kCopyURL: return QString::fromStdString(strSURL());
         case kCopyTAN: return kClipboardTexts("strsClipTAN");
         case kCopyTOTP: return kClipboardTexts("strsClipTOTP");
         default: return kClipboardTexts("strsClipText");

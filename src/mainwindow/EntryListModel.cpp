@@ -98,7 +98,7 @@ TEntryListModel::TTopRow& TEntryListModel::HeaderFor(const TInfo2Item& item, int
     FHeaderGrouping = grouping;
     if (grouping == gmType) {
         if (item.IsGroup()) {
-            name = Q(strSGroup);
+            name = Q(strSGroup());
         } else {
             key = item.InfoClass();
             name = Q(EntryTypeName(key));
@@ -407,7 +407,7 @@ void TEntryListModel::RefreshAll() {
         TEntryNodeData& d = row.Data;
         if (d.Item) continue;
         if (FHeaderGrouping == gmType)
-            d.GroupName = Q(d.GroupKey == -1 ? strSGroup : EntryTypeName(d.GroupKey));
+            d.GroupName = Q(d.GroupKey == -1 ? strSGroup() : EntryTypeName(d.GroupKey));
         else if (d.GroupKey == -1)
             d.GroupName = kListTexts("IDS_770");
     }

@@ -83,7 +83,7 @@ void THotkeys::WMHotKey(int id) {
             case kHotkeyShow:
                 if (ProgramLocked() || LastState == 1)
                     comeForward();
-                else if (TopBarActive && FHost.TopBarShown())
+                else if (FHost.TopBarActive() && FHost.TopBarShown())
                     NormalMode(nullptr);
                 else if (FHost.WasLocked())
                     acLockExecute();
@@ -92,9 +92,9 @@ void THotkeys::WMHotKey(int id) {
                 break;
             case kHotkeyTopBar:
                 if (ProgramLocked()) {
-                    TopBarActive = true;
+                    FHost.SetTopBarActive(true);
                     comeForward();
-                } else if (!TopBarActive || !FHost.TopBarShown()) {
+                } else if (!FHost.TopBarActive() || !FHost.TopBarShown()) {
                     acTopBarExecute();
                 } else if (LastState == 2) {
                     acMinimizeExecute();

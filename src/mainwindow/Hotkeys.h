@@ -38,6 +38,9 @@ public:
     virtual bool WasLocked() const = 0;
     // The top bar exists.
     virtual bool TopBarShown() const = 0;
+    // The top bar shows in place of the window.
+    virtual bool TopBarActive() const = 0;
+    virtual void SetTopBarActive(bool active) = 0;
     // WMTypeHotkey(id) once the event loop runs again.
     virtual void PostHotkeyTyping(int id) = 0;
 };

@@ -324,7 +324,7 @@ void TInterfaceModes::WMCheckAfterOpen() {
         if (FHost.Terminating() || !WorkingFile()) return;
         const std::string& file = FSession.CurrentFile().LocalFileName;
         if (!FileExistsNow(file) || FSession.CurrentFile().FileType == ftPSWE) return;
-        if (TopBarActive || FSession.Locked() || (FWindow->windowState() & Qt::WindowMinimized)) return;
+        if (FHost.TopBarActive() || FSession.Locked() || (FWindow->windowState() & Qt::WindowMinimized)) return;
         if (!dmStorage) return;
         const TWarningEntry& warning = dmStorage->WarningStorage->Warnings()[wiDatabaseTooLarge];
         if (warning.Checked) return;

@@ -33,6 +33,8 @@ public:
     virtual void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) = 0;
     // The window is closing for good.
     virtual bool Terminating() const = 0;
+    // The top bar shows in place of the window.
+    virtual bool TopBarActive() const = 0;
     // The rotating local backup; byUser false for the automatic one.
     virtual void acBackupExecute(bool byUser) = 0;
 };

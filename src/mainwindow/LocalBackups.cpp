@@ -84,7 +84,7 @@ const TCurFile& TLocalBackups::CurrentFile() const {
 
 void TLocalBackups::acBackupExecute(bool byUser) {
     if (!WorkingFile()) return;
-    if (byUser && TopBarActive) return;
+    if (byUser && FHost.TopBarActive()) return;
     TRestoreDatabaseFolder restore;
     try {
         PolicyCheck(drSave, true);

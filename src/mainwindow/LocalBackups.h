@@ -19,6 +19,8 @@ public:
     // Unsaved changes in the open database.
     virtual bool Modified() const = 0;
     virtual void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) = 0;
+    // The top bar shows in place of the window.
+    virtual bool TopBarActive() const = 0;
 };
 
 class TLocalBackups {

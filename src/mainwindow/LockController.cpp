@@ -278,14 +278,14 @@ void TLockController::AppMinimizeHandler() {
     const auto end = [this] {
         if (IdleMinimizeT <= 0) StopAutoMinimizeTimer();
     };
-    if (nv::StartingUp || FHost.Terminating() || ProgramLocked()) return end();
+    if (FHost.StartingUp() || FHost.Terminating() || ProgramLocked()) return end();
     if (WorkingFile() && AutoLockOnMinimize) {
         acLockExecute();
         return end();
     }
     FWasLocked = false;
     // The top bar hides instead once it exists.
-    TopBarActive = false;
+    FHost.SetTopBarActive(false);
     if (MinimizeToTray && TTrayIcon::TrayAvailable()) FWindow->hide();
     LastState = 1;
     end();

@@ -51,6 +51,10 @@ public:
     virtual void WriteSettingsSoon() = 0;
     // The window is being closed for good.
     virtual bool Terminating() const = 0;
+    // From the window's creation to the start of its deferred start.
+    virtual bool StartingUp() const = 0;
+    // The top bar shows in place of the window.
+    virtual void SetTopBarActive(bool active) = 0;
     virtual void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) = 0;
 };
 

@@ -444,7 +444,7 @@ void TMainViews::BuildTree() {
         const TInfo2Item* item = WorkingFile()->FindItem(key);
         return item && item->IsGroup();
     });
-    if (!TopBarActive) {
+    if (!FHost.TopBarActive()) {
         SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
         if (!SelectedFolderNode().isValid()) {
             const QModelIndex root = FindFolderNode(&WorkingFile()->Passwords);

@@ -53,6 +53,8 @@ public:
     // A folder node's name edited in place; false keeps the old name.
     virtual bool vtFoldersNewText(const QModelIndex& node, const QString& NewText) = 0;
     virtual void acEditCategoriesExecute() = 0;
+    // The top bar shows in place of the window.
+    virtual bool TopBarActive() const = 0;
 };
 
 class TMainViews {

@@ -80,14 +80,6 @@
 
 namespace nv {
 
-TfrmOpenPasswordFile* frmOpenPasswordFile = nullptr;
-bool InTopBarMode = false;
-bool TopBarActive = false;
-bool StartingUp = false;
-bool ComServerStart = false;
-std::string LastChosenLocation;
-bool WasMaximized = false;
-TfrmPassMain* frmPassMain = nullptr;
 
 namespace {
 
@@ -166,14 +158,6 @@ void LogProgramEvent(const QString& line) {
     if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write((line + QLatin1Char('\n')).toUtf8());
 }
 
-void InitializeMainWindowUnit() {
-    LastChosenLocation.clear();
-}
-
-void FinalizeMainWindowUnit() {
-    LastChosenLocation.clear();
-}
-
 TRunCounters NextRunCounters(TRunCounters c) {
     ++c.RunCounter;
     if (c.SurveyStatus == 0 && (c.RunCounter == 100 || c.RunCounter == 5000 || c.RunCounter == 50000))
@@ -189,8 +173,7 @@ std::string SettingsHardwareToken(const std::string& userSid, const std::string&
 
 TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), FArgs(std::move(args)) {
-    // The icon list editor and the password generator read the open database from CurrentPassFile.
-    FSession.DatabaseChanged = [this] { CurrentPassFile = FSession.WorkingFile(); };
+    FComServerStart = !FArgs.empty() && FArgs[0] == "-comserver";
     if (dmStorage) dmStorage->SetSession(&FSession);
     FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { SessionModifiedChanged(modified, saveAtOnce); };
     // The views point into the entries: they let go before any leaves its list.
@@ -431,7 +414,7 @@ void TfrmPassMain::FormCreate() {
     acUpdateManager->setEnabled(FileExists(JoinPath(GetProgramFolder(), "nvUpdater")));
     qApp->installEventFilter(this);  // AppMessageHook
     DisableFileConnectedFuncs();
-    nv::StartingUp = true;
+    FStartingUp = true;
     SetApplicationTitle(QString::fromLatin1(kAppTitle));
     Modes().ApplyMode();
     GetInstalledBrowsers(BrowserList);
@@ -446,7 +429,6 @@ void TfrmPassMain::FormCreate() {
 
     ApplyPolicy();
 
-    frmPassMain = this;
     SetMainForm(this);
     SetMainWindow(this);
     PostCall([this] { WMDeferredStart(); });
@@ -555,7 +537,7 @@ void TfrmPassMain::WMToggleMaximized() {
 // ---- the deferred start --------------------------------------------------
 
 void TfrmPassMain::WMDeferredStart() {
-    nv::StartingUp = false;
+    FStartingUp = false;
     LogProgramEvent(QStringLiteral("deferred-start"));
     Appearance().RestorePanelSizes();
     LoadColumnLayout();
@@ -592,7 +574,7 @@ void TfrmPassMain::WMDeferredStart() {
             OpenStartFile(CurrentFile());
         }
         // Started to serve the automation interface: locked, with the start database kept for unlocking.
-        if (ComServerStart) {
+        if (FComServerStart) {
             Lock().acLockExecute();
             return;
         }
@@ -614,7 +596,7 @@ void TfrmPassMain::ApplyStartState() {
     // The top bar is not built yet: where it would show, the window shows.
     const auto showWindow = [this] {
         LogProgramEvent(QStringLiteral("start-state window"));
-        if (WasMaximized)
+        if (FWasMaximized)
             showMaximized();
         else
             show();
@@ -628,11 +610,11 @@ void TfrmPassMain::ApplyStartState() {
             if (StartLocked) return Lock().acLockExecute();
             return minimize();
         case 2:
-            TopBarActive = true;
+            FTopBarActive = true;
             if (StartLocked) return Lock().acLockExecute();
             return showWindow();
         case 3:
-            TopBarActive = LastState == 2;
+            FTopBarActive = LastState == 2;
             if (StartLocked) return Lock().acLockExecute();
             if (LastState == 1) return minimize();
             return showWindow();
@@ -700,7 +682,7 @@ void TfrmPassMain::changeEvent(QEvent* event) {
 void TfrmPassMain::FormResize() {
     const Qt::WindowStates state = windowState();
     if (state & (Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-    WasMaximized = (state & Qt::WindowMaximized) != 0;
+    FWasMaximized = (state & Qt::WindowMaximized) != 0;
 }
 
 bool TfrmPassMain::event(QEvent* event) {
@@ -764,9 +746,9 @@ void TfrmPassMain::TrayIconClick() {
 }
 
 void TfrmPassMain::acRestoreExecute() {
-    if (nv::StartingUp || Terminating() || ProgramLocked()) return;
+    if (FStartingUp || Terminating() || ProgramLocked()) return;
     LogProgramEvent(QStringLiteral("restore"));
-    if (TopBarActive && TopBar().frmTopBar) {
+    if (TopBarActive() && TopBar().frmTopBar) {
         LastState = 2;
         TopBar().frmTopBar->show();
         if (nv::TopBarMode == 0) {  // floating
@@ -774,8 +756,8 @@ void TfrmPassMain::acRestoreExecute() {
             TopBar().frmTopBar->activateWindow();
         }
     } else {
-        TopBarActive = false;
-        if (WasMaximized)
+        FTopBarActive = false;
+        if (FWasMaximized)
             setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         else
             setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
@@ -883,13 +865,12 @@ void TfrmPassMain::FormDestroy() {
     if (!failures.isEmpty()) ShowError(failures.join(QLatin1Char('\n')));
     DriveWatch().Stop();
     Lock().StopSessionMonitor();
-    if (frmPassMain == this) {
+    if (MainForm() == this) {
         SetMainWindow(nullptr);
         SetMainForm(nullptr);
-        frmPassMain = nullptr;
     }
     FSession.SetLocked(false);
-    TopBarActive = false;
+    FTopBarActive = false;
     // The views let go of the entries before they are freed: the window still lays them out as it goes.
     Views().ClearViews();
     FSession.Close();

@@ -29,6 +29,7 @@
 #include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/DetailPane.h"
+#include "mainwindow/FolderServerRequests.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/CommandTags.h"
 #include "mainwindow/DriveWatch.h"
@@ -81,13 +82,11 @@ class TfrmStartScreen;
 
 // The application's title.
 constexpr const char* kAppTitle = "Norvane 16";
-class TfrmOpenPasswordFile;
 class TPWDAccessRights;
 class IProcessLauncher;
 class IEntryEditorHost;
 class IEntryPolicy;
 class IImagesEditorHost;
-class TIconItem;
 class IHotkeyService;
 class IInputService;
 class IProcessLauncher;
@@ -96,27 +95,6 @@ class IWindowService;
 struct TScreenPoint;
 using TWindowId = uint64_t;  // as in platform_desktop/DesktopTypes.h
 
-// The one Database Manager; null until the Database Manager exists.
-extern TfrmOpenPasswordFile* frmOpenPasswordFile;
-// True while the program runs as the top bar instead of the main window.
-extern bool InTopBarMode;
-// The start state asked for the top bar.
-extern bool TopBarActive;
-// From the window's creation to the start of its deferred start.
-extern bool StartingUp;
-// The first argument was "-comserver": the session bus started the program
-// to serve the automation interface, and it opens locked.
-extern bool ComServerStart;
-// ScreenScale (Storage.h) is set from the window's pixel density at its creation.
-extern std::string LastChosenLocation;
-// The window was maximized when last resized in normal or maximized state.
-extern bool WasMaximized;
-
-// The main window's unit: the last chosen location, emptied before the first
-// window and after the last one. The application context
-// (gui/ApplicationContext.h) is open around it.
-void InitializeMainWindowUnit();
-void FinalizeMainWindowUnit();
 
 // The start counters of the key store and the prompts they make due.
 struct TRunCounters {
@@ -239,7 +217,21 @@ public:
     const TCurFile& CurrentFile() const { return FSession.CurrentFile(); }
     // True while the program is locked with a database kept for unlocking.
     bool ProgramLocked() const { return FSession.Locked(); }
-    bool StartingUp() const { return nv::StartingUp; }
+    // From the window's creation to the start of its deferred start.
+    bool StartingUp() const override { return FStartingUp; }
+    // True while the program runs as the top bar instead of the main window.
+    bool InTopBarMode() const { return FInTopBarMode; }
+    // The top bar shows in place of the window (the start state may ask for it).
+    bool TopBarActive() const override { return FTopBarActive; }
+    void SetTopBarActive(bool active) override { FTopBarActive = active; }
+    // The first argument was "-comserver": the session bus started the program
+    // to serve the automation interface, and it opens locked.
+    bool ComServerStart() const { return FComServerStart; }
+    void SetComServerStart(bool start) { FComServerStart = start; }
+    // The database location last chosen to open or work on.
+    std::string& LastChosenLocation() { return FLastChosenLocation; }
+    // The window was maximized when last resized in normal or maximized state.
+    bool WasMaximized() const override { return FWasMaximized; }
     const TRunCounters& RunCounters() const { return FRunCounters; }
     const QString& ClientVersion() const { return FClientVersion; }
 
@@ -452,35 +444,7 @@ public:
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
     // The server client's requests for a database on the enterprise server;
     // without a client every request counts as refused.
-    struct TFolderServerRequests {
-        std::function<bool()> EnsureConnected;
-        std::function<bool(TInfo2Item& folder, const std::string& newName)> RenameFolder;
-        std::function<bool(const std::string& category)> AddCategory;
-        std::function<bool(const std::string& category)> DeleteCategory;
-        // Entries (folder: the folder that holds the entry, nullptr at the top level).
-        std::function<bool(TInfo2Item* folder, TInfo2Item& item)> CreateItem;
-        // A new folder (parent: the folder that holds it, nullptr at the top level).
-        std::function<bool(TInfo2Item* parent, TInfo2Item& folder)> CreateFolder;
-        std::function<bool(TInfo2Item& item)> UpdateItem;
-        std::function<bool(TInfo2Item& item)> LockItem;
-        std::function<bool(TInfo2Item& item)> UnlockItem;
-        std::function<bool(const std::vector<std::string>& fingerPrints, const std::string& reason)> DeleteItems;
-        std::function<bool(TInfo2Item& item, TInfo2Items& target)> MoveItem;
-        // A use of the entry on a database that logs every access.
-        std::function<bool(TInfo2Item& item)> AccessItem;
-        std::function<bool(TInfo2Item& item, const TPWDAccessRights& rights)> AddPermission;
-        std::function<bool(const std::vector<TInfo2Item*>& items)> RevokePermission;
-        std::function<bool(TInfo2Item& item, const std::string& reason)> RequestApproval;
-        std::function<bool(TInfo2Item& item)> BreakSeal;
-        // A document entry's content: sent from the stream's start, or loaded into it.
-        std::function<bool(const TInfo2Item& item, TStream& data)> CreateDocument;
-        std::function<bool(const TInfo2Item& item, TStream& data)> LoadDocument;
-        // Custom icons of the database.
-        std::function<bool(const TIconItem& icon)> AddImage;
-        std::function<bool(int index)> DeleteImage;
-        // The text of the server's last answer.
-        std::function<QString()> LastServerResponse;
-    } ServerRequests;
+    TFolderServerRequests ServerRequests;
 
     // ---- end of folder tree and entry list ----
 
@@ -860,6 +824,12 @@ private:
     void TimerTOTPTimer();
 
     std::vector<std::string> FArgs;
+    bool FStartingUp = false;
+    bool FInTopBarMode = false;
+    bool FTopBarActive = false;
+    bool FComServerStart = false;
+    std::string FLastChosenLocation;
+    bool FWasMaximized = false;
     std::unique_ptr<TCommandSet> FCommands;
     std::vector<QAction*> FEntryCommands;  // the shared entry commands, in creation order
     // The commands' enable rules, reading the state the set gathers before each update.
@@ -970,12 +940,8 @@ bool UpdateCheckDue(int updateMode, bool portable, int today, int lastCheck, int
 bool MigratePreviousVersionFrom(const std::string& vendorFolder);
 
 
-
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);
-
-// The main window; null before it exists and after it is gone.
-extern TfrmPassMain* frmPassMain;
 
 // The question before a server database opens offline, from the warning's
 // title and text (its link opens the help page), with the check box that

@@ -301,7 +301,7 @@ void TfrmPassMain::SetEnableRules() {
         return s.View == vkFavorites && !vtEntries->selectionModel()->selectedRows().isEmpty();
     });
     rule(acOpenPath, [&s] { return s.Single() && s.View == vkSearchResults; });
-    rule(acTopBar, [this, &s] { return s.Db && !TopBarActive && !ProgramLocked(); });
+    rule(acTopBar, [this, &s] { return s.Db && !TopBarActive() && !ProgramLocked(); });
     rule(acUpGroup, [this] {
         const QModelIndex node = Views().SelectedFolderNode();
         return node.isValid() && node.parent().isValid();

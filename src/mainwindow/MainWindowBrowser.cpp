@@ -201,7 +201,7 @@ public:
     std::string ClientVersion() override { return W.FClientVersion.toStdString(); }
     int64_t Tick() override { return LaunchTickCount(); }
     void ShowWindow() override {
-        if (W.isMinimized() && !TopBarActive) W.acRestoreExecute();
+        if (W.isMinimized() && !W.TopBarActive()) W.acRestoreExecute();
         W.raise();
         W.activateWindow();
     }
@@ -399,7 +399,7 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
                 return true;
             case TChangeResult::Done: break;
         }
-        if (!TopBarActive && Views().GetSelectedCollection() == folder) Views().PopulateEntries(folder);
+        if (!TopBarActive() && Views().GetSelectedCollection() == folder) Views().PopulateEntries(folder);
         return true;
     }
     if (!candidate->CanRead(true) || !candidate->CanModify()) return false;

@@ -22,7 +22,7 @@ void TfrmPassMain::InstallBrowserPrompts() {
     s.Windows = [this] { return Windows(); };
     s.SelectedCollection = [this] { return Views().GetSelectedCollection(); };
     s.SetModified = [this] { SetModified(true); };
-    s.InTopBarMode = [] { return InTopBarMode; };
+    s.InTopBarMode = [this] { return InTopBarMode(); };
     s.ServerDatabase = [this] { return CurrentFile().Location == flPWDServer; };
     s.EditInfoItem = [this](TInfo2Item& item) {
         // The editor treats the new entry as one of a local database.
@@ -67,9 +67,9 @@ void TfrmPassMain::InstallBrowserPrompts() {
         };
     if (!SetAddOnPassword) SetAddOnPassword = [](const QString& warning) { return ::nv::SetAddOnPassword(warning); };
     if (!LoadNewEntryFavicon)
-        LoadNewEntryFavicon = [](TInfo2Item& item) {
+        LoadNewEntryFavicon = [this](TInfo2Item& item) {
             try {
-                LoadEntryFavicon(item, false);
+                LoadEntryFavicon(WorkingFile(), item, false);
             } catch (const std::exception&) {
                 LogCurrentException(lcBrowser, "site icon of a new entry");
             }

@@ -84,16 +84,18 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     editor.CompareDetails = [this](const TInfo2Item& version, const TInfo2Item& copy) {
         ShowCompareDetails(WorkingFile(), version, copy);
     };
-    editor.SelectIcon = [](int& imageIndex, bool& custom, bool& listsChanged) {
-        return ShowIconSelector(imageIndex, custom, listsChanged);
+    editor.SelectIcon = [this](int& imageIndex, bool& custom, bool& listsChanged) {
+        return ShowIconSelector(WorkingFile(), imageIndex, custom, listsChanged);
     };
-    editor.LoadEntryFavicon = [](TInfo2Item& item) { return ::nv::LoadEntryFavicon(item, false); };
+    editor.LoadEntryFavicon = [this](TInfo2Item& item) { return ::nv::LoadEntryFavicon(WorkingFile(), item, false); };
     editor.EditCustomField = [this](TInfo2Item&, TPswField& field) { return ShowCustomFieldEditor(WorkingFile(), field); };
     editor.ChangeSecondPassword = [](const TKey128* key, std::string& password) {
         return ::nv::ChangeSecondPassword(key, password);
     };
     editor.URLTemplate = [](QString& url) { return ShowURLTemplateDialog(url); };
-    editor.PasswordGenerator = [](TInfo2Item& item, QString& password) { return ShowPasswordGenerator(password, &item); };
+    editor.PasswordGenerator = [this](TInfo2Item& item, QString& password) {
+        return ShowPasswordGenerator(WorkingFile(), password, &item);
+    };
     editor.SequenceEditor = [](QString& sequence, const QStringList& names) {
         return ShowSequenceEditor(sequence, names);
     };
@@ -136,8 +138,8 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     hooks.EditStringList = [this](TStringList& lines, const QString& caption, const QString& text) {
         return EditStringList && EditStringList(lines, caption, text);
     };
-    hooks.SelectIcon = [](int& imageIndex, bool& custom, bool& listsChanged) {
-        return ShowIconSelector(imageIndex, custom, listsChanged);
+    hooks.SelectIcon = [this](int& imageIndex, bool& custom, bool& listsChanged) {
+        return ShowIconSelector(WorkingFile(), imageIndex, custom, listsChanged);
     };
     hooks.IconListsChanged = [this] {
         Frame().LoadImageLists();

@@ -147,7 +147,7 @@ void TfrmPassMain::InstallDatabaseManager() {
     DatabaseDialogHooks().RefreshSiteIcons = [this](TPassFile& db) {
         RefreshSiteIcons(
             DialogParent(), db, [](const std::string& url) { return FetchSiteIcon(url); },
-            [](TInfo2Item& item, const std::string& file) { return ApplyEntryFavicon(item, file, true) >= 0; });
+            [&db](TInfo2Item& item, const std::string& file) { return ApplyEntryFavicon(&db, item, file, true) >= 0; });
         Frame().LoadImageLists();
         SetModified(true);
     };

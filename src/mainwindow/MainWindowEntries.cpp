@@ -367,7 +367,7 @@ bool TfrmPassMain::EditInfoItem(TInfo2Item* AItem) {
 void TfrmPassMain::acModifyExecute() {
     if (!WorkingFile()) return;
     std::vector<TInfo2Item*> items = Views().SelectedEntries();
-    if (InTopBarMode || items.size() < 2) {
+    if (InTopBarMode() || items.size() < 2) {
         TInfo2Item* item = Views().GetSelectedItem();
         if (!item || !Allowed(item, arRead) || !ConditionalAccessAllowed(item)) return;
         if (!EditInfoItem(item)) return;
@@ -403,7 +403,7 @@ void TfrmPassMain::acChangeTypeExecute() {
 // ---- deleting --------------------------------------------------------------------
 
 void TfrmPassMain::acDeleteExecute(bool complete) {
-    if (!WorkingFile() || InTopBarMode) return;
+    if (!WorkingFile() || InTopBarMode()) return;
     std::vector<TInfo2Item*> selected = Views().SelectedEntries();
     if (selected.empty()) return;
     TModalDialogScope modal;
@@ -479,7 +479,7 @@ void TfrmPassMain::DeleteNodeFolder(TInfo2Items* AList) {
 // ---- duplicate and order -----------------------------------------------------------
 
 void TfrmPassMain::acDuplicateExecute() {
-    if (InTopBarMode || !WorkingFile() || Views().CurrentViewKind() == vkRecycleBin || Views().CurrentViewKind() == vkFavorites) return;
+    if (InTopBarMode() || !WorkingFile() || Views().CurrentViewKind() == vkRecycleBin || Views().CurrentViewKind() == vkFavorites) return;
     const std::vector<TInfo2Item*> selected = Views().SelectedEntries();
     if (selected.empty()) return;
     TInfo2Item* source = selected.front();
@@ -641,7 +641,7 @@ bool TfrmPassMain::OpenItemURL(TInfo2Item* AItem, int waitMs) {
         if (!AItem->CustomBrowser().empty()) command = BrowserList.Values(AItem->CustomBrowser());
         QString error;
         if (!dmStorage->OpenURLInBrowser(*AItem, command, error)) {
-            MessageDlg(FormatText(QString::fromStdString(strSErrorOpening),
+            MessageDlg(FormatText(QString::fromStdString(strSErrorOpening()),
                                   {QString::fromStdString(address), u'\n' + error}),
                        QMessageBox::Warning, QMessageBox::Ok, QString::fromLatin1(kAppTitle));
             return false;

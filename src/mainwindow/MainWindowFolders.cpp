@@ -259,7 +259,7 @@ void TfrmPassMain::acCutExecute() {
 
 void TfrmPassMain::acCopyExecute() {
     ClearCutCopyMarks();
-    if (TopBarActive || !WorkingFile()) return;
+    if (TopBarActive() || !WorkingFile()) return;
     if (Views().CurrentViewKind() != vkFolder && Views().CurrentViewKind() != vkRecycleBin && Views().CurrentViewKind() != vkSearchResults) return;
     QWidget* focus = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
@@ -306,7 +306,7 @@ void TfrmPassMain::ConfirmFolderMove(const std::vector<TInfo2Item*>& items) {
 }
 
 void TfrmPassMain::acPasteExecute() {
-    if (TopBarActive || !WorkingFile() || Editing(vtFolders)) {
+    if (TopBarActive() || !WorkingFile() || Editing(vtFolders)) {
         ClearCutCopyMarks();
         return;
     }
@@ -403,7 +403,7 @@ void TfrmPassMain::acPasteExecute() {
 }
 
 void TfrmPassMain::acSelectAllExecute() {
-    if (TopBarActive) return;
+    if (TopBarActive()) return;
     QWidget* focus = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         edit->selectAll();

@@ -51,7 +51,7 @@ void TfrmPassMain::OpenInternetFile() {
     BringToFront();
     TModalDialogScope modal;
     TRecentAtEnd recent{this};
-    if (!nv::StartingUp && !CanContinueOnSave()) return;
+    if (!FStartingUp && !CanContinueOnSave()) return;
     TCurFile record = CurrentFile();
     record.DisplayFileName = FRecentRemote;
     record.RemoteFileName.clear();
@@ -70,7 +70,7 @@ bool TfrmPassMain::OpenInternetRecord(TCurFile record) {
     ForceDirectories(ExtractFileDir(record.LocalFileName));
     std::string error;
     bool readOnly = record.IsReadOnly;
-    LastChosenLocation = record.DisplayFileName;
+    FLastChosenLocation = record.DisplayFileName;
     if (!DownloadInternetFile(record.RemoteFileName, record.LocalFileName, error, false, readOnly)) {
         LogProgramEvent(QStringLiteral("download-failed ") + QString::fromStdString(ExtractFileName(record.LocalFileName)));
         ShowDownloadError(error);
@@ -102,7 +102,7 @@ void TfrmPassMain::OpenCloudFile() {
     BringToFront();
     TModalDialogScope modal;
     TRecentAtEnd recent{this};
-    if (!nv::StartingUp && !CanContinueOnSave()) return;
+    if (!FStartingUp && !CanContinueOnSave()) return;
     TCurFile record;
     record.DisplayFileName = FRecentRemote;
     record.LocalFileName = GetLocalCachePath(FRecentRemote);
@@ -124,7 +124,7 @@ bool TfrmPassMain::OpenCloudRecord(TCurFile record) {
     if (record.LocalFileName.empty()) record.LocalFileName = GetLocalCachePath(record.DisplayFileName);
     if (record.RemoteFileName.empty()) record.RemoteFileName = CloudDriveFileName(record.DisplayFileName);
     ForceDirectories(ExtractFileDir(record.LocalFileName));
-    LastChosenLocation = record.DisplayFileName;
+    FLastChosenLocation = record.DisplayFileName;
     std::string error;
     if (!InternetLocations().CloudDownload(record.Location, ExtractFileName(record.RemoteFileName), record.LocalFileName,
                                            error)) {

@@ -313,14 +313,14 @@ void TfrmPassMain::RetranslateOpenUi() {
 
 void TfrmPassMain::acOpenListExecute() {
     TModalDialogScope modal;
-    if (!nv::StartingUp && !CanContinueOnSave()) return;
+    if (!FStartingUp && !CanContinueOnSave()) return;
     TCurFile record = CurrentFile();
     record.DisplayFileName = FRecentRemote;
     record.RemoteFileName = FRecentRemote;
     record.Location = static_cast<TFileLocation>(FileLocation);
     if (ChooseDatabase && ChooseDatabase(record)) {
         OpenFileObject(record);
-    } else if (nv::StartingUp && !CurrentFile().DisplayFileName.empty()) {
+    } else if (FStartingUp && !CurrentFile().DisplayFileName.empty()) {
         TCurFile start = CurrentFile();
         if (LoadWorkingFile(start)) CurrentFile() = start;
     }
@@ -433,7 +433,7 @@ void TfrmPassMain::OpenStartFile(TCurFile start) {
         TfrmPassMain* Window;
         ~TShowAtEnd() { Window->ShowStartFile(); }
     } show{this};
-    if (ComServerStart) return;
+    if (FComServerStart) return;
     // Without a database the start screen names the file while it opens; a
     // failed open leaves no name there. An open database keeps its record.
     if (!WorkingFile()) CurrentFile() = start;
@@ -441,7 +441,7 @@ void TfrmPassMain::OpenStartFile(TCurFile start) {
         if (!WorkingFile()) CurrentFile() = TCurFile{};
     };
     try {
-        LastChosenLocation = start.DisplayFileName;
+        FLastChosenLocation = start.DisplayFileName;
         CheckLocationPolicy(start.DisplayFileName);
         if (IsURLPath(start.DisplayFileName)) {
             if (StartLocked) return;
@@ -691,7 +691,7 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
         }
         if (ExistingLocalFile(path)) {
             if (!CanContinueOnSave()) return;
-            LastChosenLocation = path;
+            FLastChosenLocation = path;
             TCurFile record;
             record.DisplayFileName = path;
             record.LocalFileName = path;
@@ -755,7 +755,7 @@ void TfrmPassMain::acCloseExecute() {
         // The locked database is given up without asking for its password.
         FSession.SetLocked(false);
         DatabaseSession().KeptRecord() = TCurFile{};
-        TopBarActive = false;
+        FTopBarActive = false;
         acRestoreExecute();
         return;
     }

@@ -57,8 +57,8 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
         return w->ServerRequests.AddCategory && w->ServerRequests.AddCategory(category);
     };
     folders.LastServerResponse = [] { return EntryEditorHost().LastServerResponse(); };
-    folders.SelectIcon = [](int& imageIndex, bool& custom, bool& listsChanged) {
-        return ShowIconSelector(imageIndex, custom, listsChanged);
+    folders.SelectIcon = [w](int& imageIndex, bool& custom, bool& listsChanged) {
+        return ShowIconSelector(w->WorkingFile(), imageIndex, custom, listsChanged);
     };
     folders.IconsChanged = [w] {
         w->Frame().LoadImageLists();

@@ -315,7 +315,7 @@ void TfrmPassMain::acSaveListExecute() {
 }
 
 void TfrmPassMain::acSaveListAsExecute() {
-    if (InTopBarMode || !WorkingFile()) return;
+    if (InTopBarMode() || !WorkingFile()) return;
     TModalDialogScope modal;
     CheckSaveRight(WorkingFile(), false);
 
@@ -403,7 +403,7 @@ void TfrmPassMain::TimerAutoSaveTimer() {
     try {
         if (CheckExpired && CurrentFile().Location != flPWDServer &&
             std::floor(Date()) - std::floor(WorkingFile()->LastExpiryCheck) > 1 && CountExpiringEntries() &&
-            StartState != 1 && StartState != 2 && !TopBarActive)
+            StartState != 1 && StartState != 2 && !TopBarActive())
             ShowNotification(FormatText(kSaveTexts("ID_ExpiredPWD"), {FExpiringCount}), nfInformation,
                              kExpiredNoticeTag, 5000);
     } catch (const std::exception&) {

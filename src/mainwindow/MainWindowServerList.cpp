@@ -144,7 +144,7 @@ void TfrmPassMain::OpenNVServerFile() {
         }
     } recent{this};
     try {
-        if (!nv::StartingUp && !CanContinueOnSave()) return;
+        if (!FStartingUp && !CanContinueOnSave()) return;
         TServerSession& session = Session();
         TCurFile record = CurrentFile();
         record.DisplayFileName = FRecentRemote;

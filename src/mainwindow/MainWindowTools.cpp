@@ -188,7 +188,7 @@ bool TfrmPassMain::PrintGate() {
 }
 
 void TfrmPassMain::acPrintListExecute() {
-    if (!WorkingFile() || TopBarActive || !ToolDialogs.PrintEntries) return;
+    if (!WorkingFile() || TopBarActive() || !ToolDialogs.PrintEntries) return;
     if (!PrintGate()) return;
     TInfo2Items* list = Views().CurrentViewKind() == vkFolder ? Views().GetSelectedCollection() : nullptr;
     ToolDialogs.PrintEntries(list ? *list : WorkingFile()->Passwords);
@@ -266,7 +266,7 @@ void TfrmPassMain::acSynchronizeExecute() {
     if (!WorkingFile() || !ChooseDatabase || !ToolDialogs.SynchronizeDatabases) return;
     CheckPolicy(drSynchronize);
     CheckFeature(pfSynchronize);
-    const std::string savedLocation = LastChosenLocation;
+    const std::string savedLocation = FLastChosenLocation;
     TModalDialogScope modal;
     TCurFile chosen;
     bool haveChoice = false;
@@ -286,7 +286,7 @@ void TfrmPassMain::acSynchronizeExecute() {
             }
             if (Have && Chosen.Location == flPWDServer && W->ToolDialogs.ReleaseServerStream)
                 W->ToolDialogs.ReleaseServerStream();
-            LastChosenLocation = Saved;
+            W->FLastChosenLocation = Saved;
         }
     } atEnd{this, savedLocation, chosen, haveChoice};
     try {
@@ -301,13 +301,13 @@ void TfrmPassMain::acSynchronizeExecute() {
             if (!ToolDialogs.DownloadInternetFile || !ToolDialogs.DownloadInternetFile(chosen, error))
                 throw Exception(kToolTexts("IDS_359").toStdString() + "\n" + kToolTexts("txtServerError").toStdString() +
                                 " " + error);
-            LastChosenLocation = chosen.DisplayFileName;
+            FLastChosenLocation = chosen.DisplayFileName;
         } else if (chosen.Location == flPWDServer) {
             if (chosen.Offline) throw Exception(kToolTexts("IDS_133").toStdString());
-            LastChosenLocation = chosen.DisplayFileName;
+            FLastChosenLocation = chosen.DisplayFileName;
         } else if (IsCloudLocation(chosen.Location)) {
             if (!ToolDialogs.DownloadCloudFile || !ToolDialogs.DownloadCloudFile(chosen, error)) throw Exception(error);
-            LastChosenLocation = chosen.DisplayFileName;
+            FLastChosenLocation = chosen.DisplayFileName;
         }
         if (AnsiSameText(chosen.DisplayFileName, CurrentFile().DisplayFileName))
             throw Exception(kToolTexts("IDS_608").toStdString());
@@ -403,7 +403,7 @@ void TfrmPassMain::acAnalyzePasswordsExecute() {
 
 void TfrmPassMain::acGeneratePasswordExecute() {
     QString password;
-    if (!ShowPasswordGenerator(password, nullptr)) return;
+    if (!ShowPasswordGenerator(WorkingFile(), password, nullptr)) return;
     std::string text = password.toStdString();
     password.fill(QChar(0));
     CopyItemFieldToClipboard(nullptr, kCopyText, text);
@@ -411,7 +411,7 @@ void TfrmPassMain::acGeneratePasswordExecute() {
 }
 
 void TfrmPassMain::acAutoSequencesExecute() {
-    if (TopBarActive || !WorkingFile() || !ToolDialogs.AutoSequences) return;
+    if (TopBarActive() || !WorkingFile() || !ToolDialogs.AutoSequences) return;
     TModalDialogScope modal;
     std::vector<std::string> lines;
     for (int i = 0; i < WorkingFile()->Templates.Count(); ++i) lines.push_back(WorkingFile()->Templates[i]);
@@ -428,8 +428,9 @@ void TfrmPassMain::RunFileTools(int job) {
     static const char* const kArguments[] = {"-encrypt", "-decrypt", "-erase"};
     TModalDialogScope modal;
     struct TAtEnd {
+        bool& ComServerStart;
         ~TAtEnd() { ComServerStart = false; }
-    } atEnd;
+    } atEnd{FComServerStart};
     CheckFeature(kFeatures[job]);
     const std::string listFile = CreateTempFileName();
     QStringList chosen;

@@ -90,7 +90,7 @@ void TfrmPassMain::pmTrayIconPopup() {
     const bool mainShown = isVisible() && !isMinimized();
     acMinimize->setEnabled(mainShown || (TopBar().frmTopBar && TopBar().frmTopBar->isVisible()));
     acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked());
-    FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive && TopBar().frmTopBar && !ProgramLocked());
+    FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive() && TopBar().frmTopBar && !ProgramLocked());
     Views().HideUnavailableMenuItems(FTrayIcon->pmTrayIcon);
 }
 
@@ -101,7 +101,7 @@ void TfrmPassMain::pmiCloseClick() {
 }
 
 void TfrmPassMain::btnRestoreMainWindowClick() {
-    if (TopBarActive && TopBar().frmTopBar) TopBar().NormalMode(nullptr);
+    if (TopBarActive() && TopBar().frmTopBar) TopBar().NormalMode(nullptr);
 }
 
 void TfrmPassMain::TrayBalloonClicked(int tag) {
@@ -113,7 +113,7 @@ void TfrmPassMain::TrayBalloonClicked(int tag) {
             if (isVisible() && !isMinimized()) acCheckOldPasswordsExecute(1);
         } else if (tag == 6) {
             // The database is large: the clean-up tool.
-            if (!ProgramLocked() && !TopBarActive && isVisible()) acCheckOldPasswords->trigger();
+            if (!ProgramLocked() && !TopBarActive() && isVisible()) acCheckOldPasswords->trigger();
         }
     } catch (const EAbort&) {
     } catch (const std::exception&) {

@@ -84,15 +84,6 @@ public:
     }
 };
 
-// The main window's unit, made after the context and freed before it.
-class TMainWindowUnit {
-public:
-    TMainWindowUnit() { InitializeMainWindowUnit(); }
-    ~TMainWindowUnit() { FinalizeMainWindowUnit(); }
-    TMainWindowUnit(const TMainWindowUnit&) = delete;
-    TMainWindowUnit& operator=(const TMainWindowUnit&) = delete;
-};
-
 }  // namespace
 
 void InstallProgramHooks(TfrmPassMain& window) {
@@ -126,7 +117,6 @@ void ReleaseProgramHooks() {
 
 int RunNorvane(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    ComServerStart = !args.empty() && args[0] == "-comserver";
     // The log first; the rest of the context once this start is the program's instance.
     TApplicationContext context;
 
@@ -143,7 +133,6 @@ int RunNorvane(int argc, char** argv) {
         return 0;
 
     context.Open();
-    TMainWindowUnit unit;
     // The web-form editor's browser shares its GL contexts; set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TNorvaneApplication app(argc, argv);
@@ -160,10 +149,11 @@ int RunNorvane(int argc, char** argv) {
     InstallProgramHooks(*window);
     QObject::connect(window.get(), &TfrmPassMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // Every hook the commands need is in place now: a missing one ends a debug
-    // or test build here, by name, and is logged by a release build.
-    CheckWiring(ProgramWiring(*window));
+    // or test build here, by name; a release build logs it and disables the
+    // commands that need it.
+    CheckWiring(ProgramWiring(*window), &window->Commands());
 
-    TMainAutomationHost host(window->DatabaseSession());
+    TMainAutomationHost host(window->DatabaseSession(), window.get());
     TnvApplication application(host, [] { return static_cast<uint32_t>(LaunchTickCount()); });
     std::unique_ptr<IAutomationServer> server = CreateAutomationServer(application);
     // Without a session bus the program runs without the automation interface; with

@@ -388,7 +388,7 @@ void TQuickSearch::acExitSearchExecute() {
 void TQuickSearch::acSearchExecute() {
     try {
         // The top bar has its own search box; there is no top bar in this window yet.
-        if (TopBarActive) return;
+        if (FHost.TopBarActive()) return;
         if (edtSearch->isVisible() && edtSearch->isEnabled()) {
             edtSearch->setFocus(Qt::ShortcutFocusReason);
             edtSearch->selectAll();

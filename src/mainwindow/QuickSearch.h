@@ -35,6 +35,8 @@ public:
     virtual QAction* NewAction(QAction*& member, const char* name, std::function<void()> handler) = 0;
     // The database's commands are off (while it is being closed or locked).
     virtual bool FileFunctionsOff() const = 0;
+    // The top bar shows in place of the window.
+    virtual bool TopBarActive() const = 0;
 };
 
 // The window's controls the search works with.

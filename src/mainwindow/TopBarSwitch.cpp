@@ -24,12 +24,12 @@ void TTopBarSwitch::acTopBarExecute() {
 }
 
 void TTopBarSwitch::TopBarMode(TInfo2Item*) {
-    TopBarActive = true;
+    FHost.SetTopBarActive(true);
     try {
         QWidget* bar = CreateTopBar ? CreateTopBar() : nullptr;
         if (!bar) {
             // Without a bar the program stays the main window, and says so in its state.
-            TopBarActive = false;
+            FHost.SetTopBarActive(false);
             FHost.UpdateActions();
             return;
         }
@@ -39,15 +39,15 @@ void TTopBarSwitch::TopBarMode(TInfo2Item*) {
         FWindow->hide();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "top bar not made");
-        TopBarActive = false;
+        FHost.SetTopBarActive(false);
     }
     FHost.UpdateActions();
 }
 
 void TTopBarSwitch::NormalMode(TInfo2Item*) {
     try {
-        TopBarActive = false;
-        if (WasMaximized)
+        FHost.SetTopBarActive(false);
+        if (FHost.WasMaximized())
             FWindow->setWindowState((FWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         else
             FWindow->setWindowState(FWindow->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));

@@ -27,6 +27,10 @@ public:
     virtual void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint) = 0;
     // The window is closing for good.
     virtual bool Terminating() const = 0;
+    // The top bar shows in place of the window.
+    virtual void SetTopBarActive(bool active) = 0;
+    // The window was maximized when last resized in normal or maximized state.
+    virtual bool WasMaximized() const = 0;
 };
 
 class TTopBarSwitch {

@@ -329,7 +329,7 @@ void TTypingController::RunAutoCompleteSequence(TInfo2Item* AItem, TScreenPoint 
 // ---- the auto-complete mode --------------------------------------------------
 
 void TTypingController::acAutoCompletionExecute() {
-    if (TopBarActive) return;
+    if (FHost.TopBarActive()) return;
     PolicyCheck(drAutoComplete);
     TInfo2Item* item = GetSelectedItem();
     if (!item || item->IsGroup() || FAutoCompleteModeActive) return;

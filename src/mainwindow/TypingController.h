@@ -63,6 +63,8 @@ public:
     // The window steps aside while the auto-complete mode runs, and comes back.
     virtual void HideForAutoComplete() = 0;
     virtual void ShowAfterAutoComplete() = 0;
+    // The top bar shows in place of the window.
+    virtual bool TopBarActive() const = 0;
 };
 
 class TTypingController {

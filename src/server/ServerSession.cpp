@@ -170,7 +170,7 @@ void TServerPrompts::ProcessMessages() {
 }
 
 bool TServerPrompts::Cancelled() const {
-    return ProgressCancelled;
+    return ProgressCancelled();
 }
 
 // ---------------------------------------------------------------- settings

@@ -55,19 +55,16 @@ TSession::~TSession() = default;
 void TSession::Open(std::unique_ptr<TPassFile> file) {
     FFile = std::move(file);
     FModified = false;
-    if (DatabaseChanged) DatabaseChanged();
 }
 
 void TSession::Close() {
     FFile.reset();
     FModified = false;
-    if (DatabaseChanged) DatabaseChanged();
 }
 
 std::unique_ptr<TPassFile> TSession::Release() {
     std::unique_ptr<TPassFile> file = std::move(FFile);
     FModified = false;
-    if (DatabaseChanged) DatabaseChanged();
     return file;
 }
 

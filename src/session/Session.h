@@ -49,8 +49,6 @@ public:
     void Close();
     // The open database is handed over (the session has none afterwards).
     std::unique_ptr<TPassFile> Release();
-    // Called after the open database was opened, replaced or closed.
-    std::function<void()> DatabaseChanged;
     // The open database lives on the enterprise server.
     bool IsServer() const;
 

@@ -57,7 +57,6 @@ protected:
         nv::SetPictureDecoder(&Decoder);
         Start();
         Db.Loaded();
-        nv::CurrentPassFile = &Db;
     }
     void TearDown() override {
         nv::SetPictureDecoder(nullptr);
@@ -111,14 +110,13 @@ TEST_F(ImagesEditorTest, LoadIconImagesByKind) {
 
 TEST_F(ImagesEditorTest, AddIconFromFileFindsVisibleTwinsOnly) {
     const std::string file = Put("a.png", Encode(Filled(16, 16, Qt::red), "PNG"));
-    EXPECT_EQ(nv::AddIconFromFile(file), 0);
-    EXPECT_EQ(nv::AddIconFromFile(file), 0);  // same checksum: the list does not grow
+    EXPECT_EQ(nv::AddIconFromFile(&Db, file), 0);
+    EXPECT_EQ(nv::AddIconFromFile(&Db, file), 0);  // same checksum: the list does not grow
     EXPECT_EQ(Db.IconItems.Count(), 1);
     Db.IconItems[0].Hidden = true;  // deleted: a new copy is made
-    EXPECT_EQ(nv::AddIconFromFile(file), 1);
-    EXPECT_EQ(nv::AddIconFromFile(Put("bad.png", "nothing")), -1);
-    nv::CurrentPassFile = nullptr;
-    EXPECT_EQ(nv::AddIconFromFile(file), -1);
+    EXPECT_EQ(nv::AddIconFromFile(&Db, file), 1);
+    EXPECT_EQ(nv::AddIconFromFile(&Db, Put("bad.png", "nothing")), -1);
+    EXPECT_EQ(nv::AddIconFromFile(nullptr, file), -1);
 }
 
 TEST_F(ImagesEditorTest, LoadEntryFaviconFromALocalSite) {
@@ -127,27 +125,27 @@ TEST_F(ImagesEditorTest, LoadEntryFaviconFromALocalSite) {
     server.Set("/i.png", {200, "image/png", Encode(Filled(16, 16, Qt::blue), "PNG")});
     nv::TInfo2Item& entry = Db.Passwords.Add();
     entry.SetURL(server.Root());
-    EXPECT_EQ(nv::LoadEntryFavicon(entry, true), 0);
+    EXPECT_EQ(nv::LoadEntryFavicon(&Db, entry, true), 0);
     EXPECT_TRUE(entry.ImageCustom);
     EXPECT_EQ(entry.ImageIndex, 0);
     EXPECT_TRUE(std::filesystem::exists(nv::ConfigFolder + "/Icons/127.0.0.1.ico"));
     nv::TInfo2Item& twin = Db.Passwords.Add();
     twin.SetURL(server.Root());
-    EXPECT_EQ(nv::LoadEntryFavicon(twin, true), 0);
+    EXPECT_EQ(nv::LoadEntryFavicon(&Db, twin, true), 0);
     EXPECT_EQ(Db.IconItems.Count(), 1);
 
     Db.CanModify = false;
-    EXPECT_EQ(nv::LoadEntryFavicon(twin, true), -1);
+    EXPECT_EQ(nv::LoadEntryFavicon(&Db, twin, true), -1);
     Db.CanModify = true;
     nv::TInfo2Item& none = Db.Passwords.Add();
-    EXPECT_EQ(nv::LoadEntryFavicon(none, true), -1);  // no address
+    EXPECT_EQ(nv::LoadEntryFavicon(&Db, none, true), -1);  // no address
 }
 
 TEST_F(ImagesEditorTest, SelectorDeletesByHidingAndExportsEveryIcon) {
     for (QColor color : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
-        nv::AddIconFromFile(Put("c.png", Encode(Filled(16, 16, color), "PNG")));
+        nv::AddIconFromFile(&Db, Put("c.png", Encode(Filled(16, 16, color), "PNG")));
     ASSERT_EQ(Db.IconItems.Count(), 3);
-    nv::TfrmImageLstEditor frm;
+    nv::TfrmImageLstEditor frm(nullptr, &Db);
     frm.LoadIcons(1, true);
     EXPECT_EQ(frm.PageControlXP1->currentWidget(), frm.TabSheetXP2);
     EXPECT_EQ(frm.lvDefault->count(), 120);
@@ -176,7 +174,7 @@ TEST_F(ImagesEditorTest, SelectorDeletesByHidingAndExportsEveryIcon) {
 }
 
 TEST_F(ImagesEditorTest, ShowIconSelectorOnlyChangesTheDatabaseOnOK) {
-    nv::AddIconFromFile(Put("c.png", Encode(Filled(16, 16, Qt::red), "PNG")));
+    nv::AddIconFromFile(&Db, Put("c.png", Encode(Filled(16, 16, Qt::red), "PNG")));
     const std::string extra = Put("d.png", Encode(Filled(16, 16, Qt::green), "PNG"));
     int index = 5;
     bool custom = false, rebuild = true;
@@ -187,7 +185,7 @@ TEST_F(ImagesEditorTest, ShowIconSelectorOnlyChangesTheDatabaseOnOK) {
             frm->ImportFiles({extra});
             frm->findChild<QPushButton*>("bbnCancel")->click();
         });
-        EXPECT_FALSE(nv::ShowIconSelector(index, custom, rebuild));
+        EXPECT_FALSE(nv::ShowIconSelector(&Db, index, custom, rebuild));
     }
     EXPECT_FALSE(rebuild);
     EXPECT_EQ(index, 5);
@@ -200,7 +198,7 @@ TEST_F(ImagesEditorTest, ShowIconSelectorOnlyChangesTheDatabaseOnOK) {
             frm->lvCustom->setCurrentRow(1);
             frm->findChild<QPushButton*>("bbnOk")->click();
         });
-        EXPECT_TRUE(nv::ShowIconSelector(index, custom, rebuild));
+        EXPECT_TRUE(nv::ShowIconSelector(&Db, index, custom, rebuild));
     }
     EXPECT_TRUE(rebuild);
     EXPECT_TRUE(custom);

@@ -103,7 +103,6 @@ protected:
             e.SetPass("pw");
             e.LastAccessed = 0;
         }
-        CurrentPassFile = &Db;
         PolicyContainer = &Policy;  // no server policy
         SetPasswordToolsHost(&ToolsHost);
     }
@@ -111,7 +110,6 @@ protected:
         SetEntryEditorHost(nullptr);
         SetPasswordToolsHost(nullptr);
         EntryEditorDialogs().ConfirmMasterPassword = nullptr;
-        CurrentPassFile = nullptr;
         PolicyContainer = nullptr;
         StorageTest::TearDown();
     }

@@ -90,7 +90,6 @@ protected:
         StorageTest::SetUp();
         Start();
         PolicyContainer = &Policy;  // no server policy
-        CurrentPassFile = &Db;
         SettingsContainer = &Settings;
         Db.PolicyForce = false;
         LastRndTemplate.clear();
@@ -98,7 +97,6 @@ protected:
         PwdGeneratorTab = 1;
     }
     void TearDown() override {
-        CurrentPassFile = nullptr;
         SettingsContainer = nullptr;
         PolicyContainer = nullptr;
         StorageTest::TearDown();
@@ -118,7 +116,7 @@ protected:
 };
 
 TEST_F(PasswordTools, AdvancedPageGeneratesFromTheOptions) {
-    TfrmRandPass frm(nullptr, QString(), nullptr, Random);
+    TfrmRandPass frm(nullptr, &Db, QString(), nullptr, Random);
     frm.Prepare();
     frm.show();
     EXPECT_EQ(frm.btnOk->text(), QStringLiteral("Copy to Clipboard"));  // no entry: the result is copied
@@ -150,7 +148,7 @@ TEST_F(PasswordTools, AdvancedPageGeneratesFromTheOptions) {
 }
 
 TEST_F(PasswordTools, WeightFieldsRebalance) {
-    TfrmRandPass frm(nullptr, QString(), nullptr, Random);
+    TfrmRandPass frm(nullptr, &Db, QString(), nullptr, Random);
     frm.Prepare();
     frm.FWeights[gcLower]->setValue(60);
     for (int k : {gcUpper, gcNumbers, gcSpecial}) EXPECT_EQ(frm.FWeights[static_cast<size_t>(k)]->value(), 13);
@@ -172,7 +170,7 @@ TEST_F(PasswordTools, TemplatesSaveSelectAndDelete) {
     entry.RndType = 5;
     entry.SetRndCustom("bank");
     {
-        TfrmRandPass frm(nullptr, QStringLiteral("old"), &entry, Random);
+        TfrmRandPass frm(nullptr, &Db, QStringLiteral("old"), &entry, Random);
         frm.Prepare();
         ASSERT_EQ(frm.cbTemplate->currentText(), QStringLiteral("Bank"));
         EXPECT_EQ(frm.seMaxLength2->value(), 8);
@@ -215,7 +213,7 @@ TEST_F(PasswordTools, TemplatesSaveSelectAndDelete) {
 TEST_F(PasswordTools, StandardPageTypesWithTheMouse) {
     PwdGeneratorTab = 0;
     LengthPwdGenerator = 6;
-    TfrmRandPass frm(nullptr, QString(), nullptr, Random);
+    TfrmRandPass frm(nullptr, &Db, QString(), nullptr, Random);
     frm.Prepare();
     frm.show();
     ASSERT_EQ(frm.PageControl->currentIndex(), 0);
@@ -254,7 +252,7 @@ TEST_F(PasswordTools, PolicyBoxLocksTheDatabasesGroups) {
     Db.PolicySelectedGroups = 1 | 2;
     CheckSP = true;
     PwdGeneratorTab = 0;
-    TfrmRandPass frm(nullptr, QString(), nullptr, Random);
+    TfrmRandPass frm(nullptr, &Db, QString(), nullptr, Random);
     frm.Prepare();
     EXPECT_TRUE(frm.chkSP->isVisibleTo(&frm));
     EXPECT_TRUE(frm.chkSP->isChecked());

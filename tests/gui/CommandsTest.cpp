@@ -8,6 +8,7 @@
 
 #include "gui/Commands.h"
 #include "gui/Texts.h"
+#include "gui/Wiring.h"
 
 namespace nv {
 namespace {
@@ -71,6 +72,33 @@ TEST_F(Commands, AMissingHandlerAbortsAStrictStart) {
     Set.Add({"acSave"});
     TCommandSet::SetStrictWiring(true);
     EXPECT_DEATH(Set.CheckWiring(), "command without a handler: acSave");
+}
+
+// The check of the hooks in both modes, whatever this build's own mode is.
+TEST_F(Commands, AMissingHookDisablesItsCommandsInAReleaseAndEndsAnyOtherStart) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    int runs = 0;
+    QAction* open = Set.Add({"acOpen"}, [&] { ++runs; }).Action();
+    QAction* save = Set.Add({"acSave"}, [&] { ++runs; }).Action();
+    Set.SetEnableRule(save, [] { return true; });
+    const std::vector<TWiringPoint> points{
+        {"Dialogs.Save", false, {}, {"acSave", "acNoSuchCommand"}},
+        {"Dialogs.Open", true, {}, {"acOpen"}},
+        {"Dialogs.Print", false, "printing", {"acOpen"}},  // pending: passed over
+    };
+    EXPECT_DEATH(CheckWiring(points, TWiringFailure::Fatal, &Set), "not installed at the start: Dialogs.Save");
+
+    EXPECT_EQ(CheckWiring(points, TWiringFailure::Log, &Set), std::vector<std::string>{"Dialogs.Save"});
+    EXPECT_TRUE(Set.Find("acSave")->Withdrawn());
+    EXPECT_FALSE(Set.Find("acOpen")->Withdrawn());
+    Set.UpdateStates();  // its rule allows it: it stays off all the same
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(open->isEnabled());
+    save->setEnabled(true);  // a window that turns it on by hand still runs nothing
+    save->trigger();
+    open->trigger();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(Set.Withdraw("acNoSuchCommand", "Dialogs.Save"));
 }
 
 TEST_F(Commands, RulesDecideTheStatesAndGuardTheHandlers) {

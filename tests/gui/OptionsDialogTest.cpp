@@ -669,7 +669,6 @@ TEST_F(OptionsDialogTest, CustomBrowsersStoreAtOnceWhileThePrimaryBrowserWaitsFo
     BrowserList.Add("<System Default>=");
     BrowserList.Add("Firefox=/usr/bin/firefox");
     PrimaryBrowser = "Firefox";
-    PrimaryBrowserPath = "/usr/bin/firefox";
     Open();
     // Without the dialogs above the Options dialog their buttons stay disabled.
     EXPECT_FALSE(Control<QPushButton>("btnSelectPrimaryBrowser")->isEnabled());
@@ -697,7 +696,7 @@ TEST_F(OptionsDialogTest, CustomBrowsersStoreAtOnceWhileThePrimaryBrowserWaitsFo
         // Cancel keeps the stored list and leaves the primary browser as it was.
         EXPECT_EQ(BrowserList.Values("Mine"), "/opt/mine");
         EXPECT_EQ(PrimaryBrowser, ok ? "Mine" : "Firefox");
-        EXPECT_EQ(PrimaryBrowserPath, ok ? "/opt/mine" : "/usr/bin/firefox");
+        EXPECT_EQ(PrimaryBrowserPath(), ok ? "/opt/mine" : "/usr/bin/firefox");
     }
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], (std::pair<std::string, std::string>{"Firefox", "/usr/bin/firefox"}));

@@ -76,30 +76,29 @@ TEST_F(ProgressWindow, ShowsTextsAndReusesTheWindow) {
 TEST_F(ProgressWindow, CancelSetsTheFlagOnceUntilTheNextShowOrHide) {
     ShowProgress(QStringLiteral("Working"));
     auto* cancel = ProgressControl<QPushButton>("btnCancel");
-    EXPECT_FALSE(ProgressCancelled);
+    EXPECT_FALSE(ProgressCancelled());
     cancel->click();
-    EXPECT_TRUE(ProgressCancelled);
+    EXPECT_TRUE(ProgressCancelled());
     EXPECT_FALSE(cancel->isEnabled());
     QTest::mouseClick(cancel, Qt::LeftButton);  // disabled: nothing happens
-    EXPECT_TRUE(ProgressCancelled);
+    EXPECT_TRUE(ProgressCancelled());
     EXPECT_TRUE(nv::ProgressWindow()->isVisible());
 
     ShowProgress(QStringLiteral("Again"));
-    EXPECT_FALSE(ProgressCancelled);
+    EXPECT_FALSE(ProgressCancelled());
     EXPECT_TRUE(cancel->isEnabled());
 
     // Esc presses Cancel; the window stays until HideProgress.
     QTest::keyClick(nv::ProgressWindow(), Qt::Key_Escape);
-    EXPECT_TRUE(ProgressCancelled);
+    EXPECT_TRUE(ProgressCancelled());
     EXPECT_TRUE(nv::ProgressWindow()->isVisible());
     HideProgress();
-    EXPECT_FALSE(ProgressCancelled);
+    EXPECT_FALSE(ProgressCancelled());
 }
 
-TEST_F(ProgressWindow, HideWithoutWindowOnlyClearsTheFlag) {
-    ProgressCancelled = true;
+TEST_F(ProgressWindow, HideWithoutWindowLeavesNoFlag) {
     HideProgress();
-    EXPECT_FALSE(ProgressCancelled);
+    EXPECT_FALSE(ProgressCancelled());
     EXPECT_EQ(nv::ProgressWindow(), nullptr);
 }
 

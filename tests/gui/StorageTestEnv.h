@@ -154,7 +154,6 @@ protected:
     void TearDown() override {
         Storage.reset();
         nv::TLanguageDispatcher::Instance().SetActiveLanguage(nv::langEnglish);
-        nv::CurrentPassFile = nullptr;
         nv::SettingsContainer = nullptr;
         nv::SetSoundPlayer({});
         nv::SetShellExecute(nullptr);

@@ -22,14 +22,14 @@ protected:
 TEST_F(VisualStyle, NamedStyleFromTheLibraryAndBackToTheSystemLook) {
     const QString systemStyle = QApplication::style()->name();
     ApplyVisualStyle(QStringLiteral("Dark"));
-    EXPECT_FALSE(SystemStyleActive);
+    EXPECT_FALSE(SystemStyleActive());
     EXPECT_EQ(ActiveVisualStyle(), QStringLiteral("Dark"));
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("Dark")));
 
     // Any letter case selects the desktop's look, with the library gone too.
     SetStyleLibraryPath(QStringLiteral("/nonexistent/nvResUI.rcc"));
     ApplyVisualStyle(QStringLiteral("dEfAuLt"));
-    EXPECT_TRUE(SystemStyleActive);
+    EXPECT_TRUE(SystemStyleActive());
     EXPECT_TRUE(ActiveVisualStyle().isEmpty());
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
     EXPECT_EQ(QApplication::style()->name(), systemStyle);

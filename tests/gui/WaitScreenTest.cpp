@@ -36,9 +36,8 @@ protected:
 }  // namespace
 
 TEST_F(WaitScreenTest, OneWindowWithDefaultTextsUntilHidden) {
-    WaitCancelled = true;
-    HideWaitScreen();  // without a window it only clears the flag
-    EXPECT_FALSE(WaitCancelled);
+    HideWaitScreen();  // without a window there is no flag
+    EXPECT_FALSE(WaitCancelled());
     EXPECT_EQ(WaitScreen(), nullptr);
 
     ShowWaitScreen();
@@ -82,19 +81,19 @@ TEST_F(WaitScreenTest, CancelStaysSetUntilTheNextShowOrHide) {
     ShowWaitMessage(QStringLiteral("Working"), true);
     auto* cancel = Control<QPushButton>("btnCancel");
     cancel->click();
-    EXPECT_TRUE(WaitCancelled);
+    EXPECT_TRUE(WaitCancelled());
     EXPECT_FALSE(cancel->isEnabled());
     EXPECT_NE(WaitScreen(), nullptr);  // the caller hides it
 
     ShowWaitMessage(QStringLiteral("Still working"), true);  // keeps the flag
-    EXPECT_TRUE(WaitCancelled);
+    EXPECT_TRUE(WaitCancelled());
     ShowWaitScreen();  // clears it, and Cancel works again
-    EXPECT_FALSE(WaitCancelled);
+    EXPECT_FALSE(WaitCancelled());
     EXPECT_TRUE(cancel->isEnabled());
 
     cancel->click();
     HideWaitScreen();
-    EXPECT_FALSE(WaitCancelled);
+    EXPECT_FALSE(WaitCancelled());
 }
 
 // A long key derivation runs off the GUI thread: events go on, the wait screen

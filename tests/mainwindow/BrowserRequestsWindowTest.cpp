@@ -467,7 +467,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
     docs.ID = "Docs";
     w.SetModified(false);
     AutoSave = false;
-    TMainAutomationHost host(w.DatabaseSession());
+    TMainAutomationHost host(w.DatabaseSession(), &w);
     TnvApplication app(host);
     int asked = 0;
     bool add = false;

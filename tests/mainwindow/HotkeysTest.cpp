@@ -25,6 +25,7 @@ public:
     std::vector<std::string> Calls;
     bool Locked = false;    // WasLocked
     bool TopBar = false;    // TopBarShown
+    bool Active = false;    // TopBarActive
 
     void UseItem(TInfo2Item*) override { Calls.push_back("use"); }
     void ShowNotification(const QString&, int, int, int) override { Calls.push_back("notify"); }
@@ -39,6 +40,8 @@ public:
     void acTopBarExecute() override { Calls.push_back("topbar"); }
     bool WasLocked() const override { return Locked; }
     bool TopBarShown() const override { return TopBar; }
+    bool TopBarActive() const override { return Active; }
+    void SetTopBarActive(bool active) override { Active = active; }
     void PostHotkeyTyping(int id) override { Calls.push_back("type " + std::to_string(id)); }
 };
 
@@ -51,7 +54,6 @@ std::string Joined(const std::vector<std::string>& calls) {
 }  // namespace
 
 TEST(Hotkeys, EachKeyAsksTheWindowForWhatTheStateCallsFor) {
-    const bool topBarActive = TopBarActive;
     const int lastState = LastState;
     THotkeysWindow window;
     TSession session;
@@ -84,7 +86,7 @@ TEST(Hotkeys, EachKeyAsksTheWindowForWhatTheStateCallsFor) {
     };
     for (const auto& c : cases) {
         session.SetLocked(c.Locked);
-        TopBarActive = c.TopBarActive;
+        window.Active = c.TopBarActive;
         LastState = c.LastState;
         window.TopBar = c.TopBarShown;
         window.Locked = c.WasLocked;
@@ -95,8 +97,7 @@ TEST(Hotkeys, EachKeyAsksTheWindowForWhatTheStateCallsFor) {
             hotkeys.WMHotKey(c.Id);
         }
         EXPECT_EQ(Joined(window.Calls), c.Calls) << c.Name;
-        EXPECT_EQ(TopBarActive, c.TopBarActiveAfter) << c.Name;
+        EXPECT_EQ(window.Active, c.TopBarActiveAfter) << c.Name;
     }
-    TopBarActive = topBarActive;
     LastState = lastState;
 }

@@ -275,8 +275,8 @@ TEST_F(Frame, LanguageSwitchRetranslatesTheWindowAnOpenDialogAndTheGroupHeaders)
     EXPECT_EQ(w.miView->title().trimmed(), Tr("TfrmPassMain", "miView"));
     EXPECT_EQ(cancel->text(), Tr("TfrmProgress", "btnCancel"));
     EXPECT_NE(cancel->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(strSPassword, Tr("TfrmPassMain", "strSPassword").toStdString());
-    EXPECT_EQ(headers(), (std::vector<std::string>{Tr("TdmStorage", "strsCreditCard").toStdString(), strSPassword}));
+    EXPECT_EQ(strSPassword(), Tr("TfrmPassMain", "strSPassword").toStdString());
+    EXPECT_EQ(headers(), (std::vector<std::string>{Tr("TdmStorage", "strsCreditCard").toStdString(), strSPassword()}));
     EXPECT_NE(headers(), (std::vector<std::string>{"Credit Card", "Password"}));
     EXPECT_TRUE(w.Appearance().HelpFile().ends_with("hilfe.chm"));
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langFrench));

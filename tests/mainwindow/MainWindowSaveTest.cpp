@@ -146,7 +146,6 @@ protected:
                                nullptr, [] { return true; }});
         Context = std::make_unique<TApplicationContext>(TApplicationContext::TLog::None);
         Context->Open();
-        InitializeMainWindowUnit();
         Start();
         SetEnv("NV_TEST_EVENT_LOG", (Dir / "events").c_str());
         Window = std::make_unique<TfrmPassMain>();
@@ -162,7 +161,6 @@ protected:
         Held.reset();
         Window->CurrentFile() = TCurFile{};
         Window.reset();
-        FinalizeMainWindowUnit();
         Context.reset();
         SetMainWindowPlatform({});
         SetBrowserSources(nullptr);

@@ -63,7 +63,6 @@ TEST_F(MainWindowTest, FormAndUnit) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     EXPECT_EQ(ApplicationTitle(), QStringLiteral("Norvane 16"));
     EXPECT_EQ(MainForm(), &w);
-    EXPECT_EQ(frmPassMain, &w);
     ASSERT_TRUE(SettingsContainer);
     ASSERT_TRUE(PolicyContainer);
     EXPECT_FALSE(PolicyContainer->Active);
@@ -100,9 +99,8 @@ TEST_F(MainWindowTest, StartStates) {
         StartState = static_cast<uint8_t>(c.startState);
         LastState = c.lastState;
         StartLocked = c.startLocked;
-        ComServerStart = c.comServer;
         LastFile = c.lastFile;
-        TfrmPassMain& w = Open();
+        TfrmPassMain& w = Open(c.comServer ? std::vector<std::string>{"-comserver"} : std::vector<std::string>{});
         EXPECT_EQ(w.isVisible(), c.visible);
         EXPECT_EQ(w.isMinimized(), c.minimized);
         EXPECT_EQ(Window->ProgramLocked(), c.locked);
@@ -360,7 +358,6 @@ TEST_F(MainWindowTest, DestroyingWritesSettingsLayoutAndContainer) {
     EXPECT_TRUE(written.ValueExists("Position", "LastMonitor"));
     EXPECT_TRUE(written.ValueExists("Options", "StartState"));  // the close saved the settings
     EXPECT_TRUE(FileExists(ChangeFileExt(SettingsFileName, ".appdata")));
-    EXPECT_EQ(frmPassMain, nullptr);
     EXPECT_EQ(MainForm(), nullptr);
 
     // The next window takes the placement back.
@@ -524,10 +521,10 @@ TEST_F(MainWindowTest, QueuedCallsAndHooks) {
     w.Frame().pnlMenuDblClick();
     EXPECT_FALSE(w.isMaximized());  // queued, not yet run
     EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMaximized(); }));
-    EXPECT_TRUE(WasMaximized);
+    EXPECT_TRUE(w.WasMaximized());
     w.Frame().pnlMenuDblClick();
     EXPECT_TRUE(nv::test::WaitUntil([&] { return !w.isMaximized(); }));
-    EXPECT_FALSE(WasMaximized);
+    EXPECT_FALSE(w.WasMaximized());
 
     // Queued calls keep their own data and run in the order queued, from this thread or another.
     std::vector<int> ran;

@@ -43,8 +43,6 @@ protected:
                                [this] { return TrayHost; }});
         Context = std::make_unique<TApplicationContext>(TApplicationContext::TLog::None);
         Context->Open();
-        InitializeMainWindowUnit();
-        ComServerStart = false;
         Start();
         WebSocketPort = 0;  // the browser channel on a free port
         // No backup after every opening; the tests of the backups ask for theirs.
@@ -52,10 +50,8 @@ protected:
     }
     void TearDown() override {
         Window.reset();
-        FinalizeMainWindowUnit();
         Context.reset();
         SetMainWindowPlatform({});
-        ComServerStart = false;
         SetBrowserSources(nullptr);
         SetDatabaseManagerPrompt({});
         while (ModalDialogCount() > 0) LeaveModalDialog();

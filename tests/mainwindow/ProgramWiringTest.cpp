@@ -1,6 +1,8 @@
 // The check at the end of the program's start over every hook the commands need.
 #include "MainWindowTestEnv.h"
 #include "entries/EntryEditorServices.h"
+#include "HeldDatabase.h"
+#include "gui/Commands.h"
 #include "gui/Wiring.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/ProgramWiring.h"
@@ -37,6 +39,28 @@ TEST_F(ProgramWiringTest, TheStartInstallsEveryHookAndAMissingOneFailsItByName) 
     EntryEditorDialogs().PasswordGenerator = generator;
     w.ToolDialogs.DuplicateSearch = search;
     EXPECT_EQ(CheckWiring(ProgramWiring(w)), std::vector<std::string>{});
+}
+
+TEST_F(ProgramWiringTest, AReleaseStartWithoutAToolDialogDisablesItsCommand) {
+    TfrmPassMain& w = Open();
+    InstallProgramHooks(w);
+    // Every command a hook names is one of the window's.
+    for (const TWiringPoint& p : ProgramWiring(w))
+        for (const std::string& command : p.Commands) EXPECT_NE(w.Commands().Find(command), nullptr) << p.Name;
+
+    OpenNewDatabase(w.DatabaseSession());
+    w.UpdateActions();
+    ASSERT_TRUE(w.acSearchDuplicates->isEnabled());
+    const auto search = std::exchange(w.ToolDialogs.DuplicateSearch, nullptr);
+    EXPECT_EQ(CheckWiring(ProgramWiring(w), TWiringFailure::Log, &w.Commands()),
+              std::vector<std::string>{"ToolDialogs.DuplicateSearch"});
+    // Off for good, even where the window's own code turns it on again.
+    w.ToolDialogs.DuplicateSearch = search;
+    w.UpdateToolActions(true);
+    w.UpdateActions();
+    EXPECT_TRUE(w.Commands().Find("acSearchDuplicates")->Withdrawn());
+    EXPECT_FALSE(w.acSearchDuplicates->isEnabled());
+    EXPECT_TRUE(w.acSearchAndReplace->isEnabled());
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(ToolCommands, PrintingAsksAgainAndPrintsWhatTheViewShows) {
 TEST_F(ToolCommands, SynchronisingWithItselfFailsAndTheDownloadGoes) {
     TfrmPassMain& w = OpenWithFolder();
     const std::string own = Window->CurrentFile().DisplayFileName;
-    LastChosenLocation = "before";
+    w.LastChosenLocation() = "before";
     std::string download;
     w.ChooseDatabase = [&](TCurFile& file) {
         file.Location = flInternet;
@@ -111,7 +111,7 @@ TEST_F(ToolCommands, SynchronisingWithItselfFailsAndTheDownloadGoes) {
     ASSERT_FALSE(download.empty());
     EXPECT_FALSE(std::filesystem::exists(download));
     EXPECT_FALSE(std::filesystem::exists(ChangeFileExt(download, ".flg")));
-    EXPECT_EQ(LastChosenLocation, "before");
+    EXPECT_EQ(w.LastChosenLocation(), "before");
 
     // A failed download says so with the server's answer.
     w.ToolDialogs.DownloadInternetFile = [](TCurFile&, std::string& error) {
@@ -132,10 +132,10 @@ TEST_F(ToolCommands, OutsideFilesReachTheFileToolsThroughAListFile) {
         return QStringList{QString::fromStdString(folder + "/a.txt"), QString::fromStdString(folder + "/b c.doc"),
                            QString::fromStdString(folder + "/\xc3\xa9t\xc3\xa9.pdf")};
     };
-    ComServerStart = true;
+    w.SetComServerStart(true);
     w.acEncryptExternal->setEnabled(true);
     w.acEncryptExternal->trigger();
-    EXPECT_FALSE(ComServerStart);
+    EXPECT_FALSE(w.ComServerStart());
     ASSERT_EQ(Shell.Calls.size(), 1u);
     EXPECT_TRUE(Shell.Calls[0].Program.endsWith(QStringLiteral("/nvFileTools")));
     ASSERT_EQ(Shell.Calls[0].Arguments.size(), 2);

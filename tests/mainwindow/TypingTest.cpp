@@ -471,20 +471,19 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
 TEST_F(Typing, ATopBarThatCannotBeMadeLeavesTheMainWindow) {
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "pw"); });
     w.TopBar().acTopBarExecute();
-    EXPECT_FALSE(TopBarActive);
+    EXPECT_FALSE(w.TopBarActive());
     EXPECT_TRUE(w.isVisible());
 
     QWidget bar;
     w.TopBar().CreateTopBar = [&bar] { return &bar; };
     w.TopBar().acTopBarExecute();
-    EXPECT_TRUE(TopBarActive);
+    EXPECT_TRUE(w.TopBarActive());
     EXPECT_EQ(LastState, 2);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(bar.isVisible());
     w.pmTrayIconPopup();
     EXPECT_TRUE(w.Tray().btnRestoreMainWindow->isEnabled());
     w.TopBar().frmTopBar = nullptr;  // the stack object is not the window's to free
-    TopBarActive = false;
 }
 
 TEST_F(Typing, AHandOverOfAnotherDatabaseAsksToSaveFirst) {

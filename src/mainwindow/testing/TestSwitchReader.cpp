@@ -74,7 +74,7 @@ protected:
             // the one left on top, takes the keyboard as a window manager would give it.
             QTimer::singleShot(0, qApp, [] {
                 QWidget* top = QApplication::activeModalWidget();
-                if (!top) top = frmPassMain;
+                if (!top) top = MainForm();
                 if (top && top->isVisible()) top->activateWindow();
             });
         }

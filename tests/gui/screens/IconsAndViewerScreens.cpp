@@ -56,17 +56,13 @@ TIconDatabase& Icons() {
 QWidget* Selector(bool custom) {
     static TQtPictureDecoder decoder;
     SetPictureDecoder(&decoder);
-    CurrentPassFile = &Icons().Db;
-    auto* w = new TfrmImageLstEditor(nullptr);
+    auto* w = new TfrmImageLstEditor(nullptr, &Icons().Db);
     w->LoadIcons(custom ? 2 : 11, custom);
     w->show();
     return w;
 }
 
-void CloseSelector(QWidget* w) {
-    delete w;
-    CurrentPassFile = nullptr;
-}
+void CloseSelector(QWidget* w) { delete w; }
 
 const TScreenRegistration kSelectorStandard({"TfrmImageLstEditor-standard", [] { return Selector(false); },
                                              CloseSelector});

@@ -61,19 +61,15 @@ TMaintenanceSample& Sample() {
 
 TInfo2Item& Entry(int i) { return Sample().Db.Passwords[0].SubItems[i]; }
 
-// Opens the form with the sample database current; it is released on close.
+// Opens the form on the sample database; it is released on close.
 TScreen WithDatabase(const char* name, std::function<QWidget*()> open) {
     return {name,
             [open] {
-                CurrentPassFile = &Sample().Db;
                 QWidget* w = open();
                 w->show();
                 return w;
             },
-            [](QWidget* w) {
-                delete w;
-                CurrentPassFile = nullptr;
-            }};
+            [](QWidget* w) { delete w; }};
 }
 
 const TScreenRegistration kSearch(WithDatabase("TfrmSearchPass", [] {

@@ -20,7 +20,7 @@ namespace nv::screens {
 namespace {
 
 QWidget* Generator(int page) {
-    auto* w = new TfrmRandPass(nullptr, QString(), nullptr, SecureRandom());
+    auto* w = new TfrmRandPass(nullptr, nullptr, QString(), nullptr, SecureRandom());
     w->Prepare();
     w->PageControl->setCurrentIndex(page);
     w->show();
