@@ -127,6 +127,8 @@ private:
 
 }  // namespace
 
+TMainViews::~TMainViews() = default;
+
 TMainViews::TMainViews(IMainViewsHost& host, TSession& session, TMainWindowControls& controls, QWidget* window)
     : FHost(host),
       FSession(session),
@@ -174,7 +176,8 @@ TMainViews::TMainViews(IMainViewsHost& host, TSession& session, TMainWindowContr
       acDeleteGroup(controls.acDeleteGroup),
       acRenameGroup(controls.acRenameGroup),
       acExportList(controls.acExportList),
-      acGroupProps(controls.acGroupProps) {}
+      acGroupProps(controls.acGroupProps),
+      FEvents(std::make_unique<QObject>()) {}
 
 TPassFile* TMainViews::WorkingFile() const {
     return FSession.WorkingFile();
@@ -238,7 +241,7 @@ void TMainViews::CreateViews() {
     vtFolders->setEditTriggers(QAbstractItemView::EditKeyPressed);
     vtFolders->setContextMenuPolicy(Qt::CustomContextMenu);
     vtFolders->setUniformRowHeights(true);
-    QObject::connect(vtFolders->selectionModel(), &QItemSelectionModel::currentChanged, FWindow,
+    QObject::connect(vtFolders->selectionModel(), &QItemSelectionModel::currentChanged, FEvents.get(),
             [this](const QModelIndex& current) {
                 // A click moves the current node before it selects it: what reads the
                 // selection must find the new node.
@@ -247,8 +250,8 @@ void TMainViews::CreateViews() {
                     selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                 vtFoldersChange(current);
             });
-    QObject::connect(vtFolders, &QTreeView::expanded, FWindow, [this](const QModelIndex& node) { vtFoldersExpanding(node); });
-    QObject::connect(vtFolders, &QWidget::customContextMenuRequested, FWindow,
+    QObject::connect(vtFolders, &QTreeView::expanded, FEvents.get(), [this](const QModelIndex& node) { vtFoldersExpanding(node); });
+    QObject::connect(vtFolders, &QWidget::customContextMenuRequested, FEvents.get(),
                      [this](const QPoint& pos) { vtFoldersContextPopup(pos); });
     new TFolderKeys(vtFolders, [this] { ShowFolderView(SelectedFolderNode()); });
     FFolderModel->OnNewText = [this](const QModelIndex& node, const QString& text) {
@@ -270,7 +273,7 @@ void TMainViews::CreateViews() {
     edtPath->setMinimumWidth(Scaled(120));
     // The folder's name is not cut short for the tool bars beside it (they fold
     // their buttons away instead), up to a width that leaves them room.
-    QObject::connect(edtPath, &QComboBox::currentTextChanged, FWindow, [this](const QString& text) {
+    QObject::connect(edtPath, &QComboBox::currentTextChanged, FEvents.get(), [this](const QString& text) {
         const int icon = edtPath->iconSize().width() + Scaled(8);
         const int arrow = FWindow->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edtPath) + Scaled(16);
         const int wanted = edtPath->fontMetrics().horizontalAdvance(text) + icon + arrow;
@@ -318,8 +321,8 @@ void TMainViews::CreateViews() {
         vtEntries->setColumnHidden(c, !kColumns[c].Shown);
     }
     for (int c : {int(ecTree), int(ecImportance), int(ecNumber)}) header->setSectionResizeMode(c, QHeaderView::Fixed);
-    QObject::connect(header, &QHeaderView::sectionClicked, FWindow, [this](int column) { vtEntriesHeaderClick(column); });
-    QObject::connect(vtEntries->selectionModel(), &QItemSelectionModel::selectionChanged, FWindow,
+    QObject::connect(header, &QHeaderView::sectionClicked, FEvents.get(), [this](int column) { vtEntriesHeaderClick(column); });
+    QObject::connect(vtEntries->selectionModel(), &QItemSelectionModel::selectionChanged, FEvents.get(),
             [this] { vtEntriesChange(); });
 
     auto action = [this](QAction*& member, const char* name, std::function<void()> handler) {
@@ -377,7 +380,7 @@ void TMainViews::CreateViews() {
     // The tree's context menus; the folder and Recycle Bin commands join them with their parts.
     pmGroups = new QMenu(FWindow);
     pmGroups->setObjectName(QStringLiteral("pmGroups"));
-    QObject::connect(pmGroups, &QMenu::aboutToShow, FWindow, [this] {
+    QObject::connect(pmGroups, &QMenu::aboutToShow, FEvents.get(), [this] {
         acSortGroupNone->setChecked(TreeSort == 0);
         acSortGroupName->setChecked(TreeSort == 1);
         acSortGroupCategory->setChecked(TreeSort == 2);
@@ -391,7 +394,7 @@ void TMainViews::CreateViews() {
     });
     pmTrashGroup = new QMenu(FWindow);
     pmTrashGroup->setObjectName(QStringLiteral("pmTrashGroup"));
-    QObject::connect(pmTrashGroup, &QMenu::aboutToShow, FWindow, [this] {
+    QObject::connect(pmTrashGroup, &QMenu::aboutToShow, FEvents.get(), [this] {
         const bool any = WorkingFile() && WorkingFile()->TrashCan.Count() > 0;
         acEmptyRecyleBin->setEnabled(any);
         acRestoreAll->setEnabled(any);

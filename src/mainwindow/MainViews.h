@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 class QAction;
 class QComboBox;
 class QMenu;
+class QObject;
 class QSplitter;
 class QString;
 class QToolBar;
@@ -61,6 +63,7 @@ class TMainViews {
 public:
     // The models belong to window; the views and commands are the window's controls.
     TMainViews(IMainViewsHost& host, TSession& session, TMainWindowControls& controls, QWidget* window);
+    ~TMainViews();
     TMainViews(const TMainViews&) = delete;
     TMainViews& operator=(const TMainViews&) = delete;
 
@@ -221,6 +224,8 @@ private:
     QAction*& acRenameGroup;
     QAction*& acExportList;
     QAction*& acGroupProps;
+    // The context of the views' signal handlers: they end with this object, before the controls go.
+    std::unique_ptr<QObject> FEvents;
 };
 
 }  // namespace nv
