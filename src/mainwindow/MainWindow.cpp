@@ -195,8 +195,8 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     // The views point into the entries: they let go before any leaves its list.
     FSession.EntriesLeaving = [this](bool folders) {
         ClearCutCopyMarks();
-        if (FEntryModel) FEntryModel->Clear();
-        if (folders && FFolderModel) FFolderModel->Clear();
+        if (FViews) Views().EntryModel()->Clear();
+        if (folders && FViews) Views().FolderModel()->Clear();
     };
     FormCreate();
 }
@@ -357,7 +357,7 @@ void TfrmPassMain::RetranslateUi() {
     ApplyFormTexts(this, kMainWindowTexts);
     RetranslateOpenUi();
     RetranslateSaveCommands();
-    RetranslateViews();
+    Views().RetranslateViews();
     RetranslateEntryActions();
     RetranslateBackupCommands();
     RetranslateDetailPane();
@@ -393,7 +393,7 @@ void TfrmPassMain::FormCreate() {
     CreateQuickSearch();
     CreateListCommands();
     Frame().CreateViewCommands();
-    FillTreeMenus();
+    Views().FillTreeMenus();
     CreateTimers();
     CreateSaveCommands();
     CreateBackupCommands();
@@ -890,7 +890,7 @@ void TfrmPassMain::FormDestroy() {
     FSession.SetLocked(false);
     TopBarActive = false;
     // The views let go of the entries before they are freed: the window still lays them out as it goes.
-    ClearViews();
+    Views().ClearViews();
     FSession.Close();
     CurrentFile() = TCurFile{};
 }
