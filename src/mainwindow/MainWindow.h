@@ -836,12 +836,13 @@ private:
     struct TCommandState;
     std::shared_ptr<TCommandState> FCommandState;
     void SetEnableRules();
-    // The lock's host parts that the window has under no other name (MainWindowLock.cpp).
+    // The lock's and the hand-over's host parts that the window has under no other name (MainWindowLock.cpp).
     bool SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override;
     std::string& RecentRemote() override { return FRecentRemote; }
     void acLockExecute() override;
     bool WasLocked() const override;
     void StartAutoMinimizeTimer() override;
+    void DoLocateInfoItem(TInfo2Item* AItem) override;
     std::string FOpenDialogFolder;
     QString FClientVersion;
     // The browser channel (MainWindowBrowser.cpp).

@@ -1,8 +1,10 @@
 // The window's side of the lock (TLockController): minimising, and what the
-// lock, the hotkeys and the interface modes ask of the window under names of their own.
+// lock, the hand-over, the hotkeys and the interface modes ask of the window
+// under names of their own.
 #include "app/SettingsKeys.h"
 #include "gui/Storage.h"
 #include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 
 namespace nv {
@@ -26,6 +28,10 @@ bool TfrmPassMain::WasLocked() const {
 
 void TfrmPassMain::StartAutoMinimizeTimer() {
     FLock->StartAutoMinimizeTimer();
+}
+
+void TfrmPassMain::DoLocateInfoItem(TInfo2Item* AItem) {
+    Views().DoLocateInfoItem(AItem);
 }
 
 }  // namespace nv
