@@ -792,7 +792,7 @@ bool TfrmPassMain::OpenHandedOver(const std::string& handedDatabase, const std::
         // Paths differ by letter case on this system, so the comparison keeps it.
         if (database != CurrentFile().DisplayFileName) {
             if (!CanContinueOnSave()) return true;
-            ReleaseServerFile();
+            ServerOpener().ReleaseServerFile();
             const bool wasLocked = ProgramLocked();
             TCurFile handed;
             handed.DisplayFileName = database;
@@ -964,7 +964,7 @@ bool TfrmPassMain::FormCloseQuery() {
         SaveSettings();
         ClearOwnClipboard();
         HideNotifications();
-        ReleaseServerFile();
+        ServerOpener().ReleaseServerFile();
         ClearUI();
         CurrentFile() = TCurFile{};
     } catch (const std::exception& e) {

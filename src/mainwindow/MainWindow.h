@@ -38,6 +38,7 @@
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/ServerDatabaseOpener.h"
 #include "mainwindow/ServerFileList.h"
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/TopBarSwitch.h"
@@ -165,7 +166,8 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IWindowFrameHost,
                      private IAppearanceHost,
                      private IStartPromptsHost,
-                     private ITopBarSwitchHost {
+                     private ITopBarSwitchHost,
+                     private IServerDatabaseOpenerHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -185,6 +187,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TStartPrompts> FStartPrompts;
     std::unique_ptr<TTopBarSwitch> FTopBar;
     std::unique_ptr<TMainViews> FViews;
+    std::unique_ptr<TServerDatabaseOpener> FServerOpener;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -273,6 +276,7 @@ public:
     const TTopBarSwitch& TopBar() const { return *FTopBar; }
     TMainViews& Views() { return *FViews; }
     const TMainViews& Views() const { return *FViews; }
+    TServerDatabaseOpener& ServerOpener() { return *FServerOpener; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -763,37 +767,10 @@ public:
     void SaveLocalPolicy() override;
     // ---- end of policy and modes ----
 
-    // ---- opening server databases (MainWindowServerOpen.cpp) ----
+    // ---- the server's state, the help links and the window's state (MainWindowServerList.cpp) ----
     void ServerStateChanged() override;
-    // Opens the server database the record names: online when signed in
-    // (the journal of an earlier offline copy is posted back), else the
-    // local copy offline. False, with the open database kept, on failure.
-    bool OpenServerDatabase(TCurFile& file);
-    // The open server database downloaded again; nothing while it is offline.
-    void RefreshServerDatabase();
-    // Posts the journal of record's local copy against server, the database as
-    // just downloaded; true when the server took any of its rows.
-    bool PostBackOfflineCopy(TServerSession& session, const TCurFile& record, TPassFile& server);
-    // The status bar's server part: user and connect time, or disconnected.
-    QString ServerStatusText() const;
-
-    // ---- opening server databases again, releasing them, the window's state (MainWindowServerList.cpp) ----
     // Opens the web address the action's status tip holds (acSupport, acNVOnline).
     void acGoOnlineExecute(QAction* action);
-    // Signs in silently and opens the server database FRecentRemote names,
-    // else the Database Manager; with the server unreachable, after the
-    // question, its local copy offline.
-    void OpenNVServerFile();
-    // The question before a server database opens offline; true to go on.
-    bool ConfirmOfflineOpen();
-    // Gives the open remote database up (the lock file beside an internet
-    // database, the server's close) and deletes the local copies that the
-    // settings AutoDeleteISFile and StoreServerFile do not keep; never the
-    // local file keep (the database being opened).
-    void ReleaseServerFile(const std::string& keep = {});
-    // After a save-as to a local file: the remote database it was is released
-    // (lock file, server), its local copy deleted as a release does (not keep).
-    void ReleaseSavedAsRemote(const TCurFile& remote, const std::string& keep);
     // The window's caption: title, location, read-only mark and mode, "* " when modified.
     QString WindowCaption() const;
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
@@ -868,6 +845,8 @@ private:
     void WatchScreen() override { FAppearance->WatchScreen(); }
     void acTopBarExecute() override { FTopBar->acTopBarExecute(); }
     void NormalMode(TInfo2Item* AItem) override { FTopBar->NormalMode(AItem); }
+    void OpenNVServerFile() override { FServerOpener->OpenNVServerFile(); }
+    bool ChooseDatabaseRecord(TCurFile& file) override { return ChooseDatabase && ChooseDatabase(file); }
     void SetCurrentViewKind(int kind) override { FCurrentViewKind = kind; }
     bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
@@ -1051,7 +1030,6 @@ private:
     Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
     std::string FRecentRemote;
     std::function<void()> FRemoteRelease;
-    TDateTime FServerConnectTime = 0;
     TCurFile FOpenedFile;  // the record of the database in WorkingFile
 
     // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----

@@ -16,6 +16,7 @@
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/ServerDatabaseOpener.h"
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
@@ -45,19 +46,22 @@ void TfrmPassMain::CreateComponents() {
     IAppearanceHost& appearanceHost = *this;
     IStartPromptsHost& startHost = *this;
     ITopBarSwitchHost& topBarHost = *this;
+    IServerDatabaseOpenerHost& serverHost = *this;
     TMainWindowControls& controls = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
     ILockHost& lockHost = *this;
-    FLock = std::make_unique<TLockController>(lockHost, FSession, *FTrayIcon, *FClipboardCopier, this, &TfrmPassMain::TickNow);
+    FLock = std::make_unique<TLockController>(lockHost, FSession, *FTrayIcon, *FClipboardCopier, this,
+                                              &TfrmPassMain::TickNow);
     FFrame = std::make_unique<TWindowFrame>(frameHost, FSession, this, controls);
     FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls, *FFrame);
     FAppearance = std::make_unique<TAppearance>(appearanceHost, FSession, this, controls, *FFrame, *FModes);
     FStartPrompts = std::make_unique<TStartPrompts>(startHost, this, *FModes);
     FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
     FViews = std::make_unique<TMainViews>(FSession, *this, this);
+    FServerOpener = std::make_unique<TServerDatabaseOpener>(serverHost, FSession);
 }
 
 // ---- the views -----------------------------------------------------------
