@@ -140,8 +140,9 @@ void TAppearance::CreateAppearance() {
     CreateMainToolbar();
     FHost.ConnectCommand(FControls.acOptions, [this] { acOptionsExecute(); });
     FHost.ConnectCommand(FControls.acHelpContents, [this] { acHelpContentsExecute(); });
-    FHost.Commands().SetCaption(FControls.acAbout,
-                          [] { return FormatText(kAppearanceTexts("IDS_ABOUT"), {QString::fromLatin1(kProductName)}); });
+    FHost.Commands().SetCaption(FControls.acAbout, [] {
+        return FormatText(kAppearanceTexts("IDS_ABOUT"), {QString::fromLatin1(kProductName)});
+    });
     // Before the widgets retranslate, so that what they read is current.
     QObject::connect(&TLanguageDispatcher::Instance(), &TLanguageDispatcher::LanguageChanged, FWindow,
                      [this] { siLangChangeLanguage(); });
@@ -188,12 +189,16 @@ void TAppearance::CreateMainToolbar() {
 
 void TAppearance::RetranslateAppearance() {
     FControls.tbMain1->setText(kAppearanceTexts("tbMain1"));
-    const std::pair<QToolButton*, QAction*> others[] = {{FControls.tbMain2, FControls.acModify},         {FControls.tbMain3, FControls.acOpenURL},
-                                                        {FControls.tbMain4, FControls.acCopyUserToClip}, {FControls.tbMain5, FControls.acCopyPassToClip},
-                                                        {FControls.tbMain6, FControls.acCopyURLToClip},  {FControls.tbMain7, FControls.acDelete},
+    const std::pair<QToolButton*, QAction*> others[] = {{FControls.tbMain2, FControls.acModify},
+                                                        {FControls.tbMain3, FControls.acOpenURL},
+                                                        {FControls.tbMain4, FControls.acCopyUserToClip},
+                                                        {FControls.tbMain5, FControls.acCopyPassToClip},
+                                                        {FControls.tbMain6, FControls.acCopyURLToClip},
+                                                        {FControls.tbMain7, FControls.acDelete},
                                                         {FControls.tbMain8, FControls.acLock}};
     for (const auto& [b, a] : others) b->setText(a->text());
-    KeepWholeButtons({FControls.tbMain1, FControls.tbMain2, FControls.tbMain3, FControls.tbMain4, FControls.tbMain5, FControls.tbMain6, FControls.tbMain7, FControls.tbMain8});
+    KeepWholeButtons({FControls.tbMain1, FControls.tbMain2, FControls.tbMain3, FControls.tbMain4, FControls.tbMain5,
+                      FControls.tbMain6, FControls.tbMain7, FControls.tbMain8});
 }
 
 // ---- texts and language --------------------------------------------------
@@ -262,8 +267,9 @@ void TAppearance::UpdateStyleColors(const QString& AStyleName) {
     colored(FControls.pnlDetails, {{QPalette::Window, background}});
     FControls.pnlDetails->setAutoFillBackground(system);
     // The title bar and the window's background in the accent colour, their texts light on it.
-    for (QWidget* w : {FControls.pnlMenu, static_cast<QWidget*>(FControls.ToolBarSystem), static_cast<QWidget*>(FControls.ToolBarMenu),
-                       static_cast<QWidget*>(FControls.MainMenu), FControls.pnlMainBG}) {
+    for (QWidget* w : {FControls.pnlMenu, static_cast<QWidget*>(FControls.ToolBarSystem),
+                       static_cast<QWidget*>(FControls.ToolBarMenu), static_cast<QWidget*>(FControls.MainMenu),
+                       FControls.pnlMainBG}) {
         QPalette p = base;
         for (auto role : {QPalette::Window, QPalette::Button}) p.setColor(role, accent);
         for (auto role : {QPalette::WindowText, QPalette::ButtonText}) p.setColor(role, Qt::white);
@@ -294,7 +300,8 @@ void TAppearance::ArrangeToolbars() {
         b->setIconSize(QSize(mainSize, mainSize));
         b->setToolButtonStyle(style);
     }
-    KeepWholeButtons({FControls.tbMain1, FControls.tbMain2, FControls.tbMain3, FControls.tbMain4, FControls.tbMain5, FControls.tbMain6, FControls.tbMain7, FControls.tbMain8});
+    KeepWholeButtons({FControls.tbMain1, FControls.tbMain2, FControls.tbMain3, FControls.tbMain4, FControls.tbMain5,
+                      FControls.tbMain6, FControls.tbMain7, FControls.tbMain8});
     for (QToolBar* bar : {FControls.ToolBarSearch, FControls.ToolBarNavigate2}) bar->setIconSize(QSize(small, small));
     // The navigation buttons show their images only, so that the path box keeps its room.
     FControls.ToolBarNavigate2->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -326,7 +333,8 @@ void TAppearance::ArrangeToolbars() {
 void TAppearance::ApplyPanelVisibility() {
     // The least widths, and never less than the database header needs.
     FControls.pnlDetails->setMinimumWidth(ScaledDown(280));
-    FControls.pnlNavigation->setMinimumWidth(std::max(ScaledDown(120), FControls.pnlNavigation->minimumSizeHint().width()));
+    FControls.pnlNavigation->setMinimumWidth(
+        std::max(ScaledDown(120), FControls.pnlNavigation->minimumSizeHint().width()));
     FControls.pnlNavigation->setVisible(FControls.acShowGroups->isChecked());
     // The server's database list belongs to an open database on the enterprise server only.
     const bool onServer = FSession.WorkingFile() && FSession.CurrentFile().Location == flPWDServer;

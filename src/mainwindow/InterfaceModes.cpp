@@ -154,23 +154,28 @@ void TInterfaceModes::CreateModeCommands() {
         FControls.MainMenu->insertMenu(FControls.miView->menuAction(), member);
     };
     menu(FControls.miPassword, "miPassword",
-         {FControls.acAdd, FControls.acModify, FControls.acDelete, FControls.acDuplicate, FControls.acChangeType, nullptr, FControls.acCopyUserToClip, FControls.acCopyPassToClip,
-          FControls.acCopyURLToClip, FControls.acOpenURL, FControls.acAutoCompletion, FControls.acProtectedLogin, nullptr, FControls.acCopyTAN, FControls.acEditTAN,
-          FControls.acMarkTANasUsed, nullptr, FControls.acRegeneratePassword, FControls.acPartialPassword, FControls.acPrintPassword, FControls.acCreateShellLink,
-          nullptr, FControls.acAddToFavorites, FControls.acRemoveFromFavorites, FControls.acGrantAccess});
+         {FControls.acAdd, FControls.acModify, FControls.acDelete, FControls.acDuplicate, FControls.acChangeType,
+          nullptr, FControls.acCopyUserToClip, FControls.acCopyPassToClip, FControls.acCopyURLToClip,
+          FControls.acOpenURL, FControls.acAutoCompletion, FControls.acProtectedLogin, nullptr, FControls.acCopyTAN,
+          FControls.acEditTAN, FControls.acMarkTANasUsed, nullptr, FControls.acRegeneratePassword,
+          FControls.acPartialPassword, FControls.acPrintPassword, FControls.acCreateShellLink, nullptr,
+          FControls.acAddToFavorites, FControls.acRemoveFromFavorites, FControls.acGrantAccess});
     menu(FControls.miFolder, "miFolder",
-         {FControls.acAddGroup, FControls.acRenameGroup, FControls.acDeleteGroup, FControls.acGroupProps, nullptr, FControls.acExpandAll, FControls.acCollapseAll, nullptr,
-          FControls.acSortGroupNone, FControls.acSortGroupName, FControls.acSortGroupCategory, nullptr, FControls.acSortGroupAsc, FControls.acSortGroupDesc});
+         {FControls.acAddGroup, FControls.acRenameGroup, FControls.acDeleteGroup, FControls.acGroupProps, nullptr,
+          FControls.acExpandAll, FControls.acCollapseAll, nullptr, FControls.acSortGroupNone, FControls.acSortGroupName,
+          FControls.acSortGroupCategory, nullptr, FControls.acSortGroupAsc, FControls.acSortGroupDesc});
     menu(FControls.miSort, "miSort", {});
     for (QAction* a : FControls.acSortBy) FControls.miSort->addAction(a);
     FControls.miSort->addSeparator();
     FControls.miSort->addActions({FControls.acSortAsc, FControls.acSortDesc});
     FControls.miSort->addSeparator();
     FControls.miSort->addActions({FControls.acGroupNone, FControls.acGroupType, FControls.acGroupCategory});
-    menu(FControls.miTools, "miTools",
-         {FControls.acAnalyzePasswords, FControls.acGeneratePassword, FControls.acSynchronize, FControls.acChangeListAccessKey, nullptr, FControls.acBackup, FControls.acRemoteBackup, nullptr,
-          FControls.acImportList, FControls.acExportList, FControls.acPrintList, nullptr, FControls.acEncryptExternal, FControls.acDecryptExternal, FControls.acEraseExternal,
-          FControls.acInstallUSB, nullptr, FControls.acOptions});
+    menu(
+        FControls.miTools, "miTools",
+        {FControls.acAnalyzePasswords, FControls.acGeneratePassword, FControls.acSynchronize,
+         FControls.acChangeListAccessKey, nullptr, FControls.acBackup, FControls.acRemoteBackup, nullptr,
+         FControls.acImportList, FControls.acExportList, FControls.acPrintList, nullptr, FControls.acEncryptExternal,
+         FControls.acDecryptExternal, FControls.acEraseExternal, FControls.acInstallUSB, nullptr, FControls.acOptions});
 
     for (const char* name : kExpertCommands)
         if (auto* a = FWindow->findChild<QAction*>(QLatin1String(name))) SetActionTag(a, kTagExpert);
@@ -180,7 +185,8 @@ void TInterfaceModes::CreateModeCommands() {
 
     TaskDialog = new TTaskDialog(FWindow);
     QObject::connect(TaskDialog, &TTaskDialog::DialogCreated, FWindow, [this] { TaskDialogDialogCreated(); });
-    QObject::connect(TaskDialog, &TTaskDialog::VerificationClicked, FWindow, [this] { TaskDialogVerificationClicked(); });
+    QObject::connect(TaskDialog, &TTaskDialog::VerificationClicked, FWindow,
+                     [this] { TaskDialogVerificationClicked(); });
 }
 
 void TInterfaceModes::RetranslateModeCommands() {
@@ -282,7 +288,8 @@ void TInterfaceModes::ApplyMode() {
     }
     const bool full = Mode != 1;
     FControls.MainMenu->setUpdatesEnabled(false);
-    for (QMenu* m : {FControls.miSort, FControls.miFolder, FControls.miPassword, FControls.miTools}) m->menuAction()->setVisible(full);
+    for (QMenu* m : {FControls.miSort, FControls.miFolder, FControls.miPassword, FControls.miTools})
+        m->menuAction()->setVisible(full);
     FFrame.PadMenuButtonCaptions();
     FControls.MainMenu->setUpdatesEnabled(true);
     FHost.PostRefreshState();

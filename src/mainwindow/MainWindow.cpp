@@ -811,7 +811,7 @@ bool TfrmPassMain::FormCloseQuery() {
         SaveSettings();
         ClearOwnClipboard();
         HideNotifications();
-        ReleaseServerFile();
+        ServerOpener().ReleaseServerFile();
         ClearUI();
         CurrentFile() = TCurFile{};
     } catch (const std::exception& e) {

@@ -41,6 +41,7 @@
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/ServerDatabaseOpener.h"
 #include "mainwindow/ServerFileList.h"
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/TopBarSwitch.h"
@@ -143,7 +144,8 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IAppearanceHost,
                      private IStartPromptsHost,
                      private ITopBarSwitchHost,
-                     private IDetailPaneHost {
+                     private IDetailPaneHost,
+                     private IServerDatabaseOpenerHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -166,6 +168,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TTopBarSwitch> FTopBar;
     std::unique_ptr<TMainViews> FViews;
     std::unique_ptr<TDetailPane> FDetailPane;
+    std::unique_ptr<TServerDatabaseOpener> FServerOpener;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -257,6 +260,7 @@ public:
     TMainViews& Views() { return *FViews; }
     const TMainViews& Views() const { return *FViews; }
     TDetailPane& Details() { return *FDetailPane; }
+    TServerDatabaseOpener& ServerOpener() { return *FServerOpener; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -661,37 +665,10 @@ public:
     void SaveLocalPolicy() override;
     // ---- end of policy and modes ----
 
-    // ---- opening server databases (MainWindowServerOpen.cpp) ----
+    // ---- the server's state, the help links and the window's state (MainWindowServerList.cpp) ----
     void ServerStateChanged() override;
-    // Opens the server database the record names: online when signed in
-    // (the journal of an earlier offline copy is posted back), else the
-    // local copy offline. False, with the open database kept, on failure.
-    bool OpenServerDatabase(TCurFile& file);
-    // The open server database downloaded again; nothing while it is offline.
-    void RefreshServerDatabase();
-    // Posts the journal of record's local copy against server, the database as
-    // just downloaded; true when the server took any of its rows.
-    bool PostBackOfflineCopy(TServerSession& session, const TCurFile& record, TPassFile& server);
-    // The status bar's server part: user and connect time, or disconnected.
-    QString ServerStatusText() const;
-
-    // ---- opening server databases again, releasing them, the window's state (MainWindowServerList.cpp) ----
     // Opens the web address the action's status tip holds (acSupport, acNVOnline).
     void acGoOnlineExecute(QAction* action);
-    // Signs in silently and opens the server database FRecentRemote names,
-    // else the Database Manager; with the server unreachable, after the
-    // question, its local copy offline.
-    void OpenNVServerFile();
-    // The question before a server database opens offline; true to go on.
-    bool ConfirmOfflineOpen();
-    // Gives the open remote database up (the lock file beside an internet
-    // database, the server's close) and deletes the local copies that the
-    // settings AutoDeleteISFile and StoreServerFile do not keep; never the
-    // local file keep (the database being opened).
-    void ReleaseServerFile(const std::string& keep = {});
-    // After a save-as to a local file: the remote database it was is released
-    // (lock file, server), its local copy deleted as a release does (not keep).
-    void ReleaseSavedAsRemote(const TCurFile& remote, const std::string& keep);
     // The window's caption: title, location, read-only mark and mode, "* " when modified.
     QString WindowCaption() const;
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
@@ -756,7 +733,7 @@ private:
     // The components that need no control of the window, before the controls.
     void CreateComponents();
     // Their hosts' parts that the window has under no other name.
-    void DoLocateInfoItem(TInfo2Item* AItem) override { Views().DoLocateInfoItem(AItem); }
+    void ReleaseServerFile(const std::string& keep) override { ServerOpener().ReleaseServerFile(keep); }
     void HideForAutoComplete() override;
     void ShowAfterAutoComplete() override;
     bool TopBarShown() const override;
@@ -767,6 +744,8 @@ private:
     void WatchScreen() override { FAppearance->WatchScreen(); }
     void acTopBarExecute() override { FTopBar->acTopBarExecute(); }
     void NormalMode(TInfo2Item* AItem) override { FTopBar->NormalMode(AItem); }
+    void OpenNVServerFile() override { FServerOpener->OpenNVServerFile(); }
+    bool ChooseDatabaseRecord(TCurFile& file) override { return ChooseDatabase && ChooseDatabase(file); }
     bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
     void TrayBalloonClicked(int tag) override;
@@ -916,7 +895,6 @@ private:
     bool vtFoldersNewText(const QModelIndex& node, const QString& NewText) override;
     std::string FRecentRemote;
     std::function<void()> FRemoteRelease;
-    TDateTime FServerConnectTime = 0;
     TCurFile FOpenedFile;  // the record of the database in WorkingFile
 
     // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----

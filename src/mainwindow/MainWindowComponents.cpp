@@ -18,6 +18,7 @@
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/ServerDatabaseOpener.h"
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
@@ -47,6 +48,7 @@ void TfrmPassMain::CreateComponents() {
     IAppearanceHost& appearanceHost = *this;
     IStartPromptsHost& startHost = *this;
     ITopBarSwitchHost& topBarHost = *this;
+    IServerDatabaseOpenerHost& serverHost = *this;
     TMainWindowControls& controls = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
@@ -65,6 +67,7 @@ void TfrmPassMain::CreateComponents() {
     FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
     IMainViewsHost& viewsHost = *this;
     FViews = std::make_unique<TMainViews>(viewsHost, FSession, controls, this);
+    FServerOpener = std::make_unique<TServerDatabaseOpener>(serverHost, FSession);
 }
 
 // ---- the views -----------------------------------------------------------

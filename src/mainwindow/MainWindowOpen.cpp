@@ -406,7 +406,7 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
         if (WorkingFile()) QDir::setCurrent(QString::fromStdString(ExtractFileDir(CurrentFile().LocalFileName)));
     } else if (fileObject.Location == flPWDServer) {
         TCurFile record = fileObject;
-        if (!OpenServerDatabase(record)) return;
+        if (!ServerOpener().OpenServerDatabase(record)) return;
     } else if (fileObject.Location == flInternet) {
         if (!OpenInternetRecord(fileObject)) return;
     } else if (fileObject.Location >= flDropbox && fileObject.Location <= flHiDrive) {
@@ -453,7 +453,7 @@ void TfrmPassMain::OpenStartFile(TCurFile start) {
                 if (kind == flInternet)
                     OpenInternetFile();
                 else if (kind == flPWDServer)
-                    OpenNVServerFile();
+                    ServerOpener().OpenNVServerFile();
                 else
                     OpenCloudFile();
                 return;
@@ -529,7 +529,7 @@ bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo) {
 bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFile> db) {
     try {
         // Only now, with the new database in hand, is the old one given up.
-        ReleaseServerFile(fileInfo.LocalFileName);
+        ServerOpener().ReleaseServerFile(fileInfo.LocalFileName);
         if (WorkingFile()) ClearUI();
         FSession.Open(std::move(db));
         TPassFile* const passFile = WorkingFile();
@@ -681,7 +681,7 @@ void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
                 if (kind == flInternet)
                     OpenInternetFile();
                 else if (kind == flPWDServer)
-                    OpenNVServerFile();
+                    ServerOpener().OpenNVServerFile();
                 else
                     OpenCloudFile();
             } else {
@@ -733,7 +733,7 @@ void TfrmPassMain::ClosePasswordFile() {
     if (WorkingFile()) LogProgramEvent(QStringLiteral("closed ") + QString::fromStdString(ExtractFileName(CurrentFile().LocalFileName)));
     FileLocation = static_cast<uint8_t>(CurrentFile().Location);
     // A server database: the server is told before the database goes.
-    ReleaseServerFile();
+    ServerOpener().ReleaseServerFile();
     ClearUI();
     Lock().StopAutoMinimizeTimer();
     CurrentFile() = TCurFile{};
@@ -761,7 +761,7 @@ void TfrmPassMain::acCloseExecute() {
     }
     if (!WorkingFile() && CurrentFile().DisplayFileName.empty()) return;
     if (!CanContinueOnSave()) return;
-    ReleaseServerFile();
+    ServerOpener().ReleaseServerFile();
     FileLocation = static_cast<uint8_t>(CurrentFile().Location);
     FileWasClosed = true;
     try {
@@ -835,7 +835,7 @@ void TfrmPassMain::acRefreshExecute() {
         ~TEnableAtEnd() { Window->setEnabled(true); }
     } enable{this};
     if (CurrentFile().Location == flPWDServer) {
-        RefreshServerDatabase();
+        ServerOpener().RefreshServerDatabase();
         return;
     }
     if (CurrentFile().Location != flLocal && CurrentFile().Location != flUSB) {

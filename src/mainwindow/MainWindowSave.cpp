@@ -285,7 +285,7 @@ bool TfrmPassMain::SavePasswordFile(const std::string& fileName, TCurFile& fileI
             default:
                 throw Exception(kSaveTexts("txtUploadUnavailable").toStdString());
         }
-        if (savedAsRemote) ReleaseSavedAsRemote(*savedAsRemote, local);
+        if (savedAsRemote) ServerOpener().ReleaseSavedAsRemote(*savedAsRemote, local);
         // Written whole to the file the user chose: that file is no longer cut.
         passFile->Damaged = false;
         if (passFile == WorkingFile()) SetModified(false);

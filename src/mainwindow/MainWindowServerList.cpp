@@ -1,8 +1,6 @@
 // The enterprise server's databases in the main window: the list below the
-// folder tree and opening from it, the reopening of the most recent server
-// database (online, else its local copy offline), giving a remote database
-// up with its local copy, the window's state (status panel and caption) and
-// the folder tree's side of entries another user added.
+// folder tree and opening from it, the help links, the window's state (status
+// panel and caption) and the folder tree's side of entries another user added.
 #include <QMenu>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -50,32 +48,6 @@ const TFormTexts kServerListTexts("TfrmPassMain", {
 constexpr const char* kSupportPage = "https://www.orlimet.com/norvane/support";
 constexpr const char* kHomePage = "https://www.orlimet.com/norvane";
 
-// A remote kind whose local copy the settings do not keep.
-bool CopyNotKept(const TCurFile& file) {
-    const bool internet = file.Location == flInternet || (file.Location >= flDropbox && file.Location <= flHiDrive);
-    return (internet && AutoDeleteISFile) || (file.Location == flPWDServer && !StoreServerFile);
-}
-
-// Offline changes not yet posted to the server live only in the copy's journal.
-bool HoldsUnpostedChanges(const TCurFile& file) {
-    return file.Location == flPWDServer && CopyHoldsUnpostedChanges(file.LocalFileName);
-}
-
-void DeleteLocalCopy(const std::string& local) {
-    DeleteFile(local);
-    DeleteFile(ChangeFileExt(local, ".flg"));
-}
-
-// The local copy of a remote database that goes when the database is released.
-bool RemovableCopy(const TCurFile& file, const std::string& keep) {
-    return CopyNotKept(file) && !file.LocalFileName.empty() && file.LocalFileName != file.DisplayFileName &&
-           file.LocalFileName != keep && FileExists(file.LocalFileName) && !HoldsUnpostedChanges(file);
-}
-
-TServerSession& Session() {
-    return ServerSession() ? *ServerSession() : ProgramServerSession();
-}
-
 }  // namespace
 
 TFileType ServerFileType(const std::string& address) {
@@ -121,83 +93,12 @@ void TfrmPassMain::acGoOnlineExecute(QAction* action) {
         nvWarning(lcGui) << "web page not opened: " << error.toStdString();
 }
 
-// ---- reopening the most recent server database ------------------------------
-
-bool TfrmPassMain::ConfirmOfflineOpen() {
-    if (!dmStorage) return true;
-    TWarningEntry& warning = dmStorage->WarningStorage->Warnings()[wiOfflineMode];
-    if (warning.Checked) return true;
-    TTaskDialog dialog;
-    PrepareOfflineOpenQuestion(dialog, warning.Title, warning.Text);
-    dialog.Execute();
-    warning.Checked = dialog.VerificationChecked();
-    return dialog.ModalResult == mrOk;
-}
-
-void TfrmPassMain::OpenNVServerFile() {
-    BringToFront();
-    TModalDialogScope modal;
-    struct TRecentAtEnd {
-        TfrmPassMain* Window;
-        ~TRecentAtEnd() {
-            if (!Trim(Window->CurrentFile().DisplayFileName).empty()) Window->AddToMRUList(Window->CurrentFile().DisplayFileName);
-        }
-    } recent{this};
-    try {
-        if (!FStartingUp && !CanContinueOnSave()) return;
-        TServerSession& session = Session();
-        TCurFile record = CurrentFile();
-        record.DisplayFileName = FRecentRemote;
-        // The address names the database; a name the copy kept from before would name another.
-        record.RemoteFileName = FRecentRemote;
-        record.LocalFileName = GetLocalCachePath(FRecentRemote);
-        record.Location = flPWDServer;
-        record.FileType = ServerFileType(FRecentRemote);
-        if (session.LoginToPWDServer(true)) {
-            TfrmDatabaseManager& manager = DatabaseManagerForm();
-            if (manager.ListOf(pgServer)->topLevelItemCount() == 0) manager.RefreshServerFiles();
-            record.Offline = false;
-            OpenFileObject(record);
-            const bool opened = WorkingFile() && CurrentFile().Location == flPWDServer &&
-                                SameText(CurrentFile().DisplayFileName, record.DisplayFileName);
-            if (!opened && ChooseDatabase && ChooseDatabase(record)) OpenFileObject(record);
-            return;
-        }
-        if (!session.Client().ServerOffline() || !ConfirmOfflineOpen()) return;
-        record.IsReadOnly = false;
-        record.Offline = true;
-        record.Key = session.Client().ServerInfo().Key;
-        OpenFileObject(record);
-    } catch (const EAbort&) {
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "recent server database not opened");
-    }
-}
-
-// ---- giving a remote database up --------------------------------------------
-
-void TfrmPassMain::ReleaseServerFile(const std::string& keep) {
-    ReleaseRemoteDatabase();
-    try {
-        const auto removable = [&keep](const TCurFile& file) { return RemovableCopy(file, keep); };
-        if (ProgramLocked() && removable(DatabaseSession().KeptRecord())) DeleteLocalCopy(DatabaseSession().KeptRecord().LocalFileName);
-        const bool lockedIsCurrent = ProgramLocked() && DatabaseSession().KeptRecord().DisplayFileName == CurrentFile().DisplayFileName;
-        if (!lockedIsCurrent && removable(CurrentFile())) DeleteLocalCopy(CurrentFile().LocalFileName);
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "local copy not deleted");
-    }
-}
-
-void TfrmPassMain::ReleaseSavedAsRemote(const TCurFile& remote, const std::string& keep) {
-    ReleaseRemoteDatabase();
-    try {
-        if (RemovableCopy(remote, keep)) DeleteLocalCopy(remote.LocalFileName);
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "local copy not deleted");
-    }
-}
-
 // ---- the window's state -------------------------------------------------------
+
+void TfrmPassMain::ServerStateChanged() {
+    PostRefreshState();
+}
+
 
 void TfrmPassMain::UpdateTitle() {
     setWindowTitle(QString::fromLatin1(kAppTitle));
@@ -230,7 +131,7 @@ void TfrmPassMain::ShowWindowState() {
         SPanel2->clear();
     } else if (CurrentFile().Location == flPWDServer) {
         TServerListGuard guard;
-        SPanel2->setText(LocationToString(flPWDServer) + ServerStatusText());
+        SPanel2->setText(LocationToString(flPWDServer) + ServerOpener().ServerStatusText());
     } else {
         SPanel2->setText(LocationToString(CurrentFile().Location));
     }

@@ -120,7 +120,8 @@ bool MigratePreviousVersionFrom(const std::string& vendorFolder) {
     ForceDirectories(databases);
 
     std::error_code ec;
-    const std::filesystem::path source = oldPasswords.empty() ? std::filesystem::path() : std::filesystem::path(oldDatabases);
+    const std::filesystem::path source =
+        oldPasswords.empty() ? std::filesystem::path() : std::filesystem::path(oldDatabases);
     for (const auto& f : std::filesystem::directory_iterator(source, ec)) {
         if (!f.is_regular_file(ec)) continue;
         const std::string name = f.path().filename().string();
@@ -182,7 +183,8 @@ void TStartPrompts::acUpdateManagerExecute() {
 
 void TStartPrompts::StartBackgroundUpdateCheck() {
     const int today = static_cast<int>(Date());
-    if (UpdateCheckDue(UpdateMode, PortableMode, today, g_LastCheck, UpdateInterval)) StartUpdater({QStringLiteral("/bg")});
+    if (UpdateCheckDue(UpdateMode, PortableMode, today, g_LastCheck, UpdateInterval))
+        StartUpdater({QStringLiteral("/bg")});
 }
 
 void TStartPrompts::MigratePreviousVersion() {

@@ -139,9 +139,11 @@ void TWindowFrame::CreateViewCommands() {
     action(FControls.acMediumMinibarIcons, "acMediumMinibarIcons", &TWindowFrame::acMediumMinibarIconsExecute);
     action(FControls.acLargeMinibarIcons, "acLargeMinibarIcons", &TWindowFrame::acLargeMinibarIconsExecute);
     auto* toolbarSizes = new QActionGroup(FWindow);
-    for (QAction* a : {FControls.acSmallIcons, FControls.acMediumIcons, FControls.acLargeIcons}) toolbarSizes->addAction(a);
+    for (QAction* a : {FControls.acSmallIcons, FControls.acMediumIcons, FControls.acLargeIcons})
+        toolbarSizes->addAction(a);
     auto* minibarSizes = new QActionGroup(FWindow);
-    for (QAction* a : {FControls.acSmallMinibarIcons, FControls.acMediumMinibarIcons, FControls.acLargeMinibarIcons}) minibarSizes->addAction(a);
+    for (QAction* a : {FControls.acSmallMinibarIcons, FControls.acMediumMinibarIcons, FControls.acLargeMinibarIcons})
+        minibarSizes->addAction(a);
 
     FControls.pmToolbar = new QMenu(FWindow);
     FControls.pmToolbar->setObjectName(QStringLiteral("pmToolbar"));
@@ -150,7 +152,8 @@ void TWindowFrame::CreateViewCommands() {
     FControls.pmToolbar->addAction(FControls.acShowCaptions);
     FControls.pmMinibarIcons = new QMenu(FWindow);
     FControls.pmMinibarIcons->setObjectName(QStringLiteral("pmMinibarIcons"));
-    FControls.pmMinibarIcons->addActions({FControls.acSmallMinibarIcons, FControls.acMediumMinibarIcons, FControls.acLargeMinibarIcons});
+    FControls.pmMinibarIcons->addActions(
+        {FControls.acSmallMinibarIcons, FControls.acMediumMinibarIcons, FControls.acLargeMinibarIcons});
     auto popup = [](QWidget* bar, QMenu* menu) {
         if (!bar) return;
         bar->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -162,13 +165,15 @@ void TWindowFrame::CreateViewCommands() {
 
     FControls.miView = new QMenu(FControls.MainMenu);
     FControls.miView->setObjectName(QStringLiteral("miView"));
-    FControls.miView->addActions({FControls.acShowGroups, FControls.acShowDetails, FControls.acShowServerFiles, FControls.acShowStatusbar});
+    FControls.miView->addActions(
+        {FControls.acShowGroups, FControls.acShowDetails, FControls.acShowServerFiles, FControls.acShowStatusbar});
     FControls.miView->addSeparator();
     FControls.miView->addActions({FControls.acShowMainToolbar, FControls.acShowCaptions});
     FControls.miView->addActions({FControls.acSmallIcons, FControls.acMediumIcons, FControls.acLargeIcons});
     FControls.miView->addSeparator();
     FControls.miView->addAction(FControls.acShowToolbar);
-    FControls.miView->addActions({FControls.acSmallMinibarIcons, FControls.acMediumMinibarIcons, FControls.acLargeMinibarIcons});
+    FControls.miView->addActions(
+        {FControls.acSmallMinibarIcons, FControls.acMediumMinibarIcons, FControls.acLargeMinibarIcons});
     FControls.MainMenu->addMenu(FControls.miView);
 
     FControls.acShowToolbar->setChecked(ToolbarSmallVisible);
@@ -354,7 +359,8 @@ void TWindowFrame::pnlMenuMouseMove(QMouseEvent* event) {
     FMenuPressed = false;
     FWindow->setUpdatesEnabled(false);
     // Under the mouse at the same share of its width, at the top of the screen.
-    const double share = FWindow->width() > 0 ? double(event->position().x() + FControls.pnlMenu->x()) / FWindow->width() : 0.5;
+    const double share =
+        FWindow->width() > 0 ? double(event->position().x() + FControls.pnlMenu->x()) / FWindow->width() : 0.5;
     FWindow->showNormal();
     // The system restores the normal geometry in its own time: the top of the screen comes after it.
     QGuiApplication::sync();
@@ -370,7 +376,8 @@ void TWindowFrame::pnlMenuDblClick() {
 }
 
 void TWindowFrame::FrameMouseEvent(QMouseEvent* event) {
-    if (!Frameless() || (FWindow->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    if (!Frameless() || (FWindow->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
     const int hit = FrameHitTest(event->position().toPoint(), FWindow->size(), FWindow->contentsMargins());
     const Qt::Edges edges = HitTestEdges(hit);
     if (event->type() == QEvent::MouseMove && event->buttons() == Qt::NoButton) {

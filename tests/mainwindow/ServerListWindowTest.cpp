@@ -613,13 +613,13 @@ TEST_F(MainWindowTest, ReleaseDeletesOnlyTheLocalCopiesTheSettingsDoNotKeep) {
         Window->CurrentFile().DisplayFileName = *c.Display ? std::string(c.Display) : local;
         AutoDeleteISFile = c.AutoDelete;
         StoreServerFile = c.Store;
-        w.ReleaseServerFile();
+        w.ServerOpener().ReleaseServerFile();
         EXPECT_EQ(!FileExists(local), c.Deleted);
         EXPECT_EQ(!FileExists(flag), c.Deleted);
         // The database being opened keeps its copy whatever the settings say.
         if (c.Deleted) {
             TFileStream(local, fmCreate).WriteBytes("copy");
-            w.ReleaseServerFile(local);
+            w.ServerOpener().ReleaseServerFile(local);
             EXPECT_TRUE(FileExists(local));
         }
     }
@@ -637,7 +637,7 @@ TEST_F(MainWindowTest, ReleaseDeletesOnlyTheLocalCopiesTheSettingsDoNotKeep) {
     Window->CurrentFile().LocalFileName = copy;
     Window->CurrentFile().DisplayFileName = "pwds://vault/team.pswe";
     StoreServerFile = false;
-    w.ReleaseServerFile();
+    w.ServerOpener().ReleaseServerFile();
     EXPECT_TRUE(FileExists(copy));
 
     Window->CurrentFile() = TCurFile{};

@@ -1,8 +1,9 @@
-// Opening server databases in the main window: online (from the server's
-// stream) or offline (its local copy with the journal), the post-back of a
-// journal when the database is opened online again, the status bar's server
-// part, and giving the database up.
+// Opening server databases: online (from the server's stream) or offline
+// (its local copy with the journal), the post-back of a journal when the
+// database is opened online again, the reopening of the most recent server
+// database, the status bar's server part, and giving the database up.
 #include <QLabel>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -21,7 +22,13 @@
 #include "gui/TaskDialog.h"
 #include "locations/PasswordPrompt.h"
 #include "gui/Texts.h"
+#include "gui/WarningStorage.h"
+#include "locations/DatabaseManager.h"
+#include "gui/Storage.h"
+#include "base/Exceptions.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ServerDatabaseOpener.h"
+#include "session/Session.h"
 #include "server/ServerSession.h"
 #include "server/ServerSyncDialog.h"
 #include "server/core/ClientSyncRequests.h"
@@ -63,7 +70,8 @@ std::unique_ptr<TPassFile> DownloadServerDatabase(TServerSession& session, const
         TServerClient& client = session.Client();
         std::string error = TServerRequests::ResultText(client.LastServerError(), client.LastServerResponse());
         if (error.empty()) error = client.Busy() ? kTextServerBusy : kTextNotConnected;
-        MessageDlg(FormatText(Tr("TfrmOpenPasswordFile", "IDS_5"), {TranslatedServerText(error)}), QMessageBox::Warning);
+        MessageDlg(FormatText(Tr("TfrmOpenPasswordFile", "IDS_5"), {TranslatedServerText(error)}),
+                   QMessageBox::Warning);
         return nullptr;
     }
     std::unique_ptr<TPassFile> db = session.Databases().OpenOnlineFile(record, stream);
@@ -72,23 +80,48 @@ std::unique_ptr<TPassFile> DownloadServerDatabase(TServerSession& session, const
     return db;
 }
 
-}  // namespace
-
-void TfrmPassMain::ServerStateChanged() {
-    PostRefreshState();
+// A remote kind whose local copy the settings do not keep.
+bool CopyNotKept(const TCurFile& file) {
+    const bool internet = file.Location == flInternet || (file.Location >= flDropbox && file.Location <= flHiDrive);
+    return (internet && AutoDeleteISFile) || (file.Location == flPWDServer && !StoreServerFile);
 }
 
-QString TfrmPassMain::ServerStatusText() const {
+// Offline changes not yet posted to the server live only in the copy's journal.
+bool HoldsUnpostedChanges(const TCurFile& file) {
+    return file.Location == flPWDServer && CopyHoldsUnpostedChanges(file.LocalFileName);
+}
+
+void DeleteLocalCopy(const std::string& local) {
+    DeleteFile(local);
+    DeleteFile(ChangeFileExt(local, ".flg"));
+}
+
+// The local copy of a remote database that goes when the database is released.
+bool RemovableCopy(const TCurFile& file, const std::string& keep) {
+    return CopyNotKept(file) && !file.LocalFileName.empty() && file.LocalFileName != file.DisplayFileName &&
+           file.LocalFileName != keep && FileExists(file.LocalFileName) && !HoldsUnpostedChanges(file);
+}
+
+TServerSession& Session() {
+    return ServerSession() ? *ServerSession() : ProgramServerSession();
+}
+
+}  // namespace
+
+TServerDatabaseOpener::TServerDatabaseOpener(IServerDatabaseOpenerHost& host, TSession& session)
+    : FHost(host), FSession(session) {}
+
+QString TServerDatabaseOpener::ServerStatusText() const {
     TServerSession* session = ServerSession();
-    if (!WorkingFile() || CurrentFile().Location != flPWDServer || !session) return {};
+    if (!FSession.WorkingFile() || FSession.CurrentFile().Location != flPWDServer || !session) return {};
     const QString time = QString::fromStdString(FormatDateTime(LongTimeFormat, FServerConnectTime));
-    if (session->Client().LoggedOn() && !CurrentFile().Offline)
+    if (session->Client().LoggedOn() && !FSession.CurrentFile().Offline)
         return FormatText(kServerTexts("IDS_PWDServerSignedIn"),
                           {QString::fromStdString(session->Client().GetServerLogin()), time});
     return kServerTexts("IDS_Disconnected") + QStringLiteral(" - ") + time;
 }
 
-bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
+bool TServerDatabaseOpener::OpenServerDatabase(TCurFile& file) {
     TServerSession& session = ServerSession() ? *ServerSession() : ProgramServerSession();
     const std::string name = ServerDatabaseName(file);
     TServerDatabases& databases = session.Databases();
@@ -137,22 +170,24 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
     }
     // Its favourites live beside the local copy, outside the database.
     if (const std::string fav = ChangeFileExt(local, ".fav"); FileExists(fav)) LoadStringsEncrypted(db->Favorites, fav);
-    if (!TakeOverDatabase(record, std::move(db))) return false;
+    if (!FHost.TakeOverDatabase(record, std::move(db))) return false;
     FSession.SetOfflineJournal(std::move(journal));
-    session.Requests().SetDatabase({WorkingFile(), name, CurrentFile().Offline, FSession.OfflineJournal()});
+    session.Requests().SetDatabase(
+        {FSession.WorkingFile(), name, FSession.CurrentFile().Offline, FSession.OfflineJournal()});
     FServerConnectTime = Now();
-    HoldRemoteDatabase([this, &session, name] {
+    FHost.HoldRemoteDatabase([this, &session, name] {
         TServerRequests& r = session.Requests();
-        const bool offline = CurrentFile().Offline;
+        const bool offline = FSession.CurrentFile().Offline;
         if (!offline && session.Client().LoggedOn() && !SameText(name, g_ReopeningServerName) && !r.CloseFile())
             nvWarning(lcServer) << "server database not closed on the server: " << r.LastServerResponse();
         r.ClearDatabase();
         // Offline changes live in the copy and its journal, whatever the
         // settings say about keeping copies: the post-back needs both.
-        if (offline && WorkingFile() && Modified()) {
+        if (offline && FSession.WorkingFile() && FSession.Modified()) {
             try {
-                SavePassFileToZip(CurrentFile().LocalFileName, CurrentFile().Key, *WorkingFile());
-                SetModified(false);
+                SavePassFileToZip(FSession.CurrentFile().LocalFileName, FSession.CurrentFile().Key,
+                                  *FSession.WorkingFile());
+                FSession.SetModified(false);
             } catch (const std::exception&) {
                 LogCurrentException(lcGui, "offline copy not saved");
             }
@@ -162,15 +197,17 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
     });
     // The local copy that opens when the server cannot be reached; a copy
     // whose offline changes were not posted keeps them.
-    if (!CurrentFile().Offline && StoreServerFile && SaveDatabase && !CopyHoldsUnpostedChanges(CurrentFile().LocalFileName))
-        SaveDatabase(CurrentFile().LocalFileName, CurrentFile(), WorkingFile());
-    FillServerFiles();
+    if (!FSession.CurrentFile().Offline && StoreServerFile &&
+        !CopyHoldsUnpostedChanges(FSession.CurrentFile().LocalFileName))
+        FHost.SaveDatabaseFile(FSession.CurrentFile().LocalFileName, FSession.CurrentFile(), FSession.WorkingFile());
+    FHost.FillServerFiles();
     return true;
 }
 
-void TfrmPassMain::RefreshServerDatabase() {
-    if (!WorkingFile() || CurrentFile().Location != flPWDServer || CurrentFile().Offline) return;
-    TCurFile file = CurrentFile();
+void TServerDatabaseOpener::RefreshServerDatabase() {
+    if (!FSession.WorkingFile() || FSession.CurrentFile().Location != flPWDServer || FSession.CurrentFile().Offline)
+        return;
+    TCurFile file = FSession.CurrentFile();
     g_ReopeningServerName = ServerDatabaseName(file);
     struct TClearAtEnd {
         ~TClearAtEnd() { g_ReopeningServerName.clear(); }
@@ -178,7 +215,7 @@ void TfrmPassMain::RefreshServerDatabase() {
     OpenServerDatabase(file);
 }
 
-bool TfrmPassMain::PostBackOfflineCopy(TServerSession& session, const TCurFile& record, TPassFile& server) {
+bool TServerDatabaseOpener::PostBackOfflineCopy(TServerSession& session, const TCurFile& record, TPassFile& server) {
     const std::string& local = record.LocalFileName;
     if (!FileExists(local)) return false;
     try {
@@ -198,6 +235,85 @@ bool TfrmPassMain::PostBackOfflineCopy(TServerSession& session, const TCurFile& 
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "offline journal not posted");
         return false;
+    }
+}
+
+// ---- reopening the most recent server database ------------------------------
+
+bool TServerDatabaseOpener::ConfirmOfflineOpen() {
+    if (!dmStorage) return true;
+    TWarningEntry& warning = dmStorage->WarningStorage->Warnings()[wiOfflineMode];
+    if (warning.Checked) return true;
+    TTaskDialog dialog;
+    PrepareOfflineOpenQuestion(dialog, warning.Title, warning.Text);
+    dialog.Execute();
+    warning.Checked = dialog.VerificationChecked();
+    return dialog.ModalResult == mrOk;
+}
+
+void TServerDatabaseOpener::OpenNVServerFile() {
+    FHost.BringToFront();
+    TModalDialogScope modal;
+    struct TRecentAtEnd {
+        TServerDatabaseOpener* Window;
+        ~TRecentAtEnd() {
+            if (!Trim(Window->FSession.CurrentFile().DisplayFileName).empty())
+                Window->FHost.AddToMRUList(Window->FSession.CurrentFile().DisplayFileName);
+        }
+    } recent{this};
+    try {
+        if (!FHost.StartingUp() && !FHost.CanContinueOnSave()) return;
+        TServerSession& session = Session();
+        TCurFile record = FSession.CurrentFile();
+        record.DisplayFileName = FHost.RecentRemote();
+        // The address names the database; a name the copy kept from before would name another.
+        record.RemoteFileName = FHost.RecentRemote();
+        record.LocalFileName = GetLocalCachePath(FHost.RecentRemote());
+        record.Location = flPWDServer;
+        record.FileType = ServerFileType(FHost.RecentRemote());
+        if (session.LoginToPWDServer(true)) {
+            TfrmDatabaseManager& manager = DatabaseManagerForm();
+            if (manager.ListOf(pgServer)->topLevelItemCount() == 0) manager.RefreshServerFiles();
+            record.Offline = false;
+            FHost.OpenFileObject(record);
+            const bool opened = FSession.WorkingFile() && FSession.CurrentFile().Location == flPWDServer &&
+                                SameText(FSession.CurrentFile().DisplayFileName, record.DisplayFileName);
+            if (!opened && FHost.ChooseDatabaseRecord(record)) FHost.OpenFileObject(record);
+            return;
+        }
+        if (!session.Client().ServerOffline() || !ConfirmOfflineOpen()) return;
+        record.IsReadOnly = false;
+        record.Offline = true;
+        record.Key = session.Client().ServerInfo().Key;
+        FHost.OpenFileObject(record);
+    } catch (const EAbort&) {
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "recent server database not opened");
+    }
+}
+
+// ---- giving a remote database up --------------------------------------------
+
+void TServerDatabaseOpener::ReleaseServerFile(const std::string& keep) {
+    FHost.ReleaseRemoteDatabase();
+    try {
+        const auto removable = [&keep](const TCurFile& file) { return RemovableCopy(file, keep); };
+        if (FSession.Locked() && removable(FSession.KeptRecord())) DeleteLocalCopy(FSession.KeptRecord().LocalFileName);
+        const bool lockedIsCurrent =
+            FSession.Locked() && FSession.KeptRecord().DisplayFileName == FSession.CurrentFile().DisplayFileName;
+        if (!lockedIsCurrent && removable(FSession.CurrentFile()))
+            DeleteLocalCopy(FSession.CurrentFile().LocalFileName);
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "local copy not deleted");
+    }
+}
+
+void TServerDatabaseOpener::ReleaseSavedAsRemote(const TCurFile& remote, const std::string& keep) {
+    FHost.ReleaseRemoteDatabase();
+    try {
+        if (RemovableCopy(remote, keep)) DeleteLocalCopy(remote.LocalFileName);
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "local copy not deleted");
     }
 }
 
