@@ -60,6 +60,7 @@
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
+#include "mainwindow/EntryListModel.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
@@ -370,8 +371,8 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateAppearance();
     RetranslateModeCommands();
     RetranslateTray();
-    RetranslateToolCommands();
-    RetranslateBrowserCommands();
+    Tools().RetranslateToolCommands();
+    BrowserMenus().RetranslateBrowserCommands();
     RetranslateServerListCommands();
     // The start screen names the commands it starts.
     if (frmStartScreen) frmStartScreen->FormShow();
@@ -405,10 +406,11 @@ void TfrmPassMain::FormCreate() {
     CreateUseCommands();
     CreateEntryCommands();
     CreateDragAndDrop();
-    CreateToolCommands();
+    Tools().CreateToolCommands();
     CreateModeCommands();
     CreateTray();
-    CreateAddOnsMenu();
+    BrowserMenus().CreateAddOnsMenu(MainMenu);
+    ConnectCommand(acProtectedLogin, [this] { acProtectedLoginExecute(); });
     SetEnableRules();
     // Every command has its handler by now: one without fails the start of a test build.
     FCommands->CheckWiring();
@@ -628,7 +630,7 @@ void TfrmPassMain::WMDeferredStart() {
         WithdrawCommand(acInstallUSB);
         SetActionTag(acInstallUSB, 0);
     }
-    StartWebSocketServer();
+    Browser().StartWebSocketServer();
     struct TEndOfStart {
         TfrmPassMain* Window;
         ~TEndOfStart() { Window->PostRefreshState(); }

@@ -438,7 +438,7 @@ void TfrmPassMain::acOptionsExecute() {
     if (!TLanguageDispatcher::Instance().SetActiveLanguage(Language))
         TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);
     // 6
-    if (WebSocketPort != oldPort && FWebSocketServer) UpdateWebSocketPort(WebSocketPort);
+    if (WebSocketPort != oldPort && Browser().WebSocketServer()) Browser().UpdateWebSocketPort(WebSocketPort);
     // 7: the top bar's options come with the top bar.
     if (WorkingFile()) {
         RefreshCurrentView();

@@ -4,13 +4,18 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "entries/EntryEditorServices.h"
 #include "gui/Form.h"
 #include "locations/BackupDatabase.h"
+#include "mainwindow/BrowserLink.h"
+#include "mainwindow/BrowserMenus.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/ServerRequestCalls.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
 
@@ -32,10 +37,16 @@ void TfrmPassMain::CreateComponents() {
     ITypingHost& typingHost = *this;
     IHotkeysHost& hotkeysHost = *this;
     ITrayHost& trayHost = *this;
+    IBrowserLinkHost& browserHost = *this;
+    IBrowserMenusHost& browserMenusHost = *this;
+    IToolCommandsHost& toolsHost = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+    FBrowserLink = std::make_unique<TBrowserLink>(browserHost, FSession, this);
+    FBrowserMenus = std::make_unique<TBrowserMenus>(browserMenusHost, this);
+    FToolCommands = std::make_unique<TToolCommands>(toolsHost, FSession, *FClipboardCopier, *this, this);
 }
 
 // ---- typing --------------------------------------------------------------
@@ -110,7 +121,21 @@ void TfrmPassMain::RetranslateBackupCommands() {
 
 void TfrmPassMain::acRemoteBackupExecute() {
     // The properties on their Backup page: what the dialog applies is taken over as from Properties.
-    acFilePropertiesExecute(4);
+    Tools().acFilePropertiesExecute(4);
+}
+
+// ---- browser channel ------------------------------------------------------------
+
+IEntryServer* TfrmPassMain::BrowserEntryServer() {
+    return FEntryEditorHost.get();
+}
+
+bool TfrmPassMain::UpdateServerItem(TInfo2Item& item) {
+    return AskServer(ServerRequests.UpdateItem, item);
+}
+
+QString TfrmPassMain::ServerAnswerText() const {
+    return ServerAnswer(*this);
 }
 
 }  // namespace nv

@@ -23,7 +23,7 @@ TEST_F(ProgramWiringTest, TheStartInstallsEveryHookAndAMissingOneFailsItByName) 
 
     // The editor's generator button did nothing while its hook was missing.
     const auto generator = std::exchange(EntryEditorDialogs().PasswordGenerator, nullptr);
-    const auto search = std::exchange(w.ToolDialogs.DuplicateSearch, nullptr);
+    const auto search = std::exchange(w.Tools().ToolDialogs.DuplicateSearch, nullptr);
     const std::vector<std::string> missing{"EntryEditorDialogs.PasswordGenerator", "ToolDialogs.DuplicateSearch"};
     EXPECT_EQ(MissingWiring(ProgramWiring(w)), missing);
     // A test build stops its start, naming the hook.
@@ -35,7 +35,7 @@ TEST_F(ProgramWiringTest, TheStartInstallsEveryHookAndAMissingOneFailsItByName) 
     SetWiringFailure(TWiringFailure::Log);
     EXPECT_EQ(CheckWiring(ProgramWiring(w)), missing);
     EntryEditorDialogs().PasswordGenerator = generator;
-    w.ToolDialogs.DuplicateSearch = search;
+    w.Tools().ToolDialogs.DuplicateSearch = search;
     EXPECT_EQ(CheckWiring(ProgramWiring(w)), std::vector<std::string>{});
 }
 

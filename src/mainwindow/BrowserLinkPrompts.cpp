@@ -1,4 +1,4 @@
-// The browser prompts in the main window's hooks, and what the prompts need
+// The browser prompts in the browser link's hooks, and what the prompts need
 // of the main window: its window service, selection, modified flag, top-bar
 // mode, location and entry editor.
 #include "base/Log.h"
@@ -13,14 +13,16 @@
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
+#include "mainwindow/BrowserLink.h"
 #include "mainwindow/MainWindow.h"
+#include "session/Session.h"
 
 namespace nv {
 
-void TfrmPassMain::InstallBrowserPrompts() {
+void TBrowserLink::InstallBrowserPrompts() {
     TBrowserPromptServices& s = BrowserPromptServices();
-    s.Windows = [this] { return Windows(); };
-    s.SelectedCollection = [this] { return GetSelectedCollection(); };
+    s.Windows = [this] { return FHost.Windows(); };
+    s.SelectedCollection = [this] { return FHost.GetSelectedCollection(); };
     s.SetModified = [this] { SetModified(true); };
     s.InTopBarMode = [] { return InTopBarMode; };
     s.ServerDatabase = [this] { return CurrentFile().Location == flPWDServer; };
@@ -32,7 +34,7 @@ void TfrmPassMain::InstallBrowserPrompts() {
             ~TRestore() { File.Location = Location; }
         } restore{CurrentFile()};
         CurrentFile().Location = flLocal;
-        return EditInfoItem(&item);
+        return FHost.EditInfoItem(&item);
     };
     s.ShowVirtualKeyboard = [](QWidget* form, QWidget* edit) {
         if (EntryEditorDialogs().ShowVirtualKeyboard) EntryEditorDialogs().ShowVirtualKeyboard(form, edit);
