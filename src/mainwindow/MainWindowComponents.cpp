@@ -6,11 +6,13 @@
 
 #include "entries/EntryEditorServices.h"
 #include "gui/Form.h"
+#include "gui/Texts.h"
 #include "locations/BackupDatabase.h"
 #include "mainwindow/BrowserLink.h"
 #include "mainwindow/BrowserMenus.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/Hotkeys.h"
+#include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
@@ -37,6 +39,8 @@ void TfrmPassMain::CreateComponents() {
     ITypingHost& typingHost = *this;
     IHotkeysHost& hotkeysHost = *this;
     ITrayHost& trayHost = *this;
+    IInterfaceModesHost& modesHost = *this;
+    TMainWindowControls& controls = *this;
     IBrowserLinkHost& browserHost = *this;
     IBrowserMenusHost& browserMenusHost = *this;
     IToolCommandsHost& toolsHost = *this;
@@ -44,9 +48,10 @@ void TfrmPassMain::CreateComponents() {
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls);
     FBrowserLink = std::make_unique<TBrowserLink>(browserHost, FSession, this);
     FBrowserMenus = std::make_unique<TBrowserMenus>(browserMenusHost, this);
-    FToolCommands = std::make_unique<TToolCommands>(toolsHost, FSession, *FClipboardCopier, *this, this);
+    FToolCommands = std::make_unique<TToolCommands>(toolsHost, FSession, *FClipboardCopier, controls, this);
 }
 
 // ---- typing --------------------------------------------------------------
@@ -107,8 +112,8 @@ void TfrmPassMain::CreateBackupCommands() {
     const qsizetype after = items.indexOf(acSaveListAs);
     QAction* before = after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr;
     miFile->insertActions(before, {acBackup, acRemoteBackup});
-    if (!CreateDatabaseBackup)
-        CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
+    if (!Modes().CreateDatabaseBackup)
+        Modes().CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
             std::string result;
             std::string fileName = CurrentFile().LocalFileName;
             return ::nv::CreateDatabaseBackup(db, result, fileName, silent);
@@ -136,6 +141,16 @@ bool TfrmPassMain::UpdateServerItem(TInfo2Item& item) {
 
 QString TfrmPassMain::ServerAnswerText() const {
     return ServerAnswer(*this);
+}
+
+// ---- policy and interface modes ---------------------------------------------
+
+void TfrmPassMain::ApplyPolicy() {
+    FModes->ApplyPolicy();
+}
+
+void TfrmPassMain::SaveLocalPolicy() {
+    FModes->SaveLocalPolicy();
 }
 
 }  // namespace nv
