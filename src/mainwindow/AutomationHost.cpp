@@ -44,7 +44,7 @@ bool TMainAutomationHost::ProgramLocked() {
 }
 
 void TMainAutomationHost::ShowUnlockHint() {
-    if (frmPassMain) frmPassMain->ShowUnlockHint();
+    if (frmPassMain) frmPassMain->Lock().ShowUnlockHint();
 }
 
 bool TMainAutomationHost::DatabaseOpen() {

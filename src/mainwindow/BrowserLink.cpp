@@ -35,6 +35,7 @@
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "mainwindow/BrowserLink.h"
+#include "mainwindow/LockController.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowShared.h"
 #include "session/ServerLocks.h"
@@ -252,8 +253,8 @@ private:
     TBrowserLink& W;
 };
 
-TBrowserLink::TBrowserLink(IBrowserLinkHost& host, TSession& session, QWidget* window)
-    : FHost(host), FSession(session), FWindow(window) {}
+TBrowserLink::TBrowserLink(IBrowserLinkHost& host, TSession& session, TLockController& lock, QWidget* window)
+    : FHost(host), FSession(session), FLock(lock), FWindow(window) {}
 
 TBrowserLink::~TBrowserLink() = default;
 
@@ -347,7 +348,7 @@ void TBrowserLink::OfferPostedForm(const std::string& message) {
     try {
         if (!PolicyCheck(drSaveForms, true)) return;
         if (!(WorkingFile()->InfoClasses & 1)) return;
-        if (ProgramLocked()) return FHost.ShowUnlockHint();
+        if (ProgramLocked()) return FLock.ShowUnlockHint();
         QByteArray text = QByteArray::fromStdString(message);
         const QJsonDocument doc = QJsonDocument::fromJson(text);
         text.fill('\0');

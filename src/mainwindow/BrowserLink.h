@@ -23,6 +23,7 @@ namespace nv {
 class IEntryServer;
 class IWindowService;
 class TBrowserChannel;
+class TLockController;
 class TInfo2Item;
 class TInfo2Items;
 class TPassFile;
@@ -39,8 +40,6 @@ public:
     virtual const QString& ClientVersion() const = 0;
     virtual void acRestoreExecute() = 0;
     virtual void TrayIconClick() = 0;
-    // The hint that the program is locked, unless the user switched it off.
-    virtual void ShowUnlockHint() = 0;
     virtual void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) = 0;
     // The fitting editor for one entry; true on OK.
     virtual bool EditInfoItem(TInfo2Item* AItem) = 0;
@@ -57,8 +56,9 @@ public:
 
 class TBrowserLink {
 public:
-    // window: the main window, the context of the later calls and of the prompts.
-    TBrowserLink(IBrowserLinkHost& host, TSession& session, QWidget* window);
+    // lock: for the hint that the program is locked; window: the main window,
+    // the context of the later calls and of the prompts.
+    TBrowserLink(IBrowserLinkHost& host, TSession& session, TLockController& lock, QWidget* window);
     ~TBrowserLink();
     TBrowserLink(const TBrowserLink&) = delete;
     TBrowserLink& operator=(const TBrowserLink&) = delete;
@@ -115,6 +115,7 @@ private:
 
     IBrowserLinkHost& FHost;
     TSession& FSession;
+    TLockController& FLock;
     QWidget* const FWindow;
     std::unique_ptr<IBrowserHost> FBrowserHost;
     std::unique_ptr<TBrowserRequests> FBrowserRequests;

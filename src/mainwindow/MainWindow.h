@@ -34,6 +34,7 @@
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/LockController.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerFileList.h"
@@ -157,6 +158,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private ILocalBackupsHost,
                      private IServerFileListHost,
                      private ITrayHost,
+                     private ILockHost,
                      private IInterfaceModesHost,
                      private IBrowserLinkHost,
                      private IBrowserMenusHost,
@@ -173,6 +175,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TLocalBackups> FLocalBackups;
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
+    std::unique_ptr<TLockController> FLock;
     std::unique_ptr<TInterfaceModes> FModes;
     std::unique_ptr<TBrowserLink> FBrowserLink;
     std::unique_ptr<TBrowserMenus> FBrowserMenus;
@@ -215,39 +218,13 @@ public:
     // A drive arrived or went away (WM_DEVICECHANGE).
     void WMDeviceChange(TDriveEvent event);
 
-    // ---- locking, unlocking and idle handling (MainWindowLock.cpp) ----
-    // Saves and closes the open database, keeping only its record, and hides
-    // the program; a save that fails stops the lock (nothing unsaved is dropped).
-    void acLockExecute();
-    // Opens the kept database again (the password prompt); cancelled, the program stays locked.
-    void acUnlockExecute();
-    void StartAutoMinimizeTimer();
-    void StopAutoMinimizeTimer();
-    // The idle lock (no input to the computer) and the auto-minimise (no input to the program).
-    void TimerAutoMinimizeTimer();
-    // 0: lock; 1: minimise, then lock with AutoMinimizeLock. Nothing while a dialog is open.
-    void WMAutoLock(qintptr wParam);
-    // wParam 4 and 5: suspend and standby requests.
-    void WMPowerBroadcast(int wParam);
-    // 2 and 4: disconnected; 6: log-off; 7: session locked; 8: unlocked.
-    void WMSessionChange(int wParam);
-    // The window is being minimised.
-    void AppMinimizeHandler();
-    // The monotonic clock and the computer's idle time (the platform's, unless a test puts its own in).
+    // The monotonic clock (the platform's, unless a test puts its own in).
     static qint64 TickNow();
-    static int64_t SystemIdleMilliseconds();
-    bool RestoreUnlock() const { return FRestoreUnlock; }
-    bool WasLocked() const { return FWasLocked; }
-    // ---- end of locking ----
     void acRestoreExecute();
     void acMinimizeExecute();
     void acExitExecute();
     // Only to the front while a modal dialog is open; unlocks while locked; else restores.
     void TrayIconClick();
-    // The hint that the program is locked, unless the user switched it off.
-    void ShowUnlockHint();
-    // Cancels every other visible form, unless locked or no database is open.
-    void TryToCloseModalDialogs();
     // An exception that reached the event loop: a warning box, nothing for the silent abort.
     static void AppExceptionHandler(const std::exception& e);
 
@@ -269,11 +246,7 @@ public:
     const std::string& StartArgument() const { return FStartArgument; }
     bool StartingUp() const { return nv::StartingUp; }
     const TRunCounters& RunCounters() const { return FRunCounters; }
-    // Milliseconds of the monotonic clock at the last user input.
-    qint64 LastTick() const { return FLastTick; }
-    void SetLastTick(qint64 tick) { FLastTick = tick; }
     bool WaitingForUSB() const { return FWaitingForUSB; }
-    bool RegisteredSessionNotification() const { return FRegisteredSessionNotification; }
     const QString& ClientVersion() const { return FClientVersion; }
     const std::string& HelpFile() const { return FHelpFile; }
 
@@ -285,6 +258,7 @@ public:
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
+    TLockController& Lock() { return *FLock; }
     TInterfaceModes& Modes() { return *FModes; }
     const TInterfaceModes& Modes() const { return *FModes; }
     TBrowserLink& Browser() { return *FBrowserLink; }
@@ -931,8 +905,6 @@ private:
     void ApplyPanelSizes();
     void ApplyStartState();
     void WaitForRemovedDrive();
-    // The session monitor's events as the session and power messages.
-    void WTSSessionChange(TSessionEvent event);
     void BringToFront();
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
@@ -963,8 +935,12 @@ private:
     void SetEnableRules();
     QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
     void StopFrameEvents();
-    bool FRestoreUnlock = false;  // locked by a power or session event
-    bool FWasLocked = false;
+    // The lock's host parts that the window has under no other name (MainWindowLock.cpp).
+    bool SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override;
+    std::string& RecentRemote() override { return FRecentRemote; }
+    void acLockExecute() override;
+    bool WasLocked() const override;
+    void StartAutoMinimizeTimer() override;
     std::string FStartArgument;
     std::string FHelpFile;
     std::string FOpenDialogFolder;
@@ -980,13 +956,10 @@ private:
     bool FFileSaveAsLocally = false;
     int FExpiringCount = 0;
     bool FWaitingForUSB = false;
-    bool FRegisteredSessionNotification = false;
-    qint64 FLastTick = 0;
     int FNavigationWidth = 220;
     int FDetailsWidth = 260;
     int FServerFileHeight = 160;
     TRunCounters FRunCounters;
-    std::unique_ptr<ISessionMonitor> FSessionMonitor;
     std::unique_ptr<IDriveEvents> FDriveEvents;
     QPointer<QMessageBox> FWaitBox;
 

@@ -449,7 +449,7 @@ void TfrmPassMain::acOptionsExecute() {
     RegisterHotkeys();
     PostRefreshState();
     Modes().ApplyMode();
-    if (WorkingFile() && !ProgramLocked()) StartAutoMinimizeTimer();
+    if (WorkingFile() && !ProgramLocked()) Lock().StartAutoMinimizeTimer();
     SaveSettings();
     WriteSettingsSoon();
     if (Passwords != oldPasswords || Backups != oldBackups) DatabaseManagerForm().InitDirectories();

@@ -14,6 +14,7 @@
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/LockController.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerRequestCalls.h"
@@ -48,8 +49,10 @@ void TfrmPassMain::CreateComponents() {
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+    ILockHost& lockHost = *this;
+    FLock = std::make_unique<TLockController>(lockHost, FSession, *FTrayIcon, *FClipboardCopier, this, &TfrmPassMain::TickNow);
     FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls);
-    FBrowserLink = std::make_unique<TBrowserLink>(browserHost, FSession, this);
+    FBrowserLink = std::make_unique<TBrowserLink>(browserHost, FSession, *FLock, this);
     FBrowserMenus = std::make_unique<TBrowserMenus>(browserMenusHost, this);
     FToolCommands = std::make_unique<TToolCommands>(toolsHost, FSession, *FClipboardCopier, controls, this);
 }

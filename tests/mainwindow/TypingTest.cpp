@@ -319,7 +319,7 @@ TEST_F(Typing, TheCopyIsClearedAtLockAndAtClose) {
     w.CopyItemFieldToClipboard(nullptr, kCopyText, text);
     EXPECT_NE(text, "copied");  // the caller's copy is wiped
     EXPECT_EQ(Clip->Content, "copied");
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(Clip->Content, "");
 
@@ -446,12 +446,12 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
     ASSERT_TRUE(w.Tray().TrayIcon);
     EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_LOCKED_XP"));
     TDialogScript script;
     script.Then(Enter(QStringLiteral("pw")));
-    w.acUnlockExecute();
+    w.Lock().acUnlockExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
