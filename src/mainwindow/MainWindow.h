@@ -720,7 +720,7 @@ public:
     void StatusBarResize();
     // The "Open URL with" commands for the browsers of BrowserList (TBrowserMenus).
     void UpdateBrowsers() override { FBrowserMenus->UpdateBrowsers(); }
-    // At start: the survey when due, else the rating prompt (ToolDialogs.RatingPrompt,
+    // At start: the survey when due, else the rating prompt (Tools().ToolDialogs.RatingPrompt,
     // true when the user followed one of its pages) when due; the answer is kept.
     void ShowSurveyOrRatingPrompt();
     // Protected Sign-On: a remote-desktop, PuTTY or TeamViewer entry starts its
