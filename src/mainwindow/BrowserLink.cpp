@@ -36,6 +36,7 @@
 #include "gui/Texts.h"
 #include "mainwindow/BrowserLink.h"
 #include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowShared.h"
 #include "session/ServerLocks.h"
@@ -253,8 +254,9 @@ private:
     TBrowserLink& W;
 };
 
-TBrowserLink::TBrowserLink(IBrowserLinkHost& host, TSession& session, TLockController& lock, QWidget* window)
-    : FHost(host), FSession(session), FLock(lock), FWindow(window) {}
+TBrowserLink::TBrowserLink(IBrowserLinkHost& host, TSession& session, const TMainViews& views, TLockController& lock,
+                           QWidget* window)
+    : FHost(host), FSession(session), FViews(views), FLock(lock), FWindow(window) {}
 
 TBrowserLink::~TBrowserLink() = default;
 
@@ -427,7 +429,7 @@ bool TBrowserLink::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
                 return true;
             case TChangeResult::Done: break;
         }
-        if (!TopBarActive && FHost.GetSelectedCollection() == folder) FHost.PopulateEntries(folder);
+        if (!TopBarActive && FViews.GetSelectedCollection() == folder) FHost.PopulateEntries(folder);
         return true;
     }
     if (!candidate->CanRead(true) || !candidate->CanModify()) return false;

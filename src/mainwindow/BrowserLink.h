@@ -24,6 +24,7 @@ class IEntryServer;
 class IWindowService;
 class TBrowserChannel;
 class TLockController;
+class TMainViews;
 class TInfo2Item;
 class TInfo2Items;
 class TPassFile;
@@ -44,7 +45,6 @@ public:
     // The fitting editor for one entry; true on OK.
     virtual bool EditInfoItem(TInfo2Item* AItem) = 0;
     virtual void RefreshCurrentView() = 0;
-    virtual TInfo2Items* GetSelectedCollection() const = 0;
     virtual void PopulateEntries(TInfo2Items* ACollection) = 0;
     virtual IWindowService* Windows() = 0;
     // The server's lock and update of an entry of a server database, and the
@@ -56,9 +56,10 @@ public:
 
 class TBrowserLink {
 public:
-    // lock: for the hint that the program is locked; window: the main window,
-    // the context of the later calls and of the prompts.
-    TBrowserLink(IBrowserLinkHost& host, TSession& session, TLockController& lock, QWidget* window);
+    // views: the folder shown; lock: for the hint that the program is locked;
+    // window: the main window, the context of the later calls and of the prompts.
+    TBrowserLink(IBrowserLinkHost& host, TSession& session, const TMainViews& views, TLockController& lock,
+                 QWidget* window);
     ~TBrowserLink();
     TBrowserLink(const TBrowserLink&) = delete;
     TBrowserLink& operator=(const TBrowserLink&) = delete;
@@ -115,6 +116,7 @@ private:
 
     IBrowserLinkHost& FHost;
     TSession& FSession;
+    const TMainViews& FViews;
     TLockController& FLock;
     QWidget* const FWindow;
     std::unique_ptr<IBrowserHost> FBrowserHost;

@@ -14,6 +14,7 @@
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
 #include "mainwindow/BrowserLink.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "session/Session.h"
 
@@ -22,7 +23,7 @@ namespace nv {
 void TBrowserLink::InstallBrowserPrompts() {
     TBrowserPromptServices& s = BrowserPromptServices();
     s.Windows = [this] { return FHost.Windows(); };
-    s.SelectedCollection = [this] { return FHost.GetSelectedCollection(); };
+    s.SelectedCollection = [this] { return FViews.GetSelectedCollection(); };
     s.SetModified = [this] { SetModified(true); };
     s.InTopBarMode = [] { return InTopBarMode; };
     s.ServerDatabase = [this] { return CurrentFile().Location == flPWDServer; };

@@ -17,6 +17,7 @@
 #include "gui/Storage.h"
 #include "gui/Texts.h"
 #include "mainwindow/BrowserMenus.h"
+#include "mainwindow/MainViews.h"
 
 namespace nv {
 
@@ -37,7 +38,8 @@ constexpr const char* kEdgeStorePage = "https://microsoftedge.microsoft.com/addo
 
 }  // namespace
 
-TBrowserMenus::TBrowserMenus(IBrowserMenusHost& host, QWidget* window) : FHost(host), FWindow(window) {}
+TBrowserMenus::TBrowserMenus(IBrowserMenusHost& host, const TMainViews& views, QWidget* window)
+    : FHost(host), FViews(views), FWindow(window) {}
 
 void TBrowserMenus::CreateAddOnsMenu(QMenuBar* MainMenu) {
     AddOns1 = new QMenu(MainMenu);
@@ -84,7 +86,7 @@ void TBrowserMenus::UpdateBrowsers() {
 }
 
 void TBrowserMenus::aclBrowsersExecute(QAction* action) {
-    TInfo2Item* item = FHost.GetSelectedItem();
+    TInfo2Item* item = FViews.GetSelectedItem();
     if (!action || !item || item->IsGroup() || item->GetURL().empty()) return;
     FHost.UseItem(item);
     const int line = action->data().toInt();

@@ -14,6 +14,7 @@ class QWidget;
 namespace nv {
 
 class TInfo2Item;
+class TMainViews;
 
 // What the browser menus need of the window they belong to.
 class IBrowserMenusHost {
@@ -21,15 +22,14 @@ public:
     virtual ~IBrowserMenusHost() = default;
     // A command of the window's action list (made, named, added to the window).
     virtual QAction* NewAction(QAction*& member, const char* name, std::function<void()> handler) = 0;
-    virtual TInfo2Item* GetSelectedItem() const = 0;
     // Records one use of the entry.
     virtual void UseItem(TInfo2Item* AItem) = 0;
 };
 
 class TBrowserMenus {
 public:
-    // window: the owner of the commands and the parent of their warnings.
-    TBrowserMenus(IBrowserMenusHost& host, QWidget* window);
+    // views: the selected entry; window: the owner of the commands and the parent of their warnings.
+    TBrowserMenus(IBrowserMenusHost& host, const TMainViews& views, QWidget* window);
     TBrowserMenus(const TBrowserMenus&) = delete;
     TBrowserMenus& operator=(const TBrowserMenus&) = delete;
 
@@ -57,6 +57,7 @@ public:
 
 private:
     IBrowserMenusHost& FHost;
+    const TMainViews& FViews;
     QWidget* const FWindow;
 };
 

@@ -34,7 +34,7 @@ constexpr int kStatusDone = 65535;
 }  // namespace
 
 void TfrmPassMain::acProtectedLoginExecute() {
-    TInfo2Item* item = GetSelectedItem();
+    TInfo2Item* item = Views().GetSelectedItem();
     if (!item || item->IsGroup()) return;
     ItemPolicyCheck(item, arUse);
     UseItem(item);

@@ -8,6 +8,7 @@
 #include "gui/Form.h"
 #include "gui/Texts.h"
 #include "locations/BackupDatabase.h"
+#include "mainwindow/Appearance.h"
 #include "mainwindow/BrowserLink.h"
 #include "mainwindow/BrowserMenus.h"
 #include "mainwindow/ClipboardCopier.h"
@@ -15,12 +16,16 @@
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerRequestCalls.h"
+#include "mainwindow/StartPrompts.h"
 #include "mainwindow/ToolCommands.h"
+#include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
+#include "mainwindow/WindowFrame.h"
 
 namespace nv {
 
@@ -41,6 +46,10 @@ void TfrmPassMain::CreateComponents() {
     IHotkeysHost& hotkeysHost = *this;
     ITrayHost& trayHost = *this;
     IInterfaceModesHost& modesHost = *this;
+    IWindowFrameHost& frameHost = *this;
+    IAppearanceHost& appearanceHost = *this;
+    IStartPromptsHost& startHost = *this;
+    ITopBarSwitchHost& topBarHost = *this;
     TMainWindowControls& controls = *this;
     IBrowserLinkHost& browserHost = *this;
     IBrowserMenusHost& browserMenusHost = *this;
@@ -51,10 +60,38 @@ void TfrmPassMain::CreateComponents() {
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
     ILockHost& lockHost = *this;
     FLock = std::make_unique<TLockController>(lockHost, FSession, *FTrayIcon, *FClipboardCopier, this, &TfrmPassMain::TickNow);
-    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls);
-    FBrowserLink = std::make_unique<TBrowserLink>(browserHost, FSession, *FLock, this);
-    FBrowserMenus = std::make_unique<TBrowserMenus>(browserMenusHost, this);
-    FToolCommands = std::make_unique<TToolCommands>(toolsHost, FSession, *FClipboardCopier, controls, this);
+    FFrame = std::make_unique<TWindowFrame>(frameHost, FSession, this, controls);
+    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls, *FFrame);
+    FAppearance = std::make_unique<TAppearance>(appearanceHost, FSession, this, controls, *FFrame, *FModes);
+    FStartPrompts = std::make_unique<TStartPrompts>(startHost, this, *FModes);
+    FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
+    FViews = std::make_unique<TMainViews>(FSession, *this, this);
+    FBrowserLink = std::make_unique<TBrowserLink>(browserHost, FSession, *FViews, *FLock, this);
+    FBrowserMenus = std::make_unique<TBrowserMenus>(browserMenusHost, *FViews, this);
+    FToolCommands =
+        std::make_unique<TToolCommands>(toolsHost, FSession, *FClipboardCopier, *FViews, *FFrame, controls, this);
+}
+
+// ---- the views -----------------------------------------------------------
+
+TInfo2Item* TfrmPassMain::GetSelectedItem() const {
+    return FViews->GetSelectedItem();
+}
+
+TFolderTreeModel* TfrmPassMain::FolderModel() const {
+    return FViews->FolderModel();
+}
+
+TEntryListModel* TfrmPassMain::EntryModel() const {
+    return FViews->EntryModel();
+}
+
+QModelIndex TfrmPassMain::SelectedFolderNode() const {
+    return FViews->SelectedFolderNode();
+}
+
+TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
+    return FViews->GetSelectedCollection();
 }
 
 // ---- typing --------------------------------------------------------------
@@ -76,11 +113,17 @@ void TfrmPassMain::StartACTimer() {
 // ---- hotkeys -------------------------------------------------------------
 
 bool TfrmPassMain::TopBarShown() const {
-    return frmTopBar != nullptr;
+    return TopBar().frmTopBar != nullptr;
 }
 
 void TfrmPassMain::PostHotkeyTyping(int id) {
     PostCall([this, id] { WMTypeHotkey(id); });
+}
+
+// ---- view options and frame ----------------------------------------------------
+
+void TfrmPassMain::PostToggleMaximized() {
+    PostCall([this] { WMToggleMaximized(); });
 }
 
 // ---- quick search ------------------------------------------------------------
@@ -144,6 +187,14 @@ bool TfrmPassMain::UpdateServerItem(TInfo2Item& item) {
 
 QString TfrmPassMain::ServerAnswerText() const {
     return ServerAnswer(*this);
+}
+
+TBrowserChannel* TfrmPassMain::WebSocketServer() const {
+    return FBrowserLink->WebSocketServer();
+}
+
+void TfrmPassMain::UpdateWebSocketPort(int port) {
+    FBrowserLink->UpdateWebSocketPort(port);
 }
 
 // ---- policy and interface modes ---------------------------------------------

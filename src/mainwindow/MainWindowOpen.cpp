@@ -556,7 +556,7 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFil
         DatabaseSession().DatabaseFingerPrint = passFile->FingerPrint;
         const int line = DatabaseSession().DatabaseMemory.IndexOfName(DatabaseSession().DatabaseFingerPrint);
         DatabaseSession().ItemFingerPrint = line >= 0 ? DatabaseSession().DatabaseMemory.ValueFromIndex(line) : std::string();
-        LoadImageLists();
+        Frame().LoadImageLists();
         UpdateAddEntryActions();
         BuildTree();
         UpdateDatabaseHeader();

@@ -33,9 +33,11 @@
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/LocationFeature.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/ToolCommands.h"
+#include "mainwindow/WindowFrame.h"
 #include "session/Session.h"
 #include "platform/KnownFolders.h"
 
@@ -117,8 +119,15 @@ std::string FileToolsListText(const std::vector<std::string>& files) {
 }
 
 TToolCommands::TToolCommands(IToolCommandsHost& host, TSession& session, TClipboardCopier& clipboard,
-                             TMainWindowControls& controls, QWidget* window)
-    : FHost(host), FSession(session), FClipboard(clipboard), C(controls), FWindow(window) {}
+                             const TMainViews& views, TWindowFrame& frame, TMainWindowControls& controls,
+                             QWidget* window)
+    : FHost(host),
+      FSession(session),
+      FClipboard(clipboard),
+      FViews(views),
+      FFrame(frame),
+      C(controls),
+      FWindow(window) {}
 
 TToolCommands::~TToolCommands() = default;
 
@@ -215,7 +224,7 @@ bool TToolCommands::PrintGate() {
 void TToolCommands::acPrintListExecute() {
     if (!WorkingFile() || TopBarActive || !ToolDialogs.PrintEntries) return;
     if (!PrintGate()) return;
-    TInfo2Items* list = FHost.CurrentViewKind() == vkFolder ? FHost.GetSelectedCollection() : nullptr;
+    TInfo2Items* list = FHost.CurrentViewKind() == vkFolder ? FViews.GetSelectedCollection() : nullptr;
     ToolDialogs.PrintEntries(list ? *list : WorkingFile()->Passwords);
 }
 
@@ -224,7 +233,7 @@ void TToolCommands::acPrintFolderExecute() {
     if (!PrintGate()) return;
     if (FHost.CurrentViewKind() == vkFavorites) {
         if (ToolDialogs.PrintFavorites) ToolDialogs.PrintFavorites(*WorkingFile());
-    } else if (TInfo2Items* list = FHost.GetSelectedCollection(); list && ToolDialogs.PrintEntries) {
+    } else if (TInfo2Items* list = FViews.GetSelectedCollection(); list && ToolDialogs.PrintEntries) {
         ToolDialogs.PrintEntries(*list);
     }
 }
@@ -233,11 +242,11 @@ void TToolCommands::acPrintPasswordExecute() {
     if (!WorkingFile() || !ToolDialogs.PrintSelected) return;
     if (!PrintGate()) return;
     std::vector<TInfo2Item*> entries;
-    TInfo2Items* list = FHost.GetSelectedCollection();
+    TInfo2Items* list = FViews.GetSelectedCollection();
     if (C.vtFolders->hasFocus() && list && list->GetOwner()) {
         entries.push_back(list->GetOwner());
     } else if (C.vtEntries->hasFocus()) {
-        for (TInfo2Item* item : FHost.SelectedEntries())
+        for (TInfo2Item* item : FViews.SelectedEntries())
             if (item->CanRead(true)) entries.push_back(item);
     }
     if (!entries.empty()) ToolDialogs.PrintSelected(entries);
@@ -248,7 +257,7 @@ void TToolCommands::acPrintPasswordExecute() {
 void TToolCommands::acImportListExecute() {
     if (!WorkingFile() || !C.vtFolders->currentIndex().isValid() || !ToolDialogs.ImportWizard) return;
     TModalDialogScope modal;
-    TInfo2Items* target = FHost.GetSelectedCollection();
+    TInfo2Items* target = FViews.GetSelectedCollection();
     if (!target) return;
     if (TInfo2Item* owner = target->GetOwner()) {
         if (!ItemPolicyCheck(owner, kModifyInsert)) return;
@@ -270,7 +279,7 @@ void TToolCommands::acImportListExecute() {
 }
 
 void TToolCommands::acExportListExecute() {
-    if (!WorkingFile() || !FHost.GetSelectedCollection() || !ToolDialogs.ExportWizard) return;
+    if (!WorkingFile() || !FViews.GetSelectedCollection() || !ToolDialogs.ExportWizard) return;
     CheckPolicy(drExport);
     CheckFeature(pfExport);
     TModalDialogScope modal;
@@ -282,7 +291,7 @@ void TToolCommands::acExportListExecute() {
     } else if (ToolDialogs.ConfirmMasterPassword && !ToolDialogs.ConfirmMasterPassword(1)) {
         return;
     }
-    if (TInfo2Items* list = FHost.GetSelectedCollection()) ToolDialogs.ExportWizard(*list);
+    if (TInfo2Items* list = FViews.GetSelectedCollection()) ToolDialogs.ExportWizard(*list);
 }
 
 // ---- synchronisation -----------------------------------------------------
@@ -338,7 +347,7 @@ void TToolCommands::acSynchronizeExecute() {
             throw Exception(kToolTexts("IDS_608").toStdString());
         CheckPolicy(drSynchronize);
         if (!ToolDialogs.SynchronizeDatabases(chosen)) return;
-        FHost.LoadImageLists();
+        FFrame.LoadImageLists();
         FSession.TrimRecycleBin();
         FHost.BuildTree();
         WorkingFile()->LastSyncTime = Now();
@@ -368,7 +377,7 @@ void TToolCommands::acFilePropertiesExecute(int page) {
     if (!FHost.DatabasePropertiesDialog()(*WorkingFile(), CurrentFile(), page)) return;
     if (CurrentFile().IsReadOnly || CurrentFile().Location == flPWDServer) return;
     FHost.UpdateAddEntryActions();
-    FHost.LoadImageLists();
+    FFrame.LoadImageLists();
     FSession.TrimRecycleBin();
     FHost.BuildTree();
     FHost.ShowFolderView(C.vtFolders->currentIndex());

@@ -20,8 +20,10 @@ class IPasswordToolsHost;
 class TClipboardCopier;
 class TInfo2Item;
 class TInfo2Items;
+class TMainViews;
 class TPassFile;
 class TSession;
+class TWindowFrame;
 struct TCurFile;
 struct TMainWindowControls;
 
@@ -35,9 +37,6 @@ public:
     virtual void ConnectCommand(QAction* action, std::function<void()> handler) = 0;
     // The fitting editor for one entry; true on OK.
     virtual bool EditInfoItem(TInfo2Item* AItem) = 0;
-    virtual TInfo2Items* GetSelectedCollection() const = 0;
-    // The entries of the entry list's selected rows.
-    virtual std::vector<TInfo2Item*> SelectedEntries() const = 0;
     // What the entry list shows (vkFolder, vkFavorites, ...).
     virtual int CurrentViewKind() const = 0;
     virtual void BuildTree() = 0;
@@ -45,8 +44,6 @@ public:
     virtual void ShowFolderView(const QModelIndex& node) = 0;
     virtual void RefreshFavorites() = 0;
     virtual void UpdateAddEntryActions() = 0;
-    // The main image lists again (the database's custom icons may have changed).
-    virtual void LoadImageLists() = 0;
     virtual void UpdateDatabaseHeader() = 0;
     virtual bool SavePasswordFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) = 0;
     // Forgets a database the Database Manager's New made meanwhile.
@@ -59,10 +56,11 @@ public:
 
 class TToolCommands {
 public:
+    // views: the selection the commands work on; frame: the image lists;
     // controls: the window's, whose tool commands these are; window: the
     // parent of the dialogs and warnings.
-    TToolCommands(IToolCommandsHost& host, TSession& session, TClipboardCopier& clipboard,
-                  TMainWindowControls& controls, QWidget* window);
+    TToolCommands(IToolCommandsHost& host, TSession& session, TClipboardCopier& clipboard, const TMainViews& views,
+                  TWindowFrame& frame, TMainWindowControls& controls, QWidget* window);
     ~TToolCommands();
     TToolCommands(const TToolCommands&) = delete;
     TToolCommands& operator=(const TToolCommands&) = delete;
@@ -107,6 +105,8 @@ private:
     IToolCommandsHost& FHost;
     TSession& FSession;
     TClipboardCopier& FClipboard;
+    const TMainViews& FViews;
+    TWindowFrame& FFrame;
     TMainWindowControls& C;
     QWidget* const FWindow;
     std::unique_ptr<IPasswordToolsHost> FPasswordToolsHost;
