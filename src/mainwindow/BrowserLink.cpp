@@ -227,7 +227,7 @@ public:
             if (!entry) return;
             try {
                 if (!link->FHost.EditInfoItem(entry)) return;
-                if (entry->CanModify()) link->FHost.RefreshCurrentView();
+                if (entry->CanModify()) link->FViews.RefreshCurrentView();
                 link->SetModified(true);
             } catch (const EAbort&) {
             } catch (const std::exception& e) {
@@ -254,7 +254,7 @@ private:
     TBrowserLink& W;
 };
 
-TBrowserLink::TBrowserLink(IBrowserLinkHost& host, TSession& session, const TMainViews& views, TLockController& lock,
+TBrowserLink::TBrowserLink(IBrowserLinkHost& host, TSession& session, TMainViews& views, TLockController& lock,
                            QWidget* window)
     : FHost(host), FSession(session), FViews(views), FLock(lock), FWindow(window) {}
 
@@ -429,7 +429,7 @@ bool TBrowserLink::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
                 return true;
             case TChangeResult::Done: break;
         }
-        if (!TopBarActive && FViews.GetSelectedCollection() == folder) FHost.PopulateEntries(folder);
+        if (!TopBarActive && FViews.GetSelectedCollection() == folder) FViews.PopulateEntries(folder);
         return true;
     }
     if (!candidate->CanRead(true) || !candidate->CanModify()) return false;
@@ -470,7 +470,7 @@ bool TBrowserLink::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
             }
         }
         SetModified(true);
-        FHost.RefreshCurrentView();
+        FViews.RefreshCurrentView();
     }
     SecureZero(oldPass);
     return false;

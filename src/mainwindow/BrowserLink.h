@@ -44,8 +44,6 @@ public:
     virtual void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) = 0;
     // The fitting editor for one entry; true on OK.
     virtual bool EditInfoItem(TInfo2Item* AItem) = 0;
-    virtual void RefreshCurrentView() = 0;
-    virtual void PopulateEntries(TInfo2Items* ACollection) = 0;
     virtual IWindowService* Windows() = 0;
     // The server's lock and update of an entry of a server database, and the
     // text of its last answer.
@@ -58,7 +56,7 @@ class TBrowserLink {
 public:
     // views: the folder shown; lock: for the hint that the program is locked;
     // window: the main window, the context of the later calls and of the prompts.
-    TBrowserLink(IBrowserLinkHost& host, TSession& session, const TMainViews& views, TLockController& lock,
+    TBrowserLink(IBrowserLinkHost& host, TSession& session, TMainViews& views, TLockController& lock,
                  QWidget* window);
     ~TBrowserLink();
     TBrowserLink(const TBrowserLink&) = delete;
@@ -116,7 +114,7 @@ private:
 
     IBrowserLinkHost& FHost;
     TSession& FSession;
-    const TMainViews& FViews;
+    TMainViews& FViews;
     TLockController& FLock;
     QWidget* const FWindow;
     std::unique_ptr<IBrowserHost> FBrowserHost;

@@ -119,7 +119,7 @@ std::string FileToolsListText(const std::vector<std::string>& files) {
 }
 
 TToolCommands::TToolCommands(IToolCommandsHost& host, TSession& session, TClipboardCopier& clipboard,
-                             const TMainViews& views, TWindowFrame& frame, TMainWindowControls& controls,
+                             TMainViews& views, TWindowFrame& frame, TMainWindowControls& controls,
                              QWidget* window)
     : FHost(host),
       FSession(session),
@@ -224,14 +224,14 @@ bool TToolCommands::PrintGate() {
 void TToolCommands::acPrintListExecute() {
     if (!WorkingFile() || TopBarActive || !ToolDialogs.PrintEntries) return;
     if (!PrintGate()) return;
-    TInfo2Items* list = FHost.CurrentViewKind() == vkFolder ? FViews.GetSelectedCollection() : nullptr;
+    TInfo2Items* list = FViews.CurrentViewKind() == vkFolder ? FViews.GetSelectedCollection() : nullptr;
     ToolDialogs.PrintEntries(list ? *list : WorkingFile()->Passwords);
 }
 
 void TToolCommands::acPrintFolderExecute() {
     if (!WorkingFile() || !C.vtFolders->currentIndex().isValid()) return;
     if (!PrintGate()) return;
-    if (FHost.CurrentViewKind() == vkFavorites) {
+    if (FViews.CurrentViewKind() == vkFavorites) {
         if (ToolDialogs.PrintFavorites) ToolDialogs.PrintFavorites(*WorkingFile());
     } else if (TInfo2Items* list = FViews.GetSelectedCollection(); list && ToolDialogs.PrintEntries) {
         ToolDialogs.PrintEntries(*list);
@@ -269,9 +269,9 @@ void TToolCommands::acImportListExecute() {
         C.acRefresh->trigger();
         return;
     }
-    FHost.BuildTree();
+    FViews.BuildTree();
     SetModified(true);
-    const QModelIndex node = target ? FHost.FindFolderNode(target) : QModelIndex();
+    const QModelIndex node = target ? FViews.FindFolderNode(target) : QModelIndex();
     if (node.isValid()) {
         C.vtFolders->setCurrentIndex(node);
         C.vtFolders->scrollTo(node);
@@ -349,7 +349,7 @@ void TToolCommands::acSynchronizeExecute() {
         if (!ToolDialogs.SynchronizeDatabases(chosen)) return;
         FFrame.LoadImageLists();
         FSession.TrimRecycleBin();
-        FHost.BuildTree();
+        FViews.BuildTree();
         WorkingFile()->LastSyncTime = Now();
         if (WorkingFile()->CanModify) SetModified(true);
     } catch (const EAbort&) {
@@ -376,11 +376,11 @@ void TToolCommands::acFilePropertiesExecute(int page) {
     if (!WorkingFile() || !FHost.DatabasePropertiesDialog()) return;
     if (!FHost.DatabasePropertiesDialog()(*WorkingFile(), CurrentFile(), page)) return;
     if (CurrentFile().IsReadOnly || CurrentFile().Location == flPWDServer) return;
-    FHost.UpdateAddEntryActions();
+    FViews.UpdateAddEntryActions();
     FFrame.LoadImageLists();
     FSession.TrimRecycleBin();
-    FHost.BuildTree();
-    FHost.ShowFolderView(C.vtFolders->currentIndex());
+    FViews.BuildTree();
+    FViews.ShowFolderView(C.vtFolders->currentIndex());
     FHost.UpdateDatabaseHeader();
     SetModified(true);
 }
@@ -408,8 +408,8 @@ void TToolCommands::acChangeListAccessKeyExecute() {
 
 void TToolCommands::AfterMaintenance() {
     SetModified(true);
-    if (FHost.CurrentViewKind() != vkSearchResults) FHost.ShowFolderView(C.vtFolders->currentIndex());
-    FHost.RefreshFavorites();
+    if (FViews.CurrentViewKind() != vkSearchResults) FViews.ShowFolderView(C.vtFolders->currentIndex());
+    FViews.RefreshFavorites();
 }
 
 void TToolCommands::acCheckOldPasswordsExecute(int mode) {
@@ -426,14 +426,14 @@ void TToolCommands::acSearchAndReplaceExecute() {
     if (!WorkingFile() || !ToolDialogs.SearchAndReplace) return;
     if (!ToolDialogs.SearchAndReplace(*WorkingFile())) return;
     SetModified(true);
-    FHost.BuildTree();
-    FHost.RefreshFavorites();
+    FViews.BuildTree();
+    FViews.RefreshFavorites();
 }
 
 void TToolCommands::acAnalyzePasswordsExecute() {
     if (!WorkingFile()) return;
     TModalDialogScope modal;
-    if (ShowPasswordAnalyzer(WorkingFile()->Passwords)) FHost.BuildTree();
+    if (ShowPasswordAnalyzer(WorkingFile()->Passwords)) FViews.BuildTree();
 }
 
 void TToolCommands::acGeneratePasswordExecute() {

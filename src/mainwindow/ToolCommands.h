@@ -37,13 +37,6 @@ public:
     virtual void ConnectCommand(QAction* action, std::function<void()> handler) = 0;
     // The fitting editor for one entry; true on OK.
     virtual bool EditInfoItem(TInfo2Item* AItem) = 0;
-    // What the entry list shows (vkFolder, vkFavorites, ...).
-    virtual int CurrentViewKind() const = 0;
-    virtual void BuildTree() = 0;
-    virtual QModelIndex FindFolderNode(const TInfo2Items* items) const = 0;
-    virtual void ShowFolderView(const QModelIndex& node) = 0;
-    virtual void RefreshFavorites() = 0;
-    virtual void UpdateAddEntryActions() = 0;
     virtual void UpdateDatabaseHeader() = 0;
     virtual bool SavePasswordFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) = 0;
     // Forgets a database the Database Manager's New made meanwhile.
@@ -59,7 +52,7 @@ public:
     // views: the selection the commands work on; frame: the image lists;
     // controls: the window's, whose tool commands these are; window: the
     // parent of the dialogs and warnings.
-    TToolCommands(IToolCommandsHost& host, TSession& session, TClipboardCopier& clipboard, const TMainViews& views,
+    TToolCommands(IToolCommandsHost& host, TSession& session, TClipboardCopier& clipboard, TMainViews& views,
                   TWindowFrame& frame, TMainWindowControls& controls, QWidget* window);
     ~TToolCommands();
     TToolCommands(const TToolCommands&) = delete;
@@ -105,7 +98,7 @@ private:
     IToolCommandsHost& FHost;
     TSession& FSession;
     TClipboardCopier& FClipboard;
-    const TMainViews& FViews;
+    TMainViews& FViews;
     TWindowFrame& FFrame;
     TMainWindowControls& C;
     QWidget* const FWindow;
