@@ -169,7 +169,8 @@ HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
     TPassFile* const file = FSession.WorkingFile();
     TInfo2Items* folder = &file->Passwords;
     // Declined: the entry is dropped, and the call still succeeded.
-    if (!w->StorePasswordForFiles || !w->StorePasswordForFiles(request.ParentWindow, *item, folder)) return S_OK;
+    if (!w->Browser().StorePasswordForFiles || !w->Browser().StorePasswordForFiles(request.ParentWindow, *item, folder))
+        return S_OK;
     // The database closed or another opened while the prompt was up: the folder is gone with it.
     if (FSession.WorkingFile() != file || FSession.Locked()) return S_FALSE;
     if (!folder) folder = &file->Passwords;

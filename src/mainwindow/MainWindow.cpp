@@ -62,6 +62,7 @@
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
+#include "mainwindow/EntryListModel.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
@@ -351,8 +352,8 @@ void TfrmPassMain::RetranslateUi() {
     Appearance().RetranslateAppearance();
     Modes().RetranslateModeCommands();
     RetranslateTray();
-    RetranslateToolCommands();
-    RetranslateBrowserCommands();
+    Tools().RetranslateToolCommands();
+    BrowserMenus().RetranslateBrowserCommands();
     RetranslateServerListCommands();
     // The start screen names the commands it starts.
     if (frmStartScreen) frmStartScreen->FormShow();
@@ -386,10 +387,11 @@ void TfrmPassMain::FormCreate() {
     CreateUseCommands();
     CreateEntryCommands();
     CreateDragAndDrop();
-    CreateToolCommands();
+    Tools().CreateToolCommands();
     Modes().CreateModeCommands();
     CreateTray();
-    CreateAddOnsMenu();
+    BrowserMenus().CreateAddOnsMenu(MainMenu);
+    ConnectCommand(acProtectedLogin, [this] { acProtectedLoginExecute(); });
     SetEnableRules();
     // Every command has its handler by now: one without fails the start of a test build.
     FCommands->CheckWiring();
@@ -550,7 +552,7 @@ void TfrmPassMain::WMDeferredStart() {
         WithdrawCommand(acInstallUSB);
         SetActionTag(acInstallUSB, 0);
     }
-    StartWebSocketServer();
+    Browser().StartWebSocketServer();
     struct TEndOfStart {
         TfrmPassMain* Window;
         ~TEndOfStart() { Window->PostRefreshState(); }

@@ -22,11 +22,12 @@
 #include <vector>
 
 #include "base/StringList.h"
-#include "browser/core/BrowserRequests.h"
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
 #include "mainwindow/Appearance.h"
 #include "mainwindow/AutoCompleteSequence.h"
+#include "mainwindow/BrowserLink.h"
+#include "mainwindow/BrowserMenus.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/DetailPane.h"
 #include "mainwindow/FolderServerRequests.h"
@@ -46,9 +47,9 @@
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/TypingController.h"
 #include "mainwindow/WindowFrame.h"
-#include "mainwindow/ToolDialogs.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
 #include "platform_desktop/HandOver.h"
@@ -145,7 +146,10 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IStartPromptsHost,
                      private ITopBarSwitchHost,
                      private IDetailPaneHost,
-                     private IServerDatabaseOpenerHost {
+                     private IServerDatabaseOpenerHost,
+                     private IBrowserLinkHost,
+                     private IBrowserMenusHost,
+                     private IToolCommandsHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -169,6 +173,9 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TMainViews> FViews;
     std::unique_ptr<TDetailPane> FDetailPane;
     std::unique_ptr<TServerDatabaseOpener> FServerOpener;
+    std::unique_ptr<TBrowserLink> FBrowserLink;
+    std::unique_ptr<TBrowserMenus> FBrowserMenus;
+    std::unique_ptr<TToolCommands> FToolCommands;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -261,6 +268,11 @@ public:
     const TMainViews& Views() const { return *FViews; }
     TDetailPane& Details() { return *FDetailPane; }
     TServerDatabaseOpener& ServerOpener() { return *FServerOpener; }
+    TBrowserLink& Browser() { return *FBrowserLink; }
+    const TBrowserLink& Browser() const { return *FBrowserLink; }
+    TBrowserMenus& BrowserMenus() { return *FBrowserMenus; }
+    TToolCommands& Tools() { return *FToolCommands; }
+    const TToolCommands& Tools() const { return *FToolCommands; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -292,48 +304,9 @@ public:
     static bool TrayAvailable() { return TTrayIcon::TrayAvailable(); }
     void HideNotifications() { FTrayIcon->HideNotifications(); }
 
-    // ---- browser channel and form requests (MainWindowBrowser.cpp) ----
-    // (Re)starts the channel on WebSocketPort; a failure is shown as a notification.
-    void StartWebSocketServer();
-    TBrowserChannel* WebSocketServer() const { return FWebSocketServer.get(); }
-    // A changed port (the Options dialog) moves the channel there; the same port keeps it.
-    void UpdateWebSocketPort(int port);
-    // The port an enterprise server hands out ("addon_port"): taken only in 1024..65535.
-    void ApplyAddonPort(int port);
-    TBrowserRequests& BrowserRequests() { return *FBrowserRequests; }
-    // The user picks one of the entries the waiting loadWebForm matched; it is answered.
-    void WMSelectWebFormEntry();
-    // A login an extension saw posted (its JSON message) is offered for storing;
-    // logins posted while one is offered wait for it and follow in order.
-    void WMWebFormPosted(std::string message);
-    void OfferPostedForm(const std::string& message);
-    // A message from origin came before the extension-password decision: the dialog for it.
-    void WMBlockedConnection(const std::string& origin);
-    // True when the new entry now belongs to the database (it was taken out of
-    // ANewItem); otherwise ANewItem is left to the caller.
-    bool AddNewBrowserPassword(const std::string& aurl, std::unique_ptr<TInfo2Item>& ANewItem);
-    // The browser prompts. Until they are set they answer as declined:
-    // no entry chosen, no login stored, no password set.
-    std::function<std::string(const std::string& url, const std::vector<TBrowserEntry>& matches)> SelectEntryForWebForm;
-    // The entry that already holds the login, or the offer to attach the
-    // address to an entry (code 1, the entry) or to add the edited new entry to
-    // a folder (code 6, null); code 2: cancelled.
-    std::function<TInfo2Item*(const std::string& url, TInfo2Item& newItem, int& code, TInfo2Items*& folder)>
-        AssociateURLWithEntry;
-    std::function<bool(TInfo2Item& newItem, TInfo2Items*& folder)> ConfirmAddPassword;
-    std::function<bool(TInfo2Item& newItem)> ConfirmUpdatePassword;
-    // The new encrypted-file entry of the file tools, in no list yet: true to
-    // add it, folder then the chosen folder's list (kept when none was chosen).
-    std::function<bool(TWindowId window, TInfo2Item& newItem, TInfo2Items*& folder)> StorePasswordForFiles;
-    std::function<bool(const QString& warning)> SetAddOnPassword;
-    // The site's icon for a login that no entry holds yet.
-    std::function<void(TInfo2Item& newItem)> LoadNewEntryFavicon;
-    // The prompts into the hooks above (the program start; tests set their own).
-    void InstallBrowserPrompts();
     // ServerRequests from the program's server session, whose notices then
     // reach the open server database's views (MainWindowServer.cpp).
     void InstallServerRequests();
-    // ---- end of the browser channel ----
 
     // ---- saving and auto-save (MainWindowSave.cpp) ----
     // Writes the database in fileInfo's file type into a temporary file beside
@@ -636,12 +609,9 @@ public:
     void pmHeaderPopup();
     void popHeaderMIClick(QAction* item);
     void StatusBarResize();
-    // One action a line of BrowserList ("Open URL with %s"), its data the line's
-    // index, with the program's icon when the line's path is a file (MainWindowBrowserList.cpp).
-    void UpdateBrowsers() override;
-    // Opens the selected entry's address with the action's browser.
-    void aclBrowsersExecute(QAction* action);
-    // At start: the survey when due, else the rating prompt (ToolDialogs.RatingPrompt,
+    // The "Open URL with" commands for the browsers of BrowserList (TBrowserMenus).
+    void UpdateBrowsers() override { FBrowserMenus->UpdateBrowsers(); }
+    // At start: the survey when due, else the rating prompt (Tools().ToolDialogs.RatingPrompt,
     // true when the user followed one of its pages) when due; the answer is kept.
     void ShowSurveyOrRatingPrompt();
     // Protected Sign-On: a remote-desktop, PuTTY or TeamViewer entry starts its
@@ -651,9 +621,6 @@ public:
     std::function<void(TInfo2Item& item)> ShowProtectedLogin;
     // Starts the remote clients (the system's unless a test puts its own in).
     std::function<std::unique_ptr<IProcessLauncher>()> RemoteLauncher;
-    void miFirefoxClick();
-    void miChromeClick();
-    void miEdgeClick();
     // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
 
     // ---- end of entry list keys ----
@@ -674,39 +641,6 @@ public:
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
     void WMServerItemsAdded(const std::string& folderFingerPrint);
 
-    // ---- commands that open other dialogs and programs (MainWindowTools.cpp) ----
-    void CreateToolCommands();
-    void RetranslateToolCommands();
-    // The states that follow an open database (open false: none is open) and the installed dialogs.
-    void UpdateToolActions(bool open);
-    // The policy, feature and reason or master-password checks before printing; false stops it.
-    bool PrintGate();
-    void acPrintListExecute();
-    void acPrintFolderExecute();
-    void acPrintPasswordExecute();
-    void acImportListExecute();
-    void acExportListExecute();
-    void acSynchronizeExecute();
-    void acInstallUSBExecute();
-    void acGlobalFieldsExecute();
-    // Page 0 general, 1 the Recycle Bin settings.
-    void acFilePropertiesExecute(int page);
-    void acChangeListAccessKeyExecute();
-    // Modified, the folder shown again outside search results, the favourites refreshed.
-    void AfterMaintenance();
-    // mode 0 old entries, 1 expired ones.
-    void acCheckOldPasswordsExecute(int mode);
-    void acSearchDuplicatesExecute();
-    void acSearchAndReplaceExecute();
-    void acAnalyzePasswordsExecute();
-    void acGeneratePasswordExecute();
-    void acAutoSequencesExecute();
-    // Hands the chosen outside files to the file tools: job 0 encrypt, 1 decrypt, 2 erase.
-    void RunFileTools(int job);
-    void acConfigDirectoryExecute();
-    TToolDialogs ToolDialogs;
-    std::unique_ptr<IPasswordToolsHost> FPasswordToolsHost;
-    // ---- end of tool commands ----
 
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override {
@@ -758,6 +692,15 @@ private:
     void UpdateSortActions() override;
     void ShowItemDetails() override {
         if (FDetailPane) FDetailPane->ShowItemDetails();
+    }
+    IEntryServer* BrowserEntryServer() override;
+    TBrowserChannel* WebSocketServer() const override;
+    void UpdateWebSocketPort(int port) override;
+    bool UpdateServerItem(TInfo2Item& item) override;
+    QString ServerAnswerText() const override;
+    const std::function<bool(TCurFile& file)>& DatabaseChooser() const override { return ChooseDatabase; }
+    const std::function<bool(TPassFile&, TCurFile&, int page)>& DatabasePropertiesDialog() const override {
+        return ShowDatabaseProperties;
     }
     void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
@@ -824,18 +767,6 @@ private:
     void DoLocateInfoItem(TInfo2Item* AItem) override;
     std::string FOpenDialogFolder;
     QString FClientVersion;
-    // The browser channel (MainWindowBrowser.cpp).
-    std::unique_ptr<IBrowserHost> FBrowserHost;
-    std::unique_ptr<TBrowserRequests> FBrowserRequests;
-    std::unique_ptr<TBrowserChannel> FWebSocketServer;
-    std::deque<std::string> FPostedForms;  // posted logins waiting while one is offered
-    bool FOfferingForm = false;
-    std::string FAddonInfoItem;  // the entry that last filled a form, and when
-    int64_t FAddonTick = 0;
-    std::string FLastSubmitURL;  // the last posted login's address, and when
-    int64_t FLastSubmitTick = 0;
-    bool FLastSubmitValid = false;
-    friend class TMainBrowserHost;
     int FTag = 0;  // -100: the next close really closes
     bool FCloseAccepted = false;
     bool FFormShown = false;
@@ -869,11 +800,6 @@ private:
     TCurFile FNewDatabaseFile;
     void KeepNewDatabase(const TCurFile& file, std::unique_ptr<TPassFile> db);
     void DropNewDatabase();
-    // The browser list's commands (MainWindowBrowserList.cpp).
-    void CreateAddOnsMenu();
-    void RetranslateBrowserCommands();
-    // Opens the store page with the named browser, else with the desktop's handler.
-    void OpenStorePage(QAction* item, const char* browserName, const char* keyword);
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();

@@ -4,10 +4,13 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "entries/EntryEditorServices.h"
 #include "gui/Form.h"
 #include "gui/Texts.h"
-#include "mainwindow/Appearance.h"
 #include "locations/BackupDatabase.h"
+#include "mainwindow/Appearance.h"
+#include "mainwindow/BrowserLink.h"
+#include "mainwindow/BrowserMenus.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/DriveWatch.h"
 #include "mainwindow/HandOverReceiver.h"
@@ -19,7 +22,9 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerDatabaseOpener.h"
+#include "mainwindow/ServerRequestCalls.h"
 #include "mainwindow/StartPrompts.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
@@ -50,6 +55,9 @@ void TfrmPassMain::CreateComponents() {
     ITopBarSwitchHost& topBarHost = *this;
     IServerDatabaseOpenerHost& serverHost = *this;
     TMainWindowControls& controls = *this;
+    IBrowserLinkHost& browserHost = *this;
+    IBrowserMenusHost& browserMenusHost = *this;
+    IToolCommandsHost& toolsHost = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
@@ -68,6 +76,10 @@ void TfrmPassMain::CreateComponents() {
     IMainViewsHost& viewsHost = *this;
     FViews = std::make_unique<TMainViews>(viewsHost, FSession, controls, this);
     FServerOpener = std::make_unique<TServerDatabaseOpener>(serverHost, FSession);
+    FBrowserLink = std::make_unique<TBrowserLink>(browserHost, FSession, *FViews, *FLock, this);
+    FBrowserMenus = std::make_unique<TBrowserMenus>(browserMenusHost, *FViews, this);
+    FToolCommands =
+        std::make_unique<TToolCommands>(toolsHost, FSession, *FClipboardCopier, *FViews, *FFrame, controls, this);
 }
 
 // ---- the views -----------------------------------------------------------
@@ -170,7 +182,29 @@ void TfrmPassMain::RetranslateBackupCommands() {
 
 void TfrmPassMain::acRemoteBackupExecute() {
     // The properties on their Backup page: what the dialog applies is taken over as from Properties.
-    acFilePropertiesExecute(4);
+    Tools().acFilePropertiesExecute(4);
+}
+
+// ---- browser channel ------------------------------------------------------------
+
+IEntryServer* TfrmPassMain::BrowserEntryServer() {
+    return FEntryEditorHost.get();
+}
+
+bool TfrmPassMain::UpdateServerItem(TInfo2Item& item) {
+    return AskServer(ServerRequests.UpdateItem, item);
+}
+
+QString TfrmPassMain::ServerAnswerText() const {
+    return ServerAnswer(*this);
+}
+
+TBrowserChannel* TfrmPassMain::WebSocketServer() const {
+    return FBrowserLink->WebSocketServer();
+}
+
+void TfrmPassMain::UpdateWebSocketPort(int port) {
+    FBrowserLink->UpdateWebSocketPort(port);
 }
 
 // ---- policy and interface modes ---------------------------------------------

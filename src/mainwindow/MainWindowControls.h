@@ -127,12 +127,6 @@ struct TMainWindowControls {
     QWidget* pnlNotify = nullptr;
     QLabel* lblNotify = nullptr;
     QToolButton* btnCloseNotify = nullptr;
-    // The Add-Ons menu: the extensions' pages in the browsers' add-on stores.
-    QMenu* AddOns1 = nullptr;
-    QAction* miFirefox = nullptr;
-    QAction* miChrome = nullptr;
-    QAction* miEdge = nullptr;
-    std::vector<QAction*> aclBrowsers;
     // The entry list's context menu; its items follow the shared actions but
     // are hidden or shown in this menu only.
     QMenu* pmMain = nullptr;

@@ -57,7 +57,7 @@ bool AskReason(const std::function<int(const QString&, QString&)>& ask, const st
 
 void TfrmPassMain::InstallDatabaseDialogs() {
     if (!ShowDatabaseProperties) ShowDatabaseProperties = ::nv::ShowDatabaseProperties;
-    TToolDialogs& d = ToolDialogs;
+    TToolDialogs& d = Tools().ToolDialogs;
     if (!d.ChangeAuthentication)
         d.ChangeAuthentication = [](TPassFile& db, TCurFile& file, std::string& written) {
             return ShowChangeAuthentication(db, file, written);

@@ -162,11 +162,11 @@ void TfrmPassMain::InstallDatabaseManager() {
     };
     ConnectCommand(acInstallUSB, [] { ShowInstallOnRemovableDrive(); });
 
-    ToolDialogs.ManageInternetServers = [] {
+    Tools().ToolDialogs.ManageInternetServers = [] {
         TServerItem* server = nullptr;
         ManageInternetServers(server);
     };
-    ToolDialogs.DownloadInternetFile = [](TCurFile& file, std::string& error) {
+    Tools().ToolDialogs.DownloadInternetFile = [](TCurFile& file, std::string& error) {
         if (!ResolveInternetRecord(file)) return false;
         ForceDirectories(ExtractFileDir(file.LocalFileName));
         bool readOnly = file.IsReadOnly;

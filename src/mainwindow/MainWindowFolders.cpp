@@ -145,7 +145,7 @@ void TfrmPassMain::acGroupPropsExecute() {
     TInfo2Item* folder = d->Owner();
     if (!folder) {
         // The database root: the database's properties, with the same follow-up as from the menu.
-        acFilePropertiesExecute(0);
+        Tools().acFilePropertiesExecute(0);
         return;
     }
     if (!Allowed(folder, arRead | arModify) || !EditGroupProperties || !EditGroupProperties(*folder)) return;

@@ -314,7 +314,7 @@ void TfrmPassMain::pmMainPopup() {
     miOpenURL2->clear();
     const int type = item ? int(item->InfoClass()) : -1;
     if (item && EntryType(type).WebAddress) {
-        for (QAction* browser : aclBrowsers) {
+        for (QAction* browser : BrowserMenus().aclBrowsers) {
             auto* i = miOpenURL2->addAction(browser->toolTip());
             connect(i, &QAction::triggered, browser, [browser] { browser->trigger(); });
         }
@@ -362,7 +362,7 @@ void TfrmPassMain::pmMainPopup() {
 void TfrmPassMain::pmOpenURLPopup() {
     pmOpenURL->clear();
     if (!Views().GetSelectedItem()) return;
-    for (QAction* browser : aclBrowsers) pmOpenURL->addAction(browser);
+    for (QAction* browser : BrowserMenus().aclBrowsers) pmOpenURL->addAction(browser);
 }
 
 void TfrmPassMain::pmHeaderPopup() {

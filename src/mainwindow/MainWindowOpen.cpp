@@ -807,7 +807,7 @@ void TfrmPassMain::DisableFileConnectedFuncs() {
     for (QAction* a : {acLock, acRefresh, acSaveListAs, acBackup, acRemoteBackup}) a->setEnabled(false);
     acClose->setEnabled(ProgramLocked());
     UpdateSearchActions();
-    UpdateToolActions(false);
+    Tools().UpdateToolActions(false);
     pnlServerFile->hide();
 }
 
@@ -819,7 +819,7 @@ void TfrmPassMain::EnableFileConnectedFuncs() {
     // The remote backups live in the database properties, which an enterprise-server database does not offer here.
     acRemoteBackup->setEnabled(CurrentFile().Location != flPWDServer && ShowDatabaseProperties);
     UpdateSearchActions();
-    UpdateToolActions(true);
+    Tools().UpdateToolActions(true);
     pnlServerFile->setVisible(ShowServerFiles && CurrentFile().Location == flPWDServer);
 }
 

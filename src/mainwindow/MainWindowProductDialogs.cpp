@@ -16,7 +16,7 @@ namespace nv {
 
 void InstallProductDialogs(TfrmPassMain& window) {
     TfrmPassMain* w = &window;
-    TToolDialogs& d = window.ToolDialogs;
+    TToolDialogs& d = window.Tools().ToolDialogs;
     if (!d.AboutBox) d.AboutBox = ShowAboutBox;
     if (!d.RatingPrompt) d.RatingPrompt = ShowRatingPrompt;
     if (!d.IntroVideo) d.IntroVideo = ShowIntroVideo;

@@ -191,7 +191,7 @@ void TfrmPassMain::InstallServerRequests() {
         UpdateStatusCounts();
     };
     g_View.Icons = [this] { Frame().LoadImageLists(); };
-    g_View.Port = [this](int port) { ApplyAddonPort(port); };
+    g_View.Port = [this](int port) { Browser().ApplyAddonPort(port); };
     g_View.Policy = [this](const std::string& data) {
         if (!PolicyContainer) return;
         try {

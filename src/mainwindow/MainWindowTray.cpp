@@ -110,7 +110,7 @@ void TfrmPassMain::TrayBalloonClicked(int tag) {
             TrayIconClick();
         } else if (tag == -4) {
             // The expired entries, for review.
-            if (isVisible() && !isMinimized()) acCheckOldPasswordsExecute(1);
+            if (isVisible() && !isMinimized()) Tools().acCheckOldPasswordsExecute(1);
         } else if (tag == 6) {
             // The database is large: the clean-up tool.
             if (!ProgramLocked() && !TopBarActive() && isVisible()) acCheckOldPasswords->trigger();

@@ -89,18 +89,18 @@ public:
 void InstallProgramHooks(TfrmPassMain& window) {
     window.InstallDatabaseDialogs();
     InstallProductDialogs(window);
-    window.InstallBrowserPrompts();
+    window.Browser().InstallBrowserPrompts();
     window.InstallServerRequests();
     InstallOptionsDialogs(window);
     window.InstallDatabaseManager();
     InstallProgramAzureAccount();
     window.SetSearchDialog([w = &window](TInfo2Items& items) { return ShowSearchDialog(*w->WorkingFile(), items); });
-    window.ToolDialogs.CleanUpPasswords = [](TSession& session, int mode) {
+    window.Tools().ToolDialogs.CleanUpPasswords = [](TSession& session, int mode) {
         return ShowCleanUpPasswords(session, mode == 1);
     };
-    window.ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
-    window.ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
-    window.ToolDialogs.InstallOnRemovableDrive = ShowInstallOnRemovableDrive;
+    window.Tools().ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
+    window.Tools().ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
+    window.Tools().ToolDialogs.InstallOnRemovableDrive = ShowInstallOnRemovableDrive;
     window.EntryDialogs.ShowSharedEntries = ShowSharedEntries;
     // The dialogs' copy commands go through the window's copy with its rules.
     EntryEditorDialogs().CopyItemFieldToClipboard = [w = &window](TInfo2Item& item, int kind, const QString& text) {

@@ -41,7 +41,7 @@ TEST_F(BrowserListTest, ACustomBrowserFromTheOptionsBecomesAnOpenWithCommand) {
     EXPECT_FALSE(OptionsDialogHooks().CustomizeTopBar);
     ASSERT_TRUE(OptionsDialogHooks().SelectCustomBrowser);
     const std::string mine = Program("mine");
-    const size_t before = w.aclBrowsers.size();
+    const size_t before = w.BrowserMenus().aclBrowsers.size();
     TDialogScript script;
     script.Then([](QWidget* list) {
         if (list->objectName() != QStringLiteral("frmCustomBrowsers")) return false;
@@ -65,9 +65,9 @@ TEST_F(BrowserListTest, ACustomBrowserFromTheOptionsBecomesAnOpenWithCommand) {
     EXPECT_TRUE(OptionsDialogHooks().SelectCustomBrowser(name, ""));
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(SettingsContainer->CustomBrowsers.Values("Mine"), mine);
-    ASSERT_EQ(w.aclBrowsers.size(), before + 1);
-    EXPECT_EQ(w.aclBrowsers.back()->text(), QStringLiteral("Open URL with Mine"));
-    EXPECT_FALSE(w.aclBrowsers.back()->icon().isNull());
+    ASSERT_EQ(w.BrowserMenus().aclBrowsers.size(), before + 1);
+    EXPECT_EQ(w.BrowserMenus().aclBrowsers.back()->text(), QStringLiteral("Open URL with Mine"));
+    EXPECT_FALSE(w.BrowserMenus().aclBrowsers.back()->icon().isNull());
     OptionsDialogHooks() = {};
 }
 
@@ -75,12 +75,12 @@ TEST_F(BrowserListTest, EachBrowserOpensTheSelectedEntrysAddress) {
     TfrmPassMain& w = Open();
     const std::string firefox = Program("firefox");
     SetBrowsers(w, {"<System Default>=", "Firefox ESR=" + firefox, "Chromium=/nonexistent/chromium", "Gone="});
-    ASSERT_EQ(w.aclBrowsers.size(), 4u);
-    EXPECT_EQ(w.aclBrowsers[1]->text(), QStringLiteral("Open URL with Firefox ESR"));
-    EXPECT_EQ(w.aclBrowsers[1]->toolTip(), QStringLiteral("Firefox ESR"));
-    EXPECT_EQ(w.aclBrowsers[2]->data().toInt(), 2);
-    EXPECT_FALSE(w.aclBrowsers[1]->icon().isNull());
-    EXPECT_TRUE(w.aclBrowsers[2]->icon().isNull());  // no such file: no icon, still an action
+    ASSERT_EQ(w.BrowserMenus().aclBrowsers.size(), 4u);
+    EXPECT_EQ(w.BrowserMenus().aclBrowsers[1]->text(), QStringLiteral("Open URL with Firefox ESR"));
+    EXPECT_EQ(w.BrowserMenus().aclBrowsers[1]->toolTip(), QStringLiteral("Firefox ESR"));
+    EXPECT_EQ(w.BrowserMenus().aclBrowsers[2]->data().toInt(), 2);
+    EXPECT_FALSE(w.BrowserMenus().aclBrowsers[1]->icon().isNull());
+    EXPECT_TRUE(w.BrowserMenus().aclBrowsers[2]->icon().isNull());  // no such file: no icon, still an action
 
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("list.pswd", "pw"), QStringLiteral("pw")));
     TInfo2Item& entry = Window->WorkingFile()->Passwords[0];
@@ -89,8 +89,8 @@ TEST_F(BrowserListTest, EachBrowserOpensTheSelectedEntrysAddress) {
     ASSERT_TRUE(row.isValid());
     w.vtEntries->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ASSERT_EQ(w.Views().GetSelectedItem(), &entry);
-    w.aclBrowsers[0]->trigger();
-    w.aclBrowsers[1]->trigger();
+    w.BrowserMenus().aclBrowsers[0]->trigger();
+    w.BrowserMenus().aclBrowsers[1]->trigger();
     ASSERT_EQ(Shell.Calls.size(), 2u);
     EXPECT_EQ(Shell.Calls[0].Program, QString());
     EXPECT_EQ(Shell.Calls[0].Arguments, QStringList{QStringLiteral("https://mail.example.com/")});
@@ -101,7 +101,7 @@ TEST_F(BrowserListTest, EachBrowserOpensTheSelectedEntrysAddress) {
 
     // An entry without an address opens nothing.
     entry.SetURL("");
-    w.aclBrowsers[1]->trigger();
+    w.BrowserMenus().aclBrowsers[1]->trigger();
     EXPECT_EQ(Shell.Calls.size(), 2u);
 }
 
@@ -109,21 +109,22 @@ TEST_F(BrowserListTest, StorePagesOpenInTheirBrowserElseWithTheDesktop) {
     TfrmPassMain& w = Open();
     const std::string firefox = Program("firefox-esr");
     SetBrowsers(w, {"<System Default>=", "Firefox ESR=" + firefox, "Chromium=/nonexistent/chromium"});
-    ASSERT_NE(w.AddOns1, nullptr);
-    EXPECT_EQ(w.AddOns1->title().trimmed(), QStringLiteral("Add-Ons"));
-    EXPECT_EQ(w.AddOns1->actions(), (QList<QAction*>{w.miFirefox, w.miChrome, w.miEdge}));
-    w.miFirefox->trigger();
-    w.miChrome->trigger();
-    w.miEdge->trigger();
+    ASSERT_NE(w.BrowserMenus().AddOns1, nullptr);
+    EXPECT_EQ(w.BrowserMenus().AddOns1->title().trimmed(), QStringLiteral("Add-Ons"));
+    EXPECT_EQ(w.BrowserMenus().AddOns1->actions(),
+              (QList<QAction*>{w.BrowserMenus().miFirefox, w.BrowserMenus().miChrome, w.BrowserMenus().miEdge}));
+    w.BrowserMenus().miFirefox->trigger();
+    w.BrowserMenus().miChrome->trigger();
+    w.BrowserMenus().miEdge->trigger();
     ASSERT_EQ(Shell.Calls.size(), 3u);
     EXPECT_EQ(Shell.Calls[0].Program, QString::fromStdString(firefox));
-    EXPECT_EQ(Shell.Calls[0].Arguments, QStringList{w.miFirefox->statusTip()});
-    EXPECT_TRUE(w.miFirefox->statusTip().startsWith(QStringLiteral("https://")));
+    EXPECT_EQ(Shell.Calls[0].Arguments, QStringList{w.BrowserMenus().miFirefox->statusTip()});
+    EXPECT_TRUE(w.BrowserMenus().miFirefox->statusTip().startsWith(QStringLiteral("https://")));
     // Chromium's path is no file, and there is no Edge: the desktop opens the pages.
     EXPECT_EQ(Shell.Calls[1].Program, QString());
-    EXPECT_EQ(Shell.Calls[1].Arguments, QStringList{w.miChrome->statusTip()});
+    EXPECT_EQ(Shell.Calls[1].Arguments, QStringList{w.BrowserMenus().miChrome->statusTip()});
     EXPECT_EQ(Shell.Calls[2].Program, QString());
-    EXPECT_EQ(Shell.Calls[2].Arguments, QStringList{w.miEdge->statusTip()});
+    EXPECT_EQ(Shell.Calls[2].Arguments, QStringList{w.BrowserMenus().miEdge->statusTip()});
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
         w.SetModified(false);
         LastLaunchedItem.clear();  // no entry opened in a browser just now
         SettingsContainer->IsValidAddOnPassword = true;
-        EXPECT_TRUE(w.WebSocketServer()->IsListening());
+        EXPECT_TRUE(w.Browser().WebSocketServer()->IsListening());
         return w;
     }
     void Add(const char* fp, const char* name, const char* user, const char* url) {
@@ -81,7 +81,7 @@ protected:
         if (!Socket) {
             Socket = std::make_unique<QWebSocket>(QStringLiteral("chrome-extension://norvane"));
             QObject::connect(Socket.get(), &QWebSocket::textMessageReceived, [this](const QString& m) { Replies << m; });
-            Socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(Window->WebSocketServer()->Port())));
+            Socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(Window->Browser().WebSocketServer()->Port())));
             EXPECT_TRUE(WaitFor([&] { return Socket->state() == QAbstractSocket::ConnectedState; }));
         }
         Replies.clear();
@@ -143,7 +143,7 @@ TEST_F(BrowserRequestsWindowTest, SeveralMatchesAreAnsweredAfterTheUsersChoice) 
     TfrmPassMain& w = OpenWithEntries();
     std::vector<std::string> offered;
     std::string choice = kMail2;
-    w.SelectEntryForWebForm = [&](const std::string& url, const std::vector<TBrowserEntry>& matches) {
+    w.Browser().SelectEntryForWebForm = [&](const std::string& url, const std::vector<TBrowserEntry>& matches) {
         EXPECT_EQ(url, "https://mail.example.com/");
         EXPECT_GT(ModalDialogCount(), 0);
         for (const TBrowserEntry& m : matches) offered.push_back(m.FingerPrint);
@@ -161,8 +161,8 @@ TEST_F(BrowserRequestsWindowTest, SeveralMatchesAreAnsweredAfterTheUsersChoice) 
 
 TEST_F(BrowserRequestsWindowTest, TheInstalledPromptsAnswerTheChoiceAndStoreANewLogin) {
     TfrmPassMain& w = OpenWithEntries();
-    w.InstallBrowserPrompts();
-    w.LoadNewEntryFavicon = nullptr;  // no downloads here
+    w.Browser().InstallBrowserPrompts();
+    w.Browser().LoadNewEntryFavicon = nullptr;  // no downloads here
     struct TReset {
         ~TReset() { BrowserPromptServices() = {}; }
     } reset;
@@ -210,7 +210,7 @@ TEST_F(BrowserRequestsWindowTest, TheInstalledPromptsAnswerTheChoiceAndStoreANew
 // refusal sends nothing of the entry.
 TEST_F(BrowserRequestsWindowTest, AnHttpsEntryFillsAnotherSchemeOnlyWhenConfirmed) {
     TfrmPassMain& w = OpenWithEntries();
-    w.InstallBrowserPrompts();
+    w.Browser().InstallBrowserPrompts();
     struct TReset {
         ~TReset() { BrowserPromptServices() = {}; }
     } reset;
@@ -249,7 +249,7 @@ TEST_F(BrowserRequestsWindowTest, AnHttpsEntryFillsAnotherSchemeOnlyWhenConfirme
 TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThatFilledTheForm) {
     TfrmPassMain& w = OpenWithEntries();
     int asked = 0;
-    w.ConfirmAddPassword = [&](TInfo2Item&, TInfo2Items*&) { return ++asked > 0; };
+    w.Browser().ConfirmAddPassword = [&](TInfo2Item&, TInfo2Items*&) { return ++asked > 0; };
     const int before = Window->WorkingFile()->Passwords.Count();
     const std::string post = R"({"cmd":"postWebForm","url":"https://shop.example/login?next=1","title":"Shop","xml":")" +
                              Base64EncodeString(kLoginForm) + R"("})";
@@ -270,7 +270,7 @@ TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThat
 
     // A login for the entry that just filled the form: its password is offered for updating.
     int updates = 0;
-    w.ConfirmUpdatePassword = [&](TInfo2Item& item) {
+    w.Browser().ConfirmUpdatePassword = [&](TInfo2Item& item) {
         EXPECT_EQ(item.GetPass(), "n3w");
         return ++updates > 0;
     };
@@ -294,7 +294,7 @@ TEST_F(BrowserRequestsWindowTest, LoginsPostedBackToBackAreEachOfferedInOrder) {
                                       R"(","xml":")" + Base64EncodeString(kLoginForm) + R"("})");
     };
     std::vector<std::string> offered;
-    w.ConfirmAddPassword = [&](TInfo2Item& item, TInfo2Items*&) {
+    w.Browser().ConfirmAddPassword = [&](TInfo2Item& item, TInfo2Items*&) {
         offered.push_back(item.ID);
         if (offered.size() == 1) {
             // The prompt runs the event loop; the checkState reply shows the channel took the third.
@@ -319,7 +319,7 @@ TEST_F(BrowserRequestsWindowTest, BeforeThePasswordDecisionTheConnectionIsRefuse
     TfrmPassMain& w = OpenWithEntries();
     SettingsContainer->IsValidAddOnPassword = false;
     QStringList warnings;
-    w.SetAddOnPassword = [&](const QString& warning) {
+    w.Browser().SetAddOnPassword = [&](const QString& warning) {
         warnings << warning;
         SettingsContainer->IsValidAddOnPassword = true;
         return true;
@@ -358,14 +358,14 @@ TEST_F(BrowserRequestsWindowTest, AnOlderPasswordDigestIsUpgradedAndSavedAtTheFi
 
 TEST_F(BrowserRequestsWindowTest, TheChannelMovesOnlyWhenItsPortChanges) {
     TfrmPassMain& w = Open();
-    TBrowserChannel* first = w.WebSocketServer();
+    TBrowserChannel* first = w.Browser().WebSocketServer();
     ASSERT_TRUE(first->IsListening());
-    w.UpdateWebSocketPort(first->Port());
-    EXPECT_EQ(w.WebSocketServer(), first);
+    w.Browser().UpdateWebSocketPort(first->Port());
+    EXPECT_EQ(w.Browser().WebSocketServer(), first);
     // A port from a server outside 1024..65535 is not taken.
     for (int port : {0, 80, 1023, 65536, -1}) {
-        w.ApplyAddonPort(port);
-        EXPECT_EQ(w.WebSocketServer(), first) << port;
+        w.Browser().ApplyAddonPort(port);
+        EXPECT_EQ(w.Browser().WebSocketServer(), first) << port;
     }
     EXPECT_EQ(WebSocketPort, 0);
     // Another port: a new server there.
@@ -373,10 +373,10 @@ TEST_F(BrowserRequestsWindowTest, TheChannelMovesOnlyWhenItsPortChanges) {
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
     const int free = probe.serverPort();
     probe.close();
-    w.ApplyAddonPort(free);
+    w.Browser().ApplyAddonPort(free);
     EXPECT_EQ(WebSocketPort, free);
-    EXPECT_TRUE(w.WebSocketServer()->IsListening());
-    EXPECT_EQ(w.WebSocketServer()->Port(), free);
+    EXPECT_TRUE(w.Browser().WebSocketServer()->IsListening());
+    EXPECT_EQ(w.Browser().WebSocketServer()->Port(), free);
 }
 
 }  // namespace
@@ -407,8 +407,8 @@ TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServe
         calls.push_back("unlock " + item.ID);
         return true;
     };
-    w.ConfirmAddPassword = [](TInfo2Item&, TInfo2Items*&) { return true; };
-    w.ConfirmUpdatePassword = [](TInfo2Item&) { return true; };
+    w.Browser().ConfirmAddPassword = [](TInfo2Item&, TInfo2Items*&) { return true; };
+    w.Browser().ConfirmUpdatePassword = [](TInfo2Item&) { return true; };
     const auto captured = [](const char* login, const char* url) {
         auto item = std::make_unique<TInfo2Item>();
         item->ID = "Captured";
@@ -425,7 +425,7 @@ TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServe
         TDialogScript script;
         QString shown;
         script.Then(Click(QStringLiteral("OK"), &shown));
-        EXPECT_TRUE(w.AddNewBrowserPassword("https://shop.example/", fresh));
+        EXPECT_TRUE(w.Browser().AddNewBrowserPassword("https://shop.example/", fresh));
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(shown.contains(QStringLiteral("Refused by the server."))) << shown.toStdString();
     }
@@ -438,7 +438,7 @@ TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServe
     {
         TDialogScript script;
         script.Then(Click(QStringLiteral("OK")));
-        EXPECT_FALSE(w.AddNewBrowserPassword("https://bank.example.org/", login));
+        EXPECT_FALSE(w.Browser().AddNewBrowserPassword("https://bank.example.org/", login));
         EXPECT_TRUE(script.Done());
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"lock Bank", "update Bank n3w", "unlock Bank"}));
@@ -450,7 +450,7 @@ TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServe
     updateAnswer = true;
     w.SetModified(false);
     login = captured("carl@example.org", "https://bank.example.org/");
-    EXPECT_FALSE(w.AddNewBrowserPassword("https://bank.example.org/", login));
+    EXPECT_FALSE(w.Browser().AddNewBrowserPassword("https://bank.example.org/", login));
     EXPECT_EQ(calls, (std::vector<std::string>{"lock Bank", "update Bank n3w", "unlock Bank"}));
     EXPECT_EQ(Entry(kBank).GetPass(), "n3w");
     EXPECT_TRUE(w.Modified());
@@ -471,7 +471,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
     TnvApplication app(host);
     int asked = 0;
     bool add = false;
-    w.StorePasswordForFiles = [&](TWindowId window, TInfo2Item& item, TInfo2Items*& folder) {
+    w.Browser().StorePasswordForFiles = [&](TWindowId window, TInfo2Item& item, TInfo2Items*& folder) {
         ++asked;
         EXPECT_EQ(window, 7u);
         EXPECT_EQ(item.ID, "b.pwde");
@@ -525,7 +525,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
     Window->CurrentFile().Location = flLocal;
 
     // The database closes while the prompt is up: nothing is stored anywhere.
-    w.StorePasswordForFiles = [&w](TWindowId, TInfo2Item&, TInfo2Items*&) {
+    w.Browser().StorePasswordForFiles = [&w](TWindowId, TInfo2Item&, TInfo2Items*&) {
         w.SetModified(false);
         w.ClosePasswordFile();
         return true;

@@ -40,7 +40,7 @@ TEST_F(DatabaseDialogCommands, ChangeOfAuthenticationSavesUnderTheNewKey) {
         return true;
     });
     script.Then(Click(QStringLiteral("Yes")));
-    w.acChangeListAccessKeyExecute();
+    w.Tools().acChangeListAccessKeyExecute();
     ASSERT_TRUE(script.Done());
 
     TCurFile f;
@@ -61,7 +61,7 @@ TEST_F(DatabaseDialogCommands, ExportAsksForWhatProtectsTheDatabase) {
     w.InstallDatabaseDialogs();
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("export.pswd", "Secret 1"), QStringLiteral("Secret 1")));
     bool exported = false;
-    w.ToolDialogs.ExportWizard = [&](TInfo2Items&) { exported = true; };
+    w.Tools().ToolDialogs.ExportWizard = [&](TInfo2Items&) { exported = true; };
     TKey256 fileKey{};
     fileKey.fill(0x5a);
     const std::string keyPath = Dir / "export.nvk";
@@ -114,7 +114,7 @@ TEST_F(DatabaseDialogCommands, ExportAsksForWhatProtectsTheDatabase) {
             script.Then(Click(QStringLiteral("OK")));
         }
         exported = false;
-        w.acExportListExecute();
+        w.Tools().acExportListExecute();
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(asked, c.Asked);
         EXPECT_EQ(keyAsked, withKey);

@@ -447,7 +447,7 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     // The detail pane's drop-down offers the browser commands themselves.
     w.pmOpenURLPopup();
     EXPECT_EQ(w.pmOpenURL->actions().size(), 2);
-    EXPECT_EQ(w.pmOpenURL->actions()[1], w.aclBrowsers[1]);
+    EXPECT_EQ(w.pmOpenURL->actions()[1], w.BrowserMenus().aclBrowsers[1]);
 
     // Other types show the fields' translated names; a birth date goes as a date.
     Select(w, {"Me"});

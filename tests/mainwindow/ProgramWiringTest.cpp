@@ -25,7 +25,7 @@ TEST_F(ProgramWiringTest, TheStartInstallsEveryHookAndAMissingOneFailsItByName) 
 
     // The editor's generator button did nothing while its hook was missing.
     const auto generator = std::exchange(EntryEditorDialogs().PasswordGenerator, nullptr);
-    const auto search = std::exchange(w.ToolDialogs.DuplicateSearch, nullptr);
+    const auto search = std::exchange(w.Tools().ToolDialogs.DuplicateSearch, nullptr);
     const std::vector<std::string> missing{"EntryEditorDialogs.PasswordGenerator", "ToolDialogs.DuplicateSearch"};
     EXPECT_EQ(MissingWiring(ProgramWiring(w)), missing);
     // A test build stops its start, naming the hook.
@@ -37,7 +37,7 @@ TEST_F(ProgramWiringTest, TheStartInstallsEveryHookAndAMissingOneFailsItByName) 
     SetWiringFailure(TWiringFailure::Log);
     EXPECT_EQ(CheckWiring(ProgramWiring(w)), missing);
     EntryEditorDialogs().PasswordGenerator = generator;
-    w.ToolDialogs.DuplicateSearch = search;
+    w.Tools().ToolDialogs.DuplicateSearch = search;
     EXPECT_EQ(CheckWiring(ProgramWiring(w)), std::vector<std::string>{});
 }
 
@@ -51,12 +51,12 @@ TEST_F(ProgramWiringTest, AReleaseStartWithoutAToolDialogDisablesItsCommand) {
     OpenNewDatabase(w.DatabaseSession());
     w.UpdateActions();
     ASSERT_TRUE(w.acSearchDuplicates->isEnabled());
-    const auto search = std::exchange(w.ToolDialogs.DuplicateSearch, nullptr);
+    const auto search = std::exchange(w.Tools().ToolDialogs.DuplicateSearch, nullptr);
     EXPECT_EQ(CheckWiring(ProgramWiring(w), TWiringFailure::Log, &w.Commands()),
               std::vector<std::string>{"ToolDialogs.DuplicateSearch"});
     // Off for good, even where the window's own code turns it on again.
-    w.ToolDialogs.DuplicateSearch = search;
-    w.UpdateToolActions(true);
+    w.Tools().ToolDialogs.DuplicateSearch = search;
+    w.Tools().UpdateToolActions(true);
     w.UpdateActions();
     EXPECT_TRUE(w.Commands().Find("acSearchDuplicates")->Withdrawn());
     EXPECT_FALSE(w.acSearchDuplicates->isEnabled());

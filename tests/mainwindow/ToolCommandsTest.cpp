@@ -52,22 +52,22 @@ TEST_F(ToolCommands, PrintingAsksAgainAndPrintsWhatTheViewShows) {
     std::vector<int> confirmModes;
     bool confirm = false;
     const TInfo2Items* printed = nullptr;
-    w.ToolDialogs.ConfirmMasterPassword = [&](int mode) {
+    w.Tools().ToolDialogs.ConfirmMasterPassword = [&](int mode) {
         confirmModes.push_back(mode);
         return confirm;
     };
-    w.ToolDialogs.PrintEntries = [&](TInfo2Items& list) { printed = &list; };
+    w.Tools().ToolDialogs.PrintEntries = [&](TInfo2Items& list) { printed = &list; };
 
     TInfo2Items& inside = Window->WorkingFile()->Passwords[2].SubItems;
     ShowNode(w, w.Views().FindFolderNode(&inside));
-    w.acPrintListExecute();  // the password is not confirmed
+    w.Tools().acPrintListExecute();  // the password is not confirmed
     EXPECT_EQ(printed, nullptr);
     confirm = true;
-    w.acPrintListExecute();
+    w.Tools().acPrintListExecute();
     EXPECT_EQ(printed, &inside);
     // Outside a folder view the whole database prints.
     ShowNode(w, w.Views().FindFolderNodeByKind(vkFavorites));
-    w.acPrintListExecute();
+    w.Tools().acPrintListExecute();
     EXPECT_EQ(printed, &Window->WorkingFile()->Passwords);
     EXPECT_EQ(confirmModes, (std::vector<int>{0, 0, 0}));
 
@@ -77,7 +77,7 @@ TEST_F(ToolCommands, PrintingAsksAgainAndPrintsWhatTheViewShows) {
     printed = nullptr;
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK")));
-    EXPECT_THROW(w.acPrintListExecute(), EAbort);
+    EXPECT_THROW(w.Tools().acPrintListExecute(), EAbort);
     EXPECT_EQ(printed, nullptr);
     EXPECT_EQ(confirmModes.size(), 3u);
 }
@@ -92,7 +92,7 @@ TEST_F(ToolCommands, SynchronisingWithItselfFailsAndTheDownloadGoes) {
         file.DisplayFileName = own;
         return true;
     };
-    w.ToolDialogs.DownloadInternetFile = [&](TCurFile& file, std::string&) {
+    w.Tools().ToolDialogs.DownloadInternetFile = [&](TCurFile& file, std::string&) {
         download = GetLocalCachePath(file.DisplayFileName);
         std::filesystem::create_directories(std::filesystem::path(download).parent_path());
         std::ofstream(download) << "copy";
@@ -100,11 +100,11 @@ TEST_F(ToolCommands, SynchronisingWithItselfFailsAndTheDownloadGoes) {
         return true;
     };
     bool merged = false;
-    w.ToolDialogs.SynchronizeDatabases = [&](TCurFile&) { return merged = true; };
+    w.Tools().ToolDialogs.SynchronizeDatabases = [&](TCurFile&) { return merged = true; };
     QString text;
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK"), &text));
-    w.acSynchronizeExecute();
+    w.Tools().acSynchronizeExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(text, QStringLiteral("Cannot synchronize the same files."));
     EXPECT_FALSE(merged);
@@ -114,13 +114,13 @@ TEST_F(ToolCommands, SynchronisingWithItselfFailsAndTheDownloadGoes) {
     EXPECT_EQ(w.LastChosenLocation(), "before");
 
     // A failed download says so with the server's answer.
-    w.ToolDialogs.DownloadInternetFile = [](TCurFile&, std::string& error) {
+    w.Tools().ToolDialogs.DownloadInternetFile = [](TCurFile&, std::string& error) {
         error = "550 No such file";
         return false;
     };
     TDialogScript again;
     again.Then(Click(QStringLiteral("OK"), &text));
-    w.acSynchronizeExecute();
+    w.Tools().acSynchronizeExecute();
     EXPECT_EQ(text, QStringLiteral("Unable to download remote file!\nServer response: 550 No such file"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(ToolCommands, OutsideFilesReachTheFileToolsThroughAListFile) {
     TfrmPassMain& w = Open();
     const std::string folder = Dir / "outside";
     std::filesystem::create_directories(folder);
-    w.ToolDialogs.ChooseOutsideFiles = [&](int) {
+    w.Tools().ToolDialogs.ChooseOutsideFiles = [&](int) {
         return QStringList{QString::fromStdString(folder + "/a.txt"), QString::fromStdString(folder + "/b c.doc"),
                            QString::fromStdString(folder + "/\xc3\xa9t\xc3\xa9.pdf")};
     };
@@ -147,7 +147,7 @@ TEST_F(ToolCommands, OutsideFilesReachTheFileToolsThroughAListFile) {
     // A name the code page cannot hold keeps every character, as UTF-8 with a byte-order mark.
     EXPECT_EQ(FileToolsListText({"/x/\xd0\xb4.txt"}), "\xEF\xBB\xBF/x/\r\n\xd0\xb4.txt\r\n");
     // Cancelling the choice hands nothing over.
-    w.ToolDialogs.ChooseOutsideFiles = [](int) { return QStringList(); };
+    w.Tools().ToolDialogs.ChooseOutsideFiles = [](int) { return QStringList(); };
     w.acDecryptExternal->setEnabled(true);
     w.acDecryptExternal->trigger();
     EXPECT_EQ(Shell.Calls.size(), 1u);
@@ -160,7 +160,7 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
         pages.push_back(page);
         return false;
     };
-    w.acFilePropertiesExecute(0);
+    w.Tools().acFilePropertiesExecute(0);
     w.acRecycleBinSettings->setEnabled(true);
     w.acRecycleBinSettings->trigger();
     EXPECT_EQ(pages, (std::vector<int>{0, 1}));
@@ -169,11 +169,11 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
     // The clean-up: mode 0 from the command, 1 from the expired-entries balloon.
     std::vector<int> modes;
     bool changed = false;
-    w.ToolDialogs.CleanUpPasswords = [&](TSession&, int mode) {
+    w.Tools().ToolDialogs.CleanUpPasswords = [&](TSession&, int mode) {
         modes.push_back(mode);
         return changed;
     };
-    w.acCheckOldPasswordsExecute(0);
+    w.Tools().acCheckOldPasswordsExecute(0);
     EXPECT_FALSE(w.Modified());
     changed = true;
     w.show();
@@ -187,12 +187,12 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
     Window->WorkingFile()->Templates.Clear();
     Window->WorkingFile()->Templates.Add("{USERNAME}{TAB}{PASSWORD}{ENTER}");
     w.SetModified(false);
-    w.ToolDialogs.AutoSequences = [](std::vector<std::string>& lines) {
+    w.Tools().ToolDialogs.AutoSequences = [](std::vector<std::string>& lines) {
         EXPECT_EQ(lines, std::vector<std::string>{"{USERNAME}{TAB}{PASSWORD}{ENTER}"});
         lines.push_back("{PASSWORD}{ENTER}");
         return true;
     };
-    w.acAutoSequencesExecute();
+    w.Tools().acAutoSequencesExecute();
     EXPECT_EQ(Window->WorkingFile()->Templates.Count(), 2);
     EXPECT_TRUE(w.Modified());
 }

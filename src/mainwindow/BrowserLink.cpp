@@ -1,12 +1,13 @@
-// The main window's side of the browser channel: the program side of the
-// commands (the open database, the settings, the window) and the requests
-// that end later on the main thread: the choice among several entries for a
-// form, a posted login to store, and a connection refused before the user
-// decided about the extension password.
+// The browser channel: the program side of the commands (the open database,
+// the settings, the window) and the requests that end later on the main
+// thread: the choice among several entries for a form, a posted login to
+// store, and a connection refused before the user decided about the
+// extension password.
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <functional>
@@ -33,9 +34,11 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "mainwindow/BrowserLink.h"
+#include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowShared.h"
-#include "mainwindow/ServerRequestCalls.h"
 #include "session/ServerLocks.h"
 
 namespace nv {
@@ -53,8 +56,8 @@ const TFormTexts kBrowserTexts("TfrmPassMain", {
 });
 
 // The server's answer in a warning box titled with the failed step.
-void ServerRefused(const TfrmPassMain& w, const char* captionId) {
-    MessageDlg(ServerAnswer(w), QMessageBox::Warning, QMessageBox::Ok, kBrowserTexts(captionId));
+void ServerRefused(const IBrowserLinkHost& host, const char* captionId) {
+    MessageDlg(host.ServerAnswerText(), QMessageBox::Warning, QMessageBox::Ok, kBrowserTexts(captionId));
 }
 
 constexpr int kErrorBalloon = 3;
@@ -86,9 +89,14 @@ std::string DecodeWebForm(const std::string& value) {
 
 }  // namespace
 
+template <class F>
+void TBrowserLink::PostCall(F&& call) {
+    QMetaObject::invokeMethod(FWindow, std::forward<F>(call), Qt::QueuedConnection);
+}
+
 class TMainBrowserHost : public IBrowserHost {
 public:
-    explicit TMainBrowserHost(TfrmPassMain& window) : W(window) {}
+    explicit TMainBrowserHost(TBrowserLink& link) : W(link) {}
 
     bool DatabaseOpen() override { return W.WorkingFile() != nullptr; }
     bool ProgramLocked() override { return W.ProgramLocked(); }
@@ -108,11 +116,11 @@ public:
         bool upgraded = false;
         const bool right = SettingsContainer && SettingsContainer->CheckAddOnPassword(password, &upgraded);
         // The older digest is gone from the file at once.
-        if (upgraded) W.SaveSettingsContainer();
+        if (upgraded) W.FHost.SaveSettingsContainer();
         return right;
     }
     void Later(int64_t ms, std::function<void()> call) override {
-        QTimer::singleShot(std::chrono::milliseconds(ms), &W, std::move(call));
+        QTimer::singleShot(std::chrono::milliseconds(ms), W.FWindow, std::move(call));
     }
     bool PolicyAllows(uint32_t feature) override {
         try {
@@ -198,29 +206,29 @@ public:
     std::string DatabaseName() override {
         return ExtractFileName(W.ProgramLocked() ? W.DatabaseSession().KeptRecord().LocalFileName : W.CurrentFile().LocalFileName);
     }
-    std::string ClientVersion() override { return W.FClientVersion.toStdString(); }
+    std::string ClientVersion() override { return W.FHost.ClientVersion().toStdString(); }
     int64_t Tick() override { return LaunchTickCount(); }
     void ShowWindow() override {
-        if (W.isMinimized() && !W.TopBarActive()) W.acRestoreExecute();
-        W.raise();
-        W.activateWindow();
+        if (W.FWindow->isMinimized() && !W.FHost.TopBarActive()) W.FHost.acRestoreExecute();
+        W.FWindow->raise();
+        W.FWindow->activateWindow();
     }
-    void TrayClick() override { W.TrayIconClick(); }
+    void TrayClick() override { W.FHost.TrayIconClick(); }
     void EditEntry(const std::string& fingerPrint) override {
         TInfo2Item* item = FindFormEntry(W.WorkingFile(), fingerPrint);
         if (!item) throw EAbort();
         ItemPolicyCheck(item, arRead);
-        W.raise();
-        W.activateWindow();
+        W.FWindow->raise();
+        W.FWindow->activateWindow();
         // After the reply: the entry is looked up again, it may have gone meanwhile.
-        QPointer<TfrmPassMain> window(&W);
-        QTimer::singleShot(0, &W, [window, fingerPrint] {
-            TInfo2Item* entry = window ? FindFormEntry(window->WorkingFile(), fingerPrint) : nullptr;
+        QPointer<QWidget> window(W.FWindow);
+        QTimer::singleShot(0, W.FWindow, [window, link = &W, fingerPrint] {
+            TInfo2Item* entry = window ? FindFormEntry(link->WorkingFile(), fingerPrint) : nullptr;
             if (!entry) return;
             try {
-                if (!window->EditInfoItem(entry)) return;
-                if (entry->CanModify()) window->Views().RefreshCurrentView();
-                window->SetModified(true);
+                if (!link->FHost.EditInfoItem(entry)) return;
+                if (entry->CanModify()) link->FViews.RefreshCurrentView();
+                link->SetModified(true);
             } catch (const EAbort&) {
             } catch (const std::exception& e) {
                 TfrmPassMain::AppExceptionHandler(e);
@@ -243,10 +251,32 @@ public:
     }
 
 private:
-    TfrmPassMain& W;
+    TBrowserLink& W;
 };
 
-void TfrmPassMain::StartWebSocketServer() {
+TBrowserLink::TBrowserLink(IBrowserLinkHost& host, TSession& session, TMainViews& views, TLockController& lock,
+                           QWidget* window)
+    : FHost(host), FSession(session), FViews(views), FLock(lock), FWindow(window) {}
+
+TBrowserLink::~TBrowserLink() = default;
+
+TPassFile* TBrowserLink::WorkingFile() const {
+    return FSession.WorkingFile();
+}
+
+TCurFile& TBrowserLink::CurrentFile() {
+    return FSession.CurrentFile();
+}
+
+bool TBrowserLink::ProgramLocked() const {
+    return FSession.Locked();
+}
+
+void TBrowserLink::SetModified(bool value) {
+    FSession.SetModified(value);
+}
+
+void TBrowserLink::StartWebSocketServer() {
     if (!FBrowserRequests) {
         FBrowserHost = std::make_unique<TMainBrowserHost>(*this);
         FBrowserRequests = std::make_unique<TBrowserRequests>(*FBrowserHost);
@@ -255,17 +285,17 @@ void TfrmPassMain::StartWebSocketServer() {
     FWebSocketServer = std::make_unique<TBrowserChannel>(*FBrowserRequests);
     QString error;
     if (!FWebSocketServer->Start(WebSocketPort, error))
-        ShowNotification(FormatText(kBrowserTexts("IDS_43"), {WebSocketPort}) + QLatin1Char(' ') + error, kErrorBalloon, -1,
-                         5000);
+        FHost.ShowNotification(FormatText(kBrowserTexts("IDS_43"), {WebSocketPort}) + QLatin1Char(' ') + error,
+                               kErrorBalloon, -1, 5000);
 }
 
-void TfrmPassMain::UpdateWebSocketPort(int port) {
+void TBrowserLink::UpdateWebSocketPort(int port) {
     if (FWebSocketServer && FWebSocketServer->IsListening() && FWebSocketServer->Port() == port) return;
     WebSocketPort = port;
     StartWebSocketServer();
 }
 
-void TfrmPassMain::ApplyAddonPort(int port) {
+void TBrowserLink::ApplyAddonPort(int port) {
     if (port < 1024 || port > 65535) {
         nvWarning(lcBrowser) << "browser channel port from the server ignored: " << port;
         return;
@@ -273,7 +303,7 @@ void TfrmPassMain::ApplyAddonPort(int port) {
     UpdateWebSocketPort(port);
 }
 
-void TfrmPassMain::WMSelectWebFormEntry() {
+void TBrowserLink::WMSelectWebFormEntry() {
     if (!FBrowserRequests) return;
     std::string chosen;
     try {
@@ -292,14 +322,14 @@ void TfrmPassMain::WMSelectWebFormEntry() {
     FBrowserRequests->AnswerChoice(chosen);
 }
 
-void TfrmPassMain::WMWebFormPosted(std::string message) {
+void TBrowserLink::WMWebFormPosted(std::string message) {
     FPostedForms.push_back(message);
     SecureZero(message);
     // The offer under way (its prompt runs the event loop) takes this one next.
     if (FOfferingForm) return;
     FOfferingForm = true;
     struct TDone {
-        TfrmPassMain& W;
+        TBrowserLink& W;
         ~TDone() {
             for (std::string& t : W.FPostedForms) SecureZero(t);
             W.FPostedForms.clear();
@@ -314,13 +344,13 @@ void TfrmPassMain::WMWebFormPosted(std::string message) {
     }
 }
 
-void TfrmPassMain::OfferPostedForm(const std::string& message) {
+void TBrowserLink::OfferPostedForm(const std::string& message) {
     if (!WorkingFile() || ModalDialogCount() > 0 || !AddonSuggest) return;
     TModalDialogScope modal;
     try {
         if (!PolicyCheck(drSaveForms, true)) return;
         if (!(WorkingFile()->InfoClasses & 1)) return;
-        if (ProgramLocked()) return Lock().ShowUnlockHint();
+        if (ProgramLocked()) return FLock.ShowUnlockHint();
         QByteArray text = QByteArray::fromStdString(message);
         const QJsonDocument doc = QJsonDocument::fromJson(text);
         text.fill('\0');
@@ -331,7 +361,7 @@ void TfrmPassMain::OfferPostedForm(const std::string& message) {
         const int64_t now = LaunchTickCount();
         if (FLastSubmitValid && url == FLastSubmitURL && now - FLastSubmitTick < kRepeatedSubmitMs) return;
         struct TStamp {
-            TfrmPassMain& W;
+            TBrowserLink& W;
             const std::string& URL;
             ~TStamp() {
                 W.FLastSubmitTick = LaunchTickCount();
@@ -355,11 +385,11 @@ void TfrmPassMain::OfferPostedForm(const std::string& message) {
         AddNewBrowserPassword(url, item);
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
-        AppExceptionHandler(e);
+        TfrmPassMain::AppExceptionHandler(e);
     }
 }
 
-bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_ptr<TInfo2Item>& ANewItem) {
+bool TBrowserLink::AddNewBrowserPassword(const std::string& aurl, std::unique_ptr<TInfo2Item>& ANewItem) {
     if (!WorkingFile() || !ANewItem) return false;
     TInfo2Item* candidate = nullptr;
     try {
@@ -395,11 +425,11 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
             case TChangeResult::Refused: return false;
             case TChangeResult::ServerRefused:
                 // The entry stays in the local folder.
-                ServerRefused(*this, "IDS_733");
+                ServerRefused(FHost, "IDS_733");
                 return true;
             case TChangeResult::Done: break;
         }
-        if (!TopBarActive() && Views().GetSelectedCollection() == folder) Views().PopulateEntries(folder);
+        if (!FHost.TopBarActive() && FViews.GetSelectedCollection() == folder) FViews.PopulateEntries(folder);
         return true;
     }
     if (!candidate->CanRead(true) || !candidate->CanModify()) return false;
@@ -423,10 +453,10 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
         if (CurrentFile().Location == flPWDServer) {
             const char* refused = nullptr;
             {
-                TServerLocks locks(FEntryEditorHost.get());
+                TServerLocks locks(FHost.BrowserEntryServer());
                 if (!locks.Lock(*candidate))
                     refused = "IDS_166";
-                else if (!AskServer(ServerRequests.UpdateItem, *candidate))
+                else if (!FHost.UpdateServerItem(*candidate))
                     refused = "IDS_167";
             }
             if (refused) {
@@ -435,18 +465,18 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
                 candidate->SetLoginId(oldLoginId);
                 candidate->SetPassId(oldPassId);
                 SecureZero(oldPass);
-                ServerRefused(*this, refused);
+                ServerRefused(FHost, refused);
                 return false;
             }
         }
         SetModified(true);
-        Views().RefreshCurrentView();
+        FViews.RefreshCurrentView();
     }
     SecureZero(oldPass);
     return false;
 }
 
-void TfrmPassMain::WMBlockedConnection(const std::string& origin) {
+void TBrowserLink::WMBlockedConnection(const std::string& origin) {
     try {
         if (ProgramLocked() || ModalDialogCount() > 0 || !SetAddOnPassword) return;
         SetAddOnPassword(FormatText(kBrowserTexts("IDS_277"), {QString::fromStdString(origin)}));

@@ -1,4 +1,4 @@
-// The browser prompts in the main window's hooks, and what the prompts need
+// The browser prompts in the browser link's hooks, and what the prompts need
 // of the main window: its window service, selection, modified flag, top-bar
 // mode, location and entry editor.
 #include "base/Log.h"
@@ -13,16 +13,19 @@
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
+#include "mainwindow/BrowserLink.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
+#include "session/Session.h"
 
 namespace nv {
 
-void TfrmPassMain::InstallBrowserPrompts() {
+void TBrowserLink::InstallBrowserPrompts() {
     TBrowserPromptServices& s = BrowserPromptServices();
-    s.Windows = [this] { return Windows(); };
-    s.SelectedCollection = [this] { return Views().GetSelectedCollection(); };
+    s.Windows = [this] { return FHost.Windows(); };
+    s.SelectedCollection = [this] { return FViews.GetSelectedCollection(); };
     s.SetModified = [this] { SetModified(true); };
-    s.InTopBarMode = [this] { return InTopBarMode(); };
+    s.InTopBarMode = [this] { return FHost.InTopBarMode(); };
     s.ServerDatabase = [this] { return CurrentFile().Location == flPWDServer; };
     s.EditInfoItem = [this](TInfo2Item& item) {
         // The editor treats the new entry as one of a local database.
@@ -32,7 +35,7 @@ void TfrmPassMain::InstallBrowserPrompts() {
             ~TRestore() { File.Location = Location; }
         } restore{CurrentFile()};
         CurrentFile().Location = flLocal;
-        return EditInfoItem(&item);
+        return FHost.EditInfoItem(&item);
     };
     s.ShowVirtualKeyboard = [](QWidget* form, QWidget* edit) {
         if (EntryEditorDialogs().ShowVirtualKeyboard) EntryEditorDialogs().ShowVirtualKeyboard(form, edit);

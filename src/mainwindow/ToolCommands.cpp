@@ -1,6 +1,6 @@
 // The commands whose work another dialog or program does: printing, import
 // and export, synchronisation, the database dialogs, the maintenance and
-// generator tools, the file tools, help, and bringing the window back.
+// generator tools, the file tools and the settings folder.
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -30,9 +30,15 @@
 #include "gui/Storage.h"
 #include "gui/Texts.h"
 #include "locations/ChangePass.h"
+#include "mainwindow/ClipboardCopier.h"
+#include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/LocationFeature.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ToolDialogs.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/ToolCommands.h"
+#include "mainwindow/WindowFrame.h"
+#include "session/Session.h"
 #include "platform/KnownFolders.h"
 
 namespace nv {
@@ -84,17 +90,20 @@ bool IsCloudLocation(TFileLocation location) {
 // The password tools' dialogs copy, edit and mark through the window.
 class TWindowPasswordToolsHost : public IPasswordToolsHost {
 public:
-    explicit TWindowPasswordToolsHost(TfrmPassMain& window) : W(window) {}
+    TWindowPasswordToolsHost(IToolCommandsHost& host, TSession& session, TClipboardCopier& clipboard)
+        : W(host), FSession(session), FClipboard(clipboard) {}
     void CopyPassword(const QString& text) override {
         std::string copy = text.toStdString();
-        W.CopyItemFieldToClipboard(nullptr, TfrmPassMain::kCopyText, copy);
+        FClipboard.CopyItemFieldToClipboard(nullptr, kCopyText, copy);
         SecureClear(copy);
     }
     bool EditInfoItem(TInfo2Item& item) override { return W.EditInfoItem(&item); }
-    void SetModified() override { W.SetModified(true); }
+    void SetModified() override { FSession.SetModified(true); }
 
 private:
-    TfrmPassMain& W;
+    IToolCommandsHost& W;
+    TSession& FSession;
+    TClipboardCopier& FClipboard;
 };
 
 }  // namespace
@@ -109,74 +118,99 @@ std::string FileToolsListText(const std::vector<std::string>& files) {
     return "\xEF\xBB\xBF" + text;
 }
 
-void TfrmPassMain::CreateToolCommands() {
-    ConnectCommand(acPrintList, [this] { acPrintListExecute(); });
-    ConnectCommand(acPrintPassword, [this] { acPrintPasswordExecute(); });
-    ConnectCommand(acImportList, [this] { acImportListExecute(); });
-    ConnectCommand(acExportList, [this] { acExportListExecute(); });
-    ConnectCommand(acSynchronize, [this] { acSynchronizeExecute(); });
-    ConnectCommand(acAnalyzePasswords, [this] { acAnalyzePasswordsExecute(); });
-    ConnectCommand(acChangeListAccessKey, [this] { acChangeListAccessKeyExecute(); });
-    ConnectCommand(acAbout, [this] {
+TToolCommands::TToolCommands(IToolCommandsHost& host, TSession& session, TClipboardCopier& clipboard,
+                             TMainViews& views, TWindowFrame& frame, TMainWindowControls& controls,
+                             QWidget* window)
+    : FHost(host),
+      FSession(session),
+      FClipboard(clipboard),
+      FViews(views),
+      FFrame(frame),
+      C(controls),
+      FWindow(window) {}
+
+TToolCommands::~TToolCommands() = default;
+
+TPassFile* TToolCommands::WorkingFile() const {
+    return FSession.WorkingFile();
+}
+
+TCurFile& TToolCommands::CurrentFile() {
+    return FSession.CurrentFile();
+}
+
+void TToolCommands::SetModified(bool value) {
+    FSession.SetModified(value);
+}
+
+void TToolCommands::CreateToolCommands() {
+    FHost.ConnectCommand(C.acPrintList, [this] { acPrintListExecute(); });
+    FHost.ConnectCommand(C.acPrintPassword, [this] { acPrintPasswordExecute(); });
+    FHost.ConnectCommand(C.acImportList, [this] { acImportListExecute(); });
+    FHost.ConnectCommand(C.acExportList, [this] { acExportListExecute(); });
+    FHost.ConnectCommand(C.acSynchronize, [this] { acSynchronizeExecute(); });
+    FHost.ConnectCommand(C.acAnalyzePasswords, [this] { acAnalyzePasswordsExecute(); });
+    FHost.ConnectCommand(C.acChangeListAccessKey, [this] { acChangeListAccessKeyExecute(); });
+    FHost.ConnectCommand(C.acAbout, [this] {
         if (ToolDialogs.AboutBox) ToolDialogs.AboutBox();
     });
-    ConnectCommand(acInstallUSB, [this] { acInstallUSBExecute(); });
-    ConnectCommand(acEncryptExternal, [this] { RunFileTools(0); });
-    ConnectCommand(acDecryptExternal, [this] { RunFileTools(1); });
-    ConnectCommand(acEraseExternal, [this] { RunFileTools(2); });
-    NewAction(acPrintFolder, "acPrintFolder", [this] { acPrintFolderExecute(); });
-    NewAction(acGlobalFields, "acGlobalFields", [this] { acGlobalFieldsExecute(); });
-    NewAction(acFileProperties, "acFileProperties", [this] { acFilePropertiesExecute(0); });
-    NewAction(acRecycleBinSettings, "acRecycleBinSettings", [this] { acFilePropertiesExecute(1); });
-    NewAction(acCheckOldPasswords, "acCheckOldPasswords", [this] { acCheckOldPasswordsExecute(0); });
-    NewAction(acSearchDuplicates, "acSearchDuplicates", [this] { acSearchDuplicatesExecute(); });
-    NewAction(acSearchAndReplace, "acSearchAndReplace", [this] { acSearchAndReplaceExecute(); });
-    NewAction(acGeneratePassword, "acGeneratePassword", [this] { acGeneratePasswordExecute(); });
-    NewAction(acAutoSequences, "acAutoSequences", [this] { acAutoSequencesExecute(); });
-    NewAction(acInternetServers, "acInternetServers", [this] {
+    FHost.ConnectCommand(C.acInstallUSB, [this] { acInstallUSBExecute(); });
+    FHost.ConnectCommand(C.acEncryptExternal, [this] { RunFileTools(0); });
+    FHost.ConnectCommand(C.acDecryptExternal, [this] { RunFileTools(1); });
+    FHost.ConnectCommand(C.acEraseExternal, [this] { RunFileTools(2); });
+    FHost.NewAction(C.acPrintFolder, "acPrintFolder", [this] { acPrintFolderExecute(); });
+    FHost.NewAction(C.acGlobalFields, "acGlobalFields", [this] { acGlobalFieldsExecute(); });
+    FHost.NewAction(C.acFileProperties, "acFileProperties", [this] { acFilePropertiesExecute(0); });
+    FHost.NewAction(C.acRecycleBinSettings, "acRecycleBinSettings", [this] { acFilePropertiesExecute(1); });
+    FHost.NewAction(C.acCheckOldPasswords, "acCheckOldPasswords", [this] { acCheckOldPasswordsExecute(0); });
+    FHost.NewAction(C.acSearchDuplicates, "acSearchDuplicates", [this] { acSearchDuplicatesExecute(); });
+    FHost.NewAction(C.acSearchAndReplace, "acSearchAndReplace", [this] { acSearchAndReplaceExecute(); });
+    FHost.NewAction(C.acGeneratePassword, "acGeneratePassword", [this] { acGeneratePasswordExecute(); });
+    FHost.NewAction(C.acAutoSequences, "acAutoSequences", [this] { acAutoSequencesExecute(); });
+    FHost.NewAction(C.acInternetServers, "acInternetServers", [this] {
         if (ToolDialogs.ManageInternetServers) ToolDialogs.ManageInternetServers();
     });
-    NewAction(acConfigDirectory, "acConfigDirectory", [this] { acConfigDirectoryExecute(); });
-    NewAction(acFeedback, "acFeedback", [this] {
+    FHost.NewAction(C.acConfigDirectory, "acConfigDirectory", [this] { acConfigDirectoryExecute(); });
+    FHost.NewAction(C.acFeedback, "acFeedback", [this] {
         if (ToolDialogs.RatingPrompt) ToolDialogs.RatingPrompt();
     });
-    NewAction(acTutorial, "acTutorial", [this] {
+    FHost.NewAction(C.acTutorial, "acTutorial", [this] {
         if (ToolDialogs.IntroVideo) ToolDialogs.IntroVideo();
     });
-    acFileProperties->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    acSearchAndReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    acAutoSequences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    C.acFileProperties->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    C.acSearchAndReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    C.acAutoSequences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The expert and mode-free tags come with the mode commands, made after these.
-    FPasswordToolsHost = std::make_unique<TWindowPasswordToolsHost>(*this);
+    FPasswordToolsHost = std::make_unique<TWindowPasswordToolsHost>(FHost, FSession, FClipboard);
     SetPasswordToolsHost(FPasswordToolsHost.get());
     UpdateToolActions(false);
 }
 
-void TfrmPassMain::RetranslateToolCommands() {
-    ApplyFormTexts(this, kToolTexts);
+void TToolCommands::RetranslateToolCommands() {
+    ApplyFormTexts(FWindow, kToolTexts);
 }
 
-void TfrmPassMain::UpdateToolActions(bool open) {
+void TToolCommands::UpdateToolActions(bool open) {
     const TToolDialogs& d = ToolDialogs;
     const bool server = CurrentFile().Location == flPWDServer;
-    acGlobalFields->setEnabled(open && !server && d.EditGlobalFields);
-    acAutoSequences->setEnabled(open && !server && d.AutoSequences);
-    acPrintFolder->setEnabled(false);
-    acCheckOldPasswords->setEnabled(open && d.CleanUpPasswords);
-    acSearchDuplicates->setEnabled(open && d.DuplicateSearch);
-    acSearchAndReplace->setEnabled(open && d.SearchAndReplace);
-    acFileProperties->setEnabled(open && ShowDatabaseProperties);
-    acRecycleBinSettings->setEnabled(open && ShowDatabaseProperties);
-    acGeneratePassword->setEnabled(true);
-    acInternetServers->setEnabled(bool(d.ManageInternetServers));
-    acFeedback->setEnabled(bool(d.RatingPrompt));
-    acTutorial->setEnabled(bool(d.IntroVideo));
-    acInstallUSB->setEnabled(acInstallUSB->isVisible() && d.InstallOnRemovableDrive);
+    C.acGlobalFields->setEnabled(open && !server && d.EditGlobalFields);
+    C.acAutoSequences->setEnabled(open && !server && d.AutoSequences);
+    C.acPrintFolder->setEnabled(false);
+    C.acCheckOldPasswords->setEnabled(open && d.CleanUpPasswords);
+    C.acSearchDuplicates->setEnabled(open && d.DuplicateSearch);
+    C.acSearchAndReplace->setEnabled(open && d.SearchAndReplace);
+    C.acFileProperties->setEnabled(open && FHost.DatabasePropertiesDialog());
+    C.acRecycleBinSettings->setEnabled(open && FHost.DatabasePropertiesDialog());
+    C.acGeneratePassword->setEnabled(true);
+    C.acInternetServers->setEnabled(bool(d.ManageInternetServers));
+    C.acFeedback->setEnabled(bool(d.RatingPrompt));
+    C.acTutorial->setEnabled(bool(d.IntroVideo));
+    C.acInstallUSB->setEnabled(C.acInstallUSB->isVisible() && d.InstallOnRemovableDrive);
 }
 
 // ---- printing ------------------------------------------------------------
 
-bool TfrmPassMain::PrintGate() {
+bool TToolCommands::PrintGate() {
     CheckPolicy(drPrint);
     CheckFeature(pfPrint);
     if (CurrentFile().Location == flPWDServer) {
@@ -187,32 +221,32 @@ bool TfrmPassMain::PrintGate() {
     return ToolDialogs.ConfirmMasterPassword ? ToolDialogs.ConfirmMasterPassword(0) : true;
 }
 
-void TfrmPassMain::acPrintListExecute() {
-    if (!WorkingFile() || TopBarActive() || !ToolDialogs.PrintEntries) return;
+void TToolCommands::acPrintListExecute() {
+    if (!WorkingFile() || FHost.TopBarActive() || !ToolDialogs.PrintEntries) return;
     if (!PrintGate()) return;
-    TInfo2Items* list = Views().CurrentViewKind() == vkFolder ? Views().GetSelectedCollection() : nullptr;
+    TInfo2Items* list = FViews.CurrentViewKind() == vkFolder ? FViews.GetSelectedCollection() : nullptr;
     ToolDialogs.PrintEntries(list ? *list : WorkingFile()->Passwords);
 }
 
-void TfrmPassMain::acPrintFolderExecute() {
-    if (!WorkingFile() || !vtFolders->currentIndex().isValid()) return;
+void TToolCommands::acPrintFolderExecute() {
+    if (!WorkingFile() || !C.vtFolders->currentIndex().isValid()) return;
     if (!PrintGate()) return;
-    if (Views().CurrentViewKind() == vkFavorites) {
+    if (FViews.CurrentViewKind() == vkFavorites) {
         if (ToolDialogs.PrintFavorites) ToolDialogs.PrintFavorites(*WorkingFile());
-    } else if (TInfo2Items* list = Views().GetSelectedCollection(); list && ToolDialogs.PrintEntries) {
+    } else if (TInfo2Items* list = FViews.GetSelectedCollection(); list && ToolDialogs.PrintEntries) {
         ToolDialogs.PrintEntries(*list);
     }
 }
 
-void TfrmPassMain::acPrintPasswordExecute() {
+void TToolCommands::acPrintPasswordExecute() {
     if (!WorkingFile() || !ToolDialogs.PrintSelected) return;
     if (!PrintGate()) return;
     std::vector<TInfo2Item*> entries;
-    TInfo2Items* list = Views().GetSelectedCollection();
-    if (vtFolders->hasFocus() && list && list->GetOwner()) {
+    TInfo2Items* list = FViews.GetSelectedCollection();
+    if (C.vtFolders->hasFocus() && list && list->GetOwner()) {
         entries.push_back(list->GetOwner());
-    } else if (vtEntries->hasFocus()) {
-        for (TInfo2Item* item : Views().SelectedEntries())
+    } else if (C.vtEntries->hasFocus()) {
+        for (TInfo2Item* item : FViews.SelectedEntries())
             if (item->CanRead(true)) entries.push_back(item);
     }
     if (!entries.empty()) ToolDialogs.PrintSelected(entries);
@@ -220,10 +254,10 @@ void TfrmPassMain::acPrintPasswordExecute() {
 
 // ---- import and export ---------------------------------------------------
 
-void TfrmPassMain::acImportListExecute() {
-    if (!WorkingFile() || !vtFolders->currentIndex().isValid() || !ToolDialogs.ImportWizard) return;
+void TToolCommands::acImportListExecute() {
+    if (!WorkingFile() || !C.vtFolders->currentIndex().isValid() || !ToolDialogs.ImportWizard) return;
     TModalDialogScope modal;
-    TInfo2Items* target = Views().GetSelectedCollection();
+    TInfo2Items* target = FViews.GetSelectedCollection();
     if (!target) return;
     if (TInfo2Item* owner = target->GetOwner()) {
         if (!ItemPolicyCheck(owner, kModifyInsert)) return;
@@ -232,20 +266,20 @@ void TfrmPassMain::acImportListExecute() {
     }
     if (!ToolDialogs.ImportWizard(target)) return;
     if (CurrentFile().Location == flPWDServer) {
-        acRefresh->trigger();
+        C.acRefresh->trigger();
         return;
     }
-    Views().BuildTree();
+    FViews.BuildTree();
     SetModified(true);
-    const QModelIndex node = target ? Views().FindFolderNode(target) : QModelIndex();
+    const QModelIndex node = target ? FViews.FindFolderNode(target) : QModelIndex();
     if (node.isValid()) {
-        vtFolders->setCurrentIndex(node);
-        vtFolders->scrollTo(node);
+        C.vtFolders->setCurrentIndex(node);
+        C.vtFolders->scrollTo(node);
     }
 }
 
-void TfrmPassMain::acExportListExecute() {
-    if (!WorkingFile() || !Views().GetSelectedCollection() || !ToolDialogs.ExportWizard) return;
+void TToolCommands::acExportListExecute() {
+    if (!WorkingFile() || !FViews.GetSelectedCollection() || !ToolDialogs.ExportWizard) return;
     CheckPolicy(drExport);
     CheckFeature(pfExport);
     TModalDialogScope modal;
@@ -257,21 +291,21 @@ void TfrmPassMain::acExportListExecute() {
     } else if (ToolDialogs.ConfirmMasterPassword && !ToolDialogs.ConfirmMasterPassword(1)) {
         return;
     }
-    if (TInfo2Items* list = Views().GetSelectedCollection()) ToolDialogs.ExportWizard(*list);
+    if (TInfo2Items* list = FViews.GetSelectedCollection()) ToolDialogs.ExportWizard(*list);
 }
 
 // ---- synchronisation -----------------------------------------------------
 
-void TfrmPassMain::acSynchronizeExecute() {
-    if (!WorkingFile() || !ChooseDatabase || !ToolDialogs.SynchronizeDatabases) return;
+void TToolCommands::acSynchronizeExecute() {
+    if (!WorkingFile() || !FHost.DatabaseChooser() || !ToolDialogs.SynchronizeDatabases) return;
     CheckPolicy(drSynchronize);
     CheckFeature(pfSynchronize);
-    const std::string savedLocation = FLastChosenLocation;
+    const std::string savedLocation = FHost.LastChosenLocation();
     TModalDialogScope modal;
     TCurFile chosen;
     bool haveChoice = false;
     struct TAtEnd {
-        TfrmPassMain* W;
+        TToolCommands* W;
         const std::string& Saved;
         TCurFile& Chosen;
         bool& Have;
@@ -286,13 +320,13 @@ void TfrmPassMain::acSynchronizeExecute() {
             }
             if (Have && Chosen.Location == flPWDServer && W->ToolDialogs.ReleaseServerStream)
                 W->ToolDialogs.ReleaseServerStream();
-            W->FLastChosenLocation = Saved;
+            W->FHost.LastChosenLocation() = Saved;
         }
     } atEnd{this, savedLocation, chosen, haveChoice};
     try {
-        const bool chose = ChooseDatabase(chosen);
+        const bool chose = FHost.DatabaseChooser()(chosen);
         // A database New made meanwhile is no open's to take over.
-        DropNewDatabase();
+        FHost.DropNewDatabase();
         if (!chose) return;
         haveChoice = true;
         CheckLocationFeature(chosen.Location);
@@ -301,31 +335,31 @@ void TfrmPassMain::acSynchronizeExecute() {
             if (!ToolDialogs.DownloadInternetFile || !ToolDialogs.DownloadInternetFile(chosen, error))
                 throw Exception(kToolTexts("IDS_359").toStdString() + "\n" + kToolTexts("txtServerError").toStdString() +
                                 " " + error);
-            FLastChosenLocation = chosen.DisplayFileName;
+            FHost.LastChosenLocation() = chosen.DisplayFileName;
         } else if (chosen.Location == flPWDServer) {
             if (chosen.Offline) throw Exception(kToolTexts("IDS_133").toStdString());
-            FLastChosenLocation = chosen.DisplayFileName;
+            FHost.LastChosenLocation() = chosen.DisplayFileName;
         } else if (IsCloudLocation(chosen.Location)) {
             if (!ToolDialogs.DownloadCloudFile || !ToolDialogs.DownloadCloudFile(chosen, error)) throw Exception(error);
-            FLastChosenLocation = chosen.DisplayFileName;
+            FHost.LastChosenLocation() = chosen.DisplayFileName;
         }
         if (AnsiSameText(chosen.DisplayFileName, CurrentFile().DisplayFileName))
             throw Exception(kToolTexts("IDS_608").toStdString());
         CheckPolicy(drSynchronize);
         if (!ToolDialogs.SynchronizeDatabases(chosen)) return;
-        Frame().LoadImageLists();
+        FFrame.LoadImageLists();
         FSession.TrimRecycleBin();
-        Views().BuildTree();
+        FViews.BuildTree();
         WorkingFile()->LastSyncTime = Now();
         if (WorkingFile()->CanModify) SetModified(true);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        QMessageBox::warning(this, QString::fromLatin1(kAppTitle), QString::fromStdString(e.what()));
+        QMessageBox::warning(FWindow, QString::fromLatin1(kAppTitle), QString::fromStdString(e.what()));
     }
 }
 
-void TfrmPassMain::acInstallUSBExecute() {
+void TToolCommands::acInstallUSBExecute() {
     if (!ToolDialogs.InstallOnRemovableDrive) return;
     TModalDialogScope modal;
     ToolDialogs.InstallOnRemovableDrive();
@@ -333,25 +367,25 @@ void TfrmPassMain::acInstallUSBExecute() {
 
 // ---- the database dialogs ------------------------------------------------
 
-void TfrmPassMain::acGlobalFieldsExecute() {
+void TToolCommands::acGlobalFieldsExecute() {
     if (!WorkingFile() || !ToolDialogs.EditGlobalFields) return;
     if (ToolDialogs.EditGlobalFields(*WorkingFile())) SetModified(true);
 }
 
-void TfrmPassMain::acFilePropertiesExecute(int page) {
-    if (!WorkingFile() || !ShowDatabaseProperties) return;
-    if (!ShowDatabaseProperties(*WorkingFile(), CurrentFile(), page)) return;
+void TToolCommands::acFilePropertiesExecute(int page) {
+    if (!WorkingFile() || !FHost.DatabasePropertiesDialog()) return;
+    if (!FHost.DatabasePropertiesDialog()(*WorkingFile(), CurrentFile(), page)) return;
     if (CurrentFile().IsReadOnly || CurrentFile().Location == flPWDServer) return;
-    Views().UpdateAddEntryActions();
-    Frame().LoadImageLists();
+    FViews.UpdateAddEntryActions();
+    FFrame.LoadImageLists();
     FSession.TrimRecycleBin();
-    Views().BuildTree();
-    Views().ShowFolderView(vtFolders->currentIndex());
-    UpdateDatabaseHeader();
+    FViews.BuildTree();
+    FViews.ShowFolderView(C.vtFolders->currentIndex());
+    FHost.UpdateDatabaseHeader();
     SetModified(true);
 }
 
-void TfrmPassMain::acChangeListAccessKeyExecute() {
+void TToolCommands::acChangeListAccessKeyExecute() {
     if (!WorkingFile() || !ToolDialogs.ChangeAuthentication) return;
     TModalDialogScope modal;
     if (CurrentFile().AuthType == atPasswordOnly || CurrentFile().AuthType == atPasswordAndExtKey)
@@ -365,53 +399,54 @@ void TfrmPassMain::acChangeListAccessKeyExecute() {
     // A failure was shown, and the old key is back.
     if (!CommitAuthenticationChange(
             *WorkingFile(), CurrentFile(), before, written,
-            [this] { return SavePasswordFile(CurrentFile().DisplayFileName, CurrentFile(), WorkingFile()); }, &history))
+            [this] { return FHost.SavePasswordFile(CurrentFile().DisplayFileName, CurrentFile(), WorkingFile()); },
+            &history))
         nvWarning(lcGui) << "authentication of the database not changed";
 }
 
 // ---- maintenance and generator -------------------------------------------
 
-void TfrmPassMain::AfterMaintenance() {
+void TToolCommands::AfterMaintenance() {
     SetModified(true);
-    if (Views().CurrentViewKind() != vkSearchResults) Views().ShowFolderView(vtFolders->currentIndex());
-    Views().RefreshFavorites();
+    if (FViews.CurrentViewKind() != vkSearchResults) FViews.ShowFolderView(C.vtFolders->currentIndex());
+    FViews.RefreshFavorites();
 }
 
-void TfrmPassMain::acCheckOldPasswordsExecute(int mode) {
+void TToolCommands::acCheckOldPasswordsExecute(int mode) {
     if (!WorkingFile() || !ToolDialogs.CleanUpPasswords) return;
     if (ToolDialogs.CleanUpPasswords(FSession, mode)) AfterMaintenance();
 }
 
-void TfrmPassMain::acSearchDuplicatesExecute() {
+void TToolCommands::acSearchDuplicatesExecute() {
     if (!WorkingFile() || !ToolDialogs.DuplicateSearch) return;
     if (ToolDialogs.DuplicateSearch(FSession)) AfterMaintenance();
 }
 
-void TfrmPassMain::acSearchAndReplaceExecute() {
+void TToolCommands::acSearchAndReplaceExecute() {
     if (!WorkingFile() || !ToolDialogs.SearchAndReplace) return;
     if (!ToolDialogs.SearchAndReplace(*WorkingFile())) return;
     SetModified(true);
-    Views().BuildTree();
-    Views().RefreshFavorites();
+    FViews.BuildTree();
+    FViews.RefreshFavorites();
 }
 
-void TfrmPassMain::acAnalyzePasswordsExecute() {
+void TToolCommands::acAnalyzePasswordsExecute() {
     if (!WorkingFile()) return;
     TModalDialogScope modal;
-    if (ShowPasswordAnalyzer(WorkingFile()->Passwords)) Views().BuildTree();
+    if (ShowPasswordAnalyzer(WorkingFile()->Passwords)) FViews.BuildTree();
 }
 
-void TfrmPassMain::acGeneratePasswordExecute() {
+void TToolCommands::acGeneratePasswordExecute() {
     QString password;
     if (!ShowPasswordGenerator(WorkingFile(), password, nullptr)) return;
     std::string text = password.toStdString();
     password.fill(QChar(0));
-    CopyItemFieldToClipboard(nullptr, kCopyText, text);
+    FClipboard.CopyItemFieldToClipboard(nullptr, kCopyText, text);
     SecureClear(text);
 }
 
-void TfrmPassMain::acAutoSequencesExecute() {
-    if (TopBarActive() || !WorkingFile() || !ToolDialogs.AutoSequences) return;
+void TToolCommands::acAutoSequencesExecute() {
+    if (FHost.TopBarActive() || !WorkingFile() || !ToolDialogs.AutoSequences) return;
     TModalDialogScope modal;
     std::vector<std::string> lines;
     for (int i = 0; i < WorkingFile()->Templates.Count(); ++i) lines.push_back(WorkingFile()->Templates[i]);
@@ -423,14 +458,14 @@ void TfrmPassMain::acAutoSequencesExecute() {
 
 // ---- outside files -------------------------------------------------------
 
-void TfrmPassMain::RunFileTools(int job) {
+void TToolCommands::RunFileTools(int job) {
     static const int kFeatures[] = {pfExternalEncrypt, pfExternalDecrypt, pfExternalErase};
     static const char* const kArguments[] = {"-encrypt", "-decrypt", "-erase"};
     TModalDialogScope modal;
     struct TAtEnd {
-        bool& ComServerStart;
-        ~TAtEnd() { ComServerStart = false; }
-    } atEnd{FComServerStart};
+        IToolCommandsHost& Host;
+        ~TAtEnd() { Host.SetComServerStart(false); }
+    } atEnd{FHost};
     CheckFeature(kFeatures[job]);
     const std::string listFile = CreateTempFileName();
     QStringList chosen;
@@ -438,7 +473,7 @@ void TfrmPassMain::RunFileTools(int job) {
         chosen = ToolDialogs.ChooseOutsideFiles(job);
     } else {
         const QString filter = job == 1 ? kToolTexts("txtEncryptedFiles") : kToolTexts("txtAllFiles");
-        chosen = QFileDialog::getOpenFileNames(this, QString(), QString(), filter);
+        chosen = QFileDialog::getOpenFileNames(FWindow, QString(), QString(), filter);
     }
     if (chosen.isEmpty()) return;
     std::vector<std::string> files;
@@ -456,7 +491,7 @@ void TfrmPassMain::RunFileTools(int job) {
 
 // ---- help ----------------------------------------------------------------
 
-void TfrmPassMain::acConfigDirectoryExecute() {
+void TToolCommands::acConfigDirectoryExecute() {
     QString error;
     ShellExecute().OpenWithDesktop(QString::fromStdString(ConfigFolder), error);
 }
