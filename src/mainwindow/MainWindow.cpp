@@ -74,6 +74,7 @@
 #include "platform_desktop/WindowService.h"
 #include "platform_desktop/MachineIdentity.h"
 #include "platform_desktop/linux/UnixSingleInstance.h"
+#include "mainwindow/EntryListModel.h"
 
 namespace nv {
 
@@ -195,7 +196,7 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     // The icon list editor and the password generator read the open database from CurrentPassFile.
     FSession.DatabaseChanged = [this] { CurrentPassFile = FSession.WorkingFile(); };
     if (dmStorage) dmStorage->SetSession(&FSession);
-    FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { SessionModifiedChanged(modified, saveAtOnce); };
+    FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { Saver().SessionModifiedChanged(modified, saveAtOnce); };
     // The views point into the entries: they let go before any leaves its list.
     FSession.EntriesLeaving = [this](bool folders) {
         ClearCutCopyMarks();
@@ -206,7 +207,7 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
 }
 
 TfrmPassMain::~TfrmPassMain() {
-    DropNewDatabase();
+    Opener().DropNewDatabase();
     FormDestroy();
     if (dmStorage) dmStorage->SetSession(nullptr);
     SetPasswordToolsHost(nullptr);
@@ -346,7 +347,6 @@ void TfrmPassMain::CreateTimers() {
         connect(member, &QTimer::timeout, this, handler);
     };
     timer(TimerAutoMinimize, "TimerAutoMinimize", 5000, &TfrmPassMain::TimerAutoMinimizeTimer);
-    timer(TimerAutoSave, "TimerAutoSave", 2000, &TfrmPassMain::TimerAutoSaveTimer);
     timer(StartAC, "StartAC", 500, &TfrmPassMain::StartACTimer);
     timer(TimerInsertData, "TimerInsertData", 300, &TfrmPassMain::TimerInsertDataTimer);
     timer(TopBarTimer, "TopBarTimer", 3000, &TfrmPassMain::TopBarTimerTimer);
@@ -358,8 +358,8 @@ void TfrmPassMain::CreateTimers() {
 void TfrmPassMain::RetranslateUi() {
     FCommands->Retranslate();
     ApplyFormTexts(this, kMainWindowTexts);
-    RetranslateOpenUi();
-    RetranslateSaveCommands();
+    Opener().RetranslateOpenUi();
+    Saver().RetranslateSaveCommands();
     RetranslateViews();
     RetranslateEntryActions();
     RetranslateBackupCommands();
@@ -428,7 +428,7 @@ void TfrmPassMain::FormCreate() {
     LoadSettingsContainer();
     MigratePreviousVersion();
     RetranslateUi();
-    BuildMRUList();  // the recent files the settings listed
+    RecentList().BuildMRUList();  // the recent files the settings listed
     CurrentFile() = TCurFile{};
     acUpdateManager->setEnabled(FileExists(JoinPath(GetProgramFolder(), "nvUpdater")));
     qApp->installEventFilter(this);  // AppMessageHook
@@ -440,7 +440,7 @@ void TfrmPassMain::FormCreate() {
     UpdateBrowsers();
     RepairDatabaseFolder();
     UpdateHelpFile();
-    FOpenDialogFolder = GetMyDocumentsFolder();
+    Opener().OpenDialogFolder() = GetMyDocumentsFolder();
     UpdateRunCounters();
 
     FSessionMonitor = g_Platform.SessionMonitor ? g_Platform.SessionMonitor() : CreateSessionMonitor();
@@ -498,25 +498,6 @@ void TfrmPassMain::SaveSettingsContainer() {
     if (SettingsContainer) SettingsContainer->SaveToFile(SettingsContainerFileName());
 }
 
-void TfrmPassMain::WriteSettingsSoon() {
-    if (std::exchange(FSettingsWritePending, true)) return;
-    QTimer::singleShot(0, this, [this] {
-        if (FSettingsWritePending) WriteSettingsNow();
-    });
-}
-
-void TfrmPassMain::WriteSettingsNow() {
-    FSettingsWritePending = false;
-    try {
-        SaveSettings();
-        // Written beside the file, flushed and renamed over it.
-        if (TNVIniFile* ini = SettingsIni()) ini->UpdateFile();
-    } catch (const std::exception&) {
-        // The end of the program tries again and tells the user.
-        LogCurrentException(lcGui, "settings not written");
-    }
-}
-
 void TfrmPassMain::UpdateRunCounters() {
     if (PortableMode) return;
     try {
@@ -559,7 +540,7 @@ void TfrmPassMain::WMRefreshState() {
     }
     UpdateTitle();
     UpdateTrayIcon();
-    UpdateSaveCommands();
+    Saver().UpdateSaveCommands();
     ApplyPanelVisibility();
     ShowWindowState();
 }
@@ -643,13 +624,13 @@ void TfrmPassMain::WMDeferredStart() {
                 CurrentFile().Location = GetLocationKind(CurrentFile().DisplayFileName);
                 CurrentFile().IsReadOnly = ContainsText(CurrentFile().DisplayFileName, "http://") ||
                                          ContainsText(CurrentFile().DisplayFileName, "https://");
-                OpenStartFile(CurrentFile());
+                Opener().OpenStartFile(CurrentFile());
             }
         } else {
             CurrentFile().DisplayFileName = first;
             CurrentFile().LocalFileName = GetLocalCachePath(first);
             CurrentFile().RemoteFileName = ExtractFileName(CurrentFile().LocalFileName);
-            OpenStartFile(CurrentFile());
+            Opener().OpenStartFile(CurrentFile());
         }
         // Started to serve the automation interface: locked, with the start database kept for unlocking.
         if (ComServerStart) {
@@ -705,7 +686,7 @@ void TfrmPassMain::ApplyStartState() {
 
 void TfrmPassMain::ShowStartFile() {
     const std::string& name = ProgramLocked() ? DatabaseSession().KeptRecord().DisplayFileName : CurrentFile().DisplayFileName;
-    const QString text = WorkingFile() ? OpenDatabaseText() : QString::fromStdString(name);
+    const QString text = WorkingFile() ? Opener().OpenDatabaseText() : QString::fromStdString(name);
     // A long handed-over address must not widen the window: each line is cut in the middle.
     const QFontMetrics metrics(lblStartFile->font());
     const int room = std::max(200, (screen() ? screen()->availableGeometry().width() : 800) / 2);
@@ -778,7 +759,7 @@ void TfrmPassMain::ExitWhenShownForTest() {
     if (!armed || !WorkingFile() || !isVisible() || FExitWhenShownPosted) return;
     FExitWhenShownPosted = true;
     const QString line = QStringLiteral("shown %1 %2")
-                             .arg(QString::fromStdString(ExtractFileName(FOpenedFile.LocalFileName)))
+                             .arg(QString::fromStdString(ExtractFileName(Opener().OpenedFile().LocalFileName)))
                              .arg(WorkingFile()->PasswordsCount());
     // Queued: the painted frame reaches the screen before the process ends.
     QTimer::singleShot(0, this, [line] {
@@ -844,7 +825,7 @@ bool TfrmPassMain::OpenHandedOver(const std::string& handedDatabase, const std::
         BringToFront();
         // Paths differ by letter case on this system, so the comparison keeps it.
         if (database != CurrentFile().DisplayFileName) {
-            if (!CanContinueOnSave()) return true;
+            if (!Opener().CanContinueOnSave()) return true;
             ReleaseServerFile();
             const bool wasLocked = ProgramLocked();
             TCurFile handed;
@@ -852,7 +833,7 @@ bool TfrmPassMain::OpenHandedOver(const std::string& handedDatabase, const std::
             handed.LocalFileName = GetLocalCachePath(database);
             handed.RemoteFileName = ExtractFileName(handed.LocalFileName);
             handed.Location = GetLocationKind(database);
-            OpenStartFile(handed);
+            Opener().OpenStartFile(handed);
             if (wasLocked && !WorkingFile()) {
                 // Nothing opened through its prompt: the lock stays, and so does the locked database.
                 CurrentFile() = TCurFile{};
@@ -1035,7 +1016,7 @@ bool TfrmPassMain::FormCloseQuery() {
         ClearOwnClipboard();
         HideNotifications();
         ReleaseServerFile();
-        ClearUI();
+        Opener().ClearUI();
         CurrentFile() = TCurFile{};
     } catch (const std::exception& e) {
         LogCurrentException(lcGui, "database not closed cleanly");

@@ -28,12 +28,16 @@
 #include "gui/MainWindowServices.h"
 #include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/ClipboardCopier.h"
+#include "mainwindow/DatabaseOpener.h"
+#include "mainwindow/DatabaseSaver.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/RecentFiles.h"
 #include "mainwindow/ServerFileList.h"
+#include "mainwindow/SettingsWriter.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
 #include "mainwindow/ToolDialogs.h"
@@ -153,7 +157,10 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IQuickSearchHost,
                      private ILocalBackupsHost,
                      private IServerFileListHost,
-                     private ITrayHost {
+                     private ITrayHost,
+                     private IRecentFilesHost,
+                     private IDatabaseSaverHost,
+                     private IDatabaseOpenerHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -166,6 +173,10 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TLocalBackups> FLocalBackups;
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
+    std::unique_ptr<TSettingsWriter> FSettingsWriter;
+    std::unique_ptr<TRecentFiles> FRecentFiles;
+    std::unique_ptr<TDatabaseSaver> FDatabaseSaver;
+    std::unique_ptr<TDatabaseOpener> FDatabaseOpener;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -274,6 +285,12 @@ public:
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
+    TSettingsWriter& SettingsWriter() { return *FSettingsWriter; }
+    TRecentFiles& RecentList() { return *FRecentFiles; }
+    TDatabaseSaver& Saver() override { return *FDatabaseSaver; }
+    const TDatabaseSaver& Saver() const { return *FDatabaseSaver; }
+    TDatabaseOpener& Opener() { return *FDatabaseOpener; }
+    const TDatabaseOpener& Opener() const { return *FDatabaseOpener; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -348,99 +365,18 @@ public:
     void InstallServerRequests();
     // ---- end of the browser channel ----
 
-    // ---- saving and auto-save (MainWindowSave.cpp) ----
-    // Writes the database in fileInfo's file type into a temporary file beside
-    // its local file and moves it over that file; a remote location is then
-    // uploaded. True when written or when there was nothing to write; on
-    // failure the old file stays as it was, a warning names the file and the
-    // reason, and the result is false.
-    bool SavePasswordFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile);
-    // False, with the system's reason, when no file can be created in the folder.
-    static bool CanWriteToFolder(const std::string& path, std::string& error);
-    // Save and Save as.
-    void acSaveListExecute();
-    void acSaveListAsExecute();
-    // The auto-save tick: waits while a dialog is open or a save runs, then
-    // reminds of expiring entries and saves.
-    void TimerAutoSaveTimer();
-    // Entries (not folders, not in the recycle bin) that expire before today +
-    // DaysWarnExpired days; stamps the database's last expiry check. True when any.
-    bool CountExpiringEntries();
-    int ExpiringEntriesCount() const { return FExpiringCount; }
+    // ---- saving and auto-save (TDatabaseSaver, Saver()) ----
     // Unsaved changes in the open database. Setting it starts the auto-save
     // timer (with AutoSave on), clearing it stops the timer.
     bool Modified() const { return FSession.Modified(); }
     void SetModified(bool value) { FSession.SetModified(value); }
-    // The session's change of the modified state: the auto-save timer and the commands follow.
-    void SessionModifiedChanged(bool modified, bool saveAtOnce);
-    bool SaveInProgress() const { return FSaveInProgress; }
-    bool SavingByTimer() const { return FSavingByTimer; }
 
-    // ---- opening and closing a database (MainWindowOpen.cpp) ----
-    // Open: the Database Manager's stand-in, then the chosen database.
-    void acOpenListExecute();
-    // New: the new-database dialog in the database folder; the new database is saved and opened.
-    void acNewListExecute();
-    void acCloseExecute();
-    // Reads the open database again (local kinds only in this version).
-    void acRefreshExecute();
+    // ---- opening and closing a database (TDatabaseOpener, Opener()) ----
     // Shows the folder of the selected entry (in search results) and selects the entry there.
     void acOpenPathExecute();
-    void chkOfflineClick() {}
-    // Opens the location that the record describes.
-    void OpenFileObject(TCurFile fileObject);
-    // Opens the database named at start or handed over. CurrentFile and the
-    // open database stay as they are until the new one is open.
-    void OpenStartFile(TCurFile start);
-    // Opens the internet database whose address is in FRecentRemote
-    // (MainWindowInternet.cpp): through its profile, else the Database Manager.
-    void OpenInternetFile();
-    // Downloads the record's database into its local copy (the lock file
-    // beside FTP and SFTP databases) and opens that; false when nothing opened.
-    bool OpenInternetRecord(TCurFile record);
-    // Uploads the saved local copy of an internet database; false with the reason.
-    bool UploadInternetRecord(const TCurFile& file, std::string& error);
-    // The cloud database whose address ("Dropbox://" and the name, ...) is in
-    // FRecentRemote; any failure leads to the Open action instead.
-    void OpenCloudFile();
-    // Downloads the record's cloud database into its local copy and opens it.
-    bool OpenCloudRecord(TCurFile record);
-    bool UploadCloudRecord(const TCurFile& file, std::string& error);
-    bool ShouldOpenAtStart() const;
-    // Ends with EAbort (after the policy's message) when the policy forbids the path's location kind.
-    void CheckLocationPolicy(const std::string& path);
-    // True when the prompt opened the database into passFile (always WorkingFile)
-    // and the window shows it; fileInfo then holds the key and header values.
-    bool LoadWorkingFile(TCurFile& fileInfo);
-    void CheckFileType(TCurFile& fileInfo, TPassFile* passFile);
-    // False only when the user cancels the save question or the save fails.
-    bool CanContinueOnSave();
-    void MRUOpenFile(const std::string& fileName);
-    void BuildMRUList();
-    void AddToMRUList(const std::string& path);
-    void DeleteFromMRUList(const std::string& path);
-    // The settings into the settings file, written once at the end of this
-    // turn of the event loop however often it is asked for meanwhile: after
-    // an open, a close, a lock, the Options dialog and a change of the recent
-    // files, so that a crash or a kill loses none of them.
-    void WriteSettingsSoon();
-    void WriteSettingsNow();
-    void ClosePasswordFile();
-    void ClearUI();
-    void EnableFileConnectedFuncs();
-    void DisableFileConnectedFuncs();
-    static QString LocationToString(TFileLocation location);
-    void UpdateDatabaseHeader();
-    // What a remote opener holds for the open database (a lock file, a server
-    // file): released once, when that database is given up.
-    void HoldRemoteDatabase(std::function<void()> release) { FRemoteRelease = std::move(release); }
-    // The Database Manager (tests put a stand-in): fills the record with the chosen database; false on cancel.
-    std::function<bool(TCurFile& file)> ChooseDatabase;
-    // The Database Manager for a new database (File > New): the user chooses
-    // the place and creates it there; the record then names the new database.
-    std::function<bool(TCurFile& file)> ChooseNewDatabase;
-    // The new-database dialog (ShowNewDatabaseDialog unless a test puts another in).
-    std::function<bool(TCurFile&, const std::vector<std::string>&, std::unique_ptr<TPassFile>&)> NewDatabaseDialog;
+    // The commands that follow the open database (MainWindowOpen.cpp).
+    void EnableFileConnectedFuncs() override;
+    void DisableFileConnectedFuncs() override;
     // The program's database dialogs into the hooks of the tool commands, the
     // properties, the shared entries and the entry editor's confirmation
     // (the program installs them at start; tests install their own).
@@ -451,8 +387,6 @@ public:
     void InstallDatabaseManager();
     // Says once, in a notification, that other programs cannot reach the automation interface.
     void NotifyAutomationUnavailable();
-    // Saves the database to the file named (SavePasswordFile unless a test puts another in).
-    std::function<bool(const std::string&, TCurFile&, TPassFile*)> SaveDatabase;
 
     // ---- end of opening and closing ----
 
@@ -1034,12 +968,10 @@ private:
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
     // Saving (MainWindowSave.cpp): the actions with their menu and button,
-    // their texts and states, and the backup that a save may ask for.
+    // and the backup that a save may ask for.
     void CreateSaveCommands();
-    void RetranslateSaveCommands();
-    void UpdateSaveCommands();
-    void BackupOnSave();
-    bool Terminating() const;
+    void BackupOnSave() override;
+    bool Terminating() const override;
 
     // Open maintenance lists refresh the rows of the changed entry.
     void WMEntryChanged();
@@ -1064,7 +996,6 @@ private:
     bool FWasLocked = false;
     std::string FStartArgument;
     std::string FHelpFile;
-    std::string FOpenDialogFolder;
     QString FClientVersion;
     // The browser channel (MainWindowBrowser.cpp).
     std::unique_ptr<IBrowserHost> FBrowserHost;
@@ -1083,11 +1014,6 @@ private:
     bool FFormShown = false;
     bool FExitWhenShownPosted = false;
     bool FileFunctionsDisabled = false;
-    bool FSettingsWritePending = false;
-    bool FSaveInProgress = false;
-    bool FSavingByTimer = false;
-    bool FFileSaveAsLocally = false;
-    int FExpiringCount = 0;
     bool FWaitingForUSB = false;
     bool FRegisteredSessionNotification = false;
     qint64 FLastTick = 0;
@@ -1099,27 +1025,16 @@ private:
     std::unique_ptr<IDriveEvents> FDriveEvents;
     QPointer<QMessageBox> FWaitBox;
 
-    // Opening and closing (MainWindowOpen.cpp).
+    // Opening and closing (MainWindowOpen.cpp): the opening commands, the
+    // start screen and the database header; the recent file chosen.
     void CreateOpenControls();
-    void RetranslateOpenUi();
-    // Name, location and entry count of the open database; empty without one.
-    QString OpenDatabaseText() const;
-    void ReleaseRemoteDatabase();
+    void MRUOpenFile(const std::string& fileName) override;
+    void OpenFileObject(TCurFile fileObject) override;
     // The server list (TServerFileList) and the help links (MainWindowServerList.cpp).
     void CreateServerListCommands();
     void RetranslateServerListCommands();
     // The state message's status panel (with the server connection) and caption.
     void ShowWindowState();
-    // Steps 3 to 12 of LoadWorkingFile: the window takes over the loaded database.
-    bool TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFile> db);
-    // The new-database dialog for the folder, then the save and the open; true when opened.
-    bool CreateNewDatabase(const std::string& folder, TFileLocation location);
-    // A database the Database Manager's New just created and saved, with its
-    // key: its open takes it over instead of asking for the password again.
-    std::unique_ptr<TPassFile> FNewDatabase;
-    TCurFile FNewDatabaseFile;
-    void KeepNewDatabase(const TCurFile& file, std::unique_ptr<TPassFile> db);
-    void DropNewDatabase();
     // ---- detail pane (MainWindowDetails.cpp) ----
     void ShowEntryRows(TInfo2Item& item);
     // The browser list's commands (MainWindowBrowserList.cpp).
@@ -1189,10 +1104,7 @@ private:
     void ShowSelectedFolderAgain();
     Qt::SortOrder FTreeSortOrder = Qt::AscendingOrder;
     Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
-    std::string FRecentRemote;
-    std::function<void()> FRemoteRelease;
     TDateTime FServerConnectTime = 0;
-    TCurFile FOpenedFile;  // the record of the database in WorkingFile
 
     // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
     void SetToolbarIconSize(int size);

@@ -451,7 +451,7 @@ void TfrmPassMain::acOptionsExecute() {
     ApplyMode();
     if (WorkingFile() && !ProgramLocked()) StartAutoMinimizeTimer();
     SaveSettings();
-    WriteSettingsSoon();
+    SettingsWriter().WriteSettingsSoon();
     if (Passwords != oldPasswords || Backups != oldBackups) DatabaseManagerForm().InitDirectories();
     UpdateSortActions();
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "gui/Form.h"
+#include "gui/Texts.h"
 #include "locations/BackupDatabase.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/Hotkeys.h"
@@ -36,6 +37,7 @@ void TfrmPassMain::CreateComponents() {
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+    FSettingsWriter = std::make_unique<TSettingsWriter>(this);
 }
 
 // ---- typing --------------------------------------------------------------

@@ -53,7 +53,7 @@ void TfrmPassMain::acLockExecute() {
         if ((server && StoreServerFile && !keepCopy) || (!server && Modified())) {
             // A failed save has told the user why; the lock stops, so that nothing unsaved is lost.
             const std::string local = server ? CurrentFile().LocalFileName : GetLocalCachePath(CurrentFile().DisplayFileName);
-            if (local.empty() || !(SaveDatabase && SaveDatabase(local, CurrentFile(), WorkingFile()))) {
+            if (local.empty() || !(Saver().SaveDatabase && Saver().SaveDatabase(local, CurrentFile(), WorkingFile()))) {
                 LogProgramEvent(QStringLiteral("lock-refused"));
                 return;
             }
@@ -66,12 +66,12 @@ void TfrmPassMain::acLockExecute() {
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "settings not saved at the lock");
     }
-    WriteSettingsSoon();
+    SettingsWriter().WriteSettingsSoon();
     // Without a database the program is only hidden.
     FSession.SetLocked(!DatabaseSession().KeptRecord().DisplayFileName.empty());
     UpdateTrayIcon();
     ClearOwnClipboard();
-    ClosePasswordFile();
+    Opener().ClosePasswordFile();
     LogProgramEvent(ProgramLocked() ? QStringLiteral("lock") : QStringLiteral("hide"));
     ShowStartFile();
     UpdateActions();
@@ -94,11 +94,11 @@ void TfrmPassMain::acUnlockExecute() {
         if (!FileExistsNow(local) || remote) {
             if (l == flPWDServer) {
                 // The server opener signs in first, with the locked address as the recent one.
-                const std::string recent = std::exchange(FRecentRemote, DatabaseSession().KeptRecord().DisplayFileName);
+                const std::string recent = std::exchange(Opener().RecentRemote(), DatabaseSession().KeptRecord().DisplayFileName);
                 OpenNVServerFile();
-                FRecentRemote = recent;
+                Opener().RecentRemote() = recent;
             } else {
-                OpenFileObject(DatabaseSession().KeptRecord());
+                Opener().OpenFileObject(DatabaseSession().KeptRecord());
             }
             if (!WorkingFile()) return;  // still locked
             reopened = true;
@@ -108,13 +108,13 @@ void TfrmPassMain::acUnlockExecute() {
         if (FileExistsNow(local)) {
             TCurFile record = DatabaseSession().KeptRecord();
             CurrentFile() = DatabaseSession().KeptRecord();
-            if (!LoadWorkingFile(record)) {
+            if (!Opener().LoadWorkingFile(record)) {
                 CurrentFile() = TCurFile{};
                 LogProgramEvent(QStringLiteral("unlock-cancelled"));
                 return;
             }
             CurrentFile() = record;
-            if (CurrentFile().Location == flPWDServer) acRefreshExecute();
+            if (CurrentFile().Location == flPWDServer) Opener().acRefreshExecute();
         } else {
             // The kept database is gone: unlocked without a database.
             CurrentFile() = TCurFile{};

@@ -140,34 +140,34 @@ void TfrmPassMain::OpenNVServerFile() {
     struct TRecentAtEnd {
         TfrmPassMain* Window;
         ~TRecentAtEnd() {
-            if (!Trim(Window->CurrentFile().DisplayFileName).empty()) Window->AddToMRUList(Window->CurrentFile().DisplayFileName);
+            if (!Trim(Window->CurrentFile().DisplayFileName).empty()) Window->RecentList().AddToMRUList(Window->CurrentFile().DisplayFileName);
         }
     } recent{this};
     try {
-        if (!nv::StartingUp && !CanContinueOnSave()) return;
+        if (!nv::StartingUp && !Opener().CanContinueOnSave()) return;
         TServerSession& session = Session();
         TCurFile record = CurrentFile();
-        record.DisplayFileName = FRecentRemote;
+        record.DisplayFileName = Opener().RecentRemote();
         // The address names the database; a name the copy kept from before would name another.
-        record.RemoteFileName = FRecentRemote;
-        record.LocalFileName = GetLocalCachePath(FRecentRemote);
+        record.RemoteFileName = Opener().RecentRemote();
+        record.LocalFileName = GetLocalCachePath(Opener().RecentRemote());
         record.Location = flPWDServer;
-        record.FileType = ServerFileType(FRecentRemote);
+        record.FileType = ServerFileType(Opener().RecentRemote());
         if (session.LoginToPWDServer(true)) {
             TfrmDatabaseManager& manager = DatabaseManagerForm();
             if (manager.ListOf(pgServer)->topLevelItemCount() == 0) manager.RefreshServerFiles();
             record.Offline = false;
-            OpenFileObject(record);
+            Opener().OpenFileObject(record);
             const bool opened = WorkingFile() && CurrentFile().Location == flPWDServer &&
                                 SameText(CurrentFile().DisplayFileName, record.DisplayFileName);
-            if (!opened && ChooseDatabase && ChooseDatabase(record)) OpenFileObject(record);
+            if (!opened && Opener().ChooseDatabase && Opener().ChooseDatabase(record)) Opener().OpenFileObject(record);
             return;
         }
         if (!session.Client().ServerOffline() || !ConfirmOfflineOpen()) return;
         record.IsReadOnly = false;
         record.Offline = true;
         record.Key = session.Client().ServerInfo().Key;
-        OpenFileObject(record);
+        Opener().OpenFileObject(record);
     } catch (const EAbort&) {
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "recent server database not opened");
@@ -177,7 +177,7 @@ void TfrmPassMain::OpenNVServerFile() {
 // ---- giving a remote database up --------------------------------------------
 
 void TfrmPassMain::ReleaseServerFile(const std::string& keep) {
-    ReleaseRemoteDatabase();
+    Opener().ReleaseRemoteDatabase();
     try {
         const auto removable = [&keep](const TCurFile& file) { return RemovableCopy(file, keep); };
         if (ProgramLocked() && removable(DatabaseSession().KeptRecord())) DeleteLocalCopy(DatabaseSession().KeptRecord().LocalFileName);
@@ -189,7 +189,7 @@ void TfrmPassMain::ReleaseServerFile(const std::string& keep) {
 }
 
 void TfrmPassMain::ReleaseSavedAsRemote(const TCurFile& remote, const std::string& keep) {
-    ReleaseRemoteDatabase();
+    Opener().ReleaseRemoteDatabase();
     try {
         if (RemovableCopy(remote, keep)) DeleteLocalCopy(remote.LocalFileName);
     } catch (const std::exception&) {
@@ -224,9 +224,9 @@ void TfrmPassMain::ShowWindowState() {
         SPanel2->clear();
     } else if (CurrentFile().Location == flPWDServer) {
         TServerListGuard guard;
-        SPanel2->setText(LocationToString(flPWDServer) + ServerStatusText());
+        SPanel2->setText(TDatabaseOpener::LocationToString(flPWDServer) + ServerStatusText());
     } else {
-        SPanel2->setText(LocationToString(CurrentFile().Location));
+        SPanel2->setText(TDatabaseOpener::LocationToString(CurrentFile().Location));
     }
     StatusBarResize();  // a longer text keeps its room
     setWindowTitle(WindowCaption());

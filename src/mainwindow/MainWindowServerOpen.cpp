@@ -137,11 +137,11 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
     }
     // Its favourites live beside the local copy, outside the database.
     if (const std::string fav = ChangeFileExt(local, ".fav"); FileExists(fav)) LoadStringsEncrypted(db->Favorites, fav);
-    if (!TakeOverDatabase(record, std::move(db))) return false;
+    if (!Opener().TakeOverDatabase(record, std::move(db))) return false;
     FSession.SetOfflineJournal(std::move(journal));
     session.Requests().SetDatabase({WorkingFile(), name, CurrentFile().Offline, FSession.OfflineJournal()});
     FServerConnectTime = Now();
-    HoldRemoteDatabase([this, &session, name] {
+    Opener().HoldRemoteDatabase([this, &session, name] {
         TServerRequests& r = session.Requests();
         const bool offline = CurrentFile().Offline;
         if (!offline && session.Client().LoggedOn() && !SameText(name, g_ReopeningServerName) && !r.CloseFile())
@@ -162,8 +162,8 @@ bool TfrmPassMain::OpenServerDatabase(TCurFile& file) {
     });
     // The local copy that opens when the server cannot be reached; a copy
     // whose offline changes were not posted keeps them.
-    if (!CurrentFile().Offline && StoreServerFile && SaveDatabase && !CopyHoldsUnpostedChanges(CurrentFile().LocalFileName))
-        SaveDatabase(CurrentFile().LocalFileName, CurrentFile(), WorkingFile());
+    if (!CurrentFile().Offline && StoreServerFile && Saver().SaveDatabase && !CopyHoldsUnpostedChanges(CurrentFile().LocalFileName))
+        Saver().SaveDatabase(CurrentFile().LocalFileName, CurrentFile(), WorkingFile());
     FillServerFiles();
     return true;
 }

@@ -263,7 +263,7 @@ void TfrmPassMain::acExportListExecute() {
 // ---- synchronisation -----------------------------------------------------
 
 void TfrmPassMain::acSynchronizeExecute() {
-    if (!WorkingFile() || !ChooseDatabase || !ToolDialogs.SynchronizeDatabases) return;
+    if (!WorkingFile() || !Opener().ChooseDatabase || !ToolDialogs.SynchronizeDatabases) return;
     CheckPolicy(drSynchronize);
     CheckFeature(pfSynchronize);
     const std::string savedLocation = LastChosenLocation;
@@ -290,9 +290,9 @@ void TfrmPassMain::acSynchronizeExecute() {
         }
     } atEnd{this, savedLocation, chosen, haveChoice};
     try {
-        const bool chose = ChooseDatabase(chosen);
+        const bool chose = Opener().ChooseDatabase(chosen);
         // A database New made meanwhile is no open's to take over.
-        DropNewDatabase();
+        Opener().DropNewDatabase();
         if (!chose) return;
         haveChoice = true;
         CheckLocationFeature(chosen.Location);
@@ -347,7 +347,7 @@ void TfrmPassMain::acFilePropertiesExecute(int page) {
     FSession.TrimRecycleBin();
     BuildTree();
     ShowFolderView(vtFolders->currentIndex());
-    UpdateDatabaseHeader();
+    Opener().UpdateDatabaseHeader();
     SetModified(true);
 }
 
@@ -365,7 +365,7 @@ void TfrmPassMain::acChangeListAccessKeyExecute() {
     // A failure was shown, and the old key is back.
     if (!CommitAuthenticationChange(
             *WorkingFile(), CurrentFile(), before, written,
-            [this] { return SavePasswordFile(CurrentFile().DisplayFileName, CurrentFile(), WorkingFile()); }, &history))
+            [this] { return Saver().SavePasswordFile(CurrentFile().DisplayFileName, CurrentFile(), WorkingFile()); }, &history))
         nvWarning(lcGui) << "authentication of the database not changed";
 }
 
