@@ -109,4 +109,11 @@ private:
     int FExpiringCount = 0;
 };
 
+// Runs in every save of a single-file database between writing the
+// temporary file and moving it over the database (tests put a failure
+// there). When the test switch SavePauseMs names milliseconds
+// and an event log, the save logs "save-written" and waits that long at the
+// same point.
+void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook);
+
 }  // namespace nv

@@ -31,7 +31,9 @@
 #include "mainwindow/DatabaseOpener.h"
 #include "mainwindow/DatabaseSaver.h"
 #include "mainwindow/FolderTreeModel.h"
+#include "mainwindow/CommandTags.h"
 #include "mainwindow/Hotkeys.h"
+#include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
@@ -158,6 +160,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private ILocalBackupsHost,
                      private IServerFileListHost,
                      private ITrayHost,
+                     private IInterfaceModesHost,
                      private IRecentFilesHost,
                      private IDatabaseSaverHost,
                      private IDatabaseOpenerHost {
@@ -173,6 +176,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TLocalBackups> FLocalBackups;
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
+    std::unique_ptr<TInterfaceModes> FModes;
     std::unique_ptr<TSettingsWriter> FSettingsWriter;
     std::unique_ptr<TRecentFiles> FRecentFiles;
     std::unique_ptr<TDatabaseSaver> FDatabaseSaver;
@@ -285,6 +289,8 @@ public:
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
+    TInterfaceModes& Modes() { return *FModes; }
+    const TInterfaceModes& Modes() const { return *FModes; }
     TSettingsWriter& SettingsWriter() { return *FSettingsWriter; }
     TRecentFiles& RecentList() { return *FRecentFiles; }
     TDatabaseSaver& Saver() override { return *FDatabaseSaver; }
@@ -758,24 +764,12 @@ public:
     int ProgramIconImage() const { return FProgramIconImage; }
     // ---- end of view options ----
 
-    // ---- policy, interface modes and title (MainWindowPolicy.cpp) ----
-    // Tags of the interface modes: the expert commands (hidden in beginner
-    // mode) and the actions that no mode shows or hides. Other tags up to 1000
-    // are ordinary commands.
-    static constexpr int kTagExpert = 110;
-    static constexpr int kTagNoMode = 1001;
-    static int ActionTag(const QAction* action);
-    static void SetActionTag(QAction* action, int tag);
-    // Takes away a command this installation cannot run (its program is missing):
-    // hidden and disabled for good, whatever the modes or the policy do.
-    static void WithdrawCommand(QAction* action);
-    static bool IsWithdrawn(const QAction* action);
-    // The window's commands (not their menu items), in creation order.
-    std::vector<QAction*> ActionList() const;
+    // ---- policy and interface modes (TInterfaceModes) ----
     // The enterprise policy's action rules and forced options; nothing while it is inactive.
     void ApplyPolicy() override;
     // A pushed policy replaced the global one: it applies at once.
     void SaveLocalPolicy() override;
+    // ---- end of policy and modes ----
 
     // ---- opening server databases (MainWindowServerOpen.cpp) ----
     void ServerStateChanged() override;
@@ -812,33 +806,6 @@ public:
     QString WindowCaption() const;
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
     void WMServerItemsAdded(const std::string& folderFingerPrint);
-    // Shows and hides the commands and menus by the setting Mode (0 expert, 1 beginner, 2 custom).
-    void ApplyMode();
-    void acExpertModeExecute();
-    void acBeginnerModeExecute();
-    void acCustomModeExecute();
-    void acEditCustomModeExecute();
-    void menuModePopup();
-    // The custom-mode editor; true when it wrote "mode.cfg". Until one is
-    // installed acEditCustomMode stays disabled.
-    std::function<bool()> CustomModeEditor;
-    // The database's own backup to its backup folder or server (silent: no
-    // messages); true when it was written and the last-backup time set.
-    // Until one is installed the scheduled backup is not made.
-    std::function<bool(TPassFile& db, bool silent)> CreateDatabaseBackup;
-    // The checks right after a database was opened (PostCheckAfterOpen).
-    void WMCheckAfterOpen();
-    void CheckScheduledBackup();
-    // The window's task dialog, reset before every question asked with it.
-    void InitTaskDialog();
-    void TaskDialogDialogCreated();
-    void TaskDialogVerificationClicked();
-    TTaskDialog* TaskDialog = nullptr;
-    bool FVerificationFlagChecked = false;
-    // Size reminder limits in KB: a database file, an enterprise-server database's local copy.
-    static constexpr int64_t kSizeReminderKB = 20480;
-    static constexpr int64_t kServerSizeReminderKB = 5120;
-    // ---- end of policy and modes ----
 
     // ---- commands that open other dialogs and programs (MainWindowTools.cpp) ----
     void CreateToolCommands();
@@ -952,11 +919,7 @@ private:
     void UpdateRunCounters();
     void LoadSettingsContainer();
     void SaveSettingsContainer();
-    void LoadLocalPolicy();
     void UpdateTitle();
-    // Policy and modes (MainWindowPolicy.cpp): the mode commands, the main menus, the design's tags.
-    void CreateModeCommands();
-    void RetranslateModeCommands();
     void RestorePanelSizes();
     void SavePanelSizes();
     void ApplyPanelSizes();
@@ -1203,13 +1166,6 @@ TFileType ServerFileType(const std::string& address);
 // When the test switch EventLog names a file, one line per
 // hand-over and state change is appended to it (for the program's tests).
 void LogProgramEvent(const QString& line);
-
-// Runs in every save of a single-file database between writing the
-// temporary file and moving it over the database (tests put a failure
-// there). When the test switch SavePauseMs names milliseconds
-// and an event log, the save logs "save-written" and waits that long at the
-// same point.
-void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook);
 
 // The database the Database Manager's server page received for name, with its
 // metadata, handed over once; false when it holds none for that name.

@@ -9,6 +9,7 @@
 #include "locations/BackupDatabase.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/Hotkeys.h"
+#include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
@@ -33,10 +34,13 @@ void TfrmPassMain::CreateComponents() {
     ITypingHost& typingHost = *this;
     IHotkeysHost& hotkeysHost = *this;
     ITrayHost& trayHost = *this;
+    IInterfaceModesHost& modesHost = *this;
+    TMainWindowControls& controls = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls);
     FSettingsWriter = std::make_unique<TSettingsWriter>(this);
 }
 
@@ -98,8 +102,8 @@ void TfrmPassMain::CreateBackupCommands() {
     const qsizetype after = items.indexOf(acSaveListAs);
     QAction* before = after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr;
     miFile->insertActions(before, {acBackup, acRemoteBackup});
-    if (!CreateDatabaseBackup)
-        CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
+    if (!Modes().CreateDatabaseBackup)
+        Modes().CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
             std::string result;
             std::string fileName = CurrentFile().LocalFileName;
             return ::nv::CreateDatabaseBackup(db, result, fileName, silent);
@@ -113,6 +117,16 @@ void TfrmPassMain::RetranslateBackupCommands() {
 void TfrmPassMain::acRemoteBackupExecute() {
     // The properties on their Backup page: what the dialog applies is taken over as from Properties.
     acFilePropertiesExecute(4);
+}
+
+// ---- policy and interface modes ---------------------------------------------
+
+void TfrmPassMain::ApplyPolicy() {
+    FModes->ApplyPolicy();
+}
+
+void TfrmPassMain::SaveLocalPolicy() {
+    FModes->SaveLocalPolicy();
 }
 
 }  // namespace nv
