@@ -47,6 +47,7 @@
 #include "base/StrUtils.h"
 #include "browser/BrowserChannel.h"
 #include "gui/Commands.h"
+#include "mainwindow/EntryListModel.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "session/EntryPolicy.h"
@@ -220,8 +221,9 @@ void TfrmPassMain::CreateActions() {
     const auto command = [this](QAction*& member, const TCommandInfo& info, void (TfrmPassMain::*handler)()) {
         member = FCommands->Add(info, [this, handler] { (this->*handler)(); }).Action();
     };
-    command(acLock, {"acLock", QKeySequence(Qt::CTRL | Qt::Key_L), "system-lock-screen"}, &TfrmPassMain::acLockExecute);
-    command(acUnlock, {"acUnlock"}, &TfrmPassMain::acUnlockExecute);
+    const TCommandInfo lock{"acLock", QKeySequence(Qt::CTRL | Qt::Key_L), "system-lock-screen"};
+    acLock = FCommands->Add(lock, [this] { Lock().acLockExecute(); }).Action();
+    acUnlock = FCommands->Add({"acUnlock"}, [this] { Lock().acUnlockExecute(); }).Action();
     command(acRestore, {"acRestore"}, &TfrmPassMain::acRestoreExecute);
     command(acMinimize, {"acMinimize"}, &TfrmPassMain::acMinimizeExecute);
     command(acExit, {"acExit"}, &TfrmPassMain::acExitExecute);
@@ -347,7 +349,6 @@ void TfrmPassMain::CreateTimers() {
         if (interval > 0) member->setInterval(interval);
         connect(member, &QTimer::timeout, this, handler);
     };
-    timer(TimerAutoMinimize, "TimerAutoMinimize", 5000, &TfrmPassMain::TimerAutoMinimizeTimer);
     timer(StartAC, "StartAC", 500, &TfrmPassMain::StartACTimer);
     timer(TimerInsertData, "TimerInsertData", 300, &TfrmPassMain::TimerInsertDataTimer);
     timer(TopBarTimer, "TopBarTimer", 3000, &TfrmPassMain::TopBarTimerTimer);
@@ -444,16 +445,7 @@ void TfrmPassMain::FormCreate() {
     Opener().OpenDialogFolder() = GetMyDocumentsFolder();
     UpdateRunCounters();
 
-    FSessionMonitor = g_Platform.SessionMonitor ? g_Platform.SessionMonitor() : CreateSessionMonitor();
-    try {
-        FRegisteredSessionNotification =
-            FSessionMonitor && FSessionMonitor->RegisterSessionNotification([this](TSessionEvent e) {
-                WTSSessionChange(e);
-            });
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "session notifications not registered");
-        FRegisteredSessionNotification = false;
-    }
+    Lock().StartSessionMonitor();
     FDriveEvents = g_Platform.DriveEvents ? g_Platform.DriveEvents() : CreateDriveEvents();
     if (FDriveEvents) {
         QPointer<TfrmPassMain> self = this;
@@ -635,7 +627,7 @@ void TfrmPassMain::WMDeferredStart() {
         }
         // Started to serve the automation interface: locked, with the start database kept for unlocking.
         if (ComServerStart) {
-            acLockExecute();
+            Lock().acLockExecute();
             return;
         }
         // "-entry:" selects its entry once databases can be opened at start.
@@ -667,20 +659,20 @@ void TfrmPassMain::ApplyStartState() {
     };
     switch (StartState) {
         case 1:
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             return minimize();
         case 2:
             TopBarActive = true;
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             return showWindow();
         case 3:
             TopBarActive = LastState == 2;
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             if (LastState == 1) return minimize();
             return showWindow();
         default:
             // 0, and values the settings file may hold beyond the four known ones.
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             return showWindow();
     }
 }
@@ -732,8 +724,8 @@ void TfrmPassMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         FormResize();
         // Restored from the task bar: counts as activity.
-        if (!(windowState() & Qt::WindowMinimized)) FLastTick = TickCount();
-        if (windowState() & Qt::WindowMinimized) AppMinimizeHandler();
+        if (!(windowState() & Qt::WindowMinimized)) Lock().SetLastTick(TickCount());
+        if (windowState() & Qt::WindowMinimized) Lock().AppMinimizeHandler();
     } else if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
     }
@@ -776,7 +768,7 @@ bool TfrmPassMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmPassMain::AppMessageHook(QEvent*) {
-    if (!ProgramLocked()) FLastTick = TickCount();
+    if (!ProgramLocked()) Lock().SetLastTick(TickCount());
 }
 
 void TfrmPassMain::AppHintHook(const QString& hint) {
@@ -871,7 +863,7 @@ void TfrmPassMain::WMRemoteCommand(int code) {
     LogProgramEvent(QStringLiteral("command %1").arg(code));
     BringToFront();
     if (code == 1)
-        acLockExecute();
+        Lock().acLockExecute();
     else
         TrayIconClick();
 }
@@ -886,7 +878,7 @@ void TfrmPassMain::TrayIconClick() {
     if (ModalDialogCount() > 0)
         BringToFront();
     else if (ProgramLocked())
-        acUnlockExecute();
+        Lock().acUnlockExecute();
     else
         acRestoreExecute();
 }
@@ -914,7 +906,7 @@ void TfrmPassMain::acRestoreExecute() {
     }
     FTrayIcon->ResetToolTip();
     PostRefreshState();
-    StartAutoMinimizeTimer();
+    Lock().StartAutoMinimizeTimer();
 }
 
 void TfrmPassMain::acExitExecute() {
@@ -974,29 +966,12 @@ void TfrmPassMain::WaitForRemovedDrive() {
 
 // ---- closing and the end of the session ----------------------------------
 
-void TfrmPassMain::TryToCloseModalDialogs() {
-    if (ProgramLocked() || !WorkingFile()) return;
-    SetClosingModalDialogs(true);
-    const QWidgetList forms = QApplication::topLevelWidgets();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-        try {
-            QWidget* form = *it;
-            if (form == this || !form->isVisible() || !form->isEnabled()) continue;
-            if (auto* dialog = qobject_cast<QDialog*>(form)) dialog->reject();
-            QCoreApplication::processEvents();
-            QThread::yieldCurrentThread();
-        } catch (const std::exception&) {
-            LogCurrentException(lcGui, "dialog not cancelled");
-        }
-    }
-}
-
 bool TfrmPassMain::WMQueryEndSession() {
     FTag = kCloseForGood;
     if (FCloseAccepted) return true;
     if (!FormCloseQuery()) return false;
     FCloseAccepted = true;
-    TryToCloseModalDialogs();
+    Lock().TryToCloseModalDialogs();
     return true;
 }
 
@@ -1070,11 +1045,10 @@ void TfrmPassMain::FormDestroy() {
     if (!failures.isEmpty()) ShowError(failures.join(QLatin1Char('\n')));
     try {
         if (FDriveEvents) FDriveEvents->Stop();
-        if (FRegisteredSessionNotification && FSessionMonitor) FSessionMonitor->UnregisterSessionNotification();
     } catch (const std::exception&) {
-        LogCurrentException(lcGui, "session and drive services not stopped");
+        LogCurrentException(lcGui, "drive events not stopped");
     }
-    FRegisteredSessionNotification = false;
+    Lock().StopSessionMonitor();
     if (frmPassMain == this) {
         SetMainWindow(nullptr);
         SetMainForm(nullptr);

@@ -35,6 +35,8 @@
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/RecentFiles.h"
@@ -160,6 +162,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private ILocalBackupsHost,
                      private IServerFileListHost,
                      private ITrayHost,
+                     private ILockHost,
                      private IInterfaceModesHost,
                      private IRecentFilesHost,
                      private IDatabaseSaverHost,
@@ -176,7 +179,9 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TLocalBackups> FLocalBackups;
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
+    std::unique_ptr<TLockController> FLock;
     std::unique_ptr<TInterfaceModes> FModes;
+    std::unique_ptr<TMainViews> FViews;
     std::unique_ptr<TSettingsWriter> FSettingsWriter;
     std::unique_ptr<TRecentFiles> FRecentFiles;
     std::unique_ptr<TDatabaseSaver> FDatabaseSaver;
@@ -219,39 +224,13 @@ public:
     // A drive arrived or went away (WM_DEVICECHANGE).
     void WMDeviceChange(TDriveEvent event);
 
-    // ---- locking, unlocking and idle handling (MainWindowLock.cpp) ----
-    // Saves and closes the open database, keeping only its record, and hides
-    // the program; a save that fails stops the lock (nothing unsaved is dropped).
-    void acLockExecute();
-    // Opens the kept database again (the password prompt); cancelled, the program stays locked.
-    void acUnlockExecute();
-    void StartAutoMinimizeTimer();
-    void StopAutoMinimizeTimer();
-    // The idle lock (no input to the computer) and the auto-minimise (no input to the program).
-    void TimerAutoMinimizeTimer();
-    // 0: lock; 1: minimise, then lock with AutoMinimizeLock. Nothing while a dialog is open.
-    void WMAutoLock(qintptr wParam);
-    // wParam 4 and 5: suspend and standby requests.
-    void WMPowerBroadcast(int wParam);
-    // 2 and 4: disconnected; 6: log-off; 7: session locked; 8: unlocked.
-    void WMSessionChange(int wParam);
-    // The window is being minimised.
-    void AppMinimizeHandler();
-    // The monotonic clock and the computer's idle time (the platform's, unless a test puts its own in).
+    // The monotonic clock (the platform's, unless a test puts its own in).
     static qint64 TickNow();
-    static int64_t SystemIdleMilliseconds();
-    bool RestoreUnlock() const { return FRestoreUnlock; }
-    bool WasLocked() const { return FWasLocked; }
-    // ---- end of locking ----
     void acRestoreExecute();
     void acMinimizeExecute();
     void acExitExecute();
     // Only to the front while a modal dialog is open; unlocks while locked; else restores.
     void TrayIconClick();
-    // The hint that the program is locked, unless the user switched it off.
-    void ShowUnlockHint();
-    // Cancels every other visible form, unless locked or no database is open.
-    void TryToCloseModalDialogs();
     // An exception that reached the event loop: a warning box, nothing for the silent abort.
     static void AppExceptionHandler(const std::exception& e);
 
@@ -273,11 +252,7 @@ public:
     const std::string& StartArgument() const { return FStartArgument; }
     bool StartingUp() const { return nv::StartingUp; }
     const TRunCounters& RunCounters() const { return FRunCounters; }
-    // Milliseconds of the monotonic clock at the last user input.
-    qint64 LastTick() const { return FLastTick; }
-    void SetLastTick(qint64 tick) { FLastTick = tick; }
     bool WaitingForUSB() const { return FWaitingForUSB; }
-    bool RegisteredSessionNotification() const { return FRegisteredSessionNotification; }
     const QString& ClientVersion() const { return FClientVersion; }
     const std::string& HelpFile() const { return FHelpFile; }
 
@@ -289,8 +264,11 @@ public:
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
+    TLockController& Lock() { return *FLock; }
     TInterfaceModes& Modes() { return *FModes; }
     const TInterfaceModes& Modes() const { return *FModes; }
+    TMainViews& Views() { return *FViews; }
+    const TMainViews& Views() const { return *FViews; }
     TSettingsWriter& SettingsWriter() { return *FSettingsWriter; }
     TRecentFiles& RecentList() { return *FRecentFiles; }
     TDatabaseSaver& Saver() override { return *FDatabaseSaver; }
@@ -404,9 +382,6 @@ public:
     void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint);
     void DoLocateInfoItem(TInfo2Item* AItem);
     void LocateInfoItem(TInfo2Item* AItem);
-    TInfo2Items* GetSelectedCollection() const;
-    TInfo2Item* GetSelectedItem() const;
-    int SelectedEntryCount() const;
     QModelIndex FindFolderNode(const TInfo2Items* items) const;
     QModelIndex FindFolderNodeByFingerPrint(const std::string& fingerPrint) const;
     QModelIndex FindFolderNodeByKind(int kind) const;
@@ -444,8 +419,6 @@ public:
     void acGroupNoneExecute(QAction* sender);
     int CurrentViewKind() const { return FCurrentViewKind; }
     const TFolderHistory& FolderHistory() const { return FHistory; }
-    TFolderTreeModel* FolderModel() const { return FFolderModel; }
-    TEntryListModel* EntryModel() const { return FEntryModel; }
     Qt::SortOrder EntrySortOrder() const { return FEntrySortOrder; }
     // The category editor (EditStringList unless a test puts another in): true on OK.
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
@@ -528,8 +501,6 @@ public:
     void ConfirmFolderMove(const std::vector<TInfo2Item*>& items);
     // Forgets the pending cut or copy and its marks.
     void ClearCutCopyMarks();
-    // The entries of the entry list's selected rows.
-    std::vector<TInfo2Item*> SelectedEntries() const;
     // The folder-properties dialog (it comes with the entry tools); true on OK.
     std::function<bool(TInfo2Item& folder)> EditGroupProperties;
     // ---- end of folder commands ----
@@ -898,6 +869,11 @@ private:
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
     void TrayBalloonClicked(int tag) override;
     QIcon TrayFallbackIcon() const override { return windowIcon(); }
+    TInfo2Item* GetSelectedItem() const override;
+    TFolderTreeModel* FolderModel() const override;
+    TEntryListModel* EntryModel() const override;
+    QModelIndex SelectedFolderNode() const override;
+    TInfo2Items* GetSelectedCollection() const override;
     void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
@@ -925,8 +901,6 @@ private:
     void ApplyPanelSizes();
     void ApplyStartState();
     void WaitForRemovedDrive();
-    // The session monitor's events as the session and power messages.
-    void WTSSessionChange(TSessionEvent event);
     void BringToFront();
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
@@ -955,8 +929,12 @@ private:
     void SetEnableRules();
     QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
     void StopFrameEvents();
-    bool FRestoreUnlock = false;  // locked by a power or session event
-    bool FWasLocked = false;
+    // The lock's host parts that the window has under no other name (MainWindowLock.cpp).
+    bool SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override;
+    std::string& RecentRemote() override { return Opener().RecentRemote(); }
+    void acLockExecute() override;
+    bool WasLocked() const override;
+    void StartAutoMinimizeTimer() override;
     std::string FStartArgument;
     std::string FHelpFile;
     QString FClientVersion;
@@ -978,13 +956,10 @@ private:
     bool FExitWhenShownPosted = false;
     bool FileFunctionsDisabled = false;
     bool FWaitingForUSB = false;
-    bool FRegisteredSessionNotification = false;
-    qint64 FLastTick = 0;
     int FNavigationWidth = 220;
     int FDetailsWidth = 260;
     int FServerFileHeight = 160;
     TRunCounters FRunCounters;
-    std::unique_ptr<ISessionMonitor> FSessionMonitor;
     std::unique_ptr<IDriveEvents> FDriveEvents;
     QPointer<QMessageBox> FWaitBox;
 
@@ -993,6 +968,11 @@ private:
     void CreateOpenControls();
     void MRUOpenFile(const std::string& fileName) override;
     void OpenFileObject(TCurFile fileObject) override;
+    void ClosePasswordFile() override;
+    bool LoadWorkingFile(TCurFile& fileInfo) override;
+    void acRefreshExecute() override;
+    void WriteSettingsSoon() override;
+    void StopAutoMinimizeTimer() override;
     // The server list (TServerFileList) and the help links (MainWindowServerList.cpp).
     void CreateServerListCommands();
     void RetranslateServerListCommands();
@@ -1056,8 +1036,6 @@ private:
     void vtEntriesHeaderClick(int column);
     void SortEntries();
     void ExpandHeaderRows();
-    QModelIndex SelectedFolderNode() const;
-    void SelectFolderNode(const QModelIndex& node);
     void ShowFolderByKey(const std::string& key);
     TFolderTreeModel* FFolderModel = nullptr;
     TEntryListModel* FEntryModel = nullptr;

@@ -407,7 +407,7 @@ void TfrmPassMain::WatchScreen() {
 
 void TfrmPassMain::acOptionsExecute() {
     // 1: what a change is measured against.
-    TInfo2Item* selected = GetSelectedItem();
+    TInfo2Item* selected = Views().GetSelectedItem();
     const std::string selectedFingerPrint = selected ? selected->FingerPrint() : std::string();
     const bool oldColorIcons = ColorIcons;
     const std::string oldTheme = Theme;
@@ -449,7 +449,7 @@ void TfrmPassMain::acOptionsExecute() {
     RegisterHotkeys();
     PostRefreshState();
     Modes().ApplyMode();
-    if (WorkingFile() && !ProgramLocked()) StartAutoMinimizeTimer();
+    if (WorkingFile() && !ProgramLocked()) Lock().StartAutoMinimizeTimer();
     SaveSettings();
     SettingsWriter().WriteSettingsSoon();
     if (Passwords != oldPasswords || Backups != oldBackups) DatabaseManagerForm().InitDirectories();

@@ -164,7 +164,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
                 // Unlocking goes to the chosen database instead of the locked one.
                 ClearKey(w->DatabaseSession().KeptRecord().Key);
                 w->DatabaseSession().KeptRecord() = record;
-                w->acUnlockExecute();
+                w->Lock().acUnlockExecute();
             } else if (w->Opener().CanContinueOnSave()) {
                 w->Opener().OpenFileObject(record);
             }

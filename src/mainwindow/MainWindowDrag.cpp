@@ -156,13 +156,13 @@ void TfrmPassMain::CreateDragAndDrop() {
 }
 
 void TfrmPassMain::vtEntriesStartDrag() {
-    FDraggedItems = WorkingFile() ? SelectedEntries() : std::vector<TInfo2Item*>();
+    FDraggedItems = WorkingFile() ? Views().SelectedEntries() : std::vector<TInfo2Item*>();
 }
 
 void TfrmPassMain::vtFoldersStartDrag() {
     FDraggedItems.clear();
     if (!WorkingFile()) return;
-    const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
+    const TFolderNodeData* d = FFolderModel->NodeData(Views().SelectedFolderNode());
     TInfo2Item* folder = d && d->Kind == vkFolder ? d->Owner() : nullptr;
     if (!folder) return;
     if (TInfo2Item* parent = folder->ParentItem()) {
@@ -177,9 +177,9 @@ namespace {
 
 // The list a drop on the entry list goes to: the folder under the cursor, else the shown one.
 TInfo2Items* EntryDropTarget(TfrmPassMain& w, const QModelIndex& row) {
-    TInfo2Item* under = w.EntryModel()->Item(row);
+    TInfo2Item* under = w.Views().EntryModel()->Item(row);
     if (under && under->IsGroup()) return &under->SubItems;
-    return w.GetSelectedCollection();
+    return w.Views().GetSelectedCollection();
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
     const bool server = CurrentFile().Location == flPWDServer;
     if (FCurrentViewKind == vkFavorites) {
         if (fromTree || !ownOrder) return;
-        TInfo2Item* source = GetSelectedItem();
+        TInfo2Item* source = Views().GetSelectedItem();
         TInfo2Item* target = FEntryModel->Item(row);
         if (!source || !target || source == target) return;
         TStringList& favorites = WorkingFile()->Favorites;
@@ -342,7 +342,7 @@ void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
             BuildTree();
             const QModelIndex shown = FindFolderNode(target);
             if (shown.isValid()) {
-                SelectFolderNode(shown);
+                Views().SelectFolderNode(shown);
                 ShowFolderView(shown);
             }
             if (refused) ShowMoveRefusal(*this);

@@ -103,7 +103,7 @@ void TfrmPassMain::ClearCutCopyMarks() {
 
 void TfrmPassMain::acAddGroupExecute() {
     if (!WorkingFile()) return;
-    const QModelIndex node = SelectedFolderNode();
+    const QModelIndex node = Views().SelectedFolderNode();
     const TFolderNodeData* d = FFolderModel->NodeData(node);
     if (!d || d->Kind != vkFolder || !d->Items) return;
     TInfo2Item* owner = d->Owner();
@@ -124,7 +124,7 @@ void TfrmPassMain::acAddGroupExecute() {
     BuildTree();
     const QModelIndex created = FindFolderNode(&folder.SubItems);
     vtFolders->expand(created.parent());
-    SelectFolderNode(created);
+    Views().SelectFolderNode(created);
     ShowFolderView(created);
     vtFolders->edit(created);
     UpdateStatusCounts();
@@ -132,14 +132,14 @@ void TfrmPassMain::acAddGroupExecute() {
 }
 
 void TfrmPassMain::acRenameGroupExecute() {
-    const QModelIndex node = SelectedFolderNode();
+    const QModelIndex node = Views().SelectedFolderNode();
     const TFolderNodeData* d = FFolderModel ? FFolderModel->NodeData(node) : nullptr;
     if (!d || !d->Owner() || Editing(vtFolders)) return;
     vtFolders->edit(node);
 }
 
 void TfrmPassMain::acGroupPropsExecute() {
-    const QModelIndex node = SelectedFolderNode();
+    const QModelIndex node = Views().SelectedFolderNode();
     const TFolderNodeData* d = FFolderModel ? FFolderModel->NodeData(node) : nullptr;
     if (!WorkingFile() || !d || d->Kind != vkFolder) return;
     TInfo2Item* folder = d->Owner();
@@ -161,7 +161,7 @@ void TfrmPassMain::acGroupPropsExecute() {
 
 void TfrmPassMain::acDeleteGroupExecute() {
     if (!WorkingFile()) return;
-    const QModelIndex node = SelectedFolderNode();
+    const QModelIndex node = Views().SelectedFolderNode();
     const TFolderNodeData* d = FFolderModel->NodeData(node);
     TInfo2Item* folder = d && d->Kind == vkFolder ? d->Owner() : nullptr;
     if (!folder) return;
@@ -180,12 +180,12 @@ void TfrmPassMain::acDeleteGroupExecute() {
     }
     if (server && !AskServer(ServerRequests.EnsureConnected)) return;  // its prompt has told why
     // The parent is selected first: the tree's nodes go before the folder (the session's EntriesLeaving).
-    SelectFolderNode(node.parent());
+    Views().SelectFolderNode(node.parent());
     if (server) setEnabled(false);
     const TChangeResult result = FSession.DeleteEntries({folder}, false, reason);
     if (server) setEnabled(true);
     if (result == TChangeResult::Refused) {
-        SelectFolderNode(node);
+        Views().SelectFolderNode(node);
         return;
     }
     ClearCutCopyMarks();
@@ -233,17 +233,10 @@ void TfrmPassMain::acEmptyRecyleBinExecute() {
 
 // ---- cut, copy and paste ---------------------------------------------------
 
-std::vector<TInfo2Item*> TfrmPassMain::SelectedEntries() const {
-    std::vector<TInfo2Item*> items;
-    for (const QModelIndex& row : vtEntries->selectionModel()->selectedRows())
-        if (TInfo2Item* item = FEntryModel->Item(row)) items.push_back(item);
-    return items;
-}
-
 void TfrmPassMain::acCutExecute() {
     ClearCutCopyMarks();
     if (!WorkingFile() || (FCurrentViewKind != vkFolder && FCurrentViewKind != vkRecycleBin)) return;
-    TInfo2Items* list = GetSelectedCollection();
+    TInfo2Items* list = Views().GetSelectedCollection();
     if (!list) return;
     if (TInfo2Item* owner = list->GetOwner()) {
         if (!Allowed(owner, arModify)) return;
@@ -251,13 +244,13 @@ void TfrmPassMain::acCutExecute() {
         return;
     }
     if (vtEntries->hasFocus()) {
-        const std::vector<TInfo2Item*> items = SelectedEntries();
+        const std::vector<TInfo2Item*> items = Views().SelectedEntries();
         for (TInfo2Item* item : items)
             if (!Allowed(item, arRead | arDelete, arRead | arDelete, true)) return;
         FCutItems = items;
         FEntryModel->SetCutCopyMarks(FCutItems, true);
     } else if (vtFolders->hasFocus()) {
-        const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
+        const TFolderNodeData* d = FFolderModel->NodeData(Views().SelectedFolderNode());
         TInfo2Item* folder = d ? d->Owner() : nullptr;
         if (!folder || !Allowed(folder, arRead | arDelete, arRead | arDelete)) return;
         FCutItems = {folder};
@@ -272,23 +265,23 @@ void TfrmPassMain::acCopyExecute() {
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         // Selected text of an edit box goes to the system clipboard, as a free text of the entry.
         std::string text = edit->selectedText().toStdString();
-        if (!text.empty()) CopyItemFieldToClipboard(GetSelectedItem(), kCopyText, text);
+        if (!text.empty()) CopyItemFieldToClipboard(Views().GetSelectedItem(), kCopyText, text);
         return;
     }
     if (auto* memo = qobject_cast<QTextEdit*>(focus)) {
         std::string text = memo->textCursor().selectedText().toStdString();
-        if (!text.empty()) CopyItemFieldToClipboard(GetSelectedItem(), kCopyText, text);
+        if (!text.empty()) CopyItemFieldToClipboard(Views().GetSelectedItem(), kCopyText, text);
         return;
     }
     if (vtEntries->hasFocus()) {
-        const std::vector<TInfo2Item*> items = SelectedEntries();
+        const std::vector<TInfo2Item*> items = Views().SelectedEntries();
         for (TInfo2Item* item : items)
             if (!Allowed(item, arRead, arRead, true)) return;
         FCopyItems = items;
         FEntryModel->SetCutCopyMarks(FCopyItems, false);
         for (TInfo2Item* item : items) UseItem(item);
     } else if (vtFolders->hasFocus()) {
-        const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
+        const TFolderNodeData* d = FFolderModel->NodeData(Views().SelectedFolderNode());
         TInfo2Item* folder = d ? d->Owner() : nullptr;
         if (!folder || !Allowed(folder, arRead, arRead)) return;
         FCopyItems = {folder};
@@ -329,7 +322,7 @@ void TfrmPassMain::acPasteExecute() {
             W->ClearCutCopyMarks();  // a paste uses the cut or copy once
         }
     } running(this);
-    TInfo2Items* target = GetSelectedCollection();
+    TInfo2Items* target = Views().GetSelectedCollection();
     if (!target) return;
     if (TInfo2Item* owner = target->GetOwner()) {
         if (!Allowed(owner, arInsert)) return;

@@ -97,6 +97,26 @@ void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
     FDatabaseOpener->OpenFileObject(std::move(fileObject));
 }
 
+void TfrmPassMain::ClosePasswordFile() {
+    FDatabaseOpener->ClosePasswordFile();
+}
+
+bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo) {
+    return FDatabaseOpener->LoadWorkingFile(fileInfo);
+}
+
+void TfrmPassMain::acRefreshExecute() {
+    FDatabaseOpener->acRefreshExecute();
+}
+
+void TfrmPassMain::WriteSettingsSoon() {
+    FSettingsWriter->WriteSettingsSoon();
+}
+
+void TfrmPassMain::StopAutoMinimizeTimer() {
+    FLock->StopAutoMinimizeTimer();
+}
+
 // ---- the commands that follow the open database ---------------------------
 
 void TfrmPassMain::DisableFileConnectedFuncs() {

@@ -36,7 +36,7 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
     options.EntryColumns = [w] {
         std::vector<TEntryColumnOption> columns;
         for (int c = 0; c < kEntryColumnCount; ++c)
-            columns.push_back({w->EntryModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+            columns.push_back({w->Views().EntryModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
                                !w->vtEntries->isColumnHidden(c)});
         return columns;
     };

@@ -213,7 +213,7 @@ void TfrmPassMain::InstallServerRequests() {
     };
     g_View.Close = [this, &session] {
         QTimer::singleShot(0, this, [this, &session] {
-            TryToCloseModalDialogs();
+            Lock().TryToCloseModalDialogs();
             if (CurrentFile().Location == flPWDServer && WorkingFile())
                 Opener().ClosePasswordFile();
             else
