@@ -187,12 +187,6 @@ std::string SettingsHardwareToken(const std::string& userSid, const std::string&
     return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().toStdString();
 }
 
-int ClampPanelSize(int size, double scale) {
-    const int low = static_cast<int>(std::lround(120 * scale));
-    const int high = static_cast<int>(std::lround(480 * scale));
-    return std::clamp(size, low, high);
-}
-
 TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), FArgs(std::move(args)) {
     // The icon list editor and the password generator read the open database from CurrentPassFile.
@@ -347,11 +341,12 @@ void TfrmPassMain::CreateTimers() {
         member = new QTimer(this);
         member->setObjectName(QLatin1String(name));
         if (interval > 0) member->setInterval(interval);
-        connect(member, &QTimer::timeout, this, handler);
+        if (handler) connect(member, &QTimer::timeout, this, handler);
     };
     timer(StartAC, "StartAC", 500, &TfrmPassMain::StartACTimer);
     timer(TimerInsertData, "TimerInsertData", 300, &TfrmPassMain::TimerInsertDataTimer);
-    timer(TopBarTimer, "TopBarTimer", 3000, &TfrmPassMain::TopBarTimerTimer);
+    timer(TopBarTimer, "TopBarTimer", 3000, nullptr);
+    connect(TopBarTimer, &QTimer::timeout, this, [this] { TopBar().TopBarTimerTimer(); });
     timer(DragDetectTimer, "DragDetectTimer", 100, &TfrmPassMain::DragDetectTimerTimer);
     timer(TimerNotify, "TimerNotify", 0, &TfrmPassMain::TimerNotifyTimer);
     timer(TimerTOTP, "TimerTOTP", 0, &TfrmPassMain::TimerTOTPTimer);
@@ -368,8 +363,8 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateDetailPane();
     RetranslateQuickSearch();
     RetranslateListCommands();
-    RetranslateViewCommands();
-    RetranslateAppearance();
+    Frame().RetranslateViewCommands();
+    Appearance().RetranslateAppearance();
     Modes().RetranslateModeCommands();
     RetranslateTray();
     RetranslateToolCommands();
@@ -397,12 +392,12 @@ void TfrmPassMain::FormCreate() {
     CreateDetailPane();
     CreateQuickSearch();
     CreateListCommands();
-    CreateViewCommands();
+    Frame().CreateViewCommands();
     FillTreeMenus();
     CreateTimers();
     CreateSaveCommands();
     CreateBackupCommands();
-    CreateAppearance();
+    Appearance().CreateAppearance();
     CreateFolderCommands();
     CreateUseCommands();
     CreateEntryCommands();
@@ -428,7 +423,7 @@ void TfrmPassMain::FormCreate() {
     ShowStartFile();
     FClientVersion = QString::fromStdString(GetProgramVersionText());
     LoadSettingsContainer();
-    MigratePreviousVersion();
+    StartPrompts().MigratePreviousVersion();
     RetranslateUi();
     RecentList().BuildMRUList();  // the recent files the settings listed
     CurrentFile() = TCurFile{};
@@ -441,7 +436,7 @@ void TfrmPassMain::FormCreate() {
     GetInstalledBrowsers(BrowserList);
     UpdateBrowsers();
     RepairDatabaseFolder();
-    UpdateHelpFile();
+    Appearance().UpdateHelpFile();
     Opener().OpenDialogFolder() = GetMyDocumentsFolder();
     UpdateRunCounters();
 
@@ -527,14 +522,14 @@ void TfrmPassMain::WMRefreshState() {
     auto* stack = static_cast<QStackedWidget*>(pnlMainBG);
     QWidget* page = WorkingFile() ? static_cast<QWidget*>(splMain) : frmStartScreen;
     if (stack->currentWidget() != page) {
-        SavePanelSizes();
+        Appearance().SavePanelSizes();
         stack->setCurrentWidget(page);
-        ApplyPanelSizes();
+        Appearance().ApplyPanelSizes();
     }
     UpdateTitle();
     UpdateTrayIcon();
     Saver().UpdateSaveCommands();
-    ApplyPanelVisibility();
+    Appearance().ApplyPanelVisibility();
     ShowWindowState();
 }
 
@@ -547,51 +542,10 @@ void TfrmPassMain::WMToggleMaximized() {
 
 // ---- the deferred start --------------------------------------------------
 
-void TfrmPassMain::RestorePanelSizes() {
-    TNVIniFile* ini = SettingsIni();
-    auto read = [ini](const char* key, int current) {
-        return ClampPanelSize(ini ? ini->ReadInteger("Main", key, current) : current, ScreenScale);
-    };
-    FNavigationWidth = read("pnlNavigation", FNavigationWidth);
-    FDetailsWidth = read("pnlDetails", FDetailsWidth);
-    FServerFileHeight = read("pnlServerFile", FServerFileHeight);
-    ApplyPanelSizes();
-}
-
-void TfrmPassMain::ApplyPanelSizes() {
-    // The views have sizes of their own only while they show.
-    if (!splMain->isVisible()) return;
-    // The handles take their share of the width; sizes beyond the rest would shrink every panel.
-    const int handles = splMain->handleWidth() * (splMain->count() - 1);
-    // No panel below its least width (ArrangeToolbars).
-    FNavigationWidth = std::max(FNavigationWidth, pnlNavigation->minimumWidth());
-    FDetailsWidth = std::max(FDetailsWidth, pnlDetails->minimumWidth());
-    const int total = std::max(splMain->width() - handles, FNavigationWidth + FDetailsWidth + 100);
-    splMain->setSizes({FNavigationWidth, total - FNavigationWidth - FDetailsWidth, FDetailsWidth});
-    const int height = std::max(Splitter2->height(), FServerFileHeight + 100);
-    Splitter2->setSizes({height - FServerFileHeight, FServerFileHeight});
-}
-
-void TfrmPassMain::SavePanelSizes() {
-    if (splMain->isVisible()) {
-        const QList<int> main = splMain->sizes();
-        FNavigationWidth = main.value(0);
-        FDetailsWidth = main.value(2);
-        if (pnlServerFile->isVisible()) FServerFileHeight = Splitter2->sizes().value(1);
-    }
-    TNVIniFile* ini = SettingsIni();
-    if (!ini) return;
-    ini->WriteInteger("Main", "pnlNavigation", FNavigationWidth);
-    ini->WriteInteger("Main", "pnlDetails", FDetailsWidth);
-    ini->WriteInteger("Main", "pnlServerFile", FServerFileHeight);
-    ini->WriteBool("Main", "acPasswordFile", acPasswordFile->isChecked());
-    ini->WriteBool("Main", "acWordwrapComments", acWordwrapComments->isChecked());
-}
-
 void TfrmPassMain::WMDeferredStart() {
     nv::StartingUp = false;
     LogProgramEvent(QStringLiteral("deferred-start"));
-    RestorePanelSizes();
+    Appearance().RestorePanelSizes();
     LoadColumnLayout();
     if (TNVIniFile* ini = SettingsIni()) {
         acPasswordFile->setChecked(ini->ReadBool("Main", "acPasswordFile", acPasswordFile->isChecked()));
@@ -635,9 +589,9 @@ void TfrmPassMain::WMDeferredStart() {
         const std::string folder = GetProgramFolder();
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) WithdrawCommand(a);
-        StartBackgroundUpdateCheck();
+        StartPrompts().StartBackgroundUpdateCheck();
         ShowSurveyOrRatingPrompt();
-        OfferExpertMode();
+        StartPrompts().OfferExpertMode();
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         AppExceptionHandler(e);
@@ -700,7 +654,7 @@ void TfrmPassMain::showEvent(QShowEvent* event) {
     if (!FFormShown) {
         FFormShown = true;
         // The panels got their stored sizes before the window had its own.
-        ApplyPanelSizes();
+        Appearance().ApplyPanelSizes();
     }
     FormShow();
 }
@@ -886,12 +840,12 @@ void TfrmPassMain::TrayIconClick() {
 void TfrmPassMain::acRestoreExecute() {
     if (nv::StartingUp || Terminating() || ProgramLocked()) return;
     LogProgramEvent(QStringLiteral("restore"));
-    if (TopBarActive && frmTopBar) {
+    if (TopBarActive && TopBar().frmTopBar) {
         LastState = 2;
-        frmTopBar->show();
+        TopBar().frmTopBar->show();
         if (nv::TopBarMode == 0) {  // floating
-            frmTopBar->raise();
-            frmTopBar->activateWindow();
+            TopBar().frmTopBar->raise();
+            TopBar().frmTopBar->activateWindow();
         }
     } else {
         TopBarActive = false;
@@ -1014,7 +968,7 @@ void TfrmPassMain::closeEvent(QCloseEvent* event) {
 
 void TfrmPassMain::FormDestroy() {
     qApp->removeEventFilter(this);
-    StopFrameEvents();
+    Frame().StopFrameEvents();
     ClearOwnClipboard();
     UnregisterHotkeys();
     // Each file on its own: one that cannot be written does not stop the other.
@@ -1030,7 +984,7 @@ void TfrmPassMain::FormDestroy() {
     attempt("settings container not saved at the end", [this] { SaveSettingsContainer(); });
     attempt("settings not saved at the end", [this] {
         SaveFormPlacement(this, "Main");
-        SavePanelSizes();
+        Appearance().SavePanelSizes();
         SaveColumnLayout();
         if (QScreen* s = screen()) {
             const int monitor = static_cast<int>(QGuiApplication::screens().indexOf(s));

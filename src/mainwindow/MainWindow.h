@@ -26,6 +26,7 @@
 #include "browser/core/BrowserRequests.h"
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
+#include "mainwindow/Appearance.h"
 #include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/DatabaseOpener.h"
@@ -42,8 +43,11 @@
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/ServerFileList.h"
 #include "mainwindow/SettingsWriter.h"
+#include "mainwindow/StartPrompts.h"
+#include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
+#include "mainwindow/WindowFrame.h"
 #include "mainwindow/ToolDialogs.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
@@ -137,8 +141,6 @@ TRunCounters NextRunCounters(TRunCounters counters);
 // lower-case hex SHA-1 of the user's identifier text followed by the volume serial.
 std::string SettingsHardwareToken(const std::string& userSid, const std::string& volumeSerial);
 
-// A stored panel size held between 120 and 480 pixels at the scale, both bounds rounded.
-int ClampPanelSize(int size, double scale);
 
 // The desktop services the window makes when it is created; tests put fakes in.
 struct TMainWindowPlatform {
@@ -164,6 +166,10 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private ITrayHost,
                      private ILockHost,
                      private IInterfaceModesHost,
+                     private IWindowFrameHost,
+                     private IAppearanceHost,
+                     private IStartPromptsHost,
+                     private ITopBarSwitchHost,
                      private IRecentFilesHost,
                      private IDatabaseSaverHost,
                      private IDatabaseOpenerHost {
@@ -181,6 +187,10 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TTrayIcon> FTrayIcon;
     std::unique_ptr<TLockController> FLock;
     std::unique_ptr<TInterfaceModes> FModes;
+    std::unique_ptr<TWindowFrame> FFrame;
+    std::unique_ptr<TAppearance> FAppearance;
+    std::unique_ptr<TStartPrompts> FStartPrompts;
+    std::unique_ptr<TTopBarSwitch> FTopBar;
     std::unique_ptr<TMainViews> FViews;
     std::unique_ptr<TSettingsWriter> FSettingsWriter;
     std::unique_ptr<TRecentFiles> FRecentFiles;
@@ -254,7 +264,6 @@ public:
     const TRunCounters& RunCounters() const { return FRunCounters; }
     bool WaitingForUSB() const { return FWaitingForUSB; }
     const QString& ClientVersion() const { return FClientVersion; }
-    const std::string& HelpFile() const { return FHelpFile; }
 
     // ---- the window's components (MainWindowComponents.cpp) ----
     TClipboardCopier& ClipboardCopier() { return *FClipboardCopier; }
@@ -267,6 +276,12 @@ public:
     TLockController& Lock() { return *FLock; }
     TInterfaceModes& Modes() { return *FModes; }
     const TInterfaceModes& Modes() const { return *FModes; }
+    TWindowFrame& Frame() { return *FFrame; }
+    TAppearance& Appearance() { return *FAppearance; }
+    const TAppearance& Appearance() const { return *FAppearance; }
+    TStartPrompts& StartPrompts() { return *FStartPrompts; }
+    TTopBarSwitch& TopBar() { return *FTopBar; }
+    const TTopBarSwitch& TopBar() const { return *FTopBar; }
     TMainViews& Views() { return *FViews; }
     const TMainViews& Views() const { return *FViews; }
     TSettingsWriter& SettingsWriter() { return *FSettingsWriter; }
@@ -369,8 +384,6 @@ public:
     // site-icon refresh and the installation onto a removable drive
     // (MainWindowDatabaseManager.cpp; the program installs them at start).
     void InstallDatabaseManager();
-    // Says once, in a notification, that other programs cannot reach the automation interface.
-    void NotifyAutomationUnavailable();
 
     // ---- end of opening and closing ----
 
@@ -623,17 +636,10 @@ public:
     std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
 
-    // ---- the tray menu's commands and the top-bar switch (MainWindowTray.cpp) ----
+    // ---- the tray menu's commands (MainWindowTray.cpp) ----
     void pmTrayIconPopup();
     void pmiCloseClick();
     void btnRestoreMainWindowClick();
-    void acTopBarExecute();
-    void TopBarMode(TInfo2Item* AItem);
-    void NormalMode(TInfo2Item* AItem);
-    // The top bar's unit makes the bar; without it (or when it fails) top-bar mode cannot start.
-    std::function<QWidget*()> CreateTopBar;
-    QPointer<QWidget> frmTopBar;
-    bool TopBarRecreatePending = false;
     // The in-window notification panel above the entry list (hidden at
     // start); the close button hides it at once, TimerNotify slides it up.
     void btnCloseNotifyClick();
@@ -642,20 +648,6 @@ public:
     void btnMaximizeClick();
     void btnCloseClick();
     // ---- end of tray ----
-
-    // ---- update check, start prompts and first-run migration (MainWindowStart.cpp) ----
-    // The updater beside the program, without arguments; nothing when it is not there.
-    void acUpdateManagerExecute();
-    // The updater with "/bg" when an automatic check is due.
-    void StartBackgroundUpdateCheck();
-    // At the 30th start in beginner mode: the question whether to switch to the expert mode.
-    void OfferExpertMode();
-    static std::string UpdaterPath();
-    // On the first start after installation (no settings file, not portable,
-    // the key store's FirstRun, then cleared): what the previous version left
-    // in the vendor folder.
-    void MigratePreviousVersion();
-    // ---- end of start ----
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
     // The selection or row counts and the database's totals; emptied without a database.
@@ -697,43 +689,6 @@ public:
     // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
 
     // ---- end of entry list keys ----
-
-    // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
-    // Rebuilds the main image lists for ScreenScale and the open database's
-    // custom icons; the folder tree and the entry list draw from them.
-    void LoadImageLists();
-    // Qt keeps every list at the screen's depth: nothing to set.
-    void SetImageListColorDepth() {}
-    // One blank before and after the trimmed caption of every menu-bar button.
-    void PadMenuButtonCaptions();
-    // Without the system frame, pnlMenu moves the window and the form's
-    // Padding (kFramePadding) resizes it; with it (the default) both leave it to the frame.
-    void SetFrameless(bool frameless);
-    bool Frameless() const;
-    void pnlMenuMouseDown(QMouseEvent* event);
-    void pnlMenuMouseMove(QMouseEvent* event);
-    void pnlMenuDblClick();
-    // Mouse input on the window's own border: the resize cursor and the system resize.
-    void FrameMouseEvent(QMouseEvent* event);
-    void acShowGroupsExecute();
-    void acShowDetailsExecute();
-    void acShowServerFilesExecute();
-    void acShowStatusbarExecute();
-    void acShowToolbarExecute();
-    void acShowMainToolbarExecute();
-    void acShowCaptionsExecute();
-    void acSmallIconsExecute() { SetToolbarIconSize(0); }
-    void acMediumIconsExecute() { SetToolbarIconSize(1); }
-    void acLargeIconsExecute() { SetToolbarIconSize(2); }
-    void acSmallMinibarIconsExecute() { SetMinibarIconSize(0); }
-    void acMediumMinibarIconsExecute() { SetMinibarIconSize(1); }
-    void acLargeMinibarIconsExecute() { SetMinibarIconSize(2); }
-    // Index layout: 0-2 the state images, 3-122 the built-in icons 1-120, then
-    // the database's custom icons, then the program icon (ProgramIconImage()).
-    const TIconList& MainImagesSmall() const { return *imlMainSmall; }
-    const TIconList& MainImagesLarge() const { return *imlMainLarge; }
-    int ProgramIconImage() const { return FProgramIconImage; }
-    // ---- end of view options ----
 
     // ---- policy and interface modes (TInterfaceModes) ----
     // The enterprise policy's action rules and forced options; nothing while it is inactive.
@@ -812,29 +767,6 @@ public:
     std::unique_ptr<IPasswordToolsHost> FPasswordToolsHost;
     // ---- end of tool commands ----
 
-    // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
-    void LoadAssets();
-    void UpdateStrings();
-    // The accent colour, the selection colours and the backgrounds of the style.
-    void UpdateStyleColors(const QString& AStyleName);
-    void ArrangeToolbars();
-    void ApplyPanelVisibility();
-    void InitializeLayoutSettings() {}
-    // The language changed: the global texts, the help file, the menu bar.
-    void siLangChangeLanguage();
-    // A new pixel density (dpi) of the window's screen.
-    void FormAfterMonitorDpiChanged(double dpi);
-    void acOptionsExecute();
-    // The help file of the language (HelpFile()); Contents is on while its HTML pages exist.
-    void UpdateHelpFile();
-    std::string HelpPage() const;
-    void acHelpContentsExecute();
-    // Follows the density of the screen the window is on (once it has a native window).
-    void WatchScreen();
-    // The Options dialog: true when confirmed. Empty until the dialog exists.
-    std::function<bool()> ShowOptionsDialog;
-    // ---- end of appearance ----
-
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override {
         FTrayIcon->ShowNotification(text, flags, tag, timeoutMs);
@@ -864,6 +796,12 @@ private:
     void ShowAfterAutoComplete() override;
     bool TopBarShown() const override;
     void PostHotkeyTyping(int id) override;
+    void PostToggleMaximized() override;
+    void ArrangeToolbars() override { FAppearance->ArrangeToolbars(); }
+    void ApplyPanelVisibility() override { FAppearance->ApplyPanelVisibility(); }
+    void WatchScreen() override { FAppearance->WatchScreen(); }
+    void acTopBarExecute() override { FTopBar->acTopBarExecute(); }
+    void NormalMode(TInfo2Item* AItem) override { FTopBar->NormalMode(AItem); }
     void SetCurrentViewKind(int kind) override { FCurrentViewKind = kind; }
     bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
@@ -896,9 +834,6 @@ private:
     void LoadSettingsContainer();
     void SaveSettingsContainer();
     void UpdateTitle();
-    void RestorePanelSizes();
-    void SavePanelSizes();
-    void ApplyPanelSizes();
     void ApplyStartState();
     void WaitForRemovedDrive();
     void BringToFront();
@@ -915,7 +850,6 @@ private:
     // The timers' handlers, filled by the parts that start the timers.
     void StartACTimer();
     void TimerInsertDataTimer() {}
-    void TopBarTimerTimer();
     void DragDetectTimerTimer() {}
     void TimerNotifyTimer();
     void TimerTOTPTimer();
@@ -927,8 +861,6 @@ private:
     struct TCommandState;
     std::shared_ptr<TCommandState> FCommandState;
     void SetEnableRules();
-    QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
-    void StopFrameEvents();
     // The lock's host parts that the window has under no other name (MainWindowLock.cpp).
     bool SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override;
     std::string& RecentRemote() override { return Opener().RecentRemote(); }
@@ -936,7 +868,6 @@ private:
     bool WasLocked() const override;
     void StartAutoMinimizeTimer() override;
     std::string FStartArgument;
-    std::string FHelpFile;
     QString FClientVersion;
     // The browser channel (MainWindowBrowser.cpp).
     std::unique_ptr<IBrowserHost> FBrowserHost;
@@ -956,9 +887,6 @@ private:
     bool FExitWhenShownPosted = false;
     bool FileFunctionsDisabled = false;
     bool FWaitingForUSB = false;
-    int FNavigationWidth = 220;
-    int FDetailsWidth = 260;
-    int FServerFileHeight = 160;
     TRunCounters FRunCounters;
     std::unique_ptr<IDriveEvents> FDriveEvents;
     QPointer<QMessageBox> FWaitBox;
@@ -973,6 +901,7 @@ private:
     void acRefreshExecute() override;
     void WriteSettingsSoon() override;
     void StopAutoMinimizeTimer() override;
+    void LoadImageLists() override;
     // The server list (TServerFileList) and the help links (MainWindowServerList.cpp).
     void CreateServerListCommands();
     void RetranslateServerListCommands();
@@ -1013,10 +942,6 @@ private:
     void RetranslateQuickSearch();
     void CreateListCommands();
     void RetranslateListCommands();
-    void CreateViewCommands();
-    void RetranslateViewCommands();
-    void CreateAppearance();
-    void RetranslateAppearance();
     // Entry list keys, menus, column layout and status bar (MainWindowList.cpp).
     // A menu item that mirrors the shared action and triggers it.
     QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
@@ -1047,31 +972,14 @@ private:
     Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
     TDateTime FServerConnectTime = 0;
 
-    // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
-    void SetToolbarIconSize(int size);
-    void SetMinibarIconSize(int size);
-    // Shared with the image source of the views, which must not outlive them.
-    std::shared_ptr<TIconList> imlMainSmall;
-    std::shared_ptr<TIconList> imlMainLarge;
-    std::shared_ptr<std::vector<QIcon>> FMainIcons;  // both sizes in one icon
-    int FProgramIconImage = -1;
-    QPoint FMenuPressPos;
-    bool FMenuPressed = false;
-    // ---- end of view options ----
-
     // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----
     void CreateTray();
-    void StartUpdater(const QStringList& arguments);
     std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     std::unique_ptr<IEntryPolicy> FEntryPolicy;  // the session's rights checks, with their prompts
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;
     // ---- end of clipboard, typing, hotkeys and tray ----
 
-    // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
-    void CreateMainToolbar();
-    QMetaObject::Connection FScreenDpiConnection;
-    // ---- end of appearance ----
 };
 
 // An automatic update check is due: not switched off, not portable, and the
@@ -1085,47 +993,7 @@ bool UpdateCheckDue(int updateMode, bool portable, int today, int lastCheck, int
 // False when there is no previous version.
 bool MigratePreviousVersionFrom(const std::string& vendorFolder);
 
-// The form's Padding without the system frame: the resizing border.
-inline constexpr int kFramePadding = 2;
-// The hit-test answers of the frameless window's border.
-enum THitTest : int {
-    HTCLIENT = 1,
-    HTLEFT = 10,
-    HTRIGHT = 11,
-    HTTOP = 12,
-    HTTOPLEFT = 13,
-    HTTOPRIGHT = 14,
-    HTBOTTOM = 15,
-    HTBOTTOMLEFT = 16,
-    HTBOTTOMRIGHT = 17,
-};
-// The border part at the client point of a window of that size with that
-// padding; HTCLIENT elsewhere. The left and top edges are one padding wide,
-// the right and bottom edges and the corners two.
-int FrameHitTest(QPoint point, QSize size, QMargins padding);
-// The window edges that a hit-test answer resizes; none for HTCLIENT.
-Qt::Edges HitTestEdges(int hitTest);
-// The accent colour of a visual style (names compared ignoring case).
-QColor StyleAccentColor(const QString& styleName);
 
-// The translated texts of the main window that other code reads.
-extern std::string strSAttachment;
-extern std::string strSAttachments;
-extern std::string strSErrorOpening;
-extern std::string strSHigh;
-extern std::string strSMedium;
-extern std::string strSLow;
-extern std::string strSExpired;
-extern std::string strSComments;
-extern std::string strSCategory;
-extern std::string strSURL;
-extern std::string strSUsername;
-extern std::string strSImportance;
-extern std::string strSExpiryDate;
-extern std::string strSLastModified;
-extern std::string strSDescription;
-extern std::string strSTags;
-extern std::string strSAuthor;
 
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);

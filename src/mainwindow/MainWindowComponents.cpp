@@ -6,6 +6,7 @@
 
 #include "gui/Form.h"
 #include "gui/Texts.h"
+#include "mainwindow/Appearance.h"
 #include "locations/BackupDatabase.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/Hotkeys.h"
@@ -15,8 +16,11 @@
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
+#include "mainwindow/StartPrompts.h"
+#include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
+#include "mainwindow/WindowFrame.h"
 
 namespace nv {
 
@@ -37,6 +41,10 @@ void TfrmPassMain::CreateComponents() {
     IHotkeysHost& hotkeysHost = *this;
     ITrayHost& trayHost = *this;
     IInterfaceModesHost& modesHost = *this;
+    IWindowFrameHost& frameHost = *this;
+    IAppearanceHost& appearanceHost = *this;
+    IStartPromptsHost& startHost = *this;
+    ITopBarSwitchHost& topBarHost = *this;
     TMainWindowControls& controls = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
@@ -44,7 +52,11 @@ void TfrmPassMain::CreateComponents() {
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
     ILockHost& lockHost = *this;
     FLock = std::make_unique<TLockController>(lockHost, FSession, *FTrayIcon, *FClipboardCopier, this, &TfrmPassMain::TickNow);
-    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls);
+    FFrame = std::make_unique<TWindowFrame>(frameHost, FSession, this, controls);
+    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls, *FFrame);
+    FAppearance = std::make_unique<TAppearance>(appearanceHost, FSession, this, controls, *FFrame, *FModes);
+    FStartPrompts = std::make_unique<TStartPrompts>(startHost, this, *FModes);
+    FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
     FViews = std::make_unique<TMainViews>(FSession, *this, this);
     FSettingsWriter = std::make_unique<TSettingsWriter>(this);
 }
@@ -90,11 +102,17 @@ void TfrmPassMain::StartACTimer() {
 // ---- hotkeys -------------------------------------------------------------
 
 bool TfrmPassMain::TopBarShown() const {
-    return frmTopBar != nullptr;
+    return TopBar().frmTopBar != nullptr;
 }
 
 void TfrmPassMain::PostHotkeyTyping(int id) {
     PostCall([this, id] { WMTypeHotkey(id); });
+}
+
+// ---- view options and frame ----------------------------------------------------
+
+void TfrmPassMain::PostToggleMaximized() {
+    PostCall([this] { WMToggleMaximized(); });
 }
 
 // ---- quick search ------------------------------------------------------------

@@ -140,7 +140,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         return ShowIconSelector(imageIndex, custom, listsChanged);
     };
     hooks.IconListsChanged = [this] {
-        LoadImageLists();
+        Frame().LoadImageLists();
         SetModified(true);
     };
     hooks.DatabaseChanged = [this] {

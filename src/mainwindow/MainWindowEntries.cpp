@@ -190,10 +190,10 @@ public:
         const TInfo2Item* item = W.Views().GetSelectedItem();
         return item && !item->IsGroup() ? item->GetURL() : std::string();
     }
-    void LoadImageLists() override { W.LoadImageLists(); }
+    void LoadImageLists() override { W.Frame().LoadImageLists(); }
     void SetModified() override { W.SetModified(true); }
-    QSize LargeIconSize() const override { return W.MainImagesLarge().Size(); }
-    QSize SmallIconSize() const override { return W.MainImagesSmall().Size(); }
+    QSize LargeIconSize() const override { return W.Frame().MainImagesLarge().Size(); }
+    QSize SmallIconSize() const override { return W.Frame().MainImagesSmall().Size(); }
 
 private:
     TfrmPassMain& W;

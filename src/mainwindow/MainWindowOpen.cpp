@@ -117,6 +117,10 @@ void TfrmPassMain::StopAutoMinimizeTimer() {
     FLock->StopAutoMinimizeTimer();
 }
 
+void TfrmPassMain::LoadImageLists() {
+    FFrame->LoadImageLists();
+}
+
 // ---- the commands that follow the open database ---------------------------
 
 void TfrmPassMain::DisableFileConnectedFuncs() {

@@ -313,7 +313,7 @@ void TfrmPassMain::acSynchronizeExecute() {
             throw Exception(kToolTexts("IDS_608").toStdString());
         CheckPolicy(drSynchronize);
         if (!ToolDialogs.SynchronizeDatabases(chosen)) return;
-        LoadImageLists();
+        Frame().LoadImageLists();
         FSession.TrimRecycleBin();
         BuildTree();
         WorkingFile()->LastSyncTime = Now();
@@ -343,7 +343,7 @@ void TfrmPassMain::acFilePropertiesExecute(int page) {
     if (!ShowDatabaseProperties(*WorkingFile(), CurrentFile(), page)) return;
     if (CurrentFile().IsReadOnly || CurrentFile().Location == flPWDServer) return;
     UpdateAddEntryActions();
-    LoadImageLists();
+    Frame().LoadImageLists();
     FSession.TrimRecycleBin();
     BuildTree();
     ShowFolderView(vtFolders->currentIndex());

@@ -320,8 +320,8 @@ TEST_F(EntryCommands, IconToolsAndTheViewerGoThroughTheWindow) {
     Show(w, &A->SubItems, {"Bank"});
     IImagesEditorHost& host = ImagesEditorHost();
     EXPECT_EQ(host.SelectedItemURL(), "https://bank.example/login");
-    EXPECT_EQ(host.SmallIconSize(), w.MainImagesSmall().Size());
-    EXPECT_EQ(host.LargeIconSize(), w.MainImagesLarge().Size());
+    EXPECT_EQ(host.SmallIconSize(), w.Frame().MainImagesSmall().Size());
+    EXPECT_EQ(host.LargeIconSize(), w.Frame().MainImagesLarge().Size());
     EXPECT_FALSE(host.IsServerDatabase());
     EXPECT_FALSE(w.Modified());
     host.SetModified();

@@ -107,23 +107,23 @@ TEST_F(Lock, TheOptionsDialogsNewIdleTimesTakeEffectAtOnce) {
     ASSERT_FALSE(w.Lock().TimerAutoMinimize->isActive());
 
     // Cancel changes nothing; OK with an idle lock switched on runs the timer.
-    w.ShowOptionsDialog = [] { return false; };
-    w.acOptionsExecute();
+    w.Appearance().ShowOptionsDialog = [] { return false; };
+    w.Appearance().acOptionsExecute();
     EXPECT_FALSE(w.Lock().TimerAutoMinimize->isActive());
-    w.ShowOptionsDialog = [] {
+    w.Appearance().ShowOptionsDialog = [] {
         IdleMinimizeT = 120;
         return true;
     };
-    w.acOptionsExecute();
+    w.Appearance().acOptionsExecute();
     EXPECT_TRUE(w.Lock().TimerAutoMinimize->isActive());
     EXPECT_EQ(w.Lock().TimerAutoMinimize->interval(), 5000);
 
     // Switched off again: the timer stops.
-    w.ShowOptionsDialog = [] {
+    w.Appearance().ShowOptionsDialog = [] {
         IdleMinimizeT = 0;
         return true;
     };
-    w.acOptionsExecute();
+    w.Appearance().acOptionsExecute();
     EXPECT_FALSE(w.Lock().TimerAutoMinimize->isActive());
 }
 

@@ -382,11 +382,11 @@ TEST_F(MainWindowTest, AnOpenWritesTheSettingsFileAndAFailedWriteKeepsTheOldOne)
         EXPECT_EQ(ExpandPathFromExe(written.ReadString("MRU", "0", "")), one);
     }
     // Options confirmed, and a close: written in their turn too.
-    w.ShowOptionsDialog = [] {
+    w.Appearance().ShowOptionsDialog = [] {
         ClipDel = 45;
         return true;
     };
-    w.acOptionsExecute();
+    w.Appearance().acOptionsExecute();
     nv::test::RunQueued();
     EXPECT_EQ(TNVIniFile(SettingsFileName).ReadInteger("Options", "ClipDel", 0), 45);
     w.Opener().acCloseExecute();
@@ -521,11 +521,11 @@ TEST_F(MainWindowTest, MissingDatabaseFolderIsRepaired) {
 
 TEST_F(MainWindowTest, QueuedCallsAndHooks) {
     TfrmPassMain& w = Open();
-    w.pnlMenuDblClick();
+    w.Frame().pnlMenuDblClick();
     EXPECT_FALSE(w.isMaximized());  // queued, not yet run
     EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMaximized(); }));
     EXPECT_TRUE(WasMaximized);
-    w.pnlMenuDblClick();
+    w.Frame().pnlMenuDblClick();
     EXPECT_TRUE(nv::test::WaitUntil([&] { return !w.isMaximized(); }));
     EXPECT_FALSE(WasMaximized);
 

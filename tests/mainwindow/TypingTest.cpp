@@ -470,20 +470,20 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
 
 TEST_F(Typing, ATopBarThatCannotBeMadeLeavesTheMainWindow) {
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "pw"); });
-    w.acTopBarExecute();
+    w.TopBar().acTopBarExecute();
     EXPECT_FALSE(TopBarActive);
     EXPECT_TRUE(w.isVisible());
 
     QWidget bar;
-    w.CreateTopBar = [&bar] { return &bar; };
-    w.acTopBarExecute();
+    w.TopBar().CreateTopBar = [&bar] { return &bar; };
+    w.TopBar().acTopBarExecute();
     EXPECT_TRUE(TopBarActive);
     EXPECT_EQ(LastState, 2);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(bar.isVisible());
     w.pmTrayIconPopup();
     EXPECT_TRUE(w.Tray().btnRestoreMainWindow->isEnabled());
-    w.frmTopBar = nullptr;  // the stack object is not the window's to free
+    w.TopBar().frmTopBar = nullptr;  // the stack object is not the window's to free
     TopBarActive = false;
 }
 

@@ -137,11 +137,11 @@ TEST_F(WindowMenus, CommandsWithoutTheirProgramStayHiddenThroughLanguageSwitches
     expectHidden("start");
     for (int language : kMenuLanguages) {
         // As the Options dialog switches it.
-        w.ShowOptionsDialog = [language] {
+        w.Appearance().ShowOptionsDialog = [language] {
             Language = language;
             return true;
         };
-        w.acOptionsExecute();
+        w.Appearance().acOptionsExecute();
         ASSERT_EQ(TLanguageDispatcher::Instance().ActiveLanguage(), language);
         expectHidden("language");
     }
