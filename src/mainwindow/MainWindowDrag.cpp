@@ -162,7 +162,7 @@ void TfrmPassMain::vtEntriesStartDrag() {
 void TfrmPassMain::vtFoldersStartDrag() {
     FDraggedItems.clear();
     if (!WorkingFile()) return;
-    const TFolderNodeData* d = FFolderModel->NodeData(Views().SelectedFolderNode());
+    const TFolderNodeData* d = Views().FolderModel()->NodeData(Views().SelectedFolderNode());
     TInfo2Item* folder = d && d->Kind == vkFolder ? d->Owner() : nullptr;
     if (!folder) return;
     if (TInfo2Item* parent = folder->ParentItem()) {
@@ -187,15 +187,15 @@ TInfo2Items* EntryDropTarget(TfrmPassMain& w, const QModelIndex& row) {
 bool TfrmPassMain::vtEntriesDragOver(const QModelIndex& row, bool fromTree) {
     try {
         if (!WorkingFile() || FDraggedItems.empty()) return false;
-        const bool ownOrder = FEntryModel->SortColumn() == ecNumber;
-        if (FCurrentViewKind == vkSearchResults) return false;
-        if (FCurrentViewKind == vkFavorites) return !fromTree && WorkingFile()->CanModify && ownOrder && AnyEntry(FDraggedItems);
+        const bool ownOrder = Views().EntryModel()->SortColumn() == ecNumber;
+        if (Views().CurrentViewKind() == vkSearchResults) return false;
+        if (Views().CurrentViewKind() == vkFavorites) return !fromTree && WorkingFile()->CanModify && ownOrder && AnyEntry(FDraggedItems);
         TInfo2Item* first = FDraggedItems.front();
         if (!MayLeave(first) || !first->CanDelete()) return false;
         TInfo2Items* target = EntryDropTarget(*this, row);
         if (!target || !target->CanInsert()) return false;
         if (fromTree || !ownOrder) return CanMoveItemTo(*first, *target);
-        return FEntryModel->Item(row) != nullptr;
+        return Views().EntryModel()->Item(row) != nullptr;
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "drop target not checked", LogLevel::Debug);
         return false;
@@ -203,13 +203,13 @@ bool TfrmPassMain::vtEntriesDragOver(const QModelIndex& row, bool fromTree) {
 }
 
 void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
-    if (!WorkingFile() || FDraggedItems.empty() || FCurrentViewKind == vkSearchResults) return;
-    const bool ownOrder = FEntryModel->SortColumn() == ecNumber;
+    if (!WorkingFile() || FDraggedItems.empty() || Views().CurrentViewKind() == vkSearchResults) return;
+    const bool ownOrder = Views().EntryModel()->SortColumn() == ecNumber;
     const bool server = CurrentFile().Location == flPWDServer;
-    if (FCurrentViewKind == vkFavorites) {
+    if (Views().CurrentViewKind() == vkFavorites) {
         if (fromTree || !ownOrder) return;
         TInfo2Item* source = Views().GetSelectedItem();
-        TInfo2Item* target = FEntryModel->Item(row);
+        TInfo2Item* target = Views().EntryModel()->Item(row);
         if (!source || !target || source == target) return;
         TStringList& favorites = WorkingFile()->Favorites;
         const int i = favorites.IndexOf(source->FingerPrint());
@@ -223,14 +223,14 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
             SaveServerFavorites();
         else
             SetModified(true);
-        RefreshFavorites();
-        vtEntries->selectionModel()->setCurrentIndex(FEntryModel->FindEntryNode(source),
+        Views().RefreshFavorites();
+        vtEntries->selectionModel()->setCurrentIndex(Views().EntryModel()->FindEntryNode(source),
                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return;
     }
     TInfo2Items* target = EntryDropTarget(*this, row);
     if (!target || !target->CanInsert()) return;
-    TInfo2Item* under = FEntryModel->Item(row);
+    TInfo2Item* under = Views().EntryModel()->Item(row);
     const std::vector<TInfo2Item*> items = FDraggedItems;
     if (server) setEnabled(false);
     bool complete = true, refused = false;
@@ -268,7 +268,7 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
     }
     if (complete) SetModified(true);
     setEnabled(true);
-    BuildTree();
+    Views().BuildTree();
     PostRefreshState();
     if (refused) ShowMoveRefusal(*this);
 }
@@ -276,7 +276,7 @@ void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
 bool TfrmPassMain::vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& effect) {
     try {
         if (!WorkingFile() || FDraggedItems.empty()) return false;
-        const TFolderNodeData* d = FFolderModel->NodeData(node);
+        const TFolderNodeData* d = Views().FolderModel()->NodeData(node);
         if (!d) return false;
         TInfo2Item* owner = d->Owner();
         if (!owner && !WorkingFile()->CanModify) return false;
@@ -303,7 +303,7 @@ bool TfrmPassMain::vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& ef
 
 void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
     if (!WorkingFile() || FDraggedItems.empty()) return;
-    const TFolderNodeData* d = FFolderModel->NodeData(node);
+    const TFolderNodeData* d = Views().FolderModel()->NodeData(node);
     if (!d) return;
     const bool server = CurrentFile().Location == flPWDServer;
     const std::vector<TInfo2Item*> items = FDraggedItems;
@@ -339,11 +339,11 @@ void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
                 SetModified(true);
             }
             setEnabled(true);
-            BuildTree();
-            const QModelIndex shown = FindFolderNode(target);
+            Views().BuildTree();
+            const QModelIndex shown = Views().FindFolderNode(target);
             if (shown.isValid()) {
                 Views().SelectFolderNode(shown);
-                ShowFolderView(shown);
+                Views().ShowFolderView(shown);
             }
             if (refused) ShowMoveRefusal(*this);
             break;
@@ -359,7 +359,7 @@ void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
             for (TInfo2Item* item : items)
                 if (!item->IsGroup() && WorkingFile()->Favorites.IndexOf(item->FingerPrint()) < 0)
                     WorkingFile()->Favorites.Add(item->FingerPrint());
-            if (FCurrentViewKind == vkFavorites) PopulateFavorites();
+            if (Views().CurrentViewKind() == vkFavorites) Views().PopulateFavorites();
             SaveServerFavorites();
             SetModified(true);
             break;

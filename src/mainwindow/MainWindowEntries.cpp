@@ -280,8 +280,8 @@ void TfrmPassMain::acAddExecute(int type) {
         list->Delete(item.Index());
         return;
     }
-    PopulateEntries(list);
-    LocateInfoItem(&item);
+    Views().PopulateEntries(list);
+    Views().LocateInfoItem(&item);
     CheckCategory(item.Category);
     SetModified(true);
     UpdateStatusCounts();
@@ -348,8 +348,8 @@ void TfrmPassMain::acAddDocumentExecute() {
         list->Delete(item.Index());
         return;
     }
-    PopulateEntries(list);
-    LocateInfoItem(&item);
+    Views().PopulateEntries(list);
+    Views().LocateInfoItem(&item);
     SetModified(true);
 }
 
@@ -372,7 +372,7 @@ void TfrmPassMain::acModifyExecute() {
         if (!item || !Allowed(item, arRead) || !ConditionalAccessAllowed(item)) return;
         if (!EditInfoItem(item)) return;
         CheckCategory(item->Category);
-        if (item->CanModify()) RefreshCurrentView();
+        if (item->CanModify()) Views().RefreshCurrentView();
         SetModified(true);
         if (vtEntries->isVisible()) vtEntries->setFocus();
         return;
@@ -383,7 +383,7 @@ void TfrmPassMain::acModifyExecute() {
     const bool ok = EntryDialogs.EditMultipleEntries && EntryDialogs.EditMultipleEntries(items);
     vtEntries->setUpdatesEnabled(true);
     if (!ok) return;
-    RefreshCurrentView();
+    Views().RefreshCurrentView();
     SetModified(true);
 }
 
@@ -396,7 +396,7 @@ void TfrmPassMain::acChangeTypeExecute() {
         items.push_back(item);
     }
     if (items.empty() || !EntryDialogs.ChangeEntryType || !EntryDialogs.ChangeEntryType(items)) return;
-    ShowSelectedFolderAgain();
+    Views().ShowSelectedFolderAgain();
     SetModified(true);
 }
 
@@ -409,7 +409,7 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
     TModalDialogScope modal;
     const QString question = FormatText(Tr("TfrmPassMain", "IDS_926"), {int(selected.size())});
     const bool server = IsServer(*this);
-    const bool inBin = FCurrentViewKind == vkRecycleBin;
+    const bool inBin = Views().CurrentViewKind() == vkRecycleBin;
     std::string reason;
     if (server) {
         if (!EntryDialogs.AskReasonForDelete || !EntryDialogs.AskReasonForDelete(question, reason)) return;
@@ -432,23 +432,23 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
     }
     // Online, the entries go when the server's notices arrive.
     if (server && !CurrentFile().Offline) {
-        BuildTree();
+        Views().BuildTree();
         return;
     }
     if (rebuild) {
-        BuildTree();
+        Views().BuildTree();
         if (shownFolder == RecycleBinNodeID) {
-            const QModelIndex bin = FindFolderNodeByKind(vkRecycleBin);
+            const QModelIndex bin = Views().FindFolderNodeByKind(vkRecycleBin);
             Views().SelectFolderNode(bin);
-            ShowFolderView(bin);
+            Views().ShowFolderView(bin);
         } else {
-            ShowFolderByKey(shownFolder);
+            Views().ShowFolderByKey(shownFolder);
         }
     } else {
-        ShowSelectedFolderAgain();
+        Views().ShowSelectedFolderAgain();
     }
-    RefreshFavorites();
-    vtEntriesChange();
+    Views().RefreshFavorites();
+    Views().vtEntriesChange();
     UpdateStatusCounts();
 }
 
@@ -463,23 +463,23 @@ void TfrmPassMain::ShowServerDeleteFailure() {
 }
 
 void TfrmPassMain::DeleteNodeEntry(TInfo2Item* AItem) {
-    if (!AItem || !FEntryModel->FindEntryNode(AItem).isValid()) return;
-    ShowSelectedFolderAgain();
+    if (!AItem || !Views().EntryModel()->FindEntryNode(AItem).isValid()) return;
+    Views().ShowSelectedFolderAgain();
 }
 
 void TfrmPassMain::DeleteNodeFolder(TInfo2Items* AList) {
-    const QModelIndex node = FindFolderNode(AList);
+    const QModelIndex node = Views().FindFolderNode(AList);
     if (!node.isValid()) return;
     const QModelIndex parent = node.parent();
     Views().SelectFolderNode(parent);
-    BuildTree();
-    ShowSelectedFolderAgain();
+    Views().BuildTree();
+    Views().ShowSelectedFolderAgain();
 }
 
 // ---- duplicate and order -----------------------------------------------------------
 
 void TfrmPassMain::acDuplicateExecute() {
-    if (InTopBarMode || !WorkingFile() || FCurrentViewKind == vkRecycleBin || FCurrentViewKind == vkFavorites) return;
+    if (InTopBarMode || !WorkingFile() || Views().CurrentViewKind() == vkRecycleBin || Views().CurrentViewKind() == vkFavorites) return;
     const std::vector<TInfo2Item*> selected = Views().SelectedEntries();
     if (selected.empty()) return;
     TInfo2Item* source = selected.front();
@@ -506,9 +506,9 @@ void TfrmPassMain::acDuplicateExecute() {
         list->Delete(copy.Index());
         throw;
     }
-    BuildTree();
-    ShowSelectedFolderAgain();
-    DoLocateInfoItem(&copy);
+    Views().BuildTree();
+    Views().ShowSelectedFolderAgain();
+    Views().DoLocateInfoItem(&copy);
     SetModified(true);
 }
 
@@ -528,31 +528,31 @@ int NextPlace(const TInfo2Item& item, int step) {
 }  // namespace
 
 void TfrmPassMain::acMoveUpExecute() {
-    if (!WorkingFile() || FCurrentViewKind != vkFolder) return;
+    if (!WorkingFile() || Views().CurrentViewKind() != vkFolder) return;
     TInfo2Item* item = Views().GetSelectedItem();
     if (!item || !item->Collection()) return;
     const int to = NextPlace(*item, -1);
     if (to == item->Index()) return;
     TInfo2Items& list = *item->Collection();
     TInfo2Item& moved = list.AdoptAt(to, list.Extract(*item));
-    if (moved.IsGroup()) BuildTree();
-    ShowSelectedFolderAgain();
-    DoLocateInfoItem(&moved);
+    if (moved.IsGroup()) Views().BuildTree();
+    Views().ShowSelectedFolderAgain();
+    Views().DoLocateInfoItem(&moved);
     // The new order is saved.
     SetModified(true);
 }
 
 void TfrmPassMain::acMoveDownExecute() {
-    if (!WorkingFile() || FCurrentViewKind != vkFolder) return;
+    if (!WorkingFile() || Views().CurrentViewKind() != vkFolder) return;
     TInfo2Item* item = Views().GetSelectedItem();
     if (!item || !item->Collection()) return;
     const int to = NextPlace(*item, 1);
     if (to == item->Index()) return;
     TInfo2Items& list = *item->Collection();
     TInfo2Item& moved = list.AdoptAt(to, list.Extract(*item));
-    if (moved.IsGroup()) BuildTree();
-    ShowSelectedFolderAgain();
-    DoLocateInfoItem(&moved);
+    if (moved.IsGroup()) Views().BuildTree();
+    Views().ShowSelectedFolderAgain();
+    Views().DoLocateInfoItem(&moved);
     SetModified(true);
 }
 
@@ -607,7 +607,7 @@ void TfrmPassMain::acRegeneratePasswordExecute() {
     }
     if (!failure.isEmpty()) MessageDlg(failure, QMessageBox::Warning);
     SetModified(true);
-    vtEntriesChange();
+    Views().vtEntriesChange();
 }
 
 // ---- using entries -----------------------------------------------------------------

@@ -96,7 +96,7 @@ void TfrmPassMain::CreateFolderCommands() {
 void TfrmPassMain::ClearCutCopyMarks() {
     FCutItems.clear();
     FCopyItems.clear();
-    if (FEntryModel) FEntryModel->ClearCutCopyMarks();
+    if (FViews) Views().EntryModel()->ClearCutCopyMarks();
 }
 
 // ---- folders ---------------------------------------------------------------
@@ -104,7 +104,7 @@ void TfrmPassMain::ClearCutCopyMarks() {
 void TfrmPassMain::acAddGroupExecute() {
     if (!WorkingFile()) return;
     const QModelIndex node = Views().SelectedFolderNode();
-    const TFolderNodeData* d = FFolderModel->NodeData(node);
+    const TFolderNodeData* d = Views().FolderModel()->NodeData(node);
     if (!d || d->Kind != vkFolder || !d->Items) return;
     TInfo2Item* owner = d->Owner();
     // A new folder is an insertion into the list, as the command's state says.
@@ -121,11 +121,11 @@ void TfrmPassMain::acAddGroupExecute() {
         list.Delete(folder.Index());
         return;
     }
-    BuildTree();
-    const QModelIndex created = FindFolderNode(&folder.SubItems);
+    Views().BuildTree();
+    const QModelIndex created = Views().FindFolderNode(&folder.SubItems);
     vtFolders->expand(created.parent());
     Views().SelectFolderNode(created);
-    ShowFolderView(created);
+    Views().ShowFolderView(created);
     vtFolders->edit(created);
     UpdateStatusCounts();
     SetModified(true);
@@ -133,14 +133,14 @@ void TfrmPassMain::acAddGroupExecute() {
 
 void TfrmPassMain::acRenameGroupExecute() {
     const QModelIndex node = Views().SelectedFolderNode();
-    const TFolderNodeData* d = FFolderModel ? FFolderModel->NodeData(node) : nullptr;
+    const TFolderNodeData* d = FViews ? Views().FolderModel()->NodeData(node) : nullptr;
     if (!d || !d->Owner() || Editing(vtFolders)) return;
     vtFolders->edit(node);
 }
 
 void TfrmPassMain::acGroupPropsExecute() {
     const QModelIndex node = Views().SelectedFolderNode();
-    const TFolderNodeData* d = FFolderModel ? FFolderModel->NodeData(node) : nullptr;
+    const TFolderNodeData* d = FViews ? Views().FolderModel()->NodeData(node) : nullptr;
     if (!WorkingFile() || !d || d->Kind != vkFolder) return;
     TInfo2Item* folder = d->Owner();
     if (!folder) {
@@ -150,9 +150,9 @@ void TfrmPassMain::acGroupPropsExecute() {
     }
     if (!Allowed(folder, arRead | arModify) || !EditGroupProperties || !EditGroupProperties(*folder)) return;
     // The server's answer may have rebuilt the tree meanwhile: the node is looked up again.
-    UpdateNodeFolder(&folder->SubItems);
-    const QModelIndex shown = FindFolderNode(&folder->SubItems);
-    if (shown.isValid()) ShowFolderView(shown);
+    Views().UpdateNodeFolder(&folder->SubItems);
+    const QModelIndex shown = Views().FindFolderNode(&folder->SubItems);
+    if (shown.isValid()) Views().ShowFolderView(shown);
     if (!folder->Category.empty() && WorkingFile()->Categories.IndexOf(folder->Category) < 0)
         WorkingFile()->Categories.Add(folder->Category);
     QCoreApplication::processEvents();
@@ -162,7 +162,7 @@ void TfrmPassMain::acGroupPropsExecute() {
 void TfrmPassMain::acDeleteGroupExecute() {
     if (!WorkingFile()) return;
     const QModelIndex node = Views().SelectedFolderNode();
-    const TFolderNodeData* d = FFolderModel->NodeData(node);
+    const TFolderNodeData* d = Views().FolderModel()->NodeData(node);
     TInfo2Item* folder = d && d->Kind == vkFolder ? d->Owner() : nullptr;
     if (!folder) return;
     TModalDialogScope modal;
@@ -195,7 +195,7 @@ void TfrmPassMain::acDeleteGroupExecute() {
     }
     // Online, the folder goes when the server's answer is applied.
     if (server && !CurrentFile().Offline) return;
-    BuildTree();
+    Views().BuildTree();
 }
 
 // ---- Recycle Bin -------------------------------------------------------------
@@ -204,17 +204,17 @@ void TfrmPassMain::acRestoreFromBinExecute() {
     if (!WorkingFile()) return;
     std::vector<TInfo2Item*> items;
     for (const QModelIndex& row : vtEntries->selectionModel()->selectedRows())
-        if (TInfo2Item* item = FEntryModel->Item(row)) items.push_back(item);
+        if (TInfo2Item* item = Views().EntryModel()->Item(row)) items.push_back(item);
     vtEntries->setUpdatesEnabled(false);
     FSession.Restore(items);
     vtEntries->setUpdatesEnabled(true);
-    BuildTree();
+    Views().BuildTree();
 }
 
 void TfrmPassMain::acRestoreAllExecute() {
     if (!WorkingFile()) return;
     FSession.RestoreAll();
-    BuildTree();
+    Views().BuildTree();
 }
 
 void TfrmPassMain::acEmptyRecyleBinExecute() {
@@ -228,14 +228,14 @@ void TfrmPassMain::acEmptyRecyleBinExecute() {
         LogCurrentException(lcGui, "recycle bin not emptied");
         SetModified(true);
     }
-    ShowSelectedFolderAgain();
+    Views().ShowSelectedFolderAgain();
 }
 
 // ---- cut, copy and paste ---------------------------------------------------
 
 void TfrmPassMain::acCutExecute() {
     ClearCutCopyMarks();
-    if (!WorkingFile() || (FCurrentViewKind != vkFolder && FCurrentViewKind != vkRecycleBin)) return;
+    if (!WorkingFile() || (Views().CurrentViewKind() != vkFolder && Views().CurrentViewKind() != vkRecycleBin)) return;
     TInfo2Items* list = Views().GetSelectedCollection();
     if (!list) return;
     if (TInfo2Item* owner = list->GetOwner()) {
@@ -248,9 +248,9 @@ void TfrmPassMain::acCutExecute() {
         for (TInfo2Item* item : items)
             if (!Allowed(item, arRead | arDelete, arRead | arDelete, true)) return;
         FCutItems = items;
-        FEntryModel->SetCutCopyMarks(FCutItems, true);
+        Views().EntryModel()->SetCutCopyMarks(FCutItems, true);
     } else if (vtFolders->hasFocus()) {
-        const TFolderNodeData* d = FFolderModel->NodeData(Views().SelectedFolderNode());
+        const TFolderNodeData* d = Views().FolderModel()->NodeData(Views().SelectedFolderNode());
         TInfo2Item* folder = d ? d->Owner() : nullptr;
         if (!folder || !Allowed(folder, arRead | arDelete, arRead | arDelete)) return;
         FCutItems = {folder};
@@ -260,7 +260,7 @@ void TfrmPassMain::acCutExecute() {
 void TfrmPassMain::acCopyExecute() {
     ClearCutCopyMarks();
     if (TopBarActive || !WorkingFile()) return;
-    if (FCurrentViewKind != vkFolder && FCurrentViewKind != vkRecycleBin && FCurrentViewKind != vkSearchResults) return;
+    if (Views().CurrentViewKind() != vkFolder && Views().CurrentViewKind() != vkRecycleBin && Views().CurrentViewKind() != vkSearchResults) return;
     QWidget* focus = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         // Selected text of an edit box goes to the system clipboard, as a free text of the entry.
@@ -278,10 +278,10 @@ void TfrmPassMain::acCopyExecute() {
         for (TInfo2Item* item : items)
             if (!Allowed(item, arRead, arRead, true)) return;
         FCopyItems = items;
-        FEntryModel->SetCutCopyMarks(FCopyItems, false);
+        Views().EntryModel()->SetCutCopyMarks(FCopyItems, false);
         for (TInfo2Item* item : items) UseItem(item);
     } else if (vtFolders->hasFocus()) {
-        const TFolderNodeData* d = FFolderModel->NodeData(Views().SelectedFolderNode());
+        const TFolderNodeData* d = Views().FolderModel()->NodeData(Views().SelectedFolderNode());
         TInfo2Item* folder = d ? d->Owner() : nullptr;
         if (!folder || !Allowed(folder, arRead, arRead)) return;
         FCopyItems = {folder};
@@ -395,9 +395,9 @@ void TfrmPassMain::acPasteExecute() {
     } catch (const EAbort&) {
     }
     if (rebuild)
-        BuildTree();
+        Views().BuildTree();
     else
-        ShowSelectedFolderAgain();
+        Views().ShowSelectedFolderAgain();
     SetModified(true);
     UpdateStatusCounts();
 }

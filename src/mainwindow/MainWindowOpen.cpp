@@ -121,6 +121,18 @@ void TfrmPassMain::LoadImageLists() {
     FFrame->LoadImageLists();
 }
 
+void TfrmPassMain::BuildTree() {
+    FViews->BuildTree();
+}
+
+void TfrmPassMain::ClearViews() {
+    FViews->ClearViews();
+}
+
+void TfrmPassMain::UpdateAddEntryActions() {
+    FViews->UpdateAddEntryActions();
+}
+
 // ---- the commands that follow the open database ---------------------------
 
 void TfrmPassMain::DisableFileConnectedFuncs() {

@@ -29,7 +29,7 @@ protected:
         doc.SetInfoClass(icDocument);
         B = &Folder(top, "B");
         top.Add().ID = "e1";
-        w.BuildTree();
+        w.Views().BuildTree();
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -54,10 +54,10 @@ protected:
     }
     // The folder shown and its tree node focused (the commands act on the focused view).
     void FocusFolder(TfrmPassMain& w, TInfo2Items* list) {
-        const QModelIndex node = w.FindFolderNode(list);
+        const QModelIndex node = w.Views().FindFolderNode(list);
         ASSERT_TRUE(node.isValid());
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        w.ShowFolderView(node);
+        w.Views().ShowFolderView(node);
         Activate(w);
         w.vtFolders->setFocus();
         QApplication::processEvents();
@@ -156,7 +156,7 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
 TEST_F(Folders, MovingANonEmptyFolderAsksWithItsCount) {
     TfrmPassMain& w = OpenTree();
     for (int i = 0; i < 9; ++i) Sub->SubItems.Add().ID = "x" + std::to_string(i);  // A holds 12 at all depths
-    w.BuildTree();
+    w.Views().BuildTree();
     for (bool answer : {false, true}) {
         FocusFolder(w, &A->SubItems);
         w.acCutExecute();
@@ -187,9 +187,9 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     EXPECT_TRUE(w.Modified());
 
     // Restored, it goes back where it came from; the restore is a change that is saved.
-    const QModelIndex bin = w.FindFolderNodeByKind(vkRecycleBin);
+    const QModelIndex bin = w.Views().FindFolderNodeByKind(vkRecycleBin);
     w.vtFolders->selectionModel()->setCurrentIndex(bin, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    w.ShowFolderView(bin);
+    w.Views().ShowFolderView(bin);
     FocusEntries(w, {"B"});
     w.SetModified(false);
     w.acRestoreFromBinExecute();
