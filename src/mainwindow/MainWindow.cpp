@@ -78,6 +78,7 @@
 #include "platform_desktop/WindowService.h"
 #include "platform_desktop/MachineIdentity.h"
 #include "platform_desktop/linux/UnixSingleInstance.h"
+#include "mainwindow/EntryListModel.h"
 
 namespace nv {
 
@@ -176,7 +177,7 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), FArgs(std::move(args)) {
     FComServerStart = !FArgs.empty() && FArgs[0] == "-comserver";
     if (dmStorage) dmStorage->SetSession(&FSession);
-    FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { SessionModifiedChanged(modified, saveAtOnce); };
+    FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { Saver().SessionModifiedChanged(modified, saveAtOnce); };
     // The views point into the entries: they let go before any leaves its list.
     FSession.EntriesLeaving = [this](bool folders) {
         ClearCutCopyMarks();
@@ -187,7 +188,7 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
 }
 
 TfrmPassMain::~TfrmPassMain() {
-    DropNewDatabase();
+    Opener().DropNewDatabase();
     FormDestroy();
     if (dmStorage) dmStorage->SetSession(nullptr);
     SetPasswordToolsHost(nullptr);
@@ -327,7 +328,6 @@ void TfrmPassMain::CreateTimers() {
         if (interval > 0) member->setInterval(interval);
         if (handler) connect(member, &QTimer::timeout, this, handler);
     };
-    timer(TimerAutoSave, "TimerAutoSave", 2000, &TfrmPassMain::TimerAutoSaveTimer);
     timer(StartAC, "StartAC", 500, &TfrmPassMain::StartACTimer);
     timer(TimerInsertData, "TimerInsertData", 300, &TfrmPassMain::TimerInsertDataTimer);
     timer(TopBarTimer, "TopBarTimer", 3000, nullptr);
@@ -340,8 +340,8 @@ void TfrmPassMain::CreateTimers() {
 void TfrmPassMain::RetranslateUi() {
     FCommands->Retranslate();
     ApplyFormTexts(this, kMainWindowTexts);
-    RetranslateOpenUi();
-    RetranslateSaveCommands();
+    Opener().RetranslateOpenUi();
+    Saver().RetranslateSaveCommands();
     Views().RetranslateViews();
     RetranslateEntryActions();
     RetranslateBackupCommands();
@@ -411,7 +411,7 @@ void TfrmPassMain::FormCreate() {
     LoadSettingsContainer();
     StartPrompts().MigratePreviousVersion();
     RetranslateUi();
-    BuildMRUList();  // the recent files the settings listed
+    RecentList().BuildMRUList();  // the recent files the settings listed
     CurrentFile() = TCurFile{};
     acUpdateManager->setEnabled(FileExists(JoinPath(GetProgramFolder(), "nvUpdater")));
     qApp->installEventFilter(this);  // AppMessageHook
@@ -423,7 +423,7 @@ void TfrmPassMain::FormCreate() {
     UpdateBrowsers();
     RepairDatabaseFolder();
     Appearance().UpdateHelpFile();
-    FOpenDialogFolder = GetMyDocumentsFolder();
+    Opener().OpenDialogFolder() = GetMyDocumentsFolder();
     UpdateRunCounters();
 
     Lock().StartSessionMonitor();
@@ -461,25 +461,6 @@ void TfrmPassMain::LoadSettingsContainer() {
 void TfrmPassMain::SaveSettingsContainer() {
     // Written beside the target, flushed and renamed over it.
     if (SettingsContainer) SettingsContainer->SaveToFile(SettingsContainerFileName());
-}
-
-void TfrmPassMain::WriteSettingsSoon() {
-    if (std::exchange(FSettingsWritePending, true)) return;
-    QTimer::singleShot(0, this, [this] {
-        if (FSettingsWritePending) WriteSettingsNow();
-    });
-}
-
-void TfrmPassMain::WriteSettingsNow() {
-    FSettingsWritePending = false;
-    try {
-        SaveSettings();
-        // Written beside the file, flushed and renamed over it.
-        if (TNVIniFile* ini = SettingsIni()) ini->UpdateFile();
-    } catch (const std::exception&) {
-        // The end of the program tries again and tells the user.
-        LogCurrentException(lcGui, "settings not written");
-    }
 }
 
 void TfrmPassMain::UpdateRunCounters() {
@@ -524,7 +505,7 @@ void TfrmPassMain::WMRefreshState() {
     }
     UpdateTitle();
     UpdateTrayIcon();
-    UpdateSaveCommands();
+    Saver().UpdateSaveCommands();
     Appearance().ApplyPanelVisibility();
     ShowWindowState();
 }
@@ -567,13 +548,13 @@ void TfrmPassMain::WMDeferredStart() {
                 CurrentFile().Location = GetLocationKind(CurrentFile().DisplayFileName);
                 CurrentFile().IsReadOnly = ContainsText(CurrentFile().DisplayFileName, "http://") ||
                                          ContainsText(CurrentFile().DisplayFileName, "https://");
-                OpenStartFile(CurrentFile());
+                Opener().OpenStartFile(CurrentFile());
             }
         } else {
             CurrentFile().DisplayFileName = first;
             CurrentFile().LocalFileName = GetLocalCachePath(first);
             CurrentFile().RemoteFileName = ExtractFileName(CurrentFile().LocalFileName);
-            OpenStartFile(CurrentFile());
+            Opener().OpenStartFile(CurrentFile());
         }
         // Started to serve the automation interface: locked, with the start database kept for unlocking.
         if (FComServerStart) {
@@ -629,7 +610,7 @@ void TfrmPassMain::ApplyStartState() {
 
 void TfrmPassMain::ShowStartFile() {
     const std::string& name = ProgramLocked() ? DatabaseSession().KeptRecord().DisplayFileName : CurrentFile().DisplayFileName;
-    const QString text = WorkingFile() ? OpenDatabaseText() : QString::fromStdString(name);
+    const QString text = WorkingFile() ? Opener().OpenDatabaseText() : QString::fromStdString(name);
     // A long handed-over address must not widen the window: each line is cut in the middle.
     const QFontMetrics metrics(lblStartFile->font());
     const int room = std::max(200, (screen() ? screen()->availableGeometry().width() : 800) / 2);
@@ -702,7 +683,7 @@ void TfrmPassMain::ExitWhenShownForTest() {
     if (!armed || !WorkingFile() || !isVisible() || FExitWhenShownPosted) return;
     FExitWhenShownPosted = true;
     const QString line = QStringLiteral("shown %1 %2")
-                             .arg(QString::fromStdString(ExtractFileName(FOpenedFile.LocalFileName)))
+                             .arg(QString::fromStdString(ExtractFileName(Opener().OpenedFile().LocalFileName)))
                              .arg(WorkingFile()->PasswordsCount());
     // Queued: the painted frame reaches the screen before the process ends.
     QTimer::singleShot(0, this, [line] {
@@ -814,7 +795,7 @@ bool TfrmPassMain::FormCloseQuery() {
         ClearOwnClipboard();
         HideNotifications();
         ServerOpener().ReleaseServerFile();
-        ClearUI();
+        Opener().ClearUI();
         CurrentFile() = TCurFile{};
     } catch (const std::exception& e) {
         LogCurrentException(lcGui, "database not closed cleanly");

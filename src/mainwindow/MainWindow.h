@@ -31,6 +31,8 @@
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/DetailPane.h"
 #include "mainwindow/FolderServerRequests.h"
+#include "mainwindow/DatabaseOpener.h"
+#include "mainwindow/DatabaseSaver.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/CommandTags.h"
 #include "mainwindow/DriveWatch.h"
@@ -43,7 +45,9 @@
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerDatabaseOpener.h"
+#include "mainwindow/RecentFiles.h"
 #include "mainwindow/ServerFileList.h"
+#include "mainwindow/SettingsWriter.h"
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
@@ -149,7 +153,10 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IServerDatabaseOpenerHost,
                      private IBrowserLinkHost,
                      private IBrowserMenusHost,
-                     private IToolCommandsHost {
+                     private IToolCommandsHost,
+                     private IRecentFilesHost,
+                     private IDatabaseSaverHost,
+                     private IDatabaseOpenerHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -176,6 +183,10 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TBrowserLink> FBrowserLink;
     std::unique_ptr<TBrowserMenus> FBrowserMenus;
     std::unique_ptr<TToolCommands> FToolCommands;
+    std::unique_ptr<TSettingsWriter> FSettingsWriter;
+    std::unique_ptr<TRecentFiles> FRecentFiles;
+    std::unique_ptr<TDatabaseSaver> FDatabaseSaver;
+    std::unique_ptr<TDatabaseOpener> FDatabaseOpener;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -273,6 +284,12 @@ public:
     TBrowserMenus& BrowserMenus() { return *FBrowserMenus; }
     TToolCommands& Tools() { return *FToolCommands; }
     const TToolCommands& Tools() const { return *FToolCommands; }
+    TSettingsWriter& SettingsWriter() { return *FSettingsWriter; }
+    TRecentFiles& RecentList() { return *FRecentFiles; }
+    TDatabaseSaver& Saver() override { return *FDatabaseSaver; }
+    const TDatabaseSaver& Saver() const { return *FDatabaseSaver; }
+    TDatabaseOpener& Opener() { return *FDatabaseOpener; }
+    const TDatabaseOpener& Opener() const { return *FDatabaseOpener; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -308,97 +325,16 @@ public:
     // reach the open server database's views (MainWindowServer.cpp).
     void InstallServerRequests();
 
-    // ---- saving and auto-save (MainWindowSave.cpp) ----
-    // Writes the database in fileInfo's file type into a temporary file beside
-    // its local file and moves it over that file; a remote location is then
-    // uploaded. True when written or when there was nothing to write; on
-    // failure the old file stays as it was, a warning names the file and the
-    // reason, and the result is false.
-    bool SavePasswordFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile);
-    // False, with the system's reason, when no file can be created in the folder.
-    static bool CanWriteToFolder(const std::string& path, std::string& error);
-    // Save and Save as.
-    void acSaveListExecute();
-    void acSaveListAsExecute();
-    // The auto-save tick: waits while a dialog is open or a save runs, then
-    // reminds of expiring entries and saves.
-    void TimerAutoSaveTimer();
-    // Entries (not folders, not in the recycle bin) that expire before today +
-    // DaysWarnExpired days; stamps the database's last expiry check. True when any.
-    bool CountExpiringEntries();
-    int ExpiringEntriesCount() const { return FExpiringCount; }
+    // ---- saving and auto-save (TDatabaseSaver, Saver()) ----
     // Unsaved changes in the open database. Setting it starts the auto-save
     // timer (with AutoSave on), clearing it stops the timer.
     bool Modified() const { return FSession.Modified(); }
     void SetModified(bool value) { FSession.SetModified(value); }
-    // The session's change of the modified state: the auto-save timer and the commands follow.
-    void SessionModifiedChanged(bool modified, bool saveAtOnce);
-    bool SaveInProgress() const { return FSaveInProgress; }
-    bool SavingByTimer() const { return FSavingByTimer; }
 
-    // ---- opening and closing a database (MainWindowOpen.cpp) ----
-    // Open: the Database Manager's stand-in, then the chosen database.
-    void acOpenListExecute();
-    // New: the new-database dialog in the database folder; the new database is saved and opened.
-    void acNewListExecute();
-    void acCloseExecute();
-    // Reads the open database again (local kinds only in this version).
-    void acRefreshExecute();
-    void chkOfflineClick() {}
-    // Opens the location that the record describes.
-    void OpenFileObject(TCurFile fileObject);
-    // Opens the database named at start or handed over. CurrentFile and the
-    // open database stay as they are until the new one is open.
-    void OpenStartFile(TCurFile start);
-    // Opens the internet database whose address is in FRecentRemote
-    // (MainWindowInternet.cpp): through its profile, else the Database Manager.
-    void OpenInternetFile();
-    // Downloads the record's database into its local copy (the lock file
-    // beside FTP and SFTP databases) and opens that; false when nothing opened.
-    bool OpenInternetRecord(TCurFile record);
-    // Uploads the saved local copy of an internet database; false with the reason.
-    bool UploadInternetRecord(const TCurFile& file, std::string& error);
-    // The cloud database whose address ("Dropbox://" and the name, ...) is in
-    // FRecentRemote; any failure leads to the Open action instead.
-    void OpenCloudFile();
-    // Downloads the record's cloud database into its local copy and opens it.
-    bool OpenCloudRecord(TCurFile record);
-    bool UploadCloudRecord(const TCurFile& file, std::string& error);
-    bool ShouldOpenAtStart() const;
-    // Ends with EAbort (after the policy's message) when the policy forbids the path's location kind.
-    void CheckLocationPolicy(const std::string& path);
-    // True when the prompt opened the database into passFile (always WorkingFile)
-    // and the window shows it; fileInfo then holds the key and header values.
-    bool LoadWorkingFile(TCurFile& fileInfo);
-    void CheckFileType(TCurFile& fileInfo, TPassFile* passFile);
-    // False only when the user cancels the save question or the save fails.
-    bool CanContinueOnSave();
-    void MRUOpenFile(const std::string& fileName);
-    void BuildMRUList();
-    void AddToMRUList(const std::string& path);
-    void DeleteFromMRUList(const std::string& path);
-    // The settings into the settings file, written once at the end of this
-    // turn of the event loop however often it is asked for meanwhile: after
-    // an open, a close, a lock, the Options dialog and a change of the recent
-    // files, so that a crash or a kill loses none of them.
-    void WriteSettingsSoon();
-    void WriteSettingsNow();
-    void ClosePasswordFile();
-    void ClearUI();
-    void EnableFileConnectedFuncs();
-    void DisableFileConnectedFuncs();
-    static QString LocationToString(TFileLocation location);
-    void UpdateDatabaseHeader();
-    // What a remote opener holds for the open database (a lock file, a server
-    // file): released once, when that database is given up.
-    void HoldRemoteDatabase(std::function<void()> release) { FRemoteRelease = std::move(release); }
-    // The Database Manager (tests put a stand-in): fills the record with the chosen database; false on cancel.
-    std::function<bool(TCurFile& file)> ChooseDatabase;
-    // The Database Manager for a new database (File > New): the user chooses
-    // the place and creates it there; the record then names the new database.
-    std::function<bool(TCurFile& file)> ChooseNewDatabase;
-    // The new-database dialog (ShowNewDatabaseDialog unless a test puts another in).
-    std::function<bool(TCurFile&, const std::vector<std::string>&, std::unique_ptr<TPassFile>&)> NewDatabaseDialog;
+    // ---- opening and closing a database (TDatabaseOpener, Opener()) ----
+    // The commands that follow the open database (MainWindowOpen.cpp).
+    void EnableFileConnectedFuncs() override;
+    void DisableFileConnectedFuncs() override;
     // The program's database dialogs into the hooks of the tool commands, the
     // properties, the shared entries and the entry editor's confirmation
     // (the program installs them at start; tests install their own).
@@ -407,8 +343,6 @@ public:
     // site-icon refresh and the installation onto a removable drive
     // (MainWindowDatabaseManager.cpp; the program installs them at start).
     void InstallDatabaseManager();
-    // Saves the database to the file named (SavePasswordFile unless a test puts another in).
-    std::function<bool(const std::string&, TCurFile&, TPassFile*)> SaveDatabase;
 
     // ---- end of opening and closing ----
 
@@ -679,7 +613,7 @@ private:
     void acTopBarExecute() override { FTopBar->acTopBarExecute(); }
     void NormalMode(TInfo2Item* AItem) override { FTopBar->NormalMode(AItem); }
     void OpenNVServerFile() override { FServerOpener->OpenNVServerFile(); }
-    bool ChooseDatabaseRecord(TCurFile& file) override { return ChooseDatabase && ChooseDatabase(file); }
+    bool ChooseDatabaseRecord(TCurFile& file) override { return Opener().ChooseDatabase && Opener().ChooseDatabase(file); }
     bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
     void TrayBalloonClicked(int tag) override;
@@ -698,10 +632,27 @@ private:
     void UpdateWebSocketPort(int port) override;
     bool UpdateServerItem(TInfo2Item& item) override;
     QString ServerAnswerText() const override;
-    const std::function<bool(TCurFile& file)>& DatabaseChooser() const override { return ChooseDatabase; }
+    const std::function<bool(TCurFile& file)>& DatabaseChooser() const override { return Opener().ChooseDatabase; }
     const std::function<bool(TPassFile&, TCurFile&, int page)>& DatabasePropertiesDialog() const override {
         return ShowDatabaseProperties;
     }
+    // The open and save components' parts that other components ask of the window.
+    bool OpenServerDatabase(TCurFile& file) override { return ServerOpener().OpenServerDatabase(file); }
+    void RefreshServerDatabase() override { ServerOpener().RefreshServerDatabase(); }
+    void ReleaseSavedAsRemote(const TCurFile& remote, const std::string& keep) override {
+        ServerOpener().ReleaseSavedAsRemote(remote, keep);
+    }
+    bool CanContinueOnSave() override { return Opener().CanContinueOnSave(); }
+    void OpenStartFile(TCurFile start) override { Opener().OpenStartFile(std::move(start)); }
+    bool TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFile> db) override;
+    void HoldRemoteDatabase(std::function<void()> release) override { Opener().HoldRemoteDatabase(std::move(release)); }
+    void ReleaseRemoteDatabase() override { Opener().ReleaseRemoteDatabase(); }
+    void AddToMRUList(const std::string& path) override { RecentList().AddToMRUList(path); }
+    void UpdateDatabaseHeader() override { Opener().UpdateDatabaseHeader(); }
+    bool SavePasswordFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override {
+        return Saver().SavePasswordFile(fileName, fileInfo, passFile);
+    }
+    void DropNewDatabase() override { Opener().DropNewDatabase(); }
     void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
@@ -729,12 +680,10 @@ private:
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
     // Saving (MainWindowSave.cpp): the actions with their menu and button,
-    // their texts and states, and the backup that a save may ask for.
+    // and the backup that a save may ask for.
     void CreateSaveCommands();
-    void RetranslateSaveCommands();
-    void UpdateSaveCommands();
-    void BackupOnSave();
-    bool Terminating() const;
+    void BackupOnSave() override;
+    bool Terminating() const override;
 
     // Open maintenance lists refresh the rows of the changed entry.
     void WMEntryChanged();
@@ -760,46 +709,38 @@ private:
     void SetEnableRules();
     // The lock's and the hand-over's host parts that the window has under no other name (MainWindowLock.cpp).
     bool SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override;
-    std::string& RecentRemote() override { return FRecentRemote; }
+    std::string& RecentRemote() override { return Opener().RecentRemote(); }
     void acLockExecute() override;
     bool WasLocked() const override;
     void StartAutoMinimizeTimer() override;
     void DoLocateInfoItem(TInfo2Item* AItem) override;
-    std::string FOpenDialogFolder;
     QString FClientVersion;
     int FTag = 0;  // -100: the next close really closes
     bool FCloseAccepted = false;
     bool FFormShown = false;
     bool FExitWhenShownPosted = false;
     bool FileFunctionsDisabled = false;
-    bool FSettingsWritePending = false;
-    bool FSaveInProgress = false;
-    bool FSavingByTimer = false;
-    bool FFileSaveAsLocally = false;
-    int FExpiringCount = 0;
     TRunCounters FRunCounters;
 
-    // Opening and closing (MainWindowOpen.cpp).
+    // Opening and closing (MainWindowOpen.cpp): the opening commands, the
+    // start screen and the database header; the recent file chosen.
     void CreateOpenControls();
-    void RetranslateOpenUi();
-    // Name, location and entry count of the open database; empty without one.
-    QString OpenDatabaseText() const;
-    void ReleaseRemoteDatabase();
+    void MRUOpenFile(const std::string& fileName) override;
+    void OpenFileObject(TCurFile fileObject) override;
+    void ClosePasswordFile() override;
+    bool LoadWorkingFile(TCurFile& fileInfo) override;
+    void acRefreshExecute() override;
+    void WriteSettingsSoon() override;
+    void StopAutoMinimizeTimer() override;
+    void LoadImageLists() override;
+    void BuildTree() override;
+    void ClearViews() override;
+    void UpdateAddEntryActions() override;
     // The server list (TServerFileList) and the help links (MainWindowServerList.cpp).
     void CreateServerListCommands();
     void RetranslateServerListCommands();
     // The state message's status panel (with the server connection) and caption.
     void ShowWindowState();
-    // Steps 3 to 12 of LoadWorkingFile: the window takes over the loaded database.
-    bool TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFile> db);
-    // The new-database dialog for the folder, then the save and the open; true when opened.
-    bool CreateNewDatabase(const std::string& folder, TFileLocation location);
-    // A database the Database Manager's New just created and saved, with its
-    // key: its open takes it over instead of asking for the password again.
-    std::unique_ptr<TPassFile> FNewDatabase;
-    TCurFile FNewDatabaseFile;
-    void KeepNewDatabase(const TCurFile& file, std::unique_ptr<TPassFile> db);
-    void DropNewDatabase();
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();
@@ -819,9 +760,6 @@ private:
     // Folder tree and entry list (TMainViews; renaming and categories in MainWindowViews.cpp).
     void CreateViews();
     bool vtFoldersNewText(const QModelIndex& node, const QString& NewText) override;
-    std::string FRecentRemote;
-    std::function<void()> FRemoteRelease;
-    TCurFile FOpenedFile;  // the record of the database in WorkingFile
 
     // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----
     void CreateTray();
@@ -859,13 +797,6 @@ TFileType ServerFileType(const std::string& address);
 // When the test switch EventLog names a file, one line per
 // hand-over and state change is appended to it (for the program's tests).
 void LogProgramEvent(const QString& line);
-
-// Runs in every save of a single-file database between writing the
-// temporary file and moving it over the database (tests put a failure
-// there). When the test switch SavePauseMs names milliseconds
-// and an event log, the save logs "save-written" and waits that long at the
-// same point.
-void SetSaveReplaceHook(std::function<void(const std::string& tempFile)> hook);
 
 // The database the Database Manager's server page received for name, with its
 // metadata, handed over once; false when it holds none for that name.

@@ -330,7 +330,7 @@ void TfrmPassMain::UpdateActions() {
         if (!customFields && item && item->Fields.Count() > 0 && s.Single() && EntryType(s.Type()).ListsFields)
             customFields = s.Readable();
         miCustomFields->setEnabled(customFields);
-        UpdateSaveCommands();
+        Saver().UpdateSaveCommands();
         DisablePendingCommands();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "command states not updated");

@@ -80,6 +80,7 @@ void TfrmPassMain::CreateComponents() {
     FBrowserMenus = std::make_unique<TBrowserMenus>(browserMenusHost, *FViews, this);
     FToolCommands =
         std::make_unique<TToolCommands>(toolsHost, FSession, *FClipboardCopier, *FViews, *FFrame, controls, this);
+    FSettingsWriter = std::make_unique<TSettingsWriter>(this);
 }
 
 // ---- the views -----------------------------------------------------------
@@ -106,6 +107,10 @@ void TfrmPassMain::RefreshFavorites() {
 
 void TfrmPassMain::UpdateSortActions() {
     FViews->UpdateSortActions();
+}
+
+bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFile> db) {
+    return Opener().TakeOverDatabase(fileInfo, std::move(db));
 }
 
 // ---- typing --------------------------------------------------------------

@@ -133,7 +133,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     TDatabaseDialogHooks& hooks = DatabaseDialogHooks();
     hooks.EditCustomField = [this](TPswField& field) { return ShowCustomFieldEditor(WorkingFile(), field); };
     hooks.SaveDatabase = [this](TCurFile& file, TPassFile& db) {
-        return SaveDatabase && SaveDatabase(file.LocalFileName, file, &db);
+        return Saver().SaveDatabase && Saver().SaveDatabase(file.LocalFileName, file, &db);
     };
     hooks.EditStringList = [this](TStringList& lines, const QString& caption, const QString& text) {
         return EditStringList && EditStringList(lines, caption, text);
@@ -155,20 +155,20 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     // The prompt's DB Manager button: the database chosen there opens instead,
     // once the prompt and the open that asked for it have ended.
     SetDatabaseManagerPrompt([w = QPointer<TfrmPassMain>(this)] {
-        if (!w || !w->ChooseDatabase) return false;
+        if (!w || !w->Opener().ChooseDatabase) return false;
         TCurFile record = w->CurrentFile();
-        record.DisplayFileName = w->FRecentRemote;
-        record.RemoteFileName = w->FRecentRemote;
+        record.DisplayFileName = w->Opener().RecentRemote();
+        record.RemoteFileName = w->Opener().RecentRemote();
         record.Location = static_cast<TFileLocation>(FileLocation);
-        if (!w->ChooseDatabase(record)) return false;
+        if (!w->Opener().ChooseDatabase(record)) return false;
         QTimer::singleShot(0, w, [w, record] {
             if (w->ProgramLocked()) {
                 // Unlocking goes to the chosen database instead of the locked one.
                 ClearKey(w->DatabaseSession().KeptRecord().Key);
                 w->DatabaseSession().KeptRecord() = record;
                 w->Lock().acUnlockExecute();
-            } else if (w->CanContinueOnSave()) {
-                w->OpenFileObject(record);
+            } else if (w->Opener().CanContinueOnSave()) {
+                w->Opener().OpenFileObject(record);
             }
         });
         return true;

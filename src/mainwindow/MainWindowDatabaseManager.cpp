@@ -112,14 +112,14 @@ void TfrmPassMain::InstallDatabaseManager() {
     SetInternetLocations(&g_Internet);
     TDatabaseManagerHooks& hooks = DatabaseManagerHooks();
     hooks.CurrentFile = [this] { return CurrentFile(); };
-    hooks.DeleteFromMRU = [this](const std::string& path) { DeleteFromMRUList(path); };
+    hooks.DeleteFromMRU = [this](const std::string& path) { RecentList().DeleteFromMRUList(path); };
     hooks.CreateDatabase = [this](TCurFile& file, const std::vector<std::string>& names) {
         std::unique_ptr<TPassFile> db;
-        if (!NewDatabaseDialog || !NewDatabaseDialog(file, names, db) || !db) return false;
+        if (!Opener().NewDatabaseDialog || !Opener().NewDatabaseDialog(file, names, db) || !db) return false;
         if (file.DisplayFileName.empty()) file.DisplayFileName = file.LocalFileName;
-        if (!SaveDatabase || !SaveDatabase(file.LocalFileName, file, db.get())) return false;
+        if (!Saver().SaveDatabase || !Saver().SaveDatabase(file.LocalFileName, file, db.get())) return false;
         // The open that follows takes it over: the password was given in the dialog.
-        KeepNewDatabase(file, std::move(db));
+        Opener().KeepNewDatabase(file, std::move(db));
         return true;
     };
     // The internet page's New places the database on the server chosen there.
@@ -158,7 +158,7 @@ void TfrmPassMain::InstallDatabaseManager() {
         if (!WorkingFile() || !Modified() || path != CurrentFile().LocalFileName) return;
         if (MessageDlg(Tr("TfrmPassMain", "txtSaveCurrentList"), QMessageBox::Question,
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-            acSaveListExecute();
+            Saver().acSaveListExecute();
     };
     ConnectCommand(acInstallUSB, [] { ShowInstallOnRemovableDrive(); });
 

@@ -293,7 +293,7 @@ void TfrmPassMain::acAddDocumentExecute() {
         const QString question = kEntryTexts("IDS_72") + u'\n' + kEntryTexts("IDS_72b");
         if (MessageDlg(question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
             return;
-        if (!SaveDatabase(CurrentFile().LocalFileName, CurrentFile(), WorkingFile())) return;
+        if (!Saver().SaveDatabase(CurrentFile().LocalFileName, CurrentFile(), WorkingFile())) return;
         const std::string oldName = CurrentFile().LocalFileName;
         const std::string newName = UniqueFileName(ChangeFileExt(oldName, ".pswe"));
         const std::string oldBase = ExtractFileName(oldName), newBase = ExtractFileName(newName);
@@ -303,9 +303,9 @@ void TfrmPassMain::acAddDocumentExecute() {
         converted.LocalFileName = newName;
         converted.FileType = ftPSWE;
         // The old file stays as it was until the new one is written.
-        if (!SaveDatabase(newName, converted, WorkingFile())) return;
+        if (!Saver().SaveDatabase(newName, converted, WorkingFile())) return;
         CurrentFile() = converted;
-        FOpenedFile = converted;
+        Opener().OpenedFile() = converted;
         UpdateTitle();
         MessageDlg(FormatText(kEntryTexts("IDS_72A"), {QString::fromStdString(CurrentFile().DisplayFileName)}),
                    QMessageBox::Information);

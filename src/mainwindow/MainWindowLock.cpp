@@ -15,7 +15,7 @@ void TfrmPassMain::acMinimizeExecute() {
 }
 
 bool TfrmPassMain::SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) {
-    return SaveDatabase && SaveDatabase(fileName, fileInfo, passFile);
+    return Saver().SaveDatabase && Saver().SaveDatabase(fileName, fileInfo, passFile);
 }
 
 void TfrmPassMain::acLockExecute() {

@@ -215,7 +215,7 @@ void TfrmPassMain::InstallServerRequests() {
         QTimer::singleShot(0, this, [this, &session] {
             Lock().TryToCloseModalDialogs();
             if (CurrentFile().Location == flPWDServer && WorkingFile())
-                ClosePasswordFile();
+                Opener().ClosePasswordFile();
             else
                 session.Client().DisconnectFromServer();
         });

@@ -131,9 +131,9 @@ void TfrmPassMain::ShowWindowState() {
         SPanel2->clear();
     } else if (CurrentFile().Location == flPWDServer) {
         TServerListGuard guard;
-        SPanel2->setText(LocationToString(flPWDServer) + ServerOpener().ServerStatusText());
+        SPanel2->setText(TDatabaseOpener::LocationToString(flPWDServer) + ServerOpener().ServerStatusText());
     } else {
-        SPanel2->setText(LocationToString(CurrentFile().Location));
+        SPanel2->setText(TDatabaseOpener::LocationToString(CurrentFile().Location));
     }
     StatusBarResize();  // a longer text keeps its room
     setWindowTitle(WindowCaption());

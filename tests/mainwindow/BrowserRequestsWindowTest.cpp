@@ -527,7 +527,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
     // The database closes while the prompt is up: nothing is stored anywhere.
     w.Browser().StorePasswordForFiles = [&w](TWindowId, TInfo2Item&, TInfo2Items*&) {
         w.SetModified(false);
-        w.ClosePasswordFile();
+        w.Opener().ClosePasswordFile();
         return true;
     };
     EXPECT_EQ(app.StorePassword(7, files, EncryptString("f1les")), S_FALSE);

@@ -68,7 +68,7 @@ protected:
     bool OpenByAddress(TfrmPassMain& w) {
         TDialogScript script;
         script.Then(Enter(QStringLiteral("secret")));
-        w.MRUOpenFile("GDrive://team.pswd");
+        w.Opener().MRUOpenFile("GDrive://team.pswd");
         return script.Done() && Window->WorkingFile();
     }
 
@@ -85,7 +85,7 @@ protected:
 TEST_F(CloudDatabase, OpensWithTheStoredTokensAndSavesBack) {
     Tokens->Saved["Google Drive"] = {"tok1", "ref1"};
     TfrmPassMain& w = Open();
-    w.ChooseDatabase = [](TCurFile&) { return false; };
+    w.Opener().ChooseDatabase = [](TCurFile&) { return false; };
     ASSERT_TRUE(OpenByAddress(w));
     EXPECT_TRUE(Opened.empty()) << "no browser with working tokens";
     EXPECT_EQ(Window->CurrentFile().Location, flGoogleDrive);
@@ -94,7 +94,7 @@ TEST_F(CloudDatabase, OpensWithTheStoredTokensAndSavesBack) {
 
     Window->WorkingFile()->Passwords.Add().ID = "Added";
     w.SetModified(true);
-    w.acSaveListExecute();
+    w.Saver().acSaveListExecute();
     EXPECT_FALSE(w.Modified());
     EXPECT_EQ(State.Files["team.pswd"], nvtest::ReadFile(Window->CurrentFile().LocalFileName));
     EXPECT_EQ(State.Files.size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(CloudDatabase, ANewDatabaseIsUploadedIntoTheProgramsFolder) {
     file.KDFType = kdfPBKDF2;
     file.KDFIterations = 1000;
     file.Key = file.KeyFromPassword("fresh", nullptr);
-    ASSERT_TRUE(w.SavePasswordFile(file.LocalFileName, file, &db));
+    ASSERT_TRUE(w.Saver().SavePasswordFile(file.LocalFileName, file, &db));
     ASSERT_EQ(State.Files.count("fresh.pswe"), 1u);
     EXPECT_EQ(State.Folders["fresh.pswe"], "F1");
     EXPECT_EQ(State.Files["fresh.pswe"], nvtest::ReadFile(file.LocalFileName));
@@ -130,16 +130,16 @@ TEST_F(CloudDatabase, TheSaveGoesIntoTheFileTheDriveNamesNotOneNamedAsTheCopy) {
     State.Files["Team: 2026.pswd"] = std::exchange(State.Files["team.pswd"], {});
     State.Files.erase("team.pswd");
     TfrmPassMain& w = Open();
-    w.ChooseDatabase = [](TCurFile&) { return false; };
+    w.Opener().ChooseDatabase = [](TCurFile&) { return false; };
     TDialogScript script;
     script.Then(Enter(QStringLiteral("secret")));
-    w.MRUOpenFile("GDrive://Team: 2026.pswd");
+    w.Opener().MRUOpenFile("GDrive://Team: 2026.pswd");
     ASSERT_TRUE(script.Done() && Window->WorkingFile());
     ASSERT_NE(ExtractFileName(Window->CurrentFile().LocalFileName), "Team: 2026.pswd") << "the copy's name differs";
 
     Window->WorkingFile()->Passwords.Add().ID = "Added";
     w.SetModified(true);
-    w.acSaveListExecute();
+    w.Saver().acSaveListExecute();
     EXPECT_FALSE(w.Modified());
     ASSERT_EQ(State.Files.size(), 1u);
     EXPECT_EQ(State.Files["Team: 2026.pswd"], nvtest::ReadFile(Window->CurrentFile().LocalFileName));
@@ -147,7 +147,7 @@ TEST_F(CloudDatabase, TheSaveGoesIntoTheFileTheDriveNamesNotOneNamedAsTheCopy) {
 
 TEST_F(CloudDatabase, WithoutTokensTheBrowserSignsInThroughTheRedirect) {
     TfrmPassMain& w = Open();
-    w.ChooseDatabase = [](TCurFile&) { return false; };
+    w.Opener().ChooseDatabase = [](TCurFile&) { return false; };
     ASSERT_TRUE(OpenByAddress(w));
     JoinBrowser();
     ASSERT_EQ(Opened.size(), 1u);
@@ -161,14 +161,14 @@ TEST_F(CloudDatabase, AForgedRedirectIsRefusedAndTheDatabaseManagerComes) {
     ForgeState = true;
     TfrmPassMain& w = Open();
     int chosen = 0;
-    w.ChooseDatabase = [&](TCurFile&) {
+    w.Opener().ChooseDatabase = [&](TCurFile&) {
         ++chosen;
         return false;
     };
     QString message;
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK"), &message));
-    w.MRUOpenFile("GDrive://team.pswd");
+    w.Opener().MRUOpenFile("GDrive://team.pswd");
     JoinBrowser();
     EXPECT_FALSE(Window->WorkingFile());
     EXPECT_TRUE(State.LastVerifier.empty()) << "no code exchange";

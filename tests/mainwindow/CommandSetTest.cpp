@@ -144,7 +144,7 @@ TEST_F(CommandSet, EveryCommandIsWiredAndItsRuleHoldsWithoutADatabase) {
     runnableOrOff("open database");
     ASSERT_TRUE(w.acModify->isEnabled());  // an entry is selected
     // Closed again: no rule reads the entries that went with it.
-    w.acCloseExecute();
+    w.Opener().acCloseExecute();
     ASSERT_EQ(w.WorkingFile(), nullptr);
     runnableOrOff("closed");
     EXPECT_FALSE(set.Find("acModify")->CanRun());

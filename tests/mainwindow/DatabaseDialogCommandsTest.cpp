@@ -132,7 +132,7 @@ TEST_F(DatabaseDialogCommands, ThePromptsDBManagerOpensTheChosenDatabase) {
     const std::string second = WriteDatabase("second.pswd", "pw2", 2);
     CommentsVisible = true;
     std::vector<std::string> choices;
-    w.ChooseDatabase = [&](TCurFile& file) {
+    w.Opener().ChooseDatabase = [&](TCurFile& file) {
         if (choices.empty()) return false;
         file = TCurFile{};
         file.DisplayFileName = file.LocalFileName = choices.front();
@@ -162,7 +162,7 @@ TEST_F(DatabaseDialogCommands, ThePromptsDBManagerOpensTheChosenDatabase) {
         if (c.Locked)
             w.Lock().acUnlockExecute();
         else
-            w.acOpenListExecute();
+            w.Opener().acOpenListExecute();
         const auto opened = [&] { return script.Done() && Window->WorkingFile() && w.CurrentFileName() == c.Chosen; };
         ASSERT_TRUE(QTest::qWaitFor(opened, 5000));
         EXPECT_FALSE(Window->ProgramLocked());

@@ -59,7 +59,7 @@ protected:
         RemoteLock = Server.DataFolder() + "/team.flg";
         nvtest::WriteFile(Remote, nvtest::ReadFile(WriteDatabase("made.pswd", "secret", 2)), 0666);
         // The Database Manager's internet page as a user leaves it.
-        w.ChooseDatabase = [p](TCurFile& file) {
+        w.Opener().ChooseDatabase = [p](TCurFile& file) {
             file = TCurFile{};
             file.Location = flInternet;
             file.DisplayFileName = p->GetDisplayName() + "team.pswd";
@@ -73,7 +73,7 @@ protected:
     bool OpenFromServer(TfrmPassMain& w) {
         TDialogScript script;
         script.Then(Enter(QStringLiteral("secret")));
-        w.acOpenListExecute();
+        w.Opener().acOpenListExecute();
         return script.Done() && Window->WorkingFile();
     }
 
@@ -93,18 +93,18 @@ TEST_F(InternetDatabase, OpensChangesSavesAndReopensFromTheServer) {
 
     Window->WorkingFile()->Passwords.Add().ID = "Added";
     w.SetModified(true);
-    w.acSaveListExecute();
+    w.Saver().acSaveListExecute();
     EXPECT_FALSE(w.Modified());
     EXPECT_EQ(nvtest::ReadFile(Remote), nvtest::ReadFile(Window->CurrentFile().LocalFileName)) << "uploaded";
 
-    w.acCloseExecute();
+    w.Opener().acCloseExecute();
     EXPECT_FALSE(nvtest::FileExists(RemoteLock)) << "released with the database";
 
     // The recent-files entry names the display address; its profile gives the rest.
     std::filesystem::remove(GetLocalCachePath(Display));
     TDialogScript script;
     script.Then(Enter(QStringLiteral("secret")));
-    w.MRUOpenFile(Display);
+    w.Opener().MRUOpenFile(Display);
     ASSERT_TRUE(script.Done() && Window->WorkingFile());
     EXPECT_EQ(Window->WorkingFile()->PasswordsCount(), 3);
 }
@@ -117,7 +117,7 @@ TEST_F(InternetDatabase, AnotherComputersLockFileOpensReadOnlyWhenChosen) {
     EXPECT_EQ(Prompts.Asked, 1);
     EXPECT_TRUE(Window->CurrentFile().IsReadOnly);
     EXPECT_FALSE(Window->WorkingFile()->CanModify);
-    w.acCloseExecute();
+    w.Opener().acCloseExecute();
     EXPECT_EQ(nvtest::ReadFile(RemoteLock), foreign) << "the other computer's lock file stays";
 }
 
@@ -130,7 +130,7 @@ TEST_F(InternetDatabase, AFailedDownloadSaysWhyAndKeepsTheOpenDatabase) {
     const std::string copy = nvtest::ReadFile(local);
     std::filesystem::remove(Remote);
     // Another file of the same folder that is not there.
-    w.ChooseDatabase = [&](TCurFile& file) {
+    w.Opener().ChooseDatabase = [&](TCurFile& file) {
         const TServerItem& p = SettingsContainer->Servers.GetItems(0);
         file = TCurFile{};
         file.Location = flInternet;
@@ -142,7 +142,7 @@ TEST_F(InternetDatabase, AFailedDownloadSaysWhyAndKeepsTheOpenDatabase) {
     QString message;
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK"), &message));
-    w.acOpenListExecute();
+    w.Opener().acOpenListExecute();
     ASSERT_TRUE(script.Done());
     EXPECT_TRUE(message.startsWith(QStringLiteral("Unable to download remote file!\nServer response: "))) << message.toStdString();
     EXPECT_EQ(Window->WorkingFile(), open);
@@ -163,7 +163,7 @@ TEST_F(InternetDatabase, AFailedUploadFailsTheSaveAndKeepsItModified) {
     QString message;
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK"), &message));
-    w.acSaveListExecute();
+    w.Saver().acSaveListExecute();
     fs::permissions(Server.DataFolder(), fs::perms::owner_all);
     ASSERT_TRUE(script.Done());
     EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot save file"))) << message.toStdString();
@@ -189,7 +189,7 @@ TEST_F(InternetDatabase, SaveAsToALocalFileReleasesTheServersDatabase) {
         TDialogScript::Later([dialog] { static_cast<QDialog*>(dialog)->accept(); });
         return true;
     });
-    w.acSaveListAsExecute();
+    w.Saver().acSaveListAsExecute();
     ASSERT_TRUE(script.Done());
     EXPECT_EQ(Window->CurrentFile().Location, flLocal);
     EXPECT_EQ(Window->CurrentFile().DisplayFileName, mine);
@@ -203,7 +203,7 @@ TEST_F(InternetDatabase, SaveAsToALocalFileReleasesTheServersDatabase) {
     // Later saves and the close stay local.
     Window->WorkingFile()->Passwords.Add().ID = "Again";
     w.SetModified(true);
-    w.acSaveListExecute();
+    w.Saver().acSaveListExecute();
     EXPECT_FALSE(w.Modified());
     EXPECT_EQ(nvtest::ReadFile(Remote), before);
 }
@@ -234,7 +234,7 @@ TEST_F(InternetDatabase, NewOnTheInternetPagePutsTheDatabaseOnTheChosenServer) {
         .Then(FillNewDatabase(QStringLiteral("Shared"), password))
         .Then(Click(QStringLiteral("Yes")))  // "If you forget your master password..."
         .Then(CancelPrompt());                // not asked again
-    w.acNewListExecute();
+    w.Opener().acNewListExecute();
     const size_t answered = script.Answered();
     const std::string remote = Server.DataFolder() + "/Shared.pswe";
     const bool uploaded = nvtest::FileExists(remote);
@@ -242,7 +242,7 @@ TEST_F(InternetDatabase, NewOnTheInternetPagePutsTheDatabaseOnTheChosenServer) {
     const std::string display = Window->CurrentFile().DisplayFileName;
     const TFileLocation location = Window->CurrentFile().Location;
     const bool locked = nvtest::FileExists(Server.DataFolder() + "/Shared.flg");
-    if (Window->WorkingFile()) w.acCloseExecute();
+    if (Window->WorkingFile()) w.Opener().acCloseExecute();
     DatabaseManagerHooks() = {};
     SetManagerServer(nullptr);
     SetInternetLocations(nullptr);

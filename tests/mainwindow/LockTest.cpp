@@ -43,7 +43,7 @@ TEST_F(Lock, AFailedSaveStopsTheLockAndKeepsTheChanges) {
     ASSERT_TRUE(Window->WorkingFile());
     Window->WorkingFile()->Passwords.Add().ID = "unsaved";
     w.SetModified(true);
-    w.SaveDatabase = [](const std::string&, TCurFile&, TPassFile*) { return false; };
+    w.Saver().SaveDatabase = [](const std::string&, TCurFile&, TPassFile*) { return false; };
     w.Lock().acLockExecute();
     EXPECT_FALSE(Window->ProgramLocked());
     ASSERT_TRUE(Window->WorkingFile());
@@ -51,8 +51,8 @@ TEST_F(Lock, AFailedSaveStopsTheLockAndKeepsTheChanges) {
     EXPECT_TRUE(w.Modified());
 
     // Saved, the lock goes through and keeps only the record.
-    w.SaveDatabase = [&w](const std::string& name, TCurFile& file, TPassFile* db) {
-        return w.SavePasswordFile(name, file, db);
+    w.Saver().SaveDatabase = [&w](const std::string& name, TCurFile& file, TPassFile* db) {
+        return w.Saver().SavePasswordFile(name, file, db);
     };
     w.Lock().acLockExecute();
     EXPECT_TRUE(Window->ProgramLocked());

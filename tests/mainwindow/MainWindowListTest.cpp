@@ -256,7 +256,7 @@ TEST_F(List, StatusBarCountsTheViewAndTheDatabase) {
     EXPECT_EQ(w.SPanel3->width(), 150);
     EXPECT_EQ(w.SPanel4->width(), 200);
 
-    w.acCloseExecute();
+    w.Opener().acCloseExecute();
     EXPECT_TRUE(w.SPanel3->text().isEmpty());
     EXPECT_TRUE(w.SPanel4->text().isEmpty());
 }

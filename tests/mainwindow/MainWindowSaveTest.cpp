@@ -198,14 +198,14 @@ protected:
     // Save as, with the dialog answered; the message boxes that followed.
     std::vector<QString> SaveAs(const std::string& name, int filter) {
         TAnswers answers(name, filter);
-        Window->acSaveListAsExecute();
+        Window->Saver().acSaveListAsExecute();
         EXPECT_EQ(answers.Dialogs, std::vector<QString>{QStringLiteral("SaveDialog|Save Database as")});
         return answers.Boxes;
     }
     // Save, with its message boxes answered.
     std::vector<QString> Save() {
         TAnswers answers;
-        Window->acSaveListExecute();
+        Window->Saver().acSaveListExecute();
         return answers.Boxes;
     }
 
@@ -224,7 +224,7 @@ TEST_F(MainWindowSaveTest, SaveWritesTheFileTypeAndClearsModified) {
         const std::string file = OpenDatabase("db" + std::to_string(type) + "/db.x", type);
         EXPECT_TRUE(Window->Modified());
         EXPECT_TRUE(Window->TimerAutoSave->isActive());
-        Window->acSaveListExecute();
+        Window->Saver().acSaveListExecute();
         EXPECT_FALSE(Window->Modified());
         EXPECT_FALSE(Window->TimerAutoSave->isActive());
         EXPECT_EQ(EntryNames(file, type), (std::vector<std::string>{"Bank", "Mail"}));
@@ -245,7 +245,7 @@ TEST_F(MainWindowSaveTest, AChangeDatesTheDatabaseAndTheSaveWritesTheDate) {
         clock.Advance(3600 * 1000);
         const std::string file = OpenDatabase("dated" + std::to_string(type) + "/db.x", type);
         const TDateTime changed = Now();
-        Window->acSaveListExecute();
+        Window->Saver().acSaveListExecute();
         ASSERT_FALSE(Window->Modified());
         const std::unique_ptr<TPassFile> read = LoadByType(file, type);
         ASSERT_TRUE(read);
@@ -314,7 +314,7 @@ TEST_F(MainWindowSaveTest, ContainerKeepsItsDocumentsAndJournal) {
     journal.SaveToFile(file);
     const std::string journalBefore = TZipReader(file).Read(TZipReader(file).Locate(kOfflineEntryName));
 
-    Window->acSaveListExecute();
+    Window->Saver().acSaveListExecute();
     EXPECT_FALSE(Window->Modified());
     EXPECT_EQ(EntryNames(file, ftPSWE), (std::vector<std::string>{"Bank", "Mail", "Scan"}));
     EXPECT_TRUE(Window->CurrentFile().IsDocumentInDB(document));
@@ -412,23 +412,23 @@ TEST_F(MainWindowSaveTest, RemoteCopiesAndServerDatabases) {
     Window->CurrentFile().Location = flPWDServer;
     Window->CurrentFile().Key = TestKey();
     StoreServerFile = false;
-    EXPECT_TRUE(Window->SavePasswordFile(Window->CurrentFile().DisplayFileName, Window->CurrentFile(), Window->WorkingFile()));
+    EXPECT_TRUE(Window->Saver().SavePasswordFile(Window->CurrentFile().DisplayFileName, Window->CurrentFile(), Window->WorkingFile()));
     EXPECT_FALSE(FileExists(Window->CurrentFile().LocalFileName));
     EXPECT_TRUE(Window->Modified());
     // With stored copies but without the right to save: refused without a message.
     StoreServerFile = true;
     Database->AccessPolicy = true;
     Database->AccessRights = 0xFFFFFFFFu & ~0x400u;
-    EXPECT_FALSE(Window->SavePasswordFile(Window->CurrentFile().DisplayFileName, Window->CurrentFile(), Window->WorkingFile()));
+    EXPECT_FALSE(Window->Saver().SavePasswordFile(Window->CurrentFile().DisplayFileName, Window->CurrentFile(), Window->WorkingFile()));
     EXPECT_FALSE(FileExists(Window->CurrentFile().LocalFileName));
     // The Save command says why, unless the timer asked.
     {
         TAnswers answers;
-        EXPECT_THROW(Window->acSaveListExecute(), EAbort);
+        EXPECT_THROW(Window->Saver().acSaveListExecute(), EAbort);
         EXPECT_EQ(answers.Boxes.size(), 1u);
         Window->SetModified(true);
         CaptureLog log;
-        Window->TimerAutoSaveTimer();  // the timer's save ends silently, but in the log
+        Window->Saver().TimerAutoSaveTimer();  // the timer's save ends silently, but in the log
         EXPECT_EQ(answers.Boxes.size(), 1u);
         EXPECT_NE(log.Text().find("timed save not made"), std::string::npos) << log.Text();
     }
@@ -442,11 +442,11 @@ TEST_F(MainWindowSaveTest, RemoteCopiesAndServerDatabases) {
 TEST_F(MainWindowSaveTest, ChangeDuringADialogIsSavedAtTheFirstTickAfterIt) {
     const std::string file = OpenDatabase("db.pswd", ftPSWD);
     EnterModalDialog();
-    Window->TimerAutoSaveTimer();
+    Window->Saver().TimerAutoSaveTimer();
     EXPECT_TRUE(Window->Modified());
     EXPECT_TRUE(Window->TimerAutoSave->isActive());  // tries again
     LeaveModalDialog();
-    Window->TimerAutoSaveTimer();
+    Window->Saver().TimerAutoSaveTimer();
     EXPECT_FALSE(Window->Modified());
     EXPECT_FALSE(Window->TimerAutoSave->isActive());
     EXPECT_EQ(EntryNames(file, ftPSWD), (std::vector<std::string>{"Bank", "Mail"}));
@@ -478,11 +478,11 @@ TEST_F(MainWindowSaveTest, ExpiryReminderAtMostEveryTwoDaysAndNotInMinimisedOrTo
         SetEnv("NV_TEST_EVENT_LOG", (Dir / "events").c_str());
         std::filesystem::remove(Dir / "events");
         Window->SetModified(true);
-        Window->TimerAutoSaveTimer();
+        Window->Saver().TimerAutoSaveTimer();
         EXPECT_EQ(Events().find(notice) != std::string::npos, t.shown) << t.advance << " " << t.startState;
         EXPECT_FALSE(Window->Modified());
         if (&t == ticks) {
-            EXPECT_EQ(Window->ExpiringEntriesCount(), 2);
+            EXPECT_EQ(Window->Saver().ExpiringEntriesCount(), 2);
             EXPECT_NE(Events().find("notification 2" + notice), std::string::npos);
         }
     }

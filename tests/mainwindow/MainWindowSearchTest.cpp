@@ -219,7 +219,7 @@ TEST_F(QuickSearch, AStopDuringTheWalkKeepsTheListSound) {
     EXPECT_EQ(Rows(w), (Texts{"gamma"}));
 
     // Closing the database during the walk ends it without touching the freed entries.
-    QTimer::singleShot(0, &w, [&] { w.ClosePasswordFile(); });
+    QTimer::singleShot(0, &w, [&] { w.Opener().ClosePasswordFile(); });
     w.QuickSearch().edtSearch->setText(QStringLiteral("user nowhere"));
     QTest::keyClick(w.QuickSearch().edtSearch, Qt::Key_Return);
     EXPECT_FALSE(Window->WorkingFile());

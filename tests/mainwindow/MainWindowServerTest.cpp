@@ -25,7 +25,7 @@ TEST_F(ServerDatabase, OpensFromTheServerAndSendsItsChanges) {
     TCurFile file;
     file.Location = flPWDServer;
     file.DisplayFileName = file.RemoteFileName = "pwds://localhost/team.pswd";
-    w.OpenFileObject(file);
+    w.Opener().OpenFileObject(file);
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_EQ(Window->CurrentFile().Location, flPWDServer);
     EXPECT_FALSE(Window->CurrentFile().Offline);
@@ -45,7 +45,7 @@ TEST_F(ServerDatabase, OpensFromTheServerAndSendsItsChanges) {
     Window->CurrentFile().Offline = false;
     session.Requests().SetDatabase({Window->WorkingFile(), "team.pswd", false, nullptr});
 
-    w.ClosePasswordFile();
+    w.Opener().ClosePasswordFile();
     EXPECT_FALSE(Window->WorkingFile());
     EXPECT_NE(Server->Log().find("90164"), std::string::npos) << "the server is told that the database is closed";
 }

@@ -386,12 +386,12 @@ TEST_F(MainWindowTest, AnOpenWritesTheSettingsFileAndAFailedWriteKeepsTheOldOne)
     w.Appearance().acOptionsExecute();
     nv::test::RunQueued();
     EXPECT_EQ(TNVIniFile(SettingsFileName).ReadInteger("Options", "ClipDel", 0), 45);
-    w.acCloseExecute();
+    w.Opener().acCloseExecute();
     nv::test::RunQueued();
     EXPECT_TRUE(TNVIniFile(SettingsFileName).ReadBool("Options", "FileWasClosed", false));
 
     const std::string before = ReadFileBytes(SettingsFileName);
-    w.AddToMRUList(two);
+    w.RecentList().AddToMRUList(two);
     {
         // Files may grow to half the old size only: the new one cannot be written.
         struct rlimit saved {};
@@ -400,7 +400,7 @@ TEST_F(MainWindowTest, AnOpenWritesTheSettingsFileAndAFailedWriteKeepsTheOldOne)
         small.rlim_cur = before.size() / 2;
         const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        w.WriteSettingsNow();
+        w.SettingsWriter().WriteSettingsNow();
         ::setrlimit(RLIMIT_FSIZE, &saved);
         ::signal(SIGXFSZ, oldHandler);
     }
@@ -411,7 +411,7 @@ TEST_F(MainWindowTest, AnOpenWritesTheSettingsFileAndAFailedWriteKeepsTheOldOne)
     EXPECT_EQ(std::count_if(names.begin(), names.end(),
                             [](const std::string& n) { return n.rfind("norvane.cfg", 0) == 0; }),
               1);  // no temporary file left beside it
-    w.WriteSettingsNow();
+    w.SettingsWriter().WriteSettingsNow();
     EXPECT_EQ(ExpandPathFromExe(TNVIniFile(SettingsFileName).ReadString("MRU", "0", "")), two);
 }
 

@@ -85,14 +85,14 @@ protected:
     }
     // Opens the database file through the Open command and the prompt; true when it is open.
     bool OpenDatabase(TfrmPassMain& w, const std::string& path, const QString& password) {
-        w.ChooseDatabase = [path](TCurFile& file) {
+        w.Opener().ChooseDatabase = [path](TCurFile& file) {
             file = TCurFile{};
             file.DisplayFileName = file.LocalFileName = path;
             return true;
         };
         TDialogScript script;
         script.Then(Enter(password));
-        w.acOpenListExecute();
+        w.Opener().acOpenListExecute();
         return script.Done() && w.WorkingFile();
     }
     // Answers the master-password prompt with the password.

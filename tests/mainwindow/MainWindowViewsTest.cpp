@@ -109,7 +109,7 @@ TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
     EXPECT_EQ(Rows(w), (ViewsTexts{"VPN", "Intranet", "Projects"}));
 
     // Closing empties both views.
-    w.acCloseExecute();
+    w.Opener().acCloseExecute();
     EXPECT_EQ(w.vtEntries->model()->rowCount(), 0);
     EXPECT_EQ(w.vtFolders->model()->rowCount(), 0);
     EXPECT_TRUE(w.Views().FolderHistory().BackList().empty());
@@ -135,7 +135,7 @@ TEST_F(Views, ThePathBoxShowsTheWholeFolderName) {
             w.edtPath->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w.edtPath);
         EXPECT_GE(field.width() - w.edtPath->iconSize().width() - 4, w.edtPath->fontMetrics().horizontalAdvance(name))
             << name.toStdString();
-        w.acCloseExecute();
+        w.Opener().acCloseExecute();
         Window.reset();
     }
     TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);

@@ -78,13 +78,13 @@ TEST_F(ManagerServerPage, OpenReceivesTheDatabaseOrShowsTheTranslatedRefusal) {
     TCurFile file;
     file.Location = flPWDServer;
     file.DisplayFileName = file.RemoteFileName = "team.pswd";
-    w.OpenFileObject(file);
+    w.Opener().OpenFileObject(file);
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_EQ(Count("90115 team.pswd"), 1u);
     EXPECT_EQ(manager.ServerStream.Size(), 0);
-    w.acCloseExecute();
+    w.Opener().acCloseExecute();
     // Nothing is kept for a later open, which asks the server.
-    w.OpenFileObject(file);
+    w.Opener().OpenFileObject(file);
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_EQ(Count("90115 team.pswd"), 2u);
 }

@@ -163,7 +163,7 @@ protected:
         TCurFile file;
         file.Location = flPWDServer;
         file.DisplayFileName = file.RemoteFileName = "pwds://localhost/" + name;
-        w.OpenFileObject(file);
+        w.Opener().OpenFileObject(file);
         EXPECT_TRUE(Window->WorkingFile());
         w.show();
         w.activateWindow();

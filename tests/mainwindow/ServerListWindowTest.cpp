@@ -157,12 +157,12 @@ TEST_F(ServerList, StoreServerFileOffDeletesTheCopyOnCloseAndOnLock) {
         TCurFile file;
         file.Location = flPWDServer;
         file.DisplayFileName = file.RemoteFileName = kTeam;
-        w.OpenFileObject(file);
+        w.Opener().OpenFileObject(file);
         return Window->WorkingFile() != nullptr;
     };
     // Kept: the copy is written at the open and stays.
     ASSERT_TRUE(openTeam());
-    w.acCloseExecute();
+    w.Opener().acCloseExecute();
     EXPECT_TRUE(FileExists(copy));
 
     StoreServerFile = false;
@@ -174,7 +174,7 @@ TEST_F(ServerList, StoreServerFileOffDeletesTheCopyOnCloseAndOnLock) {
         if (lock)
             w.Lock().acLockExecute();
         else
-            w.acCloseExecute();
+            w.Opener().acCloseExecute();
         EXPECT_FALSE(Window->WorkingFile());
         EXPECT_FALSE(FileExists(copy));
         EXPECT_FALSE(FileExists(flag));
@@ -192,11 +192,11 @@ TEST_F(ServerList, StoreServerFileOffDeletesTheCopyOnCloseAndOnLock) {
 TEST_F(ServerList, RecentServerDatabaseOpensOnlineElseOfflineAfterTheQuestion) {
     StartServer();
     TfrmPassMain& w = OpenWindow();
-    w.MRUOpenFile(kTeam);
+    w.Opener().MRUOpenFile(kTeam);
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_FALSE(Window->CurrentFile().Offline);
     EXPECT_EQ(RecentFiles[0], kTeam);
-    w.ClosePasswordFile();
+    w.Opener().ClosePasswordFile();
     // The server goes away (not a sign-out, which forgets the password).
     Server->Stop();
     ASSERT_TRUE(WaitFor([] { return !ProgramServerSession().Client().HasConnection(); }));
@@ -205,7 +205,7 @@ TEST_F(ServerList, RecentServerDatabaseOpensOnlineElseOfflineAfterTheQuestion) {
     {
         TDialogScript script;
         script.Then(Click(QStringLiteral("Close"))).Then(Click(QStringLiteral("Cancel")));
-        w.MRUOpenFile(kTeam);
+        w.Opener().MRUOpenFile(kTeam);
         EXPECT_TRUE(script.Done());
         EXPECT_FALSE(Window->WorkingFile()) << "a cancelled question opens nothing";
     }
@@ -217,17 +217,17 @@ TEST_F(ServerList, RecentServerDatabaseOpensOnlineElseOfflineAfterTheQuestion) {
             never->setChecked(true);
             return Click(QStringLiteral("OK"))(box);
         });
-        w.MRUOpenFile(kTeam);
+        w.Opener().MRUOpenFile(kTeam);
         EXPECT_TRUE(script.Done());
         ASSERT_TRUE(Window->WorkingFile());
         EXPECT_TRUE(Window->CurrentFile().Offline);
         EXPECT_NE(Window->WorkingFile()->Passwords.Find("Bank"), nullptr);
     }
     // Switched off, the question is not asked again.
-    w.ClosePasswordFile();
+    w.Opener().ClosePasswordFile();
     TDialogScript script;
     script.Then(Click(QStringLiteral("Close")));
-    w.MRUOpenFile(kTeam);
+    w.Opener().MRUOpenFile(kTeam);
     EXPECT_TRUE(script.Done());
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_TRUE(Window->CurrentFile().Offline);
@@ -240,16 +240,16 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
     WriteServerDatabase("team.pswd", {"Mail", "Bank"}, {"Box"});
     StartServer();
     TfrmPassMain& w = OpenWindow();
-    w.MRUOpenFile(kTeam);
+    w.Opener().MRUOpenFile(kTeam);
     ASSERT_TRUE(Window->WorkingFile());
     const std::string mailFp = Window->WorkingFile()->Passwords.Find("Mail")->FingerPrint();
-    w.ClosePasswordFile();
+    w.Opener().ClosePasswordFile();
     Server->Stop();
     ASSERT_TRUE(WaitFor([] { return !ProgramServerSession().Client().HasConnection(); }));
     {
         TDialogScript script;
         script.Then(Click(QStringLiteral("Close"))).Then(Click(QStringLiteral("OK")));
-        w.MRUOpenFile(kTeam);
+        w.Opener().MRUOpenFile(kTeam);
         ASSERT_TRUE(script.Done());
     }
     ASSERT_TRUE(Window->WorkingFile());
@@ -270,7 +270,7 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
     ASSERT_TRUE(box.isValid());
     ASSERT_TRUE(w.vtFolders->model()->setData(box, QStringLiteral("Crate"), Qt::EditRole));
     w.SetModified(true);
-    w.ClosePasswordFile();
+    w.Opener().ClosePasswordFile();
     const std::string copy = CopyOf("team.pswd");
     EXPECT_TRUE(CopyHoldsUnpostedChanges(copy)) << "the copy stays with its journal";
 
@@ -287,7 +287,7 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
             });
             return true;
         });
-        w.MRUOpenFile(kTeam);
+        w.Opener().MRUOpenFile(kTeam);
         EXPECT_TRUE(script.Done());
     }
     ASSERT_TRUE(Window->WorkingFile());
@@ -314,7 +314,7 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
     // Refresh downloads the database again, without telling the server it was closed.
     WriteServerDatabase("team.pswd", {"Fresh"});
     const size_t closes = Count("90164 team.pswd");
-    w.acRefreshExecute();
+    w.Opener().acRefreshExecute();
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_NE(Window->WorkingFile()->Passwords.Find("Fresh"), nullptr);
     EXPECT_EQ(Count("90164 team.pswd"), closes);
@@ -335,13 +335,13 @@ TEST_F(ServerList, MirrorOpensReadOnlyAndTheLockWritesTheSafeCopy) {
         QString text;
         TDialogScript script;
         script.CloseMessage(&text);
-        w.OpenFileObject(file);
+        w.Opener().OpenFileObject(file);
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to receive the database from server. Error: "))) << text.toStdString();
         EXPECT_FALSE(Window->WorkingFile());
     }
     file.DisplayFileName = file.RemoteFileName = "pwds://localhost/we*ird.pswd";
-    w.OpenFileObject(file);
+    w.Opener().OpenFileObject(file);
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_TRUE(session.ServerDatabaseOpen());
     EXPECT_TRUE(Window->CurrentFile().IsReadOnly);
@@ -364,9 +364,9 @@ TEST_F(ServerList, DailyRefreshPostsACopysJournalBeforeReplacingIt) {
     StartServer();
     TfrmPassMain& w = OpenWindow();
     TServerSession& session = ProgramServerSession();
-    w.MRUOpenFile("pwds://localhost/notes.pswd");
+    w.Opener().MRUOpenFile("pwds://localhost/notes.pswd");
     ASSERT_TRUE(Window->WorkingFile());
-    w.ClosePasswordFile();
+    w.Opener().ClosePasswordFile();
     // What an earlier offline session left in the copy.
     const std::string copy = CopyOf("notes.pswd");
     {
@@ -382,7 +382,7 @@ TEST_F(ServerList, DailyRefreshPostsACopysJournalBeforeReplacingIt) {
         journal.RecordUpdate(note);
         journal.SaveToFile(copy);
     }
-    w.MRUOpenFile(kTeam);
+    w.Opener().MRUOpenFile(kTeam);
     ASSERT_TRUE(Window->WorkingFile());
     session.Databases().SyncFileWithServer("notes.pswd");
     EXPECT_FALSE(CopyHoldsUnpostedChanges(copy));
@@ -402,7 +402,7 @@ TEST_F(ServerList, DailyRefreshTakesTheAllowedFilesWithoutServerData) {
     StartServer({"--server-data", R"({"files":[],"users":[]})", "--allowed-files", "team.pswd=rw;notes.pswd=r"});
     TfrmPassMain& w = OpenWindow();
     TServerSession& session = ProgramServerSession();
-    w.MRUOpenFile(kTeam);
+    w.Opener().MRUOpenFile(kTeam);
     ASSERT_TRUE(Window->WorkingFile());
     ASSERT_TRUE(WaitFor([&] { return session.Requests().AllowedFiles().size() == 2; }));
     ASSERT_TRUE(session.Requests().ServerData().ServerFiles.empty()) << Server->Log();
@@ -420,7 +420,7 @@ TEST_F(ServerList, DailyRefreshTakesTheAllowedFilesWithoutServerData) {
 TEST_F(ServerList, LostConnectionEndsAChangeWithTheReconnectPrompt) {
     StartServer();
     TfrmPassMain& w = OpenWindow();
-    w.MRUOpenFile(kTeam);
+    w.Opener().MRUOpenFile(kTeam);
     ASSERT_TRUE(Window->WorkingFile());
     Server->Stop();
     ASSERT_TRUE(WaitFor([] { return !ProgramServerSession().Client().HasConnection(); }));
@@ -463,7 +463,7 @@ TEST_F(ServerList, RecentAddressGivesTheFileTypeByItsExtension) {
     StartServer();
     TfrmPassMain& w = OpenWindow();
     TCurFile chosen;
-    w.ChooseDatabase = [&chosen](TCurFile& file) {
+    w.Opener().ChooseDatabase = [&chosen](TCurFile& file) {
         chosen = file;
         return false;
     };
@@ -478,7 +478,7 @@ TEST_F(ServerList, RecentAddressGivesTheFileTypeByItsExtension) {
         // The server has no such database: its answer, then the Database Manager on the record.
         TDialogScript script;
         script.Then(Click(QStringLiteral("OK")));
-        w.MRUOpenFile(c.Address);
+        w.Opener().MRUOpenFile(c.Address);
         EXPECT_TRUE(script.Done());
         EXPECT_FALSE(Window->WorkingFile());
         EXPECT_EQ(chosen.DisplayFileName, c.Address);
@@ -493,7 +493,7 @@ TEST_F(ServerList, AddedEntriesRebuildTheirLevelOrTheWholeTree) {
     TCurFile file;
     file.Location = flPWDServer;
     file.DisplayFileName = file.RemoteFileName = kTeam;
-    w.OpenFileObject(file);
+    w.Opener().OpenFileObject(file);
     ASSERT_TRUE(Window->WorkingFile());
     nvtest::TRefusingPrompts prompts;
     TServerSettings settings;

@@ -47,7 +47,7 @@ protected:
     // The open database is given up as the program does on closing (its
     // offline journal with it) before the window goes.
     void CloseWindow() {
-        if (Window) Window->ClosePasswordFile();
+        if (Window) Window->Opener().ClosePasswordFile();
         Window.reset();
     }
     // A database of the server with entries and folders of these names, under the key of alice's password.

@@ -87,7 +87,7 @@ TEST_F(ToolCommands, SynchronisingWithItselfFailsAndTheDownloadGoes) {
     const std::string own = Window->CurrentFile().DisplayFileName;
     w.LastChosenLocation() = "before";
     std::string download;
-    w.ChooseDatabase = [&](TCurFile& file) {
+    w.Opener().ChooseDatabase = [&](TCurFile& file) {
         file.Location = flInternet;
         file.DisplayFileName = own;
         return true;

@@ -164,7 +164,7 @@ TEST_F(WindowMenus, StartScreenOpensADatabaseOrUnlocks) {
     EXPECT_EQ(start->Button1->text(), QStringLiteral("Open"));
     EXPECT_EQ(start->Button2->text(), QStringLiteral("Exit"));
     int asked = 0;
-    w.ChooseDatabase = [&asked](TCurFile&) {
+    w.Opener().ChooseDatabase = [&asked](TCurFile&) {
         ++asked;
         return false;
     };
@@ -205,7 +205,7 @@ TEST_F(WindowMenus, TrayTipTellsTheLock) {
     EXPECT_NE(w.Tray().TrayIcon->toolTip(), QStringLiteral("Norvane 16 - Locked"));
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish));
     // Closing the locked database leaves the lock.
-    w.acCloseExecute();
+    w.Opener().acCloseExecute();
     nv::test::RunQueued();
     EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.Tray().TrayIcon->toolTip(), QStringLiteral("Norvane 16"));

@@ -94,7 +94,7 @@ TfrmPassMain* OpenSampleDatabase() {
     w->CurrentFile().DisplayFileName = w->CurrentFile().LocalFileName = "/home/alice/Documents/Norvane/Private.pswd";
     w->CurrentFile().Location = flUSB;
     w->EnableFileConnectedFuncs();
-    w->UpdateDatabaseHeader();
+    w->Opener().UpdateDatabaseHeader();
     w->Views().BuildTree();
     // The detail pane shows the first entry of the top level.
     for (const TInfo2Item& e : db->Passwords)
@@ -145,7 +145,7 @@ const TScreenRegistration kMainWindowSearch({"TfrmPassMain_Search", [] {
                                                  w->CurrentFile().DisplayFileName = w->CurrentFile().LocalFileName =
                                                      "/home/alice/Documents/Norvane/Private.pswd";
                                                  w->EnableFileConnectedFuncs();
-                                                 w->UpdateDatabaseHeader();
+                                                 w->Opener().UpdateDatabaseHeader();
                                                  w->Views().BuildTree();
                                                  w->resize(1000, 600);  // room for the tool bar row beside the side panels
                                                  w->show();
@@ -164,7 +164,7 @@ const TScreenRegistration kMainWindowServer({"TfrmPassMain_Server",
                                                  w->CurrentFile().DisplayFileName = w->CurrentFile().RemoteFileName =
                                                      "pwds://vault.example.org/Team.pswe";
                                                  w->CurrentFile().Location = flPWDServer;
-                                                 w->UpdateDatabaseHeader();
+                                                 w->Opener().UpdateDatabaseHeader();
                                                  w->WMRefreshState();
                                                  DatabaseManagerForm().BuildNVServerFiles(
                                                      {{"Family.pswe", "XR", ""}, {"Team.pswe", "XRMID", ""},

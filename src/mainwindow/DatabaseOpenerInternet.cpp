@@ -1,7 +1,9 @@
-// Databases on internet servers and cloud drives in the main window: opened
-// by address (through the profile that holds them, or the drive of the
-// address's scheme), downloaded into a local copy (with the lock file beside
-// FTP and SFTP databases) and uploaded after each save.
+// Databases on internet servers and cloud drives: opened by address (through
+// the profile that holds them, or the drive of the address's scheme) and
+// downloaded into a local copy (with the lock file beside FTP and SFTP
+// databases); TDatabaseSaver uploads them after each save.
+#include "mainwindow/DatabaseOpener.h"
+
 #include <QMessageBox>
 
 #include "app/Locations.h"
@@ -17,6 +19,8 @@
 #include "locations/InternetLocations.h"
 #include "locations/InternetTransfers.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/RecentFiles.h"
+#include "session/Session.h"
 
 namespace nv {
 
@@ -31,9 +35,10 @@ void ShowDownloadError(const std::string& error) {
 
 // Whatever the opener ends with goes into the recent files.
 struct TRecentAtEnd {
-    TfrmPassMain* Window;
+    const TSession& Session;
+    TRecentFiles& Recent;
     ~TRecentAtEnd() {
-        if (!Trim(Window->CurrentFile().DisplayFileName).empty()) Window->AddToMRUList(Window->CurrentFile().DisplayFileName);
+        if (!Trim(Session.CurrentFile().DisplayFileName).empty()) Recent.AddToMRUList(Session.CurrentFile().DisplayFileName);
     }
 };
 
@@ -47,11 +52,11 @@ TFileType CloudFileType(const std::string& address) {
 
 }  // namespace
 
-void TfrmPassMain::OpenInternetFile() {
-    BringToFront();
+void TDatabaseOpener::OpenInternetFile() {
+    FHost.BringToFront();
     TModalDialogScope modal;
-    TRecentAtEnd recent{this};
-    if (!FStartingUp && !CanContinueOnSave()) return;
+    TRecentAtEnd recent{FSession, FRecentFiles};
+    if (!FHost.StartingUp() && !CanContinueOnSave()) return;
     TCurFile record = CurrentFile();
     record.DisplayFileName = FRecentRemote;
     record.RemoteFileName.clear();
@@ -64,13 +69,13 @@ void TfrmPassMain::OpenInternetFile() {
     if (ChooseDatabase && ChooseDatabase(record)) OpenFileObject(record);
 }
 
-bool TfrmPassMain::OpenInternetRecord(TCurFile record) {
+bool TDatabaseOpener::OpenInternetRecord(TCurFile record) {
     if (WorkingFile() && SameText(record.DisplayFileName, CurrentFile().DisplayFileName)) return true;
     if (!ResolveInternetRecord(record)) return false;
     ForceDirectories(ExtractFileDir(record.LocalFileName));
     std::string error;
     bool readOnly = record.IsReadOnly;
-    FLastChosenLocation = record.DisplayFileName;
+    FHost.LastChosenLocation() = record.DisplayFileName;
     if (!DownloadInternetFile(record.RemoteFileName, record.LocalFileName, error, false, readOnly)) {
         LogProgramEvent(QStringLiteral("download-failed ") + QString::fromStdString(ExtractFileName(record.LocalFileName)));
         ShowDownloadError(error);
@@ -89,20 +94,11 @@ bool TfrmPassMain::OpenInternetRecord(TCurFile record) {
     return true;
 }
 
-bool TfrmPassMain::UploadInternetRecord(const TCurFile& file, std::string& error) {
-    TCurFile record = file;
-    if (!ResolveInternetRecord(record) || record.IsReadOnly) {
-        error = Tr("TfrmPassMain", "txtUploadUnavailable").toStdString();
-        return false;
-    }
-    return UploadInternetFile(record.RemoteFileName, record.LocalFileName, error, FSavingByTimer);
-}
-
-void TfrmPassMain::OpenCloudFile() {
-    BringToFront();
+void TDatabaseOpener::OpenCloudFile() {
+    FHost.BringToFront();
     TModalDialogScope modal;
-    TRecentAtEnd recent{this};
-    if (!FStartingUp && !CanContinueOnSave()) return;
+    TRecentAtEnd recent{FSession, FRecentFiles};
+    if (!FHost.StartingUp() && !CanContinueOnSave()) return;
     TCurFile record;
     record.DisplayFileName = FRecentRemote;
     record.LocalFileName = GetLocalCachePath(FRecentRemote);
@@ -119,12 +115,12 @@ void TfrmPassMain::OpenCloudFile() {
     if (!opened) acOpenListExecute();
 }
 
-bool TfrmPassMain::OpenCloudRecord(TCurFile record) {
+bool TDatabaseOpener::OpenCloudRecord(TCurFile record) {
     if (WorkingFile() && SameText(record.DisplayFileName, CurrentFile().DisplayFileName)) return true;
     if (record.LocalFileName.empty()) record.LocalFileName = GetLocalCachePath(record.DisplayFileName);
     if (record.RemoteFileName.empty()) record.RemoteFileName = CloudDriveFileName(record.DisplayFileName);
     ForceDirectories(ExtractFileDir(record.LocalFileName));
-    FLastChosenLocation = record.DisplayFileName;
+    FHost.LastChosenLocation() = record.DisplayFileName;
     std::string error;
     if (!InternetLocations().CloudDownload(record.Location, ExtractFileName(record.RemoteFileName), record.LocalFileName,
                                            error)) {
@@ -135,13 +131,6 @@ bool TfrmPassMain::OpenCloudRecord(TCurFile record) {
     if (!LoadWorkingFile(record)) return false;
     FileLocation = static_cast<uint8_t>(record.Location);
     return true;
-}
-
-bool TfrmPassMain::UploadCloudRecord(const TCurFile& file, std::string& error) {
-    // Under the name the drive knows it by, which the local copy's name need not be.
-    std::string name = file.RemoteFileName.empty() ? CloudDriveFileName(file.DisplayFileName)
-                                                   : file.RemoteFileName.substr(file.RemoteFileName.rfind('/') + 1);
-    return InternetLocations().CloudUpload(file.Location, file.LocalFileName, name, error);
 }
 
 }  // namespace nv
