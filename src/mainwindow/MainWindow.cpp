@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TestSwitches.h"
+#include "mainwindow/EntryListModel.h"
 
 #include <unistd.h>
 

@@ -28,6 +28,7 @@
 #include "gui/MainWindowServices.h"
 #include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/ClipboardCopier.h"
+#include "mainwindow/EntryDragDrop.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/LocalBackups.h"
@@ -166,6 +167,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TLocalBackups> FLocalBackups;
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
+    std::unique_ptr<TEntryDragDrop> FDragDrop;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -274,6 +276,7 @@ public:
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
+    TEntryDragDrop& DragDrop() { return *FDragDrop; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -623,10 +626,6 @@ public:
     void acDeleteExecute(bool complete);
     // "Could not delete one or more objects. Error:" with the server's answer.
     void ShowServerDeleteFailure();
-    // Frees an entry, or a folder with everything in it (documents leave the container).
-    // Another server user deleted the entry or the folder.
-    void DeleteNodeEntry(TInfo2Item* AItem);
-    void DeleteNodeFolder(TInfo2Items* AList);
     void acDuplicateExecute();
     void acMoveUpExecute();
     void acMoveDownExecute();
@@ -668,19 +667,9 @@ public:
     IProcessLauncher& ProcessLauncher();
     void SetProcessLauncher(std::unique_ptr<IProcessLauncher> launcher);
     // ---- end of entry commands ----
-    // ---- drag and drop (MainWindowDrag.cpp) ----
+    // ---- drag and drop (TEntryDragDrop; the window's host in MainWindowDrag.cpp) ----
     void CreateDragAndDrop();
-    void vtEntriesStartDrag();
-    void vtFoldersStartDrag();
-    void EndDrag() { FDraggedItems.clear(); }
-    // Where the dragged entries may go; fromTree: the drag started in the folder tree.
-    bool vtEntriesDragOver(const QModelIndex& row, bool fromTree);
-    void vtEntriesDragDrop(const QModelIndex& row, bool fromTree);
-    bool vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& effect);
-    void vtFoldersDragDrop(const QModelIndex& node, bool fromTree);
-    const std::vector<TInfo2Item*>& DraggedItems() const { return FDraggedItems; }
-    std::vector<TInfo2Item*> FDraggedItems;
-    // ---- end of drag and drop ----
+    friend class TWindowDragDropHost;
     // ---- end of entry commands ----
 
     // ---- local backups (the commands; TLocalBackups does them) ----

@@ -330,21 +330,14 @@ void TfrmPassMain::acPasteExecute() {
         }
     } running(this);
     TInfo2Items* target = GetSelectedCollection();
-    if (!target) return;
-    if (TInfo2Item* owner = target->GetOwner()) {
-        if (!Allowed(owner, arInsert)) return;
-    } else if (!WorkingFile()->CanInsert) {
-        return;
-    }
+    if (!target || !FSession.MayInsertInto(*target)) return;
     // Entries that went away since the cut or copy are left out.
     const auto alive = [this](const TInfo2Item* item) {
         return Holds(WorkingFile()->Passwords, item) || Holds(WorkingFile()->TrashCan, item);
     };
     // On the server every move and copy is the server's first; a refusal skips that entry.
     const bool server = CurrentFile().Location == flPWDServer;
-    const auto accepted = [this, server](const auto& request, auto&&... args) {
-        return !server || (AskServer(ServerRequests.EnsureConnected) && AskServer(request, args...));
-    };
+    const auto connected = [this, server] { return !server || AskServer(ServerRequests.EnsureConnected); };
     // While the server is asked, the wait screen stands over the disabled window.
     struct TWaiting {
         QWidget* W;
@@ -366,37 +359,31 @@ void TfrmPassMain::acPasteExecute() {
             ConfirmFolderMove(FCutItems);
             if (server) waiting.Start();
             for (TInfo2Item* item : FCutItems) {
-                if (!alive(item) || !CanMoveItemTo(*item, *target)) continue;
-                if (!accepted(ServerRequests.MoveItem, *item, *target)) continue;
-                if (!server) item->ID = MakeUniqueName(*target, item->ID);
-                item->SetCollection(target);
+                if (!alive(item) || !CanMoveItemTo(*item, *target) || !connected()) continue;
+                if (FSession.MoveEntry(*item, *target, true) != TChangeResult::Done) continue;
                 rebuild |= item->IsGroup();
             }
         } else {
             if (server) waiting.Start();
             for (TInfo2Item* source : FCopyItems) {
                 if (!alive(source) || !IsNotAncestorOf(*source, *target) || source->InfoClass() == icDocument) continue;
-                const std::string name = MakeUniqueName(*target, source->ID);
-                TInfo2Item& copy = target->Add();
+                auto copy = std::make_unique<TInfo2Item>();
+                TInfo2Item* added = nullptr;
                 try {
-                    source->AssignTo(copy);
-                    SetItemAuthor(WorkingFile(), copy);
-                    copy.ID = name;
-                    RenewFingerPrints(copy);
-                    RemoveDocuments(copy.SubItems);
-                    if (!accepted(ServerRequests.CreateItem, target->GetOwner(), copy)) {
-                        target->Delete(copy.Index());
+                    source->AssignTo(*copy);
+                    SetItemAuthor(WorkingFile(), *copy);
+                    copy->ID = MakeUniqueName(*target, source->ID);
+                    RenewFingerPrints(*copy);
+                    RemoveDocuments(copy->SubItems);
+                    if (!connected() || FSession.AddEntry(*target, std::move(copy), &added) != TChangeResult::Done)
                         continue;
-                    }
                 } catch (const EAbort&) {
-                    target->Delete(copy.Index());
                     throw;
                 } catch (const std::exception&) {
                     LogCurrentException(lcGui, "entry not copied");
-                    target->Delete(copy.Index());
                     continue;
                 }
-                rebuild |= copy.IsGroup();
+                rebuild |= added->IsGroup();
             }
         }
     } catch (const EAbort&) {
@@ -405,7 +392,6 @@ void TfrmPassMain::acPasteExecute() {
         BuildTree();
     else
         ShowSelectedFolderAgain();
-    SetModified(true);
     UpdateStatusCounts();
 }
 

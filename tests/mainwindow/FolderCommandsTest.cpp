@@ -153,6 +153,52 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     EXPECT_FALSE(w.EntryModel()->CutPending());
 }
 
+TEST_F(Folders, NothingArrivesInAFolderWithoutTheInsertRight) {
+    TfrmPassMain& w = OpenTree();
+    Storage->WarningStorage->Warnings()[wiMovingFolders].Checked = true;
+    Window->WorkingFile()->AccessPolicy = true;
+    B->AccessDenyFlag = arInsert;
+    const auto cutOrCopy = [&](void (TfrmPassMain::*command)()) {
+        FocusFolder(w, &Window->WorkingFile()->Passwords);
+        FocusEntries(w, {"e1"});
+        (w.*command)();
+    };
+    const auto drag = [&] {
+        FocusFolder(w, &Window->WorkingFile()->Passwords);
+        FocusEntries(w, {"e1"});
+        w.DragDrop().vtEntriesStartDrag();
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Run;
+        bool Refusal;  // the policy says why
+    } cases[] = {
+        {"paste of a cut", [&] { cutOrCopy(&TfrmPassMain::acCutExecute), FocusFolder(w, &B->SubItems), w.acPasteExecute(); }, true},
+        {"paste of a copy", [&] { cutOrCopy(&TfrmPassMain::acCopyExecute), FocusFolder(w, &B->SubItems), w.acPasteExecute(); }, true},
+        {"drop on the folder tree", [&] { drag(), w.DragDrop().vtFoldersDragDrop(w.FindFolderNode(&B->SubItems), false), w.DragDrop().EndDrag(); }, true},
+        {"drop on the folder's row",
+         [&] {
+             drag();
+             const QModelIndex row = w.EntryModel()->FindEntryNode(B);
+             ASSERT_TRUE(row.isValid());
+             w.DragDrop().vtEntriesDragDrop(row, false);
+             w.DragDrop().EndDrag();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        w.SetModified(false);
+        TDialogScript script;
+        if (c.Refusal) script.Then(Click(QStringLiteral("OK")));
+        c.Run();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(B->SubItems.Count(), 0);
+        EXPECT_NE(Window->WorkingFile()->Passwords.Find("e1"), nullptr);
+        EXPECT_FALSE(w.Modified());
+    }
+}
+
 TEST_F(Folders, MovingANonEmptyFolderAsksWithItsCount) {
     TfrmPassMain& w = OpenTree();
     for (int i = 0; i < 9; ++i) Sub->SubItems.Add().ID = "x" + std::to_string(i);  // A holds 12 at all depths

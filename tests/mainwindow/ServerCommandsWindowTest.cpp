@@ -349,9 +349,9 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
         {"drag onto a folder",
          [&] {
              Show(w, &a.SubItems, {kCard});
-             w.vtEntriesStartDrag();
-             w.vtFoldersDragDrop(w.FindFolderNode(&b.SubItems), false);
-             w.EndDrag();
+             w.DragDrop().vtEntriesStartDrag();
+             w.DragDrop().vtFoldersDragDrop(w.FindFolderNode(&b.SubItems), false);
+             w.DragDrop().EndDrag();
          },
          inFolder(kCard, kB)},
         {"delete entries",
@@ -542,23 +542,23 @@ TEST_F(ServerCommands, RefusedMoveShowsTheServersReasonAndLeavesTheEntry) {
         const char* Name;
         std::function<void()> Drop;
     } cases[] = {
-        {"onto the folder tree", [&] { w.vtFoldersDragDrop(w.FindFolderNode(&b.SubItems), false); }},
+        {"onto the folder tree", [&] { w.DragDrop().vtFoldersDragDrop(w.FindFolderNode(&b.SubItems), false); }},
         {"onto a folder row of the list",
          [&] {
              const QModelIndex row = w.EntryModel()->FindEntryNode(&b);
              ASSERT_TRUE(row.isValid());
-             w.vtEntriesDragDrop(row, false);
+             w.DragDrop().vtEntriesDragDrop(row, false);
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Show(w, &Window->WorkingFile()->Passwords, {kFrozen});
-        w.vtEntriesStartDrag();
+        w.DragDrop().vtEntriesStartDrag();
         TDialogScript script;
         QString shown;
         script.Then(Click(QStringLiteral("OK"), &shown));
         c.Drop();
-        w.EndDrag();
+        w.DragDrop().EndDrag();
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(shown.contains(QStringLiteral("The server refused the move."))) << shown.toStdString();
         EXPECT_EQ(Mine(kFrozen)->Collection(), &Window->WorkingFile()->Passwords);
