@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/EntryListModel.h"
 #include "mainwindow/TestSwitches.h"
 #include "mainwindow/EntryListModel.h"
 
@@ -369,7 +370,7 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateListCommands();
     RetranslateViewCommands();
     RetranslateAppearance();
-    RetranslateModeCommands();
+    Modes().RetranslateModeCommands();
     RetranslateTray();
     RetranslateToolCommands();
     RetranslateBrowserCommands();
@@ -407,7 +408,7 @@ void TfrmPassMain::FormCreate() {
     CreateEntryCommands();
     CreateDragAndDrop();
     CreateToolCommands();
-    CreateModeCommands();
+    Modes().CreateModeCommands();
     CreateTray();
     CreateAddOnsMenu();
     SetEnableRules();
@@ -419,7 +420,7 @@ void TfrmPassMain::FormCreate() {
     }
     CenterOnScreen(this);
     UpdateTitle();
-    LoadLocalPolicy();
+    Modes().LoadLocalPolicy();
     ForceDirectories(JoinPath(ConfigFolder, "Temp"));
     WipeAttachmentTempFolder();  // what an earlier run left when it ended abruptly
     RestoreFormPlacement(this, "Main");
@@ -436,7 +437,7 @@ void TfrmPassMain::FormCreate() {
     DisableFileConnectedFuncs();
     nv::StartingUp = true;
     SetApplicationTitle(QString::fromLatin1(kAppTitle));
-    ApplyMode();
+    Modes().ApplyMode();
     GetInstalledBrowsers(BrowserList);
     UpdateBrowsers();
     RepairDatabaseFolder();
@@ -546,7 +547,7 @@ void TfrmPassMain::PostRefreshState() {
 }
 
 void TfrmPassMain::PostCheckAfterOpen() {
-    PostCall([this] { WMCheckAfterOpen(); });
+    PostCall([this] { Modes().WMCheckAfterOpen(); });
 }
 
 void TfrmPassMain::WMRefreshState() {

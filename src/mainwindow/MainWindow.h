@@ -30,7 +30,9 @@
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/EntryDragDrop.h"
 #include "mainwindow/FolderTreeModel.h"
+#include "mainwindow/CommandTags.h"
 #include "mainwindow/Hotkeys.h"
+#include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
@@ -154,7 +156,8 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IQuickSearchHost,
                      private ILocalBackupsHost,
                      private IServerFileListHost,
-                     private ITrayHost {
+                     private ITrayHost,
+                     private IInterfaceModesHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -168,6 +171,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
     std::unique_ptr<TEntryDragDrop> FDragDrop;
+    std::unique_ptr<TInterfaceModes> FModes;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -277,6 +281,8 @@ public:
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
     TEntryDragDrop& DragDrop() { return *FDragDrop; }
+    TInterfaceModes& Modes() { return *FModes; }
+    const TInterfaceModes& Modes() const { return *FModes; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -813,24 +819,12 @@ public:
     int ProgramIconImage() const { return FProgramIconImage; }
     // ---- end of view options ----
 
-    // ---- policy, interface modes and title (MainWindowPolicy.cpp) ----
-    // Tags of the interface modes: the expert commands (hidden in beginner
-    // mode) and the actions that no mode shows or hides. Other tags up to 1000
-    // are ordinary commands.
-    static constexpr int kTagExpert = 110;
-    static constexpr int kTagNoMode = 1001;
-    static int ActionTag(const QAction* action);
-    static void SetActionTag(QAction* action, int tag);
-    // Takes away a command this installation cannot run (its program is missing):
-    // hidden and disabled for good, whatever the modes or the policy do.
-    static void WithdrawCommand(QAction* action);
-    static bool IsWithdrawn(const QAction* action);
-    // The window's commands (not their menu items), in creation order.
-    std::vector<QAction*> ActionList() const;
+    // ---- policy and interface modes (TInterfaceModes) ----
     // The enterprise policy's action rules and forced options; nothing while it is inactive.
     void ApplyPolicy() override;
     // A pushed policy replaced the global one: it applies at once.
     void SaveLocalPolicy() override;
+    // ---- end of policy and modes ----
 
     // ---- opening server databases (MainWindowServerOpen.cpp) ----
     void ServerStateChanged() override;
@@ -867,33 +861,6 @@ public:
     QString WindowCaption() const;
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
     void WMServerItemsAdded(const std::string& folderFingerPrint);
-    // Shows and hides the commands and menus by the setting Mode (0 expert, 1 beginner, 2 custom).
-    void ApplyMode();
-    void acExpertModeExecute();
-    void acBeginnerModeExecute();
-    void acCustomModeExecute();
-    void acEditCustomModeExecute();
-    void menuModePopup();
-    // The custom-mode editor; true when it wrote "mode.cfg". Until one is
-    // installed acEditCustomMode stays disabled.
-    std::function<bool()> CustomModeEditor;
-    // The database's own backup to its backup folder or server (silent: no
-    // messages); true when it was written and the last-backup time set.
-    // Until one is installed the scheduled backup is not made.
-    std::function<bool(TPassFile& db, bool silent)> CreateDatabaseBackup;
-    // The checks right after a database was opened (PostCheckAfterOpen).
-    void WMCheckAfterOpen();
-    void CheckScheduledBackup();
-    // The window's task dialog, reset before every question asked with it.
-    void InitTaskDialog();
-    void TaskDialogDialogCreated();
-    void TaskDialogVerificationClicked();
-    TTaskDialog* TaskDialog = nullptr;
-    bool FVerificationFlagChecked = false;
-    // Size reminder limits in KB: a database file, an enterprise-server database's local copy.
-    static constexpr int64_t kSizeReminderKB = 20480;
-    static constexpr int64_t kServerSizeReminderKB = 5120;
-    // ---- end of policy and modes ----
 
     // ---- commands that open other dialogs and programs (MainWindowTools.cpp) ----
     void CreateToolCommands();
@@ -1007,11 +974,7 @@ private:
     void UpdateRunCounters();
     void LoadSettingsContainer();
     void SaveSettingsContainer();
-    void LoadLocalPolicy();
     void UpdateTitle();
-    // Policy and modes (MainWindowPolicy.cpp): the mode commands, the main menus, the design's tags.
-    void CreateModeCommands();
-    void RetranslateModeCommands();
     void RestorePanelSizes();
     void SavePanelSizes();
     void ApplyPanelSizes();

@@ -448,7 +448,7 @@ void TfrmPassMain::acOptionsExecute() {
     // 8: the idle lock and auto-minimise take their new times now, not at the next open.
     RegisterHotkeys();
     PostRefreshState();
-    ApplyMode();
+    Modes().ApplyMode();
     if (WorkingFile() && !ProgramLocked()) StartAutoMinimizeTimer();
     SaveSettings();
     WriteSettingsSoon();

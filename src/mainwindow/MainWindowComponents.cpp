@@ -5,9 +5,11 @@
 #include <QTimer>
 
 #include "gui/Form.h"
+#include "gui/Texts.h"
 #include "locations/BackupDatabase.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/Hotkeys.h"
+#include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
@@ -32,10 +34,13 @@ void TfrmPassMain::CreateComponents() {
     ITypingHost& typingHost = *this;
     IHotkeysHost& hotkeysHost = *this;
     ITrayHost& trayHost = *this;
+    IInterfaceModesHost& modesHost = *this;
+    TMainWindowControls& controls = *this;
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
     FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+    FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls);
 }
 
 // ---- typing --------------------------------------------------------------
@@ -96,8 +101,8 @@ void TfrmPassMain::CreateBackupCommands() {
     const qsizetype after = items.indexOf(acSaveListAs);
     QAction* before = after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr;
     miFile->insertActions(before, {acBackup, acRemoteBackup});
-    if (!CreateDatabaseBackup)
-        CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
+    if (!Modes().CreateDatabaseBackup)
+        Modes().CreateDatabaseBackup = [this](TPassFile& db, bool silent) {
             std::string result;
             std::string fileName = CurrentFile().LocalFileName;
             return ::nv::CreateDatabaseBackup(db, result, fileName, silent);
@@ -111,6 +116,16 @@ void TfrmPassMain::RetranslateBackupCommands() {
 void TfrmPassMain::acRemoteBackupExecute() {
     // The properties on their Backup page: what the dialog applies is taken over as from Properties.
     acFilePropertiesExecute(4);
+}
+
+// ---- policy and interface modes ---------------------------------------------
+
+void TfrmPassMain::ApplyPolicy() {
+    FModes->ApplyPolicy();
+}
+
+void TfrmPassMain::SaveLocalPolicy() {
+    FModes->SaveLocalPolicy();
 }
 
 }  // namespace nv

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "app/SettingsKeys.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/PassFile.h"
 #include "entries/ChangeType.h"
@@ -112,7 +113,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         };
     if (!EntryDialogs.NewDocumentEditor)
         EntryDialogs.NewDocumentEditor = [this](TInfo2Item& item) { return ShowNewDocumentEditor(WorkingFile(), item); };
-    if (!CustomModeEditor) CustomModeEditor = [this] { return ShowCustomModeEditor(ActionList()); };
+    if (!Modes().CustomModeEditor) Modes().CustomModeEditor = [this] { return ShowCustomModeEditor(Modes().ActionList()); };
     editor.ShowAttachment = [](const TAttachment& attachment) { ::nv::ShowAttachment(attachment); };
     if (!EntryDialogs.ShowGrantAccess)
         EntryDialogs.ShowGrantAccess = [this](TInfo2Item& item, TPWDAccessRights& rights) {

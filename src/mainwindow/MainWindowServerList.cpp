@@ -199,6 +199,12 @@ void TfrmPassMain::ReleaseSavedAsRemote(const TCurFile& remote, const std::strin
 
 // ---- the window's state -------------------------------------------------------
 
+void TfrmPassMain::UpdateTitle() {
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+    if (PortableMode) acUpdateManager->setEnabled(false);
+    if (frmStartScreen) ShowStartFile();
+}
+
 QString TfrmPassMain::WindowCaption() const {
     QString caption = QString::fromLatin1(kAppTitle);
     // Seen on the task bar while locked (without a tray icon the only sign of the lock).

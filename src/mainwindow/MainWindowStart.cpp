@@ -216,7 +216,7 @@ void TfrmPassMain::OfferExpertMode() {
     ask.DefaultButton = mrYes;
     ask.Execute();
     if (ask.ModalResult != mrYes) return;
-    acExpertModeExecute();
+    Modes().acExpertModeExecute();
 }
 
 void TfrmPassMain::NotifyAutomationUnavailable() {

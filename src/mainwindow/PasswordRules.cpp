@@ -79,17 +79,17 @@ bool TfrmPassMain::CheckPasswordAgainstPolicy(std::string_view password, bool ma
         [](std::string_view p, std::string& word) { return EntryTools().FindDictionaryWord(p, word); });
     if (verdict.Passed || silent) return verdict.Passed;
 
-    InitTaskDialog();
-    TTaskDialog& dialog = *TaskDialog;
+    Modes().InitTaskDialog();
+    TTaskDialog& dialog = *Modes().TaskDialog;
     dialog.Title = QString::fromStdString(strsPolicyWarning);
     dialog.Text = verdict.Message + QStringLiteral("\n\n") + kRuleTexts("POL_Continue");
     dialog.CommonButtons = TTaskDialog::tcbYes | TTaskDialog::tcbNo;
     if (!master) {
         dialog.VerificationText = QString::fromStdString(strsMarkAsSafe);
-        FVerificationFlagChecked = ignore;
+        Modes().VerificationFlagChecked = ignore;
     }
     const bool yes = dialog.Execute() && dialog.ModalResult == mrYes;
-    if (!master) ignore = FVerificationFlagChecked;
+    if (!master) ignore = Modes().VerificationFlagChecked;
     return yes;
 }
 

@@ -205,8 +205,8 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"TfrmPassMain.CreateTopBar", static_cast<bool>(window.CreateTopBar), "the top bar"},
         {"TfrmPassMain.ShowProtectedLogin", static_cast<bool>(window.ShowProtectedLogin),
          "the protected sign-on window"},
-        {"TfrmPassMain.CustomModeEditor", static_cast<bool>(window.CustomModeEditor)},
-        {"TfrmPassMain.CreateDatabaseBackup", static_cast<bool>(window.CreateDatabaseBackup)},
+        {"TfrmPassMain.CustomModeEditor", static_cast<bool>(window.Modes().CustomModeEditor)},
+        {"TfrmPassMain.CreateDatabaseBackup", static_cast<bool>(window.Modes().CreateDatabaseBackup)},
         {"TfrmPassMain.ShowOptionsDialog", static_cast<bool>(window.ShowOptionsDialog)},
     };
 }

@@ -59,9 +59,9 @@ TEST_F(PolicyModes, BeginnerHidesTheExpertCommandsAndMenusExpertShowsThemExceptR
     TfrmPassMain& w = Open();
     for (const char* name : kExpert) {
         ASSERT_TRUE(Action(name)) << name;
-        EXPECT_EQ(TfrmPassMain::ActionTag(Action(name)), TfrmPassMain::kTagExpert) << name;
+        EXPECT_EQ(ActionTag(Action(name)), kTagExpert) << name;
     }
-    w.acBeginnerModeExecute();
+    w.Modes().acBeginnerModeExecute();
     EXPECT_EQ(Mode, 1);
     for (const char* name : kExpert) EXPECT_FALSE(Action(name)->isVisible()) << name;
     for (const char* menu : {"miSort", "miFolder", "miPassword", "miTools"}) EXPECT_FALSE(MenuShown(menu)) << menu;
@@ -70,18 +70,18 @@ TEST_F(PolicyModes, BeginnerHidesTheExpertCommandsAndMenusExpertShowsThemExceptR
     EXPECT_TRUE(Action("acAdd")->isVisible());
 
     PushRefusingPolicy();
-    w.acExpertModeExecute();
+    w.Modes().acExpertModeExecute();
     EXPECT_EQ(Mode, 0);
     for (const char* menu : {"miSort", "miFolder", "miPassword", "miTools"}) EXPECT_TRUE(MenuShown(menu)) << menu;
     for (const char* name : {"acPrintList", "acExportList", "acInstallUSB"}) {
         EXPECT_FALSE(Action(name)->isVisible()) << name;
-        EXPECT_EQ(TfrmPassMain::ActionTag(Action(name)), TfrmPassMain::kTagNoMode) << name;
+        EXPECT_EQ(ActionTag(Action(name)), kTagNoMode) << name;
     }
     EXPECT_FALSE(Action("acEncryptExternal")->isEnabled());
     EXPECT_TRUE(Action("acAnalyzePasswords")->isVisible());
     EXPECT_TRUE(Action("acSearchAdvanced")->isVisible());
 
-    w.menuModePopup();
+    w.Modes().menuModePopup();
     EXPECT_TRUE(Action("acExpertMode")->isChecked());
     EXPECT_FALSE(Action("acBeginnerMode")->isChecked());
 }
@@ -90,7 +90,7 @@ TEST_F(PolicyModes, CustomModeTakesModeCfgButNotForRefusedCommands) {
     TfrmPassMain& w = Open();
     PushRefusingPolicy();
     WriteModeConfig({{"acAdd", false}, {"acPrintList", true}, {"acBackup", false}});
-    w.acCustomModeExecute();
+    w.Modes().acCustomModeExecute();
     EXPECT_EQ(Mode, 2);
     EXPECT_FALSE(Action("acAdd")->isVisible());
     EXPECT_FALSE(Action("acBackup")->isVisible());
@@ -99,26 +99,26 @@ TEST_F(PolicyModes, CustomModeTakesModeCfgButNotForRefusedCommands) {
     EXPECT_TRUE(MenuShown("miTools"));
 
     // A broken file changes nothing; neither does a missing one.
-    w.acExpertModeExecute();
+    w.Modes().acExpertModeExecute();
     Action("acAdd")->setVisible(true);
     for (const char* text : {"<Configuration><Commands><acAdd>0", ""}) {
         std::filesystem::remove(ModeConfig());
         if (*text) std::ofstream(ModeConfig()) << text;
-        w.acCustomModeExecute();
+        w.Modes().acCustomModeExecute();
         EXPECT_TRUE(Action("acAdd")->isVisible()) << text;
         EXPECT_TRUE(Action("acBackup")->isVisible()) << text;
     }
 
     // The editor's OK applies the mode again; without an editor the command stays disabled.
-    w.menuModePopup();
+    w.Modes().menuModePopup();
     EXPECT_FALSE(Action("acEditCustomMode")->isEnabled());
-    w.CustomModeEditor = [this] {
+    w.Modes().CustomModeEditor = [this] {
         WriteModeConfig({{"acModify", false}});
         return true;
     };
-    w.menuModePopup();
+    w.Modes().menuModePopup();
     EXPECT_TRUE(Action("acEditCustomMode")->isEnabled());
-    w.acEditCustomModeExecute();
+    w.Modes().acEditCustomModeExecute();
     EXPECT_FALSE(Action("acModify")->isVisible());
 }
 
@@ -194,7 +194,7 @@ protected:
         Window->CurrentFile().Location = location;
         Window->CurrentFile().FileType = type;
         std::filesystem::remove(Dir / "events");
-        Window->WMCheckAfterOpen();
+        Window->Modes().WMCheckAfterOpen();
         return FileExists(Dir / "events") ? ReadFileBytes(Dir / "events") : std::string();
     }
 };
@@ -226,7 +226,7 @@ TEST_F(CheckAfterOpen, ScheduledBackupAfterItsInterval) {
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("a.pswd", "pw"), QStringLiteral("pw")));
     int made = 0;
     bool result = true;
-    w.CreateDatabaseBackup = [&](TPassFile& db, bool silent) {
+    w.Modes().CreateDatabaseBackup = [&](TPassFile& db, bool silent) {
         EXPECT_TRUE(silent);
         EXPECT_EQ(&db, Window->WorkingFile());
         ++made;
@@ -235,7 +235,7 @@ TEST_F(CheckAfterOpen, ScheduledBackupAfterItsInterval) {
     // The local backup after opening, when asked for.
     BackuponOpen = true;
     nv::Backups = Dir / "backups";
-    w.CheckScheduledBackup();
+    w.Modes().CheckScheduledBackup();
     EXPECT_TRUE(FileExists(BackupFileName(nv::Backups, Window->CurrentFile().LocalFileName, 1)));
     BackuponOpen = false;
     EXPECT_EQ(made, 0);  // the database names no backup interval
@@ -250,7 +250,7 @@ TEST_F(CheckAfterOpen, ScheduledBackupAfterItsInterval) {
         made = 0;
         Window->WorkingFile()->LastBackup = Now() - c.DaysAgo;
         w.SetModified(false);
-        w.CheckScheduledBackup();
+        w.Modes().CheckScheduledBackup();
         EXPECT_EQ(made == 1, c.Made) << c.DaysAgo;
         EXPECT_EQ(w.Modified(), c.Made) << c.DaysAgo;
     }
@@ -259,14 +259,14 @@ TEST_F(CheckAfterOpen, ScheduledBackupAfterItsInterval) {
     result = false;
     Window->WorkingFile()->LastBackup = Now() - 10;
     w.SetModified(false);
-    w.CheckScheduledBackup();
+    w.Modes().CheckScheduledBackup();
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(w.Modified());
     Window->WorkingFile()->BackupPath.clear();
-    w.CheckScheduledBackup();
+    w.Modes().CheckScheduledBackup();
     Window->WorkingFile()->BackupPath = Dir / "dbbackups";
     Window->CurrentFile().IsReadOnly = true;
-    w.CheckScheduledBackup();
+    w.Modes().CheckScheduledBackup();
     EXPECT_EQ(made, 1);
 }
 

@@ -145,8 +145,8 @@ TEST_F(WindowMenus, CommandsWithoutTheirProgramStayHiddenThroughLanguageSwitches
         ASSERT_EQ(TLanguageDispatcher::Instance().ActiveLanguage(), language);
         expectHidden("language");
     }
-    w.acBeginnerModeExecute();
-    w.acExpertModeExecute();
+    w.Modes().acBeginnerModeExecute();
+    w.Modes().acExpertModeExecute();
     expectHidden("expert mode");
     // A policy that allows them does not bring them back.
     PolicyContainer->Active = true;
