@@ -200,7 +200,7 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { SessionModifiedChanged(modified, saveAtOnce); };
     // The views point into the entries: they let go before any leaves its list.
     FSession.EntriesLeaving = [this](bool folders) {
-        ClearCutCopyMarks();
+        FolderCommands().ClearCutCopyMarks();
         if (FEntryModel) FEntryModel->Clear();
         if (folders && FFolderModel) FFolderModel->Clear();
     };

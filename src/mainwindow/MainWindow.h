@@ -29,6 +29,7 @@
 #include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/EntryDragDrop.h"
+#include "mainwindow/FolderCommands.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/CommandTags.h"
 #include "mainwindow/Hotkeys.h"
@@ -171,6 +172,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
     std::unique_ptr<TEntryDragDrop> FDragDrop;
+    std::unique_ptr<TFolderCommands> FFolderCommands;
     std::unique_ptr<TInterfaceModes> FModes;
 
 public:
@@ -281,6 +283,8 @@ public:
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
     TEntryDragDrop& DragDrop() { return *FDragDrop; }
+    TFolderCommands& FolderCommands() { return *FFolderCommands; }
+    const TFolderCommands& FolderCommands() const { return *FFolderCommands; }
     TInterfaceModes& Modes() { return *FModes; }
     const TInterfaceModes& Modes() const { return *FModes; }
     // What the rest of the window and the program ask of them.
@@ -576,31 +580,11 @@ public:
     // The TAN submenus and the custom-field submenu for the selected entry,
     // with the TAN commands' captions and states.
     void UpdateMenuItems();
-    // The entry lists waiting for a paste (filled by the clipboard commands of entries).
-    std::vector<TInfo2Item*> FCopyItems;
-    std::vector<TInfo2Item*> FCutItems;
-    bool PasteRunning = false;
-    // ---- folder commands, Recycle Bin, cut, copy and paste (MainWindowFolders.cpp) ----
+    // ---- folder commands, Recycle Bin, cut, copy and paste (TFolderCommands; the window's side in MainWindowFolders.cpp) ----
     void CreateFolderCommands();
-    void acAddGroupExecute();
-    void acRenameGroupExecute();
-    void acGroupPropsExecute();
-    void acDeleteGroupExecute();
-    void acRestoreFromBinExecute();
-    void acRestoreAllExecute();
-    void acEmptyRecyleBinExecute();
-    void acCutExecute();
-    void acCopyExecute();
-    void acPasteExecute();
-    void acSelectAllExecute();
-    // Asks before non-empty folders move; No ends the caller with EAbort.
-    void ConfirmFolderMove(const std::vector<TInfo2Item*>& items);
-    // Forgets the pending cut or copy and its marks.
-    void ClearCutCopyMarks();
+    friend class TWindowFolderCommandsHost;
     // The entries of the entry list's selected rows.
     std::vector<TInfo2Item*> SelectedEntries() const;
-    // The folder-properties dialog (it comes with the entry tools); true on OK.
-    std::function<bool(TInfo2Item& folder)> EditGroupProperties;
     // ---- end of folder commands ----
     // ---- using entries: favourites, TANs, desktop links (MainWindowUse.cpp) ----
     void CreateUseCommands();

@@ -24,8 +24,8 @@ public:
     void RefreshFavorites() override { W.RefreshFavorites(); }
     void PopulateFavorites() override { W.PopulateFavorites(); }
     void PostRefreshState() override { W.PostRefreshState(); }
-    void ConfirmFolderMove(const std::vector<TInfo2Item*>& items) override { W.ConfirmFolderMove(items); }
-    void DeleteSelectedFolder() override { W.acDeleteGroupExecute(); }
+    void ConfirmFolderMove(const std::vector<TInfo2Item*>& items) override { W.FolderCommands().ConfirmFolderMove(items); }
+    void DeleteSelectedFolder() override { W.FolderCommands().acDeleteGroupExecute(); }
     void DeleteSelectedEntries() override { W.acDeleteExecute(false); }
     void SaveServerFavorites() override { W.SaveServerFavorites(); }
     bool EnsureConnected() override { return AskServer(W.ServerRequests.EnsureConnected); }

@@ -346,7 +346,7 @@ void TfrmPassMain::acAddDocumentExecute() {
 
 bool TfrmPassMain::EditInfoItem(TInfo2Item* AItem) {
     if (!AItem) return false;
-    if (AItem->IsGroup()) return EditGroupProperties && EditGroupProperties(*AItem);
+    if (AItem->IsGroup()) return FolderCommands().EditGroupProperties && FolderCommands().EditGroupProperties(*AItem);
     const bool readOnly = !AItem->CanModify();
     if (AItem->InfoClass() == icDocument)
         return EntryDialogs.DocumentEditor && EntryDialogs.DocumentEditor(*AItem, readOnly);
@@ -414,7 +414,7 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
     const TChangeResult result = FSession.DeleteEntries(selected, complete, reason);
     if (server) setEnabled(true);
     if (result == TChangeResult::Refused) return;
-    ClearCutCopyMarks();
+    FolderCommands().ClearCutCopyMarks();
     if (result == TChangeResult::ServerRefused) {
         ShowServerDeleteFailure();
         return;

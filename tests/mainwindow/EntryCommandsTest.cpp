@@ -301,14 +301,14 @@ TEST_F(EntryCommands, DuplicateNewFolderAndPasteNeedTheInsertRightNotModify) {
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK"))).Then(Click(QStringLiteral("OK"))).Then(Click(QStringLiteral("OK")));
     w.acDuplicateExecute();
-    w.acAddGroupExecute();
+    w.FolderCommands().acAddGroupExecute();
     w.vtEntries->setFocus();
     Show(w, &Window->WorkingFile()->Passwords, {"loose"});
     w.activateWindow();
     w.vtEntries->setFocus();
-    w.acCopyExecute();
+    w.FolderCommands().acCopyExecute();
     Show(w, &Sub->SubItems);
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
     EXPECT_FALSE(w.Modified());
