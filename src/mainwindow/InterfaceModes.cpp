@@ -35,6 +35,7 @@
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowControls.h"
+#include "mainwindow/WindowFrame.h"
 #include "session/Session.h"
 
 namespace nv {
@@ -89,8 +90,8 @@ int64_t FileSizeKB(const std::string& name) {
 }  // namespace
 
 TInterfaceModes::TInterfaceModes(IInterfaceModesHost& host, TSession& session, QMainWindow* window,
-                                 TMainWindowControls& controls)
-    : FHost(host), FSession(session), FWindow(window), FControls(controls) {}
+                                 TMainWindowControls& controls, TWindowFrame& frame)
+    : FHost(host), FSession(session), FWindow(window), FControls(controls), FFrame(frame) {}
 
 TPassFile* TInterfaceModes::WorkingFile() const {
     return FSession.WorkingFile();
@@ -189,7 +190,7 @@ void TInterfaceModes::RetranslateModeCommands() {
     FControls.miFolder->setTitle(kModeTexts("miFolder"));
     FControls.miSort->setTitle(kModeTexts("miSort"));
     FControls.miTools->setTitle(kModeTexts("miTools"));
-    FHost.PadMenuButtonCaptions();
+    FFrame.PadMenuButtonCaptions();
 }
 
 // ---- policy ----------------------------------------------------------------
@@ -282,7 +283,7 @@ void TInterfaceModes::ApplyMode() {
     const bool full = Mode != 1;
     FControls.MainMenu->setUpdatesEnabled(false);
     for (QMenu* m : {FControls.miSort, FControls.miFolder, FControls.miPassword, FControls.miTools}) m->menuAction()->setVisible(full);
-    FHost.PadMenuButtonCaptions();
+    FFrame.PadMenuButtonCaptions();
     FControls.MainMenu->setUpdatesEnabled(true);
     FHost.PostRefreshState();
 }

@@ -17,6 +17,7 @@ namespace nv {
 class TPassFile;
 class TSession;
 class TTaskDialog;
+class TWindowFrame;
 struct TMainWindowControls;
 
 // What the modes and the policy need of the window they work on.
@@ -25,8 +26,6 @@ public:
     virtual ~IInterfaceModesHost() = default;
     // A command of the window's action list (made, named, added to the window).
     virtual QAction* NewAction(QAction*& member, const char* name, std::function<void()> handler) = 0;
-    // One blank before and after the trimmed caption of every menu-bar button.
-    virtual void PadMenuButtonCaptions() = 0;
     // A later refresh of the caption, the start screen and the state.
     virtual void PostRefreshState() = 0;
     // The idle lock and the auto-minimise take the options' times now.
@@ -40,8 +39,10 @@ public:
 
 class TInterfaceModes {
 public:
-    // window: the owner of the commands, menus and dialogs; controls: its widgets and actions.
-    TInterfaceModes(IInterfaceModesHost& host, TSession& session, QMainWindow* window, TMainWindowControls& controls);
+    // window: the owner of the commands, menus and dialogs; controls: its widgets and actions;
+    // frame: the menu bar's captions.
+    TInterfaceModes(IInterfaceModesHost& host, TSession& session, QMainWindow* window, TMainWindowControls& controls,
+                    TWindowFrame& frame);
     TInterfaceModes(const TInterfaceModes&) = delete;
     TInterfaceModes& operator=(const TInterfaceModes&) = delete;
 
@@ -91,6 +92,7 @@ private:
     TSession& FSession;
     QMainWindow* const FWindow;
     TMainWindowControls& FControls;
+    TWindowFrame& FFrame;
 };
 
 }  // namespace nv

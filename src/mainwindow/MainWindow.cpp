@@ -48,6 +48,7 @@
 #include "base/StrUtils.h"
 #include "browser/BrowserChannel.h"
 #include "gui/Commands.h"
+#include "mainwindow/EntryListModel.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "session/EntryPolicy.h"
@@ -186,12 +187,6 @@ std::string SettingsHardwareToken(const std::string& userSid, const std::string&
     return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().toStdString();
 }
 
-int ClampPanelSize(int size, double scale) {
-    const int low = static_cast<int>(std::lround(120 * scale));
-    const int high = static_cast<int>(std::lround(480 * scale));
-    return std::clamp(size, low, high);
-}
-
 TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), FArgs(std::move(args)) {
     // The icon list editor and the password generator read the open database from CurrentPassFile.
@@ -220,8 +215,9 @@ void TfrmPassMain::CreateActions() {
     const auto command = [this](QAction*& member, const TCommandInfo& info, void (TfrmPassMain::*handler)()) {
         member = FCommands->Add(info, [this, handler] { (this->*handler)(); }).Action();
     };
-    command(acLock, {"acLock", QKeySequence(Qt::CTRL | Qt::Key_L), "system-lock-screen"}, &TfrmPassMain::acLockExecute);
-    command(acUnlock, {"acUnlock"}, &TfrmPassMain::acUnlockExecute);
+    const TCommandInfo lock{"acLock", QKeySequence(Qt::CTRL | Qt::Key_L), "system-lock-screen"};
+    acLock = FCommands->Add(lock, [this] { Lock().acLockExecute(); }).Action();
+    acUnlock = FCommands->Add({"acUnlock"}, [this] { Lock().acUnlockExecute(); }).Action();
     command(acRestore, {"acRestore"}, &TfrmPassMain::acRestoreExecute);
     command(acMinimize, {"acMinimize"}, &TfrmPassMain::acMinimizeExecute);
     command(acExit, {"acExit"}, &TfrmPassMain::acExitExecute);
@@ -345,13 +341,13 @@ void TfrmPassMain::CreateTimers() {
         member = new QTimer(this);
         member->setObjectName(QLatin1String(name));
         if (interval > 0) member->setInterval(interval);
-        connect(member, &QTimer::timeout, this, handler);
+        if (handler) connect(member, &QTimer::timeout, this, handler);
     };
-    timer(TimerAutoMinimize, "TimerAutoMinimize", 5000, &TfrmPassMain::TimerAutoMinimizeTimer);
     timer(TimerAutoSave, "TimerAutoSave", 2000, &TfrmPassMain::TimerAutoSaveTimer);
     timer(StartAC, "StartAC", 500, &TfrmPassMain::StartACTimer);
     timer(TimerInsertData, "TimerInsertData", 300, &TfrmPassMain::TimerInsertDataTimer);
-    timer(TopBarTimer, "TopBarTimer", 3000, &TfrmPassMain::TopBarTimerTimer);
+    timer(TopBarTimer, "TopBarTimer", 3000, nullptr);
+    connect(TopBarTimer, &QTimer::timeout, this, [this] { TopBar().TopBarTimerTimer(); });
     timer(DragDetectTimer, "DragDetectTimer", 100, &TfrmPassMain::DragDetectTimerTimer);
     timer(TimerNotify, "TimerNotify", 0, &TfrmPassMain::TimerNotifyTimer);
     timer(TimerTOTP, "TimerTOTP", 0, &TfrmPassMain::TimerTOTPTimer);
@@ -368,8 +364,8 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateDetailPane();
     RetranslateQuickSearch();
     RetranslateListCommands();
-    RetranslateViewCommands();
-    RetranslateAppearance();
+    Frame().RetranslateViewCommands();
+    Appearance().RetranslateAppearance();
     Modes().RetranslateModeCommands();
     RetranslateTray();
     RetranslateToolCommands();
@@ -397,12 +393,12 @@ void TfrmPassMain::FormCreate() {
     CreateDetailPane();
     CreateQuickSearch();
     CreateListCommands();
-    CreateViewCommands();
+    Frame().CreateViewCommands();
     FillTreeMenus();
     CreateTimers();
     CreateSaveCommands();
     CreateBackupCommands();
-    CreateAppearance();
+    Appearance().CreateAppearance();
     CreateFolderCommands();
     CreateUseCommands();
     CreateEntryCommands();
@@ -428,7 +424,7 @@ void TfrmPassMain::FormCreate() {
     ShowStartFile();
     FClientVersion = QString::fromStdString(GetProgramVersionText());
     LoadSettingsContainer();
-    MigratePreviousVersion();
+    StartPrompts().MigratePreviousVersion();
     RetranslateUi();
     BuildMRUList();  // the recent files the settings listed
     CurrentFile() = TCurFile{};
@@ -441,20 +437,11 @@ void TfrmPassMain::FormCreate() {
     GetInstalledBrowsers(BrowserList);
     UpdateBrowsers();
     RepairDatabaseFolder();
-    UpdateHelpFile();
+    Appearance().UpdateHelpFile();
     FOpenDialogFolder = GetMyDocumentsFolder();
     UpdateRunCounters();
 
-    FSessionMonitor = g_Platform.SessionMonitor ? g_Platform.SessionMonitor() : CreateSessionMonitor();
-    try {
-        FRegisteredSessionNotification =
-            FSessionMonitor && FSessionMonitor->RegisterSessionNotification([this](TSessionEvent e) {
-                WTSSessionChange(e);
-            });
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "session notifications not registered");
-        FRegisteredSessionNotification = false;
-    }
+    Lock().StartSessionMonitor();
     FDriveEvents = g_Platform.DriveEvents ? g_Platform.DriveEvents() : CreateDriveEvents();
     if (FDriveEvents) {
         QPointer<TfrmPassMain> self = this;
@@ -555,14 +542,14 @@ void TfrmPassMain::WMRefreshState() {
     auto* stack = static_cast<QStackedWidget*>(pnlMainBG);
     QWidget* page = WorkingFile() ? static_cast<QWidget*>(splMain) : frmStartScreen;
     if (stack->currentWidget() != page) {
-        SavePanelSizes();
+        Appearance().SavePanelSizes();
         stack->setCurrentWidget(page);
-        ApplyPanelSizes();
+        Appearance().ApplyPanelSizes();
     }
     UpdateTitle();
     UpdateTrayIcon();
     UpdateSaveCommands();
-    ApplyPanelVisibility();
+    Appearance().ApplyPanelVisibility();
     ShowWindowState();
 }
 
@@ -575,51 +562,10 @@ void TfrmPassMain::WMToggleMaximized() {
 
 // ---- the deferred start --------------------------------------------------
 
-void TfrmPassMain::RestorePanelSizes() {
-    TNVIniFile* ini = SettingsIni();
-    auto read = [ini](const char* key, int current) {
-        return ClampPanelSize(ini ? ini->ReadInteger("Main", key, current) : current, ScreenScale);
-    };
-    FNavigationWidth = read("pnlNavigation", FNavigationWidth);
-    FDetailsWidth = read("pnlDetails", FDetailsWidth);
-    FServerFileHeight = read("pnlServerFile", FServerFileHeight);
-    ApplyPanelSizes();
-}
-
-void TfrmPassMain::ApplyPanelSizes() {
-    // The views have sizes of their own only while they show.
-    if (!splMain->isVisible()) return;
-    // The handles take their share of the width; sizes beyond the rest would shrink every panel.
-    const int handles = splMain->handleWidth() * (splMain->count() - 1);
-    // No panel below its least width (ArrangeToolbars).
-    FNavigationWidth = std::max(FNavigationWidth, pnlNavigation->minimumWidth());
-    FDetailsWidth = std::max(FDetailsWidth, pnlDetails->minimumWidth());
-    const int total = std::max(splMain->width() - handles, FNavigationWidth + FDetailsWidth + 100);
-    splMain->setSizes({FNavigationWidth, total - FNavigationWidth - FDetailsWidth, FDetailsWidth});
-    const int height = std::max(Splitter2->height(), FServerFileHeight + 100);
-    Splitter2->setSizes({height - FServerFileHeight, FServerFileHeight});
-}
-
-void TfrmPassMain::SavePanelSizes() {
-    if (splMain->isVisible()) {
-        const QList<int> main = splMain->sizes();
-        FNavigationWidth = main.value(0);
-        FDetailsWidth = main.value(2);
-        if (pnlServerFile->isVisible()) FServerFileHeight = Splitter2->sizes().value(1);
-    }
-    TNVIniFile* ini = SettingsIni();
-    if (!ini) return;
-    ini->WriteInteger("Main", "pnlNavigation", FNavigationWidth);
-    ini->WriteInteger("Main", "pnlDetails", FDetailsWidth);
-    ini->WriteInteger("Main", "pnlServerFile", FServerFileHeight);
-    ini->WriteBool("Main", "acPasswordFile", acPasswordFile->isChecked());
-    ini->WriteBool("Main", "acWordwrapComments", acWordwrapComments->isChecked());
-}
-
 void TfrmPassMain::WMDeferredStart() {
     nv::StartingUp = false;
     LogProgramEvent(QStringLiteral("deferred-start"));
-    RestorePanelSizes();
+    Appearance().RestorePanelSizes();
     LoadColumnLayout();
     if (TNVIniFile* ini = SettingsIni()) {
         acPasswordFile->setChecked(ini->ReadBool("Main", "acPasswordFile", acPasswordFile->isChecked()));
@@ -655,7 +601,7 @@ void TfrmPassMain::WMDeferredStart() {
         }
         // Started to serve the automation interface: locked, with the start database kept for unlocking.
         if (ComServerStart) {
-            acLockExecute();
+            Lock().acLockExecute();
             return;
         }
         // "-entry:" selects its entry once databases can be opened at start.
@@ -663,9 +609,9 @@ void TfrmPassMain::WMDeferredStart() {
         const std::string folder = GetProgramFolder();
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) WithdrawCommand(a);
-        StartBackgroundUpdateCheck();
+        StartPrompts().StartBackgroundUpdateCheck();
         ShowSurveyOrRatingPrompt();
-        OfferExpertMode();
+        StartPrompts().OfferExpertMode();
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         AppExceptionHandler(e);
@@ -687,20 +633,20 @@ void TfrmPassMain::ApplyStartState() {
     };
     switch (StartState) {
         case 1:
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             return minimize();
         case 2:
             TopBarActive = true;
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             return showWindow();
         case 3:
             TopBarActive = LastState == 2;
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             if (LastState == 1) return minimize();
             return showWindow();
         default:
             // 0, and values the settings file may hold beyond the four known ones.
-            if (StartLocked) return acLockExecute();
+            if (StartLocked) return Lock().acLockExecute();
             return showWindow();
     }
 }
@@ -728,7 +674,7 @@ void TfrmPassMain::showEvent(QShowEvent* event) {
     if (!FFormShown) {
         FFormShown = true;
         // The panels got their stored sizes before the window had its own.
-        ApplyPanelSizes();
+        Appearance().ApplyPanelSizes();
     }
     FormShow();
 }
@@ -752,8 +698,8 @@ void TfrmPassMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         FormResize();
         // Restored from the task bar: counts as activity.
-        if (!(windowState() & Qt::WindowMinimized)) FLastTick = TickCount();
-        if (windowState() & Qt::WindowMinimized) AppMinimizeHandler();
+        if (!(windowState() & Qt::WindowMinimized)) Lock().SetLastTick(TickCount());
+        if (windowState() & Qt::WindowMinimized) Lock().AppMinimizeHandler();
     } else if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
     }
@@ -796,7 +742,7 @@ bool TfrmPassMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmPassMain::AppMessageHook(QEvent*) {
-    if (!ProgramLocked()) FLastTick = TickCount();
+    if (!ProgramLocked()) Lock().SetLastTick(TickCount());
 }
 
 void TfrmPassMain::AppHintHook(const QString& hint) {
@@ -891,7 +837,7 @@ void TfrmPassMain::WMRemoteCommand(int code) {
     LogProgramEvent(QStringLiteral("command %1").arg(code));
     BringToFront();
     if (code == 1)
-        acLockExecute();
+        Lock().acLockExecute();
     else
         TrayIconClick();
 }
@@ -906,7 +852,7 @@ void TfrmPassMain::TrayIconClick() {
     if (ModalDialogCount() > 0)
         BringToFront();
     else if (ProgramLocked())
-        acUnlockExecute();
+        Lock().acUnlockExecute();
     else
         acRestoreExecute();
 }
@@ -914,12 +860,12 @@ void TfrmPassMain::TrayIconClick() {
 void TfrmPassMain::acRestoreExecute() {
     if (nv::StartingUp || Terminating() || ProgramLocked()) return;
     LogProgramEvent(QStringLiteral("restore"));
-    if (TopBarActive && frmTopBar) {
+    if (TopBarActive && TopBar().frmTopBar) {
         LastState = 2;
-        frmTopBar->show();
+        TopBar().frmTopBar->show();
         if (nv::TopBarMode == 0) {  // floating
-            frmTopBar->raise();
-            frmTopBar->activateWindow();
+            TopBar().frmTopBar->raise();
+            TopBar().frmTopBar->activateWindow();
         }
     } else {
         TopBarActive = false;
@@ -934,7 +880,7 @@ void TfrmPassMain::acRestoreExecute() {
     }
     FTrayIcon->ResetToolTip();
     PostRefreshState();
-    StartAutoMinimizeTimer();
+    Lock().StartAutoMinimizeTimer();
 }
 
 void TfrmPassMain::acExitExecute() {
@@ -994,29 +940,12 @@ void TfrmPassMain::WaitForRemovedDrive() {
 
 // ---- closing and the end of the session ----------------------------------
 
-void TfrmPassMain::TryToCloseModalDialogs() {
-    if (ProgramLocked() || !WorkingFile()) return;
-    SetClosingModalDialogs(true);
-    const QWidgetList forms = QApplication::topLevelWidgets();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-        try {
-            QWidget* form = *it;
-            if (form == this || !form->isVisible() || !form->isEnabled()) continue;
-            if (auto* dialog = qobject_cast<QDialog*>(form)) dialog->reject();
-            QCoreApplication::processEvents();
-            QThread::yieldCurrentThread();
-        } catch (const std::exception&) {
-            LogCurrentException(lcGui, "dialog not cancelled");
-        }
-    }
-}
-
 bool TfrmPassMain::WMQueryEndSession() {
     FTag = kCloseForGood;
     if (FCloseAccepted) return true;
     if (!FormCloseQuery()) return false;
     FCloseAccepted = true;
-    TryToCloseModalDialogs();
+    Lock().TryToCloseModalDialogs();
     return true;
 }
 
@@ -1059,7 +988,7 @@ void TfrmPassMain::closeEvent(QCloseEvent* event) {
 
 void TfrmPassMain::FormDestroy() {
     qApp->removeEventFilter(this);
-    StopFrameEvents();
+    Frame().StopFrameEvents();
     ClearOwnClipboard();
     UnregisterHotkeys();
     // Each file on its own: one that cannot be written does not stop the other.
@@ -1075,7 +1004,7 @@ void TfrmPassMain::FormDestroy() {
     attempt("settings container not saved at the end", [this] { SaveSettingsContainer(); });
     attempt("settings not saved at the end", [this] {
         SaveFormPlacement(this, "Main");
-        SavePanelSizes();
+        Appearance().SavePanelSizes();
         SaveColumnLayout();
         if (QScreen* s = screen()) {
             const int monitor = static_cast<int>(QGuiApplication::screens().indexOf(s));
@@ -1090,11 +1019,10 @@ void TfrmPassMain::FormDestroy() {
     if (!failures.isEmpty()) ShowError(failures.join(QLatin1Char('\n')));
     try {
         if (FDriveEvents) FDriveEvents->Stop();
-        if (FRegisteredSessionNotification && FSessionMonitor) FSessionMonitor->UnregisterSessionNotification();
     } catch (const std::exception&) {
-        LogCurrentException(lcGui, "session and drive services not stopped");
+        LogCurrentException(lcGui, "drive events not stopped");
     }
-    FRegisteredSessionNotification = false;
+    Lock().StopSessionMonitor();
     if (frmPassMain == this) {
         SetMainWindow(nullptr);
         SetMainForm(nullptr);

@@ -26,6 +26,7 @@
 #include "browser/core/BrowserRequests.h"
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
+#include "mainwindow/Appearance.h"
 #include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/EntryDragDrop.h"
@@ -35,11 +36,16 @@
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/LocalBackups.h"
+#include "mainwindow/LockController.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerFileList.h"
+#include "mainwindow/StartPrompts.h"
+#include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
+#include "mainwindow/WindowFrame.h"
 #include "mainwindow/ToolDialogs.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
@@ -133,8 +139,6 @@ TRunCounters NextRunCounters(TRunCounters counters);
 // lower-case hex SHA-1 of the user's identifier text followed by the volume serial.
 std::string SettingsHardwareToken(const std::string& userSid, const std::string& volumeSerial);
 
-// A stored panel size held between 120 and 480 pixels at the scale, both bounds rounded.
-int ClampPanelSize(int size, double scale);
 
 // The desktop services the window makes when it is created; tests put fakes in.
 struct TMainWindowPlatform {
@@ -158,7 +162,12 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private ILocalBackupsHost,
                      private IServerFileListHost,
                      private ITrayHost,
-                     private IInterfaceModesHost {
+                     private ILockHost,
+                     private IInterfaceModesHost,
+                     private IWindowFrameHost,
+                     private IAppearanceHost,
+                     private IStartPromptsHost,
+                     private ITopBarSwitchHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -173,7 +182,13 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TTrayIcon> FTrayIcon;
     std::unique_ptr<TEntryDragDrop> FDragDrop;
     std::unique_ptr<TFolderCommands> FFolderCommands;
+    std::unique_ptr<TLockController> FLock;
     std::unique_ptr<TInterfaceModes> FModes;
+    std::unique_ptr<TWindowFrame> FFrame;
+    std::unique_ptr<TAppearance> FAppearance;
+    std::unique_ptr<TStartPrompts> FStartPrompts;
+    std::unique_ptr<TTopBarSwitch> FTopBar;
+    std::unique_ptr<TMainViews> FViews;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -212,39 +227,13 @@ public:
     // A drive arrived or went away (WM_DEVICECHANGE).
     void WMDeviceChange(TDriveEvent event);
 
-    // ---- locking, unlocking and idle handling (MainWindowLock.cpp) ----
-    // Saves and closes the open database, keeping only its record, and hides
-    // the program; a save that fails stops the lock (nothing unsaved is dropped).
-    void acLockExecute();
-    // Opens the kept database again (the password prompt); cancelled, the program stays locked.
-    void acUnlockExecute();
-    void StartAutoMinimizeTimer();
-    void StopAutoMinimizeTimer();
-    // The idle lock (no input to the computer) and the auto-minimise (no input to the program).
-    void TimerAutoMinimizeTimer();
-    // 0: lock; 1: minimise, then lock with AutoMinimizeLock. Nothing while a dialog is open.
-    void WMAutoLock(qintptr wParam);
-    // wParam 4 and 5: suspend and standby requests.
-    void WMPowerBroadcast(int wParam);
-    // 2 and 4: disconnected; 6: log-off; 7: session locked; 8: unlocked.
-    void WMSessionChange(int wParam);
-    // The window is being minimised.
-    void AppMinimizeHandler();
-    // The monotonic clock and the computer's idle time (the platform's, unless a test puts its own in).
+    // The monotonic clock (the platform's, unless a test puts its own in).
     static qint64 TickNow();
-    static int64_t SystemIdleMilliseconds();
-    bool RestoreUnlock() const { return FRestoreUnlock; }
-    bool WasLocked() const { return FWasLocked; }
-    // ---- end of locking ----
     void acRestoreExecute();
     void acMinimizeExecute();
     void acExitExecute();
     // Only to the front while a modal dialog is open; unlocks while locked; else restores.
     void TrayIconClick();
-    // The hint that the program is locked, unless the user switched it off.
-    void ShowUnlockHint();
-    // Cancels every other visible form, unless locked or no database is open.
-    void TryToCloseModalDialogs();
     // An exception that reached the event loop: a warning box, nothing for the silent abort.
     static void AppExceptionHandler(const std::exception& e);
 
@@ -266,13 +255,8 @@ public:
     const std::string& StartArgument() const { return FStartArgument; }
     bool StartingUp() const { return nv::StartingUp; }
     const TRunCounters& RunCounters() const { return FRunCounters; }
-    // Milliseconds of the monotonic clock at the last user input.
-    qint64 LastTick() const { return FLastTick; }
-    void SetLastTick(qint64 tick) { FLastTick = tick; }
     bool WaitingForUSB() const { return FWaitingForUSB; }
-    bool RegisteredSessionNotification() const { return FRegisteredSessionNotification; }
     const QString& ClientVersion() const { return FClientVersion; }
-    const std::string& HelpFile() const { return FHelpFile; }
 
     // ---- the window's components (MainWindowComponents.cpp) ----
     TClipboardCopier& ClipboardCopier() { return *FClipboardCopier; }
@@ -285,8 +269,17 @@ public:
     TEntryDragDrop& DragDrop() { return *FDragDrop; }
     TFolderCommands& FolderCommands() { return *FFolderCommands; }
     const TFolderCommands& FolderCommands() const { return *FFolderCommands; }
+    TLockController& Lock() { return *FLock; }
     TInterfaceModes& Modes() { return *FModes; }
     const TInterfaceModes& Modes() const { return *FModes; }
+    TWindowFrame& Frame() { return *FFrame; }
+    TAppearance& Appearance() { return *FAppearance; }
+    const TAppearance& Appearance() const { return *FAppearance; }
+    TStartPrompts& StartPrompts() { return *FStartPrompts; }
+    TTopBarSwitch& TopBar() { return *FTopBar; }
+    const TTopBarSwitch& TopBar() const { return *FTopBar; }
+    TMainViews& Views() { return *FViews; }
+    const TMainViews& Views() const { return *FViews; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -462,8 +455,6 @@ public:
     // site-icon refresh and the installation onto a removable drive
     // (MainWindowDatabaseManager.cpp; the program installs them at start).
     void InstallDatabaseManager();
-    // Says once, in a notification, that other programs cannot reach the automation interface.
-    void NotifyAutomationUnavailable();
     // Saves the database to the file named (SavePasswordFile unless a test puts another in).
     std::function<bool(const std::string&, TCurFile&, TPassFile*)> SaveDatabase;
 
@@ -477,9 +468,6 @@ public:
     void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint);
     void DoLocateInfoItem(TInfo2Item* AItem);
     void LocateInfoItem(TInfo2Item* AItem);
-    TInfo2Items* GetSelectedCollection() const;
-    TInfo2Item* GetSelectedItem() const;
-    int SelectedEntryCount() const;
     QModelIndex FindFolderNode(const TInfo2Items* items) const;
     QModelIndex FindFolderNodeByFingerPrint(const std::string& fingerPrint) const;
     QModelIndex FindFolderNodeByKind(int kind) const;
@@ -517,8 +505,6 @@ public:
     void acGroupNoneExecute(QAction* sender);
     int CurrentViewKind() const { return FCurrentViewKind; }
     const TFolderHistory& FolderHistory() const { return FHistory; }
-    TFolderTreeModel* FolderModel() const { return FFolderModel; }
-    TEntryListModel* EntryModel() const { return FEntryModel; }
     Qt::SortOrder EntrySortOrder() const { return FEntrySortOrder; }
     // The category editor (EditStringList unless a test puts another in): true on OK.
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
@@ -583,8 +569,6 @@ public:
     // ---- folder commands, Recycle Bin, cut, copy and paste (TFolderCommands; the window's side in MainWindowFolders.cpp) ----
     void CreateFolderCommands();
     friend class TWindowFolderCommandsHost;
-    // The entries of the entry list's selected rows.
-    std::vector<TInfo2Item*> SelectedEntries() const;
     // ---- end of folder commands ----
     // ---- using entries: favourites, TANs, desktop links (MainWindowUse.cpp) ----
     void CreateUseCommands();
@@ -691,17 +675,10 @@ public:
     std::function<void(TInfo2Item* AItem, int tag)> FavoriteToggled;
     // ---- end of detail pane ----
 
-    // ---- the tray menu's commands and the top-bar switch (MainWindowTray.cpp) ----
+    // ---- the tray menu's commands (MainWindowTray.cpp) ----
     void pmTrayIconPopup();
     void pmiCloseClick();
     void btnRestoreMainWindowClick();
-    void acTopBarExecute();
-    void TopBarMode(TInfo2Item* AItem);
-    void NormalMode(TInfo2Item* AItem);
-    // The top bar's unit makes the bar; without it (or when it fails) top-bar mode cannot start.
-    std::function<QWidget*()> CreateTopBar;
-    QPointer<QWidget> frmTopBar;
-    bool TopBarRecreatePending = false;
     // The in-window notification panel above the entry list (hidden at
     // start); the close button hides it at once, TimerNotify slides it up.
     void btnCloseNotifyClick();
@@ -710,20 +687,6 @@ public:
     void btnMaximizeClick();
     void btnCloseClick();
     // ---- end of tray ----
-
-    // ---- update check, start prompts and first-run migration (MainWindowStart.cpp) ----
-    // The updater beside the program, without arguments; nothing when it is not there.
-    void acUpdateManagerExecute();
-    // The updater with "/bg" when an automatic check is due.
-    void StartBackgroundUpdateCheck();
-    // At the 30th start in beginner mode: the question whether to switch to the expert mode.
-    void OfferExpertMode();
-    static std::string UpdaterPath();
-    // On the first start after installation (no settings file, not portable,
-    // the key store's FirstRun, then cleared): what the previous version left
-    // in the vendor folder.
-    void MigratePreviousVersion();
-    // ---- end of start ----
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
     // The selection or row counts and the database's totals; emptied without a database.
@@ -765,43 +728,6 @@ public:
     // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
 
     // ---- end of entry list keys ----
-
-    // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
-    // Rebuilds the main image lists for ScreenScale and the open database's
-    // custom icons; the folder tree and the entry list draw from them.
-    void LoadImageLists();
-    // Qt keeps every list at the screen's depth: nothing to set.
-    void SetImageListColorDepth() {}
-    // One blank before and after the trimmed caption of every menu-bar button.
-    void PadMenuButtonCaptions();
-    // Without the system frame, pnlMenu moves the window and the form's
-    // Padding (kFramePadding) resizes it; with it (the default) both leave it to the frame.
-    void SetFrameless(bool frameless);
-    bool Frameless() const;
-    void pnlMenuMouseDown(QMouseEvent* event);
-    void pnlMenuMouseMove(QMouseEvent* event);
-    void pnlMenuDblClick();
-    // Mouse input on the window's own border: the resize cursor and the system resize.
-    void FrameMouseEvent(QMouseEvent* event);
-    void acShowGroupsExecute();
-    void acShowDetailsExecute();
-    void acShowServerFilesExecute();
-    void acShowStatusbarExecute();
-    void acShowToolbarExecute();
-    void acShowMainToolbarExecute();
-    void acShowCaptionsExecute();
-    void acSmallIconsExecute() { SetToolbarIconSize(0); }
-    void acMediumIconsExecute() { SetToolbarIconSize(1); }
-    void acLargeIconsExecute() { SetToolbarIconSize(2); }
-    void acSmallMinibarIconsExecute() { SetMinibarIconSize(0); }
-    void acMediumMinibarIconsExecute() { SetMinibarIconSize(1); }
-    void acLargeMinibarIconsExecute() { SetMinibarIconSize(2); }
-    // Index layout: 0-2 the state images, 3-122 the built-in icons 1-120, then
-    // the database's custom icons, then the program icon (ProgramIconImage()).
-    const TIconList& MainImagesSmall() const { return *imlMainSmall; }
-    const TIconList& MainImagesLarge() const { return *imlMainLarge; }
-    int ProgramIconImage() const { return FProgramIconImage; }
-    // ---- end of view options ----
 
     // ---- policy and interface modes (TInterfaceModes) ----
     // The enterprise policy's action rules and forced options; nothing while it is inactive.
@@ -880,29 +806,6 @@ public:
     std::unique_ptr<IPasswordToolsHost> FPasswordToolsHost;
     // ---- end of tool commands ----
 
-    // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
-    void LoadAssets();
-    void UpdateStrings();
-    // The accent colour, the selection colours and the backgrounds of the style.
-    void UpdateStyleColors(const QString& AStyleName);
-    void ArrangeToolbars();
-    void ApplyPanelVisibility();
-    void InitializeLayoutSettings() {}
-    // The language changed: the global texts, the help file, the menu bar.
-    void siLangChangeLanguage();
-    // A new pixel density (dpi) of the window's screen.
-    void FormAfterMonitorDpiChanged(double dpi);
-    void acOptionsExecute();
-    // The help file of the language (HelpFile()); Contents is on while its HTML pages exist.
-    void UpdateHelpFile();
-    std::string HelpPage() const;
-    void acHelpContentsExecute();
-    // Follows the density of the screen the window is on (once it has a native window).
-    void WatchScreen();
-    // The Options dialog: true when confirmed. Empty until the dialog exists.
-    std::function<bool()> ShowOptionsDialog;
-    // ---- end of appearance ----
-
     // IMainWindow
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override {
         FTrayIcon->ShowNotification(text, flags, tag, timeoutMs);
@@ -932,11 +835,22 @@ private:
     void ShowAfterAutoComplete() override;
     bool TopBarShown() const override;
     void PostHotkeyTyping(int id) override;
+    void PostToggleMaximized() override;
+    void ArrangeToolbars() override { FAppearance->ArrangeToolbars(); }
+    void ApplyPanelVisibility() override { FAppearance->ApplyPanelVisibility(); }
+    void WatchScreen() override { FAppearance->WatchScreen(); }
+    void acTopBarExecute() override { FTopBar->acTopBarExecute(); }
+    void NormalMode(TInfo2Item* AItem) override { FTopBar->NormalMode(AItem); }
     void SetCurrentViewKind(int kind) override { FCurrentViewKind = kind; }
     bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
     void TrayBalloonClicked(int tag) override;
     QIcon TrayFallbackIcon() const override { return windowIcon(); }
+    TInfo2Item* GetSelectedItem() const override;
+    TFolderTreeModel* FolderModel() const override;
+    TEntryListModel* EntryModel() const override;
+    QModelIndex SelectedFolderNode() const override;
+    TInfo2Items* GetSelectedCollection() const override;
     void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
@@ -959,13 +873,8 @@ private:
     void LoadSettingsContainer();
     void SaveSettingsContainer();
     void UpdateTitle();
-    void RestorePanelSizes();
-    void SavePanelSizes();
-    void ApplyPanelSizes();
     void ApplyStartState();
     void WaitForRemovedDrive();
-    // The session monitor's events as the session and power messages.
-    void WTSSessionChange(TSessionEvent event);
     void BringToFront();
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
@@ -982,7 +891,6 @@ private:
     // The timers' handlers, filled by the parts that start the timers.
     void StartACTimer();
     void TimerInsertDataTimer() {}
-    void TopBarTimerTimer();
     void DragDetectTimerTimer() {}
     void TimerNotifyTimer();
     void TimerTOTPTimer();
@@ -994,12 +902,13 @@ private:
     struct TCommandState;
     std::shared_ptr<TCommandState> FCommandState;
     void SetEnableRules();
-    QObject* FFrameEvents = nullptr;        // the title bar's and border's input, while the window lives
-    void StopFrameEvents();
-    bool FRestoreUnlock = false;  // locked by a power or session event
-    bool FWasLocked = false;
+    // The lock's host parts that the window has under no other name (MainWindowLock.cpp).
+    bool SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override;
+    std::string& RecentRemote() override { return FRecentRemote; }
+    void acLockExecute() override;
+    bool WasLocked() const override;
+    void StartAutoMinimizeTimer() override;
     std::string FStartArgument;
-    std::string FHelpFile;
     std::string FOpenDialogFolder;
     QString FClientVersion;
     // The browser channel (MainWindowBrowser.cpp).
@@ -1025,13 +934,7 @@ private:
     bool FFileSaveAsLocally = false;
     int FExpiringCount = 0;
     bool FWaitingForUSB = false;
-    bool FRegisteredSessionNotification = false;
-    qint64 FLastTick = 0;
-    int FNavigationWidth = 220;
-    int FDetailsWidth = 260;
-    int FServerFileHeight = 160;
     TRunCounters FRunCounters;
-    std::unique_ptr<ISessionMonitor> FSessionMonitor;
     std::unique_ptr<IDriveEvents> FDriveEvents;
     QPointer<QMessageBox> FWaitBox;
 
@@ -1091,10 +994,6 @@ private:
     void RetranslateQuickSearch();
     void CreateListCommands();
     void RetranslateListCommands();
-    void CreateViewCommands();
-    void RetranslateViewCommands();
-    void CreateAppearance();
-    void RetranslateAppearance();
     // Entry list keys, menus, column layout and status bar (MainWindowList.cpp).
     // A menu item that mirrors the shared action and triggers it.
     QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
@@ -1114,8 +1013,6 @@ private:
     void vtEntriesHeaderClick(int column);
     void SortEntries();
     void ExpandHeaderRows();
-    QModelIndex SelectedFolderNode() const;
-    void SelectFolderNode(const QModelIndex& node);
     void ShowFolderByKey(const std::string& key);
     TFolderTreeModel* FFolderModel = nullptr;
     TEntryListModel* FEntryModel = nullptr;
@@ -1130,31 +1027,14 @@ private:
     TDateTime FServerConnectTime = 0;
     TCurFile FOpenedFile;  // the record of the database in WorkingFile
 
-    // ---- view options, image lists and frame (MainWindowFrame.cpp) ----
-    void SetToolbarIconSize(int size);
-    void SetMinibarIconSize(int size);
-    // Shared with the image source of the views, which must not outlive them.
-    std::shared_ptr<TIconList> imlMainSmall;
-    std::shared_ptr<TIconList> imlMainLarge;
-    std::shared_ptr<std::vector<QIcon>> FMainIcons;  // both sizes in one icon
-    int FProgramIconImage = -1;
-    QPoint FMenuPressPos;
-    bool FMenuPressed = false;
-    // ---- end of view options ----
-
     // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----
     void CreateTray();
-    void StartUpdater(const QStringList& arguments);
     std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     std::unique_ptr<IEntryPolicy> FEntryPolicy;  // the session's rights checks, with their prompts
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;
     // ---- end of clipboard, typing, hotkeys and tray ----
 
-    // ---- appearance, language and layout (MainWindowAppearance.cpp) ----
-    void CreateMainToolbar();
-    QMetaObject::Connection FScreenDpiConnection;
-    // ---- end of appearance ----
 };
 
 // An automatic update check is due: not switched off, not portable, and the
@@ -1168,47 +1048,7 @@ bool UpdateCheckDue(int updateMode, bool portable, int today, int lastCheck, int
 // False when there is no previous version.
 bool MigratePreviousVersionFrom(const std::string& vendorFolder);
 
-// The form's Padding without the system frame: the resizing border.
-inline constexpr int kFramePadding = 2;
-// The hit-test answers of the frameless window's border.
-enum THitTest : int {
-    HTCLIENT = 1,
-    HTLEFT = 10,
-    HTRIGHT = 11,
-    HTTOP = 12,
-    HTTOPLEFT = 13,
-    HTTOPRIGHT = 14,
-    HTBOTTOM = 15,
-    HTBOTTOMLEFT = 16,
-    HTBOTTOMRIGHT = 17,
-};
-// The border part at the client point of a window of that size with that
-// padding; HTCLIENT elsewhere. The left and top edges are one padding wide,
-// the right and bottom edges and the corners two.
-int FrameHitTest(QPoint point, QSize size, QMargins padding);
-// The window edges that a hit-test answer resizes; none for HTCLIENT.
-Qt::Edges HitTestEdges(int hitTest);
-// The accent colour of a visual style (names compared ignoring case).
-QColor StyleAccentColor(const QString& styleName);
 
-// The translated texts of the main window that other code reads.
-extern std::string strSAttachment;
-extern std::string strSAttachments;
-extern std::string strSErrorOpening;
-extern std::string strSHigh;
-extern std::string strSMedium;
-extern std::string strSLow;
-extern std::string strSExpired;
-extern std::string strSComments;
-extern std::string strSCategory;
-extern std::string strSURL;
-extern std::string strSUsername;
-extern std::string strSImportance;
-extern std::string strSExpiryDate;
-extern std::string strSLastModified;
-extern std::string strSDescription;
-extern std::string strSTags;
-extern std::string strSAuthor;
 
 // The file exists on disk now (a name, not a cached answer).
 bool FileExistsNow(const std::string& name);

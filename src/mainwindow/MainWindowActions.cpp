@@ -213,10 +213,10 @@ void TfrmPassMain::SetEnableRules() {
         s.Db = WorkingFile();
         s.View = FCurrentViewKind;
         if (!s.Db) return;
-        s.Item = GetSelectedItem();
-        s.Count = SelectedEntryCount();
+        s.Item = Views().GetSelectedItem();
+        s.Count = Views().SelectedEntryCount();
         if (FFolderModel)
-            if (const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode())) s.Folder = d->Owner();
+            if (const TFolderNodeData* d = FFolderModel->NodeData(Views().SelectedFolderNode())) s.Folder = d->Owner();
     });
     const TCommandState& s = *FCommandState;
     const auto rule = [this](QAction* a, std::function<bool()> r) {
@@ -292,7 +292,7 @@ void TfrmPassMain::SetEnableRules() {
     rule(acChangeListAccessKey, [this, &s] { return !CurrentFile().IsReadOnly && s.DbCanModify(); });
     rule(acSynchronize, [&s] { return s.DbCanModify() && (s.Db->AccessRights & drSynchronize); });
     rule(acGroupProps, [this, &s] {
-        return s.Db && s.Folder && s.Folder->CanModify() && SelectedFolderNode().isValid();
+        return s.Db && s.Folder && s.Folder->CanModify() && Views().SelectedFolderNode().isValid();
     });
     rule(acSelectAll, [this] { return FEntryModel && FEntryModel->rowCount() > 0; });
     rule(acClose, [this, &s] { return s.Db || ProgramLocked(); });
@@ -304,7 +304,7 @@ void TfrmPassMain::SetEnableRules() {
     rule(acOpenPath, [&s] { return s.Single() && s.View == vkSearchResults; });
     rule(acTopBar, [this, &s] { return s.Db && !TopBarActive && !ProgramLocked(); });
     rule(acUpGroup, [this] {
-        const QModelIndex node = SelectedFolderNode();
+        const QModelIndex node = Views().SelectedFolderNode();
         return node.isValid() && node.parent().isValid();
     });
     rule(acBackGroup, [this] { return FHistory.BackList().size() > 1; });
@@ -342,8 +342,8 @@ void TfrmPassMain::UpdateMenuItems() {
     try {
         miActiveTAN->clear();
         if (miActiveTAN2) miActiveTAN2->clear();
-        TInfo2Item* item = WorkingFile() ? GetSelectedItem() : nullptr;
-        if (item && SelectedEntryCount() == 1) {
+        TInfo2Item* item = WorkingFile() ? Views().GetSelectedItem() : nullptr;
+        if (item && Views().SelectedEntryCount() == 1) {
             const TTANItem* active = item->TANs().ActiveTAN();
             const QString label = active ? QStringLiteral("#") + QString::fromStdString(active->sNumber)
                                          : kActionTexts("txtNoTAN");
@@ -369,7 +369,7 @@ void TfrmPassMain::UpdateMenuItems() {
                     a->setChecked(tan == active);
                     connect(a, &QAction::triggered, this, [this, item, tan] {
                         try {
-                            if (GetSelectedItem() != item) return;
+                            if (Views().GetSelectedItem() != item) return;
                             item->EditTANs().SetActiveTAN(tan);
                             UpdateMenuItems();
                         } catch (const std::exception&) {
@@ -401,7 +401,7 @@ void TfrmPassMain::UpdateMenuItems() {
             connect(a, &QAction::triggered, this, [this, owner, tagged] {
                 // The field must still belong to the selection (or be global) when it is copied.
                 if (!WorkingFile()) return;
-                if (owner && owner != GetSelectedItem()) return;
+                if (owner && owner != Views().GetSelectedItem()) return;
                 CopyCustomFieldValue(owner, *tagged);
             });
         };

@@ -320,7 +320,7 @@ void TfrmPassMain::OfferPostedForm(const std::string& message) {
     try {
         if (!PolicyCheck(drSaveForms, true)) return;
         if (!(WorkingFile()->InfoClasses & 1)) return;
-        if (ProgramLocked()) return ShowUnlockHint();
+        if (ProgramLocked()) return Lock().ShowUnlockHint();
         QByteArray text = QByteArray::fromStdString(message);
         const QJsonDocument doc = QJsonDocument::fromJson(text);
         text.fill('\0');
@@ -399,7 +399,7 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
                 return true;
             case TChangeResult::Done: break;
         }
-        if (!TopBarActive && GetSelectedCollection() == folder) PopulateEntries(folder);
+        if (!TopBarActive && Views().GetSelectedCollection() == folder) PopulateEntries(folder);
         return true;
     }
     if (!candidate->CanRead(true) || !candidate->CanModify()) return false;

@@ -101,7 +101,7 @@ void TfrmPassMain::UpdateBrowsers() {
 }
 
 void TfrmPassMain::aclBrowsersExecute(QAction* action) {
-    TInfo2Item* item = GetSelectedItem();
+    TInfo2Item* item = Views().GetSelectedItem();
     if (!action || !item || item->IsGroup() || item->GetURL().empty()) return;
     UseItem(item);
     const int line = action->data().toInt();
@@ -141,7 +141,7 @@ void TfrmPassMain::miEdgeClick() {
 }
 
 void TfrmPassMain::acProtectedLoginExecute() {
-    TInfo2Item* item = GetSelectedItem();
+    TInfo2Item* item = Views().GetSelectedItem();
     if (!item || item->IsGroup()) return;
     ItemPolicyCheck(item, arUse);
     UseItem(item);

@@ -20,7 +20,7 @@ namespace nv {
 void TfrmPassMain::InstallBrowserPrompts() {
     TBrowserPromptServices& s = BrowserPromptServices();
     s.Windows = [this] { return Windows(); };
-    s.SelectedCollection = [this] { return GetSelectedCollection(); };
+    s.SelectedCollection = [this] { return Views().GetSelectedCollection(); };
     s.SetModified = [this] { SetModified(true); };
     s.InTopBarMode = [] { return InTopBarMode; };
     s.ServerDatabase = [this] { return CurrentFile().Location == flPWDServer; };

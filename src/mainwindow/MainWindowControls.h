@@ -255,7 +255,6 @@ struct TMainWindowControls {
     QAction* acEraseExternal = nullptr;
     QAction* acSaveList = nullptr;
     QAction* acSaveListAs = nullptr;
-    QTimer* TimerAutoMinimize = nullptr;
     QTimer* TimerAutoSave = nullptr;
     QTimer* StartAC = nullptr;
     QTimer* TimerInsertData = nullptr;

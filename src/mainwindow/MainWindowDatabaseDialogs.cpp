@@ -140,7 +140,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         return ShowIconSelector(imageIndex, custom, listsChanged);
     };
     hooks.IconListsChanged = [this] {
-        LoadImageLists();
+        Frame().LoadImageLists();
         SetModified(true);
     };
     hooks.DatabaseChanged = [this] {
@@ -164,7 +164,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
                 // Unlocking goes to the chosen database instead of the locked one.
                 ClearKey(w->DatabaseSession().KeptRecord().Key);
                 w->DatabaseSession().KeptRecord() = record;
-                w->acUnlockExecute();
+                w->Lock().acUnlockExecute();
             } else if (w->CanContinueOnSave()) {
                 w->OpenFileObject(record);
             }

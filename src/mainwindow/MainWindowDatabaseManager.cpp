@@ -148,7 +148,7 @@ void TfrmPassMain::InstallDatabaseManager() {
         RefreshSiteIcons(
             DialogParent(), db, [](const std::string& url) { return FetchSiteIcon(url); },
             [](TInfo2Item& item, const std::string& file) { return ApplyEntryFavicon(item, file, true) >= 0; });
-        LoadImageLists();
+        Frame().LoadImageLists();
         SetModified(true);
     };
 

@@ -384,7 +384,7 @@ void TfrmPassMain::CreateDetailPane() {
     btnFavorite->hide();
     // The favourites commands own the click; they come with their own part.
     connect(btnFavorite, &QToolButton::clicked, this, [this] {
-        if (FavoriteToggled) FavoriteToggled(GetSelectedItem(), btnFavorite->property(kKindProperty).toInt());
+        if (FavoriteToggled) FavoriteToggled(Views().GetSelectedItem(), btnFavorite->property(kKindProperty).toInt());
     });
     headerLayout->addWidget(imgEntryIcon);
     headerLayout->addLayout(titles, 1);
@@ -511,8 +511,8 @@ void TfrmPassMain::SetDetailIcon(const QIcon& icon) {
 void TfrmPassMain::ShowItemDetails() {
     if (!FRowsHost) return;
     ClearDetails();
-    TInfo2Item* item = vtEntries->selectionModel() ? GetSelectedItem() : nullptr;
-    const int count = vtEntries->selectionModel() ? SelectedEntryCount() : 0;
+    TInfo2Item* item = vtEntries->selectionModel() ? Views().GetSelectedItem() : nullptr;
+    const int count = vtEntries->selectionModel() ? Views().SelectedEntryCount() : 0;
     if (count > 0 && item) {
         if (count >= 2) {
             SetDetailIcon(AppIcon());
@@ -533,7 +533,7 @@ void TfrmPassMain::ShowItemDetails() {
             ShowEntryRows(*item);
         return;
     }
-    const QModelIndex node = WorkingFile() ? SelectedFolderNode() : QModelIndex();
+    const QModelIndex node = WorkingFile() ? Views().SelectedFolderNode() : QModelIndex();
     if (WorkingFile()) {
         QString header = QString::fromLatin1(kAppTitle);
         if (FCurrentViewKind == vkSearchResults)
@@ -738,7 +738,7 @@ QWidget* TfrmPassMain::AddDetailRow(const QString& caption, const QString& value
             row->addWidget(b);
             return b;
         };
-        TInfo2Item* item = GetSelectedItem();
+        TInfo2Item* item = Views().GetSelectedItem();
         if (kind == dkSecret && item && item->CanRead(false)) {
             QToolButton* reveal = button("btnReveal", kRevealImage, "IDS_173");
             const uint16_t seal = item->GetSealStatus();
@@ -759,7 +759,7 @@ QWidget* TfrmPassMain::AddDetailRow(const QString& caption, const QString& value
 }
 
 std::string TfrmPassMain::DecryptDetailValue(const QLabel* value) const {
-    const TInfo2Item* item = GetSelectedItem();
+    const TInfo2Item* item = Views().GetSelectedItem();
     const TKey128* key = item && item->SecondEye ? item->SecondKey() : nullptr;
     return DecryptStringWithKey(value->property(kRawProperty).toString().toStdString(), key);
 }
@@ -773,13 +773,13 @@ void TfrmPassMain::btnRevealPress(QLabel* value) {
 void TfrmPassMain::btnRevealRelease(QLabel* value) {
     ReplaceAndWipe(value, kAsterisks);
     try {
-        UseItem(GetSelectedItem());
+        UseItem(Views().GetSelectedItem());
     } catch (const EAbort&) {
     }
 }
 
 void TfrmPassMain::btnCopyClick(QLabel* value) {
-    TInfo2Item* item = GetSelectedItem();
+    TInfo2Item* item = Views().GetSelectedItem();
     std::string text;
     try {
         switch (value->property(kKindProperty).toInt()) {

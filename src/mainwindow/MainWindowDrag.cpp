@@ -10,15 +10,15 @@ namespace nv {
 class TWindowDragDropHost : public IEntryDragDropHost {
 public:
     explicit TWindowDragDropHost(TfrmPassMain& w) : W(w) {}
-    TFolderTreeModel* FolderModel() const override { return W.FolderModel(); }
-    TEntryListModel* EntryModel() const override { return W.EntryModel(); }
+    TFolderTreeModel* FolderModel() const override { return W.Views().FolderModel(); }
+    TEntryListModel* EntryModel() const override { return W.Views().EntryModel(); }
     int CurrentViewKind() const override { return W.CurrentViewKind(); }
-    std::vector<TInfo2Item*> SelectedEntries() const override { return W.SelectedEntries(); }
-    TInfo2Item* GetSelectedItem() const override { return W.GetSelectedItem(); }
-    TInfo2Items* GetSelectedCollection() const override { return W.GetSelectedCollection(); }
-    QModelIndex SelectedFolderNode() const override { return W.SelectedFolderNode(); }
+    std::vector<TInfo2Item*> SelectedEntries() const override { return W.Views().SelectedEntries(); }
+    TInfo2Item* GetSelectedItem() const override { return W.Views().GetSelectedItem(); }
+    TInfo2Items* GetSelectedCollection() const override { return W.Views().GetSelectedCollection(); }
+    QModelIndex SelectedFolderNode() const override { return W.Views().SelectedFolderNode(); }
     QModelIndex FindFolderNode(const TInfo2Items* items) const override { return W.FindFolderNode(items); }
-    void SelectFolderNode(const QModelIndex& node) override { W.SelectFolderNode(node); }
+    void SelectFolderNode(const QModelIndex& node) override { W.Views().SelectFolderNode(node); }
     void ShowFolderView(const QModelIndex& node) override { W.ShowFolderView(node); }
     void BuildTree() override { W.BuildTree(); }
     void RefreshFavorites() override { W.RefreshFavorites(); }

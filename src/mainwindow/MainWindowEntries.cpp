@@ -191,13 +191,13 @@ public:
     bool DeleteImage(int index) override { return AskServer(W.ServerRequests.DeleteImage, index); }
     QString LastServerResponse() const override { return ServerAnswer(W); }
     std::string SelectedItemURL() const override {
-        const TInfo2Item* item = W.GetSelectedItem();
+        const TInfo2Item* item = W.Views().GetSelectedItem();
         return item && !item->IsGroup() ? item->GetURL() : std::string();
     }
-    void LoadImageLists() override { W.LoadImageLists(); }
+    void LoadImageLists() override { W.Frame().LoadImageLists(); }
     void SetModified() override { W.SetModified(true); }
-    QSize LargeIconSize() const override { return W.MainImagesLarge().Size(); }
-    QSize SmallIconSize() const override { return W.MainImagesSmall().Size(); }
+    QSize LargeIconSize() const override { return W.Frame().MainImagesLarge().Size(); }
+    QSize SmallIconSize() const override { return W.Frame().MainImagesSmall().Size(); }
 
 private:
     TfrmPassMain& W;
@@ -264,7 +264,7 @@ bool TfrmPassMain::ShowSealQuery(TInfo2Item& item) {
 
 void TfrmPassMain::acAddExecute(int type) {
     if (!WorkingFile()) return;
-    TInfo2Items* list = GetSelectedCollection();
+    TInfo2Items* list = Views().GetSelectedCollection();
     if (!list) return;
     TInfo2Item* folder = list->GetOwner();
     if (type < 0 || type > 31 || !(WorkingFile()->InfoClasses & (1u << type))) return;
@@ -308,7 +308,7 @@ void TfrmPassMain::acAddDocumentExecute() {
         acAddDocumentExecute();
         return;
     }
-    TInfo2Items* list = GetSelectedCollection();
+    TInfo2Items* list = Views().GetSelectedCollection();
     if (!list) return;
     TInfo2Item* folder = list->GetOwner();
     if (!FSession.MayInsertInto(*list)) return;
@@ -355,9 +355,9 @@ bool TfrmPassMain::EditInfoItem(TInfo2Item* AItem) {
 
 void TfrmPassMain::acModifyExecute() {
     if (!WorkingFile()) return;
-    std::vector<TInfo2Item*> items = SelectedEntries();
+    std::vector<TInfo2Item*> items = Views().SelectedEntries();
     if (InTopBarMode || items.size() < 2) {
-        TInfo2Item* item = GetSelectedItem();
+        TInfo2Item* item = Views().GetSelectedItem();
         if (!item || !Allowed(item, arRead) || !ConditionalAccessAllowed(item)) return;
         if (!EditInfoItem(item)) return;
         CheckCategory(item->Category);
@@ -379,7 +379,7 @@ void TfrmPassMain::acModifyExecute() {
 void TfrmPassMain::acChangeTypeExecute() {
     if (!WorkingFile()) return;
     std::vector<TInfo2Item*> items;
-    for (TInfo2Item* item : SelectedEntries()) {
+    for (TInfo2Item* item : Views().SelectedEntries()) {
         if (item->IsGroup()) continue;
         if (!Allowed(item, arRead | arModify, 0, true)) return;
         items.push_back(item);
@@ -393,7 +393,7 @@ void TfrmPassMain::acChangeTypeExecute() {
 
 void TfrmPassMain::acDeleteExecute(bool complete) {
     if (!WorkingFile() || InTopBarMode) return;
-    std::vector<TInfo2Item*> selected = SelectedEntries();
+    std::vector<TInfo2Item*> selected = Views().SelectedEntries();
     if (selected.empty()) return;
     TModalDialogScope modal;
     const QString question = FormatText(Tr("TfrmPassMain", "IDS_926"), {int(selected.size())});
@@ -428,7 +428,7 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
         BuildTree();
         if (shownFolder == RecycleBinNodeID) {
             const QModelIndex bin = FindFolderNodeByKind(vkRecycleBin);
-            SelectFolderNode(bin);
+            Views().SelectFolderNode(bin);
             ShowFolderView(bin);
         } else {
             ShowFolderByKey(shownFolder);
@@ -455,7 +455,7 @@ void TfrmPassMain::ShowServerDeleteFailure() {
 
 void TfrmPassMain::acDuplicateExecute() {
     if (InTopBarMode || !WorkingFile() || FCurrentViewKind == vkRecycleBin || FCurrentViewKind == vkFavorites) return;
-    const std::vector<TInfo2Item*> selected = SelectedEntries();
+    const std::vector<TInfo2Item*> selected = Views().SelectedEntries();
     if (selected.empty()) return;
     TInfo2Item* source = selected.front();
     if (source->InfoClass() == icDocument) return;
@@ -495,7 +495,7 @@ int NextPlace(const TInfo2Item& item, int step) {
 
 void TfrmPassMain::acMoveUpExecute() {
     if (!WorkingFile() || FCurrentViewKind != vkFolder) return;
-    TInfo2Item* item = GetSelectedItem();
+    TInfo2Item* item = Views().GetSelectedItem();
     if (!item || !item->Collection()) return;
     const int to = NextPlace(*item, -1);
     if (to == item->Index()) return;
@@ -510,7 +510,7 @@ void TfrmPassMain::acMoveUpExecute() {
 
 void TfrmPassMain::acMoveDownExecute() {
     if (!WorkingFile() || FCurrentViewKind != vkFolder) return;
-    TInfo2Item* item = GetSelectedItem();
+    TInfo2Item* item = Views().GetSelectedItem();
     if (!item || !item->Collection()) return;
     const int to = NextPlace(*item, 1);
     if (to == item->Index()) return;
@@ -526,7 +526,7 @@ void TfrmPassMain::acMoveDownExecute() {
 
 void TfrmPassMain::acRegeneratePasswordExecute() {
     if (!WorkingFile()) return;
-    const std::vector<TInfo2Item*> items = SelectedEntries();
+    const std::vector<TInfo2Item*> items = Views().SelectedEntries();
     if (items.empty()) return;
     TModalDialogScope modal;
     if (MessageDlg(kEntryTexts("IDS_93"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
@@ -629,7 +629,7 @@ bool TfrmPassMain::OpenItemURL(TInfo2Item* AItem, int waitMs) {
 }
 
 void TfrmPassMain::acOpenURLExecute() {
-    TInfo2Item* item = GetSelectedItem();
+    TInfo2Item* item = Views().GetSelectedItem();
     if (!item || item->URL().empty()) return;
     if (!Allowed(item, arUse) || !ConditionalAccessAllowed(item)) return;
     OpenItemURL(item, 0);
@@ -638,7 +638,7 @@ void TfrmPassMain::acOpenURLExecute() {
 
 void TfrmPassMain::acCopyTANExecute() {
     std::string none;
-    if (TInfo2Item* item = GetSelectedItem()) CopyItemFieldToClipboard(item, kCopyTAN, none);
+    if (TInfo2Item* item = Views().GetSelectedItem()) CopyItemFieldToClipboard(item, kCopyTAN, none);
 }
 
 void TfrmPassMain::EditActiveTAN(TInfo2Item* AItem, bool AUsed) {
@@ -654,7 +654,7 @@ void TfrmPassMain::EditActiveTAN(TInfo2Item* AItem, bool AUsed) {
 
 void TfrmPassMain::acEditTANExecute() {
     try {
-        EditActiveTAN(GetSelectedItem(), false);
+        EditActiveTAN(Views().GetSelectedItem(), false);
         UpdateMenuItems();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "TAN not edited");
@@ -662,7 +662,7 @@ void TfrmPassMain::acEditTANExecute() {
 }
 
 void TfrmPassMain::acPartialPasswordExecute() {
-    TInfo2Item* item = GetSelectedItem();
+    TInfo2Item* item = Views().GetSelectedItem();
     if (!item || !Allowed(item, arRead) || !EntryDialogs.ShowPartialPassword) return;
     EntryDialogs.ShowPartialPassword(*item);
 }
@@ -671,7 +671,7 @@ void TfrmPassMain::acPartialPasswordExecute() {
 
 void TfrmPassMain::acGrantAccessExecute() {
     if (!WorkingFile()) return;
-    const std::vector<TInfo2Item*> selected = SelectedEntries();
+    const std::vector<TInfo2Item*> selected = Views().SelectedEntries();
     if (selected.empty() || selected.front()->IsGroup()) return;
     TInfo2Item* item = selected.front();
     TPWDAccessRights rights;
@@ -692,7 +692,7 @@ void TfrmPassMain::acGrantAccessExecute() {
 
 void TfrmPassMain::acRevokeAccessExecute() {
     if (!WorkingFile()) return;
-    const std::vector<TInfo2Item*> selected = SelectedEntries();
+    const std::vector<TInfo2Item*> selected = Views().SelectedEntries();
     if (selected.empty()) return;
     TTaskDialog ask;
     ask.Caption = ApplicationTitle();

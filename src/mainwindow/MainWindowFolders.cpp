@@ -12,11 +12,11 @@ namespace nv {
 class TWindowFolderCommandsHost : public IFolderCommandsHost {
 public:
     explicit TWindowFolderCommandsHost(TfrmPassMain& w) : W(w) {}
-    TFolderTreeModel* FolderModel() const override { return W.FolderModel(); }
-    TEntryListModel* EntryModel() const override { return W.EntryModel(); }
+    TFolderTreeModel* FolderModel() const override { return W.Views().FolderModel(); }
+    TEntryListModel* EntryModel() const override { return W.Views().EntryModel(); }
     int CurrentViewKind() const override { return W.CurrentViewKind(); }
-    QModelIndex SelectedFolderNode() const override { return W.SelectedFolderNode(); }
-    void SelectFolderNode(const QModelIndex& node) override { W.SelectFolderNode(node); }
+    QModelIndex SelectedFolderNode() const override { return W.Views().SelectedFolderNode(); }
+    void SelectFolderNode(const QModelIndex& node) override { W.Views().SelectFolderNode(node); }
     QModelIndex FindFolderNode(const TInfo2Items* items) const override { return W.FindFolderNode(items); }
     void ShowFolderView(const QModelIndex& node) override { W.ShowFolderView(node); }
     void BuildTree() override { W.BuildTree(); }
@@ -24,9 +24,9 @@ public:
     void UpdateNodeFolder(const TInfo2Items* items) override { W.UpdateNodeFolder(items); }
     void UpdateStatusCounts() override { W.UpdateStatusCounts(); }
     void UpdateActions() override { W.UpdateActions(); }
-    TInfo2Items* GetSelectedCollection() const override { return W.GetSelectedCollection(); }
-    TInfo2Item* GetSelectedItem() const override { return W.GetSelectedItem(); }
-    std::vector<TInfo2Item*> SelectedEntries() const override { return W.SelectedEntries(); }
+    TInfo2Items* GetSelectedCollection() const override { return W.Views().GetSelectedCollection(); }
+    TInfo2Item* GetSelectedItem() const override { return W.Views().GetSelectedItem(); }
+    std::vector<TInfo2Item*> SelectedEntries() const override { return W.Views().SelectedEntries(); }
     bool EnsureConnected() override { return AskServer(W.ServerRequests.EnsureConnected); }
     bool CreateFolder(TInfo2Item* parent, TInfo2Item& folder) override {
         return AskServer(W.ServerRequests.CreateFolder, parent, folder);
@@ -58,13 +58,6 @@ void TfrmPassMain::CreateFolderCommands() {
     ConnectCommand(acCopy, [&c] { c.acCopyExecute(); });
     ConnectCommand(acPaste, [&c] { c.acPasteExecute(); });
     ConnectCommand(acSelectAll, [&c] { c.acSelectAllExecute(); });
-}
-
-std::vector<TInfo2Item*> TfrmPassMain::SelectedEntries() const {
-    std::vector<TInfo2Item*> items;
-    for (const QModelIndex& row : vtEntries->selectionModel()->selectedRows())
-        if (TInfo2Item* item = FEntryModel->Item(row)) items.push_back(item);
-    return items;
 }
 
 }  // namespace nv

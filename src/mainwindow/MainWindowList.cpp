@@ -228,11 +228,11 @@ bool TfrmPassMain::vtEntriesKeyDown(int key) {
     switch (key) {
         case Qt::Key_Insert: acAdd->trigger(); return true;
         case Qt::Key_Delete:
-            if (SelectedEntryCount() > 0) acDelete->trigger();
+            if (Views().SelectedEntryCount() > 0) acDelete->trigger();
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: {
-            if (SelectedEntryCount() != 1) return true;
+            if (Views().SelectedEntryCount() != 1) return true;
             QModelIndexList rows = vtEntries->selectionModel()->selectedRows();
             std::sort(rows.begin(), rows.end(), [this](const QModelIndex& a, const QModelIndex& b) {
                 return vtEntries->visualRect(a).top() < vtEntries->visualRect(b).top();
@@ -251,14 +251,14 @@ void TfrmPassMain::vtEntriesNodeDblClick(const QModelIndex& node) {
 void TfrmPassMain::WMEntryDblClick() {
     try {
         UpdateActions();
-        TInfo2Item* item = GetSelectedItem();
+        TInfo2Item* item = Views().GetSelectedItem();
         if (!item) return;
         if (FCurrentViewKind == vkRecycleBin) {
             acModify->trigger();
         } else if (item->IsGroup()) {
             const QModelIndex node = FindFolderNode(&item->SubItems);
             if (!node.isValid()) return;
-            SelectFolderNode(node);
+            Views().SelectFolderNode(node);
             ShowFolderView(node);
         } else if (FCurrentViewKind == vkSearchResults) {
             acOpenPath->trigger();
@@ -293,8 +293,8 @@ void TfrmPassMain::pmMainPopup() {
     acEmptyRecyleBin->setEnabled(binHasEntries);
     acRestoreAll->setEnabled(binHasEntries);
 
-    TInfo2Item* item = GetSelectedItem();
-    const bool single = SelectedEntryCount() == 1;
+    TInfo2Item* item = Views().GetSelectedItem();
+    const bool single = Views().SelectedEntryCount() == 1;
     const bool customSort = acSortBy[2]->isChecked();
     QModelIndex first;
     if (single) {
@@ -335,7 +335,7 @@ void TfrmPassMain::pmMainPopup() {
             i->setEnabled(!field.Value().empty());
             connect(i, &QAction::triggered, this, [this, f, item] {
                 // A sealed or unreadable entry gives nothing away.
-                if (GetSelectedItem() == item && item->CanRead(true) && f < item->Fields.Count())
+                if (Views().GetSelectedItem() == item && item->CanRead(true) && f < item->Fields.Count())
                     CopyCustomFieldValue(item, item->Fields[f]);
             });
         }
@@ -351,7 +351,7 @@ void TfrmPassMain::pmMainPopup() {
     // The last popup's hiding undone, then this one's.
     FCommands->SyncMenuItems();
     HideUnavailableMenuItems(pmMain);
-    const bool none = SelectedEntryCount() == 0;
+    const bool none = Views().SelectedEntryCount() == 0;
     miGrouping2->menuAction()->setVisible(none);
     miSort2->menuAction()->setVisible(none);
     miRefresh->setVisible(miRefresh->isVisible() && none);
@@ -361,7 +361,7 @@ void TfrmPassMain::pmMainPopup() {
 
 void TfrmPassMain::pmOpenURLPopup() {
     pmOpenURL->clear();
-    if (!GetSelectedItem()) return;
+    if (!Views().GetSelectedItem()) return;
     for (QAction* browser : aclBrowsers) pmOpenURL->addAction(browser);
 }
 
@@ -469,7 +469,7 @@ void TfrmPassMain::UpdateStatusCounts() {
     try {
         SPanel0->setText(QString::fromLatin1(kAppTitle));
         if (WorkingFile()) {
-            const int selected = SelectedEntryCount();
+            const int selected = Views().SelectedEntryCount();
             QString counts;
             if (selected > 0) {
                 counts = FormatText(kListCommandTexts("txtSelected"), {selected});

@@ -556,12 +556,12 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFil
         DatabaseSession().DatabaseFingerPrint = passFile->FingerPrint;
         const int line = DatabaseSession().DatabaseMemory.IndexOfName(DatabaseSession().DatabaseFingerPrint);
         DatabaseSession().ItemFingerPrint = line >= 0 ? DatabaseSession().DatabaseMemory.ValueFromIndex(line) : std::string();
-        LoadImageLists();
+        Frame().LoadImageLists();
         UpdateAddEntryActions();
         BuildTree();
         UpdateDatabaseHeader();
         SPanel2->setText(FormatText(kOpenTexts("txtEntryCount"), {passFile->PasswordsCount()}));
-        StartAutoMinimizeTimer();
+        Lock().StartAutoMinimizeTimer();
         LogProgramEvent(QStringLiteral("opened %1 %2")
                             .arg(QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)))
                             .arg(passFile->PasswordsCount()));
@@ -735,7 +735,7 @@ void TfrmPassMain::ClosePasswordFile() {
     // A server database: the server is told before the database goes.
     ReleaseServerFile();
     ClearUI();
-    StopAutoMinimizeTimer();
+    Lock().StopAutoMinimizeTimer();
     CurrentFile() = TCurFile{};
     PostRefreshState();
     std::error_code ec;

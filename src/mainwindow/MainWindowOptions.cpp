@@ -22,7 +22,7 @@ namespace nv {
 
 void InstallOptionsDialogs(TfrmPassMain& window) {
     TfrmPassMain* w = &window;
-    if (!w->ShowOptionsDialog) w->ShowOptionsDialog = [] { return ShowOptionsDialog(opGeneral); };
+    if (!w->Appearance().ShowOptionsDialog) w->Appearance().ShowOptionsDialog = [] { return ShowOptionsDialog(opGeneral); };
     w->EditStringList = [](TStringList& lines, const QString& caption, const QString& prompt) {
         std::string selected;
         return EditStringList(lines, caption, prompt, selected, 921);
@@ -36,12 +36,12 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
     options.EntryColumns = [w] {
         std::vector<TEntryColumnOption> columns;
         for (int c = 0; c < kEntryColumnCount; ++c)
-            columns.push_back({w->EntryModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+            columns.push_back({w->Views().EntryModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
                                !w->vtEntries->isColumnHidden(c)});
         return columns;
     };
     options.SetEntryColumnVisible = [w](int column, bool visible) { w->vtEntries->setColumnHidden(column, !visible); };
-    options.ShowHelp = [w](int) { w->acHelpContentsExecute(); };
+    options.ShowHelp = [w](int) { w->Appearance().acHelpContentsExecute(); };
     options.SelectCustomBrowser = [](std::string& name, const std::string& path) {
         std::string value = path;
         return ::nv::SelectCustomBrowser(name, value);
@@ -61,10 +61,10 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
         return ShowIconSelector(imageIndex, custom, listsChanged);
     };
     folders.IconsChanged = [w] {
-        w->LoadImageLists();
+        w->Frame().LoadImageLists();
         w->SetModified(true);
     };
-    folders.LargeImage = [w](int index) { return w->MainImagesLarge().Icon(index); };
+    folders.LargeImage = [w](int index) { return w->Frame().MainImagesLarge().Icon(index); };
 }
 
 }  // namespace nv

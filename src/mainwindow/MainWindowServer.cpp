@@ -190,7 +190,7 @@ void TfrmPassMain::InstallServerRequests() {
         vtEntriesChange();
         UpdateStatusCounts();
     };
-    g_View.Icons = [this] { LoadImageLists(); };
+    g_View.Icons = [this] { Frame().LoadImageLists(); };
     g_View.Port = [this](int port) { ApplyAddonPort(port); };
     g_View.Policy = [this](const std::string& data) {
         if (!PolicyContainer) return;
@@ -213,7 +213,7 @@ void TfrmPassMain::InstallServerRequests() {
     };
     g_View.Close = [this, &session] {
         QTimer::singleShot(0, this, [this, &session] {
-            TryToCloseModalDialogs();
+            Lock().TryToCloseModalDialogs();
             if (CurrentFile().Location == flPWDServer && WorkingFile())
                 ClosePasswordFile();
             else

@@ -259,7 +259,7 @@ void TfrmPassMain::WMServerItemsAdded(const std::string& folderFingerPrint) {
         vtFolders->setUpdatesEnabled(false);
         FFolderModel->RebuildFolders(list);
         FFolderModel->Sort(TreeSort, FTreeSortOrder);
-        if (!SelectedFolderNode().isValid()) SelectFolderNode(FindFolderNode(list));
+        if (!Views().SelectedFolderNode().isValid()) Views().SelectFolderNode(FindFolderNode(list));
         ShowSelectedFolderAgain();
         vtFolders->expand(FindFolderNode(list));
         vtFolders->setUpdatesEnabled(true);

@@ -190,7 +190,7 @@ bool TfrmPassMain::PrintGate() {
 void TfrmPassMain::acPrintListExecute() {
     if (!WorkingFile() || TopBarActive || !ToolDialogs.PrintEntries) return;
     if (!PrintGate()) return;
-    TInfo2Items* list = FCurrentViewKind == vkFolder ? GetSelectedCollection() : nullptr;
+    TInfo2Items* list = FCurrentViewKind == vkFolder ? Views().GetSelectedCollection() : nullptr;
     ToolDialogs.PrintEntries(list ? *list : WorkingFile()->Passwords);
 }
 
@@ -199,7 +199,7 @@ void TfrmPassMain::acPrintFolderExecute() {
     if (!PrintGate()) return;
     if (FCurrentViewKind == vkFavorites) {
         if (ToolDialogs.PrintFavorites) ToolDialogs.PrintFavorites(*WorkingFile());
-    } else if (TInfo2Items* list = GetSelectedCollection(); list && ToolDialogs.PrintEntries) {
+    } else if (TInfo2Items* list = Views().GetSelectedCollection(); list && ToolDialogs.PrintEntries) {
         ToolDialogs.PrintEntries(*list);
     }
 }
@@ -208,11 +208,11 @@ void TfrmPassMain::acPrintPasswordExecute() {
     if (!WorkingFile() || !ToolDialogs.PrintSelected) return;
     if (!PrintGate()) return;
     std::vector<TInfo2Item*> entries;
-    TInfo2Items* list = GetSelectedCollection();
+    TInfo2Items* list = Views().GetSelectedCollection();
     if (vtFolders->hasFocus() && list && list->GetOwner()) {
         entries.push_back(list->GetOwner());
     } else if (vtEntries->hasFocus()) {
-        for (TInfo2Item* item : SelectedEntries())
+        for (TInfo2Item* item : Views().SelectedEntries())
             if (item->CanRead(true)) entries.push_back(item);
     }
     if (!entries.empty()) ToolDialogs.PrintSelected(entries);
@@ -223,7 +223,7 @@ void TfrmPassMain::acPrintPasswordExecute() {
 void TfrmPassMain::acImportListExecute() {
     if (!WorkingFile() || !vtFolders->currentIndex().isValid() || !ToolDialogs.ImportWizard) return;
     TModalDialogScope modal;
-    TInfo2Items* target = GetSelectedCollection();
+    TInfo2Items* target = Views().GetSelectedCollection();
     if (!target) return;
     if (TInfo2Item* owner = target->GetOwner()) {
         if (!ItemPolicyCheck(owner, kModifyInsert)) return;
@@ -245,7 +245,7 @@ void TfrmPassMain::acImportListExecute() {
 }
 
 void TfrmPassMain::acExportListExecute() {
-    if (!WorkingFile() || !GetSelectedCollection() || !ToolDialogs.ExportWizard) return;
+    if (!WorkingFile() || !Views().GetSelectedCollection() || !ToolDialogs.ExportWizard) return;
     CheckPolicy(drExport);
     CheckFeature(pfExport);
     TModalDialogScope modal;
@@ -257,7 +257,7 @@ void TfrmPassMain::acExportListExecute() {
     } else if (ToolDialogs.ConfirmMasterPassword && !ToolDialogs.ConfirmMasterPassword(1)) {
         return;
     }
-    if (TInfo2Items* list = GetSelectedCollection()) ToolDialogs.ExportWizard(*list);
+    if (TInfo2Items* list = Views().GetSelectedCollection()) ToolDialogs.ExportWizard(*list);
 }
 
 // ---- synchronisation -----------------------------------------------------
@@ -313,7 +313,7 @@ void TfrmPassMain::acSynchronizeExecute() {
             throw Exception(kToolTexts("IDS_608").toStdString());
         CheckPolicy(drSynchronize);
         if (!ToolDialogs.SynchronizeDatabases(chosen)) return;
-        LoadImageLists();
+        Frame().LoadImageLists();
         FSession.TrimRecycleBin();
         BuildTree();
         WorkingFile()->LastSyncTime = Now();
@@ -343,7 +343,7 @@ void TfrmPassMain::acFilePropertiesExecute(int page) {
     if (!ShowDatabaseProperties(*WorkingFile(), CurrentFile(), page)) return;
     if (CurrentFile().IsReadOnly || CurrentFile().Location == flPWDServer) return;
     UpdateAddEntryActions();
-    LoadImageLists();
+    Frame().LoadImageLists();
     FSession.TrimRecycleBin();
     BuildTree();
     ShowFolderView(vtFolders->currentIndex());

@@ -1,7 +1,6 @@
 // The window's side of the tray icon and its menu (TTrayIcon), the
-// in-window notification panel, the frame's buttons, and the switch between
-// the main window and the top bar. Also where the window's commands of these
-// parts get their handlers.
+// in-window notification panel and the frame's buttons. Also where the
+// window's commands of these parts get their handlers.
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -42,8 +41,8 @@ void TfrmPassMain::CreateTray() {
     ConnectCommand(acCopyPassToClip, mainwindow_shared::Guarded([this] { FClipboardCopier->acCopyPassToClipExecute(); }));
     ConnectCommand(acCopyURLToClip, mainwindow_shared::Guarded([this] { FClipboardCopier->acCopyURLToClipExecute(); }));
     ConnectCommand(acAutoCompletion, mainwindow_shared::Guarded([this] { acAutoCompletionExecute(); }));
-    ConnectCommand(acTopBar, mainwindow_shared::Guarded([this] { acTopBarExecute(); }));
-    ConnectCommand(acUpdateManager, [this] { acUpdateManagerExecute(); });
+    ConnectCommand(acTopBar, mainwindow_shared::Guarded([this] { TopBar().acTopBarExecute(); }));
+    ConnectCommand(acUpdateManager, [this] { StartPrompts().acUpdateManagerExecute(); });
     FTyping->CreateToolButtonDrag(tbSmall, acCopyUserToClip, acCopyPassToClip, acCopyURLToClip);
 
     // The tray's own commands: back from the top bar, and an exit that forgets the locked database.
@@ -59,7 +58,7 @@ void TfrmPassMain::CreateTray() {
             member->setAutoRaise(true);
             member->setIcon(QIcon::fromTheme(QLatin1String(icon)));
             connect(member, &QToolButton::clicked, this, click);
-            member->setVisible(Frameless());
+            member->setVisible(Frame().Frameless());
             menuLayout->addWidget(member);
         };
         button(btnMaximize, "btnMaximize", "window-maximize", &TfrmPassMain::btnMaximizeClick);
@@ -89,9 +88,9 @@ void TfrmPassMain::CreateTray() {
 void TfrmPassMain::pmTrayIconPopup() {
     UpdateActions();
     const bool mainShown = isVisible() && !isMinimized();
-    acMinimize->setEnabled(mainShown || (frmTopBar && frmTopBar->isVisible()));
+    acMinimize->setEnabled(mainShown || (TopBar().frmTopBar && TopBar().frmTopBar->isVisible()));
     acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked());
-    FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive && frmTopBar && !ProgramLocked());
+    FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive && TopBar().frmTopBar && !ProgramLocked());
     HideUnavailableMenuItems(FTrayIcon->pmTrayIcon);
 }
 
@@ -102,7 +101,7 @@ void TfrmPassMain::pmiCloseClick() {
 }
 
 void TfrmPassMain::btnRestoreMainWindowClick() {
-    if (TopBarActive && frmTopBar) NormalMode(nullptr);
+    if (TopBarActive && TopBar().frmTopBar) TopBar().NormalMode(nullptr);
 }
 
 void TfrmPassMain::TrayBalloonClicked(int tag) {
@@ -154,66 +153,6 @@ void TfrmPassMain::TimerNotifyTimer() {
     pnlNotify->hide();
     pnlNotify->setMaximumHeight(QWIDGETSIZE_MAX);
     vtEntries->viewport()->update();
-}
-
-// ---- the top bar -------------------------------------------------------------
-
-void TfrmPassMain::acTopBarExecute() {
-    // Docked bars reserve their edge with a strut; another bar's auto-hide is not asked about here.
-    TopBarMode(nullptr);
-}
-
-void TfrmPassMain::TopBarMode(TInfo2Item*) {
-    TopBarActive = true;
-    try {
-        QWidget* bar = CreateTopBar ? CreateTopBar() : nullptr;
-        if (!bar) {
-            // Without a bar the program stays the main window, and says so in its state.
-            TopBarActive = false;
-            UpdateActions();
-            return;
-        }
-        frmTopBar = bar;
-        LastState = 2;
-        bar->show();
-        hide();
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "top bar not made");
-        TopBarActive = false;
-    }
-    UpdateActions();
-}
-
-void TfrmPassMain::NormalMode(TInfo2Item*) {
-    try {
-        TopBarActive = false;
-        if (WasMaximized)
-            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-        else
-            setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        LastState = 0;
-        if (WorkingFile()) {
-            RefreshFavorites();
-            SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
-        }
-        if (TopBarRecreatePending || Terminating()) return;
-        show();
-        if (frmTopBar) {
-            frmTopBar->hide();
-            frmTopBar->deleteLater();
-        }
-        frmTopBar = nullptr;
-        raise();
-        activateWindow();
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "main window not restored from the top bar");
-    }
-}
-
-void TfrmPassMain::TopBarTimerTimer() {
-    TopBarRecreatePending = false;
-    TopBarTimer->stop();
-    acTopBarExecute();
 }
 
 }  // namespace nv

@@ -108,8 +108,8 @@ void TfrmPassMain::btnFavoriteClick(TInfo2Item* AItem, int tag) {
 }
 
 void TfrmPassMain::acAddToFavoritesExecute() {
-    if (!WorkingFile() || SelectedEntryCount() == 0) return;
-    for (TInfo2Item* item : SelectedEntries())
+    if (!WorkingFile() || Views().SelectedEntryCount() == 0) return;
+    for (TInfo2Item* item : Views().SelectedEntries())
         if (!item->IsGroup() && WorkingFile()->Favorites.IndexOf(item->FingerPrint()) < 0)
             WorkingFile()->Favorites.Add(item->FingerPrint());
     SetModified(true);
@@ -118,8 +118,8 @@ void TfrmPassMain::acAddToFavoritesExecute() {
 }
 
 void TfrmPassMain::acRemoveFromFavoritesExecute() {
-    if (!WorkingFile() || !GetSelectedItem() || FCurrentViewKind != vkFavorites) return;
-    for (TInfo2Item* item : SelectedEntries()) {
+    if (!WorkingFile() || !Views().GetSelectedItem() || FCurrentViewKind != vkFavorites) return;
+    for (TInfo2Item* item : Views().SelectedEntries()) {
         const int i = WorkingFile()->Favorites.IndexOf(item->FingerPrint());
         if (i >= 0) WorkingFile()->Favorites.Delete(i);
     }
@@ -130,7 +130,7 @@ void TfrmPassMain::acRemoveFromFavoritesExecute() {
 
 void TfrmPassMain::MoveFavorite(int step) {
     if (!WorkingFile() || FCurrentViewKind != vkFavorites) return;
-    TInfo2Item* item = GetSelectedItem();
+    TInfo2Item* item = Views().GetSelectedItem();
     if (!item) return;
     const std::vector<TInfo2Item*> rows = FEntryModel->Entries();
     const auto at = std::find(rows.begin(), rows.end(), item);
@@ -173,7 +173,7 @@ void TfrmPassMain::acFavoritesMoveDownExecute() {
 
 void TfrmPassMain::acMarkTANasUsedExecute() {
     try {
-        TInfo2Item* item = GetSelectedItem();
+        TInfo2Item* item = Views().GetSelectedItem();
         if (!item) return;
         TTANItem* tan = item->TANs().ActiveTAN();
         if (!tan) return;
@@ -190,7 +190,7 @@ void TfrmPassMain::acMarkTANasUsedExecute() {
 // ---- desktop links -----------------------------------------------------------
 
 void TfrmPassMain::acCreateShellLinkExecute() {
-    TInfo2Item* item = GetSelectedItem();
+    TInfo2Item* item = Views().GetSelectedItem();
     if (!item || item->GetURL().empty()) return;
     TModalDialogScope modal;
     QString name;

@@ -145,8 +145,8 @@ bool DefaultEditStringList(TStringList& lines, const QString& caption, const QSt
 // ---- creation ------------------------------------------------------------
 
 void TfrmPassMain::CreateViews() {
-    FFolderModel = new TFolderTreeModel(this);
-    FEntryModel = new TEntryListModel(this);
+    FFolderModel = FViews->FolderModel();
+    FEntryModel = FViews->EntryModel();
     EditStringList = DefaultEditStringList;
 
     vtFolders->setModel(FFolderModel);
@@ -166,7 +166,7 @@ void TfrmPassMain::CreateViews() {
             });
     connect(vtFolders, &QTreeView::expanded, this, &TfrmPassMain::vtFoldersExpanding);
     connect(vtFolders, &QWidget::customContextMenuRequested, this, &TfrmPassMain::vtFoldersContextPopup);
-    new TFolderKeys(vtFolders, [this] { ShowFolderView(SelectedFolderNode()); });
+    new TFolderKeys(vtFolders, [this] { ShowFolderView(Views().SelectedFolderNode()); });
     FFolderModel->OnNewText = [this](const QModelIndex& node, const QString& text) {
         return vtFoldersNewText(node, text);
     };
@@ -299,7 +299,7 @@ void TfrmPassMain::CreateViews() {
         acSortGroupCategory->setChecked(TreeSort == 2);
         acSortGroupAsc->setChecked(FTreeSortOrder == Qt::AscendingOrder);
         acSortGroupDesc->setChecked(FTreeSortOrder == Qt::DescendingOrder);
-        const QModelIndex node = SelectedFolderNode();
+        const QModelIndex node = Views().SelectedFolderNode();
         const bool expanded = node.isValid() && vtFolders->isExpanded(node);
         acCollapseAll->setEnabled(expanded);
         acExpandAll->setEnabled(node.isValid() && !expanded);
@@ -322,7 +322,7 @@ void TfrmPassMain::RetranslateViews() {
     ApplyFormTexts(this, kViewTexts);
     miSortGroup->setTitle(kViewTexts("miSortGroup"));
     FEntryModel->RefreshAll();
-    if (WorkingFile()) SetViewCaption(SelectedFolderNode());
+    if (WorkingFile()) SetViewCaption(Views().SelectedFolderNode());
 }
 
 void TfrmPassMain::ClearViews() {
@@ -336,18 +336,6 @@ void TfrmPassMain::ClearViews() {
 }
 
 // ---- the folder tree -----------------------------------------------------
-
-QModelIndex TfrmPassMain::SelectedFolderNode() const {
-    const QModelIndexList rows = vtFolders->selectionModel()->selectedRows();
-    return rows.isEmpty() ? QModelIndex() : rows.first();
-}
-
-void TfrmPassMain::SelectFolderNode(const QModelIndex& node) {
-    // The caller shows the node; the selection change must not show it a second time.
-    const QSignalBlocker block(vtFolders->selectionModel());
-    vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    vtFolders->viewport()->update();
-}
 
 void TfrmPassMain::BuildTree() {
     if (!WorkingFile()) return;
@@ -370,9 +358,9 @@ void TfrmPassMain::BuildTree() {
     });
     if (!TopBarActive) {
         SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
-        if (!SelectedFolderNode().isValid()) {
+        if (!Views().SelectedFolderNode().isValid()) {
             const QModelIndex root = FindFolderNode(&WorkingFile()->Passwords);
-            SelectFolderNode(root);
+            Views().SelectFolderNode(root);
             ShowFolderView(root);
         }
     }
@@ -447,7 +435,7 @@ void TfrmPassMain::PopulateFavorites() {
     FCurrentViewKind = vkFavorites;
     FEntryModel->SetViewKind(vkFavorites);
     FEntryModel->SetSortOrder(SortColumn[vkFavorites], FEntrySortOrder);
-    const TInfo2Item* remembered = GetSelectedItem();
+    const TInfo2Item* remembered = Views().GetSelectedItem();
     FEntryModel->PopulateFavorites(HideExpiredList);
     const QModelIndex row = FEntryModel->FindEntryNode(remembered);
     if (row.isValid()) vtEntries->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -483,7 +471,7 @@ void TfrmPassMain::SelectItem(const std::string& AGroupFingerPrint, const std::s
     else
         node = FindFolderNodeByFingerPrint(target);
     if (node.isValid()) {
-        SelectFolderNode(node);
+        Views().SelectFolderNode(node);
         ShowFolderView(node);
         vtFolders->scrollTo(node, QAbstractItemView::PositionAtCenter);
     }
@@ -498,7 +486,7 @@ void TfrmPassMain::DoLocateInfoItem(TInfo2Item* AItem) {
     if (!AItem) return;
     const QModelIndex node = FindFolderNode(AItem->Collection());
     if (!node.isValid()) return;
-    SelectFolderNode(node);
+    Views().SelectFolderNode(node);
     ShowFolderView(node);
     const QModelIndex row = FEntryModel->FindEntryNode(AItem);
     if (!row.isValid()) return;
@@ -514,13 +502,7 @@ void TfrmPassMain::LocateInfoItem(TInfo2Item* AItem) {
 }
 
 void TfrmPassMain::acOpenPathExecute() {
-    if (TInfo2Item* item = GetSelectedItem()) LocateInfoItem(item);
-}
-
-TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
-    if (!WorkingFile()) return nullptr;
-    const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
-    return d ? d->Items : &WorkingFile()->Passwords;
+    if (TInfo2Item* item = Views().GetSelectedItem()) LocateInfoItem(item);
 }
 
 QModelIndex TfrmPassMain::FindFolderNode(const TInfo2Items* items) const {
@@ -538,7 +520,7 @@ QModelIndex TfrmPassMain::FindFolderNodeByKind(int kind) const {
 void TfrmPassMain::SelectFavoritesNode() {
     const QModelIndex node = FindFolderNodeByKind(vkFavorites);
     if (!node.isValid()) return;
-    SelectFolderNode(node);
+    Views().SelectFolderNode(node);
     ShowFolderView(node);
 }
 
@@ -649,14 +631,14 @@ void TfrmPassMain::HideUnavailableMenuItems(QMenu* menu) {
 void TfrmPassMain::ShowFolderByKey(const std::string& key) {
     const QModelIndex node = key.empty() ? FindFolderNode(&WorkingFile()->Passwords) : FindFolderNodeByFingerPrint(key);
     if (!node.isValid() || FFolderModel->NodeData(node)->Kind != vkFolder) return;
-    SelectFolderNode(node);
+    Views().SelectFolderNode(node);
     ShowFolderView(node);
 }
 
 void TfrmPassMain::acUpGroupExecute() {
-    const QModelIndex node = SelectedFolderNode();
+    const QModelIndex node = Views().SelectedFolderNode();
     if (!node.parent().isValid()) return;
-    SelectFolderNode(node.parent());
+    Views().SelectFolderNode(node.parent());
     ShowFolderView(node.parent());
 }
 
@@ -675,12 +657,12 @@ void TfrmPassMain::acForwardGroupExecute() {
 }
 
 void TfrmPassMain::acExpandAllExecute() {
-    const QModelIndex node = SelectedFolderNode();
+    const QModelIndex node = Views().SelectedFolderNode();
     if (node.isValid()) vtFolders->expand(node);
 }
 
 void TfrmPassMain::acCollapseAllExecute() {
-    const QModelIndex node = SelectedFolderNode();
+    const QModelIndex node = Views().SelectedFolderNode();
     if (node.isValid()) vtFolders->collapse(node);
 }
 
@@ -762,23 +744,6 @@ void TfrmPassMain::acEditCategoriesExecute() {
 
 // ---- the entry list ------------------------------------------------------
 
-TInfo2Item* TfrmPassMain::GetSelectedItem() const {
-    if (!WorkingFile()) return nullptr;
-    QModelIndexList rows = vtEntries->selectionModel()->selectedRows();
-    if (rows.isEmpty()) return nullptr;
-    std::sort(rows.begin(), rows.end(), [this](const QModelIndex& a, const QModelIndex& b) {
-        return vtEntries->visualRect(a).top() < vtEntries->visualRect(b).top();
-    });
-    return FEntryModel->Item(rows.first());
-}
-
-int TfrmPassMain::SelectedEntryCount() const {
-    int count = 0;
-    for (const QModelIndex& i : vtEntries->selectionModel()->selectedRows())
-        if (FEntryModel->Item(i)) ++count;
-    return count;
-}
-
 void TfrmPassMain::UpdateNodeEntry(const TInfo2Item* AInfoItem) {
     FEntryModel->UpdateNodeEntry(AInfoItem);
 }
@@ -848,7 +813,7 @@ void TfrmPassMain::acGroupNoneExecute(QAction* sender) {
     const int mode = sender->data().toInt();
     if (mode != g_GroupMode) {
         g_GroupMode = mode;
-        ShowFolderView(SelectedFolderNode());
+        ShowFolderView(Views().SelectedFolderNode());
     }
     UpdateGroupingChecks();
 }

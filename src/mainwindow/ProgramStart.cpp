@@ -168,7 +168,7 @@ int RunNorvane(int argc, char** argv) {
     std::unique_ptr<IAutomationServer> server = CreateAutomationServer(application);
     // Without a session bus the program runs without the automation interface; with
     // one whose name another process holds, the user is told once.
-    if (!server->Start() && QDBusConnection::sessionBus().isConnected()) window->NotifyAutomationUnavailable();
+    if (!server->Start() && QDBusConnection::sessionBus().isConnected()) window->StartPrompts().NotifyAutomationUnavailable();
 
     QPointer<TfrmPassMain> receiver = window.get();
     if (!instance->Listen([receiver](const THandOverMessage& message) {

@@ -202,12 +202,12 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"TfrmPassMain.FavoriteToggled", static_cast<bool>(window.FavoriteToggled)},
         {"TfrmPassMain.AskAccessPermission", static_cast<bool>(window.ClipboardCopier().AskAccessPermission),
          "the top bar"},
-        {"TfrmPassMain.CreateTopBar", static_cast<bool>(window.CreateTopBar), "the top bar"},
+        {"TfrmPassMain.CreateTopBar", static_cast<bool>(window.TopBar().CreateTopBar), "the top bar"},
         {"TfrmPassMain.ShowProtectedLogin", static_cast<bool>(window.ShowProtectedLogin),
          "the protected sign-on window"},
         {"TfrmPassMain.CustomModeEditor", static_cast<bool>(window.Modes().CustomModeEditor)},
         {"TfrmPassMain.CreateDatabaseBackup", static_cast<bool>(window.Modes().CreateDatabaseBackup)},
-        {"TfrmPassMain.ShowOptionsDialog", static_cast<bool>(window.ShowOptionsDialog)},
+        {"TfrmPassMain.ShowOptionsDialog", static_cast<bool>(window.Appearance().ShowOptionsDialog)},
     };
 }
 

@@ -137,7 +137,7 @@ TEST_F(ActionStates, FollowTheViewAndTheSelection) {
     // Two entries: the single-entry commands go off, the others stay.
     w.SelectItem(WorkPrint, LoginPrint);
     AlsoSelect(w, DocPrint);
-    ASSERT_EQ(w.SelectedEntryCount(), 2);
+    ASSERT_EQ(w.Views().SelectedEntryCount(), 2);
     const S two = States(w, {"acDuplicate", "acCopyUserToClip", "acCopyPassToClip", "acOpenURL", "acProtectedLogin",
                              "acDelete", "acModify", "acCut", "acCopy"});
     EXPECT_EQ(two, (S{{"acDuplicate", false}, {"acCopyUserToClip", false}, {"acCopyPassToClip", false},

@@ -85,10 +85,10 @@ TEST_F(BrowserListTest, EachBrowserOpensTheSelectedEntrysAddress) {
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("list.pswd", "pw"), QStringLiteral("pw")));
     TInfo2Item& entry = Window->WorkingFile()->Passwords[0];
     entry.SetURL("https://mail.example.com/");
-    const QModelIndex row = w.EntryModel()->FindEntryNode(&entry);
+    const QModelIndex row = w.Views().EntryModel()->FindEntryNode(&entry);
     ASSERT_TRUE(row.isValid());
     w.vtEntries->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ASSERT_EQ(w.GetSelectedItem(), &entry);
+    ASSERT_EQ(w.Views().GetSelectedItem(), &entry);
     w.aclBrowsers[0]->trigger();
     w.aclBrowsers[1]->trigger();
     ASSERT_EQ(Shell.Calls.size(), 2u);
@@ -197,7 +197,7 @@ TEST_F(BrowserListTest, ProtectedSignOnStartsTheRemoteClientOfItsType) {
     web.SetURL("https://bank.example.org/");
     w.PopulateEntries(&Window->WorkingFile()->Passwords);
     for (TInfo2Item* item : {&remote, &web}) {
-        const QModelIndex row = w.EntryModel()->FindEntryNode(item);
+        const QModelIndex row = w.Views().EntryModel()->FindEntryNode(item);
         ASSERT_TRUE(row.isValid());
         w.vtEntries->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         w.acProtectedLoginExecute();

@@ -153,14 +153,14 @@ TEST_F(DatabaseDialogCommands, ThePromptsDBManagerOpensTheChosenDatabase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         if (c.Locked) {
-            w.acLockExecute();
+            w.Lock().acLockExecute();
             ASSERT_TRUE(Window->ProgramLocked());
         }
         choices = c.Locked ? std::vector<std::string>{c.Chosen} : std::vector<std::string>{c.Asked, c.Chosen};
         TDialogScript script;
         script.Then(manager).Then(Enter(QString::fromStdString(c.Password)));
         if (c.Locked)
-            w.acUnlockExecute();
+            w.Lock().acUnlockExecute();
         else
             w.acOpenListExecute();
         const auto opened = [&] { return script.Done() && Window->WorkingFile() && w.CurrentFileName() == c.Chosen; };

@@ -115,7 +115,7 @@ TEST_F(DragX11, AnEntryRowDraggedOntoAFolderEndsInIt) {
     ASSERT_TRUE(root.isValid());
     w.ShowFolderView(root);
     // The row of the entry, also below a group's header row.
-    const QModelIndex row = w.EntryModel()->FindEntryNode(&entry);
+    const QModelIndex row = w.Views().EntryModel()->FindEntryNode(&entry);
     ASSERT_TRUE(row.isValid());
     w.vtEntries->expandAll();
     const QModelIndex node = w.FindFolderNode(&folder.SubItems);

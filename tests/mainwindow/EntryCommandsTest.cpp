@@ -78,7 +78,7 @@ protected:
         auto* m = w.vtEntries->model();
         size_t found = 0;
         const auto select = [&](const QModelIndex& row) {
-            const TInfo2Item* item = w.EntryModel()->Item(row);
+            const TInfo2Item* item = w.Views().EntryModel()->Item(row);
             for (const char* name : names)
                 if (item && item->ID == name) {
                     w.vtEntries->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -139,7 +139,7 @@ TEST_F(EntryCommands, AddOpensTheEditorInTheFolderAndCancelLeavesNothing) {
     TInfo2Item* added = A->SubItems.Find("Mail");
     ASSERT_TRUE(added);
     EXPECT_EQ(added->Category, "Finance");
-    EXPECT_EQ(w.GetSelectedItem(), added);
+    EXPECT_EQ(w.Views().GetSelectedItem(), added);
     EXPECT_TRUE(w.Modified());
     // A fingerprint of its own, as every entry of the tree has.
     EXPECT_EQ(Window->WorkingFile()->Passwords.FindByFinger(added->FingerPrint(), true), added);
@@ -323,8 +323,8 @@ TEST_F(EntryCommands, IconToolsAndTheViewerGoThroughTheWindow) {
     Show(w, &A->SubItems, {"Bank"});
     IImagesEditorHost& host = ImagesEditorHost();
     EXPECT_EQ(host.SelectedItemURL(), "https://bank.example/login");
-    EXPECT_EQ(host.SmallIconSize(), w.MainImagesSmall().Size());
-    EXPECT_EQ(host.LargeIconSize(), w.MainImagesLarge().Size());
+    EXPECT_EQ(host.SmallIconSize(), w.Frame().MainImagesSmall().Size());
+    EXPECT_EQ(host.LargeIconSize(), w.Frame().MainImagesLarge().Size());
     EXPECT_FALSE(host.IsServerDatabase());
     EXPECT_FALSE(w.Modified());
     host.SetModified();
@@ -352,7 +352,7 @@ TEST_F(EntryCommands, MoveStepsOverTheOtherKindAndIsSaved) {
     w.acMoveUpExecute();
     EXPECT_EQ(Names(Window->WorkingFile()->Passwords), (std::vector<std::string>{"e1", "A", "B", "e2"}));
     EXPECT_TRUE(w.Modified());
-    EXPECT_EQ(w.GetSelectedItem()->ID, "e1");
+    EXPECT_EQ(w.Views().GetSelectedItem()->ID, "e1");
     // Down from there: past both folders, and the next entry.
     w.acMoveDownExecute();
     EXPECT_EQ(Names(Window->WorkingFile()->Passwords), (std::vector<std::string>{"A", "B", "e2", "e1"}));
@@ -571,12 +571,12 @@ TEST_F(EntryCommands, FoldersMoveIntoOtherFoldersButNeverIntoThemselves) {
     w.DragDrop().EndDrag();
     EXPECT_EQ(A->Collection(), &B->SubItems);
     EXPECT_TRUE(w.Modified());
-    EXPECT_EQ(w.GetSelectedCollection(), &B->SubItems);
+    EXPECT_EQ(w.Views().GetSelectedCollection(), &B->SubItems);
 
     // Entries dragged onto the folder they are in: refused unless the list is in its own order.
     Show(w, &A->SubItems, {"Bank"});
     w.DragDrop().vtEntriesStartDrag();
-    EXPECT_FALSE(w.DragDrop().vtEntriesDragOver(w.EntryModel()->FindEntryNode(&A->SubItems[1]), false));
+    EXPECT_FALSE(w.DragDrop().vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&A->SubItems[1]), false));
     // Search results take no drop.
     w.DragDrop().EndDrag();
 }
@@ -589,17 +589,17 @@ TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
     Window->WorkingFile()->Favorites.Add(e2.FingerPrint());
     const QModelIndex favorites = w.FindFolderNodeByKind(vkFavorites);
     Show(w, favorites, {"e2"});
-    w.EntryModel()->sort(ecDescription);
+    w.Views().EntryModel()->sort(ecDescription);
     w.DragDrop().vtEntriesStartDrag();
-    EXPECT_FALSE(w.DragDrop().vtEntriesDragOver(w.EntryModel()->FindEntryNode(&e1), false));
-    w.EntryModel()->sort(ecNumber);
-    EXPECT_TRUE(w.DragDrop().vtEntriesDragOver(w.EntryModel()->FindEntryNode(&e1), false));
+    EXPECT_FALSE(w.DragDrop().vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&e1), false));
+    w.Views().EntryModel()->sort(ecNumber);
+    EXPECT_TRUE(w.DragDrop().vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&e1), false));
     w.SetModified(false);
-    w.DragDrop().vtEntriesDragDrop(w.EntryModel()->FindEntryNode(&e1), false);
+    w.DragDrop().vtEntriesDragDrop(w.Views().EntryModel()->FindEntryNode(&e1), false);
     w.DragDrop().EndDrag();
     EXPECT_EQ(Window->WorkingFile()->Favorites[0], e2.FingerPrint());
     EXPECT_EQ(Window->WorkingFile()->Favorites[1], e1.FingerPrint());
-    EXPECT_EQ(w.EntryModel()->Entries().front(), &e2);
+    EXPECT_EQ(w.Views().EntryModel()->Entries().front(), &e2);
     EXPECT_TRUE(w.Modified());
 
     // A server database keeps the new order in the file beside its local copy, as it
@@ -613,10 +613,10 @@ TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
         return list.Count() ? list[0] : std::string();
     };
     Show(w, favorites, {"e1"});
-    w.EntryModel()->sort(ecNumber);
+    w.Views().EntryModel()->sort(ecNumber);
     w.SetModified(false);
     w.DragDrop().vtEntriesStartDrag();
-    w.DragDrop().vtEntriesDragDrop(w.EntryModel()->FindEntryNode(&e2), false);
+    w.DragDrop().vtEntriesDragDrop(w.Views().EntryModel()->FindEntryNode(&e2), false);
     w.DragDrop().EndDrag();
     EXPECT_EQ(Window->WorkingFile()->Favorites[0], e1.FingerPrint());
     EXPECT_EQ(stored(), e1.FingerPrint());

@@ -67,7 +67,7 @@ protected:
         w.vtEntries->clearSelection();
         auto* m = w.vtEntries->model();
         const auto select = [&](const QModelIndex& row) {
-            const TInfo2Item* item = w.EntryModel()->Item(row);
+            const TInfo2Item* item = w.Views().EntryModel()->Item(row);
             for (const char* name : names)
                 if (item && item->ID == name)
                     w.vtEntries->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -77,7 +77,7 @@ protected:
             select(top);
             for (int c = 0; c < m->rowCount(top); ++c) select(m->index(c, 0, top));
         }
-        ASSERT_EQ(w.SelectedEntries().size(), names.size());
+        ASSERT_EQ(w.Views().SelectedEntries().size(), names.size());
         Activate(w);
         w.vtEntries->setFocus();
         QApplication::processEvents();
@@ -136,21 +136,21 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     FocusFolder(w, &A->SubItems);
     FocusEntries(w, {"Doc", "a1"});
     w.FolderCommands().acCopyExecute();
-    EXPECT_TRUE(w.EntryModel()->Marked(&A->SubItems[0]));
+    EXPECT_TRUE(w.Views().EntryModel()->Marked(&A->SubItems[0]));
     w.FolderCommands().acPasteExecute();
     std::vector<std::string> names = Names(A->SubItems);
     EXPECT_EQ(names.size(), 5u);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Doc"), 1);
-    EXPECT_FALSE(w.EntryModel()->Marked(&A->SubItems[0]));
+    EXPECT_FALSE(w.Views().EntryModel()->Marked(&A->SubItems[0]));
 
     // Cut entries move; the cut marks them dimmed until the paste.
     FocusEntries(w, {"a2"});
     w.FolderCommands().acCutExecute();
-    EXPECT_TRUE(w.EntryModel()->CutPending());
+    EXPECT_TRUE(w.Views().EntryModel()->CutPending());
     FocusFolder(w, &B->SubItems);
     w.FolderCommands().acPasteExecute();
     EXPECT_EQ(Names(B->SubItems), (std::vector<std::string>{"A", "a2"}));
-    EXPECT_FALSE(w.EntryModel()->CutPending());
+    EXPECT_FALSE(w.Views().EntryModel()->CutPending());
 }
 
 TEST_F(Folders, NothingArrivesInAFolderWithoutTheInsertRight) {
@@ -179,7 +179,7 @@ TEST_F(Folders, NothingArrivesInAFolderWithoutTheInsertRight) {
         {"drop on the folder's row",
          [&] {
              drag();
-             const QModelIndex row = w.EntryModel()->FindEntryNode(B);
+             const QModelIndex row = w.Views().EntryModel()->FindEntryNode(B);
              ASSERT_TRUE(row.isValid());
              w.DragDrop().vtEntriesDragDrop(row, false);
              w.DragDrop().EndDrag();

@@ -44,7 +44,7 @@ TEST_F(Lock, AFailedSaveStopsTheLockAndKeepsTheChanges) {
     Window->WorkingFile()->Passwords.Add().ID = "unsaved";
     w.SetModified(true);
     w.SaveDatabase = [](const std::string&, TCurFile&, TPassFile*) { return false; };
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     EXPECT_FALSE(Window->ProgramLocked());
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_EQ(Window->WorkingFile()->Passwords.Count(), 3);
@@ -54,11 +54,11 @@ TEST_F(Lock, AFailedSaveStopsTheLockAndKeepsTheChanges) {
     w.SaveDatabase = [&w](const std::string& name, TCurFile& file, TPassFile* db) {
         return w.SavePasswordFile(name, file, db);
     };
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     EXPECT_TRUE(Window->ProgramLocked());
     EXPECT_FALSE(Window->WorkingFile());
     EXPECT_EQ(w.LockedFileName(), Path);
-    EXPECT_TRUE(w.WasLocked());
+    EXPECT_TRUE(w.Lock().WasLocked());
 }
 
 TEST_F(Lock, TheTimerLocksWhenTheComputerIsIdleAndMinimisesWhenTheProgramIs) {
@@ -70,9 +70,9 @@ TEST_F(Lock, TheTimerLocksWhenTheComputerIsIdleAndMinimisesWhenTheProgramIs) {
     for (const auto& t : timers) {
         IdleMinimizeT = t.idleSeconds;
         AutoMinimizeT = t.autoSeconds;
-        w.StartAutoMinimizeTimer();
-        EXPECT_EQ(w.TimerAutoMinimize->interval(), t.interval) << t.idleSeconds << " " << t.autoSeconds;
-        EXPECT_EQ(w.TimerAutoMinimize->isActive(), t.active);
+        w.Lock().StartAutoMinimizeTimer();
+        EXPECT_EQ(w.Lock().TimerAutoMinimize->interval(), t.interval) << t.idleSeconds << " " << t.autoSeconds;
+        EXPECT_EQ(w.Lock().TimerAutoMinimize->isActive(), t.active);
     }
 
     // Program inactive past its limit: minimised, not locked.
@@ -80,22 +80,22 @@ TEST_F(Lock, TheTimerLocksWhenTheComputerIsIdleAndMinimisesWhenTheProgramIs) {
     AutoMinimizeT = 600;
     AutoMinimizeLock = false;
     IdleMs = 1000;
-    w.SetLastTick(TfrmPassMain::TickNow() - 599000);
-    w.TimerAutoMinimizeTimer();
+    w.Lock().SetLastTick(TfrmPassMain::TickNow() - 599000);
+    w.Lock().TimerAutoMinimizeTimer();
     EXPECT_FALSE(w.isMinimized());
-    w.SetLastTick(TfrmPassMain::TickNow() - 601000);
-    w.TimerAutoMinimizeTimer();
+    w.Lock().SetLastTick(TfrmPassMain::TickNow() - 601000);
+    w.Lock().TimerAutoMinimizeTimer();
     EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMinimized(); }));
     EXPECT_FALSE(Window->ProgramLocked());
     w.acRestoreExecute();
 
     // The computer idle past its limit: open dialogs are cancelled, then the program locks.
     IdleMs = 299000;
-    w.TimerAutoMinimizeTimer();
+    w.Lock().TimerAutoMinimizeTimer();
     nv::test::RunQueued();
     EXPECT_FALSE(Window->ProgramLocked());
     IdleMs = 301000;
-    w.TimerAutoMinimizeTimer();
+    w.Lock().TimerAutoMinimizeTimer();
     EXPECT_TRUE(nv::test::WaitUntil([&] { return Window->ProgramLocked(); }));
 }
 
@@ -103,28 +103,28 @@ TEST_F(Lock, TheOptionsDialogsNewIdleTimesTakeEffectAtOnce) {
     TfrmPassMain& w = OpenOne();
     IdleMinimizeT = 0;
     AutoMinimizeT = 0;
-    w.StartAutoMinimizeTimer();
-    ASSERT_FALSE(w.TimerAutoMinimize->isActive());
+    w.Lock().StartAutoMinimizeTimer();
+    ASSERT_FALSE(w.Lock().TimerAutoMinimize->isActive());
 
     // Cancel changes nothing; OK with an idle lock switched on runs the timer.
-    w.ShowOptionsDialog = [] { return false; };
-    w.acOptionsExecute();
-    EXPECT_FALSE(w.TimerAutoMinimize->isActive());
-    w.ShowOptionsDialog = [] {
+    w.Appearance().ShowOptionsDialog = [] { return false; };
+    w.Appearance().acOptionsExecute();
+    EXPECT_FALSE(w.Lock().TimerAutoMinimize->isActive());
+    w.Appearance().ShowOptionsDialog = [] {
         IdleMinimizeT = 120;
         return true;
     };
-    w.acOptionsExecute();
-    EXPECT_TRUE(w.TimerAutoMinimize->isActive());
-    EXPECT_EQ(w.TimerAutoMinimize->interval(), 5000);
+    w.Appearance().acOptionsExecute();
+    EXPECT_TRUE(w.Lock().TimerAutoMinimize->isActive());
+    EXPECT_EQ(w.Lock().TimerAutoMinimize->interval(), 5000);
 
     // Switched off again: the timer stops.
-    w.ShowOptionsDialog = [] {
+    w.Appearance().ShowOptionsDialog = [] {
         IdleMinimizeT = 0;
         return true;
     };
-    w.acOptionsExecute();
-    EXPECT_FALSE(w.TimerAutoMinimize->isActive());
+    w.Appearance().acOptionsExecute();
+    EXPECT_FALSE(w.Lock().TimerAutoMinimize->isActive());
 }
 
 TEST_F(Lock, SessionAndPowerEventsLockByTheirSettings) {
@@ -143,13 +143,13 @@ TEST_F(Lock, SessionAndPowerEventsLockByTheirSettings) {
         Session.Emit(c.event);
         EXPECT_EQ(Window->ProgramLocked(), c.locks) << int(c.event) << " " << c.suspend;
         if (Window->ProgramLocked()) {
-            EXPECT_TRUE(w.RestoreUnlock());
+            EXPECT_TRUE(w.Lock().RestoreUnlock());
             // A database that needs its typed password stays locked at the session's unlock.
             Session.Emit(TSessionEvent::seUnlock);
             EXPECT_TRUE(Window->ProgramLocked());
             TDialogScript script;
             script.Then(Enter(QStringLiteral("pw")));
-            w.acUnlockExecute();
+            w.Lock().acUnlockExecute();
             EXPECT_TRUE(script.Done());
             ASSERT_FALSE(Window->ProgramLocked());
             ASSERT_TRUE(Window->WorkingFile());
@@ -165,17 +165,17 @@ TEST_F(Lock, SessionAndPowerEventsLockByTheirSettings) {
 
 TEST_F(Lock, UnlockKeepsTheLockWhenCancelledAndEndsItWhenTheFileIsGone) {
     TfrmPassMain& w = OpenOne();
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     TDialogScript script;
     script.Then(CancelPrompt());
-    w.acUnlockExecute();
+    w.Lock().acUnlockExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(w.CurrentFileName(), "");
 
     std::filesystem::remove(Path);
-    w.acUnlockExecute();
+    w.Lock().acUnlockExecute();
     EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_FALSE(Window->WorkingFile());
     EXPECT_EQ(w.LockedFileName(), "");
@@ -194,18 +194,18 @@ TEST_F(Lock, UnlockKeepsTheLockWhenCancelledAndEndsItWhenTheFileIsGone) {
 TEST_F(Lock, WithoutATrayHostTheLockedWindowStaysWithinReach) {
     TfrmPassMain& w = OpenOne();
     const auto title = [&w] { return w.windowTitle().toStdString(); };
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_FALSE(w.isVisible()) << "with a tray host the program hides into the tray";
     TDialogScript script;
     script.Then(Enter(QStringLiteral("pw")));
-    w.acUnlockExecute();
+    w.Lock().acUnlockExecute();
     ASSERT_TRUE(script.Done());
     ASSERT_FALSE(Window->ProgramLocked());
     EXPECT_TRUE(w.isVisible());
 
     TrayHost = false;
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(nv::test::PumpUntil([&] { return title().find(" - Locked") != std::string::npos; }, 2000)) << title();
@@ -242,19 +242,19 @@ TEST_F(Lock, IdleTimeOfTheXServerLocks) {
         const int64_t idle = input->IdleMilliseconds();
         return idle >= 0 && idle < 1000;
     }));
-    w.TimerAutoMinimizeTimer();
+    w.Lock().TimerAutoMinimizeTimer();
     nv::test::RunQueued();
     EXPECT_FALSE(Window->ProgramLocked());
 
     ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }, 5000));
     ASSERT_TRUE(input->MoveCursor({40, 30}));  // input resets the count
     ASSERT_TRUE(nv::test::WaitUntil([&] { return input->IdleMilliseconds() < 1000; }));
-    w.TimerAutoMinimizeTimer();
+    w.Lock().TimerAutoMinimizeTimer();
     nv::test::RunQueued();
     EXPECT_FALSE(Window->ProgramLocked());
 
     ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }, 5000));
-    w.TimerAutoMinimizeTimer();
+    w.Lock().TimerAutoMinimizeTimer();
     EXPECT_TRUE(nv::test::WaitUntil([&] { return Window->ProgramLocked(); }));
 }
 

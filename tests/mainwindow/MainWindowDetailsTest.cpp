@@ -245,7 +245,7 @@ TEST_F(Details, SeveralOrNoEntriesSelected) {
         for (const char* name : {"A", "B", "C"}) Add(db, name, icPassword).SetLogin("user");
     });
     w.vtEntries->selectAll();
-    ASSERT_EQ(w.SelectedEntryCount(), 3);
+    ASSERT_EQ(w.Views().SelectedEntryCount(), 3);
     EXPECT_EQ(w.lblDetailHeader->text(), QStringLiteral("Multiple elements selected"));
     EXPECT_EQ(w.lblType->text(), QStringLiteral("3 items"));
     EXPECT_TRUE(Rows(w).empty());

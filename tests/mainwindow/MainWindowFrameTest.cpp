@@ -103,14 +103,14 @@ TEST_F(Frame, ImageListSizesFollowTheScreenScale) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Scale);
         ScreenScale = c.Scale;
-        w.LoadImageLists();
-        EXPECT_EQ(w.MainImagesSmall().Size(), QSize(c.Small, c.Small));
-        EXPECT_EQ(w.MainImagesLarge().Size(), QSize(c.Large, c.Large));
+        w.Frame().LoadImageLists();
+        EXPECT_EQ(w.Frame().MainImagesSmall().Size(), QSize(c.Small, c.Small));
+        EXPECT_EQ(w.Frame().MainImagesLarge().Size(), QSize(c.Large, c.Large));
         // Without a database: the state images, the built-in icons, then the program icon.
-        EXPECT_EQ(w.ProgramIconImage(), 123);
-        EXPECT_EQ(w.MainImagesSmall().Count(), 124);
-        EXPECT_EQ(w.MainImagesLarge().Count(), 124);
-        EXPECT_FALSE(w.MainImagesLarge().Icon(kExpiredImage).pixmap(c.Large).isNull());
+        EXPECT_EQ(w.Frame().ProgramIconImage(), 123);
+        EXPECT_EQ(w.Frame().MainImagesSmall().Count(), 124);
+        EXPECT_EQ(w.Frame().MainImagesLarge().Count(), 124);
+        EXPECT_FALSE(w.Frame().MainImagesLarge().Icon(kExpiredImage).pixmap(c.Large).isNull());
     }
 }
 
@@ -125,10 +125,10 @@ TEST_F(Frame, CustomIconsComeBeforeTheProgramIconAndShowInTheViews) {
     entry.ImageCustom = true;
     Window->DatabaseSession().Open(std::unique_ptr<TPassFile>(db));
     EXPECT_TRUE(MainListIcon(CustomIconImage(2)).isNull());
-    w.LoadImageLists();
-    EXPECT_EQ(w.ProgramIconImage(), 126);
-    EXPECT_EQ(w.MainImagesSmall().Count(), 127);
-    EXPECT_EQ(w.MainImagesSmall().Icon(125).pixmap(16).toImage().pixelColor(4, 4), QColor(Qt::red));
+    w.Frame().LoadImageLists();
+    EXPECT_EQ(w.Frame().ProgramIconImage(), 126);
+    EXPECT_EQ(w.Frame().MainImagesSmall().Count(), 127);
+    EXPECT_EQ(w.Frame().MainImagesSmall().Icon(125).pixmap(16).toImage().pixelColor(4, 4), QColor(Qt::red));
     // The views draw the entry's own icon from the list.
     EXPECT_EQ(GetItemImageIndex(entry), 125);
     EXPECT_FALSE(MainListIcon(125).isNull());
@@ -139,7 +139,7 @@ TEST_F(Frame, LeastPanelWidthsScaleWithTheDensity) {
     TfrmPassMain& w = Open();
     for (const auto& [scale, details, navigation] : {std::tuple{1.0, 280, 120}, std::tuple{1.5, 420, 180}}) {
         ScreenScale = scale;
-        w.ArrangeToolbars();
+        w.Appearance().ArrangeToolbars();
         EXPECT_EQ(w.pnlDetails->minimumWidth(), details) << scale;
         EXPECT_EQ(w.pnlNavigation->minimumWidth(), navigation) << scale;
     }
@@ -149,7 +149,7 @@ TEST_F(Frame, ServerListOnlyForAnOpenEnterpriseServerDatabase) {
     TfrmPassMain& w = Open();
     w.show();
     ShowServerFiles = true;
-    w.ArrangeToolbars();
+    w.Appearance().ArrangeToolbars();
     ASSERT_TRUE(w.acShowServerFiles->isChecked());
     THeldDatabase db(w.DatabaseSession());
     db->Loaded();
@@ -161,7 +161,7 @@ TEST_F(Frame, ServerListOnlyForAnOpenEnterpriseServerDatabase) {
     for (const auto& c : cases) {
         db.SetOpen(c.Open);
         Window->CurrentFile().Location = c.Location;
-        w.ApplyPanelVisibility();
+        w.Appearance().ApplyPanelVisibility();
         EXPECT_EQ(!w.pnlServerFile->isHidden(), c.Shown) << c.Open << " " << int(c.Location);
     }
     db.SetOpen(false);
@@ -223,7 +223,7 @@ TEST_F(Frame, MenuBarOfTheFramelessWindowTogglesMaximized) {
     QTest::mouseDClick(w.pnlMenu, Qt::LeftButton, {}, QPoint(200, 10));
     nv::test::RunQueued();
     EXPECT_FALSE(w.isMaximized());
-    w.SetFrameless(true);
+    w.Frame().SetFrameless(true);
     EXPECT_EQ(w.contentsMargins(), QMargins(2, 2, 2, 2));
     QTest::mouseDClick(w.pnlMenu, Qt::LeftButton, {}, QPoint(200, 10));
     EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMaximized(); }));
@@ -278,9 +278,9 @@ TEST_F(Frame, LanguageSwitchRetranslatesTheWindowAnOpenDialogAndTheGroupHeaders)
     EXPECT_EQ(strSPassword, Tr("TfrmPassMain", "strSPassword").toStdString());
     EXPECT_EQ(headers(), (std::vector<std::string>{Tr("TdmStorage", "strsCreditCard").toStdString(), strSPassword}));
     EXPECT_NE(headers(), (std::vector<std::string>{"Credit Card", "Password"}));
-    EXPECT_TRUE(w.HelpFile().ends_with("hilfe.chm"));
+    EXPECT_TRUE(w.Appearance().HelpFile().ends_with("hilfe.chm"));
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langFrench));
-    EXPECT_TRUE(w.HelpFile().ends_with("aide.chm"));
+    EXPECT_TRUE(w.Appearance().HelpFile().ends_with("aide.chm"));
 }
 
 }  // namespace
@@ -293,11 +293,11 @@ TEST_F(Frame, NewFoldersFromTheOptionsDialogReachTheDatabaseManager) {
     Passwords = before;
     TfrmDatabaseManager& manager = DatabaseManagerForm();
     manager.InitDirectories();
-    w.ShowOptionsDialog = [&after] {
+    w.Appearance().ShowOptionsDialog = [&after] {
         Passwords = after;
         return true;
     };
-    w.acOptionsExecute();
+    w.Appearance().acOptionsExecute();
     manager.SetActivePage(pgMRU);
     manager.SetActivePage(pgLocal);
     EXPECT_EQ(manager.cbLocalPath->currentText().toStdString(), after + "/");

@@ -88,10 +88,10 @@ protected:
         auto* m = w.vtEntries->model();
         for (int r = 0; r < m->rowCount(); ++r) {
             const QModelIndex top = m->index(r, 0);
-            if (w.EntryModel()->Item(top) && w.EntryModel()->Item(top)->ID == name) return top;
+            if (w.Views().EntryModel()->Item(top) && w.Views().EntryModel()->Item(top)->ID == name) return top;
             for (int c = 0; c < m->rowCount(top); ++c) {
                 const QModelIndex child = m->index(c, 0, top);
-                if (w.EntryModel()->Item(child)->ID == name) return child;
+                if (w.Views().EntryModel()->Item(child)->ID == name) return child;
             }
         }
         return {};
@@ -196,7 +196,7 @@ TEST_F(List, DoubleClickFollowsTheViewAndTheSettings) {
         DblClckAction2 = static_cast<uint8_t>(c.Action2);
         const QModelIndex row = c.Row ? Row(w, c.Row) : w.vtEntries->model()->index(0, 0);
         ASSERT_TRUE(row.isValid());
-        ASSERT_EQ(w.EntryModel()->Item(row) == nullptr, c.Row == nullptr);
+        ASSERT_EQ(w.Views().EntryModel()->Item(row) == nullptr, c.Row == nullptr);
         Fired.clear();
         QTest::qWait(QApplication::doubleClickInterval() + 50);  // apart from the last case's clicks
         const QPoint at = w.vtEntries->visualRect(row.siblingAtColumn(ecDescription)).center();
@@ -211,7 +211,7 @@ TEST_F(List, DoubleClickFollowsTheViewAndTheSettings) {
     // copy runs only when the entry has the value.
     ShowKind(w, vkFolder);
     Select(w, {"Mail"});
-    TInfo2Item* mail = w.GetSelectedItem();
+    TInfo2Item* mail = w.Views().GetSelectedItem();
     DblClckAction1 = 2;
     DblClckAction2 = 0;
     w.WMEntryDblClick();

@@ -147,15 +147,15 @@ TEST_F(QuickSearch, ScopeMatchesAndHiddenRows) {
         SelectNode(w, c.Node);
         Search(w, c.Query);
         EXPECT_EQ(Rows(w), c.Rows) << c.Query;
-        EXPECT_EQ(w.EntryModel()->Total(), c.Total) << c.Query;
-        EXPECT_EQ(w.EntryModel()->Hidden(), c.Hidden) << c.Query;
+        EXPECT_EQ(w.Views().EntryModel()->Total(), c.Total) << c.Query;
+        EXPECT_EQ(w.Views().EntryModel()->Hidden(), c.Hidden) << c.Query;
     }
     // Without the option the expired entry is an ordinary row.
     HideExpiredSearch = false;
     SelectNode(w, root);
     Search(w, "bank");
     EXPECT_EQ(Rows(w), (Texts{"alpha bank"}));
-    EXPECT_EQ(w.EntryModel()->Hidden(), 0);
+    EXPECT_EQ(w.Views().EntryModel()->Hidden(), 0);
 }
 
 TEST_F(QuickSearch, BlanksOnlyKeepTheListAndEscapeTwiceLeaves) {
@@ -243,7 +243,7 @@ TEST_F(QuickSearch, AdvancedSearchNeedsItsDialog) {
     ASSERT_TRUE(w.QuickSearch().acSearchAdvanced->isEnabled());
     w.QuickSearch().acSearchAdvanced->trigger();
     EXPECT_EQ(searched, &Window->WorkingFile()->Passwords);
-    EXPECT_EQ(w.GetSelectedItem(), gamma);
+    EXPECT_EQ(w.Views().GetSelectedItem(), gamma);
     SelectNode(w, w.FindFolderNodeByFingerPrint(TeamPrint));
     w.QuickSearch().acFolderSearch->trigger();
     EXPECT_EQ(searched, &Window->WorkingFile()->Passwords[0].SubItems);

@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, CopyDataHandOver) {
     EXPECT_EQ(w.CurrentFileName(), two);
 
     // A database handed over while locked replaces the locked one.
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_FALSE(Window->WorkingFile());
     EXPECT_FALSE(w.isVisible());
@@ -308,7 +308,7 @@ TEST_F(MainWindowTest, HandOverKeepsTheLockUnlessADatabaseOpens) {
         {"unlock", true, [&] { w.WMRemoteCommand(hcUnlock); }},
         {"restore", true, [&] { w.WMRemoteCommand(hcRestore); }},
     };
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,9 +326,9 @@ TEST_F(MainWindowTest, HandOverKeepsTheLockUnlessADatabaseOpens) {
 TEST_F(MainWindowTest, UnlockHintUnlessSwitchedOff) {
     TfrmPassMain& w = Open();
     SetEnv("NV_TEST_EVENT_LOG", (Dir / "events").c_str());
-    w.ShowUnlockHint();
+    w.Lock().ShowUnlockHint();
     Storage->WarningStorage->Warnings()[wiLockedState].Checked = true;
-    w.ShowUnlockHint();
+    w.Lock().ShowUnlockHint();
     EXPECT_EQ(ReadFileBytes(Dir / "events"), "notification Norvane is running in locked state.\n");
 }
 
@@ -382,11 +382,11 @@ TEST_F(MainWindowTest, AnOpenWritesTheSettingsFileAndAFailedWriteKeepsTheOldOne)
         EXPECT_EQ(ExpandPathFromExe(written.ReadString("MRU", "0", "")), one);
     }
     // Options confirmed, and a close: written in their turn too.
-    w.ShowOptionsDialog = [] {
+    w.Appearance().ShowOptionsDialog = [] {
         ClipDel = 45;
         return true;
     };
-    w.acOptionsExecute();
+    w.Appearance().acOptionsExecute();
     nv::test::RunQueued();
     EXPECT_EQ(TNVIniFile(SettingsFileName).ReadInteger("Options", "ClipDel", 0), 45);
     w.acCloseExecute();
@@ -450,7 +450,7 @@ TEST_F(MainWindowTest, LongNameOnTheStartScreenIsElided) {
     const std::string path = WriteDatabase(folder + "/db.pswd", "secret");
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("secret")));
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     const QString shown = w.lblStartFile->text();
     const int screenWidth = w.screen()->availableGeometry().width();
@@ -521,11 +521,11 @@ TEST_F(MainWindowTest, MissingDatabaseFolderIsRepaired) {
 
 TEST_F(MainWindowTest, QueuedCallsAndHooks) {
     TfrmPassMain& w = Open();
-    w.pnlMenuDblClick();
+    w.Frame().pnlMenuDblClick();
     EXPECT_FALSE(w.isMaximized());  // queued, not yet run
     EXPECT_TRUE(nv::test::WaitUntil([&] { return w.isMaximized(); }));
     EXPECT_TRUE(WasMaximized);
-    w.pnlMenuDblClick();
+    w.Frame().pnlMenuDblClick();
     EXPECT_TRUE(nv::test::WaitUntil([&] { return !w.isMaximized(); }));
     EXPECT_FALSE(WasMaximized);
 
@@ -548,10 +548,10 @@ TEST_F(MainWindowTest, QueuedCallsAndHooks) {
         bool locked, stamps;
     } cases[] = {{&wheel, false, true}, {&xUp, false, false}, {&leftUp, false, true}, {&wheel, true, false}};
     for (const auto& c : cases) {
-        w.SetLastTick(0);
+        w.Lock().SetLastTick(0);
         Window->DatabaseSession().SetLocked(c.locked);
         QApplication::sendEvent(w.vtEntries, c.event);
-        EXPECT_EQ(w.LastTick() != 0, c.stamps) << c.event->type() << " locked " << c.locked;
+        EXPECT_EQ(w.Lock().LastTick() != 0, c.stamps) << c.event->type() << " locked " << c.locked;
     }
     Window->DatabaseSession().SetLocked(false);
 
@@ -565,14 +565,14 @@ TEST_F(MainWindowTest, QueuedCallsAndHooks) {
 
 TEST_F(MainWindowTest, SessionNotificationsRegisteredForTheWindowsLife) {
     TfrmPassMain& w = Open();
-    EXPECT_TRUE(w.RegisteredSessionNotification());
+    EXPECT_TRUE(w.Lock().RegisteredSessionNotification());
     EXPECT_TRUE(Session.Registered());
     EXPECT_TRUE(Drive.Started());
     Window.reset();
     EXPECT_FALSE(Session.Registered());
     EXPECT_FALSE(Drive.Started());
     Session.Present = false;
-    EXPECT_FALSE(Open().RegisteredSessionNotification());
+    EXPECT_FALSE(Open().Lock().RegisteredSessionNotification());
 }
 
 TEST_F(MainWindowTest, EndOfSessionCancelsDialogsOnlyWithADatabaseOpen) {
@@ -583,7 +583,7 @@ TEST_F(MainWindowTest, EndOfSessionCancelsDialogsOnlyWithADatabaseOpen) {
     EXPECT_TRUE(dialog.isVisible());  // nothing open: left alone
     THeldDatabase database(w.DatabaseSession());
     database.SetOpen(true);
-    w.TryToCloseModalDialogs();
+    w.Lock().TryToCloseModalDialogs();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }

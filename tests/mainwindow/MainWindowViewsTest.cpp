@@ -194,8 +194,8 @@ TEST_F(Views, EntriesAreLocatedInTheirFolder) {
     TInfo2Item* tracker = Window->WorkingFile()->FindItem(Window->WorkingFile()->FindItem(ProjectsPrint)->SubItems.GetItems(0).FingerPrint());
     w.LocateInfoItem(tracker);
     EXPECT_EQ(CurrentNode, ProjectsPrint);
-    EXPECT_EQ(w.GetSelectedItem(), tracker);
-    EXPECT_EQ(w.GetSelectedCollection(), &Window->WorkingFile()->FindItem(ProjectsPrint)->SubItems);
+    EXPECT_EQ(w.Views().GetSelectedItem(), tracker);
+    EXPECT_EQ(w.Views().GetSelectedCollection(), &Window->WorkingFile()->FindItem(ProjectsPrint)->SubItems);
     EXPECT_TRUE(w.vtFolders->isExpanded(w.FindFolderNodeByFingerPrint(WorkPrint)));
 
     // The Recycle Bin and Favorites by their fixed node ids.

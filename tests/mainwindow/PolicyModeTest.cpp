@@ -161,7 +161,7 @@ TEST_F(PolicyModes, APushedPolicyForcesItsOptionsAtOnce) {
     EXPECT_FALSE(list->isColumnHidden(ecPassword));
     // The idle lock runs with the forced time, without a new start.
     IdleMs = 61'000;
-    w.TimerAutoMinimizeTimer();
+    w.Lock().TimerAutoMinimizeTimer();
     EXPECT_TRUE(nv::test::WaitUntil([&] { return Window->ProgramLocked(); }));
 }
 

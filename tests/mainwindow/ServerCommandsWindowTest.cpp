@@ -216,7 +216,7 @@ protected:
         w.ShowFolderView(node);
         w.vtEntries->clearSelection();
         for (const char* fp : fps) {
-            const QModelIndex row = w.EntryModel()->FindEntryNode(Mine(fp));
+            const QModelIndex row = w.Views().EntryModel()->FindEntryNode(Mine(fp));
             ASSERT_TRUE(row.isValid()) << fp;
             w.vtEntries->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
@@ -545,7 +545,7 @@ TEST_F(ServerCommands, RefusedMoveShowsTheServersReasonAndLeavesTheEntry) {
         {"onto the folder tree", [&] { w.DragDrop().vtFoldersDragDrop(w.FindFolderNode(&b.SubItems), false); }},
         {"onto a folder row of the list",
          [&] {
-             const QModelIndex row = w.EntryModel()->FindEntryNode(&b);
+             const QModelIndex row = w.Views().EntryModel()->FindEntryNode(&b);
              ASSERT_TRUE(row.isValid());
              w.DragDrop().vtEntriesDragDrop(row, false);
          }},
@@ -774,7 +774,7 @@ TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
     for (const auto& r : revocations) {
         SCOPED_TRACE(r.Shown);
         Show(w, &Window->WorkingFile()->Passwords);
-        const QModelIndex row = w.EntryModel()->FindEntryNode(r.Entry ? Mine(r.Entry) : &local);
+        const QModelIndex row = w.Views().EntryModel()->FindEntryNode(r.Entry ? Mine(r.Entry) : &local);
         w.vtEntries->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         TDialogScript script;
         QString shown;

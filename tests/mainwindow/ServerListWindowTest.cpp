@@ -172,7 +172,7 @@ TEST_F(ServerList, StoreServerFileOffDeletesTheCopyOnCloseAndOnLock) {
         TFileStream(flag, fmCreate).WriteBytes("1");
         ASSERT_TRUE(FileExists(copy));
         if (lock)
-            w.acLockExecute();
+            w.Lock().acLockExecute();
         else
             w.acCloseExecute();
         EXPECT_FALSE(Window->WorkingFile());
@@ -182,7 +182,7 @@ TEST_F(ServerList, StoreServerFileOffDeletesTheCopyOnCloseAndOnLock) {
     }
     // Unlocking signs in and opens the database from the server again.
     ASSERT_TRUE(Window->ProgramLocked());
-    w.acUnlockExecute();
+    w.Lock().acUnlockExecute();
     EXPECT_FALSE(Window->ProgramLocked());
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_EQ(Window->CurrentFile().DisplayFileName, kTeam);
@@ -350,7 +350,7 @@ TEST_F(ServerList, MirrorOpensReadOnlyAndTheLockWritesTheSafeCopy) {
     const std::string safe = ServerCopyName("we*ird.pswd");
     EXPECT_EQ(Window->CurrentFile().LocalFileName, CopyOf(safe));
     DeleteFile(Window->CurrentFile().LocalFileName);
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     std::set<std::string> copies;
     for (const auto& e : std::filesystem::directory_iterator(JoinPath(ExpandPathFromExe(Passwords), "Network")))

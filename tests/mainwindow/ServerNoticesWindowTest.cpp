@@ -29,7 +29,7 @@ protected:
 bool ShownInList(TfrmPassMain& w, const std::string& fp) {
     auto* m = w.vtEntries->model();
     const auto is = [&](const QModelIndex& row) {
-        const TInfo2Item* item = w.EntryModel()->Item(row);
+        const TInfo2Item* item = w.Views().EntryModel()->Item(row);
         return item && item->FingerPrint() == fp;
     };
     // Rows may stand below group header rows.

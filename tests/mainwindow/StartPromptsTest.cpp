@@ -36,12 +36,12 @@ class StartPrompts : public MainWindowTest {};
 
 TEST_F(StartPrompts, TheUpdaterStartsOnlyWhenItIsBesideTheProgram) {
     TfrmPassMain& w = Open();
-    w.acUpdateManagerExecute();
+    w.StartPrompts().acUpdateManagerExecute();
     EXPECT_TRUE(Shell.Calls.empty());
     Dir.Put("app/nvUpdater", "");
-    w.acUpdateManagerExecute();
+    w.StartPrompts().acUpdateManagerExecute();
     g_LastCheck = 0;
-    w.StartBackgroundUpdateCheck();
+    w.StartPrompts().StartBackgroundUpdateCheck();
     ASSERT_EQ(Shell.Calls.size(), 2u);
     EXPECT_EQ(Shell.Calls[0].Arguments, QStringList());
     EXPECT_EQ(Shell.Calls[1].Arguments, QStringList{QStringLiteral("/bg")});
@@ -63,7 +63,7 @@ TEST_F(StartPrompts, ExpertModeIsOfferedAtTheThirtiethStartOnly) {
     Window.reset();
     Mode = 1;
     TfrmPassMain& w = Open();  // the 31st asks nothing
-    w.OfferExpertMode();
+    w.StartPrompts().OfferExpertMode();
     EXPECT_EQ(Mode, 1);
 }
 

@@ -288,13 +288,13 @@ TEST_F(ToolCommands, NotificationPanelAndWindowButtons) {
 
     // Only a window without a title bar shows its own buttons.
     EXPECT_FALSE(w.btnMaximize->isVisible());
-    w.SetFrameless(true);
+    w.Frame().SetFrameless(true);
     EXPECT_TRUE(w.btnMaximize->isVisible() && w.btnClose->isVisible());
     w.btnMaximize->click();
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
     w.btnMaximize->click();
     EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
-    w.SetFrameless(false);
+    w.Frame().SetFrameless(false);
     EXPECT_FALSE(w.btnClose->isVisible());
 }
 

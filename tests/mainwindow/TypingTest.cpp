@@ -181,7 +181,7 @@ TEST_F(Typing, CapsLockIsTurnedOffForTheSequenceAndOnAgain) {
         e.Template = "<PASS>";
     });
     InputFake->CapsLock = true;
-    w.Typing().RunAutoCompleteSequence(w.GetSelectedItem(), {1, 1});
+    w.Typing().RunAutoCompleteSequence(w.Views().GetSelectedItem(), {1, 1});
     EXPECT_EQ(EventsAfter(3), (std::vector<std::string>{"key:20 down", "key:20 up", "text:Pw", "key:20 down",
                                                          "key:20 up"}));
     EXPECT_TRUE(InputFake->CapsLock);
@@ -201,10 +201,10 @@ TEST_F(Typing, PasteMethodsGoThroughTheClipboardAndClearTheirCopy) {
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "pw"); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Method);
-        w.GetSelectedItem()->ACM = c.Method;
+        w.Views().GetSelectedItem()->ACM = c.Method;
         const size_t from = InputFake->Events.size();
         const int writes = Clip->Writes;
-        w.Typing().TypeIntoWindow(w.GetSelectedItem(), "a\x03" "b");
+        w.Typing().TypeIntoWindow(w.Views().GetSelectedItem(), "a\x03" "b");
         EXPECT_EQ(EventsAfter(from), c.Keys);
         const bool pasted = c.Method == acCP1 || c.Method == acCP2;
         EXPECT_EQ(Clip->Writes - writes, pasted ? 1 : 0);
@@ -319,7 +319,7 @@ TEST_F(Typing, TheCopyIsClearedAtLockAndAtClose) {
     w.CopyItemFieldToClipboard(nullptr, kCopyText, text);
     EXPECT_NE(text, "copied");  // the caller's copy is wiped
     EXPECT_EQ(Clip->Content, "copied");
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(Clip->Content, "");
 
@@ -446,12 +446,12 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
     ASSERT_TRUE(w.Tray().TrayIcon);
     EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_LOCKED_XP"));
     TDialogScript script;
     script.Then(Enter(QStringLiteral("pw")));
-    w.acUnlockExecute();
+    w.Lock().acUnlockExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_EQ(w.Tray().TrayIconState(), QStringLiteral("TRAY_NORMAL_XP"));
@@ -470,20 +470,20 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
 
 TEST_F(Typing, ATopBarThatCannotBeMadeLeavesTheMainWindow) {
     TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "pw"); });
-    w.acTopBarExecute();
+    w.TopBar().acTopBarExecute();
     EXPECT_FALSE(TopBarActive);
     EXPECT_TRUE(w.isVisible());
 
     QWidget bar;
-    w.CreateTopBar = [&bar] { return &bar; };
-    w.acTopBarExecute();
+    w.TopBar().CreateTopBar = [&bar] { return &bar; };
+    w.TopBar().acTopBarExecute();
     EXPECT_TRUE(TopBarActive);
     EXPECT_EQ(LastState, 2);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(bar.isVisible());
     w.pmTrayIconPopup();
     EXPECT_TRUE(w.Tray().btnRestoreMainWindow->isEnabled());
-    w.frmTopBar = nullptr;  // the stack object is not the window's to free
+    w.TopBar().frmTopBar = nullptr;  // the stack object is not the window's to free
     TopBarActive = false;
 }
 
@@ -510,8 +510,8 @@ TEST_F(Typing, AHandOverWithAnEntryShowsItAndOpensItsAddress) {
         print = e.FingerPrint();
     });
     ASSERT_TRUE(w.WMCopyData(QString::fromStdString(Window->CurrentFile().DisplayFileName + "\r\n-Entry:" + print)));
-    ASSERT_TRUE(w.GetSelectedItem());
-    EXPECT_EQ(w.GetSelectedItem()->FingerPrint(), print);
+    ASSERT_TRUE(w.Views().GetSelectedItem());
+    EXPECT_EQ(w.Views().GetSelectedItem()->FingerPrint(), print);
     ASSERT_FALSE(Shell.Calls.empty());
     EXPECT_EQ(Shell.Calls.back().Arguments, QStringList{QStringLiteral("https://second.example")});
 }

@@ -30,7 +30,7 @@ protected:
     void Select(TfrmPassMain& w, std::initializer_list<int> entries) {
         w.vtEntries->clearSelection();
         for (int i : entries) {
-            const QModelIndex row = w.EntryModel()->FindEntryNode(&Entry(i));
+            const QModelIndex row = w.Views().EntryModel()->FindEntryNode(&Entry(i));
             ASSERT_TRUE(row.isValid()) << i;
             w.vtEntries->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
@@ -62,7 +62,7 @@ TEST_F(UseCommands, FavoritesOnceWithoutFoldersAndReorderingIsSaved) {
     w.acFavoritesMoveUpExecute();
     EXPECT_EQ(Favorites(), (std::vector<std::string>{Entry(2).FingerPrint(), Entry(0).FingerPrint()}));
     EXPECT_TRUE(w.Modified());
-    EXPECT_EQ(w.GetSelectedItem(), &Entry(2));
+    EXPECT_EQ(w.Views().GetSelectedItem(), &Entry(2));
     w.acFavoritesMoveUpExecute();  // already first
     EXPECT_EQ(Favorites().front(), Entry(2).FingerPrint());
 

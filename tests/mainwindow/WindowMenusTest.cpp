@@ -61,7 +61,7 @@ TEST_F(WindowMenus, EveryItemHasACaptionInEveryLanguage) {
         ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(language));
         ExpectEveryItemCaptioned(w, "open");
     }
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     for (int language : kMenuLanguages) {
         ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(language));
@@ -137,11 +137,11 @@ TEST_F(WindowMenus, CommandsWithoutTheirProgramStayHiddenThroughLanguageSwitches
     expectHidden("start");
     for (int language : kMenuLanguages) {
         // As the Options dialog switches it.
-        w.ShowOptionsDialog = [language] {
+        w.Appearance().ShowOptionsDialog = [language] {
             Language = language;
             return true;
         };
-        w.acOptionsExecute();
+        w.Appearance().acOptionsExecute();
         ASSERT_EQ(TLanguageDispatcher::Instance().ActiveLanguage(), language);
         expectHidden("language");
     }
@@ -174,7 +174,7 @@ TEST_F(WindowMenus, StartScreenOpensADatabaseOrUnlocks) {
     const std::string path = WriteDatabase("start.pswd", "pw");
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
     nv::test::RunQueued();
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(start->Label1->text(), QStringLiteral("Norvane 16 - Locked"));
     EXPECT_EQ(start->Button1->text(), QStringLiteral("Unlock"));
@@ -197,7 +197,7 @@ TEST_F(WindowMenus, TrayTipTellsTheLock) {
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("tray.pswd", "pw"), QStringLiteral("pw")));
     EXPECT_EQ(w.Tray().TrayIcon->toolTip(), QStringLiteral("Norvane 16"));
-    w.acLockExecute();
+    w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_EQ(w.Tray().TrayIcon->toolTip(), QStringLiteral("Norvane 16 - Locked"));
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langGerman));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QToolBar>
@@ -23,6 +24,9 @@
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/WindowFrame.h"
+#include "session/Session.h"
 
 namespace nv {
 
@@ -48,31 +52,35 @@ const TFormTexts kFrameTexts("TfrmPassMain", {
 // Forwards the title bar's mouse input and the border's input of the window.
 class TFrameEvents : public QObject {
 public:
-    TFrameEvents(TfrmPassMain* window) : QObject(window), FWindow(window) {}
+    TFrameEvents(TWindowFrame& frame, IWindowFrameHost& host, QWidget* window, QWidget* menu)
+        : QObject(window), FFrame(frame), FHost(host), FWindow(window), FMenu(menu) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
         if (watched == FWindow && type == QEvent::Show && !FWatching) {
             FWatching = true;
-            FWindow->WatchScreen();
+            FHost.WatchScreen();
         }
-        if (!FWindow->Frameless()) return false;
+        if (!FFrame.Frameless()) return false;
         if (watched == FWindow && (type == QEvent::MouseMove || type == QEvent::MouseButtonPress)) {
-            FWindow->FrameMouseEvent(static_cast<QMouseEvent*>(event));
-        } else if (watched == FWindow->pnlMenu) {
+            FFrame.FrameMouseEvent(static_cast<QMouseEvent*>(event));
+        } else if (watched == FMenu) {
             if (type == QEvent::MouseButtonPress)
-                FWindow->pnlMenuMouseDown(static_cast<QMouseEvent*>(event));
+                FFrame.pnlMenuMouseDown(static_cast<QMouseEvent*>(event));
             else if (type == QEvent::MouseMove)
-                FWindow->pnlMenuMouseMove(static_cast<QMouseEvent*>(event));
+                FFrame.pnlMenuMouseMove(static_cast<QMouseEvent*>(event));
             else if (type == QEvent::MouseButtonDblClick &&
                      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                FWindow->pnlMenuDblClick();
+                FFrame.pnlMenuDblClick();
         }
         return false;
     }
 
 private:
-    TfrmPassMain* FWindow;
+    TWindowFrame& FFrame;
+    IWindowFrameHost& FHost;
+    QWidget* FWindow;
+    QWidget* FMenu;
     bool FWatching = false;
 };
 
@@ -109,58 +117,62 @@ Qt::Edges HitTestEdges(int hitTest) {
     }
 }
 
-void TfrmPassMain::CreateViewCommands() {
-    auto action = [this](QAction*& member, const char* name, void (TfrmPassMain::*handler)()) {
-        NewAction(member, name, handler)->setCheckable(true);
-    };
-    action(acShowGroups, "acShowGroups", &TfrmPassMain::acShowGroupsExecute);
-    action(acShowDetails, "acShowDetails", &TfrmPassMain::acShowDetailsExecute);
-    action(acShowServerFiles, "acShowServerFiles", &TfrmPassMain::acShowServerFilesExecute);
-    action(acShowStatusbar, "acShowStatusbar", &TfrmPassMain::acShowStatusbarExecute);
-    action(acShowToolbar, "acShowToolbar", &TfrmPassMain::acShowToolbarExecute);
-    action(acShowMainToolbar, "acShowMainToolbar", &TfrmPassMain::acShowMainToolbarExecute);
-    action(acShowCaptions, "acShowCaptions", &TfrmPassMain::acShowCaptionsExecute);
-    action(acSmallIcons, "acSmallIcons", &TfrmPassMain::acSmallIconsExecute);
-    action(acMediumIcons, "acMediumIcons", &TfrmPassMain::acMediumIconsExecute);
-    action(acLargeIcons, "acLargeIcons", &TfrmPassMain::acLargeIconsExecute);
-    action(acSmallMinibarIcons, "acSmallMinibarIcons", &TfrmPassMain::acSmallMinibarIconsExecute);
-    action(acMediumMinibarIcons, "acMediumMinibarIcons", &TfrmPassMain::acMediumMinibarIconsExecute);
-    action(acLargeMinibarIcons, "acLargeMinibarIcons", &TfrmPassMain::acLargeMinibarIconsExecute);
-    auto* toolbarSizes = new QActionGroup(this);
-    for (QAction* a : {acSmallIcons, acMediumIcons, acLargeIcons}) toolbarSizes->addAction(a);
-    auto* minibarSizes = new QActionGroup(this);
-    for (QAction* a : {acSmallMinibarIcons, acMediumMinibarIcons, acLargeMinibarIcons}) minibarSizes->addAction(a);
+TWindowFrame::TWindowFrame(IWindowFrameHost& host, const TSession& session, QMainWindow* window,
+                           TMainWindowControls& controls)
+    : FHost(host), FSession(session), FWindow(window), FControls(controls) {}
 
-    pmToolbar = new QMenu(this);
-    pmToolbar->setObjectName(QStringLiteral("pmToolbar"));
-    pmToolbar->addActions({acSmallIcons, acMediumIcons, acLargeIcons});
-    pmToolbar->addSeparator();
-    pmToolbar->addAction(acShowCaptions);
-    pmMinibarIcons = new QMenu(this);
-    pmMinibarIcons->setObjectName(QStringLiteral("pmMinibarIcons"));
-    pmMinibarIcons->addActions({acSmallMinibarIcons, acMediumMinibarIcons, acLargeMinibarIcons});
+void TWindowFrame::CreateViewCommands() {
+    auto action = [this](QAction*& member, const char* name, void (TWindowFrame::*handler)()) {
+        FHost.NewAction(member, name, [this, handler] { (this->*handler)(); })->setCheckable(true);
+    };
+    action(FControls.acShowGroups, "acShowGroups", &TWindowFrame::acShowGroupsExecute);
+    action(FControls.acShowDetails, "acShowDetails", &TWindowFrame::acShowDetailsExecute);
+    action(FControls.acShowServerFiles, "acShowServerFiles", &TWindowFrame::acShowServerFilesExecute);
+    action(FControls.acShowStatusbar, "acShowStatusbar", &TWindowFrame::acShowStatusbarExecute);
+    action(FControls.acShowToolbar, "acShowToolbar", &TWindowFrame::acShowToolbarExecute);
+    action(FControls.acShowMainToolbar, "acShowMainToolbar", &TWindowFrame::acShowMainToolbarExecute);
+    action(FControls.acShowCaptions, "acShowCaptions", &TWindowFrame::acShowCaptionsExecute);
+    action(FControls.acSmallIcons, "acSmallIcons", &TWindowFrame::acSmallIconsExecute);
+    action(FControls.acMediumIcons, "acMediumIcons", &TWindowFrame::acMediumIconsExecute);
+    action(FControls.acLargeIcons, "acLargeIcons", &TWindowFrame::acLargeIconsExecute);
+    action(FControls.acSmallMinibarIcons, "acSmallMinibarIcons", &TWindowFrame::acSmallMinibarIconsExecute);
+    action(FControls.acMediumMinibarIcons, "acMediumMinibarIcons", &TWindowFrame::acMediumMinibarIconsExecute);
+    action(FControls.acLargeMinibarIcons, "acLargeMinibarIcons", &TWindowFrame::acLargeMinibarIconsExecute);
+    auto* toolbarSizes = new QActionGroup(FWindow);
+    for (QAction* a : {FControls.acSmallIcons, FControls.acMediumIcons, FControls.acLargeIcons}) toolbarSizes->addAction(a);
+    auto* minibarSizes = new QActionGroup(FWindow);
+    for (QAction* a : {FControls.acSmallMinibarIcons, FControls.acMediumMinibarIcons, FControls.acLargeMinibarIcons}) minibarSizes->addAction(a);
+
+    FControls.pmToolbar = new QMenu(FWindow);
+    FControls.pmToolbar->setObjectName(QStringLiteral("pmToolbar"));
+    FControls.pmToolbar->addActions({FControls.acSmallIcons, FControls.acMediumIcons, FControls.acLargeIcons});
+    FControls.pmToolbar->addSeparator();
+    FControls.pmToolbar->addAction(FControls.acShowCaptions);
+    FControls.pmMinibarIcons = new QMenu(FWindow);
+    FControls.pmMinibarIcons->setObjectName(QStringLiteral("pmMinibarIcons"));
+    FControls.pmMinibarIcons->addActions({FControls.acSmallMinibarIcons, FControls.acMediumMinibarIcons, FControls.acLargeMinibarIcons});
     auto popup = [](QWidget* bar, QMenu* menu) {
         if (!bar) return;
         bar->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(bar, &QWidget::customContextMenuRequested, menu,
+        QObject::connect(bar, &QWidget::customContextMenuRequested, menu,
                 [bar, menu](const QPoint& pos) { menu->popup(bar->mapToGlobal(pos)); });
     };
-    popup(ToolbarMain, pmToolbar);
-    popup(tbSmall, pmMinibarIcons);
+    popup(FControls.ToolbarMain, FControls.pmToolbar);
+    popup(FControls.tbSmall, FControls.pmMinibarIcons);
 
-    miView = new QMenu(MainMenu);
-    miView->setObjectName(QStringLiteral("miView"));
-    miView->addActions({acShowGroups, acShowDetails, acShowServerFiles, acShowStatusbar});
-    miView->addSeparator();
-    miView->addActions({acShowMainToolbar, acShowCaptions});
-    miView->addActions({acSmallIcons, acMediumIcons, acLargeIcons});
-    miView->addSeparator();
-    miView->addAction(acShowToolbar);
-    miView->addActions({acSmallMinibarIcons, acMediumMinibarIcons, acLargeMinibarIcons});
-    MainMenu->addMenu(miView);
+    FControls.miView = new QMenu(FControls.MainMenu);
+    FControls.miView->setObjectName(QStringLiteral("miView"));
+    FControls.miView->addActions({FControls.acShowGroups, FControls.acShowDetails, FControls.acShowServerFiles, FControls.acShowStatusbar});
+    FControls.miView->addSeparator();
+    FControls.miView->addActions({FControls.acShowMainToolbar, FControls.acShowCaptions});
+    FControls.miView->addActions({FControls.acSmallIcons, FControls.acMediumIcons, FControls.acLargeIcons});
+    FControls.miView->addSeparator();
+    FControls.miView->addAction(FControls.acShowToolbar);
+    FControls.miView->addActions({FControls.acSmallMinibarIcons, FControls.acMediumMinibarIcons, FControls.acLargeMinibarIcons});
+    FControls.MainMenu->addMenu(FControls.miView);
 
-    acShowToolbar->setChecked(ToolbarSmallVisible);
-    if (tbSmall) tbSmall->setVisible(ToolbarSmallVisible);
+    FControls.acShowToolbar->setChecked(ToolbarSmallVisible);
+    if (FControls.tbSmall) FControls.tbSmall->setVisible(ToolbarSmallVisible);
 
     imlMainSmall = std::make_shared<TIconList>();
     imlMainLarge = std::make_shared<TIconList>();
@@ -172,26 +184,26 @@ void TfrmPassMain::CreateViewCommands() {
         return (*list)[static_cast<size_t>(index)];
     });
 
-    FFrameEvents = new TFrameEvents(this);
-    pnlMenu->installEventFilter(FFrameEvents);
-    installEventFilter(FFrameEvents);
+    FFrameEvents = new TFrameEvents(*this, FHost, FWindow, FControls.pnlMenu);
+    FControls.pnlMenu->installEventFilter(FFrameEvents);
+    FWindow->installEventFilter(FFrameEvents);
 }
 
-void TfrmPassMain::StopFrameEvents() {
+void TWindowFrame::StopFrameEvents() {
     // The window's bases still send events while they take the window apart.
     delete FFrameEvents;
     FFrameEvents = nullptr;
 }
 
-void TfrmPassMain::RetranslateViewCommands() {
-    ApplyFormTexts(this, kFrameTexts);
-    miView->setTitle(kFrameTexts("miView"));
+void TWindowFrame::RetranslateViewCommands() {
+    ApplyFormTexts(FWindow, kFrameTexts);
+    FControls.miView->setTitle(kFrameTexts("miView"));
     PadMenuButtonCaptions();
 }
 
 // ---- image lists ---------------------------------------------------------
 
-void TfrmPassMain::LoadImageLists() {
+void TWindowFrame::LoadImageLists() {
     imlMainLarge->Clear();
     imlMainSmall->Clear();
     FMainIcons->clear();
@@ -200,7 +212,7 @@ void TfrmPassMain::LoadImageLists() {
     const int large = small * 2;
     imlMainSmall->SetSize(QSize(small, small));
     imlMainLarge->SetSize(QSize(large, large));
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = FWindow->devicePixelRatioF();
     const auto addBoth = [&](const QPixmap& smallImage, const QPixmap& largeImage) {
         imlMainSmall->Add(QIcon(smallImage));
         imlMainLarge->Add(QIcon(largeImage));
@@ -219,8 +231,8 @@ void TfrmPassMain::LoadImageLists() {
     try {
         // The state images and the built-in icons are drawings: they show sharp at either list's size.
         for (int i = 0; i < kFirstCustomIconImage; ++i) addSvg(MainListResource(i));
-        if (WorkingFile()) {
-            for (const TIconItem& icon : WorkingFile()->IconItems) {
+        if (FSession.WorkingFile()) {
+            for (const TIconItem& icon : FSession.WorkingFile()->IconItems) {
                 const auto pixmap = [&icon, dpr](int size) {
                     QPixmap p = QPixmap::fromImage(IconItemToBitmap(icon, qRound(size * dpr), qRound(size * dpr)));
                     p.setDevicePixelRatio(dpr);
@@ -234,17 +246,17 @@ void TfrmPassMain::LoadImageLists() {
     } catch (const std::exception& e) {
         LogCurrentException(lcGui, "main image lists incomplete");
         TModalDialogScope modal;
-        QMessageBox::warning(this, ApplicationTitle(), QString::fromUtf8(e.what()));
+        QMessageBox::warning(FWindow, ApplicationTitle(), QString::fromUtf8(e.what()));
     }
-    for (size_t type = 0; type < acAddEntry.size(); ++type)
-        acAddEntry[type]->setIcon(MainListIcon(GetEntryTypeImageIndex(int(type))));
+    for (size_t type = 0; type < FControls.acAddEntry.size(); ++type)
+        FControls.acAddEntry[type]->setIcon(MainListIcon(GetEntryTypeImageIndex(int(type))));
     // The views draw from the lists: the changed images must show.
-    if (vtFolders) vtFolders->viewport()->update();
-    if (vtEntries) vtEntries->viewport()->update();
+    if (FControls.vtFolders) FControls.vtFolders->viewport()->update();
+    if (FControls.vtEntries) FControls.vtEntries->viewport()->update();
 }
 
-void TfrmPassMain::PadMenuButtonCaptions() {
-    for (QAction* a : MainMenu->actions()) {
+void TWindowFrame::PadMenuButtonCaptions() {
+    for (QAction* a : FControls.MainMenu->actions()) {
         if (!a->menu()) continue;
         const QString caption = QLatin1Char(' ') + a->text().trimmed() + QLatin1Char(' ');
         if (a->text() != caption) a->setText(caption);
@@ -253,74 +265,74 @@ void TfrmPassMain::PadMenuButtonCaptions() {
 
 // ---- view actions --------------------------------------------------------
 
-void TfrmPassMain::acShowGroupsExecute() {
-    ViewGroups = acShowGroups->isChecked();
-    ApplyPanelVisibility();
+void TWindowFrame::acShowGroupsExecute() {
+    ViewGroups = FControls.acShowGroups->isChecked();
+    FHost.ApplyPanelVisibility();
 }
 
-void TfrmPassMain::acShowDetailsExecute() {
-    ViewDetails = acShowDetails->isChecked();
-    ApplyPanelVisibility();
+void TWindowFrame::acShowDetailsExecute() {
+    ViewDetails = FControls.acShowDetails->isChecked();
+    FHost.ApplyPanelVisibility();
 }
 
-void TfrmPassMain::acShowServerFilesExecute() {
-    ShowServerFiles = acShowServerFiles->isChecked();
-    ApplyPanelVisibility();
+void TWindowFrame::acShowServerFilesExecute() {
+    ShowServerFiles = FControls.acShowServerFiles->isChecked();
+    FHost.ApplyPanelVisibility();
 }
 
-void TfrmPassMain::acShowStatusbarExecute() {
+void TWindowFrame::acShowStatusbarExecute() {
     StatusbarVisible = !StatusbarVisible;
-    acShowStatusbar->setChecked(StatusbarVisible);
-    ApplyPanelVisibility();
+    FControls.acShowStatusbar->setChecked(StatusbarVisible);
+    FHost.ApplyPanelVisibility();
 }
 
-void TfrmPassMain::acShowToolbarExecute() {
+void TWindowFrame::acShowToolbarExecute() {
     ToolbarSmallVisible = !ToolbarSmallVisible;
-    acShowToolbar->setChecked(ToolbarSmallVisible);
-    if (tbSmall) tbSmall->setVisible(ToolbarSmallVisible);
+    FControls.acShowToolbar->setChecked(ToolbarSmallVisible);
+    if (FControls.tbSmall) FControls.tbSmall->setVisible(ToolbarSmallVisible);
 }
 
-void TfrmPassMain::acShowMainToolbarExecute() {
+void TWindowFrame::acShowMainToolbarExecute() {
     ToolbarMainVisible = !ToolbarMainVisible;
-    ArrangeToolbars();
+    FHost.ArrangeToolbars();
 }
 
-void TfrmPassMain::acShowCaptionsExecute() {
+void TWindowFrame::acShowCaptionsExecute() {
     ToolbarShowCaptions = !ToolbarShowCaptions;
-    ArrangeToolbars();
+    FHost.ArrangeToolbars();
 }
 
-void TfrmPassMain::SetToolbarIconSize(int size) {
+void TWindowFrame::SetToolbarIconSize(int size) {
     ToolbarIconSize = size;
-    ArrangeToolbars();
+    FHost.ArrangeToolbars();
 }
 
-void TfrmPassMain::SetMinibarIconSize(int size) {
+void TWindowFrame::SetMinibarIconSize(int size) {
     MinibarIconSize = size;
-    ArrangeToolbars();
+    FHost.ArrangeToolbars();
 }
 
 // ---- the frameless window ------------------------------------------------
 
-bool TfrmPassMain::Frameless() const {
-    return windowFlags().testFlag(Qt::FramelessWindowHint);
+bool TWindowFrame::Frameless() const {
+    return FWindow->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
-void TfrmPassMain::SetFrameless(bool frameless) {
+void TWindowFrame::SetFrameless(bool frameless) {
     if (frameless == Frameless()) return;
-    const bool shown = isVisible();
-    setWindowFlag(Qt::FramelessWindowHint, frameless);
+    const bool shown = FWindow->isVisible();
+    FWindow->setWindowFlag(Qt::FramelessWindowHint, frameless);
     const int p = frameless ? kFramePadding : 0;
-    setContentsMargins(p, p, p, p);
-    setMouseTracking(frameless);
-    for (QWidget* b : {static_cast<QWidget*>(btnMaximize), static_cast<QWidget*>(btnClose)})
+    FWindow->setContentsMargins(p, p, p, p);
+    FWindow->setMouseTracking(frameless);
+    for (QWidget* b : {static_cast<QWidget*>(FControls.btnMaximize), static_cast<QWidget*>(FControls.btnClose)})
         if (b) b->setVisible(frameless);
-    if (shown) show();  // a change of flags hides the window
+    if (shown) FWindow->show();  // a change of flags hides the window
 }
 
-void TfrmPassMain::pnlMenuMouseDown(QMouseEvent* event) {
+void TWindowFrame::pnlMenuMouseDown(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const Qt::WindowStates state = windowState();
+    const Qt::WindowStates state = FWindow->windowState();
     if (state & Qt::WindowMinimized) return;
     if (state & Qt::WindowMaximized) {
         // Restored only once the mouse leaves the drag threshold (pnlMenuMouseMove).
@@ -328,38 +340,38 @@ void TfrmPassMain::pnlMenuMouseDown(QMouseEvent* event) {
         FMenuPressPos = event->globalPosition().toPoint();
         return;
     }
-    if (QWindow* w = windowHandle()) w->startSystemMove();
+    if (QWindow* w = FWindow->windowHandle()) w->startSystemMove();
 }
 
-void TfrmPassMain::pnlMenuMouseMove(QMouseEvent* event) {
+void TWindowFrame::pnlMenuMouseMove(QMouseEvent* event) {
     if (!FMenuPressed) return;
-    if (!(event->buttons() & Qt::LeftButton) || !(windowState() & Qt::WindowMaximized)) {
+    if (!(event->buttons() & Qt::LeftButton) || !(FWindow->windowState() & Qt::WindowMaximized)) {
         FMenuPressed = false;
         return;
     }
     const QPoint pos = event->globalPosition().toPoint();
     if ((pos - FMenuPressPos).manhattanLength() < QApplication::startDragDistance()) return;
     FMenuPressed = false;
-    setUpdatesEnabled(false);
+    FWindow->setUpdatesEnabled(false);
     // Under the mouse at the same share of its width, at the top of the screen.
-    const double share = width() > 0 ? double(event->position().x() + pnlMenu->x()) / width() : 0.5;
-    showNormal();
+    const double share = FWindow->width() > 0 ? double(event->position().x() + FControls.pnlMenu->x()) / FWindow->width() : 0.5;
+    FWindow->showNormal();
     // The system restores the normal geometry in its own time: the top of the screen comes after it.
     QGuiApplication::sync();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    move(pos.x() - int(share * width()), 0);
-    setUpdatesEnabled(true);
-    if (QWindow* w = windowHandle()) w->startSystemMove();
+    FWindow->move(pos.x() - int(share * FWindow->width()), 0);
+    FWindow->setUpdatesEnabled(true);
+    if (QWindow* w = FWindow->windowHandle()) w->startSystemMove();
 }
 
-void TfrmPassMain::pnlMenuDblClick() {
+void TWindowFrame::pnlMenuDblClick() {
     FMenuPressed = false;
-    PostCall([this] { WMToggleMaximized(); });
+    FHost.PostToggleMaximized();
 }
 
-void TfrmPassMain::FrameMouseEvent(QMouseEvent* event) {
-    if (!Frameless() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) return;
-    const int hit = FrameHitTest(event->position().toPoint(), size(), contentsMargins());
+void TWindowFrame::FrameMouseEvent(QMouseEvent* event) {
+    if (!Frameless() || (FWindow->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const int hit = FrameHitTest(event->position().toPoint(), FWindow->size(), FWindow->contentsMargins());
     const Qt::Edges edges = HitTestEdges(hit);
     if (event->type() == QEvent::MouseMove && event->buttons() == Qt::NoButton) {
         Qt::CursorShape shape = Qt::ArrowCursor;
@@ -371,9 +383,9 @@ void TfrmPassMain::FrameMouseEvent(QMouseEvent* event) {
             shape = Qt::SizeHorCursor;
         else if (edges.toInt() != 0)
             shape = Qt::SizeVerCursor;
-        setCursor(shape);
+        FWindow->setCursor(shape);
     } else if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton && edges.toInt() != 0) {
-        if (QWindow* w = windowHandle()) w->startSystemResize(edges);
+        if (QWindow* w = FWindow->windowHandle()) w->startSystemResize(edges);
     }
 }
 

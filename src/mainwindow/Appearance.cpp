@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
@@ -16,6 +17,7 @@
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
+#include "base/IniFiles.h"
 #include "base/Log.h"
 #include "base/Stream.h"
 #include "database/model/PassFile.h"
@@ -28,7 +30,12 @@
 #include "gui/Texts.h"
 #include "gui/VisualStyle.h"
 #include "locations/DatabaseManager.h"
+#include "mainwindow/Appearance.h"
+#include "mainwindow/InterfaceModes.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/WindowFrame.h"
+#include "session/Session.h"
 #include "platform/KnownFolders.h"
 
 namespace nv {
@@ -143,29 +150,33 @@ QColor StyleAccentColor(const QString& styleName) {
 
 // ---- creation ------------------------------------------------------------
 
-void TfrmPassMain::CreateAppearance() {
+TAppearance::TAppearance(IAppearanceHost& host, const TSession& session, QMainWindow* window,
+                         TMainWindowControls& controls, TWindowFrame& frame, TInterfaceModes& modes)
+    : FHost(host), FSession(session), FWindow(window), FControls(controls), FFrame(frame), FModes(modes) {}
+
+void TAppearance::CreateAppearance() {
     CreateMainToolbar();
-    ConnectCommand(acOptions, [this] { acOptionsExecute(); });
-    ConnectCommand(acHelpContents, [this] { acHelpContentsExecute(); });
-    Commands().SetCaption(acAbout,
+    FHost.ConnectCommand(FControls.acOptions, [this] { acOptionsExecute(); });
+    FHost.ConnectCommand(FControls.acHelpContents, [this] { acHelpContentsExecute(); });
+    FHost.Commands().SetCaption(FControls.acAbout,
                           [] { return FormatText(kAppearanceTexts("IDS_ABOUT"), {QString::fromLatin1(kProductName)}); });
     // Before the widgets retranslate, so that what they read is current.
-    connect(&TLanguageDispatcher::Instance(), &TLanguageDispatcher::LanguageChanged, this,
-            &TfrmPassMain::siLangChangeLanguage);
+    QObject::connect(&TLanguageDispatcher::Instance(), &TLanguageDispatcher::LanguageChanged, FWindow,
+                     [this] { siLangChangeLanguage(); });
     UpdateStrings();
     UpdateStyleColors(QString::fromStdString(Theme));
     // The storage module's lists follow in FormCreate.
-    LoadImageLists();
+    FFrame.LoadImageLists();
     ArrangeToolbars();
 }
 
-void TfrmPassMain::CreateMainToolbar() {
-    pmAddEntry = new QMenu(this);
-    pmAddEntry->setObjectName(QStringLiteral("pmAddEntry"));
-    pmAddEntry->addActions(QList<QAction*>(acAddEntry.begin(), acAddEntry.end()));
+void TAppearance::CreateMainToolbar() {
+    FControls.pmAddEntry = new QMenu(FWindow);
+    FControls.pmAddEntry->setObjectName(QStringLiteral("pmAddEntry"));
+    FControls.pmAddEntry->addActions(QList<QAction*>(FControls.acAddEntry.begin(), FControls.acAddEntry.end()));
     // Each button stands for its command: its state, hint and click; the texts come with RetranslateAppearance.
     auto button = [this](QToolButton*& member, const char* name, QAction* action, QMenu* menu) {
-        member = new QToolButton(ToolbarMain);
+        member = new QToolButton(FControls.ToolbarMain);
         member->setObjectName(QLatin1String(name));
         QToolButton* b = member;
         b->setFocusPolicy(Qt::NoFocus);  // as the tool bar's own buttons
@@ -174,38 +185,38 @@ void TfrmPassMain::CreateMainToolbar() {
             b->setEnabled(action->isEnabled());
             b->setToolTip(action->toolTip());
         };
-        connect(action, &QAction::changed, b, follow);
-        connect(b, &QToolButton::clicked, action, [action] { action->trigger(); });
+        QObject::connect(action, &QAction::changed, b, follow);
+        QObject::connect(b, &QToolButton::clicked, action, [action] { action->trigger(); });
         follow();
         if (menu) {
             b->setMenu(menu);
             b->setPopupMode(QToolButton::MenuButtonPopup);
         }
-        ToolbarMain->addWidget(b);
+        FControls.ToolbarMain->addWidget(b);
     };
-    button(tbMain1, "tbMain1", acAdd, pmAddEntry);
-    button(tbMain2, "tbMain2", acModify, nullptr);
-    button(tbMain3, "tbMain3", acOpenURL, pmOpenURL);
-    button(tbMain4, "tbMain4", acCopyUserToClip, nullptr);
-    button(tbMain5, "tbMain5", acCopyPassToClip, nullptr);
-    button(tbMain6, "tbMain6", acCopyURLToClip, nullptr);
-    button(tbMain7, "tbMain7", acDelete, nullptr);
-    button(tbMain8, "tbMain8", acLock, nullptr);
+    button(FControls.tbMain1, "tbMain1", FControls.acAdd, FControls.pmAddEntry);
+    button(FControls.tbMain2, "tbMain2", FControls.acModify, nullptr);
+    button(FControls.tbMain3, "tbMain3", FControls.acOpenURL, FControls.pmOpenURL);
+    button(FControls.tbMain4, "tbMain4", FControls.acCopyUserToClip, nullptr);
+    button(FControls.tbMain5, "tbMain5", FControls.acCopyPassToClip, nullptr);
+    button(FControls.tbMain6, "tbMain6", FControls.acCopyURLToClip, nullptr);
+    button(FControls.tbMain7, "tbMain7", FControls.acDelete, nullptr);
+    button(FControls.tbMain8, "tbMain8", FControls.acLock, nullptr);
 }
 
-void TfrmPassMain::RetranslateAppearance() {
-    tbMain1->setText(kAppearanceTexts("tbMain1"));
-    const std::pair<QToolButton*, QAction*> others[] = {{tbMain2, acModify},         {tbMain3, acOpenURL},
-                                                        {tbMain4, acCopyUserToClip}, {tbMain5, acCopyPassToClip},
-                                                        {tbMain6, acCopyURLToClip},  {tbMain7, acDelete},
-                                                        {tbMain8, acLock}};
+void TAppearance::RetranslateAppearance() {
+    FControls.tbMain1->setText(kAppearanceTexts("tbMain1"));
+    const std::pair<QToolButton*, QAction*> others[] = {{FControls.tbMain2, FControls.acModify},         {FControls.tbMain3, FControls.acOpenURL},
+                                                        {FControls.tbMain4, FControls.acCopyUserToClip}, {FControls.tbMain5, FControls.acCopyPassToClip},
+                                                        {FControls.tbMain6, FControls.acCopyURLToClip},  {FControls.tbMain7, FControls.acDelete},
+                                                        {FControls.tbMain8, FControls.acLock}};
     for (const auto& [b, a] : others) b->setText(a->text());
-    KeepWholeButtons({tbMain1, tbMain2, tbMain3, tbMain4, tbMain5, tbMain6, tbMain7, tbMain8});
+    KeepWholeButtons({FControls.tbMain1, FControls.tbMain2, FControls.tbMain3, FControls.tbMain4, FControls.tbMain5, FControls.tbMain6, FControls.tbMain7, FControls.tbMain8});
 }
 
 // ---- texts and language --------------------------------------------------
 
-void TfrmPassMain::UpdateStrings() {
+void TAppearance::UpdateStrings() {
     // Without the storage module (tests, screens) its texts are refilled here.
     if (!dmStorage) UpdateStorageTexts();
     // Some of these the detail pane's table declares: looked up by form.
@@ -232,27 +243,27 @@ void TfrmPassMain::UpdateStrings() {
     strSMyPasswords = text("strSMyPasswords");
 }
 
-void TfrmPassMain::siLangChangeLanguage() {
+void TAppearance::siLangChangeLanguage() {
     UpdateStrings();
     UpdateHelpFile();
     // The menu bar lays its buttons out anew with the new captions.
-    MainMenu->updateGeometry();
-    PadMenuButtonCaptions();
+    FControls.MainMenu->updateGeometry();
+    FFrame.PadMenuButtonCaptions();
 }
 
 // The help of the language as HTML: "<help>.html", else "<help>/index.html"; empty when neither exists.
-std::string TfrmPassMain::HelpPage() const {
+std::string TAppearance::HelpPage() const {
     const std::string page = ChangeFileExt(FHelpFile, ".html");
     const std::string index = JoinPath(ChangeFileExt(FHelpFile, ""), "index.html");
     return FileExists(page) ? page : FileExists(index) ? index : std::string();
 }
 
-void TfrmPassMain::UpdateHelpFile() {
+void TAppearance::UpdateHelpFile() {
     FHelpFile = JoinPath(GetProgramFolder(), kAppearanceTexts("IDS_HILFE").toStdString());
-    acHelpContents->setEnabled(!HelpPage().empty());
+    FControls.acHelpContents->setEnabled(!HelpPage().empty());
 }
 
-void TfrmPassMain::acHelpContentsExecute() {
+void TAppearance::acHelpContentsExecute() {
     const std::string target = HelpPage();
     if (target.empty()) return;
     QString error;
@@ -262,7 +273,7 @@ void TfrmPassMain::acHelpContentsExecute() {
 
 // ---- colours -------------------------------------------------------------
 
-void TfrmPassMain::UpdateStyleColors(const QString& AStyleName) {
+void TAppearance::UpdateStyleColors(const QString& AStyleName) {
     const bool system = AStyleName.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0;
     SystemStyleActive = system;
     const QColor accent = StyleAccentColor(AStyleName);
@@ -280,20 +291,20 @@ void TfrmPassMain::UpdateStyleColors(const QString& AStyleName) {
     };
     const QColor selection(133, 194, 255), selectionText(Qt::black), background(253, 254, 255);
     // The views inside the accent-coloured background keep the style's colours.
-    for (QWidget* w : {static_cast<QWidget*>(splMain), static_cast<QWidget*>(frmStartScreen)}) {
+    for (QWidget* w : {static_cast<QWidget*>(FControls.splMain), static_cast<QWidget*>(FControls.frmStartScreen)}) {
         w->setPalette(base);
         w->setAutoFillBackground(true);
     }
-    colored(vtEntries, {{QPalette::Highlight, selection}, {QPalette::HighlightedText, selectionText}});
-    colored(vtFolders, {{QPalette::Highlight, selection},
+    colored(FControls.vtEntries, {{QPalette::Highlight, selection}, {QPalette::HighlightedText, selectionText}});
+    colored(FControls.vtFolders, {{QPalette::Highlight, selection},
                         {QPalette::HighlightedText, selectionText},
                         {QPalette::Base, background}});
-    colored(lvServerFile, {{QPalette::Base, background}});
-    colored(pnlDetails, {{QPalette::Window, background}});
-    pnlDetails->setAutoFillBackground(system);
+    colored(FControls.lvServerFile, {{QPalette::Base, background}});
+    colored(FControls.pnlDetails, {{QPalette::Window, background}});
+    FControls.pnlDetails->setAutoFillBackground(system);
     // The title bar and the window's background in the accent colour, their texts light on it.
-    for (QWidget* w : {pnlMenu, static_cast<QWidget*>(ToolBarSystem), static_cast<QWidget*>(ToolBarMenu),
-                       static_cast<QWidget*>(MainMenu), pnlMainBG}) {
+    for (QWidget* w : {FControls.pnlMenu, static_cast<QWidget*>(FControls.ToolBarSystem), static_cast<QWidget*>(FControls.ToolBarMenu),
+                       static_cast<QWidget*>(FControls.MainMenu), FControls.pnlMainBG}) {
         QPalette p = base;
         for (auto role : {QPalette::Window, QPalette::Button}) p.setColor(role, accent);
         for (auto role : {QPalette::WindowText, QPalette::ButtonText}) p.setColor(role, Qt::white);
@@ -304,120 +315,169 @@ void TfrmPassMain::UpdateStyleColors(const QString& AStyleName) {
 
 // ---- layout ----------------------------------------------------------------
 
-void TfrmPassMain::ArrangeToolbars() {
-    setUpdatesEnabled(false);
+void TAppearance::ArrangeToolbars() {
+    FWindow->setUpdatesEnabled(false);
     // 1-2: the menu bar and the system tool bar.
     const int small = ScaledDown(kIconSizes[0]);
-    ToolBarMenu->setIconSize(QSize(small, small));
-    ToolBarSystem->setIconSize(QSize(small, small));
+    FControls.ToolBarMenu->setIconSize(QSize(small, small));
+    FControls.ToolBarSystem->setIconSize(QSize(small, small));
     // 3: the main tool bar and the mini bar at their chosen sizes.
     const int mainSize = ScaledDown(kIconSizes[std::clamp(ToolbarIconSize, 0, 2)]);
-    ToolbarMain->setIconSize(QSize(mainSize, mainSize));
-    ToolbarMain->setVisible(ToolbarMainVisible);
+    FControls.ToolbarMain->setIconSize(QSize(mainSize, mainSize));
+    FControls.ToolbarMain->setVisible(ToolbarMainVisible);
     const Qt::ToolButtonStyle style = ToolbarShowCaptions ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
-    const std::pair<QToolButton*, int> images[] = {{tbMain1, kImageAdd},    {tbMain2, kImageEdit},
-                                                   {tbMain3, kImageGlobe},  {tbMain4, kImageUser},
-                                                   {tbMain5, kImageKey},    {tbMain6, kImageLink},
-                                                   {tbMain7, kImageDelete}, {tbMain8, kImageLock}};
+    const std::pair<QToolButton*, int> images[] = {{FControls.tbMain1, kImageAdd},    {FControls.tbMain2, kImageEdit},
+                                                   {FControls.tbMain3, kImageGlobe},  {FControls.tbMain4, kImageUser},
+                                                   {FControls.tbMain5, kImageKey},    {FControls.tbMain6, kImageLink},
+                                                   {FControls.tbMain7, kImageDelete}, {FControls.tbMain8, kImageLock}};
     for (const auto& [b, image] : images) {
         b->setIcon(ToolbarImage(image, ToolbarIconSize));
         b->setIconSize(QSize(mainSize, mainSize));
         b->setToolButtonStyle(style);
     }
-    KeepWholeButtons({tbMain1, tbMain2, tbMain3, tbMain4, tbMain5, tbMain6, tbMain7, tbMain8});
-    for (QToolBar* bar : {ToolBarSearch, ToolBarNavigate2}) bar->setIconSize(QSize(small, small));
+    KeepWholeButtons({FControls.tbMain1, FControls.tbMain2, FControls.tbMain3, FControls.tbMain4, FControls.tbMain5, FControls.tbMain6, FControls.tbMain7, FControls.tbMain8});
+    for (QToolBar* bar : {FControls.ToolBarSearch, FControls.ToolBarNavigate2}) bar->setIconSize(QSize(small, small));
     // The navigation buttons show their images only, so that the path box keeps its room.
-    ToolBarNavigate2->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    acBackGroup->setIcon(ToolbarImage(kImageBack, 0));
-    acForwardGroup->setIcon(ToolbarImage(kImageForward, 0));
-    acUpGroup->setIcon(ToolbarImage(kImageUp, 0));
+    FControls.ToolBarNavigate2->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    FControls.acBackGroup->setIcon(ToolbarImage(kImageBack, 0));
+    FControls.acForwardGroup->setIcon(ToolbarImage(kImageForward, 0));
+    FControls.acUpGroup->setIcon(ToolbarImage(kImageUp, 0));
     const int miniSize = ScaledDown(kIconSizes[std::clamp(MinibarIconSize, 0, 2)]);
-    if (tbSmall) tbSmall->setIconSize(QSize(miniSize, miniSize));
+    if (FControls.tbSmall) FControls.tbSmall->setIconSize(QSize(miniSize, miniSize));
     // 4: the row's layout centres the search box beside the path box.
     // 5: the size check marks.
-    acSmallIcons->setChecked(ToolbarIconSize == 0);
-    acMediumIcons->setChecked(ToolbarIconSize == 1);
-    acLargeIcons->setChecked(ToolbarIconSize == 2);
-    acSmallMinibarIcons->setChecked(MinibarIconSize == 0);
-    acMediumMinibarIcons->setChecked(MinibarIconSize == 1);
-    acLargeMinibarIcons->setChecked(MinibarIconSize == 2);
-    acShowCaptions->setChecked(ToolbarShowCaptions);
+    FControls.acSmallIcons->setChecked(ToolbarIconSize == 0);
+    FControls.acMediumIcons->setChecked(ToolbarIconSize == 1);
+    FControls.acLargeIcons->setChecked(ToolbarIconSize == 2);
+    FControls.acSmallMinibarIcons->setChecked(MinibarIconSize == 0);
+    FControls.acMediumMinibarIcons->setChecked(MinibarIconSize == 1);
+    FControls.acLargeMinibarIcons->setChecked(MinibarIconSize == 2);
+    FControls.acShowCaptions->setChecked(ToolbarShowCaptions);
     // 6: the side panels' least widths (ApplyPanelVisibility).
     // 7: the panels' check marks, then the panels.
-    acShowMainToolbar->setChecked(ToolbarMainVisible);
-    acShowStatusbar->setChecked(StatusbarVisible);
-    acShowGroups->setChecked(ViewGroups);
-    acShowServerFiles->setChecked(ShowServerFiles);
-    acShowDetails->setChecked(ViewDetails);
+    FControls.acShowMainToolbar->setChecked(ToolbarMainVisible);
+    FControls.acShowStatusbar->setChecked(StatusbarVisible);
+    FControls.acShowGroups->setChecked(ViewGroups);
+    FControls.acShowServerFiles->setChecked(ShowServerFiles);
+    FControls.acShowDetails->setChecked(ViewDetails);
     ApplyPanelVisibility();
-    setUpdatesEnabled(true);
+    FWindow->setUpdatesEnabled(true);
 }
 
-void TfrmPassMain::ApplyPanelVisibility() {
+void TAppearance::ApplyPanelVisibility() {
     // The least widths, and never less than the database header needs.
-    pnlDetails->setMinimumWidth(ScaledDown(280));
-    pnlNavigation->setMinimumWidth(std::max(ScaledDown(120), pnlNavigation->minimumSizeHint().width()));
-    pnlNavigation->setVisible(acShowGroups->isChecked());
+    FControls.pnlDetails->setMinimumWidth(ScaledDown(280));
+    FControls.pnlNavigation->setMinimumWidth(std::max(ScaledDown(120), FControls.pnlNavigation->minimumSizeHint().width()));
+    FControls.pnlNavigation->setVisible(FControls.acShowGroups->isChecked());
     // The server's database list belongs to an open database on the enterprise server only.
-    const bool onServer = WorkingFile() && CurrentFile().Location == flPWDServer;
-    pnlServerFile->setVisible(onServer && acShowServerFiles->isChecked());
-    pnlDetails->setVisible(acShowDetails->isChecked());
-    StatusBar->setVisible(acShowStatusbar->isChecked());
+    const bool onServer = FSession.WorkingFile() && FSession.CurrentFile().Location == flPWDServer;
+    FControls.pnlServerFile->setVisible(onServer && FControls.acShowServerFiles->isChecked());
+    FControls.pnlDetails->setVisible(FControls.acShowDetails->isChecked());
+    FControls.StatusBar->setVisible(FControls.acShowStatusbar->isChecked());
 }
 
-void TfrmPassMain::LoadAssets() {
+void TAppearance::LoadAssets() {
     if (dmStorage) {
         dmStorage->InitImageLists();
         dmStorage->LoadImageLists();
         dmStorage->LoadServiceIcons();
     }
-    LoadImageLists();
+    FFrame.LoadImageLists();
     ArrangeToolbars();
-    PadMenuButtonCaptions();
+    FFrame.PadMenuButtonCaptions();
     // The menu bar rebuilds its buttons at the new sizes.
-    MainMenu->updateGeometry();
+    FControls.MainMenu->updateGeometry();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TfrmPassMain::FormAfterMonitorDpiChanged(double dpi) {
+void TAppearance::FormAfterMonitorDpiChanged(double dpi) {
     if (dpi <= 0) return;
     ScreenScale = dpi / 96.0;
     LoadAssets();
-    setUpdatesEnabled(true);
+    FWindow->setUpdatesEnabled(true);
 }
 
-void TfrmPassMain::WatchScreen() {
-    QWindow* window = windowHandle();
+void TAppearance::WatchScreen() {
+    QWindow* window = FWindow->windowHandle();
     if (!window) return;
     const auto follow = [this](QScreen* screen) {
-        disconnect(FScreenDpiConnection);
+        QObject::disconnect(FScreenDpiConnection);
         if (!screen) return;
-        FScreenDpiConnection = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+        FScreenDpiConnection = QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, FWindow,
                                        [this](qreal dpi) { FormAfterMonitorDpiChanged(dpi); });
     };
     follow(window->screen());
-    connect(window, &QWindow::screenChanged, this, [this, follow](QScreen* screen) {
+    QObject::connect(window, &QWindow::screenChanged, FWindow, [this, follow](QScreen* screen) {
         follow(screen);
         if (screen && !qFuzzyCompare(screen->logicalDotsPerInch() / 96.0, ScreenScale))
             FormAfterMonitorDpiChanged(screen->logicalDotsPerInch());
     });
 }
 
+// ---- panel sizes -------------------------------------------------------------
+
+int ClampPanelSize(int size, double scale) {
+    const int low = static_cast<int>(std::lround(120 * scale));
+    const int high = static_cast<int>(std::lround(480 * scale));
+    return std::clamp(size, low, high);
+}
+
+void TAppearance::RestorePanelSizes() {
+    TNVIniFile* ini = SettingsIni();
+    auto read = [ini](const char* key, int current) {
+        return ClampPanelSize(ini ? ini->ReadInteger("Main", key, current) : current, ScreenScale);
+    };
+    FNavigationWidth = read("pnlNavigation", FNavigationWidth);
+    FDetailsWidth = read("pnlDetails", FDetailsWidth);
+    FServerFileHeight = read("pnlServerFile", FServerFileHeight);
+    ApplyPanelSizes();
+}
+
+void TAppearance::ApplyPanelSizes() {
+    // The views have sizes of their own only while they show.
+    if (!FControls.splMain->isVisible()) return;
+    // The handles take their share of the width; sizes beyond the rest would shrink every panel.
+    const int handles = FControls.splMain->handleWidth() * (FControls.splMain->count() - 1);
+    // No panel below its least width (ArrangeToolbars).
+    FNavigationWidth = std::max(FNavigationWidth, FControls.pnlNavigation->minimumWidth());
+    FDetailsWidth = std::max(FDetailsWidth, FControls.pnlDetails->minimumWidth());
+    const int total = std::max(FControls.splMain->width() - handles, FNavigationWidth + FDetailsWidth + 100);
+    FControls.splMain->setSizes({FNavigationWidth, total - FNavigationWidth - FDetailsWidth, FDetailsWidth});
+    const int height = std::max(FControls.Splitter2->height(), FServerFileHeight + 100);
+    FControls.Splitter2->setSizes({height - FServerFileHeight, FServerFileHeight});
+}
+
+void TAppearance::SavePanelSizes() {
+    if (FControls.splMain->isVisible()) {
+        const QList<int> main = FControls.splMain->sizes();
+        FNavigationWidth = main.value(0);
+        FDetailsWidth = main.value(2);
+        if (FControls.pnlServerFile->isVisible()) FServerFileHeight = FControls.Splitter2->sizes().value(1);
+    }
+    TNVIniFile* ini = SettingsIni();
+    if (!ini) return;
+    ini->WriteInteger("Main", "pnlNavigation", FNavigationWidth);
+    ini->WriteInteger("Main", "pnlDetails", FDetailsWidth);
+    ini->WriteInteger("Main", "pnlServerFile", FServerFileHeight);
+    ini->WriteBool("Main", "acPasswordFile", FControls.acPasswordFile->isChecked());
+    ini->WriteBool("Main", "acWordwrapComments", FControls.acWordwrapComments->isChecked());
+}
+
 // ---- the Options command -----------------------------------------------------
 
-void TfrmPassMain::acOptionsExecute() {
+void TAppearance::acOptionsExecute() {
     // 1: what a change is measured against.
-    TInfo2Item* selected = GetSelectedItem();
+    TInfo2Item* selected = FHost.GetSelectedItem();
     const std::string selectedFingerPrint = selected ? selected->FingerPrint() : std::string();
     const bool oldColorIcons = ColorIcons;
     const std::string oldTheme = Theme;
     const int oldPort = WebSocketPort;
     const std::string oldPasswords = Passwords, oldBackups = Backups;
     if (!ShowOptionsDialog || !ShowOptionsDialog()) {
-        UpdateSortActions();
+        FHost.UpdateSortActions();
         return;
     }
-    UnregisterHotkeys();
+    FHost.UnregisterHotkeys();
     // 2: a new icon set or style.
     const QString theme = QString::fromStdString(Theme);
     if (ColorIcons != oldColorIcons || theme.compare(QString::fromStdString(oldTheme), Qt::CaseInsensitive) != 0) {
@@ -425,35 +485,35 @@ void TfrmPassMain::acOptionsExecute() {
         if (dmStorage) dmStorage->LoadImageLists();
         UpdateStyleColors(theme);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        activateWindow();
-        raise();
+        FWindow->activateWindow();
+        FWindow->raise();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     // 3
     ArrangeToolbars();
     ApplyPanelVisibility();
     // 4
-    if (ClipDel > 0) ClearOwnClipboard();
+    if (ClipDel > 0) FHost.ClearOwnClipboard();
     // 5
     if (!TLanguageDispatcher::Instance().SetActiveLanguage(Language))
         TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);
     // 6
-    if (WebSocketPort != oldPort && FWebSocketServer) UpdateWebSocketPort(WebSocketPort);
+    if (WebSocketPort != oldPort && FHost.WebSocketServer()) FHost.UpdateWebSocketPort(WebSocketPort);
     // 7: the top bar's options come with the top bar.
-    if (WorkingFile()) {
-        RefreshCurrentView();
+    if (FSession.WorkingFile()) {
+        FHost.RefreshCurrentView();
         if (!selectedFingerPrint.empty())
-            if (TInfo2Item* item = WorkingFile()->FindItem(selectedFingerPrint)) LocateInfoItem(item);
+            if (TInfo2Item* item = FSession.WorkingFile()->FindItem(selectedFingerPrint)) FHost.LocateInfoItem(item);
     }
     // 8: the idle lock and auto-minimise take their new times now, not at the next open.
-    RegisterHotkeys();
-    PostRefreshState();
-    Modes().ApplyMode();
-    if (WorkingFile() && !ProgramLocked()) StartAutoMinimizeTimer();
+    FHost.RegisterHotkeys();
+    FHost.PostRefreshState();
+    FModes.ApplyMode();
+    if (FSession.WorkingFile() && !FSession.Locked()) FHost.StartAutoMinimizeTimer();
     SaveSettings();
-    WriteSettingsSoon();
+    FHost.WriteSettingsSoon();
     if (Passwords != oldPasswords || Backups != oldBackups) DatabaseManagerForm().InitDirectories();
-    UpdateSortActions();
+    FHost.UpdateSortActions();
 }
 
 }  // namespace nv

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QWidget>
 
 #include <filesystem>
 
@@ -29,7 +30,9 @@
 #include "gui/ShellExecute.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "mainwindow/InterfaceModes.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/StartPrompts.h"
 
 namespace nv {
 
@@ -154,11 +157,10 @@ bool MigratePreviousVersionFrom(const std::string& vendorFolder) {
     return true;
 }
 
-namespace {
+TStartPrompts::TStartPrompts(IStartPromptsHost& host, QWidget* window, TInterfaceModes& modes)
+    : FHost(host), FWindow(window), FModes(modes) {}
 
-}  // namespace
-
-std::string TfrmPassMain::UpdaterPath() {
+std::string TStartPrompts::UpdaterPath() {
     return JoinPath(GetProgramFolder(), "nvUpdater");
 }
 
@@ -166,7 +168,7 @@ bool UpdateCheckDue(int updateMode, bool portable, int today, int lastCheck, int
     return updateMode != kUpdateNever && !portable && today - lastCheck >= interval;
 }
 
-void TfrmPassMain::StartUpdater(const QStringList& arguments) {
+void TStartPrompts::StartUpdater(const QStringList& arguments) {
     const std::string updater = UpdaterPath();
     if (!FileExists(updater)) return;
     QString error;
@@ -174,16 +176,16 @@ void TfrmPassMain::StartUpdater(const QStringList& arguments) {
         LogWrite(lcGui, LogLevel::Warning, "updater not started: " + error.toStdString());
 }
 
-void TfrmPassMain::acUpdateManagerExecute() {
+void TStartPrompts::acUpdateManagerExecute() {
     StartUpdater({});
 }
 
-void TfrmPassMain::StartBackgroundUpdateCheck() {
+void TStartPrompts::StartBackgroundUpdateCheck() {
     const int today = static_cast<int>(Date());
     if (UpdateCheckDue(UpdateMode, PortableMode, today, g_LastCheck, UpdateInterval)) StartUpdater({QStringLiteral("/bg")});
 }
 
-void TfrmPassMain::MigratePreviousVersion() {
+void TStartPrompts::MigratePreviousVersion() {
     try {
         if (PortableMode || FileExists(SettingsFilePath())) return;
         IKeyStore& store = KeyStore();
@@ -191,22 +193,22 @@ void TfrmPassMain::MigratePreviousVersion() {
         // Cleared first: a migration that fails is not tried again.
         store.WriteInteger("", "FirstRun", 0);
         ShowWaitMessage(kStartTexts("IDS_773"), false);
-        setEnabled(false);
+        FWindow->setEnabled(false);
         struct TEnd {
-            TfrmPassMain* Window;
+            QWidget* Window;
             ~TEnd() {
                 Window->setEnabled(true);
                 HideWaitScreen();
             }
-        } end{this};
+        } end{FWindow};
         MigratePreviousVersionFrom(GetVendorAppDataFolder());
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "previous version not taken over");
     }
 }
 
-void TfrmPassMain::OfferExpertMode() {
-    if (Mode != kBeginnerMode || FRunCounters.RunCounter != kExpertOfferRun) return;
+void TStartPrompts::OfferExpertMode() {
+    if (Mode != kBeginnerMode || FHost.RunCounters().RunCounter != kExpertOfferRun) return;
     TTaskDialog ask;
     ask.Caption = ApplicationTitle();
     ask.Title = kStartTexts("ID_BeginnerMode");
@@ -216,11 +218,11 @@ void TfrmPassMain::OfferExpertMode() {
     ask.DefaultButton = mrYes;
     ask.Execute();
     if (ask.ModalResult != mrYes) return;
-    Modes().acExpertModeExecute();
+    FModes.acExpertModeExecute();
 }
 
-void TfrmPassMain::NotifyAutomationUnavailable() {
-    ShowNotification(kStartTexts("txtAutomationTaken"), nfWarning, 0, 10000);
+void TStartPrompts::NotifyAutomationUnavailable() {
+    FHost.ShowNotification(kStartTexts("txtAutomationTaken"), nfWarning, 0, 10000);
 }
 
 }  // namespace nv

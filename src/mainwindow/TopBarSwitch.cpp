@@ -1,0 +1,79 @@
+// The switch between the main window and the top bar.
+#include <QMainWindow>
+#include <QTimer>
+
+#include "app/SettingsKeys.h"
+#include "base/Log.h"
+#include "database/model/PassFile.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowControls.h"
+#include "mainwindow/TopBarSwitch.h"
+#include "session/Session.h"
+
+namespace nv {
+
+TTopBarSwitch::TTopBarSwitch(ITopBarSwitchHost& host, TSession& session, QMainWindow* window,
+                             TMainWindowControls& controls)
+    : FHost(host), FSession(session), FWindow(window), FControls(controls) {}
+
+// ---- the top bar -------------------------------------------------------------
+
+void TTopBarSwitch::acTopBarExecute() {
+    // Docked bars reserve their edge with a strut; another bar's auto-hide is not asked about here.
+    TopBarMode(nullptr);
+}
+
+void TTopBarSwitch::TopBarMode(TInfo2Item*) {
+    TopBarActive = true;
+    try {
+        QWidget* bar = CreateTopBar ? CreateTopBar() : nullptr;
+        if (!bar) {
+            // Without a bar the program stays the main window, and says so in its state.
+            TopBarActive = false;
+            FHost.UpdateActions();
+            return;
+        }
+        frmTopBar = bar;
+        LastState = 2;
+        bar->show();
+        FWindow->hide();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "top bar not made");
+        TopBarActive = false;
+    }
+    FHost.UpdateActions();
+}
+
+void TTopBarSwitch::NormalMode(TInfo2Item*) {
+    try {
+        TopBarActive = false;
+        if (WasMaximized)
+            FWindow->setWindowState((FWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        else
+            FWindow->setWindowState(FWindow->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        LastState = 0;
+        if (FSession.WorkingFile()) {
+            FHost.RefreshFavorites();
+            FHost.SelectItem(CurrentNode, FSession.ItemFingerPrint);
+        }
+        if (TopBarRecreatePending || FHost.Terminating()) return;
+        FWindow->show();
+        if (frmTopBar) {
+            frmTopBar->hide();
+            frmTopBar->deleteLater();
+        }
+        frmTopBar = nullptr;
+        FWindow->raise();
+        FWindow->activateWindow();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "main window not restored from the top bar");
+    }
+}
+
+void TTopBarSwitch::TopBarTimerTimer() {
+    TopBarRecreatePending = false;
+    FControls.TopBarTimer->stop();
+    acTopBarExecute();
+}
+
+}  // namespace nv

@@ -1,0 +1,55 @@
+// The switch between the main window and the top bar: the program runs as
+// one or the other.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QMainWindow;
+
+namespace nv {
+
+class TInfo2Item;
+class TSession;
+struct TMainWindowControls;
+
+// What the switch needs of the main window.
+class ITopBarSwitchHost {
+public:
+    virtual ~ITopBarSwitchHost() = default;
+    // The command states follow the mode.
+    virtual void UpdateActions() = 0;
+    // Back in the window: the favourites and the entry last used in the bar.
+    virtual void RefreshFavorites() = 0;
+    virtual void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint) = 0;
+    // The window is closing for good.
+    virtual bool Terminating() const = 0;
+};
+
+class TTopBarSwitch {
+public:
+    TTopBarSwitch(ITopBarSwitchHost& host, TSession& session, QMainWindow* window, TMainWindowControls& controls);
+    TTopBarSwitch(const TTopBarSwitch&) = delete;
+    TTopBarSwitch& operator=(const TTopBarSwitch&) = delete;
+
+    void acTopBarExecute();
+    void TopBarMode(TInfo2Item* AItem);
+    void NormalMode(TInfo2Item* AItem);
+    // The bar made again once its timer runs out.
+    void TopBarTimerTimer();
+    // The top bar's unit makes the bar; without it (or when it fails) top-bar mode cannot start.
+    std::function<QWidget*()> CreateTopBar;
+    QPointer<QWidget> frmTopBar;
+    bool TopBarRecreatePending = false;
+
+private:
+    ITopBarSwitchHost& FHost;
+    TSession& FSession;
+    QMainWindow* const FWindow;
+    TMainWindowControls& FControls;
+};
+
+}  // namespace nv
