@@ -174,7 +174,7 @@ HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
             MessageDlg(ServerAnswer(*w), QMessageBox::Warning, QMessageBox::Ok, Tr("TfrmPassMain", "IDS_733"));
             return E_FAIL;
     }
-    if (!TopBarActive && w->Views().GetSelectedCollection() == folder) w->PopulateEntries(folder);
+    if (!TopBarActive && w->Views().GetSelectedCollection() == folder) w->Views().PopulateEntries(folder);
     // Saved at once: the file tools' password must not wait for the next change.
     if (!wasModified) FSession.SetModified(true, true);
     return S_OK;

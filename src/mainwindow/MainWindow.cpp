@@ -196,8 +196,8 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     // The views point into the entries: they let go before any leaves its list.
     FSession.EntriesLeaving = [this](bool folders) {
         FolderCommands().ClearCutCopyMarks();
-        if (FEntryModel) FEntryModel->Clear();
-        if (folders && FFolderModel) FFolderModel->Clear();
+        if (FViews) Views().EntryModel()->Clear();
+        if (folders && FViews) Views().FolderModel()->Clear();
     };
     FormCreate();
 }
@@ -358,7 +358,7 @@ void TfrmPassMain::RetranslateUi() {
     ApplyFormTexts(this, kMainWindowTexts);
     RetranslateOpenUi();
     RetranslateSaveCommands();
-    RetranslateViews();
+    Views().RetranslateViews();
     RetranslateEntryActions();
     RetranslateBackupCommands();
     RetranslateDetailPane();
@@ -394,7 +394,7 @@ void TfrmPassMain::FormCreate() {
     CreateQuickSearch();
     CreateListCommands();
     Frame().CreateViewCommands();
-    FillTreeMenus();
+    Views().FillTreeMenus();
     CreateTimers();
     CreateSaveCommands();
     CreateBackupCommands();
@@ -818,7 +818,7 @@ bool TfrmPassMain::OpenHandedOver(const std::string& handedDatabase, const std::
         if (WorkingFile() && !line2.isEmpty()) {
             const std::string finger = Trim(StringReplace(FStartArgument, "-entry:", "", rfReplaceAll | rfIgnoreCase));
             if (TInfo2Item* entry = WorkingFile()->Passwords.FindByFinger(finger, true)) {
-                DoLocateInfoItem(entry);
+                Views().DoLocateInfoItem(entry);
                 QString error;
                 if (dmStorage && !entry->URL().empty()) dmStorage->OpenURLInBrowser(*entry, std::string(), error);
             }
@@ -1031,7 +1031,7 @@ void TfrmPassMain::FormDestroy() {
     FSession.SetLocked(false);
     TopBarActive = false;
     // The views let go of the entries before they are freed: the window still lays them out as it goes.
-    ClearViews();
+    Views().ClearViews();
     FSession.Close();
     CurrentFile() = TCurFile{};
 }

@@ -161,6 +161,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IQuickSearchHost,
                      private ILocalBackupsHost,
                      private IServerFileListHost,
+                     private IMainViewsHost,
                      private ITrayHost,
                      private ILockHost,
                      private IInterfaceModesHost,
@@ -390,8 +391,6 @@ public:
     void acCloseExecute();
     // Reads the open database again (local kinds only in this version).
     void acRefreshExecute();
-    // Shows the folder of the selected entry (in search results) and selects the entry there.
-    void acOpenPathExecute();
     void chkOfflineClick() {}
     // Opens the location that the record describes.
     void OpenFileObject(TCurFile fileObject);
@@ -461,51 +460,10 @@ public:
     // ---- end of opening and closing ----
 
     // ---- folder tree and entry list (MainWindowViews.cpp) ----
-    // Rebuilds the tree for the open database, keeping expanded folders and the selection.
-    void BuildTree();
-    // Shows the node's entries in the list; an invalid index empties it.
-    void ShowFolderView(const QModelIndex& node);
-    void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint);
-    void DoLocateInfoItem(TInfo2Item* AItem);
-    void LocateInfoItem(TInfo2Item* AItem);
-    QModelIndex FindFolderNode(const TInfo2Items* items) const;
-    QModelIndex FindFolderNodeByFingerPrint(const std::string& fingerPrint) const;
-    QModelIndex FindFolderNodeByKind(int kind) const;
-    void SelectFavoritesNode();
-    void UpdateNodeFolder(const TInfo2Items* ACollection);
-    void UpdateNodeEntry(const TInfo2Item* AInfoItem);
-    void SetViewCaption(const QModelIndex& node);
-    void UpdateAddEntryActions();
+    // (TMainViews does the rest.) Adds the category to the database's list
+    // unless it is there; a server database's server must accept it first.
     void CheckCategory(const std::string& ACategory);
-    void InitGroups() {}
-    void RefreshItem(TInfo2Item*) {}
-    void RefreshCurrentView();
-    void RefreshFavorites();
-    void PopulateEntries(TInfo2Items* ACollection);
-    void PopulateFavorites();
-    void PopulateTypes(uint8_t AInfoClass);
-    void PopulateCategories(const std::string& ACategory);
-    void UpdateSortActions();
-    void UpdateGroupingChecks();
-    void UpdateLocationColumn();
-    // Every item bound to an action is visible exactly when its action is enabled and visible.
-    static void HideUnavailableMenuItems(QMenu* menu);
-    void acUpGroupExecute();
-    void acBackGroupExecute();
-    void acForwardGroupExecute();
-    void acExpandAllExecute();
-    void acCollapseAllExecute();
-    void acSortGroupExecute(QAction* sender);
-    void acSortGroupAscExecute(QAction* sender);
-    void acFavoritesExecute();
-    void acEditCategoriesExecute();
-    void acSortByExecute(QAction* sender);
-    void acSortAscExecute();
-    void acSortDescExecute();
-    void acGroupNoneExecute(QAction* sender);
-    int CurrentViewKind() const { return FCurrentViewKind; }
-    const TFolderHistory& FolderHistory() const { return FHistory; }
-    Qt::SortOrder EntrySortOrder() const { return FEntrySortOrder; }
+    void acEditCategoriesExecute() override;
     // The category editor (EditStringList unless a test puts another in): true on OK.
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
     // The server client's requests for a database on the enterprise server;
@@ -841,16 +799,16 @@ private:
     void WatchScreen() override { FAppearance->WatchScreen(); }
     void acTopBarExecute() override { FTopBar->acTopBarExecute(); }
     void NormalMode(TInfo2Item* AItem) override { FTopBar->NormalMode(AItem); }
-    void SetCurrentViewKind(int kind) override { FCurrentViewKind = kind; }
     bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
     void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
     void TrayBalloonClicked(int tag) override;
     QIcon TrayFallbackIcon() const override { return windowIcon(); }
     TInfo2Item* GetSelectedItem() const override;
-    TFolderTreeModel* FolderModel() const override;
-    TEntryListModel* EntryModel() const override;
-    QModelIndex SelectedFolderNode() const override;
-    TInfo2Items* GetSelectedCollection() const override;
+    void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint) override;
+    void LocateInfoItem(TInfo2Item* AItem) override;
+    void RefreshCurrentView() override;
+    void RefreshFavorites() override;
+    void UpdateSortActions() override;
     void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
@@ -999,29 +957,9 @@ private:
     QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
     // Copies the field's value (a birth date as a date); item is null for a global field.
     void CopyCustomFieldValue(TInfo2Item* item, const TPswField& field);
-    // Folder tree and entry list (MainWindowViews.cpp).
+    // Folder tree and entry list (TMainViews; renaming and categories in MainWindowViews.cpp).
     void CreateViews();
-    void RetranslateViews();
-    void ClearViews();
-    void vtFoldersChange(const QModelIndex& node);
-    void vtFoldersExpanding(const QModelIndex& node);
-    bool vtFoldersNewText(const QModelIndex& node, const QString& NewText);
-    void vtFoldersContextPopup(const QPoint& pos);
-    // The folder tree's context menus, once every command they hold exists.
-    void FillTreeMenus();
-    void vtEntriesChange();
-    void vtEntriesHeaderClick(int column);
-    void SortEntries();
-    void ExpandHeaderRows();
-    void ShowFolderByKey(const std::string& key);
-    TFolderTreeModel* FFolderModel = nullptr;
-    TEntryListModel* FEntryModel = nullptr;
-    int FCurrentViewKind = 0;
-    TFolderHistory FHistory;
-    bool GroupIsEdited = false;
-    void ShowSelectedFolderAgain();
-    Qt::SortOrder FTreeSortOrder = Qt::AscendingOrder;
-    Qt::SortOrder FEntrySortOrder = Qt::AscendingOrder;
+    bool vtFoldersNewText(const QModelIndex& node, const QString& NewText) override;
     std::string FRecentRemote;
     std::function<void()> FRemoteRelease;
     TDateTime FServerConnectTime = 0;

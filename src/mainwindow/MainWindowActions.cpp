@@ -211,12 +211,12 @@ void TfrmPassMain::SetEnableRules() {
         TCommandState& s = *FCommandState;
         s = TCommandState{};
         s.Db = WorkingFile();
-        s.View = FCurrentViewKind;
+        s.View = Views().CurrentViewKind();
         if (!s.Db) return;
         s.Item = Views().GetSelectedItem();
         s.Count = Views().SelectedEntryCount();
-        if (FFolderModel)
-            if (const TFolderNodeData* d = FFolderModel->NodeData(Views().SelectedFolderNode())) s.Folder = d->Owner();
+        if (FViews)
+            if (const TFolderNodeData* d = Views().FolderModel()->NodeData(Views().SelectedFolderNode())) s.Folder = d->Owner();
     });
     const TCommandState& s = *FCommandState;
     const auto rule = [this](QAction* a, std::function<bool()> r) {
@@ -294,7 +294,7 @@ void TfrmPassMain::SetEnableRules() {
     rule(acGroupProps, [this, &s] {
         return s.Db && s.Folder && s.Folder->CanModify() && Views().SelectedFolderNode().isValid();
     });
-    rule(acSelectAll, [this] { return FEntryModel && FEntryModel->rowCount() > 0; });
+    rule(acSelectAll, [this] { return FViews && Views().EntryModel()->rowCount() > 0; });
     rule(acClose, [this, &s] { return s.Db || ProgramLocked(); });
     rule(acRestoreFromBin, [&s] { return s.Item && s.View == vkRecycleBin; });
     rule(acAddToFavorites, [&s] { return s.Item && s.View == vkFolder && !s.Item->IsGroup(); });
@@ -307,8 +307,8 @@ void TfrmPassMain::SetEnableRules() {
         const QModelIndex node = Views().SelectedFolderNode();
         return node.isValid() && node.parent().isValid();
     });
-    rule(acBackGroup, [this] { return FHistory.BackList().size() > 1; });
-    rule(acForwardGroup, [this] { return !FHistory.ForwardList().empty(); });
+    rule(acBackGroup, [this] { return Views().FolderHistory().BackList().size() > 1; });
+    rule(acForwardGroup, [this] { return !Views().FolderHistory().ForwardList().empty(); });
     rule(acSharedEntries, shared);
     rule(acRevokeAccess, [&s, shared] { return shared() && s.Count > 0; });
 }

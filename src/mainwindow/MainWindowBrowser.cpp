@@ -219,7 +219,7 @@ public:
             if (!entry) return;
             try {
                 if (!window->EditInfoItem(entry)) return;
-                if (entry->CanModify()) window->RefreshCurrentView();
+                if (entry->CanModify()) window->Views().RefreshCurrentView();
                 window->SetModified(true);
             } catch (const EAbort&) {
             } catch (const std::exception& e) {
@@ -399,7 +399,7 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
                 return true;
             case TChangeResult::Done: break;
         }
-        if (!TopBarActive && Views().GetSelectedCollection() == folder) PopulateEntries(folder);
+        if (!TopBarActive && Views().GetSelectedCollection() == folder) Views().PopulateEntries(folder);
         return true;
     }
     if (!candidate->CanRead(true) || !candidate->CanModify()) return false;
@@ -440,7 +440,7 @@ bool TfrmPassMain::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
             }
         }
         SetModified(true);
-        RefreshCurrentView();
+        Views().RefreshCurrentView();
     }
     SecureZero(oldPass);
     return false;

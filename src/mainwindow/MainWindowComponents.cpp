@@ -57,7 +57,8 @@ void TfrmPassMain::CreateComponents() {
     FAppearance = std::make_unique<TAppearance>(appearanceHost, FSession, this, controls, *FFrame, *FModes);
     FStartPrompts = std::make_unique<TStartPrompts>(startHost, this, *FModes);
     FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
-    FViews = std::make_unique<TMainViews>(FSession, *this, this);
+    IMainViewsHost& viewsHost = *this;
+    FViews = std::make_unique<TMainViews>(viewsHost, FSession, controls, this);
 }
 
 // ---- the views -----------------------------------------------------------
@@ -66,20 +67,24 @@ TInfo2Item* TfrmPassMain::GetSelectedItem() const {
     return FViews->GetSelectedItem();
 }
 
-TFolderTreeModel* TfrmPassMain::FolderModel() const {
-    return FViews->FolderModel();
+void TfrmPassMain::SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint) {
+    FViews->SelectItem(AGroupFingerPrint, AItemFingerPrint);
 }
 
-TEntryListModel* TfrmPassMain::EntryModel() const {
-    return FViews->EntryModel();
+void TfrmPassMain::LocateInfoItem(TInfo2Item* AItem) {
+    FViews->LocateInfoItem(AItem);
 }
 
-QModelIndex TfrmPassMain::SelectedFolderNode() const {
-    return FViews->SelectedFolderNode();
+void TfrmPassMain::RefreshCurrentView() {
+    FViews->RefreshCurrentView();
 }
 
-TInfo2Items* TfrmPassMain::GetSelectedCollection() const {
-    return FViews->GetSelectedCollection();
+void TfrmPassMain::RefreshFavorites() {
+    FViews->RefreshFavorites();
+}
+
+void TfrmPassMain::UpdateSortActions() {
+    FViews->UpdateSortActions();
 }
 
 // ---- typing --------------------------------------------------------------
@@ -119,16 +124,12 @@ void TfrmPassMain::PostToggleMaximized() {
 void TfrmPassMain::CreateQuickSearch() {
     IQuickSearchHost& host = *this;
     FQuickSearch = std::make_unique<TQuickSearch>(
-        host, FSession, TQuickSearchControls{this, ToolBarSearch, edtPath, vtFolders, vtEntries});
+        host, FSession, *FViews, TQuickSearchControls{this, ToolBarSearch, edtPath, vtFolders, vtEntries});
     FQuickSearch->CreateQuickSearch();
 }
 
 void TfrmPassMain::RetranslateQuickSearch() {
     FQuickSearch->RetranslateQuickSearch();
-}
-
-void TfrmPassMain::ShowSelectedFolderAgain() {
-    if (WorkingFile()) ShowFolderView(SelectedFolderNode());
 }
 
 // ---- local backups -------------------------------------------------------------

@@ -523,7 +523,7 @@ void TfrmPassMain::ShowItemDetails() {
         lblDetailHeader->setText(Q(item->ID));
         SetDetailIcon(MainListIcon(GetItemImageIndex(*item)));
         DatabaseSession().ItemFingerPrint = item->FingerPrint();
-        if (FCurrentViewKind == vkSearchResults) {
+        if (Views().CurrentViewKind() == vkSearchResults) {
             const TInfo2Item* folder = item->ParentItem();
             CurrentNode = folder ? folder->FingerPrint() : std::string();
         }
@@ -536,20 +536,20 @@ void TfrmPassMain::ShowItemDetails() {
     const QModelIndex node = WorkingFile() ? Views().SelectedFolderNode() : QModelIndex();
     if (WorkingFile()) {
         QString header = QString::fromLatin1(kAppTitle);
-        if (FCurrentViewKind == vkSearchResults)
+        if (Views().CurrentViewKind() == vkSearchResults)
             header = Tr("TfrmPassMain", "IDS_SearchResults");
         else if (node.isValid())
-            header = FFolderModel->FolderCellText(node);
+            header = Views().FolderModel()->FolderCellText(node);
         lblDetailHeader->setText(header);
-        QString type = FormatText(kDetailTexts("txtItems"), {FEntryModel->Total()});
-        if (FEntryModel->Hidden() > 0)
-            type += QLatin1Char(' ') + FormatText(kDetailTexts("txtHiddenItems"), {FEntryModel->Hidden()});
+        QString type = FormatText(kDetailTexts("txtItems"), {Views().EntryModel()->Total()});
+        if (Views().EntryModel()->Hidden() > 0)
+            type += QLatin1Char(' ') + FormatText(kDetailTexts("txtHiddenItems"), {Views().EntryModel()->Hidden()});
         lblType->setText(type);
     } else {
         lblDetailHeader->setText(QString::fromLatin1(kAppTitle));
         lblType->clear();
     }
-    SetDetailIcon(node.isValid() ? MainListIcon(FFolderModel->FolderImageIndex(node)) : AppIcon());
+    SetDetailIcon(node.isValid() ? MainListIcon(Views().FolderModel()->FolderImageIndex(node)) : AppIcon());
 }
 
 void TfrmPassMain::ShowFolderRows(TInfo2Item& item) {

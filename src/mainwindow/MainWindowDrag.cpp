@@ -12,17 +12,17 @@ public:
     explicit TWindowDragDropHost(TfrmPassMain& w) : W(w) {}
     TFolderTreeModel* FolderModel() const override { return W.Views().FolderModel(); }
     TEntryListModel* EntryModel() const override { return W.Views().EntryModel(); }
-    int CurrentViewKind() const override { return W.CurrentViewKind(); }
+    int CurrentViewKind() const override { return W.Views().CurrentViewKind(); }
     std::vector<TInfo2Item*> SelectedEntries() const override { return W.Views().SelectedEntries(); }
     TInfo2Item* GetSelectedItem() const override { return W.Views().GetSelectedItem(); }
     TInfo2Items* GetSelectedCollection() const override { return W.Views().GetSelectedCollection(); }
     QModelIndex SelectedFolderNode() const override { return W.Views().SelectedFolderNode(); }
-    QModelIndex FindFolderNode(const TInfo2Items* items) const override { return W.FindFolderNode(items); }
+    QModelIndex FindFolderNode(const TInfo2Items* items) const override { return W.Views().FindFolderNode(items); }
     void SelectFolderNode(const QModelIndex& node) override { W.Views().SelectFolderNode(node); }
-    void ShowFolderView(const QModelIndex& node) override { W.ShowFolderView(node); }
-    void BuildTree() override { W.BuildTree(); }
-    void RefreshFavorites() override { W.RefreshFavorites(); }
-    void PopulateFavorites() override { W.PopulateFavorites(); }
+    void ShowFolderView(const QModelIndex& node) override { W.Views().ShowFolderView(node); }
+    void BuildTree() override { W.Views().BuildTree(); }
+    void RefreshFavorites() override { W.Views().RefreshFavorites(); }
+    void PopulateFavorites() override { W.Views().PopulateFavorites(); }
     void PostRefreshState() override { W.PostRefreshState(); }
     void ConfirmFolderMove(const std::vector<TInfo2Item*>& items) override { W.FolderCommands().ConfirmFolderMove(items); }
     void DeleteSelectedFolder() override { W.FolderCommands().acDeleteGroupExecute(); }

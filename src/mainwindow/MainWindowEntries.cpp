@@ -277,8 +277,8 @@ void TfrmPassMain::acAddExecute(int type) {
     TInfo2Item* added = nullptr;
     const auto edit = [this](TInfo2Item& item) { return EntryDialogs.NewEntryEditor && EntryDialogs.NewEntryEditor(item); };
     if (FSession.AddEditedEntry(*list, std::move(entry), edit, &added) != TChangeResult::Done) return;
-    PopulateEntries(list);
-    LocateInfoItem(added);
+    Views().PopulateEntries(list);
+    Views().LocateInfoItem(added);
     CheckCategory(added->Category);
     UpdateStatusCounts();
 }
@@ -338,8 +338,8 @@ void TfrmPassMain::acAddDocumentExecute() {
     TInfo2Item* added = nullptr;
     const auto edit = [this](TInfo2Item& document) { return EntryDialogs.NewDocumentEditor(document); };
     if (FSession.AddEditedEntry(*list, std::move(entry), edit, &added) != TChangeResult::Done) return;
-    PopulateEntries(list);
-    LocateInfoItem(added);
+    Views().PopulateEntries(list);
+    Views().LocateInfoItem(added);
 }
 
 // ---- editing -------------------------------------------------------------------
@@ -361,7 +361,7 @@ void TfrmPassMain::acModifyExecute() {
         if (!item || !Allowed(item, arRead) || !ConditionalAccessAllowed(item)) return;
         if (!EditInfoItem(item)) return;
         CheckCategory(item->Category);
-        if (item->CanModify()) RefreshCurrentView();
+        if (item->CanModify()) Views().RefreshCurrentView();
         SetModified(true);
         if (vtEntries->isVisible()) vtEntries->setFocus();
         return;
@@ -372,7 +372,7 @@ void TfrmPassMain::acModifyExecute() {
     const bool ok = EntryDialogs.EditMultipleEntries && EntryDialogs.EditMultipleEntries(items);
     vtEntries->setUpdatesEnabled(true);
     if (!ok) return;
-    RefreshCurrentView();
+    Views().RefreshCurrentView();
     SetModified(true);
 }
 
@@ -385,7 +385,7 @@ void TfrmPassMain::acChangeTypeExecute() {
         items.push_back(item);
     }
     if (items.empty() || !EntryDialogs.ChangeEntryType || !EntryDialogs.ChangeEntryType(items)) return;
-    ShowSelectedFolderAgain();
+    Views().ShowSelectedFolderAgain();
     SetModified(true);
 }
 
@@ -398,7 +398,7 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
     TModalDialogScope modal;
     const QString question = FormatText(Tr("TfrmPassMain", "IDS_926"), {int(selected.size())});
     const bool server = IsServer(*this);
-    const bool inBin = FCurrentViewKind == vkRecycleBin;
+    const bool inBin = Views().CurrentViewKind() == vkRecycleBin;
     std::string reason;
     if (server) {
         if (!EntryDialogs.AskReasonForDelete || !EntryDialogs.AskReasonForDelete(question, reason)) return;
@@ -421,23 +421,23 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
     }
     // Online, the entries go when the server's notices arrive.
     if (server && !CurrentFile().Offline) {
-        BuildTree();
+        Views().BuildTree();
         return;
     }
     if (rebuild) {
-        BuildTree();
+        Views().BuildTree();
         if (shownFolder == RecycleBinNodeID) {
-            const QModelIndex bin = FindFolderNodeByKind(vkRecycleBin);
+            const QModelIndex bin = Views().FindFolderNodeByKind(vkRecycleBin);
             Views().SelectFolderNode(bin);
-            ShowFolderView(bin);
+            Views().ShowFolderView(bin);
         } else {
-            ShowFolderByKey(shownFolder);
+            Views().ShowFolderByKey(shownFolder);
         }
     } else {
-        ShowSelectedFolderAgain();
+        Views().ShowSelectedFolderAgain();
     }
-    RefreshFavorites();
-    vtEntriesChange();
+    Views().RefreshFavorites();
+    Views().vtEntriesChange();
     UpdateStatusCounts();
 }
 
@@ -454,7 +454,7 @@ void TfrmPassMain::ShowServerDeleteFailure() {
 // ---- duplicate and order -----------------------------------------------------------
 
 void TfrmPassMain::acDuplicateExecute() {
-    if (InTopBarMode || !WorkingFile() || FCurrentViewKind == vkRecycleBin || FCurrentViewKind == vkFavorites) return;
+    if (InTopBarMode || !WorkingFile() || Views().CurrentViewKind() == vkRecycleBin || Views().CurrentViewKind() == vkFavorites) return;
     const std::vector<TInfo2Item*> selected = Views().SelectedEntries();
     if (selected.empty()) return;
     TInfo2Item* source = selected.front();
@@ -473,9 +473,9 @@ void TfrmPassMain::acDuplicateExecute() {
     if (IsServer(*this) && !AskServer(ServerRequests.EnsureConnected)) return;  // its prompt has told why
     TInfo2Item* added = nullptr;
     if (FSession.AddEntry(*list, std::move(copy), &added) != TChangeResult::Done) return;
-    BuildTree();
-    ShowSelectedFolderAgain();
-    DoLocateInfoItem(added);
+    Views().BuildTree();
+    Views().ShowSelectedFolderAgain();
+    Views().DoLocateInfoItem(added);
 }
 
 namespace {
@@ -494,31 +494,31 @@ int NextPlace(const TInfo2Item& item, int step) {
 }  // namespace
 
 void TfrmPassMain::acMoveUpExecute() {
-    if (!WorkingFile() || FCurrentViewKind != vkFolder) return;
+    if (!WorkingFile() || Views().CurrentViewKind() != vkFolder) return;
     TInfo2Item* item = Views().GetSelectedItem();
     if (!item || !item->Collection()) return;
     const int to = NextPlace(*item, -1);
     if (to == item->Index()) return;
     TInfo2Items& list = *item->Collection();
     TInfo2Item& moved = list.AdoptAt(to, list.Extract(*item));
-    if (moved.IsGroup()) BuildTree();
-    ShowSelectedFolderAgain();
-    DoLocateInfoItem(&moved);
+    if (moved.IsGroup()) Views().BuildTree();
+    Views().ShowSelectedFolderAgain();
+    Views().DoLocateInfoItem(&moved);
     // The new order is saved.
     SetModified(true);
 }
 
 void TfrmPassMain::acMoveDownExecute() {
-    if (!WorkingFile() || FCurrentViewKind != vkFolder) return;
+    if (!WorkingFile() || Views().CurrentViewKind() != vkFolder) return;
     TInfo2Item* item = Views().GetSelectedItem();
     if (!item || !item->Collection()) return;
     const int to = NextPlace(*item, 1);
     if (to == item->Index()) return;
     TInfo2Items& list = *item->Collection();
     TInfo2Item& moved = list.AdoptAt(to, list.Extract(*item));
-    if (moved.IsGroup()) BuildTree();
-    ShowSelectedFolderAgain();
-    DoLocateInfoItem(&moved);
+    if (moved.IsGroup()) Views().BuildTree();
+    Views().ShowSelectedFolderAgain();
+    Views().DoLocateInfoItem(&moved);
     SetModified(true);
 }
 
@@ -573,7 +573,7 @@ void TfrmPassMain::acRegeneratePasswordExecute() {
     }
     if (!failure.isEmpty()) MessageDlg(failure, QMessageBox::Warning);
     SetModified(true);
-    vtEntriesChange();
+    Views().vtEntriesChange();
 }
 
 // ---- using entries -----------------------------------------------------------------

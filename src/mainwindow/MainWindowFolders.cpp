@@ -14,14 +14,14 @@ public:
     explicit TWindowFolderCommandsHost(TfrmPassMain& w) : W(w) {}
     TFolderTreeModel* FolderModel() const override { return W.Views().FolderModel(); }
     TEntryListModel* EntryModel() const override { return W.Views().EntryModel(); }
-    int CurrentViewKind() const override { return W.CurrentViewKind(); }
+    int CurrentViewKind() const override { return W.Views().CurrentViewKind(); }
     QModelIndex SelectedFolderNode() const override { return W.Views().SelectedFolderNode(); }
     void SelectFolderNode(const QModelIndex& node) override { W.Views().SelectFolderNode(node); }
-    QModelIndex FindFolderNode(const TInfo2Items* items) const override { return W.FindFolderNode(items); }
-    void ShowFolderView(const QModelIndex& node) override { W.ShowFolderView(node); }
-    void BuildTree() override { W.BuildTree(); }
-    void ShowSelectedFolderAgain() override { W.ShowSelectedFolderAgain(); }
-    void UpdateNodeFolder(const TInfo2Items* items) override { W.UpdateNodeFolder(items); }
+    QModelIndex FindFolderNode(const TInfo2Items* items) const override { return W.Views().FindFolderNode(items); }
+    void ShowFolderView(const QModelIndex& node) override { W.Views().ShowFolderView(node); }
+    void BuildTree() override { W.Views().BuildTree(); }
+    void ShowSelectedFolderAgain() override { W.Views().ShowSelectedFolderAgain(); }
+    void UpdateNodeFolder(const TInfo2Items* items) override { W.Views().UpdateNodeFolder(items); }
     void UpdateStatusCounts() override { W.UpdateStatusCounts(); }
     void UpdateActions() override { W.UpdateActions(); }
     TInfo2Items* GetSelectedCollection() const override { return W.Views().GetSelectedCollection(); }

@@ -245,7 +245,7 @@ bool TfrmPassMain::vtEntriesKeyDown(int key) {
 }
 
 void TfrmPassMain::vtEntriesNodeDblClick(const QModelIndex& node) {
-    if (FEntryModel->Item(node)) PostCall([this] { WMEntryDblClick(); });
+    if (Views().EntryModel()->Item(node)) PostCall([this] { WMEntryDblClick(); });
 }
 
 void TfrmPassMain::WMEntryDblClick() {
@@ -253,14 +253,14 @@ void TfrmPassMain::WMEntryDblClick() {
         UpdateActions();
         TInfo2Item* item = Views().GetSelectedItem();
         if (!item) return;
-        if (FCurrentViewKind == vkRecycleBin) {
+        if (Views().CurrentViewKind() == vkRecycleBin) {
             acModify->trigger();
         } else if (item->IsGroup()) {
-            const QModelIndex node = FindFolderNode(&item->SubItems);
+            const QModelIndex node = Views().FindFolderNode(&item->SubItems);
             if (!node.isValid()) return;
             Views().SelectFolderNode(node);
-            ShowFolderView(node);
-        } else if (FCurrentViewKind == vkSearchResults) {
+            Views().ShowFolderView(node);
+        } else if (Views().CurrentViewKind() == vkSearchResults) {
             acOpenPath->trigger();
         } else {
             for (int code : {int(DblClckAction1), int(DblClckAction2)}) {
@@ -299,13 +299,13 @@ void TfrmPassMain::pmMainPopup() {
     QModelIndex first;
     if (single) {
         for (const QModelIndex& i : vtEntries->selectionModel()->selectedRows())
-            if (FEntryModel->Item(i) == item) first = i;
+            if (Views().EntryModel()->Item(i) == item) first = i;
     }
-    const bool favourites = FCurrentViewKind == vkFavorites && customSort && single && first.isValid() &&
+    const bool favourites = Views().CurrentViewKind() == vkFavorites && customSort && single && first.isValid() &&
                             SortColumn[vkFavorites] == ecNumber;
     acFavoritesMoveUp->setEnabled(favourites && first.row() > 0);
-    acFavoritesMoveDown->setEnabled(favourites && first.row() + 1 < FEntryModel->rowCount(first.parent()));
-    const bool folder = FCurrentViewKind == vkFolder && g_GroupMode == gmNone && customSort && single && item &&
+    acFavoritesMoveDown->setEnabled(favourites && first.row() + 1 < Views().EntryModel()->rowCount(first.parent()));
+    const bool folder = Views().CurrentViewKind() == vkFolder && g_GroupMode == gmNone && customSort && single && item &&
                         item->Collection();
     acMoveUp->setEnabled(folder && item->Index() > 0);
     acMoveDown->setEnabled(folder && item->Index() < item->Collection()->Count() - 1);
@@ -350,13 +350,13 @@ void TfrmPassMain::pmMainPopup() {
 
     // The last popup's hiding undone, then this one's.
     FCommands->SyncMenuItems();
-    HideUnavailableMenuItems(pmMain);
+    Views().HideUnavailableMenuItems(pmMain);
     const bool none = Views().SelectedEntryCount() == 0;
     miGrouping2->menuAction()->setVisible(none);
     miSort2->menuAction()->setVisible(none);
     miRefresh->setVisible(miRefresh->isVisible() && none);
-    miAddEntry2->menuAction()->setVisible(FCurrentViewKind == vkFolder);
-    miRestoreAll2->setVisible(miRestoreAll2->isVisible() && FCurrentViewKind == vkRecycleBin);
+    miAddEntry2->menuAction()->setVisible(Views().CurrentViewKind() == vkFolder);
+    miRestoreAll2->setVisible(miRestoreAll2->isVisible() && Views().CurrentViewKind() == vkRecycleBin);
 }
 
 void TfrmPassMain::pmOpenURLPopup() {
@@ -372,7 +372,7 @@ void TfrmPassMain::pmHeaderPopup() {
         if (c == ecTree || c == ecLocation) continue;
         const QString caption = c == ecImportance
                                     ? Tr("TfrmPassMain", "acByImportance")
-                                    : FEntryModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                                    : Views().EntryModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         QAction* item = pmHeader->addAction(caption);
         item->setObjectName(QStringLiteral("popHeader%1").arg(c));
         item->setData(c);
@@ -412,7 +412,7 @@ void TfrmPassMain::SaveColumnLayout() {
         ini->WriteInteger(kLayoutSection, "px" + n, header->visualIndex(c));
         ini->WriteBool(kLayoutSection, "vx" + n, !header->isSectionHidden(c));
     }
-    ini->WriteInteger(kLayoutSection, "SortDirection", FEntrySortOrder == Qt::DescendingOrder ? 1 : 0);
+    ini->WriteInteger(kLayoutSection, "SortDirection", Views().EntrySortOrder() == Qt::DescendingOrder ? 1 : 0);
 }
 
 void TfrmPassMain::LoadColumnLayout() {
@@ -426,7 +426,7 @@ void TfrmPassMain::LoadColumnLayout() {
     std::vector<TColumn> columns;
     for (int c = 0; c < kEntryColumnCount; ++c)
         columns.push_back({ColumnWidth(header, c), header->visualIndex(c), !header->isSectionHidden(c)});
-    Qt::SortOrder order = FEntrySortOrder;
+    Qt::SortOrder order = Views().EntrySortOrder();
     // A value that cannot be right ends the reading: what follows keeps its value.
     [&] {
         for (int c = 0; c < kEntryColumnCount; ++c) {
@@ -459,8 +459,8 @@ void TfrmPassMain::LoadColumnLayout() {
     });
     for (int c : byPosition) header->moveSection(header->visualIndex(c), columns[static_cast<size_t>(c)].Position);
     FitListHeaderTexts(header);
-    FEntrySortOrder = order;
-    UpdateSortActions();
+    Views().SetEntrySortOrder(order);
+    Views().UpdateSortActions();
 }
 
 // ---- status bar ----------------------------------------------------------
@@ -475,9 +475,9 @@ void TfrmPassMain::UpdateStatusCounts() {
                 counts = FormatText(kListCommandTexts("txtSelected"), {selected});
             } else {
                 // The detail pane's texts for the same counts.
-                counts = FormatText(Tr("TfrmPassMain", "txtItems"), {FEntryModel->Total()});
-                if (FEntryModel->Hidden() > 0)
-                    counts += QLatin1Char(' ') + FormatText(Tr("TfrmPassMain", "txtHiddenItems"), {FEntryModel->Hidden()});
+                counts = FormatText(Tr("TfrmPassMain", "txtItems"), {Views().EntryModel()->Total()});
+                if (Views().EntryModel()->Hidden() > 0)
+                    counts += QLatin1Char(' ') + FormatText(Tr("TfrmPassMain", "txtHiddenItems"), {Views().EntryModel()->Hidden()});
             }
             SPanel3->setText(counts);
             WorkingFile()->Passwords.UpdateItemsCount();

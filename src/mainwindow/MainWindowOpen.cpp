@@ -557,8 +557,8 @@ bool TfrmPassMain::TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFil
         const int line = DatabaseSession().DatabaseMemory.IndexOfName(DatabaseSession().DatabaseFingerPrint);
         DatabaseSession().ItemFingerPrint = line >= 0 ? DatabaseSession().DatabaseMemory.ValueFromIndex(line) : std::string();
         Frame().LoadImageLists();
-        UpdateAddEntryActions();
-        BuildTree();
+        Views().UpdateAddEntryActions();
+        Views().BuildTree();
         UpdateDatabaseHeader();
         SPanel2->setText(FormatText(kOpenTexts("txtEntryCount"), {passFile->PasswordsCount()}));
         Lock().StartAutoMinimizeTimer();
@@ -776,7 +776,7 @@ void TfrmPassMain::acCloseExecute() {
 void TfrmPassMain::ClearUI() {
     DisableFileConnectedFuncs();
     // The cut and copy lists are emptied here once they exist.
-    ClearViews();
+    Views().ClearViews();
     SPanel2->clear();
     SPanel3->clear();
     SPanel4->clear();

@@ -169,9 +169,9 @@ void TfrmPassMain::InstallServerRequests() {
         TInfo2Item* item = WorkingFile() ? WorkingFile()->Passwords.FindByFinger(fp, true) : nullptr;
         if (!item) return;
         if (item->IsGroup())
-            BuildTree();
+            Views().BuildTree();
         else
-            UpdateNodeEntry(item);
+            Views().UpdateNodeEntry(item);
         PostCall([this] { WMEntryChanged(); });
     };
     g_View.Added = [this](const std::string& folder) { WMServerItemsAdded(folder); };
@@ -180,14 +180,14 @@ void TfrmPassMain::InstallServerRequests() {
     g_View.AllowedRefused = [this](const std::string& text) { AllowedFilesRefused(text); };
     g_View.Removing = [this, shownFolder] {
         *shownFolder = CurrentNode;
-        FEntryModel->Clear();
-        FFolderModel->Clear();
+        Views().EntryModel()->Clear();
+        Views().FolderModel()->Clear();
     };
     g_View.Removed = [this, shownFolder] {
-        BuildTree();
-        ShowFolderByKey(*shownFolder);
-        RefreshFavorites();
-        vtEntriesChange();
+        Views().BuildTree();
+        Views().ShowFolderByKey(*shownFolder);
+        Views().RefreshFavorites();
+        Views().vtEntriesChange();
         UpdateStatusCounts();
     };
     g_View.Icons = [this] { Frame().LoadImageLists(); };

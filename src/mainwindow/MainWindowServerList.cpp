@@ -248,20 +248,20 @@ void TfrmPassMain::WMServerItemsAdded(const std::string& folderFingerPrint) {
             TInfo2Item* folder = WorkingFile()->Passwords.FindByFinger(folderFingerPrint, true);
             list = folder && folder->IsGroup() ? &folder->SubItems : nullptr;
         }
-        const QModelIndex node = list ? FindFolderNode(list) : QModelIndex();
+        const QModelIndex node = list ? Views().FindFolderNode(list) : QModelIndex();
         if (!node.isValid()) {
             // A level the tree does not show: the whole tree again.
-            BuildTree();
-            ShowSelectedFolderAgain();
+            Views().BuildTree();
+            Views().ShowSelectedFolderAgain();
             UpdateStatusCounts();
             return;
         }
         vtFolders->setUpdatesEnabled(false);
-        FFolderModel->RebuildFolders(list);
-        FFolderModel->Sort(TreeSort, FTreeSortOrder);
-        if (!Views().SelectedFolderNode().isValid()) Views().SelectFolderNode(FindFolderNode(list));
-        ShowSelectedFolderAgain();
-        vtFolders->expand(FindFolderNode(list));
+        Views().FolderModel()->RebuildFolders(list);
+        Views().FolderModel()->Sort(TreeSort, Views().TreeSortOrder());
+        if (!Views().SelectedFolderNode().isValid()) Views().SelectFolderNode(Views().FindFolderNode(list));
+        Views().ShowSelectedFolderAgain();
+        vtFolders->expand(Views().FindFolderNode(list));
         vtFolders->setUpdatesEnabled(true);
         UpdateStatusCounts();
     } catch (const std::exception&) {

@@ -190,14 +190,14 @@ bool TfrmPassMain::PrintGate() {
 void TfrmPassMain::acPrintListExecute() {
     if (!WorkingFile() || TopBarActive || !ToolDialogs.PrintEntries) return;
     if (!PrintGate()) return;
-    TInfo2Items* list = FCurrentViewKind == vkFolder ? Views().GetSelectedCollection() : nullptr;
+    TInfo2Items* list = Views().CurrentViewKind() == vkFolder ? Views().GetSelectedCollection() : nullptr;
     ToolDialogs.PrintEntries(list ? *list : WorkingFile()->Passwords);
 }
 
 void TfrmPassMain::acPrintFolderExecute() {
     if (!WorkingFile() || !vtFolders->currentIndex().isValid()) return;
     if (!PrintGate()) return;
-    if (FCurrentViewKind == vkFavorites) {
+    if (Views().CurrentViewKind() == vkFavorites) {
         if (ToolDialogs.PrintFavorites) ToolDialogs.PrintFavorites(*WorkingFile());
     } else if (TInfo2Items* list = Views().GetSelectedCollection(); list && ToolDialogs.PrintEntries) {
         ToolDialogs.PrintEntries(*list);
@@ -235,9 +235,9 @@ void TfrmPassMain::acImportListExecute() {
         acRefresh->trigger();
         return;
     }
-    BuildTree();
+    Views().BuildTree();
     SetModified(true);
-    const QModelIndex node = target ? FindFolderNode(target) : QModelIndex();
+    const QModelIndex node = target ? Views().FindFolderNode(target) : QModelIndex();
     if (node.isValid()) {
         vtFolders->setCurrentIndex(node);
         vtFolders->scrollTo(node);
@@ -315,7 +315,7 @@ void TfrmPassMain::acSynchronizeExecute() {
         if (!ToolDialogs.SynchronizeDatabases(chosen)) return;
         Frame().LoadImageLists();
         FSession.TrimRecycleBin();
-        BuildTree();
+        Views().BuildTree();
         WorkingFile()->LastSyncTime = Now();
         if (WorkingFile()->CanModify) SetModified(true);
     } catch (const EAbort&) {
@@ -342,11 +342,11 @@ void TfrmPassMain::acFilePropertiesExecute(int page) {
     if (!WorkingFile() || !ShowDatabaseProperties) return;
     if (!ShowDatabaseProperties(*WorkingFile(), CurrentFile(), page)) return;
     if (CurrentFile().IsReadOnly || CurrentFile().Location == flPWDServer) return;
-    UpdateAddEntryActions();
+    Views().UpdateAddEntryActions();
     Frame().LoadImageLists();
     FSession.TrimRecycleBin();
-    BuildTree();
-    ShowFolderView(vtFolders->currentIndex());
+    Views().BuildTree();
+    Views().ShowFolderView(vtFolders->currentIndex());
     UpdateDatabaseHeader();
     SetModified(true);
 }
@@ -373,8 +373,8 @@ void TfrmPassMain::acChangeListAccessKeyExecute() {
 
 void TfrmPassMain::AfterMaintenance() {
     SetModified(true);
-    if (FCurrentViewKind != vkSearchResults) ShowFolderView(vtFolders->currentIndex());
-    RefreshFavorites();
+    if (Views().CurrentViewKind() != vkSearchResults) Views().ShowFolderView(vtFolders->currentIndex());
+    Views().RefreshFavorites();
 }
 
 void TfrmPassMain::acCheckOldPasswordsExecute(int mode) {
@@ -391,14 +391,14 @@ void TfrmPassMain::acSearchAndReplaceExecute() {
     if (!WorkingFile() || !ToolDialogs.SearchAndReplace) return;
     if (!ToolDialogs.SearchAndReplace(*WorkingFile())) return;
     SetModified(true);
-    BuildTree();
-    RefreshFavorites();
+    Views().BuildTree();
+    Views().RefreshFavorites();
 }
 
 void TfrmPassMain::acAnalyzePasswordsExecute() {
     if (!WorkingFile()) return;
     TModalDialogScope modal;
-    if (ShowPasswordAnalyzer(WorkingFile()->Passwords)) BuildTree();
+    if (ShowPasswordAnalyzer(WorkingFile()->Passwords)) Views().BuildTree();
 }
 
 void TfrmPassMain::acGeneratePasswordExecute() {

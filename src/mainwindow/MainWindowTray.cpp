@@ -91,7 +91,7 @@ void TfrmPassMain::pmTrayIconPopup() {
     acMinimize->setEnabled(mainShown || (TopBar().frmTopBar && TopBar().frmTopBar->isVisible()));
     acRestore->setEnabled(!acMinimize->isEnabled() && !ProgramLocked());
     FTrayIcon->btnRestoreMainWindow->setEnabled(TopBarActive && TopBar().frmTopBar && !ProgramLocked());
-    HideUnavailableMenuItems(FTrayIcon->pmTrayIcon);
+    Views().HideUnavailableMenuItems(FTrayIcon->pmTrayIcon);
 }
 
 void TfrmPassMain::pmiCloseClick() {

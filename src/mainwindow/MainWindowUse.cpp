@@ -98,7 +98,7 @@ void TfrmPassMain::btnFavoriteClick(TInfo2Item* AItem, int tag) {
         } else if (at < 0) {
             favorites.Add(AItem->FingerPrint());
         }
-        RefreshFavorites();
+        Views().RefreshFavorites();
         SetModified(true);
         SaveServerFavorites();
         ShowItemDetails();
@@ -113,26 +113,26 @@ void TfrmPassMain::acAddToFavoritesExecute() {
         if (!item->IsGroup() && WorkingFile()->Favorites.IndexOf(item->FingerPrint()) < 0)
             WorkingFile()->Favorites.Add(item->FingerPrint());
     SetModified(true);
-    RefreshFavorites();
+    Views().RefreshFavorites();
     SaveServerFavorites();
 }
 
 void TfrmPassMain::acRemoveFromFavoritesExecute() {
-    if (!WorkingFile() || !Views().GetSelectedItem() || FCurrentViewKind != vkFavorites) return;
+    if (!WorkingFile() || !Views().GetSelectedItem() || Views().CurrentViewKind() != vkFavorites) return;
     for (TInfo2Item* item : Views().SelectedEntries()) {
         const int i = WorkingFile()->Favorites.IndexOf(item->FingerPrint());
         if (i >= 0) WorkingFile()->Favorites.Delete(i);
     }
-    RefreshFavorites();
+    Views().RefreshFavorites();
     SetModified(true);
     SaveServerFavorites();
 }
 
 void TfrmPassMain::MoveFavorite(int step) {
-    if (!WorkingFile() || FCurrentViewKind != vkFavorites) return;
+    if (!WorkingFile() || Views().CurrentViewKind() != vkFavorites) return;
     TInfo2Item* item = Views().GetSelectedItem();
     if (!item) return;
-    const std::vector<TInfo2Item*> rows = FEntryModel->Entries();
+    const std::vector<TInfo2Item*> rows = Views().EntryModel()->Entries();
     const auto at = std::find(rows.begin(), rows.end(), item);
     if (at == rows.end()) return;
     const auto next = at + step;
@@ -147,15 +147,15 @@ void TfrmPassMain::MoveFavorite(int step) {
     // The reordering is a change of the database: it is saved.
     SetModified(true);
     SaveServerFavorites();
-    RefreshFavorites();
-    const QModelIndex row = FEntryModel->FindEntryNode(item);
+    Views().RefreshFavorites();
+    const QModelIndex row = Views().EntryModel()->FindEntryNode(item);
     vtEntries->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TfrmPassMain::SortFavoritesExecute(bool ascending) {
-    if (!WorkingFile() || FCurrentViewKind != vkFavorites || FEntryModel->Entries().empty()) return;
+    if (!WorkingFile() || Views().CurrentViewKind() != vkFavorites || Views().EntryModel()->Entries().empty()) return;
     WorkingFile()->SortFavorites(ascending);
-    RefreshFavorites();
+    Views().RefreshFavorites();
     SetModified(true);
     // A server database keeps the order beside its local copy, as for every other reordering.
     SaveServerFavorites();

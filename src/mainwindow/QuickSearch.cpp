@@ -27,6 +27,7 @@
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/FolderTreeModel.h"
+#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/MainWindowShared.h"
@@ -128,9 +129,11 @@ private:
 
 }  // namespace
 
-TQuickSearch::TQuickSearch(IQuickSearchHost& host, const TSession& session, const TQuickSearchControls& controls)
+TQuickSearch::TQuickSearch(IQuickSearchHost& host, const TSession& session, TMainViews& views,
+                           const TQuickSearchControls& controls)
     : FHost(host),
       FSession(session),
+      FViews(views),
       FWindow(controls.Window),
       ToolBarSearch(controls.ToolBarSearch),
       edtPath(controls.edtPath),
@@ -198,7 +201,7 @@ void TQuickSearch::CreateQuickSearch() {
 
 void TQuickSearch::RetranslateQuickSearch() {
     ApplyFormTexts(FWindow, kSearchTexts);
-    if (FHost.CurrentViewKind() == vkSearchResults && WorkingFile()) SetSearchCaption();
+    if (FViews.CurrentViewKind() == vkSearchResults && WorkingFile()) SetSearchCaption();
 }
 
 void TQuickSearch::SetSearchCaption() {
@@ -232,8 +235,8 @@ void TQuickSearch::UpdateSearchActions() {
 // ---- typing --------------------------------------------------------------
 
 void TQuickSearch::edtSearchChange(QObject* Sender) {
-    FHost.SetCurrentViewKind(vkSearchResults);
-    FHost.EntryModel()->SetViewKind(vkSearchResults);
+    FViews.SetCurrentViewKind(vkSearchResults);
+    FViews.EntryModel()->SetViewKind(vkSearchResults);
     const bool empty = edtSearch->text().isEmpty();
     btnSearchRight->setIcon(SmallIcon(empty ? kSearchImage : kClearImage));
     QFont font = edtSearch->font();
@@ -277,8 +280,8 @@ bool TQuickSearch::edtSearchKeyUp(int key) {
             FAbortSearch = true;
             QCoreApplication::processEvents();
             vtEntries->setFocus();
-            if (FHost.EntryModel()->rowCount() > 0) {
-                const QModelIndex first = FHost.EntryModel()->index(0, 0);
+            if (FViews.EntryModel()->rowCount() > 0) {
+                const QModelIndex first = FViews.EntryModel()->index(0, 0);
                 vtEntries->selectionModel()->setCurrentIndex(
                     first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             }
@@ -304,7 +307,7 @@ void TQuickSearch::RunQuickSearch() {
     do {
         FSearchAgain = false;
         QuickSearchWalk();
-    } while (FSearchAgain && FHost.CurrentViewKind() == vkSearchResults && WorkingFile());
+    } while (FSearchAgain && FViews.CurrentViewKind() == vkSearchResults && WorkingFile());
     FSearchAgain = false;
 }
 
@@ -315,7 +318,7 @@ void TQuickSearch::QuickSearchWalk() {
     FAbortSearch = false;
     ++FSearchCount;
     const TPassFile* const db = WorkingFile();
-    const TFolderNodeData* node = FHost.FolderModel()->NodeData(SelectedFolderNode());
+    const TFolderNodeData* node = FViews.FolderModel()->NodeData(SelectedFolderNode());
     const TInfo2Items& scope = node && node->Kind == vkRecycleBin ? WorkingFile()->TrashCan : WorkingFile()->Passwords;
     const TSearchEntryEngine engine(query, ShortDateFormat);
     std::vector<TInfo2Item*> found;
@@ -341,11 +344,11 @@ void TQuickSearch::QuickSearchWalk() {
         stopped = !walk(walk, scope);
     }
     // A change of view or database while the walk ran has replaced the list.
-    if (FHost.CurrentViewKind() != vkSearchResults || WorkingFile() != db || FHost.FileFunctionsOff()) return;
-    FHost.EntryModel()->SetViewKind(vkSearchResults);
-    FHost.EntryModel()->SetSortOrder(SortColumn[vkSearchResults], FHost.EntrySortOrder());
+    if (FViews.CurrentViewKind() != vkSearchResults || WorkingFile() != db || FHost.FileFunctionsOff()) return;
+    FViews.EntryModel()->SetViewKind(vkSearchResults);
+    FViews.EntryModel()->SetSortOrder(SortColumn[vkSearchResults], FViews.EntrySortOrder());
     vtEntries->setUpdatesEnabled(false);
-    FHost.EntryModel()->PopulateSearchResults(found, HideExpiredSearch, !stopped);
+    FViews.EntryModel()->PopulateSearchResults(found, HideExpiredSearch, !stopped);
     vtEntries->setUpdatesEnabled(true);
     UpdateLocationColumn();
     if (stopped) return;  // silent abort: the rows so far, no detail refresh
@@ -354,11 +357,11 @@ void TQuickSearch::QuickSearchWalk() {
     if (TestSwitchSet(TTestSwitch::WindowEvents)) {
         // For the program's tests: the selected folder and the rows shown.
         QStringList rows;
-        for (int r = 0; r < FHost.EntryModel()->rowCount() && r < 20; ++r)
-            rows << FHost.EntryModel()->index(r, ecDescription).data().toString();
+        for (int r = 0; r < FViews.EntryModel()->rowCount() && r < 20; ++r)
+            rows << FViews.EntryModel()->index(r, ecDescription).data().toString();
         LogProgramEvent(QStringLiteral("search-results %1 %2: %3")
-                            .arg(FHost.FolderModel()->FolderCellText(SelectedFolderNode()))
-                            .arg(FHost.EntryModel()->Total())
+                            .arg(FViews.FolderModel()->FolderCellText(SelectedFolderNode()))
+                            .arg(FViews.EntryModel()->Total())
                             .arg(rows.join(QLatin1Char('|'))));
     }
 }

@@ -20,31 +20,19 @@ class QWidget;
 namespace nv {
 
 class TSession;
+class TMainViews;
 class TEntryListModel;
 class TFolderTreeModel;
 class TInfo2Item;
 class TPassFile;
 class TInfo2Items;
 
-// What the search needs of the window: its views and the window's commands.
+// What the search needs of the window: its commands and their state.
 class IQuickSearchHost {
 public:
     virtual ~IQuickSearchHost() = default;
     // A command of the window's action list (made, named, added to the window).
     virtual QAction* NewAction(QAction*& member, const char* name, std::function<void()> handler) = 0;
-    virtual int CurrentViewKind() const = 0;
-    virtual void SetCurrentViewKind(int kind) = 0;
-    virtual TEntryListModel* EntryModel() const = 0;
-    virtual TFolderTreeModel* FolderModel() const = 0;
-    virtual Qt::SortOrder EntrySortOrder() const = 0;
-    virtual QModelIndex SelectedFolderNode() const = 0;
-    virtual TInfo2Items* GetSelectedCollection() const = 0;
-    virtual void ShowSelectedFolderAgain() = 0;
-    virtual void LocateInfoItem(TInfo2Item* AItem) = 0;
-    virtual void UpdateLocationColumn() = 0;
-    virtual void UpdateSortActions() = 0;
-    // The entry list's selection changed.
-    virtual void vtEntriesChange() = 0;
     // The database's commands are off (while it is being closed or locked).
     virtual bool FileFunctionsOff() const = 0;
 };
@@ -60,7 +48,8 @@ struct TQuickSearchControls {
 
 class TQuickSearch {
 public:
-    TQuickSearch(IQuickSearchHost& host, const TSession& session, const TQuickSearchControls& controls);
+    TQuickSearch(IQuickSearchHost& host, const TSession& session, TMainViews& views,
+                 const TQuickSearchControls& controls);
     ~TQuickSearch();
     TQuickSearch(const TQuickSearch&) = delete;
     TQuickSearch& operator=(const TQuickSearch&) = delete;
@@ -110,16 +99,17 @@ private:
     void TimerSearchTimer();
     void QuickSearchWalk();
     void SetSearchCaption();
-    void ShowSelectedFolderAgain() { FHost.ShowSelectedFolderAgain(); }
-    QModelIndex SelectedFolderNode() const { return FHost.SelectedFolderNode(); }
-    void UpdateLocationColumn() { FHost.UpdateLocationColumn(); }
-    void UpdateSortActions() { FHost.UpdateSortActions(); }
-    void vtEntriesChange() { FHost.vtEntriesChange(); }
-    void LocateInfoItem(TInfo2Item* AItem) { FHost.LocateInfoItem(AItem); }
-    TInfo2Items* GetSelectedCollection() const { return FHost.GetSelectedCollection(); }
+    void ShowSelectedFolderAgain() { FViews.ShowSelectedFolderAgain(); }
+    QModelIndex SelectedFolderNode() const { return FViews.SelectedFolderNode(); }
+    void UpdateLocationColumn() { FViews.UpdateLocationColumn(); }
+    void UpdateSortActions() { FViews.UpdateSortActions(); }
+    void vtEntriesChange() { FViews.vtEntriesChange(); }
+    void LocateInfoItem(TInfo2Item* AItem) { FViews.LocateInfoItem(AItem); }
+    TInfo2Items* GetSelectedCollection() const { return FViews.GetSelectedCollection(); }
 
     IQuickSearchHost& FHost;
     const TSession& FSession;
+    TMainViews& FViews;
     QWidget* const FWindow;
     QToolBar* const ToolBarSearch;
     QComboBox* const edtPath;

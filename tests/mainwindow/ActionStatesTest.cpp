@@ -122,7 +122,7 @@ TEST_F(ActionStates, FollowTheViewAndTheSelection) {
     };
 
     // One login in a folder.
-    w.SelectItem(WorkPrint, LoginPrint);
+    w.Views().SelectItem(WorkPrint, LoginPrint);
     EXPECT_EQ(States(w, names),
               expect({"acDelete", "acAdd", "acAddGroup", "acImportList", "acCopy", "acCut", "acDuplicate",
                       "acRegeneratePassword", "acChangeType", "acPrintPassword", "acAddToFavorites",
@@ -130,12 +130,12 @@ TEST_F(ActionStates, FollowTheViewAndTheSelection) {
                       "acProtectedLogin", "acModify"}));
 
     // A document can be neither copied, duplicated nor get a new password.
-    w.SelectItem(WorkPrint, DocPrint);
+    w.Views().SelectItem(WorkPrint, DocPrint);
     const S doc = States(w, {"acCopy", "acDuplicate", "acRegeneratePassword", "acCut"});
     EXPECT_EQ(doc, (S{{"acCopy", false}, {"acDuplicate", false}, {"acRegeneratePassword", false}, {"acCut", true}}));
 
     // Two entries: the single-entry commands go off, the others stay.
-    w.SelectItem(WorkPrint, LoginPrint);
+    w.Views().SelectItem(WorkPrint, LoginPrint);
     AlsoSelect(w, DocPrint);
     ASSERT_EQ(w.Views().SelectedEntryCount(), 2);
     const S two = States(w, {"acDuplicate", "acCopyUserToClip", "acCopyPassToClip", "acOpenURL", "acProtectedLogin",
@@ -145,12 +145,12 @@ TEST_F(ActionStates, FollowTheViewAndTheSelection) {
                       {"acCut", true}, {"acCopy", true}}));
 
     // The Recycle Bin: delete and restore, nothing that adds or copies.
-    w.SelectItem(RecycleBinNodeID, GonePrint);
-    ASSERT_EQ(w.CurrentViewKind(), int(vkRecycleBin));
+    w.Views().SelectItem(RecycleBinNodeID, GonePrint);
+    ASSERT_EQ(w.Views().CurrentViewKind(), int(vkRecycleBin));
     EXPECT_EQ(States(w, names), expect({"acDelete", "acRestoreFromBin", "acModify", "acCopyUserToClip"}));
 
     // Paste waits for copied entries.
-    w.SelectItem(WorkPrint, LoginPrint);
+    w.Views().SelectItem(WorkPrint, LoginPrint);
     EXPECT_FALSE(States(w, {"acPaste"})["acPaste"]);
     w.FolderCommands().FCopyItems.push_back(Window->WorkingFile()->FindItem(LoginPrint));
     EXPECT_TRUE(States(w, {"acPaste"})["acPaste"]);
@@ -176,7 +176,7 @@ TEST_F(ActionStates, ACommandWithoutItsHandlerStaysOff) {
 TEST_F(ActionStates, DatabaseRightsDecideSavingPrintingAndSynchronising) {
     TfrmPassMain& w = OpenSample();
     ASSERT_TRUE(Window->WorkingFile());
-    w.SelectItem(WorkPrint, LoginPrint);
+    w.Views().SelectItem(WorkPrint, LoginPrint);
     const Names names = {"acSaveList", "acPrintPassword", "acSynchronize", "acChangeListAccessKey"};
     EXPECT_EQ(States(w, names), All(names, true));
     Window->WorkingFile()->AccessRights = 0;
@@ -197,12 +197,12 @@ namespace {
 TEST_F(ActionStates, TreeMenusHideUnavailableItemsOnly) {
     TfrmPassMain& w = OpenSample();
     ASSERT_TRUE(Window->WorkingFile());
-    w.SelectItem(WorkPrint, "");
+    w.Views().SelectItem(WorkPrint, "");
     auto item = [&](const char* name) { return w.pmGroups->findChild<QAction*>(QLatin1String(name)); };
     QAction* collapse = item("pmGroups_acCollapseAll");
     QAction* expand = item("pmGroups_acExpandAll");
     ASSERT_TRUE(collapse && expand);
-    const QModelIndex node = w.FindFolderNodeByFingerPrint(WorkPrint);
+    const QModelIndex node = w.Views().FindFolderNodeByFingerPrint(WorkPrint);
     w.vtFolders->collapse(node);
     emit w.pmGroups->aboutToShow();
     EXPECT_FALSE(collapse->isVisible());
@@ -245,7 +245,7 @@ TEST_F(ActionStates, SubmenusFollowTheSelectedEntrysTansAndFields) {
         return out;
     };
 
-    w.SelectItem(WorkPrint, LoginPrint);
+    w.Views().SelectItem(WorkPrint, LoginPrint);
     EXPECT_EQ(w.miActiveTAN->actions().size(), 24);
     EXPECT_EQ(w.miActiveTAN2->actions().size(), 24);
     EXPECT_EQ(w.miActiveTAN->title().toStdString(), "Active TAN (#2)");

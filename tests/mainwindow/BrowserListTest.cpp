@@ -195,7 +195,7 @@ TEST_F(BrowserListTest, ProtectedSignOnStartsTheRemoteClientOfItsType) {
     remote.SetPass("partner-secret");
     TInfo2Item& web = Window->WorkingFile()->Passwords[1];
     web.SetURL("https://bank.example.org/");
-    w.PopulateEntries(&Window->WorkingFile()->Passwords);
+    w.Views().PopulateEntries(&Window->WorkingFile()->Passwords);
     for (TInfo2Item* item : {&remote, &web}) {
         const QModelIndex row = w.Views().EntryModel()->FindEntryNode(item);
         ASSERT_TRUE(row.isValid());

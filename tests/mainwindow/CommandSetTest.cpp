@@ -140,7 +140,7 @@ TEST_F(CommandSet, EveryCommandIsWiredAndItsRuleHoldsWithoutADatabase) {
     w.DatabaseSession().SetLocked(false);
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("wired.pswd", "pw", 2), QStringLiteral("pw")));
     ASSERT_GT(w.WorkingFile()->Passwords.Count(), 0);
-    w.SelectItem("", w.WorkingFile()->Passwords[0].FingerPrint());
+    w.Views().SelectItem("", w.WorkingFile()->Passwords[0].FingerPrint());
     runnableOrOff("open database");
     ASSERT_TRUE(w.acModify->isEnabled());  // an entry is selected
     // Closed again: no rule reads the entries that went with it.

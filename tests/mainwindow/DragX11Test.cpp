@@ -103,7 +103,7 @@ TEST_F(DragX11, AnEntryRowDraggedOntoAFolderEndsInIt) {
     TInfo2Item& entry = top.Add();
     entry.ID = "Moving";
     const std::string fingerPrint = entry.FingerPrint();
-    w.BuildTree();
+    w.Views().BuildTree();
     w.move(0, 0);
     w.resize(900, 600);
     w.show();
@@ -111,14 +111,14 @@ TEST_F(DragX11, AnEntryRowDraggedOntoAFolderEndsInIt) {
     w.SetModified(false);
 
     // The database's own level in the list, the folder in the tree.
-    const QModelIndex root = w.FindFolderNode(&top);
+    const QModelIndex root = w.Views().FindFolderNode(&top);
     ASSERT_TRUE(root.isValid());
-    w.ShowFolderView(root);
+    w.Views().ShowFolderView(root);
     // The row of the entry, also below a group's header row.
     const QModelIndex row = w.Views().EntryModel()->FindEntryNode(&entry);
     ASSERT_TRUE(row.isValid());
     w.vtEntries->expandAll();
-    const QModelIndex node = w.FindFolderNode(&folder.SubItems);
+    const QModelIndex node = w.Views().FindFolderNode(&folder.SubItems);
     ASSERT_TRUE(node.isValid());
     w.vtEntries->scrollTo(row);
     w.vtFolders->scrollTo(node);

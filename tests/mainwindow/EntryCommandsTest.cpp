@@ -42,7 +42,7 @@ protected:
         B = &Folder(top, "B");
         Add(top, "e1");
         Add(top, "e2");
-        w.BuildTree();
+        w.Views().BuildTree();
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -69,7 +69,7 @@ protected:
     void Show(TfrmPassMain& w, const QModelIndex& node, std::initializer_list<const char*> names = {}) {
         ASSERT_TRUE(node.isValid());
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        w.ShowFolderView(node);
+        w.Views().ShowFolderView(node);
         SelectRows(w, names);
     }
     // Selects the named rows of the list as it is shown (also below header rows).
@@ -93,7 +93,7 @@ protected:
         ASSERT_EQ(found, names.size());
     }
     void Show(TfrmPassMain& w, TInfo2Items* list, std::initializer_list<const char*> names = {}) {
-        Show(w, w.FindFolderNode(list), names);
+        Show(w, w.Views().FindFolderNode(list), names);
     }
     // Every fingerprint of the database once.
     bool FingerPrintsUnique() {
@@ -192,8 +192,8 @@ TEST_F(EntryCommands, DeleteUsesTheRecycleBinOrAsksByCommandViewAndSetting) {
         const std::string fp = A->SubItems[0].FingerPrint();
         if (c.FromBin) {
             A->SubItems[0].SetCollection(&Window->WorkingFile()->TrashCan);
-            w.BuildTree();
-            Show(w, w.FindFolderNodeByKind(vkRecycleBin), {"Bank"});
+            w.Views().BuildTree();
+            Show(w, w.Views().FindFolderNodeByKind(vkRecycleBin), {"Bank"});
         } else {
             Show(w, &A->SubItems, {"Bank"});
         }
@@ -219,14 +219,14 @@ TEST_F(EntryCommands, DeletingAFolderWithOneOfItsEntriesSelectedFreesEachOnce) {
     // The search results show Sub and s1 inside it side by side.
     w.QuickSearch().edtSearch->setText(QStringLiteral("s"));
     w.QuickSearch().RunQuickSearch();
-    ASSERT_EQ(w.CurrentViewKind(), vkSearchResults);
+    ASSERT_EQ(w.Views().CurrentViewKind(), vkSearchResults);
     SelectRows(w, {"Sub", "s1"});
     TDialogScript script;
     script.Then(Click(QStringLiteral("Yes")));
     w.acDeleteExecute(false);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Names(A->SubItems), (std::vector<std::string>{"Bank", "Bank (2)", "Doc"}));
-    EXPECT_TRUE(w.FindFolderNode(&A->SubItems).isValid());
+    EXPECT_TRUE(w.Views().FindFolderNode(&A->SubItems).isValid());
 }
 
 TEST_F(EntryCommands, ServerDeleteWaitsForTheServerAndAFailureKeepsEverything) {
@@ -296,7 +296,7 @@ TEST_F(EntryCommands, DuplicateNewFolderAndPasteNeedTheInsertRightNotModify) {
     Window->WorkingFile()->AccessPolicy = true;
     Sub->AccessDenyFlag |= arInsert;
     Add(Window->WorkingFile()->Passwords, "loose");
-    w.BuildTree();
+    w.Views().BuildTree();
     Show(w, &Sub->SubItems, {"s1"});
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK"))).Then(Click(QStringLiteral("OK"))).Then(Click(QStringLiteral("OK")));
@@ -523,8 +523,8 @@ TEST_F(SealQuery, EachStateShowsItsCardAndOnlyABrokenSealLetsTheEntryBeUsed) {
 
 TEST_F(EntryCommands, DropsOnTheBinAndFavoritesActAsTheirCommands) {
     TfrmPassMain& w = OpenTree();
-    const QModelIndex bin = w.FindFolderNodeByKind(vkRecycleBin);
-    const QModelIndex favorites = w.FindFolderNodeByKind(vkFavorites);
+    const QModelIndex bin = w.Views().FindFolderNodeByKind(vkRecycleBin);
+    const QModelIndex favorites = w.Views().FindFolderNodeByKind(vkFavorites);
     Qt::DropAction effect = Qt::IgnoreAction;
 
     // Favorites: a copy; the folder among the dragged entries is left out and nothing leaves its folder.
@@ -559,13 +559,13 @@ TEST_F(EntryCommands, FoldersMoveIntoOtherFoldersButNeverIntoThemselves) {
     TfrmPassMain& w = OpenTree();
     Storage->WarningStorage->Warnings()[wiMovingFolders].Checked = true;
     Qt::DropAction effect = Qt::IgnoreAction;
-    w.vtFolders->selectionModel()->setCurrentIndex(w.FindFolderNode(&A->SubItems),
+    w.vtFolders->selectionModel()->setCurrentIndex(w.Views().FindFolderNode(&A->SubItems),
                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     w.DragDrop().vtFoldersStartDrag();
     ASSERT_EQ(w.DragDrop().DraggedItems(), std::vector<TInfo2Item*>{A});
-    EXPECT_FALSE(w.DragDrop().vtFoldersDragOver(w.FindFolderNode(&Sub->SubItems), effect));
-    EXPECT_FALSE(w.DragDrop().vtFoldersDragOver(w.FindFolderNode(&A->SubItems), effect));
-    const QModelIndex target = w.FindFolderNode(&B->SubItems);
+    EXPECT_FALSE(w.DragDrop().vtFoldersDragOver(w.Views().FindFolderNode(&Sub->SubItems), effect));
+    EXPECT_FALSE(w.DragDrop().vtFoldersDragOver(w.Views().FindFolderNode(&A->SubItems), effect));
+    const QModelIndex target = w.Views().FindFolderNode(&B->SubItems);
     EXPECT_TRUE(w.DragDrop().vtFoldersDragOver(target, effect));
     w.DragDrop().vtFoldersDragDrop(target, true);
     w.DragDrop().EndDrag();
@@ -587,7 +587,7 @@ TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
     TInfo2Item& e2 = Window->WorkingFile()->Passwords[3];
     Window->WorkingFile()->Favorites.Add(e1.FingerPrint());
     Window->WorkingFile()->Favorites.Add(e2.FingerPrint());
-    const QModelIndex favorites = w.FindFolderNodeByKind(vkFavorites);
+    const QModelIndex favorites = w.Views().FindFolderNodeByKind(vkFavorites);
     Show(w, favorites, {"e2"});
     w.Views().EntryModel()->sort(ecDescription);
     w.DragDrop().vtEntriesStartDrag();

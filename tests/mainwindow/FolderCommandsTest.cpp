@@ -29,7 +29,7 @@ protected:
         doc.SetInfoClass(icDocument);
         B = &Folder(top, "B");
         top.Add().ID = "e1";
-        w.BuildTree();
+        w.Views().BuildTree();
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -54,10 +54,10 @@ protected:
     }
     // The folder shown and its tree node focused (the commands act on the focused view).
     void FocusFolder(TfrmPassMain& w, TInfo2Items* list) {
-        const QModelIndex node = w.FindFolderNode(list);
+        const QModelIndex node = w.Views().FindFolderNode(list);
         ASSERT_TRUE(node.isValid());
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        w.ShowFolderView(node);
+        w.Views().ShowFolderView(node);
         Activate(w);
         w.vtFolders->setFocus();
         QApplication::processEvents();
@@ -175,7 +175,7 @@ TEST_F(Folders, NothingArrivesInAFolderWithoutTheInsertRight) {
     } cases[] = {
         {"paste of a cut", [&] { cutOrCopy(&TFolderCommands::acCutExecute), FocusFolder(w, &B->SubItems), w.FolderCommands().acPasteExecute(); }, true},
         {"paste of a copy", [&] { cutOrCopy(&TFolderCommands::acCopyExecute), FocusFolder(w, &B->SubItems), w.FolderCommands().acPasteExecute(); }, true},
-        {"drop on the folder tree", [&] { drag(), w.DragDrop().vtFoldersDragDrop(w.FindFolderNode(&B->SubItems), false), w.DragDrop().EndDrag(); }, true},
+        {"drop on the folder tree", [&] { drag(), w.DragDrop().vtFoldersDragDrop(w.Views().FindFolderNode(&B->SubItems), false), w.DragDrop().EndDrag(); }, true},
         {"drop on the folder's row",
          [&] {
              drag();
@@ -202,7 +202,7 @@ TEST_F(Folders, NothingArrivesInAFolderWithoutTheInsertRight) {
 TEST_F(Folders, MovingANonEmptyFolderAsksWithItsCount) {
     TfrmPassMain& w = OpenTree();
     for (int i = 0; i < 9; ++i) Sub->SubItems.Add().ID = "x" + std::to_string(i);  // A holds 12 at all depths
-    w.BuildTree();
+    w.Views().BuildTree();
     for (bool answer : {false, true}) {
         FocusFolder(w, &A->SubItems);
         w.FolderCommands().acCutExecute();
@@ -233,9 +233,9 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     EXPECT_TRUE(w.Modified());
 
     // Restored, it goes back where it came from; the restore is a change that is saved.
-    const QModelIndex bin = w.FindFolderNodeByKind(vkRecycleBin);
+    const QModelIndex bin = w.Views().FindFolderNodeByKind(vkRecycleBin);
     w.vtFolders->selectionModel()->setCurrentIndex(bin, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    w.ShowFolderView(bin);
+    w.Views().ShowFolderView(bin);
     FocusEntries(w, {"B"});
     w.SetModified(false);
     w.FolderCommands().acRestoreFromBinExecute();

@@ -50,7 +50,7 @@ protected:
         Window->CurrentFile() = TCurFile{};
         Window->CurrentFile().DisplayFileName = Window->CurrentFile().LocalFileName = Dir / "details.pswd";
         w.EnableFileConnectedFuncs();
-        w.BuildTree();
+        w.Views().BuildTree();
         return w;
     }
     // An entry without dates, so that only its own fields make rows.
@@ -157,7 +157,7 @@ TEST_F(Details, RowsFollowTheEntryType) {
     });
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].Name);
-        w.SelectItem("", prints[i]);
+        w.Views().SelectItem("", prints[i]);
         EXPECT_EQ(w.lblDetailHeader->text().toStdString(), cases[i].Name);
         EXPECT_EQ(Rows(w), cases[i].Expected);
         EXPECT_FALSE(!w.memComments->isHidden());
@@ -183,7 +183,7 @@ TEST_F(Details, FieldRowsAndCopyCommandsFollowTheTypeTable) {
     for (const auto& [command, name] : commands) EXPECT_TRUE(w.findChild<QAction*>(QLatin1String(name))) << name;
     for (const TEntryType& type : EntryTypes()) {
         SCOPED_TRACE(type.Name);
-        w.SelectItem("", prints[type.InfoClass]);
+        w.Views().SelectItem("", prints[type.InfoClass]);
         TRows expected;
         std::set<std::string> captions;
         for (const TTypeField& f : type.Fields) captions.insert(caption(f) + ":");
@@ -228,12 +228,12 @@ TEST_F(Details, FolderAndInformationEntries) {
         info.Fields[0].SetValue("Door code is in the safe.");
         infoPrint = info.FingerPrint();
     });
-    w.SelectItem("", folderPrint);
+    w.Views().SelectItem("", folderPrint);
     EXPECT_EQ(w.lblType->text(), QStringLiteral("Folder"));
     EXPECT_EQ(Rows(w), (TRows{{"Category:", "Office"}, {"Passwords:", "2"}, {"Folders:", "0"}, {"Location:", "\\"}}));
     EXPECT_FALSE(!w.btnFavorite->isHidden());
 
-    w.SelectItem("", infoPrint);
+    w.Views().SelectItem("", infoPrint);
     EXPECT_TRUE(Rows(w).empty());
     EXPECT_TRUE(!w.memComments->isHidden());
     EXPECT_FALSE(!w.ScrollBox1->isHidden());
@@ -270,7 +270,7 @@ TEST_F(Details, HeaderNamesTheFolderJustClicked) {
     w.WMRefreshState();
     ASSERT_TRUE(w.vtFolders->isVisible());
     for (const char* name : {"Alpha", "Beta", "Alpha"}) {
-        const QModelIndex node = w.FindFolderNode(folders[name]);
+        const QModelIndex node = w.Views().FindFolderNode(folders[name]);
         ASSERT_TRUE(node.isValid()) << name;
         w.vtFolders->scrollTo(node);
         QTest::mouseClick(w.vtFolders->viewport(), Qt::LeftButton, {}, w.vtFolders->visualRect(node).center());
@@ -287,7 +287,7 @@ TEST_F(Details, RevealShowsTheClearTextOnlyWhileHeldAndRecordsOneUse) {
         print = e.FingerPrint();
     });
     w.show();
-    w.SelectItem("", print);
+    w.Views().SelectItem("", print);
     TInfo2Item* entry = Window->WorkingFile()->FindItem(print);
     QWidget* row = Row(w, "Password:");
     ASSERT_TRUE(row);
@@ -324,7 +324,7 @@ TEST_F(Details, CopyPutsTheClearValueOnTheClipboard) {
     auto fake = std::make_unique<TFakeClipboardService>();
     TFakeClipboardService* clipboard = fake.get();
     w.ClipboardCopier().SetClipboardService(std::move(fake));
-    w.SelectItem("", print);
+    w.Views().SelectItem("", print);
     const struct {
         const char* Caption;
         const char* Copied;
@@ -348,7 +348,7 @@ TEST_F(Details, TotpRowFollowsTheClock) {
         e.SetSecret("GEZD GNBV GY3T QOJQ GEZD GNBV GY3T QOJQ");
         print = e.FingerPrint();
     });
-    w.SelectItem("", print);
+    w.Views().SelectItem("", print);
     QLabel* code = Value(Row(w, "TOTP:"));
     ASSERT_TRUE(code);
     EXPECT_EQ(code->text(), QStringLiteral("287082"));
@@ -375,7 +375,7 @@ TEST_F(Details, GermanDatesAndCaptionsThatFit) {
     w.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langGerman));
-    w.SelectItem("", print);
+    w.Views().SelectItem("", print);
     // An entry without TANs: the label of the missing TAN is German too.
     w.UpdateMenuItems();
     EXPECT_EQ(w.miActiveTAN->title().toStdString(), "Aktive TAN (k. A.)");

@@ -249,9 +249,9 @@ TEST_F(Frame, LanguageSwitchRetranslatesTheWindowAnOpenDialogAndTheGroupHeaders)
     card.SetInfoClass(icCreditCard);
     Window->DatabaseSession().Open(std::unique_ptr<TPassFile>(db));
     w.EnableFileConnectedFuncs();
-    w.BuildTree();
+    w.Views().BuildTree();
     g_GroupMode = gmType;
-    w.PopulateEntries(&db->Passwords);
+    w.Views().PopulateEntries(&db->Passwords);
     const auto headers = [&w] {
         std::vector<std::string> out;
         auto* m = w.vtEntries->model();

@@ -66,7 +66,7 @@ protected:
         Window->CurrentFile() = TCurFile{};
         Window->CurrentFile().DisplayFileName = Window->CurrentFile().LocalFileName = Dir / "list.pswd";
         w.EnableFileConnectedFuncs();
-        w.BuildTree();
+        w.Views().BuildTree();
         w.WMRefreshState();
         return w;
     }
@@ -75,13 +75,13 @@ protected:
         for (TInfo2Item& i : Window->WorkingFile()->Passwords)
             if (i.ID == name) f = &i;
         ASSERT_TRUE(f) << name;
-        w.SelectItem(f->FingerPrint(), "");
+        w.Views().SelectItem(f->FingerPrint(), "");
     }
     void ShowKind(TfrmPassMain& w, int kind) {
-        const QModelIndex node = w.FindFolderNodeByKind(kind);
+        const QModelIndex node = w.Views().FindFolderNodeByKind(kind);
         ASSERT_TRUE(node.isValid());
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect);
-        w.ShowFolderView(node);
+        w.Views().ShowFolderView(node);
     }
     // The list's row of the entry (top level or below a header row).
     static QModelIndex Row(TfrmPassMain& w, const std::string& name) {
@@ -297,7 +297,7 @@ TEST_F(List, ColumnLayoutRoundTripsThroughTheSettings) {
         w.vtEntries->setColumnHidden(ecCategory, true);  // a hidden column keeps its width
         w.vtEntries->setColumnHidden(ecExpiry, false);
         h->moveSection(h->visualIndex(ecDescription), 5);
-        w.acSortDescExecute();
+        w.Views().acSortDescExecute();
         w.SaveColumnLayout();
     }
     const char* const section = "MainList";
@@ -321,7 +321,7 @@ TEST_F(List, ColumnLayoutRoundTripsThroughTheSettings) {
         w.vtEntries->setColumnHidden(ecCategory, false);
         EXPECT_EQ(h->sectionSize(ecCategory), 77);
         EXPECT_EQ(h->visualIndex(ecDescription), 5);
-        EXPECT_EQ(w.EntrySortOrder(), Qt::DescendingOrder);
+        EXPECT_EQ(w.Views().EntrySortOrder(), Qt::DescendingOrder);
 
         // A bad value ends the reading: later columns and the direction stay.
         ini.WriteInteger(section, "px7", 99);
@@ -332,7 +332,7 @@ TEST_F(List, ColumnLayoutRoundTripsThroughTheSettings) {
         w.LoadColumnLayout();
         EXPECT_EQ(h->sectionSize(ecURL), 222);
         EXPECT_EQ(h->sectionSize(ecModified), modified);
-        EXPECT_EQ(w.EntrySortOrder(), Qt::DescendingOrder);
+        EXPECT_EQ(w.Views().EntrySortOrder(), Qt::DescendingOrder);
     }
 }
 
@@ -429,7 +429,7 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     BrowserList.Add("Firefox=/usr/bin/firefox");
     w.UpdateBrowsers();
     w.acOpenURL->setEnabled(true);
-    w.BuildTree();
+    w.Views().BuildTree();
 
     Select(w, {"Mail"});
     w.pmMainPopup();

@@ -104,7 +104,7 @@ TEST_F(QuickSearch, TypingQuicklyRunsOneSearchAfterThePause) {
     EXPECT_TRUE(w.QuickSearch().TimerSearch->isActive());
     EXPECT_GT(w.QuickSearch().TimerSearch->remainingTime(), 100);
     EXPECT_EQ(Rows(w), folderRows);
-    EXPECT_EQ(w.CurrentViewKind(), int(vkSearchResults));
+    EXPECT_EQ(w.Views().CurrentViewKind(), int(vkSearchResults));
     ASSERT_TRUE(nv::test::WaitUntil([&] { return w.QuickSearch().QuickSearchCount() == 1; }, 3000));
     // No second search follows: the pause is over and nothing queued starts one.
     nv::test::RunQueued();
@@ -122,9 +122,9 @@ TEST_F(QuickSearch, TypingQuicklyRunsOneSearchAfterThePause) {
 TEST_F(QuickSearch, ScopeMatchesAndHiddenRows) {
     TfrmPassMain& w = OpenSample();
     ASSERT_TRUE(Window->WorkingFile());
-    const QModelIndex root = w.FindFolderNode(&Window->WorkingFile()->Passwords);
-    const QModelIndex team = w.FindFolderNodeByFingerPrint(TeamPrint);
-    const QModelIndex bin = w.FindFolderNodeByKind(vkRecycleBin);
+    const QModelIndex root = w.Views().FindFolderNode(&Window->WorkingFile()->Passwords);
+    const QModelIndex team = w.Views().FindFolderNodeByFingerPrint(TeamPrint);
+    const QModelIndex bin = w.Views().FindFolderNodeByKind(vkRecycleBin);
     ASSERT_TRUE(team.isValid() && bin.isValid());
     const struct {
         QModelIndex Node;
@@ -161,7 +161,7 @@ TEST_F(QuickSearch, ScopeMatchesAndHiddenRows) {
 TEST_F(QuickSearch, BlanksOnlyKeepTheListAndEscapeTwiceLeaves) {
     TfrmPassMain& w = OpenSample();
     ASSERT_TRUE(Window->WorkingFile());
-    const QModelIndex team = w.FindFolderNodeByFingerPrint(TeamPrint);
+    const QModelIndex team = w.Views().FindFolderNodeByFingerPrint(TeamPrint);
     SelectNode(w, team);
     const Texts teamRows = Rows(w);
     ASSERT_EQ(teamRows, (Texts{"alpha mail", "beta vpn"}));
@@ -181,7 +181,7 @@ TEST_F(QuickSearch, BlanksOnlyKeepTheListAndEscapeTwiceLeaves) {
     EXPECT_EQ(Rows(w), (Texts{"gamma"}));
     QTest::keyClick(w.QuickSearch().edtSearch, Qt::Key_Escape);
     EXPECT_EQ(w.QuickSearch().edtSearch->text(), QString());
-    EXPECT_EQ(w.CurrentViewKind(), int(vkFolder));
+    EXPECT_EQ(w.Views().CurrentViewKind(), int(vkFolder));
     EXPECT_EQ(w.edtPath->currentText(), QStringLiteral("Team alpha"));
     EXPECT_EQ(Rows(w), teamRows);
 
@@ -199,14 +199,14 @@ TEST_F(QuickSearch, BlanksOnlyKeepTheListAndEscapeTwiceLeaves) {
 TEST_F(QuickSearch, AStopDuringTheWalkKeepsTheListSound) {
     TfrmPassMain& w = OpenSample(20000);
     ASSERT_TRUE(Window->WorkingFile());
-    const QModelIndex team = w.FindFolderNodeByFingerPrint(TeamPrint);
+    const QModelIndex team = w.Views().FindFolderNodeByFingerPrint(TeamPrint);
     // Events run during the walk: a folder chosen then stops it, and its
     // rows are not overwritten by the stopped search's.
     QTimer::singleShot(0, &w, [&] { SelectNode(w, team); });
     w.QuickSearch().edtSearch->setText(QStringLiteral("user nowhere"));
     QTest::keyClick(w.QuickSearch().edtSearch, Qt::Key_Return);
     EXPECT_FALSE(w.QuickSearch().QuickSearchRunning());
-    EXPECT_EQ(w.CurrentViewKind(), int(vkFolder));
+    EXPECT_EQ(w.Views().CurrentViewKind(), int(vkFolder));
     EXPECT_EQ(Rows(w), (Texts{"alpha mail", "beta vpn"}));
 
     // A search asked for while one walks runs after it, for the latest text.
@@ -244,7 +244,7 @@ TEST_F(QuickSearch, AdvancedSearchNeedsItsDialog) {
     w.QuickSearch().acSearchAdvanced->trigger();
     EXPECT_EQ(searched, &Window->WorkingFile()->Passwords);
     EXPECT_EQ(w.Views().GetSelectedItem(), gamma);
-    SelectNode(w, w.FindFolderNodeByFingerPrint(TeamPrint));
+    SelectNode(w, w.Views().FindFolderNodeByFingerPrint(TeamPrint));
     w.QuickSearch().acFolderSearch->trigger();
     EXPECT_EQ(searched, &Window->WorkingFile()->Passwords[0].SubItems);
 }

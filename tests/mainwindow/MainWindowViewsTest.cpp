@@ -87,7 +87,7 @@ TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
     EXPECT_EQ(Rows(w), (ViewsTexts{"Work", "Mail"}));
     EXPECT_EQ(w.SPanel4->text(), QStringLiteral("Total: 2 Folders; 4 Entries"));
 
-    const QModelIndex work = w.FindFolderNodeByFingerPrint(WorkPrint);
+    const QModelIndex work = w.Views().FindFolderNodeByFingerPrint(WorkPrint);
     ASSERT_TRUE(work.isValid());
     ClickNode(w, work);
     EXPECT_EQ(CurrentNode, WorkPrint);
@@ -112,7 +112,7 @@ TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
     w.acCloseExecute();
     EXPECT_EQ(w.vtEntries->model()->rowCount(), 0);
     EXPECT_EQ(w.vtFolders->model()->rowCount(), 0);
-    EXPECT_TRUE(w.FolderHistory().BackList().empty());
+    EXPECT_TRUE(w.Views().FolderHistory().BackList().empty());
 }
 
 // The path box shows the whole name of the folder in every language; the
@@ -149,7 +149,7 @@ TEST_F(Views, GroupHeaderRowsSpanTheListAndShowTheWholeName) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     g_GroupMode = gmType;
-    w.ShowFolderView(w.FindFolderNodeByFingerPrint(WorkPrint));
+    w.Views().ShowFolderView(w.Views().FindFolderNodeByFingerPrint(WorkPrint));
     QAbstractItemModel* m = w.vtEntries->model();
     int headers = 0;
     for (int r = 0; r < m->rowCount(); ++r) {
@@ -170,20 +170,20 @@ TEST_F(Views, GroupHeaderRowsSpanTheListAndShowTheWholeName) {
 TEST_F(Views, HistorySkipsAFolderThatWasDeleted) {
     TfrmPassMain& w = OpenSample();
     ASSERT_TRUE(Window->WorkingFile());
-    w.SelectItem(WorkPrint, "");
-    w.SelectItem(ProjectsPrint, "");
-    w.acBackGroupExecute();
+    w.Views().SelectItem(WorkPrint, "");
+    w.Views().SelectItem(ProjectsPrint, "");
+    w.Views().acBackGroupExecute();
     EXPECT_EQ(CurrentNode, WorkPrint);
-    w.acForwardGroupExecute();
+    w.Views().acForwardGroupExecute();
     EXPECT_EQ(CurrentNode, ProjectsPrint);
 
     // Projects goes to the Recycle Bin; the tree is rebuilt as every folder command does.
     TInfo2Item* projects = Window->WorkingFile()->FindItem(ProjectsPrint);
-    w.SelectItem(WorkPrint, "");
+    w.Views().SelectItem(WorkPrint, "");
     projects->SetCollection(&Window->WorkingFile()->TrashCan);
-    w.BuildTree();
-    for (const std::string& key : w.FolderHistory().BackList()) EXPECT_NE(key, ProjectsPrint);
-    w.acBackGroupExecute();  // from Work back to the root, never to the deleted folder
+    w.Views().BuildTree();
+    for (const std::string& key : w.Views().FolderHistory().BackList()) EXPECT_NE(key, ProjectsPrint);
+    w.Views().acBackGroupExecute();  // from Work back to the root, never to the deleted folder
     EXPECT_EQ(CurrentNode, "");
     EXPECT_EQ(Rows(w), (ViewsTexts{"Work", "Mail"}));
 }
@@ -192,17 +192,17 @@ TEST_F(Views, EntriesAreLocatedInTheirFolder) {
     TfrmPassMain& w = OpenSample();
     ASSERT_TRUE(Window->WorkingFile());
     TInfo2Item* tracker = Window->WorkingFile()->FindItem(Window->WorkingFile()->FindItem(ProjectsPrint)->SubItems.GetItems(0).FingerPrint());
-    w.LocateInfoItem(tracker);
+    w.Views().LocateInfoItem(tracker);
     EXPECT_EQ(CurrentNode, ProjectsPrint);
     EXPECT_EQ(w.Views().GetSelectedItem(), tracker);
     EXPECT_EQ(w.Views().GetSelectedCollection(), &Window->WorkingFile()->FindItem(ProjectsPrint)->SubItems);
-    EXPECT_TRUE(w.vtFolders->isExpanded(w.FindFolderNodeByFingerPrint(WorkPrint)));
+    EXPECT_TRUE(w.vtFolders->isExpanded(w.Views().FindFolderNodeByFingerPrint(WorkPrint)));
 
     // The Recycle Bin and Favorites by their fixed node ids.
-    w.SelectItem(RecycleBinNodeID, "");
-    EXPECT_EQ(w.CurrentViewKind(), int(vkRecycleBin));
+    w.Views().SelectItem(RecycleBinNodeID, "");
+    EXPECT_EQ(w.Views().CurrentViewKind(), int(vkRecycleBin));
     EXPECT_FALSE(w.vtEntries->isColumnHidden(ecLocation));
-    w.acFavoritesExecute();
+    w.Views().acFavoritesExecute();
     EXPECT_EQ(CurrentNode, FavoritesNodeID);
     EXPECT_TRUE(w.vtEntries->isColumnHidden(ecLocation));
 }

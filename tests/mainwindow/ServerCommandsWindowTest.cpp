@@ -210,10 +210,10 @@ protected:
         // Back from a dialog, the window takes the focus again for the clipboard commands.
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        const QModelIndex node = w.FindFolderNode(list);
+        const QModelIndex node = w.Views().FindFolderNode(list);
         ASSERT_TRUE(node.isValid());
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        w.ShowFolderView(node);
+        w.Views().ShowFolderView(node);
         w.vtEntries->clearSelection();
         for (const char* fp : fps) {
             const QModelIndex row = w.Views().EntryModel()->FindEntryNode(Mine(fp));
@@ -311,7 +311,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
          createdIn(kB, "New Folder")},
         {"rename folder",
          [&] {
-             const QModelIndex node = w.FindFolderNode(&b.SubItems);
+             const QModelIndex node = w.Views().FindFolderNode(&b.SubItems);
              EXPECT_TRUE(w.vtFolders->model()->setData(node, QStringLiteral("Bins"), Qt::EditRole));
          },
          [&] { return Bob.Find(kB)->ID == "Bins"; }},
@@ -350,7 +350,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
          [&] {
              Show(w, &a.SubItems, {kCard});
              w.DragDrop().vtEntriesStartDrag();
-             w.DragDrop().vtFoldersDragDrop(w.FindFolderNode(&b.SubItems), false);
+             w.DragDrop().vtFoldersDragDrop(w.Views().FindFolderNode(&b.SubItems), false);
              w.DragDrop().EndDrag();
          },
          inFolder(kCard, kB)},
@@ -542,7 +542,7 @@ TEST_F(ServerCommands, RefusedMoveShowsTheServersReasonAndLeavesTheEntry) {
         const char* Name;
         std::function<void()> Drop;
     } cases[] = {
-        {"onto the folder tree", [&] { w.DragDrop().vtFoldersDragDrop(w.FindFolderNode(&b.SubItems), false); }},
+        {"onto the folder tree", [&] { w.DragDrop().vtFoldersDragDrop(w.Views().FindFolderNode(&b.SubItems), false); }},
         {"onto a folder row of the list",
          [&] {
              const QModelIndex row = w.Views().EntryModel()->FindEntryNode(&b);
@@ -765,7 +765,7 @@ TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
     // Revoking: the server takes an entry it holds, and refuses one it does not know.
     TInfo2Item& local = Window->WorkingFile()->Passwords.Add();
     local.ID = "Only here";
-    w.BuildTree();
+    w.Views().BuildTree();
     const struct {
         const char* Entry;
         const char* Shown;

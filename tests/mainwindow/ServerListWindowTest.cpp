@@ -266,7 +266,7 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
     ASSERT_TRUE(w.ServerRequests.DeleteItems({mailFp}, "gone"));
     Window->WorkingFile()->Passwords.Delete(Window->WorkingFile()->Passwords.IndexOf(Window->WorkingFile()->Passwords.Find("Mail")));
     // A folder renamed in its tree.
-    const QModelIndex box = w.FindFolderNode(&Window->WorkingFile()->Passwords.Find("Box")->SubItems);
+    const QModelIndex box = w.Views().FindFolderNode(&Window->WorkingFile()->Passwords.Find("Box")->SubItems);
     ASSERT_TRUE(box.isValid());
     ASSERT_TRUE(w.vtFolders->model()->setData(box, QStringLiteral("Crate"), Qt::EditRole));
     w.SetModified(true);
@@ -521,21 +521,21 @@ TEST_F(ServerList, AddedEntriesRebuildTheirLevelOrTheWholeTree) {
     ASSERT_TRUE(push(rtCreateFolder, projects, {}));
     ASSERT_TRUE(WaitFor([&] { return Window->WorkingFile()->Passwords.FindByFinger(projects.FingerPrint(), true); }));
     TInfo2Item* added = Window->WorkingFile()->Passwords.FindByFinger(projects.FingerPrint(), true);
-    EXPECT_TRUE(w.FindFolderNode(&added->SubItems).isValid());
-    EXPECT_TRUE(w.vtFolders->isExpanded(w.FindFolderNode(&Window->WorkingFile()->Passwords)));
+    EXPECT_TRUE(w.Views().FindFolderNode(&added->SubItems).isValid());
+    EXPECT_TRUE(w.vtFolders->isExpanded(w.Views().FindFolderNode(&Window->WorkingFile()->Passwords)));
 
     // An entry into a folder the tree does not show yet: the whole tree.
     TInfo2Item& hidden = Window->WorkingFile()->Passwords.Add();
     hidden.ID = "Hidden";
     hidden.SetIsGroup(true);
-    ASSERT_FALSE(w.FindFolderNode(&hidden.SubItems).isValid());
+    ASSERT_FALSE(w.Views().FindFolderNode(&hidden.SubItems).isValid());
     TInfo2Item inside;
     inside.ID = "Inside";
     inside.SetFingerPrint("{55555555-5555-5555-5555-555555555555}");
     ASSERT_TRUE(push(rtCreateItem, inside, hidden.FingerPrint()));
     ASSERT_TRUE(WaitFor([&] { return hidden.SubItems.Count() == 1; }));
-    EXPECT_TRUE(w.FindFolderNode(&hidden.SubItems).isValid());
-    EXPECT_TRUE(w.FindFolderNode(&added->SubItems).isValid());
+    EXPECT_TRUE(w.Views().FindFolderNode(&hidden.SubItems).isValid());
+    EXPECT_TRUE(w.Views().FindFolderNode(&added->SubItems).isValid());
 }
 
 TEST_F(MainWindowTest, StateMessageSetsCaptionAndStatusPanel) {

@@ -50,9 +50,9 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("team.pswd", "pw", 3), QStringLiteral("pw")));
     const std::string gone = Window->WorkingFile()->Passwords[1].FingerPrint();
-    const QModelIndex top = w.FindFolderNode(&Window->WorkingFile()->Passwords);
+    const QModelIndex top = w.Views().FindFolderNode(&Window->WorkingFile()->Passwords);
     ASSERT_TRUE(top.isValid());
-    w.ShowFolderView(top);
+    w.Views().ShowFolderView(top);
     ASSERT_TRUE(ShownInList(w, gone));
     Window->CurrentFile().Location = flPWDServer;
 

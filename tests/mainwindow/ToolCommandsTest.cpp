@@ -32,14 +32,14 @@ protected:
         folder.ID = "Folder";
         folder.SetIsGroup(true);
         folder.SubItems.Add().ID = "Inside";
-        w.BuildTree();
+        w.Views().BuildTree();
         w.SetModified(false);
         return w;
     }
     void ShowNode(TfrmPassMain& w, const QModelIndex& node) {
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect |
                                                                  QItemSelectionModel::Rows);
-        w.ShowFolderView(node);
+        w.Views().ShowFolderView(node);
     }
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -59,14 +59,14 @@ TEST_F(ToolCommands, PrintingAsksAgainAndPrintsWhatTheViewShows) {
     w.ToolDialogs.PrintEntries = [&](TInfo2Items& list) { printed = &list; };
 
     TInfo2Items& inside = Window->WorkingFile()->Passwords[2].SubItems;
-    ShowNode(w, w.FindFolderNode(&inside));
+    ShowNode(w, w.Views().FindFolderNode(&inside));
     w.acPrintListExecute();  // the password is not confirmed
     EXPECT_EQ(printed, nullptr);
     confirm = true;
     w.acPrintListExecute();
     EXPECT_EQ(printed, &inside);
     // Outside a folder view the whole database prints.
-    ShowNode(w, w.FindFolderNodeByKind(vkFavorites));
+    ShowNode(w, w.Views().FindFolderNodeByKind(vkFavorites));
     w.acPrintListExecute();
     EXPECT_EQ(printed, &Window->WorkingFile()->Passwords);
     EXPECT_EQ(confirmModes, (std::vector<int>{0, 0, 0}));
@@ -248,7 +248,7 @@ TEST_F(ToolCommands, PropertiesOfTheDatabaseRootFollowUpAsFromTheMenu) {
         return true;
     };
     for (int i = 0; i < 3; ++i) Window->WorkingFile()->TrashCan.Add().ID = "Old " + std::to_string(i);
-    const QModelIndex root = w.FindFolderNode(&Window->WorkingFile()->Passwords);
+    const QModelIndex root = w.Views().FindFolderNode(&Window->WorkingFile()->Passwords);
     ASSERT_TRUE(root.isValid());
     ShowNode(w, root);
     w.FolderCommands().acGroupPropsExecute();

@@ -96,8 +96,8 @@ protected:
         Window->CurrentFile() = TCurFile{};
         Window->CurrentFile().DisplayFileName = Window->CurrentFile().LocalFileName = Dir / "typing.pswd";
         w.EnableFileConnectedFuncs();
-        w.BuildTree();
-        if (db->Passwords.Count() > 0) w.SelectItem("", db->Passwords[0].FingerPrint());
+        w.Views().BuildTree();
+        if (db->Passwords.Count() > 0) w.Views().SelectItem("", db->Passwords[0].FingerPrint());
         w.show();
         w.UpdateActions();
         return w;
@@ -409,7 +409,7 @@ TEST_F(Typing, TypingHotkeysTypeTheValueTheyName) {
     // An entry without a user name still types its password; its user-name key types nothing.
     EXPECT_EQ(press(GlobalPass), "only-pw");
     EXPECT_EQ(press(GlobalUser), "");
-    w.SelectItem("", Window->WorkingFile()->Passwords[1].FingerPrint());
+    w.Views().SelectItem("", Window->WorkingFile()->Passwords[1].FingerPrint());
     EXPECT_EQ(press(GlobalUser), "bob");
     EXPECT_EQ(press(GlobalPass), "pw2");
 

@@ -53,8 +53,8 @@ protected:
         Window->CurrentFile() = TCurFile{};
         Window->CurrentFile().DisplayFileName = Window->CurrentFile().LocalFileName = Dir / "x11.pswd";
         w.EnableFileConnectedFuncs();
-        w.BuildTree();
-        w.SelectItem("", e.FingerPrint());
+        w.Views().BuildTree();
+        w.Views().SelectItem("", e.FingerPrint());
         w.show();
         w.UpdateActions();
         return w;

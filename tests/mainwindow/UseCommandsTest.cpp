@@ -22,7 +22,7 @@ protected:
         TInfo2Item& folder = Window->WorkingFile()->Passwords.Add();
         folder.ID = "Folder";
         folder.SetIsGroup(true);
-        w.BuildTree();
+        w.Views().BuildTree();
         w.SetModified(false);
         return w;
     }
@@ -36,9 +36,9 @@ protected:
         }
     }
     void ShowFavorites(TfrmPassMain& w) {
-        const QModelIndex node = w.FindFolderNodeByKind(vkFavorites);
+        const QModelIndex node = w.Views().FindFolderNodeByKind(vkFavorites);
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        w.ShowFolderView(node);
+        w.Views().ShowFolderView(node);
     }
     std::vector<std::string> Favorites() {
         std::vector<std::string> fps;

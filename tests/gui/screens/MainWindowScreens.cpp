@@ -95,11 +95,11 @@ TfrmPassMain* OpenSampleDatabase() {
     w->CurrentFile().Location = flUSB;
     w->EnableFileConnectedFuncs();
     w->UpdateDatabaseHeader();
-    w->BuildTree();
+    w->Views().BuildTree();
     // The detail pane shows the first entry of the top level.
     for (const TInfo2Item& e : db->Passwords)
         if (!e.IsGroup()) {
-            w->SelectItem("", e.FingerPrint());
+            w->Views().SelectItem("", e.FingerPrint());
             break;
         }
     // Wide enough for the side panels' least widths beside the list and its tool bar row.
@@ -146,7 +146,7 @@ const TScreenRegistration kMainWindowSearch({"TfrmPassMain_Search", [] {
                                                      "/home/alice/Documents/Norvane/Private.pswd";
                                                  w->EnableFileConnectedFuncs();
                                                  w->UpdateDatabaseHeader();
-                                                 w->BuildTree();
+                                                 w->Views().BuildTree();
                                                  w->resize(1000, 600);  // room for the tool bar row beside the side panels
                                                  w->show();
                                                  w->QuickSearch().edtSearch->setText(QStringLiteral("alice"));
