@@ -58,6 +58,10 @@ public:
         (void)item;
         return true;
     }
+    bool MoveItem(TInfo2Item& item, TInfo2Items& target) override {
+        (void)item, (void)target;
+        return true;
+    }
     // Folders go to the server with a request of their own.
     virtual bool UpdateFolder(TInfo2Item& folder) {
         (void)folder;

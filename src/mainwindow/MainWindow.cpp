@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/TestSwitches.h"
+#include "mainwindow/EntryListModel.h"
 
 #include <unistd.h>
 
@@ -180,7 +181,7 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
     FSession.ModifiedChanged = [this](bool modified, bool saveAtOnce) { Saver().SessionModifiedChanged(modified, saveAtOnce); };
     // The views point into the entries: they let go before any leaves its list.
     FSession.EntriesLeaving = [this](bool folders) {
-        ClearCutCopyMarks();
+        FolderCommands().ClearCutCopyMarks();
         if (FViews) Views().EntryModel()->Clear();
         if (folders && FViews) Views().FolderModel()->Clear();
     };

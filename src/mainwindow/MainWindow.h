@@ -33,6 +33,8 @@
 #include "mainwindow/FolderServerRequests.h"
 #include "mainwindow/DatabaseOpener.h"
 #include "mainwindow/DatabaseSaver.h"
+#include "mainwindow/EntryDragDrop.h"
+#include "mainwindow/FolderCommands.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/CommandTags.h"
 #include "mainwindow/DriveWatch.h"
@@ -169,6 +171,8 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TLocalBackups> FLocalBackups;
     std::unique_ptr<TServerFileList> FServerFileList;
     std::unique_ptr<TTrayIcon> FTrayIcon;
+    std::unique_ptr<TEntryDragDrop> FDragDrop;
+    std::unique_ptr<TFolderCommands> FFolderCommands;
     std::unique_ptr<TLockController> FLock;
     std::unique_ptr<TDriveWatch> FDriveWatch;
     std::unique_ptr<THandOverReceiver> FHandOver;
@@ -264,6 +268,9 @@ public:
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
+    TEntryDragDrop& DragDrop() { return *FDragDrop; }
+    TFolderCommands& FolderCommands() { return *FFolderCommands; }
+    const TFolderCommands& FolderCommands() const { return *FFolderCommands; }
     TLockController& Lock() { return *FLock; }
     TDriveWatch& DriveWatch() { return *FDriveWatch; }
     THandOverReceiver& HandOvers() { return *FHandOver; }
@@ -383,29 +390,9 @@ public:
     // The TAN submenus and the custom-field submenu for the selected entry,
     // with the TAN commands' captions and states.
     void UpdateMenuItems();
-    // The entry lists waiting for a paste (filled by the clipboard commands of entries).
-    std::vector<TInfo2Item*> FCopyItems;
-    std::vector<TInfo2Item*> FCutItems;
-    bool PasteRunning = false;
-    // ---- folder commands, Recycle Bin, cut, copy and paste (MainWindowFolders.cpp) ----
+    // ---- folder commands, Recycle Bin, cut, copy and paste (TFolderCommands; the window's side in MainWindowFolders.cpp) ----
     void CreateFolderCommands();
-    void acAddGroupExecute();
-    void acRenameGroupExecute();
-    void acGroupPropsExecute();
-    void acDeleteGroupExecute();
-    void acRestoreFromBinExecute();
-    void acRestoreAllExecute();
-    void acEmptyRecyleBinExecute();
-    void acCutExecute();
-    void acCopyExecute();
-    void acPasteExecute();
-    void acSelectAllExecute();
-    // Asks before non-empty folders move; No ends the caller with EAbort.
-    void ConfirmFolderMove(const std::vector<TInfo2Item*>& items);
-    // Forgets the pending cut or copy and its marks.
-    void ClearCutCopyMarks();
-    // The folder-properties dialog (it comes with the entry tools); true on OK.
-    std::function<bool(TInfo2Item& folder)> EditGroupProperties;
+    friend class TWindowFolderCommandsHost;
     // ---- end of folder commands ----
     // ---- using entries: favourites, TANs, desktop links (MainWindowUse.cpp) ----
     void CreateUseCommands();
@@ -437,10 +424,6 @@ public:
     void acDeleteExecute(bool complete);
     // "Could not delete one or more objects. Error:" with the server's answer.
     void ShowServerDeleteFailure();
-    // Frees an entry, or a folder with everything in it (documents leave the container).
-    // Another server user deleted the entry or the folder.
-    void DeleteNodeEntry(TInfo2Item* AItem);
-    void DeleteNodeFolder(TInfo2Items* AList);
     void acDuplicateExecute();
     void acMoveUpExecute();
     void acMoveDownExecute();
@@ -482,19 +465,9 @@ public:
     IProcessLauncher& ProcessLauncher();
     void SetProcessLauncher(std::unique_ptr<IProcessLauncher> launcher);
     // ---- end of entry commands ----
-    // ---- drag and drop (MainWindowDrag.cpp) ----
+    // ---- drag and drop (TEntryDragDrop; the window's host in MainWindowDrag.cpp) ----
     void CreateDragAndDrop();
-    void vtEntriesStartDrag();
-    void vtFoldersStartDrag();
-    void EndDrag() { FDraggedItems.clear(); }
-    // Where the dragged entries may go; fromTree: the drag started in the folder tree.
-    bool vtEntriesDragOver(const QModelIndex& row, bool fromTree);
-    void vtEntriesDragDrop(const QModelIndex& row, bool fromTree);
-    bool vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& effect);
-    void vtFoldersDragDrop(const QModelIndex& node, bool fromTree);
-    const std::vector<TInfo2Item*>& DraggedItems() const { return FDraggedItems; }
-    std::vector<TInfo2Item*> FDraggedItems;
-    // ---- end of drag and drop ----
+    friend class TWindowDragDropHost;
     // ---- end of entry commands ----
 
     // ---- local backups (the commands; TLocalBackups does them) ----

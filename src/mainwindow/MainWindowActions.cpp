@@ -247,7 +247,8 @@ void TfrmPassMain::SetEnableRules() {
     rule(acMoveUp, moveUp);
     rule(acMoveDown, moveUp);
     rule(acPaste, [this, &s] {
-        return s.CanInsertHere() && !PasteRunning && (!FCopyItems.empty() || !FCutItems.empty());
+        return s.CanInsertHere() && !FolderCommands().PasteRunning &&
+               (!FolderCommands().FCopyItems.empty() || !FolderCommands().FCutItems.empty());
     });
     rule(acCopy, [this, &s] {
         if (!s.Db) return false;

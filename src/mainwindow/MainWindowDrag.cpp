@@ -1,372 +1,44 @@
-// Drag and drop of entries and folders inside the main window: onto a
-// folder (a move), the Recycle Bin (a delete), Favorites (new favourites),
-// or inside a list in its own order (a new order). Only the window's own
-// trees are sources; the drag carries no entry data, just its own marker.
-#include <QApplication>
-#include <QDrag>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QTreeView>
-
-#include <algorithm>
-
+// The window's side of the drag and drop (TEntryDragDrop): its views and the
+// commands a drop runs.
 #include "base/Exceptions.h"
-#include "base/Log.h"
-#include "database/model/EntryCompare.h"
-#include "database/model/PassFile.h"
-#include "gui/EntryTexts.h"
-#include "gui/Storage.h"
-#include "mainwindow/EntryListModel.h"
+#include "mainwindow/EntryDragDrop.h"
 #include "mainwindow/MainWindow.h"
-#include "gui/TaskDialog.h"
-#include "mainwindow/MainWindowShared.h"
 #include "mainwindow/ServerRequestCalls.h"
 
 namespace nv {
 
-namespace {
-
-using namespace mainwindow_shared;
-
-// A move the server refused, or one that cannot be made offline, says why.
-void ShowMoveRefusal(const TfrmPassMain& w) {
-    const QString text = ServerAnswer(w);
-    if (!text.isEmpty()) MessageDlg(text, QMessageBox::Warning);
-}
-
-const char* const kDragFormat = "application/x-norvane-entries";
-
-// The entry may leave its list: at the top, or its folder may be modified.
-bool MayLeave(const TInfo2Item* item) {
-    const TInfo2Item* parent = item->ParentItem();
-    return !parent || parent->CanModify();
-}
-
-bool AnyEntry(const std::vector<TInfo2Item*>& items) {
-    return std::any_of(items.begin(), items.end(), [](const TInfo2Item* i) { return !i->IsGroup(); });
-}
-
-// Starts the drag from a tree once the mouse moved far enough with the button
-// down, and hands the drop events of both trees to the window.
-class TDragEvents : public QObject {
+class TWindowDragDropHost : public IEntryDragDropHost {
 public:
-    TDragEvents(TfrmPassMain& w, QTreeView* tree) : QObject(tree), W(w), Tree(tree) {}
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress: {
-                auto* e = static_cast<QMouseEvent*>(event);
-                if (e->button() == Qt::LeftButton) Press = e->position().toPoint();
-                Pressed = e->button() == Qt::LeftButton;
-                return false;
-            }
-            case QEvent::MouseButtonRelease:
-                Pressed = false;
-                return false;
-            case QEvent::MouseMove: {
-                auto* e = static_cast<QMouseEvent*>(event);
-                if (!Pressed || !(e->buttons() & Qt::LeftButton) ||
-                    (e->position().toPoint() - Press).manhattanLength() < QApplication::startDragDistance())
-                    return false;
-                Pressed = false;
-                StartDrag();
-                return true;
-            }
-            case QEvent::DragEnter:
-                // A view that refuses the enter gets no moves at all, so a drag that
-                // enters at a place it cannot drop on would never reach a folder of
-                // the view: ours is taken here, the move that follows decides the place.
-                if (Ours(static_cast<QDropEvent*>(event))) {
-                    event->accept();
-                    return true;
-                }
-                event->ignore();
-                return true;
-            case QEvent::DragMove: {
-                auto* e = static_cast<QDragMoveEvent*>(event);
-                Qt::DropAction effect = Qt::MoveAction;
-                if (Ours(e) && Over(e->position().toPoint(), e->source() == W.vtFolders, effect)) {
-                    e->setDropAction(effect);
-                    e->accept();
-                } else {
-                    e->ignore();
-                }
-                return true;
-            }
-            case QEvent::Drop: {
-                auto* e = static_cast<QDropEvent*>(event);
-                if (!Ours(e)) return false;
-                Qt::DropAction effect = Qt::MoveAction;
-                const QPoint at = e->position().toPoint();
-                const bool fromTree = e->source() == W.vtFolders;
-                if (Over(at, fromTree, effect)) {
-                    e->setDropAction(effect);
-                    e->accept();
-                    if (Tree == W.vtEntries)
-                        W.vtEntriesDragDrop(Tree->indexAt(at), fromTree);
-                    else
-                        W.vtFoldersDragDrop(Tree->indexAt(at), fromTree);
-                }
-                return true;
-            }
-            default:
-                return false;
-        }
-    }
+    explicit TWindowDragDropHost(TfrmPassMain& w) : W(w) {}
+    TFolderTreeModel* FolderModel() const override { return W.Views().FolderModel(); }
+    TEntryListModel* EntryModel() const override { return W.Views().EntryModel(); }
+    int CurrentViewKind() const override { return W.Views().CurrentViewKind(); }
+    std::vector<TInfo2Item*> SelectedEntries() const override { return W.Views().SelectedEntries(); }
+    TInfo2Item* GetSelectedItem() const override { return W.Views().GetSelectedItem(); }
+    TInfo2Items* GetSelectedCollection() const override { return W.Views().GetSelectedCollection(); }
+    QModelIndex SelectedFolderNode() const override { return W.Views().SelectedFolderNode(); }
+    QModelIndex FindFolderNode(const TInfo2Items* items) const override { return W.Views().FindFolderNode(items); }
+    void SelectFolderNode(const QModelIndex& node) override { W.Views().SelectFolderNode(node); }
+    void ShowFolderView(const QModelIndex& node) override { W.Views().ShowFolderView(node); }
+    void BuildTree() override { W.Views().BuildTree(); }
+    void RefreshFavorites() override { W.Views().RefreshFavorites(); }
+    void PopulateFavorites() override { W.Views().PopulateFavorites(); }
+    void PostRefreshState() override { W.PostRefreshState(); }
+    void ConfirmFolderMove(const std::vector<TInfo2Item*>& items) override { W.FolderCommands().ConfirmFolderMove(items); }
+    void DeleteSelectedFolder() override { W.FolderCommands().acDeleteGroupExecute(); }
+    void DeleteSelectedEntries() override { W.acDeleteExecute(false); }
+    void SaveServerFavorites() override { W.SaveServerFavorites(); }
+    bool EnsureConnected() override { return AskServer(W.ServerRequests.EnsureConnected); }
+    QString LastServerResponse() const override { return ServerAnswer(W); }
+    void SetWindowEnabled(bool enabled) override { W.setEnabled(enabled); }
 
 private:
-    bool Ours(const QDropEvent* e) const {
-        return e->mimeData() && e->mimeData()->hasFormat(QLatin1String(kDragFormat)) &&
-               (e->source() == W.vtEntries || e->source() == W.vtFolders);
-    }
-    bool Over(QPoint at, bool fromTree, Qt::DropAction& effect) {
-        if (Tree == W.vtEntries) return W.vtEntriesDragOver(Tree->indexAt(at), fromTree);
-        return W.vtFoldersDragOver(Tree->indexAt(at), effect);
-    }
-    void StartDrag() {
-        if (Tree == W.vtEntries)
-            W.vtEntriesStartDrag();
-        else
-            W.vtFoldersStartDrag();
-        if (W.DraggedItems().empty()) return;
-        auto* drag = new QDrag(Tree);
-        auto* mime = new QMimeData;
-        mime->setData(QLatin1String(kDragFormat), QByteArray::number(qulonglong(W.DraggedItems().size())));
-        drag->setMimeData(mime);
-        drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-        W.EndDrag();
-    }
-
     TfrmPassMain& W;
-    QTreeView* Tree;
-    QPoint Press;
-    bool Pressed = false;
 };
 
-}  // namespace
-
 void TfrmPassMain::CreateDragAndDrop() {
-    for (QTreeView* tree : {vtEntries, vtFolders}) {
-        tree->setAcceptDrops(true);
-        tree->viewport()->setAcceptDrops(true);
-        tree->viewport()->installEventFilter(new TDragEvents(*this, tree));
-    }
-}
-
-void TfrmPassMain::vtEntriesStartDrag() {
-    FDraggedItems = WorkingFile() ? Views().SelectedEntries() : std::vector<TInfo2Item*>();
-}
-
-void TfrmPassMain::vtFoldersStartDrag() {
-    FDraggedItems.clear();
-    if (!WorkingFile()) return;
-    const TFolderNodeData* d = Views().FolderModel()->NodeData(Views().SelectedFolderNode());
-    TInfo2Item* folder = d && d->Kind == vkFolder ? d->Owner() : nullptr;
-    if (!folder) return;
-    if (TInfo2Item* parent = folder->ParentItem()) {
-        if (!Allowed(parent, arModify)) return;
-    } else if (!WorkingFile()->CanModify || !WorkingFile()->CanDelete) {
-        return;
-    }
-    FDraggedItems = {folder};
-}
-
-namespace {
-
-// The list a drop on the entry list goes to: the folder under the cursor, else the shown one.
-TInfo2Items* EntryDropTarget(TfrmPassMain& w, const QModelIndex& row) {
-    TInfo2Item* under = w.Views().EntryModel()->Item(row);
-    if (under && under->IsGroup()) return &under->SubItems;
-    return w.Views().GetSelectedCollection();
-}
-
-}  // namespace
-
-bool TfrmPassMain::vtEntriesDragOver(const QModelIndex& row, bool fromTree) {
-    try {
-        if (!WorkingFile() || FDraggedItems.empty()) return false;
-        const bool ownOrder = Views().EntryModel()->SortColumn() == ecNumber;
-        if (Views().CurrentViewKind() == vkSearchResults) return false;
-        if (Views().CurrentViewKind() == vkFavorites) return !fromTree && WorkingFile()->CanModify && ownOrder && AnyEntry(FDraggedItems);
-        TInfo2Item* first = FDraggedItems.front();
-        if (!MayLeave(first) || !first->CanDelete()) return false;
-        TInfo2Items* target = EntryDropTarget(*this, row);
-        if (!target || !target->CanInsert()) return false;
-        if (fromTree || !ownOrder) return CanMoveItemTo(*first, *target);
-        return Views().EntryModel()->Item(row) != nullptr;
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "drop target not checked", LogLevel::Debug);
-        return false;
-    }
-}
-
-void TfrmPassMain::vtEntriesDragDrop(const QModelIndex& row, bool fromTree) {
-    if (!WorkingFile() || FDraggedItems.empty() || Views().CurrentViewKind() == vkSearchResults) return;
-    const bool ownOrder = Views().EntryModel()->SortColumn() == ecNumber;
-    const bool server = CurrentFile().Location == flPWDServer;
-    if (Views().CurrentViewKind() == vkFavorites) {
-        if (fromTree || !ownOrder) return;
-        TInfo2Item* source = Views().GetSelectedItem();
-        TInfo2Item* target = Views().EntryModel()->Item(row);
-        if (!source || !target || source == target) return;
-        TStringList& favorites = WorkingFile()->Favorites;
-        const int i = favorites.IndexOf(source->FingerPrint());
-        const int j = favorites.IndexOf(target->FingerPrint());
-        if (i < 0 || j < 0 || i == j) return;
-        const std::string mine = favorites[i];
-        favorites.Put(i, favorites[j]);
-        favorites.Put(j, mine);
-        // The new order is kept: a server database's favourites live beside its local copy.
-        if (server)
-            SaveServerFavorites();
-        else
-            SetModified(true);
-        Views().RefreshFavorites();
-        vtEntries->selectionModel()->setCurrentIndex(Views().EntryModel()->FindEntryNode(source),
-                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        return;
-    }
-    TInfo2Items* target = EntryDropTarget(*this, row);
-    if (!target || !target->CanInsert()) return;
-    TInfo2Item* under = Views().EntryModel()->Item(row);
-    const std::vector<TInfo2Item*> items = FDraggedItems;
-    if (server) setEnabled(false);
-    bool complete = true, refused = false;
-    int placed = 0;
-    for (TInfo2Item* item : items) {
-        if (!MayLeave(item) || !item->CanDelete()) continue;
-        if (ownOrder && item->Collection() == target) {
-            if (!under || under->Collection() != target) {
-                complete = false;
-                break;
-            }
-            if (item == under) {
-                ++placed;
-                continue;
-            }
-            const int to = std::min(under->Index() + placed, target->Count() - 1);
-            target->AdoptAt(to, target->Extract(*item));
-            ++placed;
-        } else if (CanMoveItemTo(*item, *target)) {
-            if (server) {
-                if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected()) {
-                    complete = false;  // its prompt has told why
-                    break;
-                }
-                if (!ServerRequests.MoveItem || !ServerRequests.MoveItem(*item, *target)) {
-                    complete = false;
-                    refused = true;
-                    break;
-                }
-            } else if (target != &WorkingFile()->TrashCan) {
-                item->ID = MakeUniqueName(*target, item->ID);
-            }
-            item->SetCollection(target);
-        }
-    }
-    if (complete) SetModified(true);
-    setEnabled(true);
-    Views().BuildTree();
-    PostRefreshState();
-    if (refused) ShowMoveRefusal(*this);
-}
-
-bool TfrmPassMain::vtFoldersDragOver(const QModelIndex& node, Qt::DropAction& effect) {
-    try {
-        if (!WorkingFile() || FDraggedItems.empty()) return false;
-        const TFolderNodeData* d = Views().FolderModel()->NodeData(node);
-        if (!d) return false;
-        TInfo2Item* owner = d->Owner();
-        if (!owner && !WorkingFile()->CanModify) return false;
-        TInfo2Item* first = FDraggedItems.front();
-        switch (d->Kind) {
-            case vkFolder:
-                effect = Qt::MoveAction;
-                return (!owner || owner->CanModify()) && MayLeave(first) && d->Items &&
-                       CanMoveItemTo(*first, *d->Items);
-            case vkRecycleBin:
-                effect = Qt::MoveAction;
-                return MayLeave(first) && !FSession.InRecycleBin(*first);
-            case vkFavorites:
-                effect = Qt::CopyAction;
-                return AnyEntry(FDraggedItems);
-            default:
-                return false;
-        }
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "drop not checked", LogLevel::Debug);
-        return false;
-    }
-}
-
-void TfrmPassMain::vtFoldersDragDrop(const QModelIndex& node, bool fromTree) {
-    if (!WorkingFile() || FDraggedItems.empty()) return;
-    const TFolderNodeData* d = Views().FolderModel()->NodeData(node);
-    if (!d) return;
-    const bool server = CurrentFile().Location == flPWDServer;
-    const std::vector<TInfo2Item*> items = FDraggedItems;
-    switch (d->Kind) {
-        case vkFolder: {
-            TInfo2Items* target = d->Items;
-            if (!target) return;
-            // A move into a folder is an insertion there, as a paste is.
-            if (TInfo2Item* owner = d->Owner()) {
-                if (!Allowed(owner, arInsert)) return;
-            } else if (!WorkingFile()->CanInsert) {
-                return;
-            }
-            try {
-                ConfirmFolderMove(items);
-            } catch (const EAbort&) {
-                return;
-            }
-            if (server) setEnabled(false);
-            bool refused = false;
-            for (TInfo2Item* item : items) {
-                if (!MayLeave(item) || !CanMoveItemTo(*item, *target)) continue;
-                if (server) {
-                    if (!ServerRequests.EnsureConnected || !ServerRequests.EnsureConnected()) break;  // its prompt has told why
-                    if (!ServerRequests.MoveItem || !ServerRequests.MoveItem(*item, *target)) {
-                        refused = true;
-                        break;
-                    }
-                } else {
-                    item->ID = MakeUniqueName(*target, item->ID);
-                }
-                item->SetCollection(target);
-                SetModified(true);
-            }
-            setEnabled(true);
-            Views().BuildTree();
-            const QModelIndex shown = Views().FindFolderNode(target);
-            if (shown.isValid()) {
-                Views().SelectFolderNode(shown);
-                Views().ShowFolderView(shown);
-            }
-            if (refused) ShowMoveRefusal(*this);
-            break;
-        }
-        case vkRecycleBin:
-            if (!MayLeave(items.front())) return;
-            if (fromTree)
-                acDeleteGroupExecute();
-            else
-                acDeleteExecute(false);
-            break;
-        case vkFavorites: {
-            for (TInfo2Item* item : items)
-                if (!item->IsGroup() && WorkingFile()->Favorites.IndexOf(item->FingerPrint()) < 0)
-                    WorkingFile()->Favorites.Add(item->FingerPrint());
-            if (Views().CurrentViewKind() == vkFavorites) Views().PopulateFavorites();
-            SaveServerFavorites();
-            SetModified(true);
-            break;
-        }
-        default:
-            break;
-    }
+    FDragDrop = std::make_unique<TEntryDragDrop>(std::make_unique<TWindowDragDropHost>(*this), FSession, vtEntries, vtFolders);
+    FDragDrop->CreateDragAndDrop();
 }
 
 }  // namespace nv

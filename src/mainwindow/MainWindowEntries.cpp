@@ -17,6 +17,7 @@
 #include "base/FilePaths.h"
 #include "base/Log.h"
 #include "base/SecureMemory.h"
+#include "database/crypto/StringCrypt.h"
 #include "database/model/AccessRights.h"
 #include "database/model/EntryCompare.h"
 #include "database/model/EntryTypes.h"
@@ -117,6 +118,9 @@ public:
     bool UpdateItem(TInfo2Item& item) override { return AskServer(W.ServerRequests.UpdateItem, item); }
     // The window's update request sends a folder as a folder.
     bool UpdateFolder(TInfo2Item& folder) override { return AskServer(W.ServerRequests.UpdateItem, folder); }
+    bool MoveItem(TInfo2Item& item, TInfo2Items& target) override {
+        return AskServer(W.ServerRequests.MoveItem, item, target);
+    }
     bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason) override {
         return AskServer(W.ServerRequests.DeleteItems, fingerPrints, reason);
     }
@@ -263,27 +267,19 @@ void TfrmPassMain::acAddExecute(int type) {
     TInfo2Items* list = Views().GetSelectedCollection();
     if (!list) return;
     TInfo2Item* folder = list->GetOwner();
-    if (folder ? !Allowed(folder, arInsert) : !WorkingFile()->CanInsert) return;
     if (type < 0 || type > 31 || !(WorkingFile()->InfoClasses & (1u << type))) return;
-    TInfo2Item& item = list->Add();
-    if (folder) item.Category = folder->Category;
-    item.SetInfoClass(TInfoClass(type));
-    SetItemAuthor(WorkingFile(), item);
-    bool ok = false;
-    try {
-        ok = EntryDialogs.NewEntryEditor && EntryDialogs.NewEntryEditor(item);
-    } catch (...) {
-        list->Delete(item.Index());
-        throw;
-    }
-    if (!ok) {
-        list->Delete(item.Index());
-        return;
-    }
+    auto entry = std::make_unique<TInfo2Item>();
+    entry->SetFingerPrint(NewFingerPrint());
+    if (folder) entry->Category = folder->Category;
+    entry->SetInfoClass(TInfoClass(type));
+    SetItemAuthor(WorkingFile(), *entry);
+    // The editor makes the server's create request before it confirms.
+    TInfo2Item* added = nullptr;
+    const auto edit = [this](TInfo2Item& item) { return EntryDialogs.NewEntryEditor && EntryDialogs.NewEntryEditor(item); };
+    if (FSession.AddEditedEntry(*list, std::move(entry), edit, &added) != TChangeResult::Done) return;
     Views().PopulateEntries(list);
-    Views().LocateInfoItem(&item);
-    CheckCategory(item.Category);
-    SetModified(true);
+    Views().LocateInfoItem(added);
+    CheckCategory(added->Category);
     UpdateStatusCounts();
 }
 
@@ -315,7 +311,7 @@ void TfrmPassMain::acAddDocumentExecute() {
     TInfo2Items* list = Views().GetSelectedCollection();
     if (!list) return;
     TInfo2Item* folder = list->GetOwner();
-    if (folder ? !Allowed(folder, arInsert) : !WorkingFile()->CanInsert) return;
+    if (!FSession.MayInsertInto(*list)) return;
     QString path;
     if (EntryDialogs.ChooseDocument) {
         path = EntryDialogs.ChooseDocument();
@@ -325,7 +321,9 @@ void TfrmPassMain::acAddDocumentExecute() {
     }
     if (path.isEmpty()) return;
     const QFileInfo file(path);
-    TInfo2Item& item = list->Add();
+    auto entry = std::make_unique<TInfo2Item>();
+    TInfo2Item& item = *entry;
+    item.SetFingerPrint(NewFingerPrint());
     if (folder) item.Category = folder->Category;
     item.Importance = 1;
     item.EDate = 2147483647.0;
@@ -337,27 +335,18 @@ void TfrmPassMain::acAddDocumentExecute() {
         item.Fields[2].SetValue(file.absoluteFilePath().toStdString());
     }
     SetItemAuthor(WorkingFile(), item);
-    bool ok = false;
-    try {
-        ok = EntryDialogs.NewDocumentEditor(item);
-    } catch (...) {
-        list->Delete(item.Index());
-        throw;
-    }
-    if (!ok) {
-        list->Delete(item.Index());
-        return;
-    }
+    TInfo2Item* added = nullptr;
+    const auto edit = [this](TInfo2Item& document) { return EntryDialogs.NewDocumentEditor(document); };
+    if (FSession.AddEditedEntry(*list, std::move(entry), edit, &added) != TChangeResult::Done) return;
     Views().PopulateEntries(list);
-    Views().LocateInfoItem(&item);
-    SetModified(true);
+    Views().LocateInfoItem(added);
 }
 
 // ---- editing -------------------------------------------------------------------
 
 bool TfrmPassMain::EditInfoItem(TInfo2Item* AItem) {
     if (!AItem) return false;
-    if (AItem->IsGroup()) return EditGroupProperties && EditGroupProperties(*AItem);
+    if (AItem->IsGroup()) return FolderCommands().EditGroupProperties && FolderCommands().EditGroupProperties(*AItem);
     const bool readOnly = !AItem->CanModify();
     if (AItem->InfoClass() == icDocument)
         return EntryDialogs.DocumentEditor && EntryDialogs.DocumentEditor(*AItem, readOnly);
@@ -425,7 +414,7 @@ void TfrmPassMain::acDeleteExecute(bool complete) {
     const TChangeResult result = FSession.DeleteEntries(selected, complete, reason);
     if (server) setEnabled(true);
     if (result == TChangeResult::Refused) return;
-    ClearCutCopyMarks();
+    FolderCommands().ClearCutCopyMarks();
     if (result == TChangeResult::ServerRefused) {
         ShowServerDeleteFailure();
         return;
@@ -462,20 +451,6 @@ void TfrmPassMain::ShowServerDeleteFailure() {
     box.Execute();
 }
 
-void TfrmPassMain::DeleteNodeEntry(TInfo2Item* AItem) {
-    if (!AItem || !Views().EntryModel()->FindEntryNode(AItem).isValid()) return;
-    Views().ShowSelectedFolderAgain();
-}
-
-void TfrmPassMain::DeleteNodeFolder(TInfo2Items* AList) {
-    const QModelIndex node = Views().FindFolderNode(AList);
-    if (!node.isValid()) return;
-    const QModelIndex parent = node.parent();
-    Views().SelectFolderNode(parent);
-    Views().BuildTree();
-    Views().ShowSelectedFolderAgain();
-}
-
 // ---- duplicate and order -----------------------------------------------------------
 
 void TfrmPassMain::acDuplicateExecute() {
@@ -485,31 +460,22 @@ void TfrmPassMain::acDuplicateExecute() {
     TInfo2Item* source = selected.front();
     if (source->InfoClass() == icDocument) return;
     TInfo2Items* list = source->Collection();
-    TInfo2Item* folder = list->GetOwner();
     // A copy is an insertion into the list.
-    if (folder ? !Allowed(folder, arInsert) : !WorkingFile()->CanInsert) return;
+    if (!FSession.MayInsertInto(*list)) return;
     if (!Allowed(source, arRead, arRead)) return;
-    const std::string name = MakeUniqueName(*list, source->ID);
-    TInfo2Item& copy = list->Add();
-    try {
-        source->AssignTo(copy);
-        copy.ID = name;
-        RenewFingerPrints(copy);
-        RemoveDocuments(copy.SubItems);
-        SetItemAuthor(WorkingFile(), copy);
-        copy.UsageCount = 0;
-        if (IsServer(*this) && !(AskServer(ServerRequests.EnsureConnected) && AskServer(ServerRequests.CreateItem, folder, copy))) {
-            list->Delete(copy.Index());
-            return;
-        }
-    } catch (...) {
-        list->Delete(copy.Index());
-        throw;
-    }
+    auto copy = std::make_unique<TInfo2Item>();
+    source->AssignTo(*copy);
+    copy->ID = MakeUniqueName(*list, source->ID);
+    RenewFingerPrints(*copy);
+    RemoveDocuments(copy->SubItems);
+    SetItemAuthor(WorkingFile(), *copy);
+    copy->UsageCount = 0;
+    if (IsServer(*this) && !AskServer(ServerRequests.EnsureConnected)) return;  // its prompt has told why
+    TInfo2Item* added = nullptr;
+    if (FSession.AddEntry(*list, std::move(copy), &added) != TChangeResult::Done) return;
     Views().BuildTree();
     Views().ShowSelectedFolderAgain();
-    Views().DoLocateInfoItem(&copy);
-    SetModified(true);
+    Views().DoLocateInfoItem(added);
 }
 
 namespace {

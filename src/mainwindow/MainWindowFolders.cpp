@@ -1,416 +1,64 @@
-// Folder commands, the Recycle Bin, and the window's own cut, copy and paste
-// of entries and folders inside the open database.
-#include <QAction>
-#include <QApplication>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QTextEdit>
+// The window's side of the folder commands (TFolderCommands): their
+// commands, the views and the requests they need.
 #include <QTreeView>
 
-#include <algorithm>
-
-#include "base/Exceptions.h"
-#include "base/Log.h"
-#include "database/model/EntryCompare.h"
-#include "database/model/PassFile.h"
-#include "gui/EntryTexts.h"
-#include "gui/Form.h"
-#include "gui/MainWindowServices.h"
-#include "gui/Storage.h"
-#include "gui/TaskDialog.h"
-#include "gui/Texts.h"
-#include "gui/WaitScreen.h"
-#include "gui/WarningStorage.h"
 #include "mainwindow/EntryListModel.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "mainwindow/FolderCommands.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowShared.h"
 #include "mainwindow/ServerRequestCalls.h"
 
 namespace nv {
 
-namespace {
-
-using namespace mainwindow_shared;
-
-const TFormTexts kFolderCommandTexts("TfrmPassMain", {
-    {"IDS_NewGroup", "New Folder"},
-    {"txtDoYouDelete", "Do you want to delete the selected folder?"},
-    {"txtDoYouDelete2", "The folder \"%s\" is not empty and contains %d subitems. Are you sure you want to delete it?"},
-    {"IDS_926", "Are you sure you want to delete permanently these %d items?"},
-    {"txtDoYouMove", "The folder \"%s\" is not empty and contains %d subitems. Are you sure you want to move it?"},
-    {"txtDoYouMove2", "The folders are not empty and contain %d subitems. Are you sure you want to move them?"},
-});
-
-// Entries and folders below the list, at every depth.
-int CountAll(const TInfo2Items& items) {
-    int n = 0;
-    for (int i = 0; i < items.Count(); ++i) {
-        ++n;
-        if (items[i].IsGroup()) n += CountAll(items[i].SubItems);
+class TWindowFolderCommandsHost : public IFolderCommandsHost {
+public:
+    explicit TWindowFolderCommandsHost(TfrmPassMain& w) : W(w) {}
+    TFolderTreeModel* FolderModel() const override { return W.Views().FolderModel(); }
+    TEntryListModel* EntryModel() const override { return W.Views().EntryModel(); }
+    int CurrentViewKind() const override { return W.Views().CurrentViewKind(); }
+    QModelIndex SelectedFolderNode() const override { return W.Views().SelectedFolderNode(); }
+    void SelectFolderNode(const QModelIndex& node) override { W.Views().SelectFolderNode(node); }
+    QModelIndex FindFolderNode(const TInfo2Items* items) const override { return W.Views().FindFolderNode(items); }
+    void ShowFolderView(const QModelIndex& node) override { W.Views().ShowFolderView(node); }
+    void BuildTree() override { W.Views().BuildTree(); }
+    void ShowSelectedFolderAgain() override { W.Views().ShowSelectedFolderAgain(); }
+    void UpdateNodeFolder(const TInfo2Items* items) override { W.Views().UpdateNodeFolder(items); }
+    void UpdateStatusCounts() override { W.UpdateStatusCounts(); }
+    void UpdateActions() override { W.UpdateActions(); }
+    TInfo2Items* GetSelectedCollection() const override { return W.Views().GetSelectedCollection(); }
+    TInfo2Item* GetSelectedItem() const override { return W.Views().GetSelectedItem(); }
+    std::vector<TInfo2Item*> SelectedEntries() const override { return W.Views().SelectedEntries(); }
+    bool EnsureConnected() override { return AskServer(W.ServerRequests.EnsureConnected); }
+    bool CreateFolder(TInfo2Item* parent, TInfo2Item& folder) override {
+        return AskServer(W.ServerRequests.CreateFolder, parent, folder);
     }
-    return n;
-}
+    bool AskReasonForDelete(const QString& question, std::string& reason) override {
+        return W.EntryDialogs.AskReasonForDelete && W.EntryDialogs.AskReasonForDelete(question, reason);
+    }
+    void ShowServerDeleteFailure() override { W.ShowServerDeleteFailure(); }
+    void ShowDatabaseProperties() override { W.Tools().acFilePropertiesExecute(0); }
+    bool TopBarActive() const override { return W.TopBarActive(); }
+    void CopyText(TInfo2Item* item, std::string& text) override { W.CopyItemFieldToClipboard(item, kCopyText, text); }
+    void UseItem(TInfo2Item* item) override { W.UseItem(item); }
 
-// Entries (not folders) below the list, at every depth.
-int CountEntries(const TInfo2Items& items) {
-    int n = 0;
-    for (int i = 0; i < items.Count(); ++i)
-        n += items[i].IsGroup() ? CountEntries(items[i].SubItems) : 1;
-    return n;
-}
-
-bool Holds(const TInfo2Items& items, const TInfo2Item* item) {
-    for (int i = 0; i < items.Count(); ++i)
-        if (&items[i] == item || (items[i].IsGroup() && Holds(items[i].SubItems, item))) return true;
-    return false;
-}
-
-// A caption of the tree is open for editing.
-bool Editing(const QTreeView* tree) {
-    for (const QLineEdit* editor : tree->viewport()->findChildren<QLineEdit*>())
-        if (editor->isVisible()) return true;
-    return false;
-}
-
-bool AskYesNo(const QString& text, QMessageBox::Icon icon) {
-    return MessageDlg(text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
-}  // namespace
+private:
+    TfrmPassMain& W;
+};
 
 void TfrmPassMain::CreateFolderCommands() {
-    ConnectCommand(acAddGroup, [this] { acAddGroupExecute(); });
-    ConnectCommand(acRenameGroup, [this] { acRenameGroupExecute(); });
-    ConnectCommand(acGroupProps, [this] { acGroupPropsExecute(); });
-    ConnectCommand(acDeleteGroup, [this] { acDeleteGroupExecute(); });
-    ConnectCommand(acRestoreFromBin, [this] { acRestoreFromBinExecute(); });
-    ConnectCommand(acRestoreAll, [this] { acRestoreAllExecute(); });
-    ConnectCommand(acEmptyRecyleBin, [this] { acEmptyRecyleBinExecute(); });
-    ConnectCommand(acCut, [this] { acCutExecute(); });
-    ConnectCommand(acCopy, [this] { acCopyExecute(); });
-    ConnectCommand(acPaste, [this] { acPasteExecute(); });
-    ConnectCommand(acSelectAll, [this] { acSelectAllExecute(); });
-}
-
-void TfrmPassMain::ClearCutCopyMarks() {
-    FCutItems.clear();
-    FCopyItems.clear();
-    if (FViews) Views().EntryModel()->ClearCutCopyMarks();
-}
-
-// ---- folders ---------------------------------------------------------------
-
-void TfrmPassMain::acAddGroupExecute() {
-    if (!WorkingFile()) return;
-    const QModelIndex node = Views().SelectedFolderNode();
-    const TFolderNodeData* d = Views().FolderModel()->NodeData(node);
-    if (!d || d->Kind != vkFolder || !d->Items) return;
-    TInfo2Item* owner = d->Owner();
-    // A new folder is an insertion into the list, as the command's state says.
-    if (owner ? !Allowed(owner, arInsert) : !WorkingFile()->CanInsert) return;
-    TInfo2Items& list = *d->Items;
-    TInfo2Item& folder = list.Add();
-    folder.SetIsGroup(true);
-    folder.SetCDate(Now());
-    folder.ID = MakeUniqueName(list, kFolderCommandTexts("IDS_NewGroup").toStdString());
-    SetItemAuthor(WorkingFile(), folder);
-    // On the server the folder exists only once the server has it.
-    if (CurrentFile().Location == flPWDServer &&
-        !(AskServer(ServerRequests.EnsureConnected) && AskServer(ServerRequests.CreateFolder, owner, folder))) {
-        list.Delete(folder.Index());
-        return;
-    }
-    Views().BuildTree();
-    const QModelIndex created = Views().FindFolderNode(&folder.SubItems);
-    vtFolders->expand(created.parent());
-    Views().SelectFolderNode(created);
-    Views().ShowFolderView(created);
-    vtFolders->edit(created);
-    UpdateStatusCounts();
-    SetModified(true);
-}
-
-void TfrmPassMain::acRenameGroupExecute() {
-    const QModelIndex node = Views().SelectedFolderNode();
-    const TFolderNodeData* d = FViews ? Views().FolderModel()->NodeData(node) : nullptr;
-    if (!d || !d->Owner() || Editing(vtFolders)) return;
-    vtFolders->edit(node);
-}
-
-void TfrmPassMain::acGroupPropsExecute() {
-    const QModelIndex node = Views().SelectedFolderNode();
-    const TFolderNodeData* d = FViews ? Views().FolderModel()->NodeData(node) : nullptr;
-    if (!WorkingFile() || !d || d->Kind != vkFolder) return;
-    TInfo2Item* folder = d->Owner();
-    if (!folder) {
-        // The database root: the database's properties, with the same follow-up as from the menu.
-        Tools().acFilePropertiesExecute(0);
-        return;
-    }
-    if (!Allowed(folder, arRead | arModify) || !EditGroupProperties || !EditGroupProperties(*folder)) return;
-    // The server's answer may have rebuilt the tree meanwhile: the node is looked up again.
-    Views().UpdateNodeFolder(&folder->SubItems);
-    const QModelIndex shown = Views().FindFolderNode(&folder->SubItems);
-    if (shown.isValid()) Views().ShowFolderView(shown);
-    if (!folder->Category.empty() && WorkingFile()->Categories.IndexOf(folder->Category) < 0)
-        WorkingFile()->Categories.Add(folder->Category);
-    QCoreApplication::processEvents();
-    SetModified(true);
-}
-
-void TfrmPassMain::acDeleteGroupExecute() {
-    if (!WorkingFile()) return;
-    const QModelIndex node = Views().SelectedFolderNode();
-    const TFolderNodeData* d = Views().FolderModel()->NodeData(node);
-    TInfo2Item* folder = d && d->Kind == vkFolder ? d->Owner() : nullptr;
-    if (!folder) return;
-    TModalDialogScope modal;
-    const int entries = CountEntries(folder->SubItems);
-    const bool inBin = folder->GetOriginalCollection() != nullptr || Holds(WorkingFile()->TrashCan, folder);
-    const QString question = entries == 0 ? kFolderCommandTexts("txtDoYouDelete")
-                                          : FormatText(kFolderCommandTexts("txtDoYouDelete2"),
-                                                       {QString::fromStdString(folder->ID), CountAll(folder->SubItems)});
-    const bool server = CurrentFile().Location == flPWDServer;
-    std::string reason;
-    if (server) {
-        if (!EntryDialogs.AskReasonForDelete || !EntryDialogs.AskReasonForDelete(question, reason)) return;
-    } else if (WorkingFile()->RecycleKeepNumber == 0 || inBin) {
-        if (!AskYesNo(question, QMessageBox::Warning)) return;
-    }
-    if (server && !AskServer(ServerRequests.EnsureConnected)) return;  // its prompt has told why
-    // The parent is selected first: the tree's nodes go before the folder (the session's EntriesLeaving).
-    Views().SelectFolderNode(node.parent());
-    if (server) setEnabled(false);
-    const TChangeResult result = FSession.DeleteEntries({folder}, false, reason);
-    if (server) setEnabled(true);
-    if (result == TChangeResult::Refused) {
-        Views().SelectFolderNode(node);
-        return;
-    }
-    ClearCutCopyMarks();
-    if (result == TChangeResult::ServerRefused) {
-        ShowServerDeleteFailure();
-        return;
-    }
-    // Online, the folder goes when the server's answer is applied.
-    if (server && !CurrentFile().Offline) return;
-    Views().BuildTree();
-}
-
-// ---- Recycle Bin -------------------------------------------------------------
-
-void TfrmPassMain::acRestoreFromBinExecute() {
-    if (!WorkingFile()) return;
-    std::vector<TInfo2Item*> items;
-    for (const QModelIndex& row : vtEntries->selectionModel()->selectedRows())
-        if (TInfo2Item* item = Views().EntryModel()->Item(row)) items.push_back(item);
-    vtEntries->setUpdatesEnabled(false);
-    FSession.Restore(items);
-    vtEntries->setUpdatesEnabled(true);
-    Views().BuildTree();
-}
-
-void TfrmPassMain::acRestoreAllExecute() {
-    if (!WorkingFile()) return;
-    FSession.RestoreAll();
-    Views().BuildTree();
-}
-
-void TfrmPassMain::acEmptyRecyleBinExecute() {
-    if (!WorkingFile() || WorkingFile()->TrashCan.Count() == 0) return;
-    TInfo2Items& bin = WorkingFile()->TrashCan;
-    if (!AskYesNo(FormatText(kFolderCommandTexts("IDS_926"), {bin.Count()}), QMessageBox::Warning)) return;
-    try {
-        // Deleted for good: documents leave the database's container too.
-        FSession.EmptyRecycleBin();
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "recycle bin not emptied");
-        SetModified(true);
-    }
-    Views().ShowSelectedFolderAgain();
-}
-
-// ---- cut, copy and paste ---------------------------------------------------
-
-void TfrmPassMain::acCutExecute() {
-    ClearCutCopyMarks();
-    if (!WorkingFile() || (Views().CurrentViewKind() != vkFolder && Views().CurrentViewKind() != vkRecycleBin)) return;
-    TInfo2Items* list = Views().GetSelectedCollection();
-    if (!list) return;
-    if (TInfo2Item* owner = list->GetOwner()) {
-        if (!Allowed(owner, arModify)) return;
-    } else if (!WorkingFile()->CanModify || !WorkingFile()->CanDelete) {
-        return;
-    }
-    if (vtEntries->hasFocus()) {
-        const std::vector<TInfo2Item*> items = Views().SelectedEntries();
-        for (TInfo2Item* item : items)
-            if (!Allowed(item, arRead | arDelete, arRead | arDelete, true)) return;
-        FCutItems = items;
-        Views().EntryModel()->SetCutCopyMarks(FCutItems, true);
-    } else if (vtFolders->hasFocus()) {
-        const TFolderNodeData* d = Views().FolderModel()->NodeData(Views().SelectedFolderNode());
-        TInfo2Item* folder = d ? d->Owner() : nullptr;
-        if (!folder || !Allowed(folder, arRead | arDelete, arRead | arDelete)) return;
-        FCutItems = {folder};
-    }
-}
-
-void TfrmPassMain::acCopyExecute() {
-    ClearCutCopyMarks();
-    if (TopBarActive() || !WorkingFile()) return;
-    if (Views().CurrentViewKind() != vkFolder && Views().CurrentViewKind() != vkRecycleBin && Views().CurrentViewKind() != vkSearchResults) return;
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
-        // Selected text of an edit box goes to the system clipboard, as a free text of the entry.
-        std::string text = edit->selectedText().toStdString();
-        if (!text.empty()) CopyItemFieldToClipboard(Views().GetSelectedItem(), kCopyText, text);
-        return;
-    }
-    if (auto* memo = qobject_cast<QTextEdit*>(focus)) {
-        std::string text = memo->textCursor().selectedText().toStdString();
-        if (!text.empty()) CopyItemFieldToClipboard(Views().GetSelectedItem(), kCopyText, text);
-        return;
-    }
-    if (vtEntries->hasFocus()) {
-        const std::vector<TInfo2Item*> items = Views().SelectedEntries();
-        for (TInfo2Item* item : items)
-            if (!Allowed(item, arRead, arRead, true)) return;
-        FCopyItems = items;
-        Views().EntryModel()->SetCutCopyMarks(FCopyItems, false);
-        for (TInfo2Item* item : items) UseItem(item);
-    } else if (vtFolders->hasFocus()) {
-        const TFolderNodeData* d = Views().FolderModel()->NodeData(Views().SelectedFolderNode());
-        TInfo2Item* folder = d ? d->Owner() : nullptr;
-        if (!folder || !Allowed(folder, arRead, arRead)) return;
-        FCopyItems = {folder};
-    }
-}
-
-void TfrmPassMain::ConfirmFolderMove(const std::vector<TInfo2Item*>& items) {
-    if (dmStorage && dmStorage->WarningStorage->Warnings()[wiMovingFolders].Checked) return;
-    int folders = 0, inside = 0;
-    const TInfo2Item* first = nullptr;
-    for (const TInfo2Item* item : items) {
-        if (!item->IsGroup()) continue;
-        if (!first) first = item;
-        ++folders;
-        inside += CountAll(item->SubItems);
-    }
-    if (inside == 0) return;
-    const QString question =
-        folders == 1 ? FormatText(kFolderCommandTexts("txtDoYouMove"), {QString::fromStdString(first->ID), inside})
-                     : FormatText(kFolderCommandTexts("txtDoYouMove2"), {inside});
-    if (!AskYesNo(question, QMessageBox::Question)) throw EAbort();
-}
-
-void TfrmPassMain::acPasteExecute() {
-    if (TopBarActive() || !WorkingFile() || Editing(vtFolders)) {
-        ClearCutCopyMarks();
-        return;
-    }
-    if (PasteRunning) return;
-    struct TRunning {
-        TfrmPassMain* W;
-        explicit TRunning(TfrmPassMain* w) : W(w) {
-            W->PasteRunning = true;
-            W->UpdateActions();
-        }
-        ~TRunning() {
-            W->PasteRunning = false;
-            W->ClearCutCopyMarks();  // a paste uses the cut or copy once
-        }
-    } running(this);
-    TInfo2Items* target = Views().GetSelectedCollection();
-    if (!target) return;
-    if (TInfo2Item* owner = target->GetOwner()) {
-        if (!Allowed(owner, arInsert)) return;
-    } else if (!WorkingFile()->CanInsert) {
-        return;
-    }
-    // Entries that went away since the cut or copy are left out.
-    const auto alive = [this](const TInfo2Item* item) {
-        return Holds(WorkingFile()->Passwords, item) || Holds(WorkingFile()->TrashCan, item);
-    };
-    // On the server every move and copy is the server's first; a refusal skips that entry.
-    const bool server = CurrentFile().Location == flPWDServer;
-    const auto accepted = [this, server](const auto& request, auto&&... args) {
-        return !server || (AskServer(ServerRequests.EnsureConnected) && AskServer(request, args...));
-    };
-    // While the server is asked, the wait screen stands over the disabled window.
-    struct TWaiting {
-        QWidget* W;
-        bool Shown = false;
-        void Start() {
-            Shown = true;
-            ShowWaitScreen();
-            W->setEnabled(false);
-        }
-        ~TWaiting() {
-            if (!Shown) return;
-            W->setEnabled(true);
-            HideWaitScreen();
-        }
-    } waiting{this};
-    bool rebuild = false;
-    try {
-        if (FCopyItems.empty() && !FCutItems.empty()) {
-            ConfirmFolderMove(FCutItems);
-            if (server) waiting.Start();
-            for (TInfo2Item* item : FCutItems) {
-                if (!alive(item) || !CanMoveItemTo(*item, *target)) continue;
-                if (!accepted(ServerRequests.MoveItem, *item, *target)) continue;
-                if (!server) item->ID = MakeUniqueName(*target, item->ID);
-                item->SetCollection(target);
-                rebuild |= item->IsGroup();
-            }
-        } else {
-            if (server) waiting.Start();
-            for (TInfo2Item* source : FCopyItems) {
-                if (!alive(source) || !IsNotAncestorOf(*source, *target) || source->InfoClass() == icDocument) continue;
-                const std::string name = MakeUniqueName(*target, source->ID);
-                TInfo2Item& copy = target->Add();
-                try {
-                    source->AssignTo(copy);
-                    SetItemAuthor(WorkingFile(), copy);
-                    copy.ID = name;
-                    RenewFingerPrints(copy);
-                    RemoveDocuments(copy.SubItems);
-                    if (!accepted(ServerRequests.CreateItem, target->GetOwner(), copy)) {
-                        target->Delete(copy.Index());
-                        continue;
-                    }
-                } catch (const EAbort&) {
-                    target->Delete(copy.Index());
-                    throw;
-                } catch (const std::exception&) {
-                    LogCurrentException(lcGui, "entry not copied");
-                    target->Delete(copy.Index());
-                    continue;
-                }
-                rebuild |= copy.IsGroup();
-            }
-        }
-    } catch (const EAbort&) {
-    }
-    if (rebuild)
-        Views().BuildTree();
-    else
-        Views().ShowSelectedFolderAgain();
-    SetModified(true);
-    UpdateStatusCounts();
-}
-
-void TfrmPassMain::acSelectAllExecute() {
-    if (TopBarActive()) return;
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
-        edit->selectAll();
-        return;
-    }
-    vtEntries->selectAll();
-    vtEntries->setFocus();
+    FFolderCommands = std::make_unique<TFolderCommands>(std::make_unique<TWindowFolderCommandsHost>(*this), FSession, this,
+                                                        vtFolders, vtEntries);
+    TFolderCommands& c = *FFolderCommands;
+    ConnectCommand(acAddGroup, [&c] { c.acAddGroupExecute(); });
+    ConnectCommand(acRenameGroup, [&c] { c.acRenameGroupExecute(); });
+    ConnectCommand(acGroupProps, [&c] { c.acGroupPropsExecute(); });
+    ConnectCommand(acDeleteGroup, [&c] { c.acDeleteGroupExecute(); });
+    ConnectCommand(acRestoreFromBin, [&c] { c.acRestoreFromBinExecute(); });
+    ConnectCommand(acRestoreAll, [&c] { c.acRestoreAllExecute(); });
+    ConnectCommand(acEmptyRecyleBin, [&c] { c.acEmptyRecyleBinExecute(); });
+    ConnectCommand(acCut, [&c] { c.acCutExecute(); });
+    ConnectCommand(acCopy, [&c] { c.acCopyExecute(); });
+    ConnectCommand(acPaste, [&c] { c.acPasteExecute(); });
+    ConnectCommand(acSelectAll, [&c] { c.acSelectAllExecute(); });
 }
 
 }  // namespace nv

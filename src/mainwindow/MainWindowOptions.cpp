@@ -27,8 +27,8 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
         std::string selected;
         return EditStringList(lines, caption, prompt, selected, 921);
     };
-    if (!w->EditGroupProperties)
-        w->EditGroupProperties = [w](TInfo2Item& folder) {
+    if (!w->FolderCommands().EditGroupProperties)
+        w->FolderCommands().EditGroupProperties = [w](TInfo2Item& folder) {
             return w->WorkingFile() && EditGroupProperties(*w->WorkingFile(), folder);
         };
 

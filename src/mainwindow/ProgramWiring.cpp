@@ -197,7 +197,7 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"TfrmPassMain.NewDatabaseDialog", static_cast<bool>(window.Opener().NewDatabaseDialog)},
         {"TfrmPassMain.SaveDatabase", static_cast<bool>(window.Saver().SaveDatabase)},
         {"TfrmPassMain.EditStringList", static_cast<bool>(window.EditStringList)},
-        {"TfrmPassMain.EditGroupProperties", static_cast<bool>(window.EditGroupProperties)},
+        {"TfrmPassMain.EditGroupProperties", static_cast<bool>(window.FolderCommands().EditGroupProperties)},
         {"TfrmPassMain.ShowDatabaseProperties", static_cast<bool>(window.ShowDatabaseProperties)},
         {"TfrmPassMain.AskAccessPermission", static_cast<bool>(window.ClipboardCopier().AskAccessPermission),
          "the top bar"},

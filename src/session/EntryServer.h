@@ -7,6 +7,7 @@
 namespace nv {
 
 class TInfo2Item;
+class TInfo2Items;
 
 // Installed by the server client while a server database is open. Each
 // request answers false when the server refused; the reason is the client's
@@ -19,6 +20,8 @@ public:
     virtual bool UpdateItem(TInfo2Item& item) = 0;
     virtual bool LockItem(TInfo2Item& item) = 0;
     virtual bool UnlockItem(TInfo2Item& item) = 0;
+    // The entry goes into the list (a folder's or the top level).
+    virtual bool MoveItem(TInfo2Item& item, TInfo2Items& target) = 0;
     virtual bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason) = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "database/format/OfflineJournal.h"
+#include "database/model/EntryCompare.h"
 #include "database/model/Info2Item.h"
 #include "database/model/Info2Items.h"
 #include "database/model/PassFile.h"
@@ -139,6 +140,42 @@ TChangeResult TSession::AddEntry(TInfo2Items& list, std::unique_ptr<TInfo2Item> 
         }
     }
     if (added) *added = &entry;
+    SetModified(true);
+    return TChangeResult::Done;
+}
+
+TChangeResult TSession::AddEditedEntry(TInfo2Items& list, std::unique_ptr<TInfo2Item> item,
+                                       const std::function<bool(TInfo2Item&)>& edit, TInfo2Item** added) {
+    if (added) *added = nullptr;
+    if (!item || !MayInsertInto(list)) return TChangeResult::Refused;
+    TInfo2Item& entry = list.Adopt(std::move(item));
+    bool edited = false;
+    try {
+        edited = edit(entry);
+    } catch (...) {
+        list.Delete(entry.Index());
+        throw;
+    }
+    if (!edited) {
+        list.Delete(entry.Index());
+        return TChangeResult::Refused;
+    }
+    entry.UpdateImage(FFile->IconItems);
+    if (added) *added = &entry;
+    SetModified(true);
+    return TChangeResult::Done;
+}
+
+TChangeResult TSession::MoveEntry(TInfo2Item& item, TInfo2Items& target, bool silent) {
+    if (!FFile || !CanMoveItemTo(item, target)) return TChangeResult::Refused;
+    const bool toBin = &target == &FFile->TrashCan;
+    if (!toBin && !MayInsertInto(target, silent)) return TChangeResult::Refused;
+    if (IEntryServer* server = Server()) {
+        if (!server->MoveItem(item, target)) return TChangeResult::ServerRefused;
+    } else if (!toBin) {
+        item.ID = MakeUniqueName(target, item.ID);
+    }
+    item.SetCollection(&target);
     SetModified(true);
     return TChangeResult::Done;
 }

@@ -106,6 +106,18 @@ public:
     // added: the entry in its list (null unless it is in the list afterwards).
     TChangeResult AddEntry(TInfo2Items& list, std::unique_ptr<TInfo2Item> item, TInfo2Item** added = nullptr,
                            bool keepOnServerRefusal = false);
+    // Adds a new entry that edit completes in the list (an editor, which makes
+    // the server's create request itself before it confirms): the insert right
+    // before edit runs, then the custom icon's checksum and the modified flag.
+    // Refused also when edit answers false; the entry is then out of the list
+    // again, as it is when edit raises.
+    TChangeResult AddEditedEntry(TInfo2Items& list, std::unique_ptr<TInfo2Item> item,
+                                 const std::function<bool(TInfo2Item&)>& edit, TInfo2Item** added = nullptr);
+    // The entry goes into the target list: the insert right there (the
+    // Recycle Bin takes what leaves without one), no move into its own list or
+    // below itself, the server's move request, a name unique in the target
+    // (the Recycle Bin keeps names as they were), the modified flag.
+    TChangeResult MoveEntry(TInfo2Item& item, TInfo2Items& target, bool silent = false);
     // The entry was changed in place: the server's update (with its lock), the
     // modified flag. change runs between lock and update; it answers false for no change.
     TChangeResult ModifyEntry(TInfo2Item& item, const std::function<bool(TInfo2Item&)>& change);

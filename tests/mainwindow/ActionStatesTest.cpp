@@ -152,12 +152,12 @@ TEST_F(ActionStates, FollowTheViewAndTheSelection) {
     // Paste waits for copied entries.
     w.Views().SelectItem(WorkPrint, LoginPrint);
     EXPECT_FALSE(States(w, {"acPaste"})["acPaste"]);
-    w.FCopyItems.push_back(Window->WorkingFile()->FindItem(LoginPrint));
+    w.FolderCommands().FCopyItems.push_back(Window->WorkingFile()->FindItem(LoginPrint));
     EXPECT_TRUE(States(w, {"acPaste"})["acPaste"]);
-    w.PasteRunning = true;
+    w.FolderCommands().PasteRunning = true;
     EXPECT_FALSE(States(w, {"acPaste"})["acPaste"]);
-    w.PasteRunning = false;
-    w.FCopyItems.clear();
+    w.FolderCommands().PasteRunning = false;
+    w.FolderCommands().FCopyItems.clear();
 }
 
 TEST_F(ActionStates, ACommandWithoutItsHandlerStaysOff) {

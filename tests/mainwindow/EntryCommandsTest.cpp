@@ -141,6 +141,9 @@ TEST_F(EntryCommands, AddOpensTheEditorInTheFolderAndCancelLeavesNothing) {
     EXPECT_EQ(added->Category, "Finance");
     EXPECT_EQ(w.Views().GetSelectedItem(), added);
     EXPECT_TRUE(w.Modified());
+    // A fingerprint of its own, as every entry of the tree has.
+    EXPECT_EQ(Window->WorkingFile()->Passwords.FindByFinger(added->FingerPrint(), true), added);
+    EXPECT_FALSE(added->FingerPrint().empty());
 
     w.SetModified(false);
     const int count = A->SubItems.Count();
@@ -298,14 +301,14 @@ TEST_F(EntryCommands, DuplicateNewFolderAndPasteNeedTheInsertRightNotModify) {
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK"))).Then(Click(QStringLiteral("OK"))).Then(Click(QStringLiteral("OK")));
     w.acDuplicateExecute();
-    w.acAddGroupExecute();
+    w.FolderCommands().acAddGroupExecute();
     w.vtEntries->setFocus();
     Show(w, &Window->WorkingFile()->Passwords, {"loose"});
     w.activateWindow();
     w.vtEntries->setFocus();
-    w.acCopyExecute();
+    w.FolderCommands().acCopyExecute();
     Show(w, &Sub->SubItems);
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
     EXPECT_FALSE(w.Modified());
@@ -526,11 +529,11 @@ TEST_F(EntryCommands, DropsOnTheBinAndFavoritesActAsTheirCommands) {
 
     // Favorites: a copy; the folder among the dragged entries is left out and nothing leaves its folder.
     Show(w, &A->SubItems, {"Bank", "Sub"});
-    w.vtEntriesStartDrag();
-    EXPECT_TRUE(w.vtFoldersDragOver(favorites, effect));
+    w.DragDrop().vtEntriesStartDrag();
+    EXPECT_TRUE(w.DragDrop().vtFoldersDragOver(favorites, effect));
     EXPECT_EQ(effect, Qt::CopyAction);
-    w.vtFoldersDragDrop(favorites, false);
-    w.EndDrag();
+    w.DragDrop().vtFoldersDragDrop(favorites, false);
+    w.DragDrop().EndDrag();
     ASSERT_EQ(Window->WorkingFile()->Favorites.Count(), 1);
     EXPECT_EQ(Window->WorkingFile()->Favorites[0], A->SubItems[0].FingerPrint());
     EXPECT_EQ(A->SubItems.Count(), 4);
@@ -538,17 +541,17 @@ TEST_F(EntryCommands, DropsOnTheBinAndFavoritesActAsTheirCommands) {
     // The Recycle Bin: the delete command on the selected rows.
     const std::string fp = A->SubItems[0].FingerPrint();
     Show(w, &A->SubItems, {"Bank"});
-    w.vtEntriesStartDrag();
-    EXPECT_TRUE(w.vtFoldersDragOver(bin, effect));
+    w.DragDrop().vtEntriesStartDrag();
+    EXPECT_TRUE(w.DragDrop().vtFoldersDragOver(bin, effect));
     EXPECT_EQ(effect, Qt::MoveAction);
-    w.vtFoldersDragDrop(bin, false);
-    w.EndDrag();
+    w.DragDrop().vtFoldersDragDrop(bin, false);
+    w.DragDrop().EndDrag();
     EXPECT_NE(Window->WorkingFile()->TrashCan.FindByFinger(fp, false), nullptr);
     // Nothing in the bin goes there again.
     Show(w, bin, {"Bank"});
-    w.vtEntriesStartDrag();
-    EXPECT_FALSE(w.vtFoldersDragOver(bin, effect));
-    w.EndDrag();
+    w.DragDrop().vtEntriesStartDrag();
+    EXPECT_FALSE(w.DragDrop().vtFoldersDragOver(bin, effect));
+    w.DragDrop().EndDrag();
     EXPECT_TRUE(FingerPrintsUnique());
 }
 
@@ -558,24 +561,24 @@ TEST_F(EntryCommands, FoldersMoveIntoOtherFoldersButNeverIntoThemselves) {
     Qt::DropAction effect = Qt::IgnoreAction;
     w.vtFolders->selectionModel()->setCurrentIndex(w.Views().FindFolderNode(&A->SubItems),
                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    w.vtFoldersStartDrag();
-    ASSERT_EQ(w.DraggedItems(), std::vector<TInfo2Item*>{A});
-    EXPECT_FALSE(w.vtFoldersDragOver(w.Views().FindFolderNode(&Sub->SubItems), effect));
-    EXPECT_FALSE(w.vtFoldersDragOver(w.Views().FindFolderNode(&A->SubItems), effect));
+    w.DragDrop().vtFoldersStartDrag();
+    ASSERT_EQ(w.DragDrop().DraggedItems(), std::vector<TInfo2Item*>{A});
+    EXPECT_FALSE(w.DragDrop().vtFoldersDragOver(w.Views().FindFolderNode(&Sub->SubItems), effect));
+    EXPECT_FALSE(w.DragDrop().vtFoldersDragOver(w.Views().FindFolderNode(&A->SubItems), effect));
     const QModelIndex target = w.Views().FindFolderNode(&B->SubItems);
-    EXPECT_TRUE(w.vtFoldersDragOver(target, effect));
-    w.vtFoldersDragDrop(target, true);
-    w.EndDrag();
+    EXPECT_TRUE(w.DragDrop().vtFoldersDragOver(target, effect));
+    w.DragDrop().vtFoldersDragDrop(target, true);
+    w.DragDrop().EndDrag();
     EXPECT_EQ(A->Collection(), &B->SubItems);
     EXPECT_TRUE(w.Modified());
     EXPECT_EQ(w.Views().GetSelectedCollection(), &B->SubItems);
 
     // Entries dragged onto the folder they are in: refused unless the list is in its own order.
     Show(w, &A->SubItems, {"Bank"});
-    w.vtEntriesStartDrag();
-    EXPECT_FALSE(w.vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&A->SubItems[1]), false));
+    w.DragDrop().vtEntriesStartDrag();
+    EXPECT_FALSE(w.DragDrop().vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&A->SubItems[1]), false));
     // Search results take no drop.
-    w.EndDrag();
+    w.DragDrop().EndDrag();
 }
 
 TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
@@ -587,13 +590,13 @@ TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
     const QModelIndex favorites = w.Views().FindFolderNodeByKind(vkFavorites);
     Show(w, favorites, {"e2"});
     w.Views().EntryModel()->sort(ecDescription);
-    w.vtEntriesStartDrag();
-    EXPECT_FALSE(w.vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&e1), false));
+    w.DragDrop().vtEntriesStartDrag();
+    EXPECT_FALSE(w.DragDrop().vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&e1), false));
     w.Views().EntryModel()->sort(ecNumber);
-    EXPECT_TRUE(w.vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&e1), false));
+    EXPECT_TRUE(w.DragDrop().vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&e1), false));
     w.SetModified(false);
-    w.vtEntriesDragDrop(w.Views().EntryModel()->FindEntryNode(&e1), false);
-    w.EndDrag();
+    w.DragDrop().vtEntriesDragDrop(w.Views().EntryModel()->FindEntryNode(&e1), false);
+    w.DragDrop().EndDrag();
     EXPECT_EQ(Window->WorkingFile()->Favorites[0], e2.FingerPrint());
     EXPECT_EQ(Window->WorkingFile()->Favorites[1], e1.FingerPrint());
     EXPECT_EQ(w.Views().EntryModel()->Entries().front(), &e2);
@@ -612,18 +615,18 @@ TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
     Show(w, favorites, {"e1"});
     w.Views().EntryModel()->sort(ecNumber);
     w.SetModified(false);
-    w.vtEntriesStartDrag();
-    w.vtEntriesDragDrop(w.Views().EntryModel()->FindEntryNode(&e2), false);
-    w.EndDrag();
+    w.DragDrop().vtEntriesStartDrag();
+    w.DragDrop().vtEntriesDragDrop(w.Views().EntryModel()->FindEntryNode(&e2), false);
+    w.DragDrop().EndDrag();
     EXPECT_EQ(Window->WorkingFile()->Favorites[0], e1.FingerPrint());
     EXPECT_EQ(stored(), e1.FingerPrint());
     EXPECT_FALSE(w.Modified());
 
     Window->WorkingFile()->Favorites.Clear();
     Show(w, &Window->WorkingFile()->Passwords, {"e2"});
-    w.vtEntriesStartDrag();
-    w.vtFoldersDragDrop(favorites, false);
-    w.EndDrag();
+    w.DragDrop().vtEntriesStartDrag();
+    w.DragDrop().vtFoldersDragDrop(favorites, false);
+    w.DragDrop().EndDrag();
     EXPECT_EQ(stored(), e2.FingerPrint());
     Window->CurrentFile() = saved;
 }

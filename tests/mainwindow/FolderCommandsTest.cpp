@@ -93,17 +93,17 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
 
     // A cut folder pasted into its own sub-folder stays where it was.
     FocusFolder(w, &A->SubItems);
-    w.acCutExecute();
+    w.FolderCommands().acCutExecute();
     FocusFolder(w, &Sub->SubItems);
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     EXPECT_EQ(A->Collection(), &Window->WorkingFile()->Passwords);
     EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
 
     // Copied into its own sub-folder: skipped; into B: a copy without documents, with new fingerprints.
     FocusFolder(w, &A->SubItems);
-    w.acCopyExecute();
+    w.FolderCommands().acCopyExecute();
     FocusFolder(w, &Sub->SubItems);
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
     TInfo2Item& a1 = A->SubItems[0];
     a1.SetPass("Pw-12ab");
@@ -112,10 +112,10 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     a1.EditAttachments().Add().LoadFromStream(scan);
     a1.EditAttachments()[0].FileName = "letter.pdf";
     FocusFolder(w, &A->SubItems);
-    w.acCopyExecute();
+    w.FolderCommands().acCopyExecute();
     FocusFolder(w, &B->SubItems);
     w.SetModified(false);
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     ASSERT_EQ(Names(B->SubItems), std::vector<std::string>{"A"});
     const TInfo2Item& copy = B->SubItems[0];
     EXPECT_EQ(Names(copy.SubItems), (std::vector<std::string>{"a1", "a2", "Sub"}));
@@ -129,15 +129,15 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     EXPECT_EQ(Window->WorkingFile()->Passwords.FindByFinger(A->FingerPrint(), true), A);
     EXPECT_TRUE(w.Modified());
     // The copy was used once: a second paste finds nothing pending.
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     EXPECT_EQ(B->SubItems.Count(), 1);
 
     // A document on its own is not copied; entries pasted beside their namesakes get unique names.
     FocusFolder(w, &A->SubItems);
     FocusEntries(w, {"Doc", "a1"});
-    w.acCopyExecute();
+    w.FolderCommands().acCopyExecute();
     EXPECT_TRUE(w.Views().EntryModel()->Marked(&A->SubItems[0]));
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     std::vector<std::string> names = Names(A->SubItems);
     EXPECT_EQ(names.size(), 5u);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Doc"), 1);
@@ -145,12 +145,58 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
 
     // Cut entries move; the cut marks them dimmed until the paste.
     FocusEntries(w, {"a2"});
-    w.acCutExecute();
+    w.FolderCommands().acCutExecute();
     EXPECT_TRUE(w.Views().EntryModel()->CutPending());
     FocusFolder(w, &B->SubItems);
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     EXPECT_EQ(Names(B->SubItems), (std::vector<std::string>{"A", "a2"}));
     EXPECT_FALSE(w.Views().EntryModel()->CutPending());
+}
+
+TEST_F(Folders, NothingArrivesInAFolderWithoutTheInsertRight) {
+    TfrmPassMain& w = OpenTree();
+    Storage->WarningStorage->Warnings()[wiMovingFolders].Checked = true;
+    Window->WorkingFile()->AccessPolicy = true;
+    B->AccessDenyFlag = arInsert;
+    const auto cutOrCopy = [&](void (TFolderCommands::*command)()) {
+        FocusFolder(w, &Window->WorkingFile()->Passwords);
+        FocusEntries(w, {"e1"});
+        (w.FolderCommands().*command)();
+    };
+    const auto drag = [&] {
+        FocusFolder(w, &Window->WorkingFile()->Passwords);
+        FocusEntries(w, {"e1"});
+        w.DragDrop().vtEntriesStartDrag();
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Run;
+        bool Refusal;  // the policy says why
+    } cases[] = {
+        {"paste of a cut", [&] { cutOrCopy(&TFolderCommands::acCutExecute), FocusFolder(w, &B->SubItems), w.FolderCommands().acPasteExecute(); }, true},
+        {"paste of a copy", [&] { cutOrCopy(&TFolderCommands::acCopyExecute), FocusFolder(w, &B->SubItems), w.FolderCommands().acPasteExecute(); }, true},
+        {"drop on the folder tree", [&] { drag(), w.DragDrop().vtFoldersDragDrop(w.Views().FindFolderNode(&B->SubItems), false), w.DragDrop().EndDrag(); }, true},
+        {"drop on the folder's row",
+         [&] {
+             drag();
+             const QModelIndex row = w.Views().EntryModel()->FindEntryNode(B);
+             ASSERT_TRUE(row.isValid());
+             w.DragDrop().vtEntriesDragDrop(row, false);
+             w.DragDrop().EndDrag();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        w.SetModified(false);
+        TDialogScript script;
+        if (c.Refusal) script.Then(Click(QStringLiteral("OK")));
+        c.Run();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(B->SubItems.Count(), 0);
+        EXPECT_NE(Window->WorkingFile()->Passwords.Find("e1"), nullptr);
+        EXPECT_FALSE(w.Modified());
+    }
 }
 
 TEST_F(Folders, MovingANonEmptyFolderAsksWithItsCount) {
@@ -159,12 +205,12 @@ TEST_F(Folders, MovingANonEmptyFolderAsksWithItsCount) {
     w.Views().BuildTree();
     for (bool answer : {false, true}) {
         FocusFolder(w, &A->SubItems);
-        w.acCutExecute();
+        w.FolderCommands().acCutExecute();
         FocusFolder(w, &B->SubItems);
         QString text;
         TDialogScript script;
         script.Then(Click(answer ? QStringLiteral("Yes") : QStringLiteral("No"), &text));
-        w.acPasteExecute();
+        w.FolderCommands().acPasteExecute();
         EXPECT_TRUE(script.Done());
         EXPECT_NE(text.indexOf(QStringLiteral("\"A\" is not empty and contains 14 subitems")), -1) << text.toStdString();
         EXPECT_EQ(A->Collection() == &B->SubItems, answer);
@@ -172,9 +218,9 @@ TEST_F(Folders, MovingANonEmptyFolderAsksWithItsCount) {
     // Switched off: no question.
     Storage->WarningStorage->Warnings()[wiMovingFolders].Checked = true;
     FocusFolder(w, &A->SubItems);
-    w.acCutExecute();
+    w.FolderCommands().acCutExecute();
     FocusFolder(w, &Window->WorkingFile()->Passwords);
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     EXPECT_EQ(A->Collection(), &Window->WorkingFile()->Passwords);
 }
 
@@ -182,7 +228,7 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     TfrmPassMain& w = OpenTree();
     // With the Recycle Bin on, an empty folder goes there without a question.
     FocusFolder(w, &B->SubItems);
-    w.acDeleteGroupExecute();
+    w.FolderCommands().acDeleteGroupExecute();
     EXPECT_EQ(B->Collection(), &Window->WorkingFile()->TrashCan);
     EXPECT_TRUE(w.Modified());
 
@@ -192,7 +238,7 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     w.Views().ShowFolderView(bin);
     FocusEntries(w, {"B"});
     w.SetModified(false);
-    w.acRestoreFromBinExecute();
+    w.FolderCommands().acRestoreFromBinExecute();
     EXPECT_EQ(B->Collection(), &Window->WorkingFile()->Passwords);
     EXPECT_TRUE(w.Modified());
 
@@ -201,7 +247,7 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     TInfo2Item* s1 = &Window->WorkingFile()->TrashCan[Window->WorkingFile()->TrashCan.Count() - 1];
     s1->SetSourceID("no longer a folder of this database");
     w.SetModified(false);
-    w.acRestoreAllExecute();
+    w.FolderCommands().acRestoreAllExecute();
     EXPECT_EQ(s1->Collection(), &Window->WorkingFile()->Passwords);
     EXPECT_TRUE(w.Modified());
 
@@ -211,7 +257,7 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     QString text;
     TDialogScript script;
     script.Then(Click(QStringLiteral("Yes"), &text));
-    w.acDeleteGroupExecute();
+    w.FolderCommands().acDeleteGroupExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_NE(text.indexOf(QStringLiteral("Do you want to delete the selected folder?")), -1);
     EXPECT_EQ(Window->WorkingFile()->Passwords.Find("B"), nullptr);
@@ -231,7 +277,7 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     FocusFolder(w, &Sub->SubItems);
     TDialogScript removal;
     removal.Then(Click(QStringLiteral("Yes")));
-    w.acDeleteGroupExecute();
+    w.FolderCommands().acDeleteGroupExecute();
     EXPECT_TRUE(removal.Done());
     EXPECT_EQ(A->SubItems.Find("Sub"), nullptr);
     EXPECT_FALSE(Window->CurrentFile().IsDocumentInDB(stored));
@@ -245,7 +291,7 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     Window->WorkingFile()->Passwords.Find("A")->SetCollection(&Window->WorkingFile()->TrashCan);
     TDialogScript empty;
     empty.Then(Click(QStringLiteral("Yes"), &text));
-    w.acEmptyRecyleBinExecute();
+    w.FolderCommands().acEmptyRecyleBinExecute();
     EXPECT_TRUE(empty.Done());
     EXPECT_NE(text.indexOf(QStringLiteral("delete permanently these 2 items")), -1) << text.toStdString();
     EXPECT_EQ(Window->WorkingFile()->TrashCan.Count(), 0);
@@ -256,9 +302,9 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
 TEST_F(Folders, NewFolderGetsAUniqueNameAndOpensForEditing) {
     TfrmPassMain& w = OpenTree();
     FocusFolder(w, &A->SubItems);
-    w.acAddGroupExecute();
+    w.FolderCommands().acAddGroupExecute();
     FocusFolder(w, &A->SubItems);  // the new folder was selected
-    w.acAddGroupExecute();
+    w.FolderCommands().acAddGroupExecute();
     const std::vector<std::string> names = Names(A->SubItems);
     EXPECT_EQ(std::count(names.begin(), names.end(), "New Folder"), 1);
     EXPECT_EQ(names.size(), 6u);

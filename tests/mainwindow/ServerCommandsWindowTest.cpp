@@ -303,7 +303,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
         {"new folder",
          [&] {
              Show(w, &b.SubItems);
-             w.acAddGroupExecute();
+             w.FolderCommands().acAddGroupExecute();
              // The caption opened for editing is left as it is.
              for (QLineEdit* editor : w.vtFolders->viewport()->findChildren<QLineEdit*>())
                  QTest::keyClick(editor, Qt::Key_Escape);
@@ -323,7 +323,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
                  f.memComments->setPlainText(QStringLiteral("household"));
                  TDialogScript::Later([&f] { f.bbnOk->click(); });
              }));
-             w.acGroupPropsExecute();
+             w.FolderCommands().acGroupPropsExecute();
              EXPECT_TRUE(script.Done());
          },
          [&] { return Bob.Find(kA)->GetComment() == "household"; }},
@@ -331,9 +331,9 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
          [&] {
              Show(w, &Window->WorkingFile()->Passwords, {kE1});
              w.vtEntries->setFocus();
-             w.acCutExecute();
+             w.FolderCommands().acCutExecute();
              Show(w, &a.SubItems);
-             w.acPasteExecute();
+             w.FolderCommands().acPasteExecute();
              EXPECT_EQ(Mine(kE1)->ParentItem(), &a);
          },
          inFolder(kE1, kA)},
@@ -341,17 +341,17 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
          [&] {
              Show(w, &Window->WorkingFile()->Passwords, {kE2});
              w.vtEntries->setFocus();
-             w.acCopyExecute();
+             w.FolderCommands().acCopyExecute();
              Show(w, &b.SubItems);
-             w.acPasteExecute();
+             w.FolderCommands().acPasteExecute();
          },
          createdIn(kB, "e2")},
         {"drag onto a folder",
          [&] {
              Show(w, &a.SubItems, {kCard});
-             w.vtEntriesStartDrag();
-             w.vtFoldersDragDrop(w.Views().FindFolderNode(&b.SubItems), false);
-             w.EndDrag();
+             w.DragDrop().vtEntriesStartDrag();
+             w.DragDrop().vtFoldersDragDrop(w.Views().FindFolderNode(&b.SubItems), false);
+             w.DragDrop().EndDrag();
          },
          inFolder(kCard, kB)},
         {"delete entries",
@@ -388,7 +388,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
              Show(w, &b.SubItems);
              TDialogScript script;
              script.Then(GiveReason());
-             w.acDeleteGroupExecute();
+             w.FolderCommands().acDeleteGroupExecute();
              EXPECT_TRUE(script.Done());
          },
          goneEverywhere(kB)},
@@ -425,16 +425,16 @@ TEST_F(ServerCommands, PasteAsksTheServerUnderTheWaitScreen) {
     };
     Show(w, &Window->WorkingFile()->Passwords, {kE1});
     w.vtEntries->setFocus();
-    w.acCutExecute();
+    w.FolderCommands().acCutExecute();
     Show(w, &Mine(kA)->SubItems);
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     EXPECT_EQ(WaitScreen(), nullptr);
     EXPECT_TRUE(w.isEnabled());
     Show(w, &Window->WorkingFile()->Passwords, {kE2});
     w.vtEntries->setFocus();
-    w.acCopyExecute();
+    w.FolderCommands().acCopyExecute();
     Show(w, &Mine(kB)->SubItems);
-    w.acPasteExecute();
+    w.FolderCommands().acPasteExecute();
     EXPECT_EQ(asked, (std::vector<std::string>{"move waiting", "create waiting"}));
     EXPECT_EQ(WaitScreen(), nullptr);
     EXPECT_TRUE(w.isEnabled());
@@ -542,23 +542,23 @@ TEST_F(ServerCommands, RefusedMoveShowsTheServersReasonAndLeavesTheEntry) {
         const char* Name;
         std::function<void()> Drop;
     } cases[] = {
-        {"onto the folder tree", [&] { w.vtFoldersDragDrop(w.Views().FindFolderNode(&b.SubItems), false); }},
+        {"onto the folder tree", [&] { w.DragDrop().vtFoldersDragDrop(w.Views().FindFolderNode(&b.SubItems), false); }},
         {"onto a folder row of the list",
          [&] {
              const QModelIndex row = w.Views().EntryModel()->FindEntryNode(&b);
              ASSERT_TRUE(row.isValid());
-             w.vtEntriesDragDrop(row, false);
+             w.DragDrop().vtEntriesDragDrop(row, false);
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Show(w, &Window->WorkingFile()->Passwords, {kFrozen});
-        w.vtEntriesStartDrag();
+        w.DragDrop().vtEntriesStartDrag();
         TDialogScript script;
         QString shown;
         script.Then(Click(QStringLiteral("OK"), &shown));
         c.Drop();
-        w.EndDrag();
+        w.DragDrop().EndDrag();
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(shown.contains(QStringLiteral("The server refused the move."))) << shown.toStdString();
         EXPECT_EQ(Mine(kFrozen)->Collection(), &Window->WorkingFile()->Passwords);

@@ -79,6 +79,9 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
     EXPECT_EQ(session.Requests().Database().File, Window->WorkingFile());
     EXPECT_EQ(session.Requests().Database().Name, "team.pswd");
 
+    // Deleted by another user, the entry is gone for good: the Recycle Bin stays as it was.
+    Window->WorkingFile()->RecycleKeepNumber = 1;
+    Window->WorkingFile()->TrashCan.Add().ID = "binned";
     {
         TModalDialogScope dialog;
         ASSERT_TRUE(push(rtItemDeleted, {}, gone));
@@ -93,4 +96,6 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
     EXPECT_EQ(Window->WorkingFile()->Passwords.FindByFinger(gone, true), nullptr);
     EXPECT_FALSE(ShownInList(w, gone));
     EXPECT_EQ(Window->WorkingFile()->Passwords.Count(), 2);
+    ASSERT_EQ(Window->WorkingFile()->TrashCan.Count(), 1);
+    EXPECT_EQ(Window->WorkingFile()->TrashCan[0].ID, "binned");
 }

@@ -251,7 +251,7 @@ TEST_F(ToolCommands, PropertiesOfTheDatabaseRootFollowUpAsFromTheMenu) {
     const QModelIndex root = w.Views().FindFolderNode(&Window->WorkingFile()->Passwords);
     ASSERT_TRUE(root.isValid());
     ShowNode(w, root);
-    w.acGroupPropsExecute();
+    w.FolderCommands().acGroupPropsExecute();
     EXPECT_EQ(pages, std::vector<int>{0});
     EXPECT_EQ(Window->WorkingFile()->TrashCan.Count(), 1);
     EXPECT_TRUE(w.Modified());

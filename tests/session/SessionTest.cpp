@@ -49,6 +49,10 @@ public:
         --Held;
         return true;
     }
+    bool MoveItem(TInfo2Item& item, TInfo2Items& target) override {
+        Calls.push_back("move " + item.ID + " to " + (target.GetOwner() ? target.GetOwner()->ID : std::string("top")));
+        return Accept;
+    }
     bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason) override {
         Calls.push_back("delete " + std::to_string(fingerPrints.size()) + " for " + reason);
         return Accept;
@@ -190,6 +194,64 @@ TEST_F(Session, AddingTakesTheCustomIconsChecksumAndDatesTheDatabase) {
     EXPECT_EQ(added->ImageCRC, 0x1234u);
     EXPECT_GT(Db().LastModified, 1);
     EXPECT_EQ(Changes, std::vector<bool>{true});
+}
+
+TEST_F(Session, AnEditedEntryStaysOnlyWhenConfirmed) {
+    Db().IconItems.Add().CRC = 0x99;
+    // The editor sees the entry in its list; a cancel or an error takes it out again.
+    TInfo2Items* seenIn = nullptr;
+    EXPECT_EQ(S.AddEditedEntry(Top("A").SubItems, NewEntry("n"), [&](TInfo2Item& e) { return seenIn = e.Collection(), false; }),
+              TChangeResult::Refused);
+    EXPECT_EQ(seenIn, &Top("A").SubItems);
+    EXPECT_THROW(S.AddEditedEntry(Top("A").SubItems, NewEntry("n"), [](TInfo2Item&) -> bool { throw EAbort(); }), EAbort);
+    EXPECT_EQ(Top("A").SubItems.Count(), 2);
+    EXPECT_FALSE(S.Modified());
+    // Without the insert right the editor never opens.
+    Db().AccessPolicy = true;
+    Top("A").AccessDenyFlag = arInsert;
+    bool opened = false;
+    EXPECT_EQ(S.AddEditedEntry(Top("A").SubItems, NewEntry("n"), [&](TInfo2Item&) { return opened = true; }),
+              TChangeResult::Refused);
+    EXPECT_FALSE(opened);
+    // Confirmed: the icon the editor chose is checked against the database's icons.
+    Top("A").AccessDenyFlag = 0;
+    TInfo2Item* added = nullptr;
+    const auto chooseIcon = [](TInfo2Item& e) { return e.ImageCustom = true, e.ImageIndex = 0, true; };
+    ASSERT_EQ(S.AddEditedEntry(Top("A").SubItems, NewEntry("n"), chooseIcon, &added), TChangeResult::Done);
+    EXPECT_EQ(added, Top("A").SubItems.Find("n"));
+    EXPECT_EQ(added->ImageCRC, 0x99u);
+    EXPECT_TRUE(S.Modified());
+}
+
+TEST_F(Session, MovesKeepTheTargetsRightsAndNames) {
+    TInfo2Item& a = Top("A");
+    Db().Passwords.Add().ID = "a1";  // a namesake at the top
+    // Into itself, into its own list, or without the target's insert right: nothing moves.
+    Db().AccessPolicy = true;
+    a.AccessDenyFlag = arInsert;
+    EXPECT_EQ(S.MoveEntry(Top("e1"), a.SubItems, true), TChangeResult::Refused);
+    a.AccessDenyFlag = 0;
+    EXPECT_EQ(S.MoveEntry(a, a.SubItems), TChangeResult::Refused);
+    EXPECT_EQ(S.MoveEntry(Top("e1"), Db().Passwords), TChangeResult::Refused);
+    EXPECT_EQ(Db().Passwords.Count(), 4);
+    EXPECT_FALSE(S.Modified());
+    // Locally a namesake gets a unique name; the Recycle Bin keeps the name.
+    ASSERT_EQ(S.MoveEntry(InA("a1"), Db().Passwords), TChangeResult::Done);
+    EXPECT_EQ(a.SubItems.Find("a1"), nullptr);
+    EXPECT_EQ(Db().Passwords.Count(), 5);
+    EXPECT_NE(Db().Passwords[4].ID, "a1");
+    EXPECT_TRUE(S.Modified());
+    ASSERT_EQ(S.MoveEntry(Top("e1"), Db().TrashCan), TChangeResult::Done);
+    EXPECT_EQ(Db().TrashCan[0].ID, "e1");
+    // On the server the server moves it first; a refusal leaves it where it was.
+    UseServer();
+    Server.Accept = false;
+    EXPECT_EQ(S.MoveEntry(Top("e2"), a.SubItems), TChangeResult::ServerRefused);
+    EXPECT_EQ(Top("e2").Collection(), &Db().Passwords);
+    Server.Accept = true;
+    ASSERT_EQ(S.MoveEntry(Top("e2"), a.SubItems), TChangeResult::Done);
+    EXPECT_EQ(InA("e2").Collection(), &a.SubItems);
+    EXPECT_EQ(Server.Calls, (std::vector<std::string>{"move e2 to A", "move e2 to A"}));
 }
 
 TEST_F(Session, TheBinIsTrimmedAndDocumentsGoOnlyForGood) {
