@@ -141,8 +141,6 @@ public:
     std::string& RecentRemote() { return FRecentRemote; }
     // The record of the database in WorkingFile.
     TCurFile& OpenedFile() { return FOpenedFile; }
-    // Where the open dialogs start: the documents folder until one is chosen.
-    std::string& OpenDialogFolder() { return FOpenDialogFolder; }
 
     // The Database Manager (tests put a stand-in): fills the record with the chosen database; false on cancel.
     std::function<bool(TCurFile& file)> ChooseDatabase;
@@ -185,7 +183,6 @@ private:
     std::string FRecentRemote;
     std::function<void()> FRemoteRelease;
     TCurFile FOpenedFile;
-    std::string FOpenDialogFolder;
 };
 
 }  // namespace nv

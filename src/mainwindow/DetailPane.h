@@ -29,8 +29,6 @@ namespace nv {
 class TSession;
 class TClipboardCopier;
 struct TCurFile;
-class TEntryListModel;
-class TFolderTreeModel;
 class TInfo2Item;
 class TMainViews;
 class TPassFile;

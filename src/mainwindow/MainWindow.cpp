@@ -424,7 +424,6 @@ void TfrmPassMain::FormCreate() {
     UpdateBrowsers();
     RepairDatabaseFolder();
     Appearance().UpdateHelpFile();
-    Opener().OpenDialogFolder() = GetMyDocumentsFolder();
     UpdateRunCounters();
 
     Lock().StartSessionMonitor();
