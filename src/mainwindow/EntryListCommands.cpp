@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/SettingsKeys.h"
