@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowHosts.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/TestSwitches.h"
 #include "mainwindow/EntryListModel.h"

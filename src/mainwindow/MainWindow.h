@@ -140,35 +140,16 @@ struct TMainWindowPlatform {
 void SetMainWindowPlatform(TMainWindowPlatform platform);
 const TMainWindowPlatform& MainWindowPlatform();
 
-class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMainWindow, private IClipboardHost,
-                     private ITypingHost,
-                     private IHotkeysHost,
-                     private IQuickSearchHost,
-                     private ILocalBackupsHost,
-                     private IServerFileListHost,
-                     private IMainViewsHost,
-                     private ITrayHost,
-                     private ILockHost,
-                     private IDriveWatchHost,
-                     private IHandOverHost,
-                     private IInterfaceModesHost,
-                     private IWindowFrameHost,
-                     private IAppearanceHost,
-                     private IStartPromptsHost,
-                     private ITopBarSwitchHost,
-                     private IDetailPaneHost,
-                     private IServerDatabaseOpenerHost,
-                     private IBrowserLinkHost,
-                     private IBrowserMenusHost,
-                     private IToolCommandsHost,
-                     private IRecentFilesHost,
-                     private IDatabaseSaverHost,
-                     private IDatabaseOpenerHost,
-                     private IEntryListHost,
-                     private IWindowCaptionHost {
+// The window's components reach it through adapters (TMainWindowHosts, MainWindowHosts.h).
+struct TMainWindowHosts;
+
+class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMainWindow {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
+    // The adapters by which the components reach the window; they go after the components.
+    std::unique_ptr<TMainWindowHosts> FHosts;
+    friend struct TMainWindowHosts;
     // The window's components (MainWindowComponents.cpp). Declared after the
     // session and before the rest, they go after every other member, which may still call on them.
     std::unique_ptr<TClipboardCopier> FClipboardCopier;
@@ -255,12 +236,12 @@ public:
     // True while the program is locked with a database kept for unlocking.
     bool ProgramLocked() const { return FSession.Locked(); }
     // From the window's creation to the start of its deferred start.
-    bool StartingUp() const override { return FStartingUp; }
+    bool StartingUp() const { return FStartingUp; }
     // True while the program runs as the top bar instead of the main window.
     bool InTopBarMode() const { return FInTopBarMode; }
     // The top bar shows in place of the window (the start state may ask for it).
-    bool TopBarActive() const override { return FTopBarActive; }
-    void SetTopBarActive(bool active) override { FTopBarActive = active; }
+    bool TopBarActive() const { return FTopBarActive; }
+    void SetTopBarActive(bool active) { FTopBarActive = active; }
     // The first argument was "-comserver": the session bus started the program
     // to serve the automation interface, and it opens locked.
     bool ComServerStart() const { return FComServerStart; }
@@ -268,7 +249,7 @@ public:
     // The database location last chosen to open or work on.
     std::string& LastChosenLocation() { return FLastChosenLocation; }
     // The window was maximized when last resized in normal or maximized state.
-    bool WasMaximized() const override { return FWasMaximized; }
+    bool WasMaximized() const { return FWasMaximized; }
     const QString& ClientVersion() const { return FClientVersion; }
 
     // ---- the window's components (MainWindowComponents.cpp) ----
@@ -308,7 +289,7 @@ public:
     const TToolCommands& Tools() const { return *FToolCommands; }
     TSettingsWriter& SettingsWriter() { return *FSettingsWriter; }
     TRecentFiles& RecentList() { return *FRecentFiles; }
-    TDatabaseSaver& Saver() override { return *FDatabaseSaver; }
+    TDatabaseSaver& Saver() { return *FDatabaseSaver; }
     const TDatabaseSaver& Saver() const { return *FDatabaseSaver; }
     TDatabaseOpener& Opener() { return *FDatabaseOpener; }
     const TDatabaseOpener& Opener() const { return *FDatabaseOpener; }
@@ -357,8 +338,8 @@ public:
 
     // ---- opening and closing a database (TDatabaseOpener, Opener()) ----
     // The commands that follow the open database (MainWindowOpen.cpp).
-    void EnableFileConnectedFuncs() override;
-    void DisableFileConnectedFuncs() override;
+    void EnableFileConnectedFuncs();
+    void DisableFileConnectedFuncs();
     // The program's database dialogs into the hooks of the tool commands, the
     // properties, the shared entries and the entry editor's confirmation
     // (the program installs them at start; tests install their own).
@@ -374,7 +355,7 @@ public:
     // (TMainViews does the rest.) Adds the category to the database's list
     // unless it is there; a server database's server must accept it first.
     void CheckCategory(const std::string& ACategory);
-    void acEditCategoriesExecute() override;
+    void acEditCategoriesExecute();
     // The category editor (EditStringList unless a test puts another in): true on OK.
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
     // The server client's requests for a database on the enterprise server;
@@ -404,24 +385,21 @@ public:
     // The context menus' and the tray's items, each with the command it mirrors.
     std::vector<std::pair<QAction*, const QAction*>> MenuItems() const;
     void DisablePendingCommands();
-    // What follows the list's selection: the entry submenus and the status bar (the views ask for them).
-    void UpdateMenuItems() override { FEntryList->UpdateMenuItems(); }
-    void UpdateStatusCounts() override { FListLayout->UpdateStatusCounts(); }
+    // What follows the list's selection: the entry submenus and the status bar.
+    void UpdateMenuItems() { FEntryList->UpdateMenuItems(); }
+    void UpdateStatusCounts() { FListLayout->UpdateStatusCounts(); }
     // ---- folder commands, Recycle Bin, cut, copy and paste (TFolderCommands; the window's side in MainWindowFolders.cpp) ----
     void CreateFolderCommands();
-    friend class TWindowFolderCommandsHost;
     // ---- end of folder commands ----
     // ---- entry commands and using entries (TEntryCommands, TEntryUse; the window's side in
     // MainWindowEntries.cpp and MainWindowUse.cpp) ----
     void CreateEntryCommands();
     void CreateUseCommands();
-    friend class TWindowEntryCommandsHost;
     // The sealed-entry dialog with the server's seal requests.
     bool ShowSealQuery(TInfo2Item& item) override;
     // ---- end of entry commands ----
     // ---- drag and drop (TEntryDragDrop; the window's host in MainWindowDrag.cpp) ----
     void CreateDragAndDrop();
-    friend class TWindowDragDropHost;
     // ---- end of entry commands ----
 
     // ---- local backups (the commands; TLocalBackups does them) ----
@@ -476,66 +454,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The components that need no control of the window, before the controls.
+    // The components that need no control of the window, before the controls,
+    // and the adapters of all of them.
     void CreateComponents();
-    // Their hosts' parts that the window has under no other name.
-    void ReleaseServerFile(const std::string& keep) override { ServerOpener().ReleaseServerFile(keep); }
-    void HideForAutoComplete() override;
-    void ShowAfterAutoComplete() override;
-    bool TopBarShown() const override;
-    void PostHotkeyTyping(int id) override;
-    void PostToggleMaximized() override;
-    void ArrangeToolbars() override { FAppearance->ArrangeToolbars(); }
-    void ApplyPanelVisibility() override { FAppearance->ApplyPanelVisibility(); }
-    void WatchScreen() override { FAppearance->WatchScreen(); }
-    void acTopBarExecute() override { FTopBar->acTopBarExecute(); }
-    void NormalMode(TInfo2Item* AItem) override { FTopBar->NormalMode(AItem); }
-    void OpenNVServerFile() override { FServerOpener->OpenNVServerFile(); }
-    bool ChooseDatabaseRecord(TCurFile& file) override { return Opener().ChooseDatabase && Opener().ChooseDatabase(file); }
-    bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
-    QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name) override {
-        return FEntryList->AddMenuItem(menu, action, name);
-    }
-    TRunCounters& RunCounters() override { return FRunCounters; }
-    void TrayBalloonClicked(int tag) override;
-    QIcon TrayFallbackIcon() const override { return windowIcon(); }
-    TInfo2Item* GetSelectedItem() const override;
-    void SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint) override;
-    void LocateInfoItem(TInfo2Item* AItem) override;
-    void RefreshCurrentView() override;
-    void RefreshFavorites() override;
-    void UpdateSortActions() override;
-    void ShowItemDetails() override {
-        if (FDetailPane) FDetailPane->ShowItemDetails();
-    }
-    bool EditInfoItem(TInfo2Item* AItem) override { return FEntryCommands->EditInfoItem(AItem); }
-    void btnFavoriteClick(TInfo2Item* AItem, int tag) override { FEntryUse->btnFavoriteClick(AItem, tag); }
-    IEntryServer* BrowserEntryServer() override;
-    TBrowserChannel* WebSocketServer() const override;
-    void UpdateWebSocketPort(int port) override;
-    bool UpdateServerItem(TInfo2Item& item) override;
-    QString ServerAnswerText() const override;
-    const std::function<bool(TCurFile& file)>& DatabaseChooser() const override { return Opener().ChooseDatabase; }
-    const std::function<bool(TPassFile&, TCurFile&, int page)>& DatabasePropertiesDialog() const override {
-        return ShowDatabaseProperties;
-    }
-    // The open and save components' parts that other components ask of the window.
-    bool OpenServerDatabase(TCurFile& file) override { return ServerOpener().OpenServerDatabase(file); }
-    void RefreshServerDatabase() override { ServerOpener().RefreshServerDatabase(); }
-    void ReleaseSavedAsRemote(const TCurFile& remote, const std::string& keep) override {
-        ServerOpener().ReleaseSavedAsRemote(remote, keep);
-    }
-    bool CanContinueOnSave() override { return Opener().CanContinueOnSave(); }
-    void OpenStartFile(TCurFile start) override { Opener().OpenStartFile(std::move(start)); }
-    bool TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPassFile> db) override;
-    void HoldRemoteDatabase(std::function<void()> release) override { Opener().HoldRemoteDatabase(std::move(release)); }
-    void ReleaseRemoteDatabase() override { Opener().ReleaseRemoteDatabase(); }
-    void AddToMRUList(const std::string& path) override { RecentList().AddToMRUList(path); }
-    void UpdateDatabaseHeader() override { Opener().UpdateDatabaseHeader(); }
-    bool SavePasswordFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override {
-        return Saver().SavePasswordFile(fileName, fileInfo, passFile);
-    }
-    void DropNewDatabase() override { Opener().DropNewDatabase(); }
     void FormCreate();
     void CreateControls();
     void CreateActions();
@@ -561,11 +482,10 @@ private:
     void BringToFront();
     void ShowStartFile();
     std::string SettingsContainerFileName() const;
-    // Saving (MainWindowSave.cpp): the actions with their menu and button,
-    // and the backup that a save may ask for.
+    // Saving (MainWindowSave.cpp): the actions with their menu and button.
     void CreateSaveCommands();
-    void BackupOnSave() override;
-    bool Terminating() const override;
+    // The close was accepted or the application is going down.
+    bool Terminating() const;
 
     // Open maintenance lists refresh the rows of the changed entry.
     void WMEntryChanged();
@@ -588,13 +508,6 @@ private:
     struct TCommandState;
     std::shared_ptr<TCommandState> FCommandState;
     void SetEnableRules();
-    // The lock's and the hand-over's host parts that the window has under no other name (MainWindowLock.cpp).
-    bool SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) override;
-    std::string& RecentRemote() override { return Opener().RecentRemote(); }
-    void acLockExecute() override;
-    bool WasLocked() const override;
-    void StartAutoMinimizeTimer() override;
-    void DoLocateInfoItem(TInfo2Item* AItem) override;
     QString FClientVersion;
     int FTag = 0;  // -100: the next close really closes
     bool FCloseAccepted = false;
@@ -604,19 +517,8 @@ private:
     TRunCounters FRunCounters;
 
     // Opening and closing (MainWindowOpen.cpp): the opening commands, the
-    // start screen and the database header; the recent file chosen.
+    // start screen and the database header.
     void CreateOpenControls();
-    void MRUOpenFile(const std::string& fileName) override;
-    void OpenFileObject(TCurFile fileObject) override;
-    void ClosePasswordFile() override;
-    bool LoadWorkingFile(TCurFile& fileInfo) override;
-    void acRefreshExecute() override;
-    void WriteSettingsSoon() override;
-    void StopAutoMinimizeTimer() override;
-    void LoadImageLists() override;
-    void BuildTree() override;
-    void ClearViews() override;
-    void UpdateAddEntryActions() override;
     // The server list (TServerFileList) and the help links (TWindowCaption).
     void CreateServerListCommands();
     void RetranslateServerListCommands();
@@ -631,7 +533,7 @@ private:
     void RetranslateQuickSearch();
     // Folder tree and entry list (TMainViews; renaming and categories in MainWindowViews.cpp).
     void CreateViews();
-    bool vtFoldersNewText(const QModelIndex& node, const QString& NewText) override;
+    bool vtFoldersNewText(const QModelIndex& node, const QString& NewText);
 
     // ---- the tray's, the frame's and the clipboard's commands (MainWindowTray.cpp); the editors' hosts ----
     void CreateTray();

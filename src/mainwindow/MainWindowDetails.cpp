@@ -7,13 +7,13 @@
 #include "database/model/PassFile.h"
 #include "mainwindow/DetailPane.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowHosts.h"
 
 namespace nv {
 
 void TfrmPassMain::CreateDetailPane() {
-    IDetailPaneHost& host = *this;
     FDetailPane = std::make_unique<TDetailPane>(
-        host, FSession, *FViews, *FClipboardCopier,
+        *FHosts->DetailPane, FSession, *FViews, *FClipboardCopier,
         TDetailPaneControls{this, pnlDetails, vtEntries, acCopy, acSelectAll, acWordwrapComments, acAutoCompletion,
                             acCopyUserToClip, acCopyPassToClip, acCopyURLToClip, acOpenURL, acAddToFavorites,
                             acRemoveFromFavorites, miCustomFields, miActiveTAN, pmOpenURL});

@@ -3,13 +3,14 @@
 #include "base/Exceptions.h"
 #include "mainwindow/EntryDragDrop.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowHosts.h"
 #include "mainwindow/ServerRequestCalls.h"
 
 namespace nv {
 
-class TWindowDragDropHost : public IEntryDragDropHost {
+class TMainWindowHosts::TDragDropHost final : public IEntryDragDropHost {
 public:
-    explicit TWindowDragDropHost(TfrmPassMain& w) : W(w) {}
+    explicit TDragDropHost(TfrmPassMain& w) : W(w) {}
     TFolderTreeModel* FolderModel() const override { return W.Views().FolderModel(); }
     TEntryListModel* EntryModel() const override { return W.Views().EntryModel(); }
     int CurrentViewKind() const override { return W.Views().CurrentViewKind(); }
@@ -37,7 +38,7 @@ private:
 };
 
 void TfrmPassMain::CreateDragAndDrop() {
-    FDragDrop = std::make_unique<TEntryDragDrop>(std::make_unique<TWindowDragDropHost>(*this), FSession, vtEntries, vtFolders);
+    FDragDrop = std::make_unique<TEntryDragDrop>(std::make_unique<TMainWindowHosts::TDragDropHost>(*this), FSession, vtEntries, vtFolders);
     FDragDrop->CreateDragAndDrop();
 }
 

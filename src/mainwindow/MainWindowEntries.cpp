@@ -14,6 +14,7 @@
 #include "gui/Texts.h"
 #include "mainwindow/EntryCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowHosts.h"
 #include "mainwindow/MainWindowShared.h"
 #include "mainwindow/SealQuery.h"
 #include "mainwindow/ServerRequestCalls.h"
@@ -143,9 +144,9 @@ private:
 }  // namespace
 
 // What the entry commands need of the window.
-class TWindowEntryCommandsHost : public IEntryCommandsHost {
+class TMainWindowHosts::TEntryCommandsHost final : public IEntryCommandsHost {
 public:
-    explicit TWindowEntryCommandsHost(TfrmPassMain& w) : W(w) {}
+    explicit TEntryCommandsHost(TfrmPassMain& w) : W(w) {}
     bool InTopBarMode() const override { return W.InTopBarMode(); }
     void CheckCategory(const std::string& category) override { W.CheckCategory(category); }
     void UpdateStatusCounts() override { W.UpdateStatusCounts(); }
@@ -162,7 +163,7 @@ void TfrmPassMain::CreateEntryCommands() {
     FSession.SetServer(FEntryEditorHost.get());
     FSession.SetPolicy(FEntryPolicy.get());
     FEntryCommands = std::make_unique<TEntryCommands>(
-        std::make_unique<TWindowEntryCommandsHost>(*this), FSession,
+        std::make_unique<TMainWindowHosts::TEntryCommandsHost>(*this), FSession,
         TEntryCommandParts{*FViews, *FFolderCommands, *FDatabaseSaver, *FDatabaseOpener, ServerRequests}, this,
         vtEntries);
     TEntryCommands& c = *FEntryCommands;

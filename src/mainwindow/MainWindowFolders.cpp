@@ -5,13 +5,14 @@
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/FolderCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowHosts.h"
 #include "mainwindow/ServerRequestCalls.h"
 
 namespace nv {
 
-class TWindowFolderCommandsHost : public IFolderCommandsHost {
+class TMainWindowHosts::TFolderCommandsHost final : public IFolderCommandsHost {
 public:
-    explicit TWindowFolderCommandsHost(TfrmPassMain& w) : W(w) {}
+    explicit TFolderCommandsHost(TfrmPassMain& w) : W(w) {}
     TFolderTreeModel* FolderModel() const override { return W.Views().FolderModel(); }
     TEntryListModel* EntryModel() const override { return W.Views().EntryModel(); }
     int CurrentViewKind() const override { return W.Views().CurrentViewKind(); }
@@ -46,7 +47,7 @@ private:
 };
 
 void TfrmPassMain::CreateFolderCommands() {
-    FFolderCommands = std::make_unique<TFolderCommands>(std::make_unique<TWindowFolderCommandsHost>(*this), FSession, this,
+    FFolderCommands = std::make_unique<TFolderCommands>(std::make_unique<TMainWindowHosts::TFolderCommandsHost>(*this), FSession, this,
                                                         vtFolders, vtEntries);
     TFolderCommands& c = *FFolderCommands;
     ConnectCommand(acAddGroup, [&c] { c.acAddGroupExecute(); });

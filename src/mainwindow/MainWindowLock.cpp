@@ -1,10 +1,6 @@
-// The window's side of the lock (TLockController): minimising, and what the
-// lock, the hand-over, the hotkeys and the interface modes ask of the window
-// under names of their own.
+// The window's side of the lock (TLockController): minimising.
 #include "app/SettingsKeys.h"
 #include "gui/Storage.h"
-#include "mainwindow/LockController.h"
-#include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 
 namespace nv {
@@ -12,26 +8,6 @@ namespace nv {
 void TfrmPassMain::acMinimizeExecute() {
     LastState = 1;
     showMinimized();
-}
-
-bool TfrmPassMain::SaveDatabaseFile(const std::string& fileName, TCurFile& fileInfo, TPassFile* passFile) {
-    return Saver().SaveDatabase && Saver().SaveDatabase(fileName, fileInfo, passFile);
-}
-
-void TfrmPassMain::acLockExecute() {
-    FLock->acLockExecute();
-}
-
-bool TfrmPassMain::WasLocked() const {
-    return FLock->WasLocked();
-}
-
-void TfrmPassMain::StartAutoMinimizeTimer() {
-    FLock->StartAutoMinimizeTimer();
-}
-
-void TfrmPassMain::DoLocateInfoItem(TInfo2Item* AItem) {
-    Views().DoLocateInfoItem(AItem);
 }
 
 }  // namespace nv

@@ -14,6 +14,7 @@
 #include "gui/Texts.h"
 #include "mainwindow/DatabaseOpener.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowHosts.h"
 
 namespace nv {
 
@@ -41,8 +42,7 @@ void TfrmPassMain::CreateOpenControls() {
     miReopen->setObjectName(QStringLiteral("miReopen"));
     popMRU = new QMenu(this);
     popMRU->setObjectName(QStringLiteral("popMRU"));
-    IRecentFilesHost& recentHost = *this;
-    FRecentFiles = std::make_unique<TRecentFiles>(recentHost, FSession, *FSettingsWriter, miReopen, popMRU, this);
+    FRecentFiles = std::make_unique<TRecentFiles>(*FHosts->RecentFiles, FSession, *FSettingsWriter, miReopen, popMRU, this);
     miFile->addAction(acNewList);
     miFile->addAction(acOpenList);
     miFile->addMenu(miReopen);
@@ -83,54 +83,9 @@ void TfrmPassMain::CreateOpenControls() {
     header->addWidget(imgDBIcon);
     header->addLayout(names, 1);
 
-    IDatabaseOpenerHost& openerHost = *this;
     FDatabaseOpener = std::make_unique<TDatabaseOpener>(
-        openerHost, FSession, *FRecentFiles, *FSettingsWriter,
+        *FHosts->Opener, FSession, *FRecentFiles, *FSettingsWriter,
         TDatabaseOpenerControls{this, miFile, miReopen, imgDBIcon, lblDBName, lblDBInfo, SPanel2, SPanel3, SPanel4});
-}
-
-void TfrmPassMain::MRUOpenFile(const std::string& fileName) {
-    FDatabaseOpener->MRUOpenFile(fileName);
-}
-
-void TfrmPassMain::OpenFileObject(TCurFile fileObject) {
-    FDatabaseOpener->OpenFileObject(std::move(fileObject));
-}
-
-void TfrmPassMain::ClosePasswordFile() {
-    FDatabaseOpener->ClosePasswordFile();
-}
-
-bool TfrmPassMain::LoadWorkingFile(TCurFile& fileInfo) {
-    return FDatabaseOpener->LoadWorkingFile(fileInfo);
-}
-
-void TfrmPassMain::acRefreshExecute() {
-    FDatabaseOpener->acRefreshExecute();
-}
-
-void TfrmPassMain::WriteSettingsSoon() {
-    FSettingsWriter->WriteSettingsSoon();
-}
-
-void TfrmPassMain::StopAutoMinimizeTimer() {
-    FLock->StopAutoMinimizeTimer();
-}
-
-void TfrmPassMain::LoadImageLists() {
-    FFrame->LoadImageLists();
-}
-
-void TfrmPassMain::BuildTree() {
-    FViews->BuildTree();
-}
-
-void TfrmPassMain::ClearViews() {
-    FViews->ClearViews();
-}
-
-void TfrmPassMain::UpdateAddEntryActions() {
-    FViews->UpdateAddEntryActions();
 }
 
 // ---- the commands that follow the open database ---------------------------

@@ -10,6 +10,7 @@
 
 #include "mainwindow/DatabaseSaver.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowHosts.h"
 
 namespace nv {
 
@@ -31,19 +32,14 @@ void TfrmPassMain::CreateSaveCommands() {
     command(acSaveListAs, "acSaveListAs", "document-save-as", &TDatabaseSaver::acSaveListAsExecute);
     acSaveList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     acSaveList->setEnabled(false);
-    IDatabaseSaverHost& host = *this;
     FDatabaseSaver = std::make_unique<TDatabaseSaver>(
-        host, FSession, TDatabaseSaverControls{this, acSaveList, TimerAutoSave, vtFolders, vtEntries});
+        *FHosts->Saver, FSession, TDatabaseSaverControls{this, acSaveList, TimerAutoSave, vtFolders, vtEntries});
     connect(TimerAutoSave, &QTimer::timeout, this, [this] { FDatabaseSaver->TimerAutoSaveTimer(); });
 
     // In the File menu after the opening commands.
     QAction* separator = miFile->insertSeparator(acRefresh);
     miFile->insertActions(separator, {acSaveList, acSaveListAs});
     ToolBarMenu->addAction(acSaveList);
-}
-
-void TfrmPassMain::BackupOnSave() {
-    acBackupExecute(false);
 }
 
 bool TfrmPassMain::Terminating() const {

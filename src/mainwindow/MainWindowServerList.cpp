@@ -27,6 +27,7 @@
 #include "locations/DatabaseManager.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowHosts.h"
 #include "mainwindow/ServerFileList.h"
 #include "server/ServerSession.h"
 #include "server/core/ServerDatabases.h"
@@ -63,10 +64,8 @@ void PrepareOfflineOpenQuestion(TTaskDialog& dialog, const QString& title, const
 // ---- the list and its commands ----------------------------------------------
 
 void TfrmPassMain::CreateServerListCommands() {
-    IServerFileListHost& host = *this;
-    FServerFileList = std::make_unique<TServerFileList>(host, FSession, this, lvServerFile);
-    IWindowCaptionHost& captionHost = *this;
-    FCaption = std::make_unique<TWindowCaption>(captionHost, FSession, *FServerFileList, *FServerOpener, *FListLayout,
+    FServerFileList = std::make_unique<TServerFileList>(*FHosts->ServerFileList, FSession, this, lvServerFile);
+    FCaption = std::make_unique<TWindowCaption>(*FHosts->Caption, FSession, *FServerFileList, *FServerOpener, *FListLayout,
                                                 *this, this);
     FServerFileList->CreateServerListCommands();
     FCaption->CreateHelpCommands();

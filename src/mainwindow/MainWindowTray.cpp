@@ -27,21 +27,4 @@ void TfrmPassMain::CreateTray() {
     RegisterHotkeys();
 }
 
-void TfrmPassMain::TrayBalloonClicked(int tag) {
-    try {
-        if (tag == 3) {
-            TrayIconClick();
-        } else if (tag == -4) {
-            // The expired entries, for review.
-            if (isVisible() && !isMinimized()) Tools().acCheckOldPasswordsExecute(1);
-        } else if (tag == 6) {
-            // The database is large: the clean-up tool.
-            if (!ProgramLocked() && !TopBarActive() && isVisible()) acCheckOldPasswords->trigger();
-        }
-    } catch (const EAbort&) {
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "balloon click not carried out");
-    }
-}
-
 }  // namespace nv
