@@ -58,30 +58,27 @@ TPasswordSafeXMLReader::TGroup* TPasswordSafeXMLReader::AddGroup(INorvaneXML& nv
 TPasswordSafeXMLReader::TGroup* TPasswordSafeXMLReader::FindOrCreateGroup(INorvaneXML& nv,
                                                                           const std::string& path) {
     TGroup* result = FNorvaneRoot;
-    if (!path.empty()) {
-        if (auto known = FNorvaneGroups.find(path); known != FNorvaneGroups.end()) {
-            result = known->second;
-        } else {
-            std::string key;
-            size_t start = 0;
-            while (true) {
-                const size_t dot = path.find('.', start);
-                const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-                if (start > 0) key += '.';
-                key += part;
-                TGroup* next = nullptr;
-                if (auto child = result->Children.find(AnsiUpperCase(part)); child != result->Children.end()) {
-                    next = child->second;
-                } else if (auto stored = FNorvaneGroups.find(key); stored != FNorvaneGroups.end()) {
-                    next = stored->second;
-                } else {
-                    next = AddGroup(nv, *result, part);
-                    FNorvaneGroups.emplace(key, next);
-                }
-                result = next;
-                if (dot == std::string::npos) break;
-                start = dot + 1;
+    if (auto known = FNorvaneGroups.find(path); known != FNorvaneGroups.end()) {
+        result = known->second;
+    } else {
+        // An empty part (two points in a row, a point at either end) names no
+        // group: a group without a name would not read back as a folder, and
+        // the entries in it would be lost.
+        std::string key;
+        for (const std::string& part : SplitString(path, '.')) {
+            if (part.empty()) continue;
+            if (!key.empty()) key += '.';
+            key += part;
+            TGroup* next = nullptr;
+            if (auto child = result->Children.find(AnsiUpperCase(part)); child != result->Children.end()) {
+                next = child->second;
+            } else if (auto stored = FNorvaneGroups.find(key); stored != FNorvaneGroups.end()) {
+                next = stored->second;
+            } else {
+                next = AddGroup(nv, *result, part);
+                FNorvaneGroups.emplace(key, next);
             }
+            result = next;
         }
     }
     nv.SetCurrentGroup(result->Node);
