@@ -9,7 +9,8 @@
 #include "exchange/core/FixedLayoutCSVImport.h"
 #include "exchange/core/Import.h"
 
-using namespace nv;
+namespace nv {
+namespace fixedcsv_test {
 
 namespace {
 
@@ -151,3 +152,6 @@ TEST(FixedLayoutCsv, FoldersAreNeverEntries) {
     EXPECT_TRUE(items[1].IsGroup());
     EXPECT_EQ(items[1].SubItems[0].ID, "Mail");
 }
+
+}  // namespace fixedcsv_test
+}  // namespace nv

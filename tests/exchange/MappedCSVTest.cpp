@@ -8,7 +8,8 @@
 #include "exchange/core/Import.h"
 #include "exchange/core/MappedCSVImport.h"
 
-using namespace nv;
+namespace nv {
+namespace mappedcsv_test {
 
 namespace {
 
@@ -81,3 +82,6 @@ TEST(MappedCsv, EncodingAndMapping) {
     options.Csv.Columns[ctDescription] = -1;
     EXPECT_FALSE(ImportFrom(TImportSource::Csv, "a\r\n", options).Ok);
 }
+
+}  // namespace mappedcsv_test
+}  // namespace nv

@@ -12,7 +12,7 @@ namespace {
 using Doc = TForeignXmlDocument;
 
 constexpr std::string_view kExpiryPattern = R"((\d\d)/(\d{2,4}))";
-constexpr std::string_view kDateFormat = "M/d/yyyy";
+constexpr std::string_view kSafeInCloudDateFormat = "M/d/yyyy";
 
 // The first "field" child whose name and type attributes match (ASCII case ignored).
 const xmlNode* FindField(const xmlNode* card, std::string_view name, std::string_view type) {
@@ -78,7 +78,7 @@ void TSafeInCloudXMLReader::ReadLabel(const xmlNode* node, const std::string& wh
 
 TDateTime TSafeInCloudXMLReader::ReadDate(const std::string& text) const {
     TDateTime value = 0;
-    if (TrimView(text).empty() || !TryStrToDateTime(text, kDateFormat, value)) return 0;
+    if (TrimView(text).empty() || !TryStrToDateTime(text, kSafeInCloudDateFormat, value)) return 0;
     return value;
 }
 
