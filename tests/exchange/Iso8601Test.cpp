@@ -32,7 +32,9 @@ TEST(Iso8601, FormsAndOffsetsGiveUtc) {
         TDateTime value = 0;
         const bool ok = TryIso8601ToDateTime(c.text, value);
         EXPECT_EQ(ok, *c.utc != '\0') << c.text;
-        if (ok) EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", value), c.utc) << c.text;
+        if (ok) {
+            EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", value), c.utc) << c.text;
+        }
     }
 }
 
