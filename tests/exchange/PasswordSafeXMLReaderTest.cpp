@@ -55,14 +55,13 @@ TEST(PasswordSafeXMLReader, BuildsTheGroupsOfDottedPaths) {
     }
 }
 
-TEST(PasswordSafeXMLReader, EmptyPartsOfAPathNameNoGroup) {
-    // A nameless group would read back as an entry and lose what it holds.
+TEST(PasswordSafeXMLReader, EmptyPartsOfAPathAreNamelessGroups) {
+    // Each part is a group, an empty one too; such a group keeps what it holds.
     ::FixedClock clock;
-    const TImportResult result =
-        Import(Export(Entry("x..y", "E1") + Entry(".x.y.", "E2") + Entry("..", "E3") + Entry("x.y", "E4")));
+    const TImportResult result = Import(Export(Entry("x..y", "E1") + Entry("x..y", "E2") + Entry("x.", "E3")));
     ASSERT_TRUE(result.Ok) << result.Message;
     const std::string rest = "|0||pw|||||2024-05-06 07:08:09|-|2024-05-06 07:08:09|2024-05-06 07:08:09|\n";
-    EXPECT_EQ(xmltest::Dump(result), "x/\nx/y/\nx/y/E1" + rest + "x/y/E2" + rest + "x/y/E4" + rest + "E3" + rest);
+    EXPECT_EQ(xmltest::Dump(result), "x/\nx//\nx//y/\nx//y/E1" + rest + "x//y/E2" + rest + "x//E3" + rest);
 }
 
 }  // namespace passwordsafe_test

@@ -58,16 +58,18 @@ TPasswordSafeXMLReader::TGroup* TPasswordSafeXMLReader::AddGroup(INorvaneXML& nv
 TPasswordSafeXMLReader::TGroup* TPasswordSafeXMLReader::FindOrCreateGroup(INorvaneXML& nv,
                                                                           const std::string& path) {
     TGroup* result = FNorvaneRoot;
-    if (auto known = FNorvaneGroups.find(path); known != FNorvaneGroups.end()) {
+    // An empty path is the import group itself.
+    if (path.empty()) {
+        result = FNorvaneRoot;
+    } else if (auto known = FNorvaneGroups.find(path); known != FNorvaneGroups.end()) {
         result = known->second;
     } else {
-        // An empty part (two points in a row, a point at either end) names no
-        // group: a group without a name would not read back as a folder, and
-        // the entries in it would be lost.
+        // Every part names a group, an empty one too (two points in a row).
         std::string key;
+        bool first = true;
         for (const std::string& part : SplitString(path, '.')) {
-            if (part.empty()) continue;
-            if (!key.empty()) key += '.';
+            if (!first) key += '.';
+            first = false;
             key += part;
             TGroup* next = nullptr;
             if (auto child = result->Children.find(AnsiUpperCase(part)); child != result->Children.end()) {
