@@ -1,28 +1,33 @@
 #include "exchange/core/AmPXmlImport.h"
 
-#include <libxml/tree.h>
-
 #include <string>
 #include <vector>
 
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/Info2Item.h"
-#include "exchange/core/ImportXmlNodes.h"
+#include "exchange/core/ForeignXmlDocument.h"
+#include "exchange/core/ForeignXmlImport.h"
+#include "exchange/core/ImportSources.h"
+#include "exchange/core/ImportValues.h"
+#include "exchange/core/TextDecoding.h"
 
 namespace nv {
 
 namespace {
 
-// The date orders the program writes, whatever the user's locale was.
-const char* const kExpiryFormats[] = {"dd.mm.yyyy", "yyyy-mm-dd", "dd/mm/yyyy"};
+using X = TForeignXmlDocument;
+
+// The program writes German dates, whatever the user's locale was.
+const char* const kExpiryFormat = "dd.mm.yyyy";
 
 // The text of the record's first field of that name.
 std::string FieldText(const xmlNode* record, const char* name, bool& present) {
-    const xmlNode* field = FirstChildElementNoCase(record, name);
+    const xmlNode* field = X::FirstChild(record, name, true);
     present = present || field;
-    return field ? ElementText(field) : std::string();
+    return field ? X::Text(field) : std::string();
 }
 
 TInfo2Items& FolderFor(TInfo2Items& list, const std::string& name) {
@@ -64,18 +69,43 @@ void ReadRecord(TInfo2Items& list, const xmlNode* record, const std::vector<std:
 
 }  // namespace
 
-void ReadAmPDocument(const xmlDoc& doc, TInfo2Items& list, std::string_view dateFormat) {
+void ReadAmPDocument(const xmlDoc& doc, TInfo2Items& list, const std::vector<std::string>& dateFormats) {
     const xmlNode* root = xmlDocGetRootElement(const_cast<xmlDoc*>(&doc));
-    if (!root || std::string_view(reinterpret_cast<const char*>(root->name)) != "AmP_FILE")
+    if (!root || X::Name(root) != "AmP_FILE")
         throw WithDetail(EInvalidFileFormat(kInvalidDataText), "no document element AmP_FILE");
-    std::vector<std::string> formats;
-    if (!dateFormat.empty()) formats.emplace_back(dateFormat);
-    formats.insert(formats.end(), std::begin(kExpiryFormats), std::end(kExpiryFormats));
-    for (const xmlNode* data = FirstElement(root->children); data; data = NextElement(data)) {
-        if (!NameIsNoCase(data, "DATA")) continue;
-        for (const xmlNode* record = FirstElement(data->children); record; record = NextElement(record))
-            ReadRecord(list, record, formats);
+    std::vector<std::string> formats{kExpiryFormat};
+    formats.insert(formats.end(), dateFormats.begin(), dateFormats.end());
+    for (const xmlNode* data : X::Children(root, "DATA", true))
+        for (const xmlNode* record : X::Children(data)) ReadRecord(list, record, formats);
+}
+
+TImportResult ImportAlleMeinePassworte(std::string_view bytes, const TImportOptions& options) {
+    std::string text;
+    try {
+        text = DecodeImportText(bytes, options.CodePage, options.StrictEncoding);
+    } catch (const std::exception& e) {
+        LogCurrentException(lcFormat, "import: the text does not decode");
+        return TImportResult::Failure(e.what());
     }
+    // The lines before the document's own start are a header of the program's.
+    const std::vector<std::string> lines = TextLines(text);
+    size_t first = 0;
+    while (first < lines.size() && lines[first] != "<AmP_FILE>") ++first;
+    if (first == lines.size()) {
+        TImportResult result = TImportResult::Failure(kInvalidDataText);
+        result.Element = "AmP_FILE";
+        return result;
+    }
+    std::string document;
+    for (size_t i = first; i < lines.size(); ++i) {
+        if (i > first) document += "\n";
+        document += lines[i];
+    }
+    TImportResult result = ImportForeignXml(document, [&](const TForeignXmlDocument& doc, TInfo2Items& list) {
+        ReadAmPDocument(*doc.Doc(), list, options.DateFormats);
+    });
+    if (result.Line > 0) result.Line += static_cast<int>(first);
+    return result;
 }
 
 }  // namespace nv

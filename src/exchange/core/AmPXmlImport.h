@@ -4,15 +4,16 @@
 
 #include <libxml/tree.h>
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace nv {
 
 class TInfo2Items;
 
-// Appends the records to list. An expiry date is read in dateFormat when
-// given, else in the orders the program writes; one that reads in none is
-// left unset. Raises EInvalidFileFormat for another document element.
-void ReadAmPDocument(const xmlDoc& doc, TInfo2Items& list, std::string_view dateFormat);
+// Appends the records to list, one entry each. An expiry date is read as
+// dd.mm.yyyy, else in one of dateFormats; one that reads in none is left
+// unset. Raises EInvalidFileFormat for another document element.
+void ReadAmPDocument(const xmlDoc& doc, TInfo2Items& list, const std::vector<std::string>& dateFormats);
 
 }  // namespace nv

@@ -1,7 +1,5 @@
 #include "exchange/core/KasperskyXmlImport.h"
 
-#include <libxml/tree.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -13,11 +11,17 @@
 #include "base/Log.h"
 #include "base/StrUtils.h"
 #include "database/model/Info2Item.h"
-#include "exchange/core/ImportXmlNodes.h"
+#include "exchange/core/ForeignXmlDocument.h"
+#include "exchange/core/ForeignXmlImport.h"
+#include "exchange/core/ImportSources.h"
+#include "exchange/core/ImportValues.h"
+#include "exchange/core/TextDecoding.h"
 
 namespace nv {
 
 namespace {
+
+using X = TForeignXmlDocument;
 
 // Numbers as the export writes them; anything else counts as 0.
 int64_t NumberOf(std::string_view text) {
@@ -60,7 +64,12 @@ std::string DecodeHexBytes(std::string_view hex, std::string_view encoding) {
         if (value == 0) break;
         bytes.push_back(static_cast<char>(value));
     }
-    return DecodeXmlBytes(bytes, encoding);
+    try {
+        return DecodeImportText(bytes, encoding, true);
+    } catch (const std::exception&) {
+        LogCurrentException(lcFormat, "memo not in the document's encoding, read as Windows-1252 or UTF-8");
+        return DecodeImportText(bytes);
+    }
 }
 
 // What the nesting needs of each item while the import runs.
@@ -127,12 +136,12 @@ constexpr int kCardExpiryField = 3;
 
 template <size_t N>
 void ApplyRoleValues(TInfo2Item& entry, const xmlNode* owner, const TRoleField (&roles)[N]) {
-    const xmlNode* values = FirstChildElement(owner, "RoleValues");
+    const xmlNode* values = X::FirstChild(owner, "RoleValues");
     if (!values) return;
-    for (const xmlNode* role = FirstElement(values->children); role; role = NextElement(role)) {
-        if (!HasAttribute(role, "Name")) continue;
-        const std::string value = Attribute(role, "Name");
-        const int64_t type = NumberOf(Attribute(role, "RoleType"));
+    for (const xmlNode* role : X::Children(values)) {
+        if (!X::HasAttribute(role, "Name")) continue;
+        const std::string value = X::Attribute(role, "Name");
+        const int64_t type = NumberOf(X::Attribute(role, "RoleType"));
         if (entry.InfoClass() == icIdentity && type == kBirthDateRole) {
             TDateTime date = 0;
             // An unreadable birth date is left out rather than made up.
@@ -158,33 +167,34 @@ void ApplyRoleValues(TInfo2Item& entry, const xmlNode* owner, const TRoleField (
 TInfo2Item& AddFolder(TInfo2Items& list, const xmlNode* record, TSourceIds& ids) {
     TInfo2Item& folder = list.Add();
     folder.SetIsGroup(true);
-    folder.ID = Attribute(record, "Name");
-    folder.Created = ParseISODateTime(Attribute(record, "CreatedDate"));
-    folder.SetCDate(ParseISODateTime(Attribute(record, "ModifiedDate")));
-    ids.FolderId[&folder] = NumberOf(Attribute(record, "ID"));
-    ids.ParentId[&folder] = NumberOf(Attribute(record, "ParentID"));
+    folder.ID = X::Attribute(record, "Name");
+    folder.Created = ParseISODateTime(X::Attribute(record, "CreatedDate"));
+    folder.SetCDate(ParseISODateTime(X::Attribute(record, "ModifiedDate")));
+    ids.FolderId[&folder] = NumberOf(X::Attribute(record, "ID"));
+    ids.ParentId[&folder] = NumberOf(X::Attribute(record, "ParentID"));
     return folder;
 }
 
 void AddAccount(TInfo2Items& list, const xmlNode* record, const xmlNode* logins, TSourceIds& ids) {
     TInfo2Item& entry = list.Add();
-    entry.ID = Attribute(record, "Name");
+    entry.ID = X::Attribute(record, "Name");
     entry.Template = kLoginSequence;
-    ids.ParentId[&entry] = NumberOf(Attribute(record, "ParentID"));
-    entry.Created = ParseISODateTime(Attribute(record, "CreatedDate"));
-    entry.SetCDate(ParseISODateTime(Attribute(record, "ModifiedDate")));
-    entry.SetURL(Attribute(record, "Link"));
-    entry.SetComment(Attribute(record, "Comments"));
-    const int64_t days = NumberOf(Attribute(record, "ExpirationDays"));
+    ids.ParentId[&entry] = NumberOf(X::Attribute(record, "ParentID"));
+    entry.Created = ParseISODateTime(X::Attribute(record, "CreatedDate"));
+    entry.SetCDate(ParseISODateTime(X::Attribute(record, "ModifiedDate")));
+    entry.SetURL(X::Attribute(record, "Link"));
+    entry.SetComment(X::Attribute(record, "Comments"));
+    const int64_t days = NumberOf(X::Attribute(record, "ExpirationDays"));
     if (days > 0) entry.EDate = entry.CDate() + static_cast<double>(days);
-    const xmlNode* links = FirstChildElement(record, "LoginLinks");
-    const xmlNode* link = links ? FirstElement(links->children) : nullptr;
-    if (!link || NumberOf(Attribute(link, "SourceLoginID")) <= 0 || !logins) return;
-    const std::string wanted = Attribute(link, "SourceLoginID");
-    for (const xmlNode* login = FirstElement(logins->children); login; login = NextElement(login)) {
-        if (Attribute(login, "ID") != wanted) continue;
-        entry.SetLogin(Attribute(login, "Name"));
-        entry.SetPass(Attribute(login, "Password"));
+    const xmlNode* links = X::FirstChild(record, "LoginLinks");
+    const std::vector<xmlNodePtr> linked = links ? X::Children(links) : std::vector<xmlNodePtr>();
+    const xmlNode* link = linked.empty() ? nullptr : linked.front();
+    if (!link || NumberOf(X::Attribute(link, "SourceLoginID")) <= 0 || !logins) return;
+    const std::string wanted = X::Attribute(link, "SourceLoginID");
+    for (const xmlNode* login : X::Children(logins)) {
+        if (X::Attribute(login, "ID") != wanted) continue;
+        entry.SetLogin(X::Attribute(login, "Name"));
+        entry.SetPass(X::Attribute(login, "Password"));
         entry.Template = kLoginSequence;
         break;
     }
@@ -196,32 +206,33 @@ TInfo2Item& AddTyped(TInfo2Items& list, TInfoClass type, int image, std::string 
     entry.SetInfoClass(type);
     entry.ImageIndex = image;
     entry.ID = std::move(name);
+    entry.Created = now;
     entry.SetCDate(now);
     ids.ParentId[&entry] = parent;
     return entry;
 }
 
 void AddIdentity(TInfo2Items& list, const xmlNode* record, TDateTime now, TSourceIds& ids) {
-    const int64_t parent = NumberOf(Attribute(record, "ParentID"));
-    TInfo2Item& identity = AddTyped(list, icIdentity, 52, Attribute(record, "Name"), parent, now, ids);
+    const int64_t parent = NumberOf(X::Attribute(record, "ParentID"));
+    TInfo2Item& identity = AddTyped(list, icIdentity, 52, X::Attribute(record, "Name"), parent, now, ids);
     ApplyRoleValues(identity, record, kIdentityRoles);
-    if (const xmlNode* cards = FirstChildElement(record, "CreditCards")) {
-        for (const xmlNode* card = FirstElement(cards->children); card; card = NextElement(card)) {
+    if (const xmlNode* cards = X::FirstChild(record, "CreditCards")) {
+        for (const xmlNode* card : X::Children(cards)) {
             try {
-                TInfo2Item& entry = AddTyped(list, icCreditCard, 49, Attribute(card, "Name"), parent, now, ids);
+                TInfo2Item& entry = AddTyped(list, icCreditCard, 49, X::Attribute(card, "Name"), parent, now, ids);
                 ApplyRoleValues(entry, card, kCardRoles);
             } catch (const std::exception&) {
-                LogCurrentException(lcExchange, "credit card of an identity read in part");
+                LogCurrentException(lcFormat, "credit card of an identity read in part");
             }
         }
     }
-    if (const xmlNode* accounts = FirstChildElement(record, "BankAccounts")) {
-        for (const xmlNode* account = FirstElement(accounts->children); account; account = NextElement(account)) {
+    if (const xmlNode* accounts = X::FirstChild(record, "BankAccounts")) {
+        for (const xmlNode* account : X::Children(accounts)) {
             try {
-                TInfo2Item& entry = AddTyped(list, icECCard, 60, Attribute(account, "Name"), parent, now, ids);
+                TInfo2Item& entry = AddTyped(list, icECCard, 60, X::Attribute(account, "Name"), parent, now, ids);
                 ApplyRoleValues(entry, account, kBankRoles);
             } catch (const std::exception&) {
-                LogCurrentException(lcExchange, "bank account of an identity read in part");
+                LogCurrentException(lcFormat, "bank account of an identity read in part");
             }
         }
     }
@@ -230,34 +241,40 @@ void AddIdentity(TInfo2Items& list, const xmlNode* record, TDateTime now, TSourc
 void AddMemo(TInfo2Items& list, const xmlNode* record, std::string_view encoding, TSourceIds& ids) {
     TInfo2Item& entry = list.Add();
     entry.SetInfoClass(icInformation);
-    entry.ID = Attribute(record, "Name");
-    ids.ParentId[&entry] = NumberOf(Attribute(record, "ParentID"));
-    entry.Created = ParseISODateTime(Attribute(record, "CreatedDate"));
-    entry.SetCDate(ParseISODateTime(Attribute(record, "ModifiedDate")));
-    SetField(entry, 0, DecodeHexBytes(Trim(ElementText(record)), encoding));
+    entry.ID = X::Attribute(record, "Name");
+    ids.ParentId[&entry] = NumberOf(X::Attribute(record, "ParentID"));
+    entry.Created = ParseISODateTime(X::Attribute(record, "CreatedDate"));
+    entry.SetCDate(ParseISODateTime(X::Attribute(record, "ModifiedDate")));
+    SetField(entry, 0, DecodeHexBytes(Trim(X::Text(record)), encoding));
 }
 
 }  // namespace
 
 void ReadKasperskyDocument(const xmlDoc& doc, TInfo2Items& list, TDateTime now) {
     const xmlNode* root = xmlDocGetRootElement(const_cast<xmlDoc*>(&doc));
-    const xmlNode* database = root ? FirstChildElement(root, "Database") : nullptr;
+    const xmlNode* database = root ? X::FirstChild(root, "Database") : nullptr;
     if (!database) throw WithDetail(EInvalidFileFormat(kInvalidDataText), "no element Database");
     const std::string encoding = doc.encoding ? reinterpret_cast<const char*>(doc.encoding) : "UTF-8";
-    const xmlNode* logins = FirstChildElement(database, "Logins");
+    const xmlNode* logins = X::FirstChild(database, "Logins");
     TSourceIds ids;
     for (const char* name : {"Groups", "SecureMemoGroups"})
-        if (const xmlNode* groups = FirstChildElement(database, name))
-            for (const xmlNode* g = FirstElement(groups->children); g; g = NextElement(g)) AddFolder(list, g, ids);
-    if (const xmlNode* accounts = FirstChildElement(database, "Accounts"))
-        for (const xmlNode* a = FirstElement(accounts->children); a; a = NextElement(a)) AddAccount(list, a, logins, ids);
-    if (const xmlNode* identities = FirstChildElement(database, "Identities"))
-        for (const xmlNode* i = FirstElement(identities->children); i; i = NextElement(i)) AddIdentity(list, i, now, ids);
-    if (const xmlNode* memos = FirstChildElement(database, "SecureMemos"))
-        for (const xmlNode* m = FirstElement(memos->children); m; m = NextElement(m)) AddMemo(list, m, encoding, ids);
+        if (const xmlNode* groups = X::FirstChild(database, name))
+            for (const xmlNode* g : X::Children(groups)) AddFolder(list, g, ids);
+    if (const xmlNode* accounts = X::FirstChild(database, "Accounts"))
+        for (const xmlNode* a : X::Children(accounts)) AddAccount(list, a, logins, ids);
+    if (const xmlNode* identities = X::FirstChild(database, "Identities"))
+        for (const xmlNode* i : X::Children(identities)) AddIdentity(list, i, now, ids);
+    if (const xmlNode* memos = X::FirstChild(database, "SecureMemos"))
+        for (const xmlNode* m : X::Children(memos)) AddMemo(list, m, encoding, ids);
     NestBySourceParent(list, ids);
     for (int i = list.Count() - 1; i >= 0; --i)
         if (list[i].IsGroup() && list[i].SubItems.Empty()) list.Delete(i);
+}
+
+TImportResult ImportKaspersky(std::string_view bytes, const TImportOptions& options) {
+    return ImportForeignXml(bytes, [&](const TForeignXmlDocument& doc, TInfo2Items& list) {
+        ReadKasperskyDocument(*doc.Doc(), list, options.Now());
+    });
 }
 
 }  // namespace nv

@@ -1,7 +1,5 @@
 #include "exchange/core/KeePassXmlImport.h"
 
-#include <libxml/tree.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -10,11 +8,16 @@
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
 #include "database/model/Info2Item.h"
-#include "exchange/core/ImportXmlNodes.h"
+#include "exchange/core/ForeignXmlDocument.h"
+#include "exchange/core/ForeignXmlImport.h"
+#include "exchange/core/ImportSources.h"
+#include "exchange/core/ImportValues.h"
 
 namespace nv {
 
 namespace {
+
+using X = TForeignXmlDocument;
 
 constexpr int kConnectionImage = 100;
 
@@ -29,25 +32,24 @@ TDateTime UtcToLocal(TDateTime utc) {
 }
 
 TDateTime TimeOf(const xmlNode* times, const char* name) {
-    const xmlNode* node = FirstChildElementNoCase(times, name);
-    return node ? UtcToLocal(ParseISODateTime(Trim(ElementText(node)))) : 0;
+    const xmlNode* node = X::FirstChild(times, name, true);
+    return node ? UtcToLocal(ParseISODateTime(Trim(X::Text(node)))) : 0;
 }
 
 void ReadTimes(TInfo2Item& item, const xmlNode* owner) {
-    const xmlNode* times = FirstChildElementNoCase(owner, "Times");
+    const xmlNode* times = X::FirstChild(owner, "Times", true);
     if (!times) return;
     item.SetCDate(TimeOf(times, "LastModificationTime"));
     item.Created = TimeOf(times, "CreationTime");
     item.LastAccessed = TimeOf(times, "LastAccessTime");
-    const xmlNode* expires = FirstChildElementNoCase(times, "Expires");
-    if (expires && SameText(Trim(ElementText(expires)), "true")) item.EDate = TimeOf(times, "ExpiryTime");
-    const xmlNode* usage = FirstChildElementNoCase(times, "UsageCount");
-    if (usage) item.UsageCount = StrToIntDef(Trim(ElementText(usage)), 0);
+    const xmlNode* expires = X::FirstChild(times, "Expires", true);
+    if (expires && SameText(Trim(X::Text(expires)), "true")) item.EDate = TimeOf(times, "ExpiryTime");
+    const xmlNode* usage = X::FirstChild(times, "UsageCount", true);
+    if (usage) item.UsageCount = StrToIntDef(Trim(X::Text(usage)), 0);
 }
 
 std::string ChildText(const xmlNode* owner, const char* name) {
-    const xmlNode* node = FirstChildElementNoCase(owner, name);
-    return node ? ElementText(node) : std::string();
+    return X::ChildText(owner, name, true);
 }
 
 // The text after the first marker up to the next blank, trimmed.
@@ -94,8 +96,9 @@ void ReadEntry(TInfo2Item& entry, const xmlNode* element) {
     // The type comes first: taking it lays out the type's fields, which
     // would otherwise replace the custom fields read before the address.
     TInfoClass type = icPassword;
-    for (const xmlNode* child = FirstElement(element->children); child; child = NextElement(child)) {
-        if (!NameIsNoCase(child, "String") || !SameText(ChildText(child, "Key"), "URL")) continue;
+    const std::vector<xmlNodePtr> children = X::Children(element);
+    for (const xmlNode* child : children) {
+        if (!SameText(X::Name(child), "String") || !SameText(ChildText(child, "Key"), "URL")) continue;
         const TInfoClass t = TypeOfURL(ChildText(child, "Value"));
         if (t != icPassword) type = t;
     }
@@ -103,8 +106,8 @@ void ReadEntry(TInfo2Item& entry, const xmlNode* element) {
         entry.SetInfoClass(type);
         entry.ImageIndex = kConnectionImage;
     }
-    for (const xmlNode* child = FirstElement(element->children); child; child = NextElement(child)) {
-        if (NameIsNoCase(child, "String")) {
+    for (const xmlNode* child : children) {
+        if (SameText(X::Name(child), "String")) {
             const std::string key = ChildText(child, "Key");
             const std::string value = ChildText(child, "Value");
             if (SameText(key, "Title")) entry.ID = value;
@@ -117,7 +120,7 @@ void ReadEntry(TInfo2Item& entry, const xmlNode* element) {
                 field.name = key;
                 field.SetValue(value);
             }
-        } else if (NameIsNoCase(child, "AutoType")) {
+        } else if (SameText(X::Name(child), "AutoType")) {
             const std::string sequence = ChildText(child, "DefaultSequence");
             if (!sequence.empty()) entry.Template = ConvertSequence(sequence);
         }
@@ -125,9 +128,9 @@ void ReadEntry(TInfo2Item& entry, const xmlNode* element) {
 }
 
 void ReadKeePassNodes(TInfo2Items& list, const xmlNode* parent) {
-    for (const xmlNode* child = FirstElement(parent->children); child; child = NextElement(child)) {
-        const bool group = NameIsNoCase(child, "Group");
-        if (!group && !NameIsNoCase(child, "Entry")) continue;
+    for (const xmlNode* child : X::Children(parent)) {
+        const bool group = SameText(X::Name(child), "Group");
+        if (!group && !SameText(X::Name(child), "Entry")) continue;
         TInfo2Item& item = list.Add();
         item.SetIsGroup(group);
         ReadTimes(item, child);
@@ -145,9 +148,15 @@ void ReadKeePassNodes(TInfo2Items& list, const xmlNode* parent) {
 
 void ReadKeePassDocument(const xmlDoc& doc, TInfo2Items& list) {
     const xmlNode* top = xmlDocGetRootElement(const_cast<xmlDoc*>(&doc));
-    const xmlNode* root = top ? FirstChildElement(top, "Root") : nullptr;
+    const xmlNode* root = top ? X::FirstChild(top, "Root") : nullptr;
     if (!root) throw WithDetail(EInvalidFileFormat(kInvalidDataText), "no element Root");
     ReadKeePassNodes(list, root);
+}
+
+TImportResult ImportKeePassXml(std::string_view bytes, const TImportOptions&) {
+    return ImportForeignXml(bytes, [](const TForeignXmlDocument& doc, TInfo2Items& list) {
+        ReadKeePassDocument(*doc.Doc(), list);
+    });
 }
 
 }  // namespace nv

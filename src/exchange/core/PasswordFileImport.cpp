@@ -16,12 +16,15 @@
 #include "database/format/ZipContainer.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
-#include "exchange/core/ImportPromptDraft.h"
-#include "exchange/core/ImportXmlNodes.h"
+#include "exchange/core/ImportPrompt.h"
+#include "exchange/core/ImportSources.h"
 
 namespace nv {
 
 namespace {
+
+// Wrong passwords before the import gives up.
+constexpr int kPasswordAttempts = 3;
 
 // The database of the bytes under the key; raises for a wrong key or damage.
 std::unique_ptr<TPassFile> LoadWithKey(TFileType type, TStream& stream, const TKey256& key) {
@@ -74,9 +77,12 @@ std::unique_ptr<TPassFile> OpenDatabaseBytes(std::string_view bytes, IImportProm
     if (info.AuthType != atPasswordOnly)
         throw WithDetail(Exception("This database is opened with a key file or a sign-in; open it in the program first."),
                          "authentication type " + std::to_string(info.AuthType));
-    for (bool again = false;; again = true) {
+    for (int attempt = 1;; ++attempt) {
         std::string password;
-        if (!prompt.AskDatabasePassword(hint, again, password)) throw EAbort();
+        if (!prompt.AskPassword(hint.empty() ? "Norvane database" : "Norvane database (" + hint + ")", password)) {
+            SecureClear(password);
+            throw EAbort();
+        }
         TKey256 key = info.KeyFromPassword(password, nullptr);
         SecureClear(password);
         try {
@@ -86,10 +92,14 @@ std::unique_ptr<TPassFile> OpenDatabaseBytes(std::string_view bytes, IImportProm
             throw EInvalidFileFormat();
         } catch (const EInvalidPassword&) {
             ClearKey(key);
-            LogCurrentException(lcExchange, "database password refused", LogLevel::Debug);
+            LogCurrentException(lcFormat, "import: database password refused", LogLevel::Debug);
+            if (attempt >= kPasswordAttempts) throw;
         } catch (const ECipherException&) {
+            // The older binary files tell a wrong key only by failing to decrypt.
             ClearKey(key);
-            LogCurrentException(lcExchange, "database password refused", LogLevel::Debug);
+            if (type != ftPSW) throw;
+            LogCurrentException(lcFormat, "import: database password refused", LogLevel::Debug);
+            if (attempt >= kPasswordAttempts) throw EInvalidPassword();
         } catch (...) {
             ClearKey(key);
             throw;
@@ -101,6 +111,32 @@ void TakeDatabaseTree(TPassFile& db, TInfo2Items& list) {
     db.Passwords.UpdateItemsCount();
     // From the last to the first, as the folder merge expects.
     while (!db.Passwords.Empty()) list.Adopt(db.Passwords.Extract(db.Passwords[db.Passwords.Count() - 1]));
+}
+
+TImportResult ImportDatabaseFile(std::string_view bytes, const TImportOptions& options) {
+    if (!options.Prompt) return TImportResult::Failure("The database file needs its password.");
+    std::unique_ptr<TPassFile> db;
+    try {
+        db = OpenDatabaseBytes(bytes, *options.Prompt);
+    } catch (const EAbort& e) {
+        LogCurrentException(lcFormat, "import: database not opened");
+        TImportResult result = TImportResult::Failure(e.what());
+        result.Cancelled = true;
+        return result;
+    } catch (const std::exception& e) {
+        LogCurrentException(lcFormat, "import: database not opened");
+        return TImportResult::Failure(e.what());
+    }
+    TImportResult result;
+    try {
+        TakeDatabaseTree(*db, *result.Entries);
+        result.Ok = true;
+    } catch (const std::exception& e) {
+        LogCurrentException(lcFormat, "import: database tree not taken over");
+        result.Message = e.what();
+    }
+    result.Read = result.EntryCount();
+    return result;
 }
 
 }  // namespace nv
