@@ -12,13 +12,39 @@
 
 namespace nv {
 
+namespace {
+
+// The export read under the key; false when the key does not open it.
+bool LoadExport(std::string_view bytes, const TKey256& key, const TImportOptions& options, TImportResult& result) {
+    result = TImportResult();
+    try {
+        TMemoryStream stream(bytes);
+        result.Ok = ImportPassFileFromXMLStream(nullptr, *result.Entries, stream, key);
+        if (!result.Ok) result.Message = "Invalid file format.";
+    } catch (const EInvalidPassword& e) {
+        nvInfo(lcFormat) << "import: the XML export does not open with the key";
+        result.Message = e.what();
+        return false;
+    } catch (const std::exception& e) {
+        nvWarning(lcFormat) << "import: the XML export does not load: " << e.what();
+        result.Ok = false;
+        result.Message = e.what();
+    }
+    (void)options;
+    result.Read = result.EntryCount();
+    return true;
+}
+
+}  // namespace
+
 TImportResult ImportNorvaneXml(std::string_view bytes, const TImportOptions& options) {
-    TImportResult result = LoadIntermediateDocument(bytes, options);
-    if (result.Ok || !options.Prompt) return result;
+    TImportResult result;
+    if (LoadExport(bytes, ZeroKey(), options, result)) return result;
     // An encrypted export: its key comes from the password.
-    for (;;) {
+    while (options.Prompt) {
         std::string password;
-        if (!options.Prompt->AskPassword("Norvane XML", password)) {
+        const bool answered = options.Prompt->AskPassword("Norvane XML", password);
+        if (!answered) {
             SecureClear(password);
             result.Cancelled = true;
             return result;
@@ -26,24 +52,11 @@ TImportResult ImportNorvaneXml(std::string_view bytes, const TImportOptions& opt
         TKey256 key{};
         DeriveKey(key, password, nullptr, kdfLMD, "", 4096);
         SecureClear(password);
-        TImportResult again;
-        try {
-            TMemoryStream stream(bytes);
-            again.Ok = ImportPassFileFromXMLStream(nullptr, *again.Entries, stream, key);
-        } catch (const EInvalidPassword& e) {
-            ClearKey(key);
-            nvInfo(lcFormat) << "import: wrong password for the XML export";
-            result.Message = e.what();
-            continue;
-        } catch (const std::exception& e) {
-            nvWarning(lcFormat) << "import: the XML export does not load: " << e.what();
-            again.Ok = false;
-            again.Message = e.what();
-        }
+        const bool opened = LoadExport(bytes, key, options, result);
         ClearKey(key);
-        again.Read = again.EntryCount();
-        return again;
+        if (opened) return result;
     }
+    return result;
 }
 
 TImportResult ImportZohoVault(std::string_view bytes, const TImportOptions& options) {

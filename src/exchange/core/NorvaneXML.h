@@ -128,9 +128,9 @@ public:
     void SetCurrentGroup(TXmlElement group) override;
     void WriteCategories(std::string_view plaintextCategories) override;
 
-    // LASTMODIFIED of the entry from a text: read with the date formats it
+    // LASTMODIFIED of the entry item from a text: read with the date formats it
     // gets FMT and the fixed form, otherwise it keeps the text as it is.
-    void WriteLastModified(TXmlElement lastModifiedNode, std::string_view lastModified);
+    void WriteLastModified(TXmlElement item, std::string_view lastModified);
 
     // The document as text (what SaveToStream writes).
     std::string SaveToString() const;
