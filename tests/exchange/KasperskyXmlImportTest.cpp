@@ -6,7 +6,7 @@
 #include "base/DateTime.h"
 #include "exchange/core/Import.h"
 
-namespace {
+namespace kaspersky_import_test {
 
 using namespace nv;
 
@@ -158,4 +158,4 @@ TEST(Kaspersky, RefusesDocumentsWithoutDatabase) {
     EXPECT_EQ(result.Entries->Count(), 0);
 }
 
-}  // namespace
+}  // namespace kaspersky_import_test

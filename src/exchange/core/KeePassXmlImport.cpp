@@ -32,20 +32,20 @@ TDateTime UtcToLocal(TDateTime utc) {
 }
 
 TDateTime TimeOf(const xmlNode* times, const char* name) {
-    const xmlNode* node = X::FirstChild(times, name, true);
+    const xmlNode* node = times ? X::FirstChild(times, name, true) : nullptr;
     return node ? UtcToLocal(ParseISODateTime(Trim(X::Text(node)))) : 0;
 }
 
 void ReadTimes(TInfo2Item& item, const xmlNode* owner) {
+    // Missing values read as 0, also for a missing Times element.
     const xmlNode* times = X::FirstChild(owner, "Times", true);
-    if (!times) return;
     item.SetCDate(TimeOf(times, "LastModificationTime"));
     item.Created = TimeOf(times, "CreationTime");
     item.LastAccessed = TimeOf(times, "LastAccessTime");
-    const xmlNode* expires = X::FirstChild(times, "Expires", true);
+    const xmlNode* expires = times ? X::FirstChild(times, "Expires", true) : nullptr;
     if (expires && SameText(Trim(X::Text(expires)), "true")) item.EDate = TimeOf(times, "ExpiryTime");
-    const xmlNode* usage = X::FirstChild(times, "UsageCount", true);
-    if (usage) item.UsageCount = StrToIntDef(Trim(X::Text(usage)), 0);
+    const xmlNode* usage = times ? X::FirstChild(times, "UsageCount", true) : nullptr;
+    item.UsageCount = usage ? StrToIntDef(Trim(X::Text(usage)), 0) : 0;
 }
 
 std::string ChildText(const xmlNode* owner, const char* name) {
