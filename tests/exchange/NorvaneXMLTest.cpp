@@ -51,6 +51,10 @@ TEST(NorvaneXML, EveryKindOfEntryLoadsIntoEntries) {
     TXmlElement inner = xml.AddPassword("Inner <&>", "", "", "", "", "", 0, 0, 0, 0);
     xml.AddCustomField(inner, "Shown", "1", -1);
     xml.AddCustomField(inner, "Hidden", "2", 0);
+    // A group without a name stays a folder, with its content.
+    xml.AddSubGroup("", "", "", 0);
+    xml.AddInformation("Deep", "", "x", 0, 0);
+    xml.SetCurrentGroup(inner->Parent);
     // Readers take the first group under PASSWORDS only.
     xml.SetCurrentGroup(nullptr);
     xml.AddSubGroup("Second", "", "", 0);
@@ -61,7 +65,7 @@ TEST(NorvaneXML, EveryKindOfEntryLoadsIntoEntries) {
     options.Clock = [now] { return now; };
     const nv::TImportResult result = nv::LoadIntermediateDocument(xml, options);
     ASSERT_TRUE(result.Ok) << result.Message;
-    EXPECT_EQ(result.Read, 8);
+    EXPECT_EQ(result.Read, 9);
     const std::string t = "|<USER><TAB><PASS><ENTER>|";
     const std::string expected =
         "Web|0|alice|s3cret|https://a.example|a note|Mail" + t +
@@ -87,14 +91,16 @@ TEST(NorvaneXML, EveryKindOfEntryLoadsIntoEntries) {
         "IDS_LicensePassword=pw;IDS_LicensePurchaseDate=" + Day(EncodeDate(2020, 6, 1)) +
         ";IDS_LicenseOrderNumber=ORD-9;IDS_LicenseEmail=r@example.org;IDS_LicenseExpires=12/31/2025\n"
         "Sub/\n"
-        "Sub/Inner <&>|0|||||||2024-05-06 12:00:00|-|2024-05-06 12:00:00|2024-05-06 12:00:00|Shown=1;Hidden=2(hidden)\n";
+        "Sub/Inner <&>|0|||||||2024-05-06 12:00:00|-|2024-05-06 12:00:00|2024-05-06 12:00:00|Shown=1;Hidden=2(hidden)\n"
+        "Sub//\n"
+        "Sub//Deep|4|||||||2024-05-06 12:00:00|-|2024-05-06 12:00:00|2024-05-06 12:00:00|IDS_InformationText=x(hidden)\n";
     EXPECT_EQ(dump::Tree(*result.Entries), expected);
 }
 
 TEST(NorvaneXML, ElementsAndAttributesAsWritten) {
     TNorvaneXML xml;
     TXmlElement group = xml.AddSubGroup("", "cat", "", EncodeDateTime(2021, 3, 7, 12, 0, 0));
-    EXPECT_FALSE(group->HasAttribute("NAME"));
+    EXPECT_TRUE(group->HasAttribute("NAME"));
     EXPECT_EQ(group->GetAttribute("category"), "cat");
     EXPECT_FALSE(group->HasAttribute("comments"));
     EXPECT_EQ(group->GetAttribute("lastmod"), "44262.5");

@@ -36,8 +36,9 @@ struct TImportOptions {
     // Bytes that are not valid in the encoding fail the import instead of
     // being read as Windows-1252 (or replaced).
     bool StrictEncoding = false;
-    // Only the delimiter outside quotes separates CSV fields; off, blanks
-    // around unquoted fields are dropped too (they never split a value).
+    // The CSV sources whose layout the user sets: only the delimiter outside
+    // quotes separates fields, blanks are kept; off, blanks around unquoted
+    // fields are dropped (a blank never splits a value either way).
     bool StrictDelimiter = true;
     // The locale of month names in date texts ("en-us", "de-de", ...).
     std::string LocaleName = "en-us";

@@ -152,7 +152,9 @@ TXmlElement TNorvaneXML::AddSubGroup(std::string_view name, std::string_view cat
         if (!FRootGroupNode) FRootGroupNode = group;
     }
     FCurrentGroupNode = group;
-    if (!name.empty()) group->SetAttribute("NAME", name);
+    // Also when empty: the reader takes an element without NAME for an entry,
+    // and would lose the group's content.
+    group->SetAttribute("NAME", name);
     if (!category.empty()) group->SetAttribute("category", category);
     if (!comments.empty()) group->SetAttribute("comments", comments);
     if (IsDate(lastModified)) group->SetAttribute("lastmod", FloatToStrSep(lastModified, '.'));

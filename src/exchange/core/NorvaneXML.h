@@ -68,7 +68,8 @@ public:
                                            TDateTime purchaseDate, TDateTime expires, std::string_view orderNumber,
                                            std::string_view category, std::string_view comments) = 0;
     // A group in the current group (the first one: under PASSWORDS); it
-    // becomes the current group. An empty name gets no NAME attribute.
+    // becomes the current group. NAME is written also when empty, so that
+    // the reader takes the group for a folder.
     virtual TXmlElement AddSubGroup(std::string_view name, std::string_view category, std::string_view comments,
                                     TDateTime lastModified) = 0;
     // A field of the entry added last (node: that entry).
