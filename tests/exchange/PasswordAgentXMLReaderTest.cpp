@@ -27,14 +27,11 @@ constexpr std::string_view kExport =
     "</data>\n";
 
 TEST(PasswordAgentXMLReader, ReadsItemsIntoTheImportGroup) {
-    FixedClock clock;
+    ::FixedClock clock;
     const std::string expected =
-        "Imported from Password Agent/\n"
-        "Imported from Password Agent/Mail type=0 user=anna pass=p&ss url=https://mail.example.com "
-        "comment=line one\\nline two changed=2021-03-07 12:05:09 expires=2030-12-31 00:00:00 "
-        "created=2020-01-02 00:00:00 accessed=2024-05-06 07:08:09\n"
-        "Imported from Password Agent/Bank type=0 pass=\xC3\xA9t\xC3\xA9 changed=2024-05-06 07:08:09 "
-        "created=2024-05-06 07:08:09\n";
+        "Mail|0|anna|p&ss|https://mail.example.com|line one\nline two||<USER><TAB><PASS><ENTER>|2021-03-07 12:05:09|"
+        "2030-12-31 00:00:00|2020-01-02 00:00:00|2021-03-07 12:05:09|\n"
+        "Bank|0||\xC3\xA9t\xC3\xA9|||||2024-05-06 07:08:09|-|2024-05-06 07:08:09|2024-05-06 07:08:09|\n";
     const struct {
         const char* name;
         std::string bytes;
@@ -53,7 +50,7 @@ TEST(PasswordAgentXMLReader, ReadsItemsIntoTheImportGroup) {
 TEST(PasswordAgentXMLReader, OtherRootGivesAnEmptyGroupAndBrokenXmlFails) {
     const TImportResult other = Import("<?xml version=\"1.0\"?><Data><item><title>x</title></item></Data>");
     EXPECT_TRUE(other.Ok) << other.Message;
-    EXPECT_EQ(xmltest::Dump(other), "Imported from Password Agent/\n");
+    EXPECT_EQ(xmltest::Dump(other), "");
 
     const TImportResult broken = Import("<data>\n<item><title>x</title>\n</data>");
     EXPECT_FALSE(broken.Ok);

@@ -25,7 +25,7 @@ std::string Export(std::string_view body) {
 constexpr const char* kStamp = "1615125909999";
 
 TEST(SafeInCloudXMLReader, SortsCardsByKindAndWritesKindByKind) {
-    FixedClock clock;
+    ::FixedClock clock;
     const std::string body = std::string() +
         "<card title=\"Identity\" time_stamp=\"" + kStamp + "\" type=\"\">"
         "<field name=\"Number\" type=\"number\">X123</field><field name=\"Name\" type=\"text\">Anna Bell</field>"
@@ -49,22 +49,18 @@ TEST(SafeInCloudXMLReader, SortsCardsByKindAndWritesKindByKind) {
         "<card title=\"Template\" template=\"\"><field name=\"Website\" type=\"website\">t</field></card>\n"
         "<card title=\"Nothing known\"><field name=\"Other\" type=\"text\">x</field></card>\n"
         "<ghost title=\"not a card\"/>\n";
+    const std::string stamp = "2021-03-07 14:05:09|";
+    const std::string now = "2024-05-06 07:08:09|";
     const std::string expected =
-        "Imported from SafeInCloud/\n"
-        "Imported from SafeInCloud/Memo type=4 changed=2021-03-07 14:05:09 created=2024-05-06 07:08:09 "
-        "-IDS_InformationText=one\\ntwo\n"
-        "Imported from SafeInCloud/Web type=0 user=anna pass=pw1 url=https://web.example category=Private "
-        "changed=2021-03-07 14:05:09 created=2024-05-06 07:08:09\n"
-        "Imported from SafeInCloud/By mail type=0 user=a@example.com url=https://mail.example "
-        "changed=2024-05-06 07:08:09 created=2024-05-06 07:08:09\n"
-        "Imported from SafeInCloud/Server type=8 user=root pass=pw2 changed=2024-05-06 07:08:09 "
-        "created=2024-05-06 07:08:09\n"
-        "Imported from SafeInCloud/Visa type=1 user=Anna pass=4111 category=Work changed=2024-05-06 07:08:09 "
-        "created=2024-05-06 07:08:09 +IDS_CardCode=123 +IDS_CardHolder=Anna +IDS_CardNumber=4111 "
-        "+IDS_CardPIN=9876 +IDS_CardPhone=+1 555 +IDS_CardExpires=09/2027\n"
-        "Imported from SafeInCloud/Identity type=3 user=X123 category=Work changed=2021-03-07 14:05:09 "
-        "expires=2025-01-02 00:00:00 created=2024-05-06 07:08:09 +IDS_IdentityName=X123 "
-        "+IDS_IdentityFirstName=Anna Bell +IDS_IdentityBirthDate=29586\n";
+        "Memo|4|||||||" + stamp + "-|" + stamp + stamp + "IDS_InformationText=one\ntwo(hidden)\n"
+        "Web|0|anna|pw1|https://web.example||Private|<USER><TAB><PASS><ENTER>|" + stamp + "-|" + stamp + stamp + "\n"
+        "By mail|0|a@example.com||https://mail.example||||" + now + "-|" + now + now + "\n"
+        "Server|8|root|pw2||||<USER><TAB><PASS><ENTER>|" + now + "-|" + now + now + "\n"
+        "Visa|1|Anna|4111|||Work|<USER><TAB><PASS><ENTER>|" + now + "-|" + now + now +
+        "IDS_CardHolder=Anna;IDS_CardNumber=4111;IDS_CardExpires=09/2027;IDS_CardCode=123;IDS_CardPhone=+1 555;"
+        "IDS_CardPIN=9876\n"
+        "Identity|3|X123||||Work||" + stamp + "2025-01-02 00:00:00|" + stamp + stamp +
+        "IDS_IdentityName=X123;IDS_IdentityFirstName=Anna Bell;IDS_IdentityBirthDate=29586\n";
     const std::string bytes = Export(body);
     for (const std::string& input : {bytes, xmltest::WithUtf8Bom(bytes), xmltest::AsUtf16Le(bytes)}) {
         const TImportResult result = Import(input);
@@ -75,7 +71,7 @@ TEST(SafeInCloudXMLReader, SortsCardsByKindAndWritesKindByKind) {
 
 TEST(SafeInCloudXMLReader, IdentityDatesThatAreMissingOrBadStayUnset) {
     // Each of these alone used to fail the whole file; now the dates are 0.
-    FixedClock clock;
+    ::FixedClock clock;
     const struct {
         const char* name;
         const char* fields;
@@ -92,11 +88,9 @@ TEST(SafeInCloudXMLReader, IdentityDatesThatAreMissingOrBadStayUnset) {
                                             "w</field></card>\n";
         const TImportResult result = Import(Export(card));
         EXPECT_TRUE(result.Ok) << c.name << ": " << result.Message;
-        EXPECT_EQ(xmltest::Dump(result),
-                  "Imported from SafeInCloud/\n"
-                  "Imported from SafeInCloud/Web type=0 url=w changed=2024-05-06 07:08:09 created=2024-05-06 07:08:09\n"
-                  "Imported from SafeInCloud/Pass type=3 user=N1 changed=2024-05-06 07:08:09 "
-                  "created=2024-05-06 07:08:09 +IDS_IdentityName=N1\n")
+        const std::string now = "2024-05-06 07:08:09|";
+        EXPECT_EQ(xmltest::Dump(result), "Web|0|||w||||" + now + "-|" + now + now + "\n" +
+                                             "Pass|3|N1||||||" + now + "-|" + now + now + "IDS_IdentityName=N1\n")
             << c.name;
     }
 }

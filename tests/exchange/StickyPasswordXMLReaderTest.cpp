@@ -68,29 +68,25 @@ std::string Export() {
 }
 
 TEST(StickyPasswordXMLReader, ReadsAccountsIdentitiesCardsAndMemos) {
-    FixedClock clock;
-    const std::string now = "2024-05-06 07:08:09";
+    ::FixedClock clock;
+    const std::string now = "2024-05-06 07:08:09|";
+    const std::string comment = "|first\\nsecond\\nthird||<USER><TAB><PASS><ENTER>|";
     const std::string expected =
-        "Imported from StickyPassword/\n"
-        "Imported from StickyPassword/Mail type=0 user=anna pass=pw1 url=https://mail.example "
-        "comment=first\\nsecond\\nthird changed=2021-02-03 03:05:06 expires=2030-01-01 00:00:00 "
-        "created=2020-01-02 03:04:05 accessed=" + now + "\n"
-        "Imported from StickyPassword/Mail type=0 user=bob pass=pw2 url=https://mail.example "
-        "comment=first\\nsecond\\nthird changed=" + now + " created=" + now + "\n"
-        "Imported from StickyPassword/Bookmark type=0 url=https://news.example changed=2018-05-06 07:08:09 "
-        "created=" + now + " accessed=" + now + "\n"
-        "Imported from StickyPassword/Me type=3 url=https://anna.example changed=2022-03-04 05:06:07 "
-        "created=" + now + " +IDS_IdentityEmail=a@example.com +IDS_IdentityFirstName=Anna "
-        "+IDS_IdentityLastName=Bell +IDS_IdentityAddress1=Main St 1 +IDS_IdentityCity=Springfield "
-        "+IDS_IdentityMobile=+1 555 1 +IDS_IdentityBirthDate=31213\n"
-        "Imported from StickyPassword/Visa type=1 user=Anna Bell pass=4111 changed=" + now + " created=" + now +
-        " +IDS_CardCode=321 +IDS_CardHolder=Anna Bell +IDS_CardNumber=4111 +IDS_CardPIN=0000 "
-        "+IDS_CardPhone=+1 555 2 +IDS_CardExpires=07/2027\n"
-        "Imported from StickyPassword/Amex type=1 changed=" + now + " created=" + now + "\n"
-        "Imported from StickyPassword/Bad birthday type=3 changed=" + now + " created=" + now +
-        " +IDS_IdentityFirstName=Kept\n"
-        "Imported from StickyPassword/Safe type=4 changed=" + now + " created=2017-01-01 00:00:00 accessed=" + now +
-        " -IDS_InformationText=PIN 1234\\nCaf\xC3\xA9 \xE2\x82\xAC\n";
+        "Mail|0|anna|pw1|https://mail.example" + comment +
+        "2021-02-03 03:05:06|2030-01-01 00:00:00|2020-01-02 03:04:05|2021-02-03 03:05:06|\n"
+        "Mail|0|bob|pw2|https://mail.example" + comment + now + "-|" + now + now + "\n" +
+        "Bookmark|0|||https://news.example||||2018-05-06 07:08:09|-|2018-05-06 07:08:09|2018-05-06 07:08:09|\n"
+        "Me|3|||https://anna.example||||2022-03-04 05:06:07|-|2022-03-04 05:06:07|2022-03-04 05:06:07|"
+        "IDS_IdentityEmail=a@example.com;IDS_IdentityFirstName=Anna;IDS_IdentityLastName=Bell;"
+        "IDS_IdentityAddress1=Main St 1;IDS_IdentityCity=Springfield;IDS_IdentityBirthDate=31213;"
+        "IDS_IdentityMobile=+1 555 1\n"
+        "Visa|1|Anna Bell|4111||||<USER><TAB><PASS><ENTER>|" + now + "-|" + now + now +
+        "IDS_CardHolder=Anna Bell;IDS_CardNumber=4111;IDS_CardExpires=07/2027;IDS_CardCode=321;"
+        "IDS_CardPhone=+1 555 2;IDS_CardPIN=0000\n"
+        "Amex|1|||||||" + now + "-|" + now + now + "\n" +
+        "Bad birthday|3|||||||" + now + "-|" + now + now + "IDS_IdentityFirstName=Kept\n" +
+        "Safe|4|||||||" + now + "-|2017-01-01 00:00:00|" + now +
+        "IDS_InformationText=PIN 1234\\nCaf\xC3\xA9 \xE2\x82\xAC(hidden)\n";
     const std::string bytes = Export();
     for (const std::string& input : {bytes, xmltest::WithUtf8Bom(bytes)}) {
         const TImportResult result = Import(input);
@@ -118,7 +114,7 @@ TEST(StickyPasswordXMLReader, MissingSectionsGiveAnEmptyGroup) {
                                                                    "</Accounts></Database></Root>"}) {
         const TImportResult result = Import(doc);
         EXPECT_TRUE(result.Ok) << doc;
-        EXPECT_EQ(xmltest::Dump(result), "Imported from StickyPassword/\n") << doc;
+        EXPECT_EQ(xmltest::Dump(result), "") << doc;
     }
 }
 

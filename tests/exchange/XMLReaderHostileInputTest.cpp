@@ -7,15 +7,10 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <functional>
 #include <memory>
 
 #include "TempFolder.h"
 #include "XmlReaderTestTools.h"
-#include "exchange/core/PasswordAgentXMLReader.h"
-#include "exchange/core/PasswordSafeXMLReader.h"
-#include "exchange/core/SafeInCloudXMLReader.h"
-#include "exchange/core/StickyPasswordXMLReader.h"
 
 namespace nv {
 namespace hostile_test {
@@ -49,21 +44,6 @@ private:
     int FPort = 0;
 };
 
-struct TReaderCase {
-    const char* name;
-    const char* root;  // the document element the reader takes
-    std::function<std::unique_ptr<IXMLReader>()> make;
-};
-
-const TImportOptions kOptions;
-
-const TReaderCase kReaders[] = {
-    {"Password Agent", "data", [] { return std::make_unique<TPasswordAgentXMLReader>(); }},
-    {"Password Safe", "passwordsafe", [] { return std::make_unique<TPasswordSafeXMLReader>(); }},
-    {"SafeInCloud", "database", [] { return std::make_unique<TSafeInCloudXMLReader>(kOptions); }},
-    {"Sticky Password", "root", [] { return std::make_unique<TStickyPasswordXMLReader>(kOptions); }},
-};
-
 std::string BillionLaughs(const std::string& root) {
     std::string doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE " + root + " [\n<!ENTITY lol \"lol\">\n";
     for (int i = 1; i <= 9; ++i) {
@@ -82,7 +62,7 @@ TEST(XMLReaderHostileInput, EntityDeclarationsAreRefused) {
     ASSERT_GT(listener.Port(), 0);
     const std::string url = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/x";
 
-    for (const TReaderCase& reader : kReaders) {
+    for (const xmltest::TReaderCase& reader : xmltest::Readers()) {
         const std::string root = reader.root;
         const struct {
             const char* name;
@@ -98,7 +78,7 @@ TEST(XMLReaderHostileInput, EntityDeclarationsAreRefused) {
         };
         for (const auto& d : documents) {
             const std::unique_ptr<IXMLReader> r = reader.make();
-            const TImportResult result = ImportWithXMLReader(*r, d.doc, kOptions);
+            const TImportResult result = ImportWithXMLReader(*r, d.doc, TImportOptions());
             EXPECT_FALSE(result.Ok) << reader.name << ", " << d.name;
             EXPECT_EQ(result.EntryCount(), 0) << reader.name << ", " << d.name;
             EXPECT_FALSE(listener.Contacted()) << reader.name << ", " << d.name;
@@ -114,14 +94,14 @@ TEST(XMLReaderHostileInput, ExternalSubsetsAreNotFetched) {
     std::ofstream(dtdFile) << "<!ENTITY title \"MARKER-FROM-A-LOCAL-FILE\">";
     LoopbackListener listener;
     ASSERT_GT(listener.Port(), 0);
-    for (const TReaderCase& reader : kReaders) {
+    for (const xmltest::TReaderCase& reader : xmltest::Readers()) {
         const std::string root = reader.root;
         for (const std::string& system :
              {"file://" + dtdFile, "http://127.0.0.1:" + std::to_string(listener.Port()) + "/evil.dtd"}) {
             const std::string doc = "<?xml version=\"1.0\"?><!DOCTYPE " + root + " SYSTEM \"" + system + "\"><" +
                                     root + "><item><title>&title;</title></item></" + root + ">";
             const std::unique_ptr<IXMLReader> r = reader.make();
-            const TImportResult result = ImportWithXMLReader(*r, doc, kOptions);
+            const TImportResult result = ImportWithXMLReader(*r, doc, TImportOptions());
             EXPECT_EQ(xmltest::Dump(result).find("MARKER"), std::string::npos) << reader.name << ", " << system;
             EXPECT_FALSE(listener.Contacted()) << reader.name << ", " << system;
         }

@@ -1,59 +1,27 @@
-// What the foreign-XML reader tests share: a canonical text of an imported
-// tree, and the byte forms of a fixture.
+// What the foreign-XML reader tests share: the imported tree as text, and
+// the byte forms of a fixture.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "base/DateTime.h"
+#include "EntryDump.h"
 #include "base/StrUtils.h"
 #include "base/Utf8.h"
-#include "database/model/Globals.h"
-#include "database/model/Info2Item.h"
-#include "database/model/Info2Items.h"
 #include "exchange/core/ImportResult.h"
+#include "exchange/core/PasswordAgentXMLReader.h"
+#include "exchange/core/PasswordSafeXMLReader.h"
+#include "exchange/core/SafeInCloudXMLReader.h"
+#include "exchange/core/StickyPasswordXMLReader.h"
 
 namespace xmltest {
 
-inline std::string DumpDate(nv::TDateTime value) {
-    return nv::FormatDateTime("yyyy-mm-dd hh:nn:ss", value);
-}
-
-// One line per folder ("path/") and per entry: path, type, the texts that
-// are set, the dates and the fields with their visibility ("+" shown, "-" hidden).
-inline void DumpItems(const nv::TInfo2Items& items, const std::string& path, std::string& out) {
-    for (const nv::TInfo2Item& item : items) {
-        const std::string here = path + item.ID;
-        if (item.IsGroup()) {
-            out += here + "/\n";
-            DumpItems(item.SubItems, here + "/", out);
-            continue;
-        }
-        out += here + " type=" + std::to_string(static_cast<int>(item.InfoClass()));
-        auto text = [&](const char* name, const std::string& value) {
-            if (!value.empty()) out += std::string(" ") + name + "=" + value;
-        };
-        text("user", item.GetLogin());
-        text("pass", item.GetPass());
-        text("url", item.GetURL());
-        text("comment", item.GetComment());
-        text("category", item.Category);
-        out += " changed=" + DumpDate(item.CDate());
-        if (item.EDate != nv::kNeverExpires) out += " expires=" + DumpDate(item.EDate);
-        out += " created=" + DumpDate(item.Created);
-        if (item.LastAccessed != item.Created) out += " accessed=" + DumpDate(item.LastAccessed);
-        for (int i = 0; i < item.Fields.Count(); ++i) {
-            const nv::TPswField& field = item.Fields[i];
-            out += std::string(" ") + (field.Visible ? "+" : "-") + field.name + "=" + field.GetValue();
-        }
-        out += "\n";
-    }
-}
-
+// The imported tree as text (EntryDump.h); a CR LF inside a text shows as "\\n", a bare LF as a line break.
 inline std::string Dump(const nv::TImportResult& result) {
-    std::string out;
-    if (result.Entries) DumpItems(*result.Entries, "", out);
-    return nv::StringReplace(out, "\r\n", "\\n");
+    return nv::StringReplace(result.Entries ? dump::Tree(*result.Entries) : std::string(), "\r\n", "\\n");
 }
 
 // The fixture with a UTF-8 byte-order mark in front.
@@ -71,6 +39,29 @@ inline std::string AsUtf16Le(std::string_view text) {
         out += static_cast<char>(unit >> 8);
     }
     return out;
+}
+
+// Every foreign-XML reader, with the document element it takes and the name of its import group.
+struct TReaderCase {
+    const char* name;
+    const char* root;
+    const char* group;
+    std::function<std::unique_ptr<nv::IXMLReader>()> make;
+};
+
+inline const std::vector<TReaderCase>& Readers() {
+    static const nv::TImportOptions options;
+    static const std::vector<TReaderCase> readers = {
+        {"Password Agent", "data", "Imported from Password Agent",
+         [] { return std::make_unique<nv::TPasswordAgentXMLReader>(); }},
+        {"Password Safe", "passwordsafe", "Imported from Password Safe",
+         [] { return std::make_unique<nv::TPasswordSafeXMLReader>(); }},
+        {"SafeInCloud", "database", "Imported from SafeInCloud",
+         [] { return std::make_unique<nv::TSafeInCloudXMLReader>(options); }},
+        {"Sticky Password", "root", "Imported from StickyPassword",
+         [] { return std::make_unique<nv::TStickyPasswordXMLReader>(options); }},
+    };
+    return readers;
 }
 
 }  // namespace xmltest

@@ -6,7 +6,7 @@ namespace nv {
 
 namespace {
 
-struct TScanner {
+struct TIsoScanner {
     std::string_view s;
     size_t pos = 0;
 
@@ -36,7 +36,7 @@ struct TScanner {
 }  // namespace
 
 bool TryIso8601ToDateTime(std::string_view text, TDateTime& out) {
-    TScanner sc{TrimView(text)};
+    TIsoScanner sc{TrimView(text)};
     int year = 0, month = 0, day = 0;
     if (!sc.Digits(4, year)) return false;
     const bool extended = sc.Take('-');

@@ -30,11 +30,11 @@ struct TGroupState {
     int UnicodeSkip = 1;  // characters that stand in for each \u escape
 };
 
-bool IsAsciiLetter(char c) {
+bool RtfIsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-int HexValue(char c) {
+int RtfHexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -128,13 +128,13 @@ private:
     void ControlSymbolOrWord() {
         if (FPos >= FRtf.size()) return;
         const char c = FRtf[FPos];
-        if (!IsAsciiLetter(c)) {
+        if (!RtfIsLetter(c)) {
             ++FPos;
             ControlSymbol(c);
             return;
         }
         const size_t start = FPos;
-        while (FPos < FRtf.size() && IsAsciiLetter(FRtf[FPos])) ++FPos;
+        while (FPos < FRtf.size() && RtfIsLetter(FRtf[FPos])) ++FPos;
         const std::string_view word = FRtf.substr(start, FPos - start);
         bool hasParam = false;
         int64_t param = 0;
@@ -174,7 +174,7 @@ private:
                     FPos = FRtf.size();
                     return;
                 }
-                const int hi = HexValue(FRtf[FPos]), lo = HexValue(FRtf[FPos + 1]);
+                const int hi = RtfHexValue(FRtf[FPos]), lo = RtfHexValue(FRtf[FPos + 1]);
                 FPos += 2;
                 if (hi < 0 || lo < 0) return;
                 if (FPendingSkip > 0) {

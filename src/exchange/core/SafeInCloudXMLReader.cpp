@@ -15,7 +15,7 @@ constexpr std::string_view kExpiryPattern = R"((\d\d)/(\d{2,4}))";
 constexpr std::string_view kSafeInCloudDateFormat = "M/d/yyyy";
 
 // The first "field" child whose name and type attributes match (ASCII case ignored).
-const xmlNode* FindField(const xmlNode* card, std::string_view name, std::string_view type) {
+const xmlNode* FindCardField(const xmlNode* card, std::string_view name, std::string_view type) {
     for (const xmlNode* field : Doc::Children(card, "field", true)) {
         if (!Doc::HasAttribute(field, "name") || !Doc::HasAttribute(field, "type")) continue;
         if (SameText(Doc::Attribute(field, "name"), name) && SameText(Doc::Attribute(field, "type"), type))
@@ -24,12 +24,12 @@ const xmlNode* FindField(const xmlNode* card, std::string_view name, std::string
     return nullptr;
 }
 
-std::string FieldText(const xmlNode* card, std::string_view name, std::string_view type) {
-    const xmlNode* field = FindField(card, name, type);
+std::string CardFieldText(const xmlNode* card, std::string_view name, std::string_view type) {
+    const xmlNode* field = FindCardField(card, name, type);
     return field ? Doc::Text(field) : std::string();
 }
 
-TDateTime TimeStamp(const xmlNode* card, const std::string& where) {
+TDateTime CardTimeStamp(const xmlNode* card, const std::string& where) {
     if (!Doc::HasAttribute(card, "time_stamp")) return 0;
     const std::string text = Doc::Attribute(card, "time_stamp");
     const int64_t none = INT64_MIN;
@@ -40,7 +40,7 @@ TDateTime TimeStamp(const xmlNode* card, const std::string& where) {
     return UnixToDateTime(ms / 1000);
 }
 
-int32_t LabelId(const xmlNode* card, const std::string& where) {
+int32_t CardLabelId(const xmlNode* card, const std::string& where) {
     const xmlNode* node = Doc::FirstChild(card, "label_id");
     if (!node) return -1;
     int id = 0;
@@ -87,42 +87,42 @@ void TSafeInCloudXMLReader::SortCard(const xmlNode* card, const std::string& whe
     if (SameText(Doc::Attribute(card, "type"), "note")) {
         const xmlNode* notes = Doc::FirstChild(card, "notes");
         if (!notes) return;
-        FNotes.push_back({title, TimeStamp(card, where), LabelId(card, where), Doc::Text(notes)});
-    } else if (FindField(card, "Website", "website")) {
+        FNotes.push_back({title, CardTimeStamp(card, where), CardLabelId(card, where), Doc::Text(notes)});
+    } else if (FindCardField(card, "Website", "website")) {
         TPassword& p = FPasswords.emplace_back();
         p.Title = title;
-        p.LastModified = TimeStamp(card, where);
-        p.Login = FieldText(card, "Login", "login");
-        if (p.Login.empty()) p.Login = FieldText(card, "Email", "login");
-        p.Password = FieldText(card, "Password", "password");
-        p.Website = FieldText(card, "Website", "website");
-        p.LabelId = LabelId(card, where);
-    } else if (FindField(card, "Login", "login") && FindField(card, "Password", "password")) {
-        FLogins.push_back({title, FieldText(card, "Login", "login"), FieldText(card, "Password", "password"),
-                           TimeStamp(card, where), LabelId(card, where)});
-    } else if (FindField(card, "CVV", "pin")) {
+        p.LastModified = CardTimeStamp(card, where);
+        p.Login = CardFieldText(card, "Login", "login");
+        if (p.Login.empty()) p.Login = CardFieldText(card, "Email", "login");
+        p.Password = CardFieldText(card, "Password", "password");
+        p.Website = CardFieldText(card, "Website", "website");
+        p.LabelId = CardLabelId(card, where);
+    } else if (FindCardField(card, "Login", "login") && FindCardField(card, "Password", "password")) {
+        FLogins.push_back({title, CardFieldText(card, "Login", "login"), CardFieldText(card, "Password", "password"),
+                           CardTimeStamp(card, where), CardLabelId(card, where)});
+    } else if (FindCardField(card, "CVV", "pin")) {
         TCreditCard& c = FCreditCards.emplace_back();
         c.Title = title;
-        c.LastModified = TimeStamp(card, where);
-        c.LabelId = LabelId(card, where);
-        c.Number = FieldText(card, "Number", "number");
-        c.Owner = FieldText(card, "Owner", "text");
+        c.LastModified = CardTimeStamp(card, where);
+        c.LabelId = CardLabelId(card, where);
+        c.Number = CardFieldText(card, "Number", "number");
+        c.Owner = CardFieldText(card, "Owner", "text");
         c.Expires =
-            TDateConverter::ExpiryTextToDate(FieldText(card, "Expires", "expiry"), kExpiryPattern, FOptions.Now());
-        c.CVV = FieldText(card, "CVV", "pin");
-        c.PIN = FieldText(card, "PIN", "pin");
-        c.BlockingPhone = FieldText(card, "Blocking", "phone");
-    } else if (FindField(card, "Number", "number") && FindField(card, "Birthday", "date")) {
+            TDateConverter::ExpiryTextToDate(CardFieldText(card, "Expires", "expiry"), kExpiryPattern, FOptions.Now());
+        c.CVV = CardFieldText(card, "CVV", "pin");
+        c.PIN = CardFieldText(card, "PIN", "pin");
+        c.BlockingPhone = CardFieldText(card, "Blocking", "phone");
+    } else if (FindCardField(card, "Number", "number") && FindCardField(card, "Birthday", "date")) {
         // A date that is missing or unreadable stays unset; the card is imported all the same.
         TIdentity& i = FIdentities.emplace_back();
         i.Title = title;
-        i.LastModified = TimeStamp(card, where);
-        i.LabelId = LabelId(card, where);
-        i.Number = FieldText(card, "Number", "number");
-        i.Name = FieldText(card, "Name", "text");
-        i.Birthday = ReadDate(FieldText(card, "Birthday", "date"));
-        i.Issued = ReadDate(FieldText(card, "Issued", "date"));
-        i.Expires = ReadDate(FieldText(card, "Expires", "expiry"));
+        i.LastModified = CardTimeStamp(card, where);
+        i.LabelId = CardLabelId(card, where);
+        i.Number = CardFieldText(card, "Number", "number");
+        i.Name = CardFieldText(card, "Name", "text");
+        i.Birthday = ReadDate(CardFieldText(card, "Birthday", "date"));
+        i.Issued = ReadDate(CardFieldText(card, "Issued", "date"));
+        i.Expires = ReadDate(CardFieldText(card, "Expires", "expiry"));
     }
 }
 

@@ -17,7 +17,7 @@ using Doc = TForeignXmlDocument;
 
 constexpr std::string_view kCardDatePattern = R"((\d\d)(\d\d\d\d))";
 
-int HexDigit(char c) {
+int MemoHexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -201,7 +201,7 @@ std::string DecodeStickySecureMemo(std::string_view hexText) {
     units.reserve(hex.size() / 4);
     int low = -1;
     for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-        const int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
+        const int hi = MemoHexDigit(hex[i]), lo = MemoHexDigit(hex[i + 1]);
         if (hi < 0 || lo < 0) break;
         const int byte = hi * 16 + lo;
         if (low < 0) {
