@@ -33,7 +33,10 @@
 #include "mainwindow/FolderServerRequests.h"
 #include "mainwindow/DatabaseOpener.h"
 #include "mainwindow/DatabaseSaver.h"
+#include "mainwindow/EntryCommands.h"
 #include "mainwindow/EntryDragDrop.h"
+#include "mainwindow/EntryListCommands.h"
+#include "mainwindow/EntryUse.h"
 #include "mainwindow/FolderCommands.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/CommandTags.h"
@@ -41,6 +44,7 @@
 #include "mainwindow/HandOverReceiver.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
+#include "mainwindow/ListLayout.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/LockController.h"
 #include "mainwindow/MainViews.h"
@@ -55,6 +59,7 @@
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/TypingController.h"
+#include "mainwindow/WindowCaption.h"
 #include "mainwindow/WindowFrame.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
@@ -158,7 +163,9 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IToolCommandsHost,
                      private IRecentFilesHost,
                      private IDatabaseSaverHost,
-                     private IDatabaseOpenerHost {
+                     private IDatabaseOpenerHost,
+                     private IEntryListHost,
+                     private IWindowCaptionHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -191,6 +198,11 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TRecentFiles> FRecentFiles;
     std::unique_ptr<TDatabaseSaver> FDatabaseSaver;
     std::unique_ptr<TDatabaseOpener> FDatabaseOpener;
+    std::unique_ptr<TEntryCommands> FEntryCommands;
+    std::unique_ptr<TEntryUse> FEntryUse;
+    std::unique_ptr<TListLayout> FListLayout;
+    std::unique_ptr<TEntryListCommands> FEntryList;
+    std::unique_ptr<TWindowCaption> FCaption;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -257,7 +269,6 @@ public:
     std::string& LastChosenLocation() { return FLastChosenLocation; }
     // The window was maximized when last resized in normal or maximized state.
     bool WasMaximized() const override { return FWasMaximized; }
-    const TRunCounters& RunCounters() const { return FRunCounters; }
     const QString& ClientVersion() const { return FClientVersion; }
 
     // ---- the window's components (MainWindowComponents.cpp) ----
@@ -271,6 +282,10 @@ public:
     TEntryDragDrop& DragDrop() { return *FDragDrop; }
     TFolderCommands& FolderCommands() { return *FFolderCommands; }
     const TFolderCommands& FolderCommands() const { return *FFolderCommands; }
+    TEntryCommands& EntryCommands() { return *FEntryCommands; }
+    const TEntryCommands& EntryCommands() const { return *FEntryCommands; }
+    TEntryUse& EntryUse() { return *FEntryUse; }
+    const TEntryUse& EntryUse() const { return *FEntryUse; }
     TLockController& Lock() { return *FLock; }
     TDriveWatch& DriveWatch() { return *FDriveWatch; }
     THandOverReceiver& HandOvers() { return *FHandOver; }
@@ -297,6 +312,11 @@ public:
     const TDatabaseSaver& Saver() const { return *FDatabaseSaver; }
     TDatabaseOpener& Opener() { return *FDatabaseOpener; }
     const TDatabaseOpener& Opener() const { return *FDatabaseOpener; }
+    TListLayout& ListLayout() { return *FListLayout; }
+    TEntryListCommands& EntryList() { return *FEntryList; }
+    const TEntryListCommands& EntryList() const { return *FEntryList; }
+    TWindowCaption& Caption() { return *FCaption; }
+    const TWindowCaption& Caption() const { return *FCaption; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -324,9 +344,6 @@ public:
     void ServerFilesArrived() { FServerFileList->ServerFilesArrived(); }
     void AllowedFilesArrived() { FServerFileList->AllowedFilesArrived(); }
     void AllowedFilesRefused(const std::string& text) { FServerFileList->AllowedFilesRefused(text); }
-    void UpdateTrayIcon() { FTrayIcon->UpdateTrayIcon(); }
-    static bool TrayAvailable() { return TTrayIcon::TrayAvailable(); }
-    void HideNotifications() { FTrayIcon->HideNotifications(); }
 
     // ServerRequests from the program's server session, whose notices then
     // reach the open server database's views (MainWindowServer.cpp).
@@ -383,87 +400,24 @@ public:
     QAction* NewAction(QAction*& member, const char* name, void (TfrmPassMain::*handler)());
     // True when the action is not to run: in beginner and custom mode a hidden one does not.
     bool ActionList1Execute(const QAction* action) const;
-    const std::vector<QAction*>& EntryCommands() const { return FEntryCommands; }
+    const std::vector<QAction*>& EntryActions() const { return FEntryActions; }
     // The context menus' and the tray's items, each with the command it mirrors.
     std::vector<std::pair<QAction*, const QAction*>> MenuItems() const;
     void DisablePendingCommands();
-    // The TAN submenus and the custom-field submenu for the selected entry,
-    // with the TAN commands' captions and states.
-    void UpdateMenuItems();
+    // What follows the list's selection: the entry submenus and the status bar (the views ask for them).
+    void UpdateMenuItems() override { FEntryList->UpdateMenuItems(); }
+    void UpdateStatusCounts() override { FListLayout->UpdateStatusCounts(); }
     // ---- folder commands, Recycle Bin, cut, copy and paste (TFolderCommands; the window's side in MainWindowFolders.cpp) ----
     void CreateFolderCommands();
     friend class TWindowFolderCommandsHost;
     // ---- end of folder commands ----
-    // ---- using entries: favourites, TANs, desktop links (MainWindowUse.cpp) ----
-    void CreateUseCommands();
-    void acAddToFavoritesExecute();
-    void acRemoveFromFavoritesExecute();
-    void acFavoritesMoveUpExecute();
-    void acFavoritesMoveDownExecute();
-    // The stored order of the favourites sorted by their entries' names.
-    void SortFavoritesExecute(bool ascending);
-    // The first selected favourite changes places with its neighbour in the list (step -1 or 1).
-    void MoveFavorite(int step);
-    // The favourites of a server database written to the ".fav" file beside its local copy.
-    void SaveServerFavorites();
-    // The detail pane's star: tag 0 adds the entry to the favourites, 1 removes it.
-    void btnFavoriteClick(TInfo2Item* AItem, int tag);
-    void acMarkTANasUsedExecute();
-    // A desktop entry that starts the program on the open database and the entry.
-    void acCreateShellLinkExecute();
-    // ---- end of using entries ----
-    // ---- entry commands and using entries (MainWindowEntries.cpp) ----
+    // ---- entry commands and using entries (TEntryCommands, TEntryUse; the window's side in
+    // MainWindowEntries.cpp and MainWindowUse.cpp) ----
     void CreateEntryCommands();
-    // type: the entry type of the command (acAdd: 0).
-    void acAddExecute(int type);
-    void acAddDocumentExecute();
-    // The fitting editor for one entry; true on OK.
-    bool EditInfoItem(TInfo2Item* AItem);
-    void acModifyExecute();
-    // complete: Shift+Del, which never uses the Recycle Bin.
-    void acDeleteExecute(bool complete);
-    // "Could not delete one or more objects. Error:" with the server's answer.
-    void ShowServerDeleteFailure();
-    void acDuplicateExecute();
-    void acMoveUpExecute();
-    void acMoveDownExecute();
-    void acChangeTypeExecute();
-    void acRegeneratePasswordExecute();
-    // Opens the entry's target: its address in a browser or its remote
-    // connection; waitMs keeps events running after a browser start. True
-    // when a browser target was opened.
-    bool OpenItemURL(TInfo2Item* AItem, int waitMs);
-    void acOpenURLExecute();
-    void acCopyTANExecute();
-    void acEditTANExecute();
-    // The TAN editor on the active TAN (used: its used date starts at now).
-    void EditActiveTAN(TInfo2Item* AItem, bool AUsed);
-    void acPartialPasswordExecute();
-    void acGrantAccessExecute();
-    void acRevokeAccessExecute();
-    void acSharedEntriesExecute();
+    void CreateUseCommands();
+    friend class TWindowEntryCommandsHost;
     // The sealed-entry dialog with the server's seal requests.
     bool ShowSealQuery(TInfo2Item& item) override;
-    // Dialogs of other windows that these commands open; the editors are the
-    // entry editor's unless a test puts others in, the rest do nothing until installed.
-    struct TEntryCommandDialogs {
-        std::function<bool(TInfo2Item& item, bool readOnly)> EntryEditor;
-        std::function<bool(TInfo2Item& item)> NewEntryEditor;
-        std::function<bool(TInfo2Item& item, bool readOnly)> DocumentEditor;
-        std::function<bool(TInfo2Item& item)> NewDocumentEditor;
-        std::function<bool(std::vector<TInfo2Item*>& items)> EditMultipleEntries;
-        std::function<bool(std::vector<TInfo2Item*>& items)> ChangeEntryType;
-        std::function<void(TInfo2Item& item)> ShowPartialPassword;
-        std::function<bool(TInfo2Item& item, TPWDAccessRights& rights)> ShowGrantAccess;
-        std::function<void(TPassFile& file)> ShowSharedEntries;
-        // The delete-reason question of a server database; true to go on.
-        std::function<bool(const QString& question, std::string& reason)> AskReasonForDelete;
-        // The document to add; empty when cancelled.
-        std::function<QString()> ChooseDocument;
-    } EntryDialogs;
-    // The program starter of remote connections (the desktop's unless a test puts another in).
-    IProcessLauncher& ProcessLauncher();
-    void SetProcessLauncher(std::unique_ptr<IProcessLauncher> launcher);
     // ---- end of entry commands ----
     // ---- drag and drop (TEntryDragDrop; the window's host in MainWindowDrag.cpp) ----
     void CreateDragAndDrop();
@@ -484,53 +438,8 @@ public:
     using enum TCopyKind;
     // ---- end of detail pane ----
 
-    // ---- the tray menu's commands (MainWindowTray.cpp) ----
-    void pmTrayIconPopup();
-    void pmiCloseClick();
-    void btnRestoreMainWindowClick();
-    // The in-window notification panel above the entry list (hidden at
-    // start); the close button hides it at once, TimerNotify slides it up.
-    void btnCloseNotifyClick();
-    // The window buttons of the frameless window: maximised and normal in
-    // turn, and closing (as the title bar's close does).
-    void btnMaximizeClick();
-    void btnCloseClick();
-    // ---- end of tray ----
-
-    // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
-    // The selection or row counts and the database's totals; emptied without a database.
-    void UpdateStatusCounts();
-    // The list's column widths, positions and visibility and the sort direction, in [MainList]
-    // of the settings ini. Reading keeps a missing key's current value and stops at a bad one.
-    void SaveColumnLayout();
-    void LoadColumnLayout();
-    // Insert adds, Delete deletes the selected entries, Enter on one entry acts as a
-    // double click; true when the key was one of them.
-    bool vtEntriesKeyDown(int key);
-    // A row with an entry queues the double-click action (WMEntryDblClick); a header row does nothing.
-    void vtEntriesNodeDblClick(const QModelIndex& node);
-    // The double-click action on the selected entry.
-    void WMEntryDblClick();
-    void pmMainPopup();
-    void pmOpenURLPopup();
-    void pmHeaderPopup();
-    void popHeaderMIClick(QAction* item);
-    void StatusBarResize();
     // The "Open URL with" commands for the browsers of BrowserList (TBrowserMenus).
     void UpdateBrowsers() override { FBrowserMenus->UpdateBrowsers(); }
-    // At start: the survey when due, else the rating prompt (Tools().ToolDialogs.RatingPrompt,
-    // true when the user followed one of its pages) when due; the answer is kept.
-    void ShowSurveyOrRatingPrompt();
-    // Protected Sign-On: a remote-desktop, PuTTY or TeamViewer entry starts its
-    // client; any other opens in the protected sign-on window.
-    void acProtectedLoginExecute();
-    // The protected sign-on window; unset: nothing opens.
-    std::function<void(TInfo2Item& item)> ShowProtectedLogin;
-    // Starts the remote clients (the system's unless a test puts its own in).
-    std::function<std::unique_ptr<IProcessLauncher>()> RemoteLauncher;
-    // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
-
-    // ---- end of entry list keys ----
 
     // ---- policy and interface modes (TInterfaceModes) ----
     // The enterprise policy's action rules and forced options; nothing while it is inactive.
@@ -539,12 +448,8 @@ public:
     void SaveLocalPolicy() override;
     // ---- end of policy and modes ----
 
-    // ---- the server's state, the help links and the window's state (MainWindowServerList.cpp) ----
+    // ---- the server's state (MainWindowServerList.cpp; the caption and help links in TWindowCaption) ----
     void ServerStateChanged() override;
-    // Opens the web address the action's status tip holds (acSupport, acNVOnline).
-    void acGoOnlineExecute(QAction* action);
-    // The window's caption: title, location, read-only mark and mode, "* " when modified.
-    QString WindowCaption() const;
     // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
     void WMServerItemsAdded(const std::string& folderFingerPrint);
 
@@ -588,7 +493,10 @@ private:
     void OpenNVServerFile() override { FServerOpener->OpenNVServerFile(); }
     bool ChooseDatabaseRecord(TCurFile& file) override { return Opener().ChooseDatabase && Opener().ChooseDatabase(file); }
     bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
-    void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
+    QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name) override {
+        return FEntryList->AddMenuItem(menu, action, name);
+    }
+    TRunCounters& RunCounters() override { return FRunCounters; }
     void TrayBalloonClicked(int tag) override;
     QIcon TrayFallbackIcon() const override { return windowIcon(); }
     TInfo2Item* GetSelectedItem() const override;
@@ -600,6 +508,8 @@ private:
     void ShowItemDetails() override {
         if (FDetailPane) FDetailPane->ShowItemDetails();
     }
+    bool EditInfoItem(TInfo2Item* AItem) override { return FEntryCommands->EditInfoItem(AItem); }
+    void btnFavoriteClick(TInfo2Item* AItem, int tag) override { FEntryUse->btnFavoriteClick(AItem, tag); }
     IEntryServer* BrowserEntryServer() override;
     TBrowserChannel* WebSocketServer() const override;
     void UpdateWebSocketPort(int port) override;
@@ -626,7 +536,6 @@ private:
         return Saver().SavePasswordFile(fileName, fileInfo, passFile);
     }
     void DropNewDatabase() override { Opener().DropNewDatabase(); }
-    void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
     void CreateActions();
@@ -664,7 +573,6 @@ private:
     void StartACTimer();
     void TimerInsertDataTimer() {}
     void DragDetectTimerTimer() {}
-    void TimerNotifyTimer();
     void TimerTOTPTimer();
 
     std::vector<std::string> FArgs;
@@ -675,7 +583,7 @@ private:
     std::string FLastChosenLocation;
     bool FWasMaximized = false;
     std::unique_ptr<TCommandSet> FCommands;
-    std::vector<QAction*> FEntryCommands;  // the shared entry commands, in creation order
+    std::vector<QAction*> FEntryActions;  // the shared entry commands, in creation order
     // The commands' enable rules, reading the state the set gathers before each update.
     struct TCommandState;
     std::shared_ptr<TCommandState> FCommandState;
@@ -709,11 +617,9 @@ private:
     void BuildTree() override;
     void ClearViews() override;
     void UpdateAddEntryActions() override;
-    // The server list (TServerFileList) and the help links (MainWindowServerList.cpp).
+    // The server list (TServerFileList) and the help links (TWindowCaption).
     void CreateServerListCommands();
     void RetranslateServerListCommands();
-    // The state message's status panel (with the server connection) and caption.
-    void ShowWindowState();
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();
@@ -723,20 +629,12 @@ private:
     void RetranslateDetailPane();
     void CreateQuickSearch();
     void RetranslateQuickSearch();
-    void CreateListCommands();
-    void RetranslateListCommands();
-    // Entry list keys, menus, column layout and status bar (MainWindowList.cpp).
-    // A menu item that mirrors the shared action and triggers it.
-    QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
-    // Copies the field's value (a birth date as a date); item is null for a global field.
-    void CopyCustomFieldValue(TInfo2Item* item, const TPswField& field);
     // Folder tree and entry list (TMainViews; renaming and categories in MainWindowViews.cpp).
     void CreateViews();
     bool vtFoldersNewText(const QModelIndex& node, const QString& NewText) override;
 
-    // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----
+    // ---- the tray's, the frame's and the clipboard's commands (MainWindowTray.cpp); the editors' hosts ----
     void CreateTray();
-    std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     std::unique_ptr<IEntryPolicy> FEntryPolicy;  // the session's rights checks, with their prompts
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;

@@ -230,7 +230,7 @@ TEST_F(ToolCommands, TheGeneratorIsInToolsAndBesideTheEditorsPassword) {
         });
         return true;
     });
-    EXPECT_TRUE(w.EditInfoItem(&entry));
+    EXPECT_TRUE(w.EntryCommands().EditInfoItem(&entry));
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(generated.isEmpty());
     EXPECT_NE(generated, QStringLiteral("old"));
@@ -296,6 +296,10 @@ TEST_F(ToolCommands, NotificationPanelAndWindowButtons) {
     EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
     w.Frame().SetFrameless(false);
     EXPECT_FALSE(w.btnClose->isVisible());
+    // The buttons show only icons: their hints say what they do.
+    EXPECT_EQ(w.btnMaximize->toolTip(), QStringLiteral("Maximize"));
+    EXPECT_EQ(w.btnClose->toolTip(), QStringLiteral("Close"));
+    EXPECT_EQ(w.btnCloseNotify->toolTip(), QStringLiteral("Close"));
 }
 
 }  // namespace
