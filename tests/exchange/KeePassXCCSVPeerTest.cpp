@@ -58,11 +58,12 @@ TEST(KeePassXCCsvPeer, ExportReadThroughTheMapping) {
     const std::string db = folder / "peer.kdbx";
     const std::string cli = "keepassxc-cli";
     const TDateTime before = NowUTC();
-    ASSERT_TRUE(RunProgram({cli, "db-create", "-q", "-p", db}, "master\nmaster\n")) << "keepassxc-cli is part of the setup";
+    ASSERT_TRUE(RunProgram({cli, "db-create", "-q", "-p", db}, "master\nmaster\n"))
+        << "keepassxc-cli is part of the setup";
     ASSERT_TRUE(RunProgram({cli, "mkdir", "-q", db, "Work"}, "master\n"));
-    ASSERT_TRUE(RunProgram({cli, "add", "-q", "-u", "joe", "--url", "https://mail.example", "--notes", "line one\nline two",
-                     "-p", db, "Work/Mail Box"},
-                    "master\nsecret, \"quoted\"\n"));
+    ASSERT_TRUE(RunProgram({cli, "add", "-q", "-u", "joe", "--url", "https://mail.example", "--notes",
+                            "line one\nline two", "-p", db, "Work/Mail Box"},
+                           "master\nsecret, \"quoted\"\n"));
     ASSERT_TRUE(RunProgram({cli, "add", "-q", "-u", "J\xC3\xBCrgen", "-p", db, "Bank"}, "master\np\xC3\xA4ss\n"));
     const std::optional<std::string> csv = RunProgram({cli, "export", "-q", "-f", "csv", db}, "master\n");
     ASSERT_TRUE(csv);

@@ -53,35 +53,35 @@ TEST(VendorCsv, Sources) {
     const TCase cases[] = {
         {"anypassword", TImportSource::AnyPassword, kAnyPassword, kAnyPasswordTree, 3, 1},
         {"anypassword bom", TImportSource::AnyPassword, "\xEF\xBB\xBF" + kAnyPassword, kAnyPasswordTree, 3, 1},
-        {"anypassword cp1252", TImportSource::AnyPassword, "Caf\xE9, ann ,pw,,,,\r\n",
-         {kAnyPasswordTree[1]}, 1, 0},
+        {"anypassword cp1252", TImportSource::AnyPassword, "Caf\xE9, ann ,pw,,,,\r\n", {kAnyPasswordTree[1]}, 1, 0},
         {"dashlane", TImportSource::Dashlane,
          "Mail,https://m.example,joe,pw,x,y,Some note\n\nBank,,ann,\"p w\",,,\"multi\nline\"", kDashlaneTree, 2, 1},
         {"dashlane crlf", TImportSource::Dashlane,
-         "Mail,https://m.example,joe,pw,x,y,Some note\r\n\r\nBank,,ann,\"p w\",,,\"multi\nline\"\r\n", kDashlaneTree,
-         2, 1},
-        {"keeper", TImportSource::Keeper,
+         "Mail,https://m.example,joe,pw,x,y,Some note\r\n\r\nBank,,ann,\"p w\",,,\"multi\nline\"\r\n", kDashlaneTree, 2,
+         1},
+        {"keeper",
+         TImportSource::Keeper,
          "Folder,Mail,joe,pw,https://m.example,my note,x,PIN,1234,Q,A,orphan\n"
          "Folder,Box,ann,pw2,,,x,PIN,99,lonely\n",
-         {
-          "Mail type=0 user=joe pass=pw url=https://m.example comment=my note "
+         {"Mail type=0 user=joe pass=pw url=https://m.example comment=my note "
           "cat=Imported from Keeper [PIN=1234] [Q=A]",
           "Box type=0 user=ann pass=pw2 cat=Imported from Keeper [PIN=99]"},
-         2, 0},
-        {"lastpass", TImportSource::LastPass,
+         2,
+         0},
+        {"lastpass",
+         TImportSource::LastPass,
          "url,username,password,extra,name,grouping,fav\n"
          "https://m.example,joe,pw,,Mail Box,Web,0\n"
          "http://sn,,,secure note text,Note,,0\n",
-         {
-          "Mail Box type=0 user=joe pass=pw url=https://m.example cat=Web",
+         {"Mail Box type=0 user=joe pass=pw url=https://m.example cat=Web",
           "Note type=0 url=http://sn comment=secure note text"},
-         2, 0},
-        {"lastpass header only", TImportSource::LastPass, "url,username,password,extra,name,grouping,fav\n",
-         {}, 0, 0},
-        {"msecure", TImportSource::MSecure, kMSecure,
-         {
-          "Bank/",
-          "Bank/Online type=0 user=joe pass=pw url=https://bank.example comment=a\r\nb",
+         2,
+         0},
+        {"lastpass header only", TImportSource::LastPass, "url,username,password,extra,name,grouping,fav\n", {}, 0, 0},
+        {"msecure",
+         TImportSource::MSecure,
+         kMSecure,
+         {"Bank/", "Bank/Online type=0 user=joe pass=pw url=https://bank.example comment=a\r\nb",
           "Bank/Memo type=4 [IDS_InformationText=a\\nb hidden]",
           "Bank/Visa type=1 user=Joe Card pass=4111 [IDS_CardHolder=Joe Card] "
           "[IDS_CardNumber=4111] [IDS_CardExpires=09/2025] [IDS_CardCode=123] "
@@ -94,23 +94,21 @@ TEST(VendorCsv, Sources) {
           "Work/App type=2 user=Ann pass=KEY-1 url=https://dl.example [IDS_LicenseName=Ann] [IDS_LicenseKey=KEY-1] "
           "[IDS_LicenseURL=https://dl.example] [IDS_LicensePurchaseDate=43894] [IDS_LicenseOrderNumber=ORD-9] "
           "[IDS_LicenseEmail=a@b]"},
-         5, 1},
-        {"roboform", TImportSource::RoboForm,
+         5,
+         1},
+        {"roboform",
+         TImportSource::RoboForm,
          "Name,Url,MatchUrl,Login,Pwd,Note,Folder\n"
          "Mail,https://m.example,,joe,pw,n,/A/B\n"
          "Box,,,ann,pw2,,A/B\n"
          "Top,,,u,p,,\n"
          "Deep,,,u,p,,/A//C\r\n",
-         {
-          "A/",
-          "A/B/",
-          "A/B/Mail type=0 user=joe pass=pw url=https://m.example comment=n",
-          "A/B/Box type=0 user=ann pass=pw2",
-          "A/C/",
-          "A/C/Deep type=0 user=u pass=p",
-          "Top type=0 user=u pass=p"},
-         4, 0},
-        {"splashid", TImportSource::SplashID,
+         {"A/", "A/B/", "A/B/Mail type=0 user=joe pass=pw url=https://m.example comment=n",
+          "A/B/Box type=0 user=ann pass=pw2", "A/C/", "A/C/Deep type=0 user=u pass=p", "Top type=0 user=u pass=p"},
+         4,
+         0},
+        {"splashid",
+         TImportSource::SplashID,
          "Type,Field 1,Field 2,Field 3,Field 4,Field 5,Field 6,Field 7,Field 8,Field 9,Date Modified,Notes,"
          "Category\r\n"
          "Web Logins,Mail,joe,pw,https://m.example,,,,,,\"March 7, 2021\",note,Cat1\r\n"
@@ -118,19 +116,18 @@ TEST(VendorCsv, Sources) {
          "Serial Numbers,App,KEY,01/2020,https://dl.example,,,,,,,,\r\n"
          "web logins,Second,u,p,,,,,,,,,\r\n"
          "Other,X\r\n",
-         {
-          "Web Logins/",
+         {"Web Logins/",
           "Web Logins/Mail type=0 user=joe pass=pw url=https://m.example comment=note "
           "cat=Cat1 mod=2021-03-07 00:00:00",
-          "Web Logins/Second type=0 user=u pass=p",
-          "Credit Cards/",
+          "Web Logins/Second type=0 user=u pass=p", "Credit Cards/",
           "Credit Cards/Visa type=1 user=Joe pass=4111 [IDS_CardHolder=Joe] "
           "[IDS_CardNumber=4111] [IDS_CardExpires=09/2025] [IDS_CardPIN=1234]",
           "Serial Numbers/",
           "Serial Numbers/App type=2 pass=KEY url=https://dl.example "
           "[IDS_LicenseKey=KEY] [IDS_LicenseURL=https://dl.example] [IDS_LicensePurchaseDate=43831]",
           "Other/"},
-         4, 1},
+         4,
+         1},
     };
     for (const TCase& c : cases) {
         const TImportResult result = ImportFrom(c.source, c.bytes, TImportOptions{});
@@ -159,7 +156,8 @@ TEST(VendorXml, Dispatch) {
         {TImportSource::PasswordSafeXml,
          "<passwordsafe delimiter=\";\"><entry><title>PS</title><password>p</password></entry></passwordsafe>",
          {"PS"}},
-        {TImportSource::SafeInCloud, "<database><card title=\"SC\" type=\"note\"><notes>x</notes></card></database>",
+        {TImportSource::SafeInCloud,
+         "<database><card title=\"SC\" type=\"note\"><notes>x</notes></card></database>",
          {"SC"}},
         {TImportSource::StickyPassword, "<root><Database></Database></root>", {}},
     };

@@ -100,8 +100,7 @@ void AnyPasswordLine(INorvaneXML& xml, TCSVParser& csv) {
 }
 
 void DashlaneLine(INorvaneXML& xml, TCSVParser& csv) {
-    xml.AddPassword(Col(csv, 0), Col(csv, 2), Col(csv, 3), Col(csv, 1), "", Col(csv, 6), "",
-                    "Imported from dashlane");
+    xml.AddPassword(Col(csv, 0), Col(csv, 2), Col(csv, 3), Col(csv, 1), "", Col(csv, 6), "", "Imported from dashlane");
 }
 
 void KeeperLine(INorvaneXML& xml, TCSVParser& csv) {
@@ -136,8 +135,8 @@ void MSecureLine(INorvaneXML& xml, TCSVParser& csv, const TCSVConversionExtraDat
         xml.AddCreditCard(c(2), c(7), c(4), "", notes, "", c(6), c(8), c(10), 0,
                           TDateConverter::ExpiryTextToDate(c(5), kExpiryPattern, options.Now()));
     } else if (AnsiSameText(type, "Software License")) {
-        xml.AddSoftwareLicense(c(2), "", "", c(5), c(6), c(4), "", c(8), "", "", 0, 0, 0, DateOrZero(c(12), options),
-                               0, c(13), "", "");
+        xml.AddSoftwareLicense(c(2), "", "", c(5), c(6), c(4), "", c(8), "", "", 0, 0, 0, DateOrZero(c(12), options), 0,
+                               c(13), "", "");
     } else if (AnsiSameText(type, "Secure Note")) {
         xml.AddInformation(c(2), "", c(3), 0, 0);
     } else if (AnsiSameText(type, "Identity")) {
@@ -192,13 +191,11 @@ TImportResult ConvertFromCSV(std::string_view bytes, const TImportOptions& optio
 TImportResult ConvertFromCSV(std::string_view bytes, const TImportOptions& options, std::string importSource,
                              TCSVConverterSubProc processLine, bool hasHeader, std::string_view lineBreak,
                              bool strictDelimiter) {
-    return ConvertFromCSV(
-        bytes, options, std::move(importSource),
-        TCSVConverterExtendedSubProc(
-            [line = std::move(processLine)](INorvaneXML& xml, TCSVParser& csv, const TCSVConversionExtraData&) {
-                line(xml, csv);
-            }),
-        hasHeader, lineBreak, strictDelimiter);
+    return ConvertFromCSV(bytes, options, std::move(importSource),
+                          TCSVConverterExtendedSubProc(
+                              [line = std::move(processLine)](INorvaneXML& xml, TCSVParser& csv,
+                                                              const TCSVConversionExtraData&) { line(xml, csv); }),
+                          hasHeader, lineBreak, strictDelimiter);
 }
 
 // Unquoted blanks never split a value (the reader's splitting); the sources

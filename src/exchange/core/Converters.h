@@ -18,7 +18,7 @@ namespace nv {
                                            std::string importSource, TCSVConverterExtendedSubProc processLine,
                                            bool hasHeader, std::string_view lineBreak, bool strictDelimiter);
 [[nodiscard]] TImportResult ConvertFromCSV(std::string_view bytes, const TImportOptions& options,
-                                           std::string importSource, TCSVConverterSubProc processLine,
-                                           bool hasHeader, std::string_view lineBreak, bool strictDelimiter);
+                                           std::string importSource, TCSVConverterSubProc processLine, bool hasHeader,
+                                           std::string_view lineBreak, bool strictDelimiter);
 
 }  // namespace nv

@@ -1,6 +1,8 @@
 #include "exchange/core/FixedLayoutCSVImport.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include "base/Exceptions.h"
 #include "base/Log.h"
@@ -73,8 +75,7 @@ public:
                     continue;
                 }
                 ++FResult.Read;
-                if (FOptions.Progress && FResult.Read % 256 == 0 && !FOptions.Progress(FResult.Read, 0))
-                    throw EAbort();
+                if (FOptions.Progress && FResult.Read % 256 == 0 && !FOptions.Progress(FResult.Read, 0)) throw EAbort();
             }
             FResult.Ok = true;
             FResult.Line = 0;

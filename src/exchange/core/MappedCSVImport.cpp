@@ -1,5 +1,7 @@
 #include "exchange/core/MappedCSVImport.h"
 
+#include <utility>
+
 #include "base/Exceptions.h"
 #include "base/Log.h"
 #include "base/StrUtils.h"
@@ -20,11 +22,17 @@ bool HasByteOrderMark(std::string_view bytes) {
 
 void SetTarget(TInfo2Item& item, int target, const std::string& text, const TImportOptions& options) {
     switch (target) {
-        case ctDescription: item.ID = text; break;
-        case ctImportance:
-            item.Importance = AnsiSameText(text, options.Csv.HighText) ? 0 : AnsiSameText(text, options.Csv.LowText) ? 2 : 1;
+        case ctDescription:
+            item.ID = text;
             break;
-        case ctPassword: item.SetPass(text); break;
+        case ctImportance:
+            item.Importance = AnsiSameText(text, options.Csv.HighText)  ? 0
+                              : AnsiSameText(text, options.Csv.LowText) ? 2
+                                                                        : 1;
+            break;
+        case ctPassword:
+            item.SetPass(text);
+            break;
         case ctLastModified: {
             TDateTime value;
             item.SetCDate(TryReadDateText(text, options, value) ? value : options.Now());
@@ -35,13 +43,26 @@ void SetTarget(TInfo2Item& item, int target, const std::string& text, const TImp
             item.EDate = TryReadDateText(text, options, value) ? value : kNeverExpires;
             break;
         }
-        case ctUserName: item.SetLogin(text); break;
-        case ctURL: item.SetURL(text); break;
-        case ctComments: item.SetComment(text); break;
-        case ctCategory: item.Category = text; break;
-        case ctTags: item.SetTags(text); break;
-        case ctAuthor: item.Author = text; break;
-        default: break;
+        case ctUserName:
+            item.SetLogin(text);
+            break;
+        case ctURL:
+            item.SetURL(text);
+            break;
+        case ctComments:
+            item.SetComment(text);
+            break;
+        case ctCategory:
+            item.Category = text;
+            break;
+        case ctTags:
+            item.SetTags(text);
+            break;
+        case ctAuthor:
+            item.Author = text;
+            break;
+        default:
+            break;
     }
 }
 
@@ -88,7 +109,8 @@ void AutoAssignColumns(TCsvMapping& mapping, int sourceCount) {
 
 TImportResult ImportMappedCsv(std::string_view bytes, const TImportOptions& options) {
     const TCsvMapping& mapping = options.Csv;
-    if (mapping.Columns[ctDescription] < 0) return TImportResult::Failure("No source field is assigned to the description.");
+    if (mapping.Columns[ctDescription] < 0)
+        return TImportResult::Failure("No source field is assigned to the description.");
     TImportResult result;
     std::string text;
     try {
