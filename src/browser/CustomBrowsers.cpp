@@ -195,7 +195,7 @@ bool SelectCustomBrowser(std::string& name, std::string& value) {
     frm.SelectBrowser(name, value);
     if (frm.exec() != QDialog::Accepted) return false;
     if (SettingsContainer) SettingsContainer->CustomBrowsers = frm.TempList();
-    GetInstalledBrowsers(BrowserList);
+    if (SettingsContainer) GetInstalledBrowsers(SettingsContainer->Browsers);
     MainWindow().UpdateBrowsers();
     if (const int i = frm.SelectedIndex(); i >= 0) {
         name = frm.TempList().Names(i);

@@ -34,9 +34,6 @@ namespace nv {
 NV_STORAGE_GLOBAL_TEXTS(NV_DEFINE_GLOBAL_TEXT)
 #undef NV_DEFINE_GLOBAL_TEXT
 
-std::string LastLaunchedItem;
-int64_t LastLaunchTick = 0;
-int LastOpenedFileField = -1;
 double ScreenScale = 1.0;
 TdmStorage* dmStorage = nullptr;
 
@@ -272,8 +269,6 @@ void UpdateStorageTexts() {
 #define NV_UPDATE_GLOBAL_TEXT(name, english) name = kStorageTexts(#name).toStdString();
     NV_STORAGE_GLOBAL_TEXTS(NV_UPDATE_GLOBAL_TEXT)
 #undef NV_UPDATE_GLOBAL_TEXT
-    // Dates are written as the language writes them.
-    UseLanguageDateFormats(TLanguageDispatcher::Instance().ActiveLanguage());
     // The policy container's refusals speak the same language.
     TPolicyTexts& p = PolicyTexts();
     p.strsFeatureDisabled = strsFeatureDisabled;

@@ -360,8 +360,6 @@ void TfrmPassMain::RetranslateUi() {
     if (frmStartScreen) frmStartScreen->FormShow();
 }
 
-void TfrmPassMain::WMEntryChanged() { NotifyEntriesChanged(); }
-
 void TfrmPassMain::FormCreate() {
     setObjectName(QStringLiteral("frmPassMain"));
     ScreenScale = logicalDpiX() / 96.0;
@@ -420,7 +418,7 @@ void TfrmPassMain::FormCreate() {
     FStartingUp = true;
     SetApplicationTitle(QString::fromLatin1(kAppTitle));
     Modes().ApplyMode();
-    GetInstalledBrowsers(BrowserList);
+    if (SettingsContainer) GetInstalledBrowsers(SettingsContainer->Browsers);
     UpdateBrowsers();
     RepairDatabaseFolder();
     Appearance().UpdateHelpFile();

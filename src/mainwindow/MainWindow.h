@@ -49,6 +49,7 @@
 #include "mainwindow/ServerDatabaseOpener.h"
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/ServerFileList.h"
+#include "mainwindow/ServerLink.h"
 #include "mainwindow/SettingsWriter.h"
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/TopBarSwitch.h"
@@ -153,6 +154,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private ITopBarSwitchHost,
                      private IDetailPaneHost,
                      private IServerDatabaseOpenerHost,
+                     private IServerLinkHost,
                      private IBrowserLinkHost,
                      private IBrowserMenusHost,
                      private IToolCommandsHost,
@@ -184,6 +186,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TMainViews> FViews;
     std::unique_ptr<TDetailPane> FDetailPane;
     std::unique_ptr<TServerDatabaseOpener> FServerOpener;
+    std::unique_ptr<TServerLink> FServerLink;
     std::unique_ptr<TBrowserLink> FBrowserLink;
     std::unique_ptr<TBrowserMenus> FBrowserMenus;
     std::unique_ptr<TToolCommands> FToolCommands;
@@ -286,6 +289,8 @@ public:
     const TMainViews& Views() const { return *FViews; }
     TDetailPane& Details() { return *FDetailPane; }
     TServerDatabaseOpener& ServerOpener() { return *FServerOpener; }
+    // The server session's requests and notices (TServerLink).
+    TServerLink& ServerLink() { return *FServerLink; }
     TBrowserLink& Browser() { return *FBrowserLink; }
     const TBrowserLink& Browser() const { return *FBrowserLink; }
     TBrowserMenus& BrowserMenus() { return *FBrowserMenus; }
@@ -321,16 +326,12 @@ public:
     void UpdateSearchActions() { FQuickSearch->UpdateSearchActions(); }
     void acBackupExecute(bool byUser) { FLocalBackups->acBackupExecute(byUser); }
     void FillServerFiles() { FServerFileList->FillServerFiles(); }
-    void ServerFilesArrived() { FServerFileList->ServerFilesArrived(); }
-    void AllowedFilesArrived() { FServerFileList->AllowedFilesArrived(); }
-    void AllowedFilesRefused(const std::string& text) { FServerFileList->AllowedFilesRefused(text); }
+    void ServerFilesArrived() override { FServerFileList->ServerFilesArrived(); }
+    void AllowedFilesArrived() override { FServerFileList->AllowedFilesArrived(); }
+    void AllowedFilesRefused(const std::string& text) override { FServerFileList->AllowedFilesRefused(text); }
     void UpdateTrayIcon() { FTrayIcon->UpdateTrayIcon(); }
     static bool TrayAvailable() { return TTrayIcon::TrayAvailable(); }
     void HideNotifications() { FTrayIcon->HideNotifications(); }
-
-    // ServerRequests from the program's server session, whose notices then
-    // reach the open server database's views (MainWindowServer.cpp).
-    void InstallServerRequests();
 
     // ---- saving and auto-save (TDatabaseSaver, Saver()) ----
     // Unsaved changes in the open database. Setting it starts the auto-save
@@ -360,8 +361,8 @@ public:
     void acEditCategoriesExecute() override;
     // The category editor (EditStringList unless a test puts another in): true on OK.
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
-    // The server client's requests for a database on the enterprise server;
-    // without a client every request counts as refused.
+    // The server client's requests for a database on the enterprise server
+    // (TServerLink installs them); without a client every request counts as refused.
     TFolderServerRequests ServerRequests;
 
     // ---- end of folder tree and entry list ----
@@ -499,7 +500,7 @@ public:
 
     // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
     // The selection or row counts and the database's totals; emptied without a database.
-    void UpdateStatusCounts();
+    void UpdateStatusCounts() override;
     // The list's column widths, positions and visibility and the sort direction, in [MainList]
     // of the settings ini. Reading keeps a missing key's current value and stops at a bad one.
     void SaveColumnLayout();
@@ -545,8 +546,6 @@ public:
     void acGoOnlineExecute(QAction* action);
     // The window's caption: title, location, read-only mark and mode, "* " when modified.
     QString WindowCaption() const;
-    // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
-    void WMServerItemsAdded(const std::string& folderFingerPrint);
 
 
     // IMainWindow
@@ -600,11 +599,9 @@ private:
     void ShowItemDetails() override {
         if (FDetailPane) FDetailPane->ShowItemDetails();
     }
-    IEntryServer* BrowserEntryServer() override;
     TBrowserChannel* WebSocketServer() const override;
     void UpdateWebSocketPort(int port) override;
-    bool UpdateServerItem(TInfo2Item& item) override;
-    QString ServerAnswerText() const override;
+    void ApplyAddonPort(int port) override;
     const std::function<bool(TCurFile& file)>& DatabaseChooser() const override { return Opener().ChooseDatabase; }
     const std::function<bool(TPassFile&, TCurFile&, int page)>& DatabasePropertiesDialog() const override {
         return ShowDatabaseProperties;
@@ -658,8 +655,6 @@ private:
     void BackupOnSave() override;
     bool Terminating() const override;
 
-    // Open maintenance lists refresh the rows of the changed entry.
-    void WMEntryChanged();
     // The timers' handlers, filled by the parts that start the timers.
     void StartACTimer();
     void TimerInsertDataTimer() {}

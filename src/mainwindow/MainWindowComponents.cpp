@@ -22,7 +22,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerDatabaseOpener.h"
-#include "mainwindow/ServerRequestCalls.h"
+#include "mainwindow/ServerLink.h"
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/TopBarSwitch.h"
@@ -54,6 +54,7 @@ void TfrmPassMain::CreateComponents() {
     IStartPromptsHost& startHost = *this;
     ITopBarSwitchHost& topBarHost = *this;
     IServerDatabaseOpenerHost& serverHost = *this;
+    IServerLinkHost& serverLinkHost = *this;
     TMainWindowControls& controls = *this;
     IBrowserLinkHost& browserHost = *this;
     IBrowserMenusHost& browserMenusHost = *this;
@@ -76,7 +77,9 @@ void TfrmPassMain::CreateComponents() {
     IMainViewsHost& viewsHost = *this;
     FViews = std::make_unique<TMainViews>(viewsHost, FSession, controls, this);
     FServerOpener = std::make_unique<TServerDatabaseOpener>(serverHost, FSession);
-    FBrowserLink = std::make_unique<TBrowserLink>(browserHost, FSession, *FViews, *FLock, this);
+    FServerLink = std::make_unique<TServerLink>(serverLinkHost, FSession, ServerRequests, *FViews, *FFrame, *FLock,
+                                                controls, this);
+    FBrowserLink = std::make_unique<TBrowserLink>(browserHost, FSession, *FViews, *FLock, *FServerLink, this);
     FBrowserMenus = std::make_unique<TBrowserMenus>(browserMenusHost, *FViews, this);
     FToolCommands =
         std::make_unique<TToolCommands>(toolsHost, FSession, *FClipboardCopier, *FViews, *FFrame, controls, this);
@@ -192,24 +195,16 @@ void TfrmPassMain::acRemoteBackupExecute() {
 
 // ---- browser channel ------------------------------------------------------------
 
-IEntryServer* TfrmPassMain::BrowserEntryServer() {
-    return FEntryEditorHost.get();
-}
-
-bool TfrmPassMain::UpdateServerItem(TInfo2Item& item) {
-    return AskServer(ServerRequests.UpdateItem, item);
-}
-
-QString TfrmPassMain::ServerAnswerText() const {
-    return ServerAnswer(*this);
-}
-
 TBrowserChannel* TfrmPassMain::WebSocketServer() const {
     return FBrowserLink->WebSocketServer();
 }
 
 void TfrmPassMain::UpdateWebSocketPort(int port) {
     FBrowserLink->UpdateWebSocketPort(port);
+}
+
+void TfrmPassMain::ApplyAddonPort(int port) {
+    FBrowserLink->ApplyAddonPort(port);
 }
 
 // ---- policy and interface modes ---------------------------------------------
