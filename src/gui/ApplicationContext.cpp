@@ -69,7 +69,6 @@ TdmStorage& TApplicationContext::CreateStorage() {
 void TApplicationContext::ReleaseStorage() {
     if (!FStorage) return;
     FStorage.reset();
-    ScreenScale = 1.0;
 }
 
 TSettingsContainer& TApplicationContext::Settings() const {

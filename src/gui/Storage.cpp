@@ -34,7 +34,14 @@ namespace nv {
 NV_STORAGE_GLOBAL_TEXTS(NV_DEFINE_GLOBAL_TEXT)
 #undef NV_DEFINE_GLOBAL_TEXT
 
-double ScreenScale = 1.0;
+
+double ScreenScale() {
+    return dmStorage ? dmStorage->FScreenScale : 1.0;
+}
+
+void SetScreenScale(double scale) {
+    if (dmStorage) dmStorage->FScreenScale = scale;
+}
 TdmStorage* dmStorage = nullptr;
 
 namespace {
@@ -225,7 +232,7 @@ void TdmStorage::DataModuleCreate() {
     FEntriesFont = QFont(QStringLiteral("Courier New"), 10);
     InitDocumentsFolder();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        ScreenScale = DPIScale(static_cast<int>(std::lround(screen->logicalDotsPerInchY())));
+        FScreenScale = DPIScale(static_cast<int>(std::lround(screen->logicalDotsPerInchY())));
     LoadDefaultSettings();
     SettingsFileName = IncludeTrailingPathDelimiter(ConfigFolder) + ExtractFileName(SettingsFileName);
     SetSettingsIni(std::make_unique<TNVIniFile>(SettingsFileName));
@@ -292,7 +299,7 @@ QString TdmStorage::GetLangText(std::string_view id) const {
 }
 
 void TdmStorage::InitImageLists() {
-    const double s = ScreenScale;
+    const double s = FScreenScale;
     const QSize large(Scaled(36, s), Scaled(36, s));
     const QSize medium(Scaled(24, s), Scaled(24, s));
     const QSize small(Scaled(18, s), Scaled(18, s));
@@ -330,7 +337,7 @@ void TdmStorage::LoadImageLists() {
 
 void TdmStorage::LoadServiceIcons() {
     imlServices.Clear();
-    const int side = ScreenScale < 1.25 ? 16 : ScreenScale < 1.75 ? 24 : 32;
+    const int side = FScreenScale < 1.25 ? 16 : FScreenScale < 1.75 ? 24 : 32;
     imlServices.SetSize(QSize(side, side));
     for (int i = 0; i < kWebDAVServiceCount; ++i) {
         const QString name = QStringLiteral("XICO_SERVICE_%1").arg(i);

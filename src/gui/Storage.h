@@ -124,8 +124,11 @@ bool ItemPolicyCheck(TInfo2Item* item, uint32_t flag, uint32_t subFlag = 0, bool
 void FeaturePolicyCheck(int feature, std::initializer_list<TPolicyArg> args = {});
 
 // The screen scale factor beyond what the platform scales itself: the
-// screen's logical density divided by 96. 1.0 until the module is created.
-extern double ScreenScale;
+// screen's logical density divided by 96. The storage module holds it (from
+// its creation, then as the window's screen changes); 1.0 without the module.
+double ScreenScale();
+// Nothing without the storage module.
+void SetScreenScale(double scale);
 
 // A fixed-size list of icons (the service presets' pictures).
 class TIconList {
@@ -250,7 +253,11 @@ private:
     void ShowPolicyMessage(const QString& text, bool silent) const;
     const TPassFile* Database() const;
 
+    friend double ScreenScale();
+    friend void SetScreenScale(double scale);
+
     QFont FEntriesFont;
+    double FScreenScale = 1.0;
     TSession* FSession = nullptr;
 };
 

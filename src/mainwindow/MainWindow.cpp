@@ -362,7 +362,7 @@ void TfrmPassMain::RetranslateUi() {
 
 void TfrmPassMain::FormCreate() {
     setObjectName(QStringLiteral("frmPassMain"));
-    ScreenScale = logicalDpiX() / 96.0;
+    SetScreenScale(logicalDpiX() / 96.0);
     CreateComponents();
     InstallPasswordTools();
     FCommands = std::make_unique<TCommandSet>(this, "TfrmPassMain");

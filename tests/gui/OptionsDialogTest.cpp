@@ -462,7 +462,7 @@ TEST_F(OptionsDialogTest, CalculationsPerSecond) {
     EXPECT_EQ(Control<QLineEdit>("edtPC_Speed")->text(), "3000000000");
     EXPECT_FALSE(Control<QSpinBox>("seNumberOfCPU")->isEnabled());
     Ok();
-    EXPECT_EQ(PC_CalcsPerSecond, 3e9);
+    EXPECT_EQ(CalcsPerSecond(), 3e9);
     EXPECT_EQ(PC_SpeedNoCPU, 7);  // kept in default mode
 
     ClickMark(Control<QRadioButton>("rbCustomSpeed"));
@@ -478,7 +478,7 @@ TEST_F(OptionsDialogTest, CalculationsPerSecond) {
     EXPECT_EQ(PC_SpeedMode, 1);
     EXPECT_EQ(PC_SpeedNoCPU, 4);
     EXPECT_EQ(PC_SpeedCalcs, 1e6);
-    EXPECT_EQ(PC_CalcsPerSecond, 4e6);
+    EXPECT_EQ(CalcsPerSecond(), 4e6);
 }
 
 TEST_F(OptionsDialogTest, HotkeysTakeCtrlAltForPlainKeysAndClear) {
