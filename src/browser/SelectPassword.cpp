@@ -348,12 +348,14 @@ TInfo2Item* SelectEntryForWebForm(TPassFile& db, const std::string& url, const s
     return ConfirmedForPage(chosen, url);
 }
 
-TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string& url, const std::string& lastLaunched) {
+TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string& url,
+                              const std::string& lastLaunched) {
     if (!db) return nullptr;
     const std::vector<TInfo2Item*> candidates = FindEntriesForURL(db, url);
     TInfo2Item* result = nullptr;
     // Only filling needs the confirmation; showing the entry in the top bar does not.
-    if (DecideWithoutPrompt(candidates, lastLaunched, result)) return AddonFill ? ConfirmedForPage(result, url) : result;
+    if (DecideWithoutPrompt(candidates, lastLaunched, result))
+        return AddonFill ? ConfirmedForPage(result, url) : result;
     const TBrowserPromptServices& s = BrowserPromptServices();
     if (AddonSelectTopbar && s.InTopBarMode && s.InTopBarMode()) result = candidates.front();
     if (!AddonFill) return result;

@@ -498,7 +498,8 @@ QWidget* TfrmOptions::CreateBrowsersSheet() {
 void TfrmOptions::FillBrowsers() {
     cbBrowser1->clear();
     for (int i = 0; i < BrowserList().Count(); ++i)
-        cbBrowser1->addItem(BrowserProgramIcon(BrowserList().ValueFromIndex(i)), QString::fromStdString(BrowserList().Names(i)));
+        cbBrowser1->addItem(BrowserProgramIcon(BrowserList().ValueFromIndex(i)),
+                            QString::fromStdString(BrowserList().Names(i)));
 }
 
 void TfrmOptions::btnSelectPrimaryBrowserClick() {

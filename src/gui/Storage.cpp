@@ -34,7 +34,6 @@ namespace nv {
 NV_STORAGE_GLOBAL_TEXTS(NV_DEFINE_GLOBAL_TEXT)
 #undef NV_DEFINE_GLOBAL_TEXT
 
-
 double ScreenScale() {
     return dmStorage ? dmStorage->FScreenScale : 1.0;
 }

@@ -74,7 +74,6 @@ bool AddressOpensDirectly(const std::string& address) {
     return !(file.isFile() && file.isExecutable());
 }
 
-
 void TdmStorage::RecordLaunch(const TInfo2Item& item) {
     if (FSession) FSession->LastLaunch.Launched(item.FingerPrint(), LaunchTickCount());
 }

@@ -188,7 +188,8 @@ HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
 }
 
 std::string TMainAutomationHost::SelectEncryptedFileEntry(uint32_t parentWindow, const std::string& fileNames) {
-    TInfo2Item* item = ::nv::SelectEncryptedFileEntry(FSession.WorkingFile(), parentWindow, fileNames, FSession.LastLaunch.Item);
+    TInfo2Item* item =
+        ::nv::SelectEncryptedFileEntry(FSession.WorkingFile(), parentWindow, fileNames, FSession.LastLaunch.Item);
     return item ? item->FingerPrint() : std::string();
 }
 

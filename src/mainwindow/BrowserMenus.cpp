@@ -90,7 +90,8 @@ void TBrowserMenus::aclBrowsersExecute(QAction* action) {
     if (!action || !item || item->IsGroup() || item->GetURL().empty()) return;
     FHost.UseItem(item);
     const int line = action->data().toInt();
-    const std::string path = line >= 0 && line < BrowserList().Count() ? BrowserList().ValueFromIndex(line) : std::string();
+    const std::string path =
+        line >= 0 && line < BrowserList().Count() ? BrowserList().ValueFromIndex(line) : std::string();
     QString error;
     if (dmStorage && !dmStorage->OpenURLInBrowser(*item, path, error) && !error.isEmpty())
         QMessageBox::warning(FWindow, action->text(), error);

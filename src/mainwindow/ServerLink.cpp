@@ -129,14 +129,17 @@ void TServerLink::InstallServerRequests() {
             return;
         }
         TServerDatabase db = r.Database();
-        if (db.File != FSession.WorkingFile()) db = {FSession.WorkingFile(), ServerDatabaseName(FSession.CurrentFile()), false, FSession.OfflineJournal()};
+        if (db.File != FSession.WorkingFile())
+            db = {FSession.WorkingFile(), ServerDatabaseName(FSession.CurrentFile()), false, FSession.OfflineJournal()};
         db.Offline = FSession.CurrentFile().Offline;
         r.SetDatabase(db);
     };
 
     r.BeforePacket = sync;
     // The reconnect timer works only for an open server database.
-    session.ServerDatabaseOpen = [this] { return FSession.WorkingFile() && FSession.CurrentFile().Location == flPWDServer; };
+    session.ServerDatabaseOpen = [this] {
+        return FSession.WorkingFile() && FSession.CurrentFile().Location == flPWDServer;
+    };
     session.ShuttingDown = [this] { return FHost.Terminating(); };
     session.ManagerVisible = [] { return DatabaseManagerFormVisible(); };
     // The refresh of the local copies leaves the open database's own alone.
@@ -145,18 +148,24 @@ void TServerLink::InstallServerRequests() {
     auto& q = FRequests;
     q.EnsureConnected = [this, &session, sync] {
         sync();
-        if (FSession.CurrentFile().Location != flPWDServer || FSession.CurrentFile().Offline || session.Client().LoggedOn()) return true;
+        if (FSession.CurrentFile().Location != flPWDServer || FSession.CurrentFile().Offline ||
+            session.Client().LoggedOn())
+            return true;
         // One attempt behind the guard that keeps it out of another request's wait.
         if (session.Databases().ReconnectToServer()) return true;
         // The prompt says why; the command ends without a message of its own.
         session.ShowReconnectPrompt(Tr("TfrmPassMain", "IDS_1a"));
         return false;
     };
-    q.RenameFolder = [&r, sync](TInfo2Item& folder, const std::string& name) { return sync(), r.RenameFolder(folder, name); };
+    q.RenameFolder = [&r, sync](TInfo2Item& folder, const std::string& name) {
+        return sync(), r.RenameFolder(folder, name);
+    };
     q.AddCategory = [&r, sync](const std::string& c) { return sync(), r.AddCategory(c); };
     q.DeleteCategory = [&r, sync](const std::string& c) { return sync(), r.DeleteCategory(c); };
     q.CreateItem = [&r, sync](TInfo2Item* folder, TInfo2Item& item) { return sync(), r.CreateItem(folder, item); };
-    q.CreateFolder = [&r, sync](TInfo2Item* parent, TInfo2Item& folder) { return sync(), r.CreateFolder(parent, folder); };
+    q.CreateFolder = [&r, sync](TInfo2Item* parent, TInfo2Item& folder) {
+        return sync(), r.CreateFolder(parent, folder);
+    };
     q.UpdateItem = [&r, sync](TInfo2Item& item) {
         sync();
         return item.IsGroup() ? r.UpdateFolder(item) : r.UpdateItem(item);
@@ -206,7 +215,8 @@ void TServerLink::InstallServerRequests() {
             FViews.BuildTree();
         else
             FViews.UpdateNodeEntry(item);
-        QMetaObject::invokeMethod(FWindow, [] { NotifyEntriesChanged(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            FWindow, [] { NotifyEntriesChanged(); }, Qt::QueuedConnection);
     };
     FView->Added = [this](const std::string& folder) { WMServerItemsAdded(folder); };
     FView->ServerData = [this] { FHost.ServerFilesArrived(); };
