@@ -424,10 +424,10 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     me.ID = "Me";
     me.SetInfoClass(icIdentity);
     me.Fields.GetField("IDS_IdentityBirthDate").SetValue("45000");
-    TStringList& browsers = Context->Settings().Browsers;
-    browsers.Clear();
-    browsers.Add("<System Default>=");
-    browsers.Add("Firefox=/usr/bin/firefox");
+    TStringList& installed = Context->Settings().Browsers;
+    installed.Clear();
+    installed.Add("<System Default>=");
+    installed.Add("Firefox=/usr/bin/firefox");
     w.UpdateBrowsers();
     w.acOpenURL->setEnabled(true);
     w.Views().BuildTree();
