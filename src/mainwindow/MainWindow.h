@@ -33,7 +33,9 @@
 #include "mainwindow/FolderServerRequests.h"
 #include "mainwindow/DatabaseOpener.h"
 #include "mainwindow/DatabaseSaver.h"
+#include "mainwindow/EntryCommands.h"
 #include "mainwindow/EntryDragDrop.h"
+#include "mainwindow/EntryUse.h"
 #include "mainwindow/FolderCommands.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/CommandTags.h"
@@ -194,6 +196,8 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TRecentFiles> FRecentFiles;
     std::unique_ptr<TDatabaseSaver> FDatabaseSaver;
     std::unique_ptr<TDatabaseOpener> FDatabaseOpener;
+    std::unique_ptr<TEntryCommands> FEntryCommands;
+    std::unique_ptr<TEntryUse> FEntryUse;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -274,6 +278,10 @@ public:
     TEntryDragDrop& DragDrop() { return *FDragDrop; }
     TFolderCommands& FolderCommands() { return *FFolderCommands; }
     const TFolderCommands& FolderCommands() const { return *FFolderCommands; }
+    TEntryCommands& EntryCommands() { return *FEntryCommands; }
+    const TEntryCommands& EntryCommands() const { return *FEntryCommands; }
+    TEntryUse& EntryUse() { return *FEntryUse; }
+    const TEntryUse& EntryUse() const { return *FEntryUse; }
     TLockController& Lock() { return *FLock; }
     TDriveWatch& DriveWatch() { return *FDriveWatch; }
     THandOverReceiver& HandOvers() { return *FHandOver; }
@@ -384,7 +392,7 @@ public:
     QAction* NewAction(QAction*& member, const char* name, void (TfrmPassMain::*handler)());
     // True when the action is not to run: in beginner and custom mode a hidden one does not.
     bool ActionList1Execute(const QAction* action) const;
-    const std::vector<QAction*>& EntryCommands() const { return FEntryCommands; }
+    const std::vector<QAction*>& EntryActions() const { return FEntryActions; }
     // The context menus' and the tray's items, each with the command it mirrors.
     std::vector<std::pair<QAction*, const QAction*>> MenuItems() const;
     void DisablePendingCommands();
@@ -395,76 +403,13 @@ public:
     void CreateFolderCommands();
     friend class TWindowFolderCommandsHost;
     // ---- end of folder commands ----
-    // ---- using entries: favourites, TANs, desktop links (MainWindowUse.cpp) ----
-    void CreateUseCommands();
-    void acAddToFavoritesExecute();
-    void acRemoveFromFavoritesExecute();
-    void acFavoritesMoveUpExecute();
-    void acFavoritesMoveDownExecute();
-    // The stored order of the favourites sorted by their entries' names.
-    void SortFavoritesExecute(bool ascending);
-    // The first selected favourite changes places with its neighbour in the list (step -1 or 1).
-    void MoveFavorite(int step);
-    // The favourites of a server database written to the ".fav" file beside its local copy.
-    void SaveServerFavorites();
-    // The detail pane's star: tag 0 adds the entry to the favourites, 1 removes it.
-    void btnFavoriteClick(TInfo2Item* AItem, int tag);
-    void acMarkTANasUsedExecute();
-    // A desktop entry that starts the program on the open database and the entry.
-    void acCreateShellLinkExecute();
-    // ---- end of using entries ----
-    // ---- entry commands and using entries (MainWindowEntries.cpp) ----
+    // ---- entry commands and using entries (TEntryCommands, TEntryUse; the window's side in
+    // MainWindowEntries.cpp and MainWindowUse.cpp) ----
     void CreateEntryCommands();
-    // type: the entry type of the command (acAdd: 0).
-    void acAddExecute(int type);
-    void acAddDocumentExecute();
-    // The fitting editor for one entry; true on OK.
-    bool EditInfoItem(TInfo2Item* AItem);
-    void acModifyExecute();
-    // complete: Shift+Del, which never uses the Recycle Bin.
-    void acDeleteExecute(bool complete);
-    // "Could not delete one or more objects. Error:" with the server's answer.
-    void ShowServerDeleteFailure();
-    void acDuplicateExecute();
-    void acMoveUpExecute();
-    void acMoveDownExecute();
-    void acChangeTypeExecute();
-    void acRegeneratePasswordExecute();
-    // Opens the entry's target: its address in a browser or its remote
-    // connection; waitMs keeps events running after a browser start. True
-    // when a browser target was opened.
-    bool OpenItemURL(TInfo2Item* AItem, int waitMs);
-    void acOpenURLExecute();
-    void acCopyTANExecute();
-    void acEditTANExecute();
-    // The TAN editor on the active TAN (used: its used date starts at now).
-    void EditActiveTAN(TInfo2Item* AItem, bool AUsed);
-    void acPartialPasswordExecute();
-    void acGrantAccessExecute();
-    void acRevokeAccessExecute();
-    void acSharedEntriesExecute();
+    void CreateUseCommands();
+    friend class TWindowEntryCommandsHost;
     // The sealed-entry dialog with the server's seal requests.
     bool ShowSealQuery(TInfo2Item& item) override;
-    // Dialogs of other windows that these commands open; the editors are the
-    // entry editor's unless a test puts others in, the rest do nothing until installed.
-    struct TEntryCommandDialogs {
-        std::function<bool(TInfo2Item& item, bool readOnly)> EntryEditor;
-        std::function<bool(TInfo2Item& item)> NewEntryEditor;
-        std::function<bool(TInfo2Item& item, bool readOnly)> DocumentEditor;
-        std::function<bool(TInfo2Item& item)> NewDocumentEditor;
-        std::function<bool(std::vector<TInfo2Item*>& items)> EditMultipleEntries;
-        std::function<bool(std::vector<TInfo2Item*>& items)> ChangeEntryType;
-        std::function<void(TInfo2Item& item)> ShowPartialPassword;
-        std::function<bool(TInfo2Item& item, TPWDAccessRights& rights)> ShowGrantAccess;
-        std::function<void(TPassFile& file)> ShowSharedEntries;
-        // The delete-reason question of a server database; true to go on.
-        std::function<bool(const QString& question, std::string& reason)> AskReasonForDelete;
-        // The document to add; empty when cancelled.
-        std::function<QString()> ChooseDocument;
-    } EntryDialogs;
-    // The program starter of remote connections (the desktop's unless a test puts another in).
-    IProcessLauncher& ProcessLauncher();
-    void SetProcessLauncher(std::unique_ptr<IProcessLauncher> launcher);
     // ---- end of entry commands ----
     // ---- drag and drop (TEntryDragDrop; the window's host in MainWindowDrag.cpp) ----
     void CreateDragAndDrop();
@@ -599,6 +544,8 @@ private:
     void ShowItemDetails() override {
         if (FDetailPane) FDetailPane->ShowItemDetails();
     }
+    bool EditInfoItem(TInfo2Item* AItem) override { return FEntryCommands->EditInfoItem(AItem); }
+    void btnFavoriteClick(TInfo2Item* AItem, int tag) override { FEntryUse->btnFavoriteClick(AItem, tag); }
     TBrowserChannel* WebSocketServer() const override;
     void UpdateWebSocketPort(int port) override;
     void ApplyAddonPort(int port) override;
@@ -670,7 +617,7 @@ private:
     std::string FLastChosenLocation;
     bool FWasMaximized = false;
     std::unique_ptr<TCommandSet> FCommands;
-    std::vector<QAction*> FEntryCommands;  // the shared entry commands, in creation order
+    std::vector<QAction*> FEntryActions;  // the shared entry commands, in creation order
     // The commands' enable rules, reading the state the set gathers before each update.
     struct TCommandState;
     std::shared_ptr<TCommandState> FCommandState;
@@ -731,7 +678,6 @@ private:
 
     // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----
     void CreateTray();
-    std::unique_ptr<IProcessLauncher> FLauncher;
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     std::unique_ptr<IEntryPolicy> FEntryPolicy;  // the session's rights checks, with their prompts
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;

@@ -141,7 +141,7 @@ void TfrmPassMain::CreateEntryActions() {
         // Until its part connects a handler, a command stays off.
         a->setEnabled(false);
         this->*def.Member = a;
-        FEntryCommands.push_back(a);
+        FEntryActions.push_back(a);
     }
     miCustomFields = new QMenu(this);
     miCustomFields->setObjectName(QStringLiteral("miCustomFields"));
@@ -243,7 +243,7 @@ void TfrmPassMain::SetEnableRules() {
     for (QAction* a : {acAdd, acAddGroup, acImportList}) rule(a, [&s] { return s.CanInsertHere(); });
     for (QAction* a : acAddEntry)
         if (a != acAddDocument) rule(a, [&s] { return s.CanInsertHere(); });
-    rule(acAddDocument, [this, &s] { return s.CanInsertHere() && bool(EntryDialogs.NewDocumentEditor); });
+    rule(acAddDocument, [this, &s] { return s.CanInsertHere() && bool(EntryCommands().EntryDialogs.NewDocumentEditor); });
     rule(acMoveUp, moveUp);
     rule(acMoveDown, moveUp);
     rule(acPaste, [this, &s] {

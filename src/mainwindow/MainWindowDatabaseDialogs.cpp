@@ -68,8 +68,8 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         d.AskReasonForPrint = [](const std::string& fileName, std::string& reason) {
             return AskReason(&::nv::AskReasonForPrint, fileName, reason);
         };
-    if (!EntryDialogs.AskReasonForDelete)
-        EntryDialogs.AskReasonForDelete = [this](const QString& question, std::string& reason) {
+    if (!EntryCommands().EntryDialogs.AskReasonForDelete)
+        EntryCommands().EntryDialogs.AskReasonForDelete = [this](const QString& question, std::string& reason) {
             const TPassFile* db = WorkingFile();
             return AskReason([db](const QString& q, QString& r) { return ::nv::AskReasonForDelete(db, q, r); },
                              question.toStdString(), reason);
@@ -109,24 +109,24 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     };
     editor.OpenFile = [](QString& path) { return ChooseEditorFile(path); };
     if (!d.AutoSequences) d.AutoSequences = [](std::vector<std::string>& lines) { return EditAutoSequences(lines); };
-    if (!EntryDialogs.DocumentEditor)
-        EntryDialogs.DocumentEditor = [this](TInfo2Item& item, bool readOnly) {
+    if (!EntryCommands().EntryDialogs.DocumentEditor)
+        EntryCommands().EntryDialogs.DocumentEditor = [this](TInfo2Item& item, bool readOnly) {
             return ShowDocumentEditor(WorkingFile(), item, readOnly);
         };
-    if (!EntryDialogs.NewDocumentEditor)
-        EntryDialogs.NewDocumentEditor = [this](TInfo2Item& item) { return ShowNewDocumentEditor(WorkingFile(), item); };
+    if (!EntryCommands().EntryDialogs.NewDocumentEditor)
+        EntryCommands().EntryDialogs.NewDocumentEditor = [this](TInfo2Item& item) { return ShowNewDocumentEditor(WorkingFile(), item); };
     if (!Modes().CustomModeEditor) Modes().CustomModeEditor = [this] { return ShowCustomModeEditor(Modes().ActionList()); };
     editor.ShowAttachment = [](const TAttachment& attachment) { ::nv::ShowAttachment(attachment); };
-    if (!EntryDialogs.ShowGrantAccess)
-        EntryDialogs.ShowGrantAccess = [this](TInfo2Item& item, TPWDAccessRights& rights) {
+    if (!EntryCommands().EntryDialogs.ShowGrantAccess)
+        EntryCommands().EntryDialogs.ShowGrantAccess = [this](TInfo2Item& item, TPWDAccessRights& rights) {
             return WorkingFile() && ::nv::ShowGrantAccess(*WorkingFile(), item, rights);
         };
-    if (!EntryDialogs.EditMultipleEntries)
-        EntryDialogs.EditMultipleEntries = [this](std::vector<TInfo2Item*>& items) {
+    if (!EntryCommands().EntryDialogs.EditMultipleEntries)
+        EntryCommands().EntryDialogs.EditMultipleEntries = [this](std::vector<TInfo2Item*>& items) {
             return WorkingFile() && ::nv::EditMultipleEntries(*WorkingFile(), items);
         };
-    if (!EntryDialogs.ChangeEntryType)
-        EntryDialogs.ChangeEntryType = [this](std::vector<TInfo2Item*>& items) {
+    if (!EntryCommands().EntryDialogs.ChangeEntryType)
+        EntryCommands().EntryDialogs.ChangeEntryType = [this](std::vector<TInfo2Item*>& items) {
             return WorkingFile() && ::nv::ChangeEntryType(*WorkingFile(), items);
         };
 

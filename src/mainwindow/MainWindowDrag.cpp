@@ -26,8 +26,8 @@ public:
     void PostRefreshState() override { W.PostRefreshState(); }
     void ConfirmFolderMove(const std::vector<TInfo2Item*>& items) override { W.FolderCommands().ConfirmFolderMove(items); }
     void DeleteSelectedFolder() override { W.FolderCommands().acDeleteGroupExecute(); }
-    void DeleteSelectedEntries() override { W.acDeleteExecute(false); }
-    void SaveServerFavorites() override { W.SaveServerFavorites(); }
+    void DeleteSelectedEntries() override { W.EntryCommands().acDeleteExecute(false); }
+    void SaveServerFavorites() override { W.EntryUse().SaveServerFavorites(); }
     bool EnsureConnected() override { return AskServer(W.ServerRequests.EnsureConnected); }
     QString LastServerResponse() const override { return ServerAnswer(W); }
     void SetWindowEnabled(bool enabled) override { W.setEnabled(enabled); }

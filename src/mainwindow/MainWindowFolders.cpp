@@ -32,9 +32,10 @@ public:
         return AskServer(W.ServerRequests.CreateFolder, parent, folder);
     }
     bool AskReasonForDelete(const QString& question, std::string& reason) override {
-        return W.EntryDialogs.AskReasonForDelete && W.EntryDialogs.AskReasonForDelete(question, reason);
+        const auto& ask = W.EntryCommands().EntryDialogs.AskReasonForDelete;
+        return ask && ask(question, reason);
     }
-    void ShowServerDeleteFailure() override { W.ShowServerDeleteFailure(); }
+    void ShowServerDeleteFailure() override { W.EntryCommands().ShowServerDeleteFailure(); }
     void ShowDatabaseProperties() override { W.Tools().acFilePropertiesExecute(0); }
     bool TopBarActive() const override { return W.TopBarActive(); }
     void CopyText(TInfo2Item* item, std::string& text) override { W.CopyItemFieldToClipboard(item, kCopyText, text); }

@@ -28,8 +28,8 @@ void InstallProductDialogs(TfrmPassMain& window) {
     if (!editor.ShowVirtualKeyboard) editor.ShowVirtualKeyboard = ::nv::ShowVirtualKeyboard;
     if (!editor.HideVirtualKeyboard) editor.HideVirtualKeyboard = ::nv::HideVirtualKeyboard;
 
-    if (!window.EntryDialogs.ShowPartialPassword)
-        window.EntryDialogs.ShowPartialPassword = [](TInfo2Item& item) { ::nv::ShowPartialPassword(item); };
+    if (!window.EntryUse().ShowPartialPassword)
+        window.EntryUse().ShowPartialPassword = [](TInfo2Item& item) { ::nv::ShowPartialPassword(item); };
     TPartialPasswordHost& host = PartialPasswordHost();
     host.MainFormVisible = [w] { return w->isVisible(); };
     host.ShowMainForm = [w](bool visible) { w->setVisible(visible); };

@@ -23,6 +23,17 @@ inline bool Allowed(TInfo2Item* item, uint32_t flags, uint32_t subFlags = 0, boo
     }
 }
 
+// The storage module's conditional access lets the entry be used (true without the module).
+inline bool ConditionalAccessAllowed(TInfo2Item* item) {
+    if (!dmStorage) return true;
+    try {
+        dmStorage->CheckConditionalAccess(item);
+        return true;
+    } catch (const EAbort&) {
+        return false;
+    }
+}
+
 // Every document entry below the list goes (their files stay with the source).
 inline void RemoveDocuments(TInfo2Items& items) {
     for (int i = items.Count() - 1; i >= 0; --i) {

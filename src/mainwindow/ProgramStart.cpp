@@ -101,7 +101,7 @@ void InstallProgramHooks(TfrmPassMain& window) {
     window.Tools().ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
     window.Tools().ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
     window.Tools().ToolDialogs.InstallOnRemovableDrive = ShowInstallOnRemovableDrive;
-    window.EntryDialogs.ShowSharedEntries = ShowSharedEntries;
+    window.EntryCommands().EntryDialogs.ShowSharedEntries = ShowSharedEntries;
     // The dialogs' copy commands go through the window's copy with its rules.
     EntryEditorDialogs().CopyItemFieldToClipboard = [w = &window](TInfo2Item& item, int kind, const QString& text) {
         std::string value = text.toStdString();

@@ -54,7 +54,7 @@ protected:
         SavePassFileToFile(path, f.KeyFromPassword("pw", nullptr), db);
         TfrmPassMain& w = Open();
         // The rules, whether or not a command's handler exists yet.
-        for (QAction* a : w.EntryCommands()) w.ConnectCommand(a, [] {});
+        for (QAction* a : w.EntryActions()) w.ConnectCommand(a, [] {});
         EXPECT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
         return w;
     }
@@ -98,7 +98,7 @@ const Names kEntryCommands = {"acDelete", "acModify", "acAdd", "acAddGroup", "ac
 
 TEST_F(ActionStates, WithoutADatabaseOnlyTheLockedCommandsStayOn) {
     TfrmPassMain& w = Open();
-    for (QAction* a : w.EntryCommands()) w.ConnectCommand(a, [] {});
+    for (QAction* a : w.EntryActions()) w.ConnectCommand(a, [] {});
     EXPECT_EQ(States(w, kEntryCommands), All(kEntryCommands, false));
     EXPECT_EQ(States(w, {"acClose", "acUnlock"}), All({"acClose", "acUnlock"}, false));
     Window->DatabaseSession().SetLocked(true);

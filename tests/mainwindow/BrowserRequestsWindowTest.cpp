@@ -128,7 +128,7 @@ TEST_F(BrowserRequestsWindowTest, AnExtensionIsAnsweredFromTheOpenDatabase) {
 
     // The editor opens after the reply.
     std::vector<std::string> edited;
-    w.EntryDialogs.EntryEditor = [&](TInfo2Item& item, bool) {
+    w.EntryCommands().EntryDialogs.EntryEditor = [&](TInfo2Item& item, bool) {
         edited.push_back(item.FingerPrint());
         return false;
     };

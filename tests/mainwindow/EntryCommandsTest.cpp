@@ -7,10 +7,13 @@
 #include <QStackedWidget>
 #include <QTreeView>
 
+#include <fstream>
 #include <functional>
 #include <set>
 
 #include "MainWindowTestEnv.h"
+#include "base/FilePaths.h"
+#include "base/Stream.h"
 #include "database/format/EncryptedLists.h"
 #include "database/model/AccessRights.h"
 #include "database/model/PassFile.h"
@@ -133,7 +136,7 @@ TEST_F(EntryCommands, AddOpensTheEditorInTheFolderAndCancelLeavesNothing) {
             TDialogScript::Later([form] { form->btnOK->click(); });
             return true;
         });
-        w.acAddExecute(icPassword);
+        w.EntryCommands().acAddExecute(icPassword);
         EXPECT_TRUE(script.Done());
     }
     TInfo2Item* added = A->SubItems.Find("Mail");
@@ -155,7 +158,7 @@ TEST_F(EntryCommands, AddOpensTheEditorInTheFolderAndCancelLeavesNothing) {
             TDialogScript::Later([form] { form->btnCancel->click(); });
             return true;
         });
-        w.acAddExecute(icCreditCard);
+        w.EntryCommands().acAddExecute(icCreditCard);
         EXPECT_TRUE(script.Done());
     }
     EXPECT_EQ(A->SubItems.Count(), count);
@@ -164,8 +167,8 @@ TEST_F(EntryCommands, AddOpensTheEditorInTheFolderAndCancelLeavesNothing) {
     // A type the database excludes: nothing at all, no editor.
     Window->WorkingFile()->InfoClasses &= ~(1u << icLicense);
     bool opened = false;
-    w.EntryDialogs.NewEntryEditor = [&](TInfo2Item&) { return opened = true; };
-    w.acAddExecute(icLicense);
+    w.EntryCommands().EntryDialogs.NewEntryEditor = [&](TInfo2Item&) { return opened = true; };
+    w.EntryCommands().acAddExecute(icLicense);
     EXPECT_FALSE(opened);
     EXPECT_EQ(A->SubItems.Count(), count);
 }
@@ -223,7 +226,7 @@ TEST_F(EntryCommands, DeletingAFolderWithOneOfItsEntriesSelectedFreesEachOnce) {
     SelectRows(w, {"Sub", "s1"});
     TDialogScript script;
     script.Then(Click(QStringLiteral("Yes")));
-    w.acDeleteExecute(false);
+    w.EntryCommands().acDeleteExecute(false);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Names(A->SubItems), (std::vector<std::string>{"Bank", "Bank (2)", "Doc"}));
     EXPECT_TRUE(w.Views().FindFolderNode(&A->SubItems).isValid());
@@ -235,7 +238,7 @@ TEST_F(EntryCommands, ServerDeleteWaitsForTheServerAndAFailureKeepsEverything) {
     std::vector<std::string> sent;
     std::string sentReason;
     bool accept = false;
-    w.EntryDialogs.AskReasonForDelete = [](const QString&, std::string& reason) {
+    w.EntryCommands().EntryDialogs.AskReasonForDelete = [](const QString&, std::string& reason) {
         reason = "obsolete";
         return true;
     };
@@ -248,7 +251,7 @@ TEST_F(EntryCommands, ServerDeleteWaitsForTheServerAndAFailureKeepsEverything) {
     TDialogScript script;
     QString shown;
     script.Then(Click(QStringLiteral("OK"), &shown));
-    w.acDeleteExecute(false);
+    w.EntryCommands().acDeleteExecute(false);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(sent.size(), 2u);
     EXPECT_EQ(sentReason, "obsolete");
@@ -258,7 +261,7 @@ TEST_F(EntryCommands, ServerDeleteWaitsForTheServerAndAFailureKeepsEverything) {
     // Accepted while online: the entries stay until the server's notices remove them.
     accept = true;
     Show(w, &A->SubItems, {"Bank"});
-    w.acDeleteExecute(false);
+    w.EntryCommands().acDeleteExecute(false);
     EXPECT_EQ(A->SubItems.Count(), 4);
     EXPECT_EQ(Window->WorkingFile()->TrashCan.Count(), 0);
 }
@@ -267,7 +270,7 @@ TEST_F(EntryCommands, DuplicateNamesTheCopyUniquelyAndNeedsTheInsertRight) {
     TfrmPassMain& w = OpenTree();
     A->SubItems[0].UsageCount = 7;
     Show(w, &A->SubItems, {"Bank"});
-    w.acDuplicateExecute();
+    w.EntryCommands().acDuplicateExecute();
     TInfo2Item* copy = A->SubItems.Find("Bank (3)");
     ASSERT_TRUE(copy);
     EXPECT_NE(copy->FingerPrint(), A->SubItems[0].FingerPrint());
@@ -279,14 +282,14 @@ TEST_F(EntryCommands, DuplicateNamesTheCopyUniquelyAndNeedsTheInsertRight) {
     // A document is never duplicated.
     const int count = A->SubItems.Count();
     Show(w, &A->SubItems, {"Doc"});
-    w.acDuplicateExecute();
+    w.EntryCommands().acDuplicateExecute();
     EXPECT_EQ(A->SubItems.Count(), count);
 
     // On the server a refused copy leaves nothing behind.
     MakeServerDatabase(w);
     w.ServerRequests.CreateItem = [](TInfo2Item*, TInfo2Item&) { return false; };
     Show(w, &A->SubItems, {"Bank"});
-    w.acDuplicateExecute();
+    w.EntryCommands().acDuplicateExecute();
     EXPECT_EQ(A->SubItems.Count(), count);
 }
 
@@ -300,7 +303,7 @@ TEST_F(EntryCommands, DuplicateNewFolderAndPasteNeedTheInsertRightNotModify) {
     Show(w, &Sub->SubItems, {"s1"});
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK"))).Then(Click(QStringLiteral("OK"))).Then(Click(QStringLiteral("OK")));
-    w.acDuplicateExecute();
+    w.EntryCommands().acDuplicateExecute();
     w.FolderCommands().acAddGroupExecute();
     w.vtEntries->setFocus();
     Show(w, &Window->WorkingFile()->Passwords, {"loose"});
@@ -349,14 +352,14 @@ TEST_F(EntryCommands, MoveStepsOverTheOtherKindAndIsSaved) {
     TfrmPassMain& w = OpenTree();
     // Top level: A, B, e1, e2. e1 up passes B and A (folders) in one step.
     Show(w, &Window->WorkingFile()->Passwords, {"e1"});
-    w.acMoveUpExecute();
+    w.EntryCommands().acMoveUpExecute();
     EXPECT_EQ(Names(Window->WorkingFile()->Passwords), (std::vector<std::string>{"e1", "A", "B", "e2"}));
     EXPECT_TRUE(w.Modified());
     EXPECT_EQ(w.Views().GetSelectedItem()->ID, "e1");
     // Down from there: past both folders, and the next entry.
-    w.acMoveDownExecute();
+    w.EntryCommands().acMoveDownExecute();
     EXPECT_EQ(Names(Window->WorkingFile()->Passwords), (std::vector<std::string>{"A", "B", "e2", "e1"}));
-    w.acMoveDownExecute();  // already the last
+    w.EntryCommands().acMoveDownExecute();  // already the last
     EXPECT_EQ(Names(Window->WorkingFile()->Passwords), (std::vector<std::string>{"A", "B", "e2", "e1"}));
     EXPECT_TRUE(FingerPrintsUnique());
 }
@@ -370,7 +373,7 @@ TEST_F(EntryCommands, RegenerateKeepsHistoryAndAServerRefusalRestoresTheWholeEnt
     {
         TDialogScript script;
         script.Then(Click(QStringLiteral("Yes")));
-        w.acRegeneratePasswordExecute();
+        w.EntryCommands().acRegeneratePasswordExecute();
         EXPECT_TRUE(script.Done());
     }
     const std::string first = bank.GetPass();
@@ -392,7 +395,7 @@ TEST_F(EntryCommands, RegenerateKeepsHistoryAndAServerRefusalRestoresTheWholeEnt
     TDialogScript script;
     QString shown;
     script.Then(Click(QStringLiteral("Yes"))).Then(Click(QStringLiteral("OK"), &shown));
-    w.acRegeneratePasswordExecute();
+    w.EntryCommands().acRegeneratePasswordExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(shown, ServerAnswer);
     EXPECT_EQ(bank.GetPass(), first);
@@ -405,17 +408,17 @@ TEST_F(EntryCommands, RegenerateKeepsHistoryAndAServerRefusalRestoresTheWholeEnt
 TEST_F(EntryCommands, OpenItemURLStartsRemoteConnectionsAndRecordsUses) {
     TfrmPassMain& w = OpenTree();
     TInfo2Item& e1 = Window->WorkingFile()->Passwords[2];
-    EXPECT_FALSE(w.OpenItemURL(&e1, 0));  // no address: nothing, no use
+    EXPECT_FALSE(w.EntryUse().OpenItemURL(&e1, 0));  // no address: nothing, no use
     EXPECT_EQ(e1.UsageCount, 0);
 
     auto launcher = std::make_unique<TFakeProcessLauncher>();
     TFakeProcessLauncher* fake = launcher.get();
     fake->Installed = {"xfreerdp"};
-    w.SetProcessLauncher(std::move(launcher));
+    w.EntryUse().SetProcessLauncher(std::move(launcher));
     e1.SetInfoClass(icRDP);
     e1.SetURL("desk.example");
     e1.SetLogin("anna");
-    EXPECT_FALSE(w.OpenItemURL(&e1, 0));
+    EXPECT_FALSE(w.EntryUse().OpenItemURL(&e1, 0));
     EXPECT_EQ(e1.UsageCount, 1);
     ASSERT_EQ(fake->Started.size(), 1u);
     EXPECT_EQ(fake->Started[0].Stdin, "Pw-12ab\n");  // the password never goes on the command line
@@ -426,7 +429,7 @@ TEST_F(EntryCommands, OpenItemURLStartsRemoteConnectionsAndRecordsUses) {
 TEST_F(EntryCommands, GrantIsKeptOnlyWhenTheServerTookItAndRevokeTellsItsResult) {
     TfrmPassMain& w = OpenTree();
     MakeServerDatabase(w);
-    w.EntryDialogs.ShowGrantAccess = [](TInfo2Item&, TPWDAccessRights& rights) {
+    w.EntryCommands().EntryDialogs.ShowGrantAccess = [](TInfo2Item&, TPWDAccessRights& rights) {
         rights.UserID = "bob";
         return true;
     };
@@ -437,12 +440,12 @@ TEST_F(EntryCommands, GrantIsKeptOnlyWhenTheServerTookItAndRevokeTellsItsResult)
     {
         TDialogScript script;
         script.Then(Click(QStringLiteral("OK")));
-        w.acGrantAccessExecute();
+        w.EntryCommands().acGrantAccessExecute();
         EXPECT_TRUE(script.Done());
     }
     EXPECT_EQ(Window->WorkingFile()->AccessPermissions.Count(), before);
     accept = true;
-    w.acGrantAccessExecute();
+    w.EntryCommands().acGrantAccessExecute();
     ASSERT_EQ(Window->WorkingFile()->AccessPermissions.Count(), before + 1);
     EXPECT_NE(Window->WorkingFile()->AccessPermissions.FindByID("bob"), nullptr);
 
@@ -454,10 +457,64 @@ TEST_F(EntryCommands, GrantIsKeptOnlyWhenTheServerTookItAndRevokeTellsItsResult)
     TDialogScript script;
     QString shown;
     script.Then(Click(QStringLiteral("Yes"))).Then(Click(QStringLiteral("OK"), &shown));
-    w.acRevokeAccessExecute();
+    w.EntryCommands().acRevokeAccessExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(revoked.size(), 1u);
     EXPECT_EQ(shown, ServerAnswer);
+}
+
+// A host of the test's own: the top bar stops the window's commands, and a document for a
+// database of the older format converts the database first and has the caption renewed.
+class TRecordingEntryHost : public IEntryCommandsHost {
+public:
+    TRecordingEntryHost(std::vector<std::string>& calls, bool topBar) : Calls(calls), TopBar(topBar) {}
+    bool InTopBarMode() const override { return TopBar; }
+    void CheckCategory(const std::string& category) override { Calls.push_back("category " + category); }
+    void UpdateStatusCounts() override { Calls.push_back("counts"); }
+    void UpdateTitle() override { Calls.push_back("title"); }
+
+private:
+    std::vector<std::string>& Calls;
+    const bool TopBar;
+};
+
+TEST_F(EntryCommands, OwnHostSeesTheTopBarStopCommandsAndADocumentConvertTheDatabase) {
+    TfrmPassMain& w = OpenTree();
+    std::vector<std::string> calls;
+    const auto make = [&](bool topBar) {
+        return std::make_unique<TEntryCommands>(
+            std::make_unique<TRecordingEntryHost>(calls, topBar), w.DatabaseSession(),
+            TEntryCommandParts{w.Views(), w.FolderCommands(), w.Saver(), w.Opener(), w.ServerRequests}, &w,
+            w.vtEntries);
+    };
+    const int count = A->SubItems.Count();
+    Show(w, &A->SubItems, {"Bank"});
+    make(true)->acDeleteExecute(true);  // no question either
+    make(true)->acDuplicateExecute();
+    EXPECT_EQ(A->SubItems.Count(), count);
+    EXPECT_FALSE(w.Modified());
+
+    const std::string document = Dir / "notes.txt";
+    std::ofstream(document) << "text";
+    const std::string before = w.CurrentFile().LocalFileName;
+    auto commands = make(false);
+    commands->EntryDialogs.ChooseDocument = [&] { return QString::fromStdString(document); };
+    commands->EntryDialogs.NewDocumentEditor = [](TInfo2Item&) { return true; };
+    Show(w, &A->SubItems);
+    TDialogScript script;
+    QString converted;
+    script.Then(Click(QStringLiteral("Yes"))).Then(Click(QStringLiteral("OK"), &converted));
+    commands->acAddDocumentExecute();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(converted.contains(QStringLiteral("successfully converted"))) << converted.toStdString();
+    EXPECT_EQ(w.CurrentFile().FileType, ftPSWE);
+    EXPECT_EQ(w.CurrentFile().LocalFileName, ChangeFileExt(before, ".pswe"));
+    EXPECT_EQ(w.Opener().OpenedFile().LocalFileName, w.CurrentFile().LocalFileName);
+    EXPECT_TRUE(FileExists(before));  // the old file stays
+    EXPECT_TRUE(FileExists(w.CurrentFile().LocalFileName));
+    ASSERT_NE(A->SubItems.Find("notes.txt"), nullptr);
+    EXPECT_EQ(A->SubItems.Find("notes.txt")->InfoClass(), icDocument);
+    EXPECT_EQ(calls, std::vector<std::string>{"title"});
 }
 
 // ---- the seal query --------------------------------------------------------------

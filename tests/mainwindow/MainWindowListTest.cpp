@@ -34,7 +34,7 @@ protected:
         SortColumn = kDefaultSortColumns;
         TfrmPassMain& w = Open();
         // The command states by their rules, whether or not a command's handler exists yet.
-        for (QAction* a : w.EntryCommands()) w.ConnectCommand(a, [] {});
+        for (QAction* a : w.EntryActions()) w.ConnectCommand(a, [] {});
         auto* db = new TPassFile;
         db->Loaded();
         auto folder = [](TInfo2Items& in, const char* name) -> TInfo2Item& {

@@ -278,7 +278,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
                  f.edtDescription->setText(QStringLiteral("Mail"));
                  TDialogScript::Later([&f] { f.btnOK->click(); });
              }));
-             w.acAddExecute(icPassword);
+             w.EntryCommands().acAddExecute(icPassword);
              EXPECT_TRUE(script.Done());
          },
          createdIn(kA, "Mail")},
@@ -290,14 +290,14 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
                  f.edtDescription->setText(QStringLiteral("Bank main"));
                  TDialogScript::Later([&f] { f.btnOK->click(); });
              }));
-             w.acModifyExecute();
+             w.EntryCommands().acModifyExecute();
              EXPECT_TRUE(script.Done());
          },
          [&] { return Bob.Find(kBank)->ID == "Bank main" && Mine(kBank)->ID == "Bank main" && Unlocked({kBank}); }},
         {"duplicate",
          [&] {
              Show(w, &a.SubItems, {kCard});
-             w.acDuplicateExecute();
+             w.EntryCommands().acDuplicateExecute();
          },
          createdIn(kA, "Card (2)")},
         {"new folder",
@@ -359,7 +359,7 @@ TEST_F(ServerCommands, ChangesReachTheServerAndTheOtherUser) {
              Show(w, &Window->WorkingFile()->Passwords, {kE2});
              TDialogScript script;
              script.Then(GiveReason());
-             w.acDeleteExecute(false);
+             w.EntryCommands().acDeleteExecute(false);
              EXPECT_TRUE(script.Done());
          },
          goneEverywhere(kE2)},
@@ -449,14 +449,14 @@ TEST_F(ServerCommands, RefusedLockOrUpdateLeavesTheEntryAsItWasAndUnlocked) {
         const char* Name;
         const char* Entry;
         bool BobLocks;
-        void (TfrmPassMain::*Command)();
+        void (TEntryCommands::*Command)();
         const char* Shown;
     } cases[] = {
-        {"new password, update refused", kFrozen, false, &TfrmPassMain::acRegeneratePasswordExecute,
+        {"new password, update refused", kFrozen, false, &TEntryCommands::acRegeneratePasswordExecute,
          "The server refused the change."},
-        {"new password, lock held by bob", kE1, true, &TfrmPassMain::acRegeneratePasswordExecute,
+        {"new password, lock held by bob", kE1, true, &TEntryCommands::acRegeneratePasswordExecute,
          "Object was locked by different user. Please try again later."},
-        {"editor, lock held by bob", kE1, true, &TfrmPassMain::acModifyExecute,
+        {"editor, lock held by bob", kE1, true, &TEntryCommands::acModifyExecute,
          "Object was locked by different user. Please try again later."},
     };
     for (const auto& c : cases) {
@@ -470,9 +470,9 @@ TEST_F(ServerCommands, RefusedLockOrUpdateLeavesTheEntryAsItWasAndUnlocked) {
         Show(w, &Window->WorkingFile()->Passwords, {c.Entry});
         TDialogScript script;
         QString shown;
-        if (c.Command == &TfrmPassMain::acRegeneratePasswordExecute) script.Then(Click(QStringLiteral("Yes")));
+        if (c.Command == &TEntryCommands::acRegeneratePasswordExecute) script.Then(Click(QStringLiteral("Yes")));
         script.Then(Click(QStringLiteral("OK"), &shown));
-        (w.*c.Command)();
+        (w.EntryCommands().*c.Command)();
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(shown.contains(QString::fromLatin1(c.Shown))) << shown.toStdString();
         EXPECT_EQ(e.GetPass(), before.GetPass());
@@ -724,7 +724,7 @@ TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
             TDialogScript::Later([next] { next->click(); });
             return true;
         });
-        w.acGrantAccessExecute();
+        w.EntryCommands().acGrantAccessExecute();
         EXPECT_TRUE(script.Done());
     }
     EXPECT_EQ(users, QStringList{QStringLiteral("bob")});
@@ -743,7 +743,7 @@ TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
     } grants[] = {{arUse | arRead, true}, {arUse | arModify, false}, {arUse | arRead | arDelete, false}};
     for (const auto& g : grants) {
         SCOPED_TRACE(g.Rights);
-        w.EntryDialogs.ShowGrantAccess = [&](TInfo2Item& entry, TPWDAccessRights& rights) {
+        w.EntryCommands().EntryDialogs.ShowGrantAccess = [&](TInfo2Item& entry, TPWDAccessRights& rights) {
             rights.UserID = "U-bob";
             rights.Issuer = "A1";
             rights.Attr = arUse;
@@ -754,7 +754,7 @@ TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
         TDialogScript script;
         QString shown;
         if (!g.Accepted) script.Then(Click(QStringLiteral("OK"), &shown));
-        w.acGrantAccessExecute();
+        w.EntryCommands().acGrantAccessExecute();
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(Window->WorkingFile()->AccessPermissions.Count(), count + (g.Accepted ? 1 : 0));
         if (!g.Accepted) {
@@ -779,7 +779,7 @@ TEST_F(ServerCommands, GrantsGiveOnlyHeldRightsAndRevocationsTellTheirResult) {
         TDialogScript script;
         QString shown;
         script.Then(Click(QStringLiteral("Yes"))).Then(Click(QStringLiteral("OK"), &shown));
-        w.acRevokeAccessExecute();
+        w.EntryCommands().acRevokeAccessExecute();
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(shown.contains(QString::fromLatin1(r.Shown))) << shown.toStdString();
     }
@@ -838,7 +838,7 @@ TEST_F(ServerCommands, SealIsBrokenOnlyAfterTheServerApproved) {
             f.UpdateActions();
             TDialogScript::Later([&f] { f.bbnOk->click(); });
         }));
-        w.acModifyExecute();
+        w.EntryCommands().acModifyExecute();
         EXPECT_TRUE(script.Done());
     }
     EXPECT_EQ(seal.SealStatus, uint32_t(ssWaiting));
@@ -852,7 +852,7 @@ TEST_F(ServerCommands, SealIsBrokenOnlyAfterTheServerApproved) {
         script.Then(query([](TfrmSealQuery& f) { TDialogScript::Later([&f] { f.bbnOk->click(); }); }))
             .Then(Click(QStringLiteral("OK"), &shown))
             .Then(query([](TfrmSealQuery& f) { TDialogScript::Later([&f] { f.bbnCancel->click(); }); }));
-        w.acModifyExecute();
+        w.EntryCommands().acModifyExecute();
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(shown, QStringLiteral("Access denied."));
     }
@@ -866,7 +866,7 @@ TEST_F(ServerCommands, SealIsBrokenOnlyAfterTheServerApproved) {
     TDialogScript script;
     script.Then(query([](TfrmSealQuery& f) { TDialogScript::Later([&f] { f.bbnOk->click(); }); }))
         .Then(Fill<TfrmNewModPasswd>([](TfrmNewModPasswd& f) { TDialogScript::Later([&f] { f.btnCancel->click(); }); }));
-    w.acModifyExecute();
+    w.EntryCommands().acModifyExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(seal.SealStatus, uint32_t(ssBroken));
     EXPECT_EQ(sealed.GetSealStatus(), ssNone);
@@ -889,7 +889,7 @@ TEST_F(ServerCommands, ARemovalWaitsForTheOpenEditorOfItsEntry) {
             form->btnOK->click();
         });
     }));
-    w.acModifyExecute();
+    w.EntryCommands().acModifyExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(keptWhileOpen) << "the editor's entry was freed under it";
     EXPECT_TRUE(Pump([this] { return Mine(kBank) == nullptr; }));

@@ -659,7 +659,7 @@ TEST_F(ServerList, FavoritesComeBackWithTheDatabase) {
     TInfo2Item* bank = Window->WorkingFile()->Passwords.Find("Bank");
     ASSERT_TRUE(bank);
     const std::string fp = bank->FingerPrint();
-    w.btnFavoriteClick(bank, 0);
+    w.EntryUse().btnFavoriteClick(bank, 0);
 
     ClickRow(w, "notes.pswd");
     ASSERT_TRUE(Window->WorkingFile());

@@ -230,7 +230,7 @@ TEST_F(ToolCommands, TheGeneratorIsInToolsAndBesideTheEditorsPassword) {
         });
         return true;
     });
-    EXPECT_TRUE(w.EditInfoItem(&entry));
+    EXPECT_TRUE(w.EntryCommands().EditInfoItem(&entry));
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(generated.isEmpty());
     EXPECT_NE(generated, QStringLiteral("old"));

@@ -50,24 +50,24 @@ protected:
 TEST_F(UseCommands, FavoritesOnceWithoutFoldersAndReorderingIsSaved) {
     TfrmPassMain& w = OpenThree();
     Select(w, {0, 2, 3});  // the folder is left out
-    w.acAddToFavoritesExecute();
+    w.EntryUse().acAddToFavoritesExecute();
     Select(w, {2});
-    w.acAddToFavoritesExecute();
+    w.EntryUse().acAddToFavoritesExecute();
     EXPECT_EQ(Favorites(), (std::vector<std::string>{Entry(0).FingerPrint(), Entry(2).FingerPrint()}));
     EXPECT_TRUE(w.Modified());
 
     ShowFavorites(w);
     Select(w, {2});
     w.SetModified(false);
-    w.acFavoritesMoveUpExecute();
+    w.EntryUse().acFavoritesMoveUpExecute();
     EXPECT_EQ(Favorites(), (std::vector<std::string>{Entry(2).FingerPrint(), Entry(0).FingerPrint()}));
     EXPECT_TRUE(w.Modified());
     EXPECT_EQ(w.Views().GetSelectedItem(), &Entry(2));
-    w.acFavoritesMoveUpExecute();  // already first
+    w.EntryUse().acFavoritesMoveUpExecute();  // already first
     EXPECT_EQ(Favorites().front(), Entry(2).FingerPrint());
 
     Select(w, {2});
-    w.acRemoveFromFavoritesExecute();
+    w.EntryUse().acRemoveFromFavoritesExecute();
     EXPECT_EQ(Favorites(), std::vector<std::string>{Entry(0).FingerPrint()});
 }
 
@@ -84,19 +84,19 @@ TEST_F(UseCommands, SortingFavoritesStoresTheOrderByName) {
         for (int i : entries) fps.push_back(Entry(i).FingerPrint());
         return fps;
     };
-    w.SortFavoritesExecute(true);  // not the Favorites view
+    w.EntryUse().SortFavoritesExecute(true);  // not the Favorites view
     EXPECT_EQ(Favorites(), order({0, 1, 2}));
     EXPECT_FALSE(w.Modified());
 
     ShowFavorites(w);
-    w.SortFavoritesExecute(true);
+    w.EntryUse().SortFavoritesExecute(true);
     EXPECT_EQ(Favorites(), order({1, 0, 2}));
     EXPECT_TRUE(w.Modified());
 
     const TCurFile saved = Window->CurrentFile();
     Window->CurrentFile().Location = flPWDServer;
     Window->CurrentFile().LocalFileName = Dir / "server.pswd";
-    w.SortFavoritesExecute(false);
+    w.EntryUse().SortFavoritesExecute(false);
     EXPECT_EQ(Favorites(), order({2, 0, 1}));
     TStringList stored;
     LoadStringsEncrypted(stored, Dir / "server.fav");
@@ -112,7 +112,7 @@ TEST_F(UseCommands, MarkingTheLastFreeTANLeavesNoneActive) {
     Select(w, {1});
     w.UpdateMenuItems();
     ASSERT_TRUE(w.acMarkTANasUsed->isEnabled());
-    w.acMarkTANasUsedExecute();
+    w.EntryUse().acMarkTANasUsedExecute();
     EXPECT_EQ(Entry(1).TANs().ActiveTAN(), nullptr);
     EXPECT_GE(tans[1].Used, 1.0);
     EXPECT_TRUE(w.Modified());
@@ -137,7 +137,7 @@ TEST_F(UseCommands, DesktopLinkStartsTheProgramOnTheDatabaseAndTheEntry) {
         }
     });
     answer.start();
-    w.acCreateShellLinkExecute();
+    w.EntryUse().acCreateShellLinkExecute();
     const std::string text = nv::test::ReadFileText(link);
     EXPECT_NE(text.find("Exec=\"" + SelfExePath() + "\" \"" + Window->CurrentFile().DisplayFileName + "\" \"-entry:" +
                         Entry(0).FingerPrint() + "\""),
@@ -157,19 +157,19 @@ TEST_F(UseCommands, TheStarTogglesAndAServerDatabaseKeepsItsFavoritesBeside) {
     Window->CurrentFile().Location = flPWDServer;
     Window->CurrentFile().LocalFileName = Dir / "server.pswd";
     const std::string fav = Dir / "server.fav";
-    w.btnFavoriteClick(&Entry(1), 0);
-    w.btnFavoriteClick(&Entry(1), 0);  // already there
+    w.EntryUse().btnFavoriteClick(&Entry(1), 0);
+    w.EntryUse().btnFavoriteClick(&Entry(1), 0);  // already there
     EXPECT_EQ(Favorites(), std::vector<std::string>{Entry(1).FingerPrint()});
     EXPECT_TRUE(w.Modified());
     TStringList stored;
     LoadStringsEncrypted(stored, fav);
     ASSERT_EQ(stored.Count(), 1);
     EXPECT_EQ(stored[0], Entry(1).FingerPrint());
-    w.btnFavoriteClick(&Entry(1), 1);
+    w.EntryUse().btnFavoriteClick(&Entry(1), 1);
     EXPECT_TRUE(Favorites().empty());
     LoadStringsEncrypted(stored, fav);
     EXPECT_EQ(stored.Count(), 0);
-    w.btnFavoriteClick(&Entry(3), 0);  // a folder is no favourite
+    w.EntryUse().btnFavoriteClick(&Entry(3), 0);  // a folder is no favourite
     EXPECT_TRUE(Favorites().empty());
     Window->CurrentFile() = saved;
 }
