@@ -334,7 +334,8 @@ void TfrmPassMain::CreateTimers() {
     timer(TopBarTimer, "TopBarTimer", 3000, nullptr);
     connect(TopBarTimer, &QTimer::timeout, this, [this] { TopBar().TopBarTimerTimer(); });
     timer(DragDetectTimer, "DragDetectTimer", 100, &TfrmPassMain::DragDetectTimerTimer);
-    timer(TimerNotify, "TimerNotify", 0, &TfrmPassMain::TimerNotifyTimer);
+    timer(TimerNotify, "TimerNotify", 0, nullptr);
+    connect(TimerNotify, &QTimer::timeout, this, [this] { Tray().TimerNotifyTimer(); });
     timer(TimerTOTP, "TimerTOTP", 0, &TfrmPassMain::TimerTOTPTimer);
 }
 
@@ -348,11 +349,12 @@ void TfrmPassMain::RetranslateUi() {
     RetranslateBackupCommands();
     RetranslateDetailPane();
     RetranslateQuickSearch();
-    RetranslateListCommands();
+    EntryList().RetranslateListCommands();
+    ListLayout().RetranslateListLayout();
     Frame().RetranslateViewCommands();
     Appearance().RetranslateAppearance();
     Modes().RetranslateModeCommands();
-    RetranslateTray();
+    Tray().RetranslateTray();
     Tools().RetranslateToolCommands();
     BrowserMenus().RetranslateBrowserCommands();
     RetranslateServerListCommands();
@@ -375,7 +377,8 @@ void TfrmPassMain::FormCreate() {
     CreateServerListCommands();
     CreateDetailPane();
     CreateQuickSearch();
-    CreateListCommands();
+    EntryList().CreateListCommands();
+    ListLayout().CreateListLayout();
     Frame().CreateViewCommands();
     Views().FillTreeMenus();
     CreateTimers();
@@ -390,7 +393,7 @@ void TfrmPassMain::FormCreate() {
     Modes().CreateModeCommands();
     CreateTray();
     BrowserMenus().CreateAddOnsMenu(MainMenu);
-    ConnectCommand(acProtectedLogin, [this] { acProtectedLoginExecute(); });
+    ConnectCommand(acProtectedLogin, [this] { EntryList().acProtectedLoginExecute(); });
     SetEnableRules();
     // Every command has its handler by now: one without fails the start of a test build.
     FCommands->CheckWiring();
@@ -502,10 +505,10 @@ void TfrmPassMain::WMRefreshState() {
         Appearance().ApplyPanelSizes();
     }
     UpdateTitle();
-    UpdateTrayIcon();
+    Tray().UpdateTrayIcon();
     Saver().UpdateSaveCommands();
     Appearance().ApplyPanelVisibility();
-    ShowWindowState();
+    Caption().ShowWindowState();
 }
 
 void TfrmPassMain::WMToggleMaximized() {
@@ -521,7 +524,7 @@ void TfrmPassMain::WMDeferredStart() {
     FStartingUp = false;
     LogProgramEvent(QStringLiteral("deferred-start"));
     Appearance().RestorePanelSizes();
-    LoadColumnLayout();
+    ListLayout().LoadColumnLayout();
     if (TNVIniFile* ini = SettingsIni()) {
         acPasswordFile->setChecked(ini->ReadBool("Main", "acPasswordFile", acPasswordFile->isChecked()));
         acWordwrapComments->setChecked(ini->ReadBool("Main", "acWordwrapComments", acWordwrapComments->isChecked()));
@@ -565,7 +568,7 @@ void TfrmPassMain::WMDeferredStart() {
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) WithdrawCommand(a);
         StartPrompts().StartBackgroundUpdateCheck();
-        ShowSurveyOrRatingPrompt();
+        StartPrompts().ShowSurveyOrRatingPrompt();
         StartPrompts().OfferExpertMode();
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
@@ -791,7 +794,7 @@ bool TfrmPassMain::FormCloseQuery() {
     try {
         SaveSettings();
         ClearOwnClipboard();
-        HideNotifications();
+        Tray().HideNotifications();
         ServerOpener().ReleaseServerFile();
         Opener().ClearUI();
         CurrentFile() = TCurFile{};
@@ -832,7 +835,7 @@ void TfrmPassMain::FormDestroy() {
     attempt("settings not saved at the end", [this] {
         SaveFormPlacement(this, "Main");
         Appearance().SavePanelSizes();
-        SaveColumnLayout();
+        ListLayout().SaveColumnLayout();
         if (QScreen* s = screen()) {
             const int monitor = static_cast<int>(QGuiApplication::screens().indexOf(s));
             if (monitor >= 0) LastMonitor = monitor;

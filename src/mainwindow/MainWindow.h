@@ -35,6 +35,7 @@
 #include "mainwindow/DatabaseSaver.h"
 #include "mainwindow/EntryCommands.h"
 #include "mainwindow/EntryDragDrop.h"
+#include "mainwindow/EntryListCommands.h"
 #include "mainwindow/EntryUse.h"
 #include "mainwindow/FolderCommands.h"
 #include "mainwindow/FolderTreeModel.h"
@@ -43,6 +44,7 @@
 #include "mainwindow/HandOverReceiver.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
+#include "mainwindow/ListLayout.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/LockController.h"
 #include "mainwindow/MainViews.h"
@@ -58,6 +60,7 @@
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/TypingController.h"
+#include "mainwindow/WindowCaption.h"
 #include "mainwindow/WindowFrame.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/DriveEvents.h"
@@ -162,7 +165,9 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
                      private IToolCommandsHost,
                      private IRecentFilesHost,
                      private IDatabaseSaverHost,
-                     private IDatabaseOpenerHost {
+                     private IDatabaseOpenerHost,
+                     private IEntryListHost,
+                     private IWindowCaptionHost {
     Q_OBJECT
     // First in, last out: the window's parts let go of the database before it goes.
     TSession FSession;
@@ -198,6 +203,9 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TDatabaseOpener> FDatabaseOpener;
     std::unique_ptr<TEntryCommands> FEntryCommands;
     std::unique_ptr<TEntryUse> FEntryUse;
+    std::unique_ptr<TListLayout> FListLayout;
+    std::unique_ptr<TEntryListCommands> FEntryList;
+    std::unique_ptr<TWindowCaption> FCaption;
 
 public:
     // args: the command line without the program name. The deferred start
@@ -264,7 +272,6 @@ public:
     std::string& LastChosenLocation() { return FLastChosenLocation; }
     // The window was maximized when last resized in normal or maximized state.
     bool WasMaximized() const override { return FWasMaximized; }
-    const TRunCounters& RunCounters() const { return FRunCounters; }
     const QString& ClientVersion() const { return FClientVersion; }
 
     // ---- the window's components (MainWindowComponents.cpp) ----
@@ -310,6 +317,11 @@ public:
     const TDatabaseSaver& Saver() const { return *FDatabaseSaver; }
     TDatabaseOpener& Opener() { return *FDatabaseOpener; }
     const TDatabaseOpener& Opener() const { return *FDatabaseOpener; }
+    TListLayout& ListLayout() { return *FListLayout; }
+    TEntryListCommands& EntryList() { return *FEntryList; }
+    const TEntryListCommands& EntryList() const { return *FEntryList; }
+    TWindowCaption& Caption() { return *FCaption; }
+    const TWindowCaption& Caption() const { return *FCaption; }
     // What the rest of the window and the program ask of them.
     void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
         FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
@@ -337,9 +349,6 @@ public:
     void ServerFilesArrived() override { FServerFileList->ServerFilesArrived(); }
     void AllowedFilesArrived() override { FServerFileList->AllowedFilesArrived(); }
     void AllowedFilesRefused(const std::string& text) override { FServerFileList->AllowedFilesRefused(text); }
-    void UpdateTrayIcon() { FTrayIcon->UpdateTrayIcon(); }
-    static bool TrayAvailable() { return TTrayIcon::TrayAvailable(); }
-    void HideNotifications() { FTrayIcon->HideNotifications(); }
 
     // ---- saving and auto-save (TDatabaseSaver, Saver()) ----
     // Unsaved changes in the open database. Setting it starts the auto-save
@@ -396,9 +405,9 @@ public:
     // The context menus' and the tray's items, each with the command it mirrors.
     std::vector<std::pair<QAction*, const QAction*>> MenuItems() const;
     void DisablePendingCommands();
-    // The TAN submenus and the custom-field submenu for the selected entry,
-    // with the TAN commands' captions and states.
-    void UpdateMenuItems();
+    // What follows the list's selection: the entry submenus and the status bar (the views ask for them).
+    void UpdateMenuItems() override { FEntryList->UpdateMenuItems(); }
+    void UpdateStatusCounts() override { FListLayout->UpdateStatusCounts(); }
     // ---- folder commands, Recycle Bin, cut, copy and paste (TFolderCommands; the window's side in MainWindowFolders.cpp) ----
     void CreateFolderCommands();
     friend class TWindowFolderCommandsHost;
@@ -430,53 +439,8 @@ public:
     using enum TCopyKind;
     // ---- end of detail pane ----
 
-    // ---- the tray menu's commands (MainWindowTray.cpp) ----
-    void pmTrayIconPopup();
-    void pmiCloseClick();
-    void btnRestoreMainWindowClick();
-    // The in-window notification panel above the entry list (hidden at
-    // start); the close button hides it at once, TimerNotify slides it up.
-    void btnCloseNotifyClick();
-    // The window buttons of the frameless window: maximised and normal in
-    // turn, and closing (as the title bar's close does).
-    void btnMaximizeClick();
-    void btnCloseClick();
-    // ---- end of tray ----
-
-    // ---- entry list keys, menus, column layout and status bar (MainWindowList.cpp) ----
-    // The selection or row counts and the database's totals; emptied without a database.
-    void UpdateStatusCounts() override;
-    // The list's column widths, positions and visibility and the sort direction, in [MainList]
-    // of the settings ini. Reading keeps a missing key's current value and stops at a bad one.
-    void SaveColumnLayout();
-    void LoadColumnLayout();
-    // Insert adds, Delete deletes the selected entries, Enter on one entry acts as a
-    // double click; true when the key was one of them.
-    bool vtEntriesKeyDown(int key);
-    // A row with an entry queues the double-click action (WMEntryDblClick); a header row does nothing.
-    void vtEntriesNodeDblClick(const QModelIndex& node);
-    // The double-click action on the selected entry.
-    void WMEntryDblClick();
-    void pmMainPopup();
-    void pmOpenURLPopup();
-    void pmHeaderPopup();
-    void popHeaderMIClick(QAction* item);
-    void StatusBarResize();
     // The "Open URL with" commands for the browsers of BrowserList (TBrowserMenus).
     void UpdateBrowsers() override { FBrowserMenus->UpdateBrowsers(); }
-    // At start: the survey when due, else the rating prompt (Tools().ToolDialogs.RatingPrompt,
-    // true when the user followed one of its pages) when due; the answer is kept.
-    void ShowSurveyOrRatingPrompt();
-    // Protected Sign-On: a remote-desktop, PuTTY or TeamViewer entry starts its
-    // client; any other opens in the protected sign-on window.
-    void acProtectedLoginExecute();
-    // The protected sign-on window; unset: nothing opens.
-    std::function<void(TInfo2Item& item)> ShowProtectedLogin;
-    // Starts the remote clients (the system's unless a test puts its own in).
-    std::function<std::unique_ptr<IProcessLauncher>()> RemoteLauncher;
-    // The clipboard the list's field copies go to (the desktop's unless a test puts another in).
-
-    // ---- end of entry list keys ----
 
     // ---- policy and interface modes (TInterfaceModes) ----
     // The enterprise policy's action rules and forced options; nothing while it is inactive.
@@ -485,12 +449,8 @@ public:
     void SaveLocalPolicy() override;
     // ---- end of policy and modes ----
 
-    // ---- the server's state, the help links and the window's state (MainWindowServerList.cpp) ----
+    // ---- the server's state (MainWindowServerList.cpp; the caption and help links in TWindowCaption) ----
     void ServerStateChanged() override;
-    // Opens the web address the action's status tip holds (acSupport, acNVOnline).
-    void acGoOnlineExecute(QAction* action);
-    // The window's caption: title, location, read-only mark and mode, "* " when modified.
-    QString WindowCaption() const;
 
 
     // IMainWindow
@@ -532,7 +492,10 @@ private:
     void OpenNVServerFile() override { FServerOpener->OpenNVServerFile(); }
     bool ChooseDatabaseRecord(TCurFile& file) override { return Opener().ChooseDatabase && Opener().ChooseDatabase(file); }
     bool FileFunctionsOff() const override { return FileFunctionsDisabled; }
-    void TrayMenuAboutToShow() override { pmTrayIconPopup(); }
+    QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name) override {
+        return FEntryList->AddMenuItem(menu, action, name);
+    }
+    TRunCounters& RunCounters() override { return FRunCounters; }
     void TrayBalloonClicked(int tag) override;
     QIcon TrayFallbackIcon() const override { return windowIcon(); }
     TInfo2Item* GetSelectedItem() const override;
@@ -570,7 +533,6 @@ private:
         return Saver().SavePasswordFile(fileName, fileInfo, passFile);
     }
     void DropNewDatabase() override { Opener().DropNewDatabase(); }
-    void RetranslateTray() { FTrayIcon->RetranslateTray(); }
     void FormCreate();
     void CreateControls();
     void CreateActions();
@@ -606,7 +568,6 @@ private:
     void StartACTimer();
     void TimerInsertDataTimer() {}
     void DragDetectTimerTimer() {}
-    void TimerNotifyTimer();
     void TimerTOTPTimer();
 
     std::vector<std::string> FArgs;
@@ -651,11 +612,9 @@ private:
     void BuildTree() override;
     void ClearViews() override;
     void UpdateAddEntryActions() override;
-    // The server list (TServerFileList) and the help links (MainWindowServerList.cpp).
+    // The server list (TServerFileList) and the help links (TWindowCaption).
     void CreateServerListCommands();
     void RetranslateServerListCommands();
-    // The state message's status panel (with the server connection) and caption.
-    void ShowWindowState();
     // The parts of the window, each in its own file: creation and texts.
     void CreateEntryActions();
     void RetranslateEntryActions();
@@ -665,18 +624,11 @@ private:
     void RetranslateDetailPane();
     void CreateQuickSearch();
     void RetranslateQuickSearch();
-    void CreateListCommands();
-    void RetranslateListCommands();
-    // Entry list keys, menus, column layout and status bar (MainWindowList.cpp).
-    // A menu item that mirrors the shared action and triggers it.
-    QAction* AddMenuItem(QMenu* menu, QAction* action, const char* name = nullptr);
-    // Copies the field's value (a birth date as a date); item is null for a global field.
-    void CopyCustomFieldValue(TInfo2Item* item, const TPswField& field);
     // Folder tree and entry list (TMainViews; renaming and categories in MainWindowViews.cpp).
     void CreateViews();
     bool vtFoldersNewText(const QModelIndex& node, const QString& NewText) override;
 
-    // ---- the tray, the updater and the editors' hosts (MainWindowTray.cpp) ----
+    // ---- the tray's, the frame's and the clipboard's commands (MainWindowTray.cpp); the editors' hosts ----
     void CreateTray();
     std::unique_ptr<IEntryEditorHost> FEntryEditorHost;
     std::unique_ptr<IEntryPolicy> FEntryPolicy;  // the session's rights checks, with their prompts

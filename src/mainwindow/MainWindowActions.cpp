@@ -70,11 +70,6 @@ const TFormTexts kActionTexts("TfrmPassMain", {
     {"acSharedEntries", "Shared entries"},
     {"miCustomFields", "Custom fields"},
     {"miActiveTAN", "Active TAN (%s)"},
-    {"IDS_78", "Active TAN (%s)"},
-    {"IDS_79", "Copy TAN %s to clipboard"},
-    {"IDS_80", "Edit TAN %s"},
-    {"IDS_81", "Mark TAN %s as used"},
-    {"txtTANItem", "TAN #%s"},
     {"txtNoTAN", "N/A"},
 });
 
@@ -335,95 +330,6 @@ void TfrmPassMain::UpdateActions() {
         DisablePendingCommands();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "command states not updated");
-    }
-}
-
-void TfrmPassMain::UpdateMenuItems() {
-    try {
-        miActiveTAN->clear();
-        if (miActiveTAN2) miActiveTAN2->clear();
-        TInfo2Item* item = WorkingFile() ? Views().GetSelectedItem() : nullptr;
-        if (item && Views().SelectedEntryCount() == 1) {
-            const TTANItem* active = item->TANs().ActiveTAN();
-            const QString label = active ? QStringLiteral("#") + QString::fromStdString(active->sNumber)
-                                         : kActionTexts("txtNoTAN");
-            acGrantAccess->setEnabled(CurrentFile().Location == flPWDServer && !CurrentFile().Offline && item->CanShare() &&
-                                      !item->IsGroup());
-            for (QAction* a : {acCopyTAN, acEditTAN, acMarkTANasUsed}) a->setEnabled(active != nullptr);
-            const QString activeTitle = FormatText(kActionTexts("IDS_78"), {label});
-            miActiveTAN->setTitle(activeTitle);
-            if (miActiveTAN2) miActiveTAN2->setTitle(activeTitle);
-            acCopyTAN->setText(FormatText(kActionTexts("IDS_79"), {label}));
-            acEditTAN->setText(FormatText(kActionTexts("IDS_80"), {label}));
-            acMarkTANasUsed->setText(FormatText(kActionTexts("IDS_81"), {label}));
-            // The TANs not used yet, the active one ticked. (Menus here scroll instead of
-            // opening a new column every 20 items.)
-            for (QMenu* menu : {miActiveTAN, miActiveTAN2}) {
-                if (!menu) continue;
-                for (int i = 0; i < item->TANs().Count(); ++i) {
-                    TTANItem* tan = &item->EditTANs()[i];
-                    if (tan->Used >= 1.0) continue;
-                    QAction* a = menu->addAction(
-                        FormatText(kActionTexts("txtTANItem"), {QString::fromStdString(tan->sNumber)}));
-                    a->setCheckable(true);
-                    a->setChecked(tan == active);
-                    connect(a, &QAction::triggered, this, [this, item, tan] {
-                        try {
-                            if (Views().GetSelectedItem() != item) return;
-                            item->EditTANs().SetActiveTAN(tan);
-                            UpdateMenuItems();
-                        } catch (const std::exception&) {
-                            LogCurrentException(lcGui, "active TAN not chosen");
-                        }
-                    });
-                }
-            }
-        } else {
-            const QString label = kActionTexts("txtNoTAN");
-            miActiveTAN->setTitle(FormatText(kActionTexts("IDS_78"), {label}));
-            if (miActiveTAN2) miActiveTAN2->setTitle(FormatText(kActionTexts("IDS_78"), {label}));
-            acCopyTAN->setEnabled(false);
-            acGrantAccess->setEnabled(false);
-        }
-        miActiveTAN->menuAction()->setEnabled(!miActiveTAN->isEmpty());
-        if (miTANs2) {
-            const bool tans = miActiveTAN2 && !miActiveTAN2->isEmpty();
-            miTANs2->menuAction()->setEnabled(tans);
-            miTANs2->menuAction()->setVisible(tans);
-        }
-
-        // The entry's shown fields, then the database's global ones.
-        miCustomFields->clear();
-        const auto addField = [this](TInfo2Item* owner, const TPswField& field, const QString& caption) {
-            QAction* a = miCustomFields->addAction(caption);
-            a->setEnabled(!field.Value().empty());
-            const TPswField* tagged = &field;
-            connect(a, &QAction::triggered, this, [this, owner, tagged] {
-                // The field must still belong to the selection (or be global) when it is copied.
-                if (!WorkingFile()) return;
-                if (owner && owner != Views().GetSelectedItem()) return;
-                CopyCustomFieldValue(owner, *tagged);
-            });
-        };
-        if (item && EntryType(item->InfoClass()).ListsFields) {
-            for (int f = 0; f < item->Fields.Count(); ++f) {
-                const TPswField& field = item->Fields[f];
-                if (!field.Visible) continue;
-                addField(item, field,
-                         EntryType(item->InfoClass()).UserFieldNames ? QString::fromStdString(field.name)
-                                                         : Tr("TdmStorage", field.name));
-            }
-            miCustomFields->addSeparator();
-        }
-        if (WorkingFile())
-            for (int f = 0; f < WorkingFile()->GlobalFields.Count(); ++f) {
-                const TPswField& field = WorkingFile()->GlobalFields[f];
-                if (field.Visible) addField(nullptr, field, QString::fromStdString(field.name));
-            }
-        if (tbCustomfields) tbCustomfields->setMenu(miCustomFields);
-        DisablePendingCommands();
-    } catch (const std::exception&) {
-        LogCurrentException(lcGui, "entry submenus not rebuilt");
     }
 }
 

@@ -13,9 +13,11 @@
 #include "mainwindow/BrowserMenus.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/DriveWatch.h"
+#include "mainwindow/EntryListCommands.h"
 #include "mainwindow/HandOverReceiver.h"
 #include "mainwindow/Hotkeys.h"
 #include "mainwindow/InterfaceModes.h"
+#include "mainwindow/ListLayout.h"
 #include "mainwindow/LocalBackups.h"
 #include "mainwindow/LockController.h"
 #include "mainwindow/MainViews.h"
@@ -62,7 +64,10 @@ void TfrmPassMain::CreateComponents() {
     FClipboardCopier = std::make_unique<TClipboardCopier>(clipboardHost, FSession, this, &TfrmPassMain::TickNow);
     FTyping = std::make_unique<TTypingController>(typingHost, FSession, *FClipboardCopier, &TfrmPassMain::TickNow);
     FHotkeys = std::make_unique<THotkeys>(hotkeysHost, FSession, *FTyping);
-    FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, this);
+    FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
+    IMainViewsHost& viewsHost = *this;
+    FViews = std::make_unique<TMainViews>(viewsHost, FSession, controls, this);
+    FTrayIcon = std::make_unique<TTrayIcon>(trayHost, FSession, *FTopBar, *FViews, controls, this);
     ILockHost& lockHost = *this;
     FLock = std::make_unique<TLockController>(lockHost, FSession, *FTrayIcon, *FClipboardCopier, this, &TfrmPassMain::TickNow);
     IDriveWatchHost& driveWatchHost = *this;
@@ -72,10 +77,6 @@ void TfrmPassMain::CreateComponents() {
     FFrame = std::make_unique<TWindowFrame>(frameHost, FSession, this, controls);
     FModes = std::make_unique<TInterfaceModes>(modesHost, FSession, this, controls, *FFrame);
     FAppearance = std::make_unique<TAppearance>(appearanceHost, FSession, this, controls, *FFrame, *FModes);
-    FStartPrompts = std::make_unique<TStartPrompts>(startHost, this, *FModes);
-    FTopBar = std::make_unique<TTopBarSwitch>(topBarHost, FSession, this, controls);
-    IMainViewsHost& viewsHost = *this;
-    FViews = std::make_unique<TMainViews>(viewsHost, FSession, controls, this);
     FServerOpener = std::make_unique<TServerDatabaseOpener>(serverHost, FSession);
     FServerLink = std::make_unique<TServerLink>(serverLinkHost, FSession, ServerRequests, *FViews, *FFrame, *FLock,
                                                 controls, this);
@@ -83,7 +84,12 @@ void TfrmPassMain::CreateComponents() {
     FBrowserMenus = std::make_unique<TBrowserMenus>(browserMenusHost, *FViews, this);
     FToolCommands =
         std::make_unique<TToolCommands>(toolsHost, FSession, *FClipboardCopier, *FViews, *FFrame, controls, this);
+    FStartPrompts = std::make_unique<TStartPrompts>(startHost, this, *FModes, *FToolCommands);
     FSettingsWriter = std::make_unique<TSettingsWriter>(this);
+    FListLayout = std::make_unique<TListLayout>(FSession, *FViews, controls, this);
+    IEntryListHost& listHost = *this;
+    FEntryList = std::make_unique<TEntryListCommands>(listHost, FSession, *FViews, *FClipboardCopier, *FTyping,
+                                                      *FBrowserMenus, controls, this);
 }
 
 // ---- the views -----------------------------------------------------------

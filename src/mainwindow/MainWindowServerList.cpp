@@ -1,6 +1,6 @@
 // The enterprise server's databases in the main window: the list below the
-// folder tree and opening from it, the help links, the window's state (status
-// panel and caption) and the folder tree's side of entries another user added.
+// folder tree (TServerFileList) with the help commands (TWindowCaption), the
+// window's state, and the folder tree's side of entries another user added.
 #include <QMenu>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -36,17 +36,8 @@ namespace nv {
 namespace {
 
 const TFormTexts kServerListTexts("TfrmPassMain", {
-    {"acSupport", "Online support"},
-    {"acNVOnline", "Home page"},
-    {"txtReadOnly", "[Read Only]"},
-    {"ID_CustomMode", "Custom Mode"},
-    {"ID_ExpertMode", "Expert Mode"},
     {"IDS_49", "Do not show this warning again."},
 });
-
-// The maker's pages behind the help commands.
-constexpr const char* kSupportPage = "https://www.orlimet.com/norvane/support";
-constexpr const char* kHomePage = "https://www.orlimet.com/norvane";
 
 }  // namespace
 
@@ -74,23 +65,16 @@ void PrepareOfflineOpenQuestion(TTaskDialog& dialog, const QString& title, const
 void TfrmPassMain::CreateServerListCommands() {
     IServerFileListHost& host = *this;
     FServerFileList = std::make_unique<TServerFileList>(host, FSession, this, lvServerFile);
+    IWindowCaptionHost& captionHost = *this;
+    FCaption = std::make_unique<TWindowCaption>(captionHost, FSession, *FServerFileList, *FServerOpener, *FListLayout,
+                                                *this, this);
     FServerFileList->CreateServerListCommands();
-    NewAction(acSupport, "acSupport", [this] { acGoOnlineExecute(acSupport); });
-    NewAction(acNVOnline, "acNVOnline", [this] { acGoOnlineExecute(acNVOnline); });
-    acSupport->setStatusTip(QLatin1String(kSupportPage));
-    acNVOnline->setStatusTip(QLatin1String(kHomePage));
+    FCaption->CreateHelpCommands();
 }
 
 void TfrmPassMain::RetranslateServerListCommands() {
-    ApplyFormTexts(this, kServerListTexts);
+    FCaption->RetranslateHelpCommands();
     FServerFileList->RetranslateServerListCommands();
-}
-
-void TfrmPassMain::acGoOnlineExecute(QAction* action) {
-    if (!action || action->statusTip().isEmpty()) return;
-    QString error;
-    if (!ShellExecute().OpenWithDesktop(action->statusTip(), error))
-        nvWarning(lcGui) << "web page not opened: " << error.toStdString();
 }
 
 // ---- the window's state -------------------------------------------------------
@@ -104,39 +88,6 @@ void TfrmPassMain::UpdateTitle() {
     setWindowTitle(QString::fromLatin1(kAppTitle));
     if (PortableMode) acUpdateManager->setEnabled(false);
     if (frmStartScreen) ShowStartFile();
-}
-
-QString TfrmPassMain::WindowCaption() const {
-    QString caption = QString::fromLatin1(kAppTitle);
-    // Seen on the task bar while locked (without a tray icon the only sign of the lock).
-    if (ProgramLocked()) caption += Tr("TfrmPassMain", "txtLocked");
-    if (WorkingFile() && !CurrentFile().DisplayFileName.empty()) {
-        const QString where = QString::fromStdString(GetLocationDisplayName(CurrentFile().DisplayFileName, true));
-        caption += CurrentFile().IsReadOnly ? QStringLiteral(" - ") + kServerListTexts("txtReadOnly") + u' ' + where
-                                          : QStringLiteral(" - ") + where;
-    }
-    const QString mode = Mode == 1   ? Tr("TfrmPassMain", "ID_BeginnerMode")
-                         : Mode == 2 ? kServerListTexts("ID_CustomMode")
-                                     : kServerListTexts("ID_ExpertMode");
-    caption += QStringLiteral(" - ") + mode;
-    if (WorkingFile() && Modified()) caption.prepend(QStringLiteral("* "));
-    return caption;
-}
-
-void TfrmPassMain::ShowWindowState() {
-    TServerSession* session = ServerSession();
-    // The list is of no use once the client is signed out.
-    if (session && !session->Client().LoggedOn()) FServerFileList->ClearServerFiles();
-    if (!WorkingFile()) {
-        SPanel2->clear();
-    } else if (CurrentFile().Location == flPWDServer) {
-        TServerListGuard guard;
-        SPanel2->setText(TDatabaseOpener::LocationToString(flPWDServer) + ServerOpener().ServerStatusText());
-    } else {
-        SPanel2->setText(TDatabaseOpener::LocationToString(CurrentFile().Location));
-    }
-    StatusBarResize();  // a longer text keeps its room
-    setWindowTitle(WindowCaption());
 }
 
 }  // namespace nv

@@ -1,6 +1,7 @@
 // The update check through the separate updater program beside this one
-// (interactive from the command, in the background when a check is due) and
-// the offer of the expert mode at the 30th start in beginner mode.
+// (interactive from the command, in the background when a check is due), the
+// offer of the expert mode at the 30th start in beginner mode, and the survey
+// or rating prompt.
 #include <QAction>
 #include <QCoreApplication>
 #include <QStringList>
@@ -33,6 +34,7 @@
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/StartPrompts.h"
+#include "mainwindow/ToolCommands.h"
 
 namespace nv {
 
@@ -45,7 +47,18 @@ const TFormTexts kStartTexts("TfrmPassMain", {
                            "cannot reach this instance."},
     {"IDS_286", "You are still running the program in the Beginner Mode. Would you like to switch to the Expert "
                 "Mode and get access to additional features?"},
+    {"IDS_56", "We need your help:"},
+    {"IDS_57", "Please take 5 minutes to complete our survey."},
+    {"IDS_58", "Take survey"},
+    {"IDS_59", "Remind me later"},
+    {"IDS_60", "Do not ask again"},
 });
+
+constexpr const char* kSurveyPage = "https://www.orlimet.com/norvane/survey";
+
+// The survey prompt's buttons, and the status that asks no more.
+enum : int { mrTakeSurvey = 100, mrRemindLater, mrNeverAsk };
+constexpr int kStatusDone = 65535;
 
 constexpr int kUpdateNever = 2;
 constexpr int kBeginnerMode = 1;
@@ -158,8 +171,8 @@ bool MigratePreviousVersionFrom(const std::string& vendorFolder) {
     return true;
 }
 
-TStartPrompts::TStartPrompts(IStartPromptsHost& host, QWidget* window, TInterfaceModes& modes)
-    : FHost(host), FWindow(window), FModes(modes) {}
+TStartPrompts::TStartPrompts(IStartPromptsHost& host, QWidget* window, TInterfaceModes& modes, TToolCommands& tools)
+    : FHost(host), FWindow(window), FModes(modes), FTools(tools) {}
 
 std::string TStartPrompts::UpdaterPath() {
     return JoinPath(GetProgramFolder(), "nvUpdater");
@@ -221,6 +234,43 @@ void TStartPrompts::OfferExpertMode() {
     ask.Execute();
     if (ask.ModalResult != mrYes) return;
     FModes.acExpertModeExecute();
+}
+
+void TStartPrompts::ShowSurveyOrRatingPrompt() {
+    const auto write = [](const char* name, int value) {
+        try {
+            IKeyStore& store = KeyStore();
+            store.Open();
+            store.WriteValues({{"", name, std::to_string(value)}});
+        } catch (const std::exception&) {
+            LogCurrentException(lcGui, "start prompt not recorded");
+        }
+    };
+    TRunCounters& counters = FHost.RunCounters();
+    if (counters.SurveyStatus != 1) {
+        if (counters.RatingStatus != 1) return;
+        const bool followed = FTools.ToolDialogs.RatingPrompt && FTools.ToolDialogs.RatingPrompt();
+        counters.RatingStatus = followed ? kStatusDone : 0;
+        return write("RatingStatus", counters.RatingStatus);
+    }
+    TTaskDialog ask;
+    ask.Caption = ApplicationTitle();
+    ask.Title = kStartTexts("IDS_56");
+    ask.Text = kStartTexts("IDS_57");
+    ask.MainIcon = TTaskDialog::tdiInformation;
+    ask.Buttons = {{kStartTexts("IDS_58"), mrTakeSurvey},
+                   {kStartTexts("IDS_59"), mrRemindLater},
+                   {kStartTexts("IDS_60"), mrNeverAsk}};
+    ask.DefaultButton = mrTakeSurvey;
+    ask.Execute();
+    if (ask.ModalResult == mrTakeSurvey) {
+        counters.SurveyStatus = 0;
+        QString error;
+        ShellExecute().OpenWithDesktop(QString::fromLatin1(kSurveyPage), error);
+    } else if (ask.ModalResult == mrNeverAsk) {
+        counters.SurveyStatus = kStatusDone;
+    }
+    write("SurveyStatus", counters.SurveyStatus);
 }
 
 void TStartPrompts::NotifyAutomationUnavailable() {

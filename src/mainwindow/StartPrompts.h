@@ -1,8 +1,8 @@
 // The update check through the separate updater program beside this one
 // (interactive from the command, in the background when a check is due), the
 // first start's take-over of a previous version, the offer of the expert mode
-// at the 30th start in beginner mode, and the notice that the automation
-// interface is out of reach.
+// at the 30th start in beginner mode, the survey or rating prompt, and the
+// notice that the automation interface is out of reach.
 #pragma once
 
 #include <QStringList>
@@ -14,21 +14,23 @@ class QWidget;
 namespace nv {
 
 class TInterfaceModes;
+class TToolCommands;
 struct TRunCounters;
 
 // What the start prompts need of the window they come from.
 class IStartPromptsHost {
 public:
     virtual ~IStartPromptsHost() = default;
-    // The start counters of this start.
-    virtual const TRunCounters& RunCounters() const = 0;
+    // The start counters of this start; the survey's and the rating's answers are kept in them.
+    virtual TRunCounters& RunCounters() = 0;
     virtual void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) = 0;
 };
 
 class TStartPrompts {
 public:
-    // window: disabled while the previous version is taken over; modes: the mode the offer switches.
-    TStartPrompts(IStartPromptsHost& host, QWidget* window, TInterfaceModes& modes);
+    // window: disabled while the previous version is taken over; modes: the mode the offer switches;
+    // tools: the rating prompt.
+    TStartPrompts(IStartPromptsHost& host, QWidget* window, TInterfaceModes& modes, TToolCommands& tools);
     TStartPrompts(const TStartPrompts&) = delete;
     TStartPrompts& operator=(const TStartPrompts&) = delete;
 
@@ -38,6 +40,9 @@ public:
     void StartBackgroundUpdateCheck();
     // At the 30th start in beginner mode: the question whether to switch to the expert mode.
     void OfferExpertMode();
+    // At start: the survey when due, else the rating prompt (the tools' RatingPrompt,
+    // true when the user followed one of its pages) when due; the answer is kept.
+    void ShowSurveyOrRatingPrompt();
     static std::string UpdaterPath();
     // On the first start after installation (no settings file, not portable,
     // the key store's FirstRun, then cleared): what the previous version left
@@ -52,6 +57,7 @@ private:
     IStartPromptsHost& FHost;
     QWidget* const FWindow;
     TInterfaceModes& FModes;
+    TToolCommands& FTools;
 };
 
 }  // namespace nv

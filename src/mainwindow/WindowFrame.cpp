@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMainWindow>
@@ -47,6 +48,8 @@ const TFormTexts kFrameTexts("TfrmPassMain", {
     {"acSmallMinibarIcons", "Small icons"},
     {"acMediumMinibarIcons", "Medium icons"},
     {"acLargeMinibarIcons", "Large icons"},
+    {"btnMaximize.Hint", "Maximize"},
+    {"btnClose.Hint", "Close"},
 });
 
 // Forwards the title bar's mouse input and the border's input of the window.
@@ -333,6 +336,32 @@ void TWindowFrame::SetFrameless(bool frameless) {
     for (QWidget* b : {static_cast<QWidget*>(FControls.btnMaximize), static_cast<QWidget*>(FControls.btnClose)})
         if (b) b->setVisible(frameless);
     if (shown) FWindow->show();  // a change of flags hides the window
+}
+
+void TWindowFrame::CreateFrameButtons() {
+    auto* menuLayout = qobject_cast<QHBoxLayout*>(FControls.pnlMenu->layout());
+    if (!menuLayout) return;
+    auto button = [&](QToolButton*& member, const char* name, const char* icon, void (TWindowFrame::*click)()) {
+        member = NewNamed<QToolButton>(FControls.pnlMenu, name);
+        member->setAutoRaise(true);
+        member->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+        QObject::connect(member, &QToolButton::clicked, FWindow, [this, click] { (this->*click)(); });
+        member->setVisible(Frameless());
+        menuLayout->addWidget(member);
+    };
+    button(FControls.btnMaximize, "btnMaximize", "window-maximize", &TWindowFrame::btnMaximizeClick);
+    button(FControls.btnClose, "btnClose", "window-close", &TWindowFrame::btnCloseClick);
+}
+
+void TWindowFrame::btnMaximizeClick() {
+    if (FWindow->windowState() & Qt::WindowMaximized)
+        FWindow->showNormal();
+    else
+        FWindow->showMaximized();
+}
+
+void TWindowFrame::btnCloseClick() {
+    FWindow->close();
 }
 
 void TWindowFrame::pnlMenuMouseDown(QMouseEvent* event) {

@@ -63,6 +63,11 @@ public:
     // Padding (kFramePadding) resizes it; with it (the default) both leave it to the frame.
     void SetFrameless(bool frameless);
     bool Frameless() const;
+    // The window buttons of the frameless window in the menu panel: maximised
+    // and normal in turn, and closing (as the title bar's close does).
+    void CreateFrameButtons();
+    void btnMaximizeClick();
+    void btnCloseClick();
     void pnlMenuMouseDown(QMouseEvent* event);
     void pnlMenuMouseMove(QMouseEvent* event);
     void pnlMenuDblClick();

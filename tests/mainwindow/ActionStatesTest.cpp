@@ -258,7 +258,7 @@ TEST_F(ActionStates, SubmenusFollowTheSelectedEntrysTansAndFields) {
 
     // An information entry lists only the global fields; no entry: no TANs.
     login->SetInfoClass(icInformation);
-    w.UpdateMenuItems();
+    w.EntryList().UpdateMenuItems();
     EXPECT_EQ(captions(w.miCustomFields), (std::vector<std::string>{"Company"}));
     w.vtEntries->clearSelection();
     EXPECT_TRUE(w.miActiveTAN->isEmpty());

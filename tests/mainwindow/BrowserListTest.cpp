@@ -187,9 +187,9 @@ TEST_F(BrowserListTest, ProtectedSignOnStartsTheRemoteClientOfItsType) {
     TfrmPassMain& w = Open();
     TFakeProcessLauncher launcher;
     launcher.Installed = {"teamviewer", "xfreerdp"};
-    w.RemoteLauncher = [&launcher] { return std::make_unique<TLauncherProxy>(launcher); };
+    w.EntryList().RemoteLauncher = [&launcher] { return std::make_unique<TLauncherProxy>(launcher); };
     std::vector<std::string> shown;
-    w.ShowProtectedLogin = [&](TInfo2Item& item) { shown.push_back(item.ID); };
+    w.EntryList().ShowProtectedLogin = [&](TInfo2Item& item) { shown.push_back(item.ID); };
     ASSERT_TRUE(OpenDatabase(w, WriteDatabase("signon.pswd", "pw", 2), QStringLiteral("pw")));
     TInfo2Item& remote = Window->WorkingFile()->Passwords[0];
     remote.SetInfoClass(icTeamViewer);
@@ -202,7 +202,7 @@ TEST_F(BrowserListTest, ProtectedSignOnStartsTheRemoteClientOfItsType) {
         const QModelIndex row = w.Views().EntryModel()->FindEntryNode(item);
         ASSERT_TRUE(row.isValid());
         w.vtEntries->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        w.acProtectedLoginExecute();
+        w.EntryList().acProtectedLoginExecute();
     }
     // TeamViewer started, without the password on its command line; the other in the sign-on window.
     ASSERT_EQ(launcher.Started.size(), 1u);

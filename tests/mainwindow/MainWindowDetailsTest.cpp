@@ -204,7 +204,7 @@ TEST_F(Details, FieldRowsAndCopyCommandsFollowTheTypeTable) {
             if (captions.count(row.first)) shown.push_back(row);
         EXPECT_EQ(shown, expected);
 
-        w.UpdateMenuItems();
+        w.EntryList().UpdateMenuItems();
         std::set<std::string> offered, copied;
         for (QAction* a : w.miCustomFields->actions())
             if (!a->isSeparator()) offered.insert(a->text().toStdString());
@@ -413,7 +413,7 @@ TEST_F(Details, GermanDatesAndCaptionsThatFit) {
     ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langGerman));
     w.Views().SelectItem("", print);
     // An entry without TANs: the label of the missing TAN is German too.
-    w.UpdateMenuItems();
+    w.EntryList().UpdateMenuItems();
     EXPECT_EQ(w.miActiveTAN->title().toStdString(), "Aktive TAN (k. A.)");
     EXPECT_EQ(w.acCopyTAN->text().toStdString(), "TAN k. A. in die Zwischenablage kopieren");
     const TRows rows = Rows(w);

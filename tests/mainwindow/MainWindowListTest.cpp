@@ -214,16 +214,16 @@ TEST_F(List, DoubleClickFollowsTheViewAndTheSettings) {
     TInfo2Item* mail = w.Views().GetSelectedItem();
     DblClckAction1 = 2;
     DblClckAction2 = 0;
-    w.WMEntryDblClick();
+    w.EntryList().WMEntryDblClick();
     EXPECT_FALSE(w.StartAC->isActive());
     mail->Template = "<USER><TAB><PASS><ENTER>";
-    w.WMEntryDblClick();
+    w.EntryList().WMEntryDblClick();
     EXPECT_TRUE(w.StartAC->isActive());
     w.StartAC->stop();
     mail->SetStoredLogin("");
     DblClckAction1 = 5;
     Fired.clear();
-    w.WMEntryDblClick();
+    w.EntryList().WMEntryDblClick();
     EXPECT_TRUE(Fired.empty());
 }
 
@@ -263,7 +263,7 @@ TEST_F(List, StatusBarCountsTheViewAndTheDatabase) {
 
 TEST_F(List, HeaderMenuShowsAndHidesColumns) {
     TfrmPassMain& w = OpenSample();
-    w.pmHeaderPopup();
+    w.ListLayout().pmHeaderPopup();
     std::vector<int> columns;
     for (QAction* item : w.pmHeader->actions()) {
         columns.push_back(item->data().toInt());
@@ -278,7 +278,7 @@ TEST_F(List, HeaderMenuShowsAndHidesColumns) {
     ASSERT_FALSE(w.vtEntries->isColumnHidden(ecURL));
     url->trigger();
     EXPECT_TRUE(w.vtEntries->isColumnHidden(ecURL));
-    w.pmHeaderPopup();
+    w.ListLayout().pmHeaderPopup();
     EXPECT_FALSE(w.pmHeader->actions()[3]->isChecked());
     w.pmHeader->actions()[3]->trigger();
     EXPECT_FALSE(w.vtEntries->isColumnHidden(ecURL));
@@ -298,7 +298,7 @@ TEST_F(List, ColumnLayoutRoundTripsThroughTheSettings) {
         w.vtEntries->setColumnHidden(ecExpiry, false);
         h->moveSection(h->visualIndex(ecDescription), 5);
         w.Views().acSortDescExecute();
-        w.SaveColumnLayout();
+        w.ListLayout().SaveColumnLayout();
     }
     const char* const section = "MainList";
     for (const char* fixed : {"wx0", "wx1", "wx3"}) EXPECT_FALSE(ini.ValueExists(section, fixed)) << fixed;
@@ -329,7 +329,7 @@ TEST_F(List, ColumnLayoutRoundTripsThroughTheSettings) {
         ini.WriteInteger(section, "SortDirection", 0);
         ini.WriteInteger(section, "wx4", 222);
         const int modified = h->sectionSize(ecModified);
-        w.LoadColumnLayout();
+        w.ListLayout().LoadColumnLayout();
         EXPECT_EQ(h->sectionSize(ecURL), 222);
         EXPECT_EQ(h->sectionSize(ecModified), modified);
         EXPECT_EQ(w.Views().EntrySortOrder(), Qt::DescendingOrder);
@@ -353,7 +353,7 @@ TEST_F(List, ContextMenuItemsFollowTheView) {
         SCOPED_TRACE(c.Name);
         ShowKind(w, c.Kind);
         Select(w, c.Selection);
-        w.pmMainPopup();
+        w.EntryList().pmMainPopup();
         EXPECT_EQ(w.miAddEntry2->menuAction()->isVisible(), c.New);
         EXPECT_EQ(w.miRestoreAll2->isVisible(), c.RestoreAll);
         EXPECT_EQ(w.miSort2->menuAction()->isVisible(), c.SortAndGroup);
@@ -365,7 +365,7 @@ TEST_F(List, ContextMenuItemsFollowTheView) {
     EXPECT_TRUE(w.acCopy->isVisible());
     // The items run the shared commands.
     Watch(w, {"acModify"});
-    w.pmMainPopup();
+    w.EntryList().pmMainPopup();
     QAction* modify = Item(w.pmMain, "miModify2");
     ASSERT_TRUE(modify->isVisible());
     modify->trigger();
@@ -397,7 +397,7 @@ TEST_F(List, MoveCommandsNeedCustomSortAndOneEntry) {
         ShowKind(w, c.Kind);
         w.acSortBy[c.CustomSort ? ecNumber - 1 : ecDescription - 1]->trigger();
         Select(w, c.Selection);
-        w.pmMainPopup();
+        w.EntryList().pmMainPopup();
         QAction* up = c.Kind == vkFavorites ? w.acFavoritesMoveUp : w.acMoveUp;
         QAction* down = c.Kind == vkFavorites ? w.acFavoritesMoveDown : w.acMoveDown;
         EXPECT_EQ(up->isEnabled(), c.Up);
@@ -433,7 +433,7 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     w.Views().BuildTree();
 
     Select(w, {"Mail"});
-    w.pmMainPopup();
+    w.EntryList().pmMainPopup();
     QStringList captions;
     for (QAction* a : w.miCustomfields2->actions()) captions << a->text() + (a->isEnabled() ? "" : " (off)");
     EXPECT_EQ(captions, (QStringList{"PIN", "Spare (off)"}));
@@ -446,13 +446,13 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     EXPECT_EQ(browsers, (QStringList{"<System Default>", "Firefox"}));
     EXPECT_TRUE(w.miOpenURL2->menuAction()->isVisible());
     // The detail pane's drop-down offers the browser commands themselves.
-    w.pmOpenURLPopup();
+    w.EntryList().pmOpenURLPopup();
     EXPECT_EQ(w.pmOpenURL->actions().size(), 2);
     EXPECT_EQ(w.pmOpenURL->actions()[1], w.BrowserMenus().aclBrowsers[1]);
 
     // Other types show the fields' translated names; a birth date goes as a date.
     Select(w, {"Me"});
-    w.pmMainPopup();
+    w.EntryList().pmMainPopup();
     EXPECT_TRUE(w.miOpenURL2->actions().isEmpty());
     QAction* birth = nullptr;
     for (QAction* a : w.miCustomfields2->actions())
@@ -464,11 +464,11 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     // Information entries list no fields; two entries neither.
     for (const ListTexts& selection : {ListTexts{"Notes"}, ListTexts{"Mail", "Bank"}}) {
         Select(w, selection);
-        w.pmMainPopup();
+        w.EntryList().pmMainPopup();
         EXPECT_FALSE(w.miCustomfields2->menuAction()->isVisible());
     }
     Select(w, {});
-    w.pmOpenURLPopup();
+    w.EntryList().pmOpenURLPopup();
     EXPECT_TRUE(w.pmOpenURL->actions().isEmpty());
 }
 

@@ -296,6 +296,10 @@ TEST_F(ToolCommands, NotificationPanelAndWindowButtons) {
     EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
     w.Frame().SetFrameless(false);
     EXPECT_FALSE(w.btnClose->isVisible());
+    // The buttons show only icons: their hints say what they do.
+    EXPECT_EQ(w.btnMaximize->toolTip(), QStringLiteral("Maximize"));
+    EXPECT_EQ(w.btnClose->toolTip(), QStringLiteral("Close"));
+    EXPECT_EQ(w.btnCloseNotify->toolTip(), QStringLiteral("Close"));
 }
 
 }  // namespace

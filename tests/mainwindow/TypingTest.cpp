@@ -459,7 +459,7 @@ TEST_F(Typing, TheTrayIconFollowsLockAndUnlock) {
     // The tray menu of a minimised program offers Restore, not Minimize; Exit closes for good.
     w.showMinimized();
     ASSERT_TRUE(nv::test::WaitUntil([&] { return w.isMinimized(); }));
-    w.pmTrayIconPopup();
+    w.Tray().pmTrayIconPopup();
     EXPECT_TRUE(w.Tray().btnRestore->isVisible());
     EXPECT_FALSE(w.Tray().btnMinimize->isVisible());
     EXPECT_FALSE(w.Tray().btnRestoreMainWindow->isEnabled());
@@ -481,7 +481,7 @@ TEST_F(Typing, ATopBarThatCannotBeMadeLeavesTheMainWindow) {
     EXPECT_EQ(LastState, 2);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(bar.isVisible());
-    w.pmTrayIconPopup();
+    w.Tray().pmTrayIconPopup();
     EXPECT_TRUE(w.Tray().btnRestoreMainWindow->isEnabled());
     w.TopBar().frmTopBar = nullptr;  // the stack object is not the window's to free
 }

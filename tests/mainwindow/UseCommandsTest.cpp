@@ -110,13 +110,13 @@ TEST_F(UseCommands, MarkingTheLastFreeTANLeavesNoneActive) {
     tans.Add().Used = Now() - 1;
     tans.Add();
     Select(w, {1});
-    w.UpdateMenuItems();
+    w.EntryList().UpdateMenuItems();
     ASSERT_TRUE(w.acMarkTANasUsed->isEnabled());
     w.EntryUse().acMarkTANasUsedExecute();
     EXPECT_EQ(Entry(1).TANs().ActiveTAN(), nullptr);
     EXPECT_GE(tans[1].Used, 1.0);
     EXPECT_TRUE(w.Modified());
-    w.UpdateMenuItems();
+    w.EntryList().UpdateMenuItems();
     EXPECT_FALSE(w.acCopyTAN->isEnabled());
     EXPECT_FALSE(w.acMarkTANasUsed->isEnabled());
 }
