@@ -14,6 +14,7 @@ packages=(
     openbox xclip imagemagick
     libkrb5-dev krb5-kdc krb5-admin-server krb5-user
     chromium chromium-driver python3
+    keepassxc
     john wamerican wngerman wfrench wspanish wdutch
     vsftpd openssh-server openssh-client apache2 openssl libsecret-1-dev
 )

@@ -15,7 +15,7 @@ namespace {
 const std::string kZohoHeader =
     "Secret Name,Description,Secret URL,SecretData,Notes,CustomData,Tags,Classification,Favorite,Folder Name\r\n";
 
-nv::TImportOptions FixedClock() {
+nv::TImportOptions OptionsWithFixedClock() {
     nv::TImportOptions options;
     options.Clock = [] { return nv::EncodeDateTime(2024, 5, 6, 12, 0, 0); };
     return options;
@@ -39,7 +39,7 @@ TEST(ZohoVault, RecordsByTheirSecretType) {
         "Card,,,\"SecretType:Credit Card\r\nNumber:4111\",,,,,,\r\n"
         "Plain,,,User Name:nobody,,,,,,\r\n"
         "Short,,https://short.example,\"SecretType:Web Account\r\nUser Name:s\r\nPassword:p\"";
-    const nv::TImportResult result = nv::ImportFrom(nv::TImportSource::ZohoVault, bytes, FixedClock());
+    const nv::TImportResult result = nv::ImportFrom(nv::TImportSource::ZohoVault, bytes, OptionsWithFixedClock());
     ASSERT_TRUE(result.Ok) << result.Message;
     EXPECT_EQ(result.Read, 5);
     EXPECT_EQ(result.Skipped, 3);  // the empty line, the credit card, the record without a type
@@ -73,7 +73,7 @@ TEST(ZohoVault, SecretValues) {
 
 TEST(CommonCSVReader, StepsSeeEveryRecordAndAnErrorKeepsWhatWasRead) {
     const std::string bytes = "name,user\nfirst,a\n\nsecond,b\nbad,c\nlater,d";
-    nv::TImportOptions options = FixedClock();
+    nv::TImportOptions options = OptionsWithFixedClock();
     nv::TCommonCSVReader reader(bytes, options);
     reader.SetHasHeader(true);
     reader.SetLineBreak("\n");

@@ -21,6 +21,10 @@ struct TCsvMapping {
     // last modified, expiry date, user name, URL, comments, category, tags,
     // author); -1: not assigned.
     std::array<int, 11> Columns{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // The importance texts of the user's language that give high (0) and
+    // low (2); any other text gives medium (1). Case is ignored.
+    std::string HighText = "High";
+    std::string LowText = "Low";
 };
 
 struct TImportOptions {
