@@ -225,7 +225,6 @@ void ReadAll(ISettingsSource& source, bool legacy) {
         ReadValue(source, def);
         if (legacy && d.Var == &SignIn) SignOnMode = SignIn;
     }
-    PC_CalcsPerSecond = PC_SpeedMode != 0 ? PC_SpeedNoCPU * PC_SpeedCalcs : kDefaultCalcsPerSecond;
 }
 
 class TXMLCfgSource : public ISettingsSource {

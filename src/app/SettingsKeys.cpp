@@ -21,7 +21,10 @@ std::array<int32_t, kSortColumnCount> SortColumn = kDefaultSortColumns;
 std::array<TTopBarSlot, kTopBarSlotCount> TopBarSlots = DefaultTopBarSlots;
 
 TStringList LastSelectedEntries;
-double PC_CalcsPerSecond = kDefaultCalcsPerSecond;
+
+double CalcsPerSecond() {
+    return PC_SpeedMode != 0 ? PC_SpeedNoCPU * PC_SpeedCalcs : kDefaultCalcsPerSecond;
+}
 
 void ResetSettingsToDefaults() {
 #define NV_KEY(section, var, type, def, check, flags) var = def;
@@ -36,7 +39,6 @@ void ResetSettingsToDefaults() {
     RecentFiles.Clear();
     RecentKeyFiles.Clear();
     LastSelectedEntries.Clear();
-    PC_CalcsPerSecond = kDefaultCalcsPerSecond;
     // No warning is switched off.
     IAppServices& app = AppServices();
     for (int i = 0; i < app.WarningCount(); ++i) app.SetWarningChecked(i, false);

@@ -60,10 +60,10 @@ inline TStringList& RecentKeyFiles = MRUKeysList();
 // Database fingerprint = fingerprint of the entry last selected in it (section Databases).
 extern TStringList LastSelectedEntries;
 
-// Calculations per second of the strength estimate, derived from the
-// PC_Speed settings when they are loaded.
+// Calculations per second of the strength estimate: the PC_Speed settings'
+// (processors times calculations) with the custom speed on, else the default.
 constexpr double kDefaultCalcsPerSecond = 3000000000.0;
-extern double PC_CalcsPerSecond;
+double CalcsPerSecond();
 
 // Every variable, list and table back to its built-in default, as at process
 // start, and no warning switched off.

@@ -13,7 +13,6 @@ struct TSettingsSnapshot::TLists {
     TStringList Recent = RecentFiles;
     TStringList RecentKeys = RecentKeyFiles;
     TStringList LastSelected = LastSelectedEntries;
-    double CalcsPerSecond = PC_CalcsPerSecond;
     std::vector<bool> Warnings;
 };
 
@@ -50,7 +49,6 @@ void TSettingsSnapshot::Restore() const {
     RecentFiles = FLists->Recent;
     RecentKeyFiles = FLists->RecentKeys;
     LastSelectedEntries = FLists->LastSelected;
-    PC_CalcsPerSecond = FLists->CalcsPerSecond;
     IAppServices& app = AppServices();
     for (int i = 0; i < app.WarningCount() && i < static_cast<int>(FLists->Warnings.size()); ++i)
         app.SetWarningChecked(i, FLists->Warnings[static_cast<size_t>(i)]);

@@ -84,7 +84,7 @@ TfrmCustomBrowsers::TfrmCustomBrowsers(QWidget* parent) : TForm(parent) {
     void (TfrmCustomBrowsers::*handlers[])() = {&TfrmCustomBrowsers::acAddExecute, &TfrmCustomBrowsers::acEditExecute,
                                                 &TfrmCustomBrowsers::acDeleteExecute,
                                                 &TfrmCustomBrowsers::acClearExecute};
-    const int extra = static_cast<int>(std::lround(4 * ScreenScale));
+    const int extra = static_cast<int>(std::lround(4 * ScreenScale()));
     for (size_t i = 0; i < std::size(kBrowserListActions); ++i) {
         const TBrowserListAction& def = kBrowserListActions[i];
         QAction* a = new QAction(this);
@@ -195,7 +195,7 @@ bool SelectCustomBrowser(std::string& name, std::string& value) {
     frm.SelectBrowser(name, value);
     if (frm.exec() != QDialog::Accepted) return false;
     if (SettingsContainer) SettingsContainer->CustomBrowsers = frm.TempList();
-    GetInstalledBrowsers(BrowserList);
+    if (SettingsContainer) GetInstalledBrowsers(SettingsContainer->Browsers);
     MainWindow().UpdateBrowsers();
     if (const int i = frm.SelectedIndex(); i >= 0) {
         name = frm.TempList().Names(i);

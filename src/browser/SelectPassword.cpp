@@ -86,13 +86,14 @@ int AutoCloseSeconds() {
 // The decision shared by the address and the file routines: the only
 // candidate, none, the silent abort while a dialog is open, or the entry
 // the program opened last. False when the prompt is to decide.
-bool DecideWithoutPrompt(const std::vector<TInfo2Item*>& candidates, TInfo2Item*& result) {
+bool DecideWithoutPrompt(const std::vector<TInfo2Item*>& candidates, const std::string& lastLaunched,
+                         TInfo2Item*& result) {
     result = nullptr;
     if (candidates.size() == 1) result = candidates.front();
     if (candidates.size() <= 1) return true;
     if (ModalDialogCount() > 0) throw EAbort();
     for (TInfo2Item* item : candidates)
-        if (!LastLaunchedItem.empty() && item->FingerPrint() == LastLaunchedItem) {
+        if (!lastLaunched.empty() && item->FingerPrint() == lastLaunched) {
             result = item;
             return true;
         }
@@ -347,12 +348,14 @@ TInfo2Item* SelectEntryForWebForm(TPassFile& db, const std::string& url, const s
     return ConfirmedForPage(chosen, url);
 }
 
-TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string& url) {
+TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string& url,
+                              const std::string& lastLaunched) {
     if (!db) return nullptr;
     const std::vector<TInfo2Item*> candidates = FindEntriesForURL(db, url);
     TInfo2Item* result = nullptr;
     // Only filling needs the confirmation; showing the entry in the top bar does not.
-    if (DecideWithoutPrompt(candidates, result)) return AddonFill ? ConfirmedForPage(result, url) : result;
+    if (DecideWithoutPrompt(candidates, lastLaunched, result))
+        return AddonFill ? ConfirmedForPage(result, url) : result;
     const TBrowserPromptServices& s = BrowserPromptServices();
     if (AddonSelectTopbar && s.InTopBarMode && s.InTopBarMode()) result = candidates.front();
     if (!AddonFill) return result;
@@ -362,11 +365,12 @@ TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string
     return ConfirmedForPage(result, url);
 }
 
-TInfo2Item* SelectEncryptedFileEntry(TPassFile* db, TWindowId window, const std::string& files) {
+TInfo2Item* SelectEncryptedFileEntry(TPassFile* db, TWindowId window, const std::string& files,
+                                     const std::string& lastLaunched) {
     if (!db) return nullptr;
     const std::vector<TInfo2Item*> candidates = FindEncryptedFileEntries(db, files);
     TInfo2Item* result = nullptr;
-    if (DecideWithoutPrompt(candidates, result)) return result;
+    if (DecideWithoutPrompt(candidates, lastLaunched, result)) return result;
     TModalDialogScope modal;
     TOutsideWindow outside(window, TOutsideWindow::prAlways, TOutsideWindow::mwUntouched, false);
     RunPrompt(outside, candidates, result);

@@ -85,10 +85,13 @@ std::vector<TInfo2Item*> FindEncryptedFileEntries(TPassFile* db, const std::stri
 // puts the address on the ignore list. An https entry for a page of another
 // scheme is returned only when the user confirms it, here and below.
 TInfo2Item* SelectEntryForWebForm(TPassFile& db, const std::string& url, const std::vector<TInfo2Item*>& matches);
-// The entry to fill for the address: the only match, the last opened one,
-// the user's choice. Raises EAbort while another dialog is open and several match.
-TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string& url);
+// The entry to fill for the address: the only match, the last opened one
+// (lastLaunched, the launch context's fingerprint), the user's choice. Raises
+// EAbort while another dialog is open and several match.
+TInfo2Item* SelectEntryForURL(TPassFile* db, TWindowId window, const std::string& url,
+                              const std::string& lastLaunched = {});
 // The entry whose password opens the files; the same decision as above.
-TInfo2Item* SelectEncryptedFileEntry(TPassFile* db, TWindowId window, const std::string& files);
+TInfo2Item* SelectEncryptedFileEntry(TPassFile* db, TWindowId window, const std::string& files,
+                                     const std::string& lastLaunched = {});
 
 }  // namespace nv

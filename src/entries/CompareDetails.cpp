@@ -96,7 +96,9 @@ std::string Amount(int64_t amount) {
     return QLocale().toString(static_cast<double>(amount) / 10000.0, 'f', 2).toStdString();
 }
 
-std::string DateTimeText(TDateTime t) { return t < 1 ? std::string() : FormatDateTime(ShortDateFormat + " " + LongTimeFormat, t); }
+std::string DateTimeText(TDateTime t) {
+    return t < 1 ? std::string() : FormatDateTime(ShortDateFormat() + " " + LongTimeFormat(), t);
+}
 
 void Add(std::vector<TCompareRow>& rows, const char* label, std::string v1, std::string v2, bool sensitive = false) {
     TCompareRow r;

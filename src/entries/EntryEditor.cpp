@@ -540,7 +540,7 @@ QWidget* TfrmNewModPasswd::CreateAdditionalPage() {
     grid->addWidget(cbBrowser1, row++, 1);
     // The browsers: the default one first, then the program's browser list.
     cbBrowser1->addItem(QString());
-    for (int i = 0; i < BrowserList.Count(); ++i) cbBrowser1->addItem(QString::fromStdString(BrowserList.Names(i)));
+    for (int i = 0; i < BrowserList().Count(); ++i) cbBrowser1->addItem(QString::fromStdString(BrowserList().Names(i)));
 
     chkDoAddon = NewNamed<QCheckBox>(tsAdditional, "chkDoAddon");
     btnWebFormData = NewNamed<QPushButton>(tsAdditional, "btnWebFormData");

@@ -389,9 +389,7 @@ void TfrmNewModPasswd::acEncFileDecryptExecute() {
     if (!field) return;
     const std::string path = JoinPath(IncludeTrailingPathDelimiter(field->GetValue()), SafeAttachmentName(field->name));
     // The file tools ask for the password of the entry that launched them, by fingerprint.
-    LastLaunchedItem = FTempItem->FingerPrint();
-    LastLaunchTick = LaunchTickCount();
-    LastOpenedFileField = FTempItem->Fields.IndexOf(field);
+    if (dmStorage) dmStorage->RecordLaunch(*FTempItem);
     QString error;
     // The archive goes to the file tools as one argument; a self-decrypting
     // program is not started from here.

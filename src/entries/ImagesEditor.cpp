@@ -77,7 +77,7 @@ IImagesEditorHost g_DefaultImagesHost;
 IImagesEditorHost* g_ImagesHost = nullptr;
 
 int Scaled(int value) {
-    return static_cast<int>(std::lround(value * (ScreenScale > 0 ? ScreenScale : 1.0)));
+    return static_cast<int>(std::lround(value * (ScreenScale() > 0 ? ScreenScale() : 1.0)));
 }
 
 std::string PngBytes(const QImage& image) {

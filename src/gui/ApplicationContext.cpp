@@ -6,7 +6,6 @@
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/IconBitmaps.h"
-#include "gui/InstalledBrowsers.h"
 #include "gui/MainWindowServices.h"
 #include "gui/ProgramLog.h"
 #include "gui/Storage.h"
@@ -35,7 +34,6 @@ TApplicationContext::~TApplicationContext() {
 void TApplicationContext::Open() {
     if (FOpen) return;
     InitConfigFolder();
-    BrowserList.Clear();
     FSettings = std::make_unique<TSettingsContainer>();
     FPolicy = std::make_unique<TPolicyContainer>();
     SettingsContainer = FSettings.get();
@@ -49,7 +47,6 @@ void TApplicationContext::Close() {
     if (!FOpen) return;
     SetPictureDecoder(nullptr);
     FDecoder.reset();
-    BrowserList.Clear();
     if (SettingsContainer == FSettings.get()) SettingsContainer = nullptr;
     if (PolicyContainer == FPolicy.get()) PolicyContainer = nullptr;
     FSettings.reset();
@@ -60,9 +57,6 @@ void TApplicationContext::Close() {
     ConfigFolder.clear();
     DefaultDatabaseFolder.clear();
     SettingsFileName = "norvane.cfg";
-    LastLaunchedItem.clear();
-    LastLaunchTick = 0;
-    LastOpenedFileField = -1;
     FOpen = false;
 }
 
@@ -75,7 +69,6 @@ TdmStorage& TApplicationContext::CreateStorage() {
 void TApplicationContext::ReleaseStorage() {
     if (!FStorage) return;
     FStorage.reset();
-    ScreenScale = 1.0;
 }
 
 TSettingsContainer& TApplicationContext::Settings() const {

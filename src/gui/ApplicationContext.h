@@ -1,7 +1,7 @@
 // What every program of this system makes before its first window and frees
 // after its last one, in one place: the log, the locations (configuration and
-// database folders, portable mode), the settings and policy containers, the
-// list of installed browsers, the picture decoder and, once the application
+// database folders, portable mode), the settings and policy containers (the
+// settings with the program's browser list), the picture decoder and, once the application
 // object exists, the storage module with its texts and images. The key store
 // and the desktop services are the installed ones.
 //
@@ -34,14 +34,14 @@ public:
     TApplicationContext& operator=(const TApplicationContext&) = delete;
 
     // The configuration folder, the containers (the policy inactive until a
-    // server pushes one), the browser list emptied and the picture decoder.
+    // server pushes one) and the picture decoder.
     // Before the application object; once.
     void Open();
     // The storage module, which reads the configuration and the language.
     // Needs the application object; after Open.
     TdmStorage& CreateStorage();
     // The storage module goes before the application object does. Closing
-    // puts the locations and the launch context back to a fresh start's.
+    // puts the locations back to a fresh start's.
     void ReleaseStorage();
 
     bool IsOpen() const { return FOpen; }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -28,9 +29,6 @@
 #include "gui/Texts.h"
 
 namespace nv {
-
-std::string ShortDateFormat = "dd.mm.yyyy";
-std::string LongTimeFormat = "hh:nn:ss";
 
 namespace {
 
@@ -383,10 +381,27 @@ TDateFormats LanguageDateFormats(int language) {
     return f;
 }
 
-void UseLanguageDateFormats(int language) {
-    const TDateFormats f = LanguageDateFormats(language);
-    ShortDateFormat = f.Date;
-    LongTimeFormat = f.Time;
+namespace {
+
+// The formats of every language, made once.
+const TDateFormats& ActiveDateFormats() {
+    static const std::array<TDateFormats, kLastLanguage + 1> formats = [] {
+        std::array<TDateFormats, kLastLanguage + 1> all;
+        for (int language = 0; language <= kLastLanguage; ++language) all[language] = LanguageDateFormats(language);
+        return all;
+    }();
+    const int language = TLanguageDispatcher::Instance().ActiveLanguage();
+    return formats[language >= kFirstLanguage && language <= kLastLanguage ? language : langEnglish];
+}
+
+}  // namespace
+
+const std::string& ShortDateFormat() {
+    return ActiveDateFormats().Date;
+}
+
+const std::string& LongTimeFormat() {
+    return ActiveDateFormats().Time;
 }
 
 QString ShortDateFormatQt() {
@@ -403,25 +418,25 @@ void SetLanguageDateFormat(QDateTimeEdit* picker, bool withTime) {
 QString DateDisplayText(const QDate& date) {
     if (!date.isValid()) return {};
     const TDateTime day = static_cast<double>(QDate(1899, 12, 30).daysTo(date));
-    return QString::fromStdString(FormatDateTime(ShortDateFormat, day));
+    return QString::fromStdString(FormatDateTime(ShortDateFormat(), day));
 }
 
 QString DateTimeDisplayText(const QDateTime& moment) {
     if (!moment.isValid()) return {};
     const TDateTime t = static_cast<double>(QDate(1899, 12, 30).daysTo(moment.date())) +
                         moment.time().msecsSinceStartOfDay() / kMSecsPerDay;
-    return QString::fromStdString(FormatDateTime(ShortDateFormat + " " + LongTimeFormat, t));
+    return QString::fromStdString(FormatDateTime(ShortDateFormat() + " " + LongTimeFormat(), t));
 }
 
 std::string DateTimeToDisplayText(TDateTime value) {
     if (value < 1.0) return {};
-    if (value - std::floor(value) < 1.0 / kSecondsPerDay) return FormatDateTime(ShortDateFormat, value);
-    return FormatDateTime(ShortDateFormat + " " + LongTimeFormat, value);
+    if (value - std::floor(value) < 1.0 / kSecondsPerDay) return FormatDateTime(ShortDateFormat(), value);
+    return FormatDateTime(ShortDateFormat() + " " + LongTimeFormat(), value);
 }
 
 std::string ExpiryDateText(const TInfo2Item& item) {
     if (item.EDate == 2147483647.0) return {};
-    return FormatDateTime(ShortDateFormat, item.EDate);
+    return FormatDateTime(ShortDateFormat(), item.EDate);
 }
 
 std::string FormatCardNumber(std::string_view text) {

@@ -26,9 +26,9 @@ class TInfo2Items;
 class TPassFile;
 
 // The date and time formats of displayed dates (tokens of FormatDateTime),
-// those of the active program language (UseLanguageDateFormats).
-extern std::string ShortDateFormat;
-extern std::string LongTimeFormat;
+// those of the active program language.
+const std::string& ShortDateFormat();
+const std::string& LongTimeFormat();
 
 // The locale of a program language (English is that of the United States);
 // for a number outside 1..5 the English one.
@@ -41,8 +41,6 @@ struct TDateFormats {
     std::string Date, Time;
 };
 TDateFormats LanguageDateFormats(int language);
-// Sets ShortDateFormat and LongTimeFormat to those of the language.
-void UseLanguageDateFormats(int language);
 // The active language's short date format in Qt's tokens, for date pickers.
 QString ShortDateFormatQt();
 // Gives a date picker the active language's locale and short date format

@@ -21,7 +21,10 @@
 
 namespace nv {
 
-TStringList BrowserList;
+const TStringList& BrowserList() {
+    static const TStringList none;
+    return SettingsContainer ? SettingsContainer->Browsers : none;
+}
 
 namespace {
 

@@ -13,10 +13,11 @@ class QIcon;
 
 namespace nv {
 
-// One line per browser, name=program path; the first line is always
-// "<System Default>" with the default browser's path (possibly empty). The
-// main window fills it at start.
-extern TStringList BrowserList;
+// The program's browsers, the settings container's Browsers: one line per
+// browser, name=program path; the first line is always "<System Default>"
+// with the default browser's path (possibly empty). The main window fills it
+// at start (GetInstalledBrowsers). Empty without a settings container.
+const TStringList& BrowserList();
 inline constexpr const char* kSystemDefaultBrowser = "<System Default>";
 
 // Where the browsers are looked for.

@@ -81,7 +81,7 @@ constexpr int kFormHelp = 0;
 }  // namespace
 
 std::string PrimaryBrowserPath() {
-    return PrimaryBrowser.empty() ? std::string() : BrowserList.Values(PrimaryBrowser);
+    return PrimaryBrowser.empty() ? std::string() : BrowserList().Values(PrimaryBrowser);
 }
 
 TOptionsDialogHooks& OptionsDialogHooks() {

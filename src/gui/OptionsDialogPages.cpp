@@ -803,9 +803,6 @@ void TfrmOptions::ApplyMainPages() {
         bool ok = false;
         const double calcs = QLocale().toDouble(edtCalcPerSec->text(), &ok);
         PC_SpeedCalcs = ok && std::isfinite(calcs) ? calcs : kDefaultSpeed;
-        PC_CalcsPerSecond = PC_SpeedNoCPU * PC_SpeedCalcs;
-    } else {
-        PC_CalcsPerSecond = kDefaultSpeed;
     }
 
     // Save.

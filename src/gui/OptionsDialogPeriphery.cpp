@@ -497,8 +497,9 @@ QWidget* TfrmOptions::CreateBrowsersSheet() {
 
 void TfrmOptions::FillBrowsers() {
     cbBrowser1->clear();
-    for (int i = 0; i < BrowserList.Count(); ++i)
-        cbBrowser1->addItem(BrowserProgramIcon(BrowserList.ValueFromIndex(i)), QString::fromStdString(BrowserList.Names(i)));
+    for (int i = 0; i < BrowserList().Count(); ++i)
+        cbBrowser1->addItem(BrowserProgramIcon(BrowserList().ValueFromIndex(i)),
+                            QString::fromStdString(BrowserList().Names(i)));
 }
 
 void TfrmOptions::btnSelectPrimaryBrowserClick() {
@@ -506,13 +507,13 @@ void TfrmOptions::btnSelectPrimaryBrowserClick() {
     if (!select) return;
     std::string name, path;
     const int index = cbBrowser1->currentIndex();
-    if (index >= 0 && index < BrowserList.Count()) {
-        name = BrowserList.Names(index);
-        path = BrowserList.ValueFromIndex(index);
+    if (index >= 0 && index < BrowserList().Count()) {
+        name = BrowserList().Names(index);
+        path = BrowserList().ValueFromIndex(index);
     }
     if (!select(name, path)) return;
     FillBrowsers();
-    cbBrowser1->setCurrentIndex(BrowserList.IndexOfName(name));
+    cbBrowser1->setCurrentIndex(BrowserList().IndexOfName(name));
 }
 
 void TfrmOptions::SetAddOnPasswordBox() {
@@ -550,7 +551,7 @@ void TfrmOptions::UpdateActions() {
 }
 
 void TfrmOptions::StoreLinkClick(const char* browser, const QString& address) {
-    const QString program = QString::fromStdString(ExpandEnvVars(BrowserList.Values(browser)));
+    const QString program = QString::fromStdString(ExpandEnvVars(BrowserList().Values(browser)));
     QString error;
     bool started;
     if (!program.isEmpty() && QFileInfo(program).isFile())

@@ -34,10 +34,13 @@ namespace nv {
 NV_STORAGE_GLOBAL_TEXTS(NV_DEFINE_GLOBAL_TEXT)
 #undef NV_DEFINE_GLOBAL_TEXT
 
-std::string LastLaunchedItem;
-int64_t LastLaunchTick = 0;
-int LastOpenedFileField = -1;
-double ScreenScale = 1.0;
+double ScreenScale() {
+    return dmStorage ? dmStorage->FScreenScale : 1.0;
+}
+
+void SetScreenScale(double scale) {
+    if (dmStorage) dmStorage->FScreenScale = scale;
+}
 TdmStorage* dmStorage = nullptr;
 
 namespace {
@@ -228,7 +231,7 @@ void TdmStorage::DataModuleCreate() {
     FEntriesFont = QFont(QStringLiteral("Courier New"), 10);
     InitDocumentsFolder();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        ScreenScale = DPIScale(static_cast<int>(std::lround(screen->logicalDotsPerInchY())));
+        FScreenScale = DPIScale(static_cast<int>(std::lround(screen->logicalDotsPerInchY())));
     LoadDefaultSettings();
     SettingsFileName = IncludeTrailingPathDelimiter(ConfigFolder) + ExtractFileName(SettingsFileName);
     SetSettingsIni(std::make_unique<TNVIniFile>(SettingsFileName));
@@ -272,8 +275,6 @@ void UpdateStorageTexts() {
 #define NV_UPDATE_GLOBAL_TEXT(name, english) name = kStorageTexts(#name).toStdString();
     NV_STORAGE_GLOBAL_TEXTS(NV_UPDATE_GLOBAL_TEXT)
 #undef NV_UPDATE_GLOBAL_TEXT
-    // Dates are written as the language writes them.
-    UseLanguageDateFormats(TLanguageDispatcher::Instance().ActiveLanguage());
     // The policy container's refusals speak the same language.
     TPolicyTexts& p = PolicyTexts();
     p.strsFeatureDisabled = strsFeatureDisabled;
@@ -297,7 +298,7 @@ QString TdmStorage::GetLangText(std::string_view id) const {
 }
 
 void TdmStorage::InitImageLists() {
-    const double s = ScreenScale;
+    const double s = FScreenScale;
     const QSize large(Scaled(36, s), Scaled(36, s));
     const QSize medium(Scaled(24, s), Scaled(24, s));
     const QSize small(Scaled(18, s), Scaled(18, s));
@@ -335,7 +336,7 @@ void TdmStorage::LoadImageLists() {
 
 void TdmStorage::LoadServiceIcons() {
     imlServices.Clear();
-    const int side = ScreenScale < 1.25 ? 16 : ScreenScale < 1.75 ? 24 : 32;
+    const int side = FScreenScale < 1.25 ? 16 : FScreenScale < 1.75 ? 24 : 32;
     imlServices.SetSize(QSize(side, side));
     for (int i = 0; i < kWebDAVServiceCount; ++i) {
         const QString name = QStringLiteral("XICO_SERVICE_%1").arg(i);

@@ -102,16 +102,11 @@ NV_STORAGE_GLOBAL_TEXTS(NV_DECLARE_GLOBAL_TEXT)
 // the storage module does so on every change of language.
 void UpdateStorageTexts();
 
-// The launch context that browser filling reads: the entry whose address or
-// file was opened last (by fingerprint, so that a deleted entry leaves nothing
-// dangling), when (milliseconds of the monotonic clock), and the index of the
-// encrypted-file field the file tools were started for (-1 none).
-extern std::string LastLaunchedItem;
-extern int64_t LastLaunchTick;
-extern int LastOpenedFileField;
-// The clock of LastLaunchTick: milliseconds of the monotonic clock (whose low
-// 32 bits are the automation server's tick count).
+// The clock of the session's launch context (TSession::LastLaunch):
+// milliseconds of the monotonic clock (whose low 32 bits are the automation
+// server's tick count).
 int64_t LaunchTickCount();
+
 // An entry's address that opens without asking: http, https and ftp
 // addresses, "www." addresses, and files that are not programs. Any other
 // scheme may start a program, so the user is asked first.
@@ -129,8 +124,11 @@ bool ItemPolicyCheck(TInfo2Item* item, uint32_t flag, uint32_t subFlag = 0, bool
 void FeaturePolicyCheck(int feature, std::initializer_list<TPolicyArg> args = {});
 
 // The screen scale factor beyond what the platform scales itself: the
-// screen's logical density divided by 96. 1.0 until the module is created.
-extern double ScreenScale;
+// screen's logical density divided by 96. The storage module holds it (from
+// its creation, then as the window's screen changes); 1.0 without the module.
+double ScreenScale();
+// Nothing without the storage module.
+void SetScreenScale(double scale);
 
 // A fixed-size list of icons (the service presets' pictures).
 class TIconList {
@@ -221,11 +219,15 @@ public:
     // optionally followed by 0x01 and extra arguments; empty: the desktop's
     // default), or runs the program or document the entry names. False with
     // the reason in error when nothing could be started.
+    // The entry becomes the launch context first, even when nothing starts.
     bool OpenURLInBrowser(TInfo2Item& item, const std::string& command, QString& error);
+    // The entry becomes the session's launch context, now; nothing without a session.
+    void RecordLaunch(const TInfo2Item& item);
 
-    // The session whose open database the policy checks read (not owned;
-    // null: none, and every check passes).
-    void SetSession(const TSession* session) { FSession = session; }
+    // The session whose open database the policy checks read and whose
+    // launch context the launches write (not owned; null: none, and every
+    // check passes).
+    void SetSession(TSession* session) { FSession = session; }
     // Policy checks: each returns when the action may go on; otherwise it
     // tells the user why (unless silent) and raises EAbort.
     bool CheckPolicy(uint32_t AFlag, bool ASilent = false);
@@ -251,8 +253,12 @@ private:
     void ShowPolicyMessage(const QString& text, bool silent) const;
     const TPassFile* Database() const;
 
+    friend double ScreenScale();
+    friend void SetScreenScale(double scale);
+
     QFont FEntriesFont;
-    const TSession* FSession = nullptr;
+    double FScreenScale = 1.0;
+    TSession* FSession = nullptr;
 };
 
 // The task dialogs of the checks as they are set up before they show: the

@@ -16,6 +16,7 @@
 #include "gui/Storage.h"
 #include "gui/Texts.h"
 #include "platform_desktop/ProcessLauncher.h"
+#include "session/Session.h"
 
 namespace nv {
 
@@ -73,11 +74,13 @@ bool AddressOpensDirectly(const std::string& address) {
     return !(file.isFile() && file.isExecutable());
 }
 
+void TdmStorage::RecordLaunch(const TInfo2Item& item) {
+    if (FSession) FSession->LastLaunch.Launched(item.FingerPrint(), LaunchTickCount());
+}
 
 bool TdmStorage::OpenURLInBrowser(TInfo2Item& item, const std::string& command, QString& error) {
     error.clear();
-    LastLaunchedItem = item.FingerPrint();
-    LastLaunchTick = LaunchTickCount();
+    RecordLaunch(item);
     // Other programs can read a command line: the password stays out of it.
     if (ContainsText(item.GetURL(), "<PASS>") || ContainsText(item.ParamStr(), "<PASS>")) {
         error = kStorageBrowserLaunchTexts("txtNoPasswordOnCommandLine");

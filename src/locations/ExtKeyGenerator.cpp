@@ -38,8 +38,6 @@
 
 namespace nv {
 
-TKey256 ExtKeyBuffer{};
-
 namespace {
 
 const TFormTexts kExtKeyGeneratorTexts("TfrmExtKeyGenerator",
@@ -231,7 +229,7 @@ TfrmExtKeyGenerator::TfrmExtKeyGenerator(QWidget* parent) : TForm(parent) {
 }
 
 TfrmExtKeyGenerator::~TfrmExtKeyGenerator() {
-    ClearKey(ExtKeyBuffer);
+    ClearKey(FKey);
     WipeString(SPWD);
     Password->SecureClear();
 }
@@ -252,8 +250,8 @@ void TfrmExtKeyGenerator::RetranslateUi() {
 void TfrmExtKeyGenerator::MatrixMouseMove() {
     if (Moving) return;
     if (static_cast<int>(SPWD.size()) >= ProgressBar1->maximum()) {
-        LMDHashString(ExtKeyBuffer.data(), ExtKeyBuffer.size(), SPWD);
-        std::string hex = BytesToHex(ExtKeyBuffer.data(), ExtKeyBuffer.size(), true);
+        LMDHashString(FKey.data(), FKey.size(), SPWD);
+        std::string hex = BytesToHex(FKey.data(), FKey.size(), true);
         Password->SetText(Password->GetText() + QString::fromLatin1(hex));
         WipeString(hex);
         Moving = true;  // complete: nothing more is collected
@@ -304,7 +302,7 @@ void TfrmExtKeyGenerator::btnSaveClick() {
                                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     edtSaveFile->setText(QString::fromStdString(path));
-    if (SaveExtKeyFile(ExtKeyBuffer, path)) accept();
+    if (SaveExtKeyFile(FKey, path)) accept();
 }
 
 bool ShowKeyFileGenerator(std::string& fileName) {

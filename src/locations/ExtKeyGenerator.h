@@ -38,10 +38,6 @@ constexpr int kExtKeyFileSize = 64;
 // WriteExtKeyFile that shows "Cannot save the key file ..." on failure.
 [[nodiscard]] bool SaveExtKeyFile(const TKey256& key, const std::string& fileName);
 
-// The generator's key buffer, kept for the whole program and wiped at every
-// close of the dialog.
-extern TKey256 ExtKeyBuffer;
-
 class TfrmExtKeyGenerator : public TForm {
     Q_OBJECT
 public:
@@ -79,6 +75,7 @@ private:
 
     std::string SPWD;     // the characters collected so far
     bool Moving = false;  // a collection step runs, or the key is complete
+    TKey256 FKey{};       // the key made of them; wiped when the dialog goes
 };
 
 // Shows the generator with the proposed file. On Save the path becomes the

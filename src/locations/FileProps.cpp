@@ -604,7 +604,7 @@ void TfrmFileProps::showEvent(QShowEvent* event) {
                                                               : kFilePropsTexts("IDS_17"));
     if (FWorkingFile)
         labModified->setText(QString::fromStdString(
-            FormatDateTime(ShortDateFormat + " " + LongTimeFormat, FWorkingFile->LastModified)));
+            FormatDateTime(ShortDateFormat() + " " + LongTimeFormat(), FWorkingFile->LastModified)));
     ApplyPageVisibility();
     TForm::showEvent(event);
 }

@@ -590,7 +590,6 @@ bool ShowNewDatabaseDialog(TCurFile& file, const std::vector<std::string>& exist
         WipeString(password);
         for (const char* id : kCategoryIds) db->Categories.Add(Utf8(kNewFileTexts(id)));
 
-        LastChosenDatabaseName = result.DisplayFileName;
         file = result;
         ClearKey(result.Key);
         newFile = std::move(db);

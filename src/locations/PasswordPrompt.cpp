@@ -54,8 +54,6 @@
 
 namespace nv {
 
-std::string LastChosenDatabaseName;
-
 namespace {
 
 const TFormTexts kPasswordPromptTexts(

@@ -31,10 +31,6 @@ class TPassFile;
 class TPasswordEditXP;
 class TVirtualKeyboardSwitch;
 
-// The display name of the database chosen last for opening; the Database
-// Manager, the new-database dialog and the main window set it.
-extern std::string LastChosenDatabaseName;
-
 // Whether a recent key file stays offered: a missing file is dropped only
 // where its folder is there on a fixed drive; on a drive that is not plugged
 // in it stays.

@@ -66,7 +66,7 @@ constexpr int kIconSizes[] = {18, 24, 36};
 
 // Design pixels at 96 dpi for the window's density, rounded down.
 int ScaledDown(int pixels) {
-    const int dpi = static_cast<int>(std::lround(ScreenScale * 96));
+    const int dpi = static_cast<int>(std::lround(ScreenScale() * 96));
     return pixels * dpi / 96;
 }
 
@@ -359,7 +359,7 @@ void TAppearance::LoadAssets() {
 
 void TAppearance::FormAfterMonitorDpiChanged(double dpi) {
     if (dpi <= 0) return;
-    ScreenScale = dpi / 96.0;
+    SetScreenScale(dpi / 96.0);
     LoadAssets();
     FWindow->setUpdatesEnabled(true);
 }
@@ -376,7 +376,7 @@ void TAppearance::WatchScreen() {
     follow(window->screen());
     QObject::connect(window, &QWindow::screenChanged, FWindow, [this, follow](QScreen* screen) {
         follow(screen);
-        if (screen && !qFuzzyCompare(screen->logicalDotsPerInch() / 96.0, ScreenScale))
+        if (screen && !qFuzzyCompare(screen->logicalDotsPerInch() / 96.0, ScreenScale()))
             FormAfterMonitorDpiChanged(screen->logicalDotsPerInch());
     });
 }
@@ -392,7 +392,7 @@ int ClampPanelSize(int size, double scale) {
 void TAppearance::RestorePanelSizes() {
     TNVIniFile* ini = SettingsIni();
     auto read = [ini](const char* key, int current) {
-        return ClampPanelSize(ini ? ini->ReadInteger("Main", key, current) : current, ScreenScale);
+        return ClampPanelSize(ini ? ini->ReadInteger("Main", key, current) : current, ScreenScale());
     };
     FNavigationWidth = read("pnlNavigation", FNavigationWidth);
     FDetailsWidth = read("pnlDetails", FDetailsWidth);

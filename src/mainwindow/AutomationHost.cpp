@@ -99,24 +99,23 @@ HRESULT TMainAutomationHost::StoreCapturedLogin(const TPostedForm&) {
 }
 
 std::string TMainAutomationHost::LastLaunchedItem() {
-    return nv::LastLaunchedItem;
+    return FSession.LastLaunch.Item;
 }
 
 uint32_t TMainAutomationHost::LastLaunchTick() {
-    return static_cast<uint32_t>(nv::LastLaunchTick);
+    return static_cast<uint32_t>(FSession.LastLaunch.Tick);
 }
 
 void TMainAutomationHost::ClearLastLaunchedItem() {
-    nv::LastLaunchedItem.clear();
+    FSession.LastLaunch.Item.clear();
 }
 
 void TMainAutomationHost::ClearLaunchContext() {
-    nv::LastLaunchedItem.clear();
-    LastOpenedFileField = -1;
+    FSession.LastLaunch.Item.clear();
 }
 
 std::string TMainAutomationHost::SelectEntryForURL(uint32_t parentWindow, const std::string& url) {
-    TInfo2Item* item = ::nv::SelectEntryForURL(FSession.WorkingFile(), parentWindow, url);
+    TInfo2Item* item = ::nv::SelectEntryForURL(FSession.WorkingFile(), parentWindow, url, FSession.LastLaunch.Item);
     return item ? item->FingerPrint() : std::string();
 }
 
@@ -189,7 +188,8 @@ HRESULT TMainAutomationHost::StoreFilesPassword(const TFilesPassword& request) {
 }
 
 std::string TMainAutomationHost::SelectEncryptedFileEntry(uint32_t parentWindow, const std::string& fileNames) {
-    TInfo2Item* item = ::nv::SelectEncryptedFileEntry(FSession.WorkingFile(), parentWindow, fileNames);
+    TInfo2Item* item =
+        ::nv::SelectEncryptedFileEntry(FSession.WorkingFile(), parentWindow, fileNames, FSession.LastLaunch.Item);
     return item ? item->FingerPrint() : std::string();
 }
 

@@ -39,6 +39,7 @@
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowShared.h"
+#include "mainwindow/ServerLink.h"
 #include "session/ServerLocks.h"
 
 namespace nv {
@@ -56,8 +57,8 @@ const TFormTexts kBrowserTexts("TfrmPassMain", {
 });
 
 // The server's answer in a warning box titled with the failed step.
-void ServerRefused(const IBrowserLinkHost& host, const char* captionId) {
-    MessageDlg(host.ServerAnswerText(), QMessageBox::Warning, QMessageBox::Ok, kBrowserTexts(captionId));
+void ServerRefused(const TServerLink& server, const char* captionId) {
+    MessageDlg(server.ServerAnswerText(), QMessageBox::Warning, QMessageBox::Ok, kBrowserTexts(captionId));
 }
 
 constexpr int kErrorBalloon = 3;
@@ -197,12 +198,9 @@ public:
             W.SetModified(true);
         }
     }
-    std::string LastLaunchedItem() override { return nv::LastLaunchedItem; }
-    int64_t LastLaunchTick() override { return nv::LastLaunchTick; }
-    void SetLastLaunched(const std::string& fingerPrint) override {
-        nv::LastLaunchedItem = fingerPrint;
-        nv::LastLaunchTick = Tick();
-    }
+    std::string LastLaunchedItem() override { return W.FSession.LastLaunch.Item; }
+    int64_t LastLaunchTick() override { return W.FSession.LastLaunch.Tick; }
+    void SetLastLaunched(const std::string& fingerPrint) override { W.FSession.LastLaunch.Launched(fingerPrint, Tick()); }
     std::string DatabaseName() override {
         return ExtractFileName(W.ProgramLocked() ? W.DatabaseSession().KeptRecord().LocalFileName : W.CurrentFile().LocalFileName);
     }
@@ -255,8 +253,8 @@ private:
 };
 
 TBrowserLink::TBrowserLink(IBrowserLinkHost& host, TSession& session, TMainViews& views, TLockController& lock,
-                           QWidget* window)
-    : FHost(host), FSession(session), FViews(views), FLock(lock), FWindow(window) {}
+                           TServerLink& server, QWidget* window)
+    : FHost(host), FSession(session), FViews(views), FLock(lock), FServer(server), FWindow(window) {}
 
 TBrowserLink::~TBrowserLink() = default;
 
@@ -425,7 +423,7 @@ bool TBrowserLink::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
             case TChangeResult::Refused: return false;
             case TChangeResult::ServerRefused:
                 // The entry stays in the local folder.
-                ServerRefused(FHost, "IDS_733");
+                ServerRefused(FServer, "IDS_733");
                 return true;
             case TChangeResult::Done: break;
         }
@@ -453,10 +451,10 @@ bool TBrowserLink::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
         if (CurrentFile().Location == flPWDServer) {
             const char* refused = nullptr;
             {
-                TServerLocks locks(FHost.BrowserEntryServer());
+                TServerLocks locks(FSession.Server());
                 if (!locks.Lock(*candidate))
                     refused = "IDS_166";
-                else if (!FHost.UpdateServerItem(*candidate))
+                else if (!FServer.UpdateServerItem(*candidate))
                     refused = "IDS_167";
             }
             if (refused) {
@@ -465,7 +463,7 @@ bool TBrowserLink::AddNewBrowserPassword(const std::string& aurl, std::unique_pt
                 candidate->SetLoginId(oldLoginId);
                 candidate->SetPassId(oldPassId);
                 SecureZero(oldPass);
-                ServerRefused(FHost, refused);
+                ServerRefused(FServer, refused);
                 return false;
             }
         }

@@ -20,7 +20,6 @@ class QWidget;
 
 namespace nv {
 
-class IEntryServer;
 class IWindowService;
 class TBrowserChannel;
 class TLockController;
@@ -28,6 +27,7 @@ class TMainViews;
 class TInfo2Item;
 class TInfo2Items;
 class TPassFile;
+class TServerLink;
 class TSession;
 struct TCurFile;
 using TWindowId = uint64_t;  // as in platform_desktop/DesktopTypes.h
@@ -49,19 +49,15 @@ public:
     // The fitting editor for one entry; true on OK.
     virtual bool EditInfoItem(TInfo2Item* AItem) = 0;
     virtual IWindowService* Windows() = 0;
-    // The server's lock and update of an entry of a server database, and the
-    // text of its last answer.
-    virtual IEntryServer* BrowserEntryServer() = 0;
-    virtual bool UpdateServerItem(TInfo2Item& item) = 0;
-    virtual QString ServerAnswerText() const = 0;
 };
 
 class TBrowserLink {
 public:
     // views: the folder shown; lock: for the hint that the program is locked;
+    // server: the update of a server database's entry and the server's answer;
     // window: the main window, the context of the later calls and of the prompts.
     TBrowserLink(IBrowserLinkHost& host, TSession& session, TMainViews& views, TLockController& lock,
-                 QWidget* window);
+                 TServerLink& server, QWidget* window);
     ~TBrowserLink();
     TBrowserLink(const TBrowserLink&) = delete;
     TBrowserLink& operator=(const TBrowserLink&) = delete;
@@ -120,6 +116,7 @@ private:
     TSession& FSession;
     TMainViews& FViews;
     TLockController& FLock;
+    TServerLink& FServer;
     QWidget* const FWindow;
     std::unique_ptr<IBrowserHost> FBrowserHost;
     std::unique_ptr<TBrowserRequests> FBrowserRequests;

@@ -66,20 +66,20 @@ void TBrowserMenus::RetranslateBrowserCommands() {
     }
     for (size_t i = 0; i < aclBrowsers.size(); ++i)
         aclBrowsers[i]->setText(FormatText(kBrowserMenusTexts("IDS_OpenWith"),
-                                           {QString::fromStdString(BrowserList.Names(static_cast<int>(i)))}));
+                                           {QString::fromStdString(BrowserList().Names(static_cast<int>(i)))}));
 }
 
 void TBrowserMenus::UpdateBrowsers() {
     for (auto it = aclBrowsers.rbegin(); it != aclBrowsers.rend(); ++it) delete *it;
     aclBrowsers.clear();
-    for (int i = 0; i < BrowserList.Count(); ++i) {
+    for (int i = 0; i < BrowserList().Count(); ++i) {
         auto* a = new QAction(FWindow);
         a->setObjectName(QStringLiteral("acBrowser%1").arg(i));
-        const QString name = QString::fromStdString(BrowserList.Names(i));
+        const QString name = QString::fromStdString(BrowserList().Names(i));
         a->setText(FormatText(kBrowserMenusTexts("IDS_OpenWith"), {name}));
         a->setToolTip(name);
         a->setData(i);
-        a->setIcon(BrowserProgramIcon(BrowserList.ValueFromIndex(i)));
+        a->setIcon(BrowserProgramIcon(BrowserList().ValueFromIndex(i)));
         QObject::connect(a, &QAction::triggered, FWindow, [this, a] { aclBrowsersExecute(a); });
         aclBrowsers.push_back(a);
     }
@@ -90,7 +90,8 @@ void TBrowserMenus::aclBrowsersExecute(QAction* action) {
     if (!action || !item || item->IsGroup() || item->GetURL().empty()) return;
     FHost.UseItem(item);
     const int line = action->data().toInt();
-    const std::string path = line >= 0 && line < BrowserList.Count() ? BrowserList.ValueFromIndex(line) : std::string();
+    const std::string path =
+        line >= 0 && line < BrowserList().Count() ? BrowserList().ValueFromIndex(line) : std::string();
     QString error;
     if (dmStorage && !dmStorage->OpenURLInBrowser(*item, path, error) && !error.isEmpty())
         QMessageBox::warning(FWindow, action->text(), error);
@@ -101,10 +102,10 @@ void TBrowserMenus::OpenStorePage(QAction* item, const char* browserName, const 
     // The line of that name, else the first whose name holds the browser's word
     // (the desktop's entries name them "Firefox ESR", "Chromium", ...).
     std::string path;
-    int line = BrowserList.IndexOfName(browserName);
-    for (int i = 1; line < 0 && i < BrowserList.Count(); ++i)
-        if (ContainsText(BrowserList.Names(i), keyword)) line = i;
-    if (line >= 0) path = ExpandEnvVars(BrowserList.ValueFromIndex(line));
+    int line = BrowserList().IndexOfName(browserName);
+    for (int i = 1; line < 0 && i < BrowserList().Count(); ++i)
+        if (ContainsText(BrowserList().Names(i), keyword)) line = i;
+    if (line >= 0) path = ExpandEnvVars(BrowserList().ValueFromIndex(line));
     QString error;
     const QFileInfo program(QString::fromStdString(path));
     const bool started = !path.empty() && program.isFile()

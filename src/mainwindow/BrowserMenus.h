@@ -52,7 +52,7 @@ public:
     QAction* miFirefox = nullptr;
     QAction* miChrome = nullptr;
     QAction* miEdge = nullptr;
-    // The "Open URL with" commands, one a line of BrowserList.
+    // The "Open URL with" commands, one a line of BrowserList().
     std::vector<QAction*> aclBrowsers;
 
 private:

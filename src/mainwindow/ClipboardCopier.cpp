@@ -73,7 +73,7 @@ QString KindName(int kind) {
 std::string ClipboardDateText(const std::string& text) {
     double day = 0;
     if (!TryStrToFloatAny(Trim(text), day)) return {};
-    return FormatDateTime(ShortDateFormat, day);
+    return FormatDateTime(ShortDateFormat(), day);
 }
 
 }  // namespace

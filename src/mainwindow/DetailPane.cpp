@@ -127,11 +127,11 @@ QIcon AppIcon() {
 }
 
 std::string DateText(TDateTime value) {
-    return FormatDateTime(ShortDateFormat, value);
+    return FormatDateTime(ShortDateFormat(), value);
 }
 
 std::string DateTimeText(TDateTime value) {
-    return FormatDateTime(ShortDateFormat + " " + LongTimeFormat, value);
+    return FormatDateTime(ShortDateFormat() + " " + LongTimeFormat(), value);
 }
 
 // A day number kept in a custom field; false for an empty or non-numeric

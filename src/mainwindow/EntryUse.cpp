@@ -152,7 +152,7 @@ bool TEntryUse::OpenItemURL(TInfo2Item* AItem, int waitMs) {
         if (!dmStorage) return false;
         const std::string address = AItem->GetURL();
         std::string command;
-        if (!AItem->CustomBrowser().empty()) command = BrowserList.Values(AItem->CustomBrowser());
+        if (!AItem->CustomBrowser().empty()) command = BrowserList().Values(AItem->CustomBrowser());
         QString error;
         if (!dmStorage->OpenURLInBrowser(*AItem, command, error)) {
             MessageDlg(FormatText(QString::fromStdString(strSErrorOpening()),

@@ -363,11 +363,9 @@ void TfrmPassMain::RetranslateUi() {
     if (frmStartScreen) frmStartScreen->FormShow();
 }
 
-void TfrmPassMain::WMEntryChanged() { NotifyEntriesChanged(); }
-
 void TfrmPassMain::FormCreate() {
     setObjectName(QStringLiteral("frmPassMain"));
-    ScreenScale = logicalDpiX() / 96.0;
+    SetScreenScale(logicalDpiX() / 96.0);
     CreateComponents();
     InstallPasswordTools();
     FCommands = std::make_unique<TCommandSet>(this, "TfrmPassMain");
@@ -424,7 +422,7 @@ void TfrmPassMain::FormCreate() {
     FStartingUp = true;
     SetApplicationTitle(QString::fromLatin1(kAppTitle));
     Modes().ApplyMode();
-    GetInstalledBrowsers(BrowserList);
+    if (SettingsContainer) GetInstalledBrowsers(SettingsContainer->Browsers);
     UpdateBrowsers();
     RepairDatabaseFolder();
     Appearance().UpdateHelpFile();

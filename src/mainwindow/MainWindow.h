@@ -53,6 +53,7 @@
 #include "mainwindow/ServerDatabaseOpener.h"
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/ServerFileList.h"
+#include "mainwindow/ServerLink.h"
 #include "mainwindow/SettingsWriter.h"
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/TopBarSwitch.h"
@@ -172,6 +173,7 @@ class TfrmPassMain : public QMainWindow, public TMainWindowControls, public IMai
     std::unique_ptr<TMainViews> FViews;
     std::unique_ptr<TDetailPane> FDetailPane;
     std::unique_ptr<TServerDatabaseOpener> FServerOpener;
+    std::unique_ptr<TServerLink> FServerLink;
     std::unique_ptr<TBrowserLink> FBrowserLink;
     std::unique_ptr<TBrowserMenus> FBrowserMenus;
     std::unique_ptr<TToolCommands> FToolCommands;
@@ -282,6 +284,8 @@ public:
     const TMainViews& Views() const { return *FViews; }
     TDetailPane& Details() { return *FDetailPane; }
     TServerDatabaseOpener& ServerOpener() { return *FServerOpener; }
+    // The server session's requests and notices (TServerLink).
+    TServerLink& ServerLink() { return *FServerLink; }
     TBrowserLink& Browser() { return *FBrowserLink; }
     const TBrowserLink& Browser() const { return *FBrowserLink; }
     TBrowserMenus& BrowserMenus() { return *FBrowserMenus; }
@@ -326,10 +330,6 @@ public:
     void AllowedFilesArrived() { FServerFileList->AllowedFilesArrived(); }
     void AllowedFilesRefused(const std::string& text) { FServerFileList->AllowedFilesRefused(text); }
 
-    // ServerRequests from the program's server session, whose notices then
-    // reach the open server database's views (MainWindowServer.cpp).
-    void InstallServerRequests();
-
     // ---- saving and auto-save (TDatabaseSaver, Saver()) ----
     // Unsaved changes in the open database. Setting it starts the auto-save
     // timer (with AutoSave on), clearing it stops the timer.
@@ -358,8 +358,8 @@ public:
     void acEditCategoriesExecute();
     // The category editor (EditStringList unless a test puts another in): true on OK.
     std::function<bool(TStringList& lines, const QString& caption, const QString& prompt)> EditStringList;
-    // The server client's requests for a database on the enterprise server;
-    // without a client every request counts as refused.
+    // The server client's requests for a database on the enterprise server
+    // (TServerLink installs them); without a client every request counts as refused.
     TFolderServerRequests ServerRequests;
 
     // ---- end of folder tree and entry list ----
@@ -428,8 +428,6 @@ public:
 
     // ---- the server's state (MainWindowServerList.cpp; the caption and help links in TWindowCaption) ----
     void ServerStateChanged() override;
-    // 0x1652 for the list of the folder with that fingerprint (empty: the top level).
-    void WMServerItemsAdded(const std::string& folderFingerPrint);
 
 
     // IMainWindow
@@ -487,8 +485,6 @@ private:
     // The close was accepted or the application is going down.
     bool Terminating() const;
 
-    // Open maintenance lists refresh the rows of the changed entry.
-    void WMEntryChanged();
     // The timers' handlers, filled by the parts that start the timers.
     void StartACTimer();
     void TimerInsertDataTimer() {}

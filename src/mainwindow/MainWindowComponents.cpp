@@ -30,7 +30,7 @@
 #include "mainwindow/MainWindowHosts.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerDatabaseOpener.h"
-#include "mainwindow/ServerRequestCalls.h"
+#include "mainwindow/ServerLink.h"
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/TopBarSwitch.h"
@@ -364,9 +364,19 @@ public:
     }
     bool EditInfoItem(TInfo2Item* item) override { return W.EntryCommands().EditInfoItem(item); }
     IWindowService* Windows() override { return W.Typing().Windows(); }
-    IEntryServer* BrowserEntryServer() override { return W.FEntryEditorHost.get(); }
-    bool UpdateServerItem(TInfo2Item& item) override { return AskServer(W.ServerRequests.UpdateItem, item); }
-    QString ServerAnswerText() const override { return ServerAnswer(W); }
+};
+
+class TMainWindowHosts::TServerLinkHost final : public IServerLinkHost, TWindowAdapter {
+public:
+    using TWindowAdapter::TWindowAdapter;
+    bool Terminating() const override { return W.Terminating(); }
+    void ServerFilesArrived() override { W.ServerFileList().ServerFilesArrived(); }
+    void AllowedFilesArrived() override { W.ServerFileList().AllowedFilesArrived(); }
+    void AllowedFilesRefused(const std::string& text) override { W.ServerFileList().AllowedFilesRefused(text); }
+    void UpdateStatusCounts() override { W.UpdateStatusCounts(); }
+    void ApplyAddonPort(int port) override { W.Browser().ApplyAddonPort(port); }
+    void SaveLocalPolicy() override { W.SaveLocalPolicy(); }
+    void ClosePasswordFile() override { W.Opener().ClosePasswordFile(); }
 };
 
 class TMainWindowHosts::TBrowserMenusHost final : public IBrowserMenusHost, TWindowAdapter {
@@ -486,6 +496,7 @@ TMainWindowHosts::TMainWindowHosts(TfrmPassMain& w)
       TopBar(std::make_unique<TTopBarSwitchHost>(w)),
       DetailPane(std::make_unique<TDetailPaneHost>(w)),
       ServerOpener(std::make_unique<TServerDatabaseOpenerHost>(w)),
+      ServerLink(std::make_unique<TServerLinkHost>(w)),
       BrowserLink(std::make_unique<TBrowserLinkHost>(w)),
       BrowserMenus(std::make_unique<TBrowserMenusHost>(w)),
       Tools(std::make_unique<TToolCommandsHost>(w)),
@@ -516,7 +527,9 @@ void TfrmPassMain::CreateComponents() {
     FModes = std::make_unique<TInterfaceModes>(*h.Modes, FSession, this, controls, *FFrame);
     FAppearance = std::make_unique<TAppearance>(*h.Appearance, FSession, this, controls, *FFrame, *FModes);
     FServerOpener = std::make_unique<TServerDatabaseOpener>(*h.ServerOpener, FSession);
-    FBrowserLink = std::make_unique<TBrowserLink>(*h.BrowserLink, FSession, *FViews, *FLock, this);
+    FServerLink = std::make_unique<TServerLink>(*h.ServerLink, FSession, ServerRequests, *FViews, *FFrame, *FLock,
+                                                controls, this);
+    FBrowserLink = std::make_unique<TBrowserLink>(*h.BrowserLink, FSession, *FViews, *FLock, *FServerLink, this);
     FBrowserMenus = std::make_unique<TBrowserMenus>(*h.BrowserMenus, *FViews, this);
     FToolCommands =
         std::make_unique<TToolCommands>(*h.Tools, FSession, *FClipboardCopier, *FViews, *FFrame, controls, this);

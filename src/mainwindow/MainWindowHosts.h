@@ -9,6 +9,7 @@
 
 #include "mainwindow/Appearance.h"
 #include "mainwindow/BrowserLink.h"
+#include "mainwindow/ServerLink.h"
 #include "mainwindow/BrowserMenus.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/DatabaseOpener.h"
@@ -60,6 +61,7 @@ struct TMainWindowHosts {
     class TTopBarSwitchHost;
     class TDetailPaneHost;
     class TServerDatabaseOpenerHost;
+    class TServerLinkHost;
     class TBrowserLinkHost;
     class TBrowserMenusHost;
     class TToolCommandsHost;
@@ -92,6 +94,7 @@ struct TMainWindowHosts {
     std::unique_ptr<ITopBarSwitchHost> TopBar;
     std::unique_ptr<IDetailPaneHost> DetailPane;
     std::unique_ptr<IServerDatabaseOpenerHost> ServerOpener;
+    std::unique_ptr<IServerLinkHost> ServerLink;
     std::unique_ptr<IBrowserLinkHost> BrowserLink;
     std::unique_ptr<IBrowserMenusHost> BrowserMenus;
     std::unique_ptr<IToolCommandsHost> Tools;

@@ -89,36 +89,4 @@ void TfrmPassMain::UpdateTitle() {
     if (frmStartScreen) ShowStartFile();
 }
 
-// ---- entries another user added ---------------------------------------------
-
-void TfrmPassMain::WMServerItemsAdded(const std::string& folderFingerPrint) {
-    if (!WorkingFile()) return;
-    try {
-        TInfo2Items* list = &WorkingFile()->Passwords;
-        if (!folderFingerPrint.empty()) {
-            TInfo2Item* folder = WorkingFile()->Passwords.FindByFinger(folderFingerPrint, true);
-            list = folder && folder->IsGroup() ? &folder->SubItems : nullptr;
-        }
-        const QModelIndex node = list ? Views().FindFolderNode(list) : QModelIndex();
-        if (!node.isValid()) {
-            // A level the tree does not show: the whole tree again.
-            Views().BuildTree();
-            Views().ShowSelectedFolderAgain();
-            UpdateStatusCounts();
-            return;
-        }
-        vtFolders->setUpdatesEnabled(false);
-        Views().FolderModel()->RebuildFolders(list);
-        Views().FolderModel()->Sort(TreeSort, Views().TreeSortOrder());
-        if (!Views().SelectedFolderNode().isValid()) Views().SelectFolderNode(Views().FindFolderNode(list));
-        Views().ShowSelectedFolderAgain();
-        vtFolders->expand(Views().FindFolderNode(list));
-        vtFolders->setUpdatesEnabled(true);
-        UpdateStatusCounts();
-    } catch (const std::exception&) {
-        vtFolders->setUpdatesEnabled(true);
-        LogCurrentException(lcGui, "added entries not shown");
-    }
-}
-
 }  // namespace nv

@@ -90,7 +90,7 @@ void InstallProgramHooks(TfrmPassMain& window) {
     window.InstallDatabaseDialogs();
     InstallProductDialogs(window);
     window.Browser().InstallBrowserPrompts();
-    window.InstallServerRequests();
+    window.ServerLink().InstallServerRequests();
     InstallOptionsDialogs(window);
     window.InstallDatabaseManager();
     InstallProgramAzureAccount();

@@ -320,7 +320,7 @@ void TQuickSearch::QuickSearchWalk() {
     const TPassFile* const db = WorkingFile();
     const TFolderNodeData* node = FViews.FolderModel()->NodeData(SelectedFolderNode());
     const TInfo2Items& scope = node && node->Kind == vkRecycleBin ? WorkingFile()->TrashCan : WorkingFile()->Passwords;
-    const TSearchEntryEngine engine(query, ShortDateFormat);
+    const TSearchEntryEngine engine(query, ShortDateFormat());
     std::vector<TInfo2Item*> found;
     int sinceEvents = 0;
     bool stopped = false;

@@ -114,7 +114,7 @@ TServerDatabaseOpener::TServerDatabaseOpener(IServerDatabaseOpenerHost& host, TS
 QString TServerDatabaseOpener::ServerStatusText() const {
     TServerSession* session = ServerSession();
     if (!FSession.WorkingFile() || FSession.CurrentFile().Location != flPWDServer || !session) return {};
-    const QString time = QString::fromStdString(FormatDateTime(LongTimeFormat, FServerConnectTime));
+    const QString time = QString::fromStdString(FormatDateTime(LongTimeFormat(), FServerConnectTime));
     if (session->Client().LoggedOn() && !FSession.CurrentFile().Offline)
         return FormatText(kServerTexts("IDS_PWDServerSignedIn"),
                           {QString::fromStdString(session->Client().GetServerLogin()), time});

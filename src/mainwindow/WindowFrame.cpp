@@ -215,7 +215,7 @@ void TWindowFrame::LoadImageLists() {
     imlMainLarge->Clear();
     imlMainSmall->Clear();
     FMainIcons->clear();
-    const double s = ScreenScale;
+    const double s = ScreenScale();
     const int small = s < 1.25 ? 16 : s < 1.75 ? 24 : 32;
     const int large = small * 2;
     imlMainSmall->SetSize(QSize(small, small));

@@ -52,7 +52,7 @@ public:
     void RetranslateViewCommands();
     // The frame's input stops: the window's bases still send events while they take the window apart.
     void StopFrameEvents();
-    // Rebuilds the main image lists for ScreenScale and the open database's
+    // Rebuilds the main image lists for ScreenScale() and the open database's
     // custom icons; the folder tree and the entry list draw from them.
     void LoadImageLists();
     // Qt keeps every list at the screen's depth: nothing to set.

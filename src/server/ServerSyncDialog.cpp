@@ -57,7 +57,7 @@ enum { colDescription, colLocalTime, colAction, colServerTime, colType, colUserN
 constexpr int kRowRole = Qt::UserRole;
 
 QString TimeText(TDateTime t) {
-    return t > 1 ? QString::fromStdString(FormatDateTime(ShortDateFormat + " " + LongTimeFormat, t)) : QString();
+    return t > 1 ? QString::fromStdString(FormatDateTime(ShortDateFormat() + " " + LongTimeFormat(), t)) : QString();
 }
 
 }  // namespace

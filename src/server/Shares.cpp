@@ -52,7 +52,7 @@ int g_SortColumn = 1;
 bool g_SortAscending = true;
 
 QString DateText(TDateTime day) {
-    return day > 1 ? QString::fromStdString(FormatDateTime(ShortDateFormat, day)) : QString();
+    return day > 1 ? QString::fromStdString(FormatDateTime(ShortDateFormat(), day)) : QString();
 }
 
 class TPermissionRow : public QTreeWidgetItem {

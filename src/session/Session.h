@@ -22,6 +22,19 @@ class TInfo2Items;
 class TOfflineRecorder;
 class TPassFile;
 
+// The entry whose address or file the program opened last (by fingerprint,
+// so that a deleted entry leaves nothing dangling; empty for none) and when
+// (milliseconds of a monotonic clock): browser filling and the file tools
+// prefer it for a while.
+struct TLaunchContext {
+    std::string Item;
+    int64_t Tick = 0;
+    void Launched(const std::string& fingerPrint, int64_t tick) {
+        Item = fingerPrint;
+        Tick = tick;
+    }
+};
+
 // How an operation on the tree ended.
 enum class TChangeResult {
     Done,
@@ -81,6 +94,8 @@ public:
     std::string ItemFingerPrint;
     // Section "Databases" of the settings: database fingerprint=entry fingerprint, most recent first.
     TStringList DatabaseMemory;
+    // The last launch from the program (the storage module's, the entry editor's, the browser's).
+    TLaunchContext LastLaunch;
 
     // ---- installed services (not owned)
     void SetPolicy(IEntryPolicy* policy) { FPolicy = policy; }

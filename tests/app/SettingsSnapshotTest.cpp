@@ -17,7 +17,6 @@ TEST(SettingsSnapshot, PutsBackVariablesOfEveryTypeAndTheLists) {
         GlobalHotkey = 0;           // Shortcut
         Theme = "Dark";             // Text
         PC_SpeedCalcs = 123456.0;   // Double
-        PC_CalcsPerSecond = 1.0;
         TopBarSlots[0].Visible = true;
         ResetSettingsToDefaults();  // clears the recent files too
         snapshot.Restore();
@@ -28,7 +27,7 @@ TEST(SettingsSnapshot, PutsBackVariablesOfEveryTypeAndTheLists) {
     EXPECT_EQ(GlobalHotkey, 49232);
     EXPECT_EQ(Theme, "Default");
     EXPECT_EQ(PC_SpeedCalcs, 3000000000.0);
-    EXPECT_EQ(PC_CalcsPerSecond, kDefaultCalcsPerSecond);
+    EXPECT_EQ(CalcsPerSecond(), kDefaultCalcsPerSecond);
     EXPECT_EQ(TopBarSlots, DefaultTopBarSlots);
     ASSERT_EQ(RecentFiles.Count(), 1);
     EXPECT_EQ(RecentFiles[0], "/home/a.pswd");

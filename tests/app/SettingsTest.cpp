@@ -249,9 +249,9 @@ TEST_F(SettingsTest, WarningsAndDerivedSpeed) {
     EXPECT_TRUE(Services.WarningChecked(3));
     EXPECT_TRUE(Services.WarningChecked(11));
     EXPECT_FALSE(Services.WarningChecked(0));
-    EXPECT_DOUBLE_EQ(PC_CalcsPerSecond, 4000000.0);
+    EXPECT_DOUBLE_EQ(CalcsPerSecond(), 4000000.0);
     LoadFrom("[General]\nPC_SpeedMode=0\nPC_SpeedNoCPU=4\n");
-    EXPECT_DOUBLE_EQ(PC_CalcsPerSecond, 3000000000.0);
+    EXPECT_DOUBLE_EQ(CalcsPerSecond(), 3000000000.0);
 }
 
 TEST_F(SettingsTest, KeyStoreValues) {

@@ -42,7 +42,6 @@ protected:
         std::filesystem::remove(Program);
         SetBrowserSources(nullptr);
         SetMainWindow(nullptr);
-        BrowserList.Clear();
         PromptTest::TearDown();
     }
     // Answers the list dialog: act, then the button of that name.
@@ -102,8 +101,8 @@ TEST_F(CustomBrowsersTest, AddedAndEditedBrowsersAreStoredInTheirPlacesOnOk) {
     // The selected line comes back; the program's list and the main window's commands follow.
     EXPECT_EQ(name, "Work");
     EXPECT_EQ(value, stored.ValueFromIndex(0));
-    EXPECT_EQ(BrowserList.Count(), 4);
-    EXPECT_EQ(BrowserList.Names(1), "Work");
+    EXPECT_EQ(BrowserList().Count(), 4);
+    EXPECT_EQ(BrowserList().Names(1), "Work");
     EXPECT_EQ(Main.Updates, 1);
     EXPECT_EQ(ModalDialogCount(), 0);
 }

@@ -46,7 +46,6 @@ protected:
         nv::AutoClosePasswordSelect = 10;
         nv::HideExpiredSearch = true;
         nv::WarnSimilarPasswords = false;
-        nv::LastLaunchedItem.clear();
     }
 
     nv::TInfo2Item& Add(nv::TInfo2Items& list, const char* name, const char* user, const char* pass, const char* url) {

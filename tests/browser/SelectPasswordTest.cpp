@@ -121,12 +121,10 @@ TEST_F(SelectPasswordTest, DecidesWithoutPromptWhereTheRulesAllow) {
         AddonFill = c.AddonFill;
         AddonSelectTopbar = c.SelectTopbar;
         TopBar = c.TopBarMode;
-        LastLaunchedItem = c.LastOpened;
-        EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, url), c.Expected) << c.Name;
+        EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, url, c.LastOpened), c.Expected) << c.Name;
         EXPECT_EQ(ModalDialogCount(), 0) << c.Name;
     }
     // One match is returned even with filling off.
-    LastLaunchedItem.clear();
     AddonFill = false;
     EXPECT_EQ(SelectEntryForURL(&Db, kBrowser, "https://mail.example.com/inbox?x=1"), Mail2);
     // Several matches while another dialog is open: the silent abort.

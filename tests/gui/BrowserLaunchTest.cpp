@@ -9,6 +9,7 @@
 #include "StorageTestEnv.h"
 #include "base/Exceptions.h"
 #include "database/settings/ProgramSettings.h"
+#include "session/Session.h"
 
 using namespace nv;
 
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         StorageTest::SetUp();
         Start();
+        Storage->SetSession(&Session);
         SettingsContainer = &Settings;
         Entry.SetFingerPrint("0F9E1D2C-3B4A-5968-7A6B-5C4D3E2F1A0B");
         Entry.SetLogin("alice");
@@ -36,6 +38,7 @@ protected:
     }
 
     TSettingsContainer Settings;
+    TSession Session;
     TInfo2Item Entry;
 };
 
@@ -78,8 +81,8 @@ TEST_F(BrowserLaunchTest, BrowserGetsAnArgumentVector) {
         EXPECT_EQ(Shell.Calls[0].Arguments, c.arguments) << c.command;
         EXPECT_TRUE(error.isEmpty());
     }
-    EXPECT_EQ(LastLaunchedItem, Entry.FingerPrint());
-    EXPECT_GE(LastLaunchTick, 0);
+    EXPECT_EQ(Session.LastLaunch.Item, Entry.FingerPrint());
+    EXPECT_GE(Session.LastLaunch.Tick, 0);
 }
 
 TEST_F(BrowserLaunchTest, DefaultBrowserAndFailedStarts) {

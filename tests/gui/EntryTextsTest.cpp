@@ -151,8 +151,7 @@ TEST_F(EntryTextsTest, CodesAndNumbers) {
 }
 
 TEST_F(EntryTextsTest, DatesAsShownAndParsed) {
-    ShortDateFormat = "dd.mm.yyyy";
-    LongTimeFormat = "hh:nn:ss";
+    ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(langGerman));  // dd.mm.yyyy hh:nn:ss
     const TDateTime day = EncodeDate(2024, 3, 9);
     EXPECT_EQ(DateTimeToDisplayText(0.5), "");
     EXPECT_EQ(DateTimeToDisplayText(day), "09.03.2024");

@@ -462,7 +462,7 @@ TEST_F(OptionsDialogTest, CalculationsPerSecond) {
     EXPECT_EQ(Control<QLineEdit>("edtPC_Speed")->text(), "3000000000");
     EXPECT_FALSE(Control<QSpinBox>("seNumberOfCPU")->isEnabled());
     Ok();
-    EXPECT_EQ(PC_CalcsPerSecond, 3e9);
+    EXPECT_EQ(CalcsPerSecond(), 3e9);
     EXPECT_EQ(PC_SpeedNoCPU, 7);  // kept in default mode
 
     ClickMark(Control<QRadioButton>("rbCustomSpeed"));
@@ -478,7 +478,7 @@ TEST_F(OptionsDialogTest, CalculationsPerSecond) {
     EXPECT_EQ(PC_SpeedMode, 1);
     EXPECT_EQ(PC_SpeedNoCPU, 4);
     EXPECT_EQ(PC_SpeedCalcs, 1e6);
-    EXPECT_EQ(PC_CalcsPerSecond, 4e6);
+    EXPECT_EQ(CalcsPerSecond(), 4e6);
 }
 
 TEST_F(OptionsDialogTest, HotkeysTakeCtrlAltForPlainKeysAndClear) {
@@ -665,9 +665,10 @@ TEST_F(OptionsDialogTest, BrowserExtensionPasswordBoxOpensItsDialogsAndFollowsTh
 }
 
 TEST_F(OptionsDialogTest, CustomBrowsersStoreAtOnceWhileThePrimaryBrowserWaitsForOk) {
-    BrowserList.Clear();
-    BrowserList.Add("<System Default>=");
-    BrowserList.Add("Firefox=/usr/bin/firefox");
+    TSettingsContainer container;
+    SettingsContainer = &container;
+    container.Browsers.Add("<System Default>=");
+    container.Browsers.Add("Firefox=/usr/bin/firefox");
     PrimaryBrowser = "Firefox";
     Open();
     // Without the dialogs above the Options dialog their buttons stay disabled.
@@ -680,7 +681,7 @@ TEST_F(OptionsDialogTest, CustomBrowsersStoreAtOnceWhileThePrimaryBrowserWaitsFo
         opened.push_back({name, path});
         if (!answer) return false;
         // The dialog stores the list and rebuilds BrowserList itself.
-        if (BrowserList.IndexOfName("Mine") < 0) BrowserList.Add("Mine=/opt/mine");
+        if (container.Browsers.IndexOfName("Mine") < 0) container.Browsers.Add("Mine=/opt/mine");
         name = "Mine";
         return true;
     };
@@ -694,7 +695,7 @@ TEST_F(OptionsDialogTest, CustomBrowsersStoreAtOnceWhileThePrimaryBrowserWaitsFo
         if (ok) Ok();
         Form.reset();
         // Cancel keeps the stored list and leaves the primary browser as it was.
-        EXPECT_EQ(BrowserList.Values("Mine"), "/opt/mine");
+        EXPECT_EQ(BrowserList().Values("Mine"), "/opt/mine");
         EXPECT_EQ(PrimaryBrowser, ok ? "Mine" : "Firefox");
         EXPECT_EQ(PrimaryBrowserPath(), ok ? "/opt/mine" : "/usr/bin/firefox");
     }
@@ -708,7 +709,7 @@ TEST_F(OptionsDialogTest, CustomBrowsersStoreAtOnceWhileThePrimaryBrowserWaitsFo
     QTest::mouseClick(Control<QPushButton>("btnSelectPrimaryBrowser"), Qt::LeftButton);
     EXPECT_EQ(Control<QComboBox>("cbBrowser1")->currentIndex(), 0);
     EXPECT_EQ(opened.back(), (std::pair<std::string, std::string>{"<System Default>", ""}));
-    BrowserList.Clear();
+    SettingsContainer = nullptr;
 }
 
 TEST_F(OptionsDialogTest, HelpTopicsAndBeginnerMode) {

@@ -185,7 +185,7 @@ TEST_F(StorageTest, ImageListSizesFollowTheScale) {
         int large, medium, small;
     } cases[] = {{1.0, 36, 24, 18}, {1.25, 45, 30, 22}, {1.5, 54, 36, 27}, {2.0, 72, 48, 36}};
     for (const auto& c : cases) {
-        ScreenScale = c.scale;
+        SetScreenScale(c.scale);
         s.InitImageLists();
         EXPECT_EQ(s.svgLarge->Size(), QSize(c.large, c.large)) << c.scale;
         EXPECT_EQ(s.svgLargeD->Size(), QSize(c.large, c.large)) << c.scale;
@@ -236,14 +236,14 @@ TEST_F(StorageTest, HeaderSymbolsAndServiceIcons) {
         EXPECT_TRUE(s.SVGHeader->Svg(i).contains(QStringLiteral("fill:#ffffff;"))) << i;
         EXPECT_FALSE(s.SVGHeader->Pixmap(i).isNull()) << i;
     }
-    ScreenScale = 1.75;
+    SetScreenScale(1.75);
     s.LoadServiceIcons();
     EXPECT_EQ(s.imlServices.Size(), QSize(32, 32));
     ASSERT_EQ(s.imlServices.Count(), kWebDAVServiceCount);
     ASSERT_EQ(Manager.ServiceImages.size(), 9u);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(Manager.ServiceImages[i], std::make_pair(i, i));
     for (const auto& [scale, side] : {std::pair{1.0, 16}, {1.24, 16}, {1.25, 24}, {1.74, 24}}) {
-        ScreenScale = scale;
+        SetScreenScale(scale);
         s.LoadServiceIcons();
         EXPECT_EQ(s.imlServices.Size(), QSize(side, side)) << scale;
         EXPECT_EQ(s.imlServices.Count(), 9);

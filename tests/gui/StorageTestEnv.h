@@ -165,7 +165,6 @@ protected:
         nv::SetDriveInfo(nullptr);
         nv::SetProgramFileOverride("");
         nv::ResetSettingsToDefaults();
-        nv::ScreenScale = 1.0;
         for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) {
             if (it->second)
                 ::setenv(it->first.c_str(), it->second->c_str(), 1);

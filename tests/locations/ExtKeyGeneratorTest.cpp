@@ -153,7 +153,6 @@ TEST_F(ExtKeyFile, GeneratorCollectsHundredCharactersThenSavesIntoTheProgramFold
     QString error;
     ASSERT_TRUE(ReadExtKeyFile(path, key, error));
     EXPECT_EQ(QString::fromStdString(Hex(key)), shownKey);
-    EXPECT_NE(ExtKeyBuffer, key);  // wiped at the close
 
     // Saving over it asks first; No keeps the dialog open, Cancel then closes it.
     QString question;

@@ -244,7 +244,6 @@ protected:
         Storage.reset();
         ConfigFolder.clear();
         SettingsFileName = "norvane.cfg";
-        ScreenScale = 1.0;
         FilePropsTest::TearDown();
     }
     void Add(TServerType type, const char* host, const char* path) {

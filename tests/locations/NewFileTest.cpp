@@ -301,7 +301,6 @@ TEST_F(NewFile, BuildsAStrongEmptyDatabaseWithHistoryAndCategories) {
     ASSERT_EQ(db->Categories.Count(), 5);
     const char* const expected[] = {"General", "Home Banking", "Internet", "Private", "Windows"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(db->Categories[i], expected[i]);
-    EXPECT_EQ(LastChosenDatabaseName, file.DisplayFileName);
 
     // The key is the password's PBKDF2 with the key file XORed in, and the writer's file opens with both.
     TCurFile check;

@@ -27,8 +27,9 @@ protected:
         return path;
     }
     void SetBrowsers(TfrmPassMain& w, const std::vector<std::string>& lines) {
-        BrowserList.Clear();
-        for (const std::string& line : lines) BrowserList.Add(line);
+        TStringList& browsers = Context->Settings().Browsers;
+        browsers.Clear();
+        for (const std::string& line : lines) browsers.Add(line);
         w.UpdateBrowsers();
     }
 };
@@ -96,7 +97,7 @@ TEST_F(BrowserListTest, EachBrowserOpensTheSelectedEntrysAddress) {
     EXPECT_EQ(Shell.Calls[0].Arguments, QStringList{QStringLiteral("https://mail.example.com/")});
     EXPECT_EQ(Shell.Calls[1].Program, QString::fromStdString(firefox));
     EXPECT_EQ(Shell.Calls[1].Arguments, QStringList{QStringLiteral("https://mail.example.com/")});
-    EXPECT_EQ(LastLaunchedItem, entry.FingerPrint());
+    EXPECT_EQ(w.DatabaseSession().LastLaunch.Item, entry.FingerPrint());
     EXPECT_EQ(entry.UsageCount, 2);
 
     // An entry without an address opens nothing.

@@ -41,7 +41,6 @@ protected:
         Add(kMail2, " Mail 2", "bob", "https://mail.example.com/");
         Add(kBank, "Bank", "carl@example.org", "https://bank.example.org/");
         w.SetModified(false);
-        LastLaunchedItem.clear();  // no entry opened in a browser just now
         SettingsContainer->IsValidAddOnPassword = true;
         EXPECT_TRUE(w.Browser().WebSocketServer()->IsListening());
         return w;

@@ -143,7 +143,7 @@ TEST_F(Details, RowsFollowTheEntryType) {
         // A date field names a day number; an empty or unreadable one names no date at all.
         {"identity without birth date", [](TInfo2Item& e) { e.Fields[13].SetValue("n/a"); }, icIdentity, {}},
         {"identity with birth date", [](TInfo2Item& e) { e.Fields[13].SetValue("45000"); }, icIdentity,
-         {{"Birth Date:", FormatDateTime(ShortDateFormat, 45000)}}},
+         {{"Birth Date:", FormatDateTime(ShortDateFormat(), 45000)}}},
         {"licence without purchase date", [](TInfo2Item&) {}, icLicense, {}},
     };
     std::vector<std::string> prints;

@@ -78,10 +78,6 @@ TEST(StyleAccent, ByStyleNameIgnoringCase) {
 
 class Frame : public MainWindowTest {
 protected:
-    void TearDown() override {
-        ScreenScale = 1.0;
-        MainWindowTest::TearDown();
-    }
     // A PNG icon of the database's own icons.
     static void AddCustomIcon(TPassFile& db) {
         QImage image(8, 8, QImage::Format_ARGB32);
@@ -102,7 +98,7 @@ TEST_F(Frame, ImageListSizesFollowTheScreenScale) {
     } cases[] = {{1.0, 16, 32}, {1.24, 16, 32}, {1.5, 24, 48}, {1.75, 32, 64}, {2.0, 32, 64}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Scale);
-        ScreenScale = c.Scale;
+        SetScreenScale(c.Scale);
         w.Frame().LoadImageLists();
         EXPECT_EQ(w.Frame().MainImagesSmall().Size(), QSize(c.Small, c.Small));
         EXPECT_EQ(w.Frame().MainImagesLarge().Size(), QSize(c.Large, c.Large));
@@ -138,7 +134,7 @@ TEST_F(Frame, CustomIconsComeBeforeTheProgramIconAndShowInTheViews) {
 TEST_F(Frame, LeastPanelWidthsScaleWithTheDensity) {
     TfrmPassMain& w = Open();
     for (const auto& [scale, details, navigation] : {std::tuple{1.0, 280, 120}, std::tuple{1.5, 420, 180}}) {
-        ScreenScale = scale;
+        SetScreenScale(scale);
         w.Appearance().ArrangeToolbars();
         EXPECT_EQ(w.pnlDetails->minimumWidth(), details) << scale;
         EXPECT_EQ(w.pnlNavigation->minimumWidth(), navigation) << scale;

@@ -424,9 +424,10 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
     me.ID = "Me";
     me.SetInfoClass(icIdentity);
     me.Fields.GetField("IDS_IdentityBirthDate").SetValue("45000");
-    BrowserList.Clear();
-    BrowserList.Add("<System Default>=");
-    BrowserList.Add("Firefox=/usr/bin/firefox");
+    TStringList& installed = Context->Settings().Browsers;
+    installed.Clear();
+    installed.Add("<System Default>=");
+    installed.Add("Firefox=/usr/bin/firefox");
     w.UpdateBrowsers();
     w.acOpenURL->setEnabled(true);
     w.Views().BuildTree();
@@ -458,7 +459,7 @@ TEST_F(List, SubmenusOfferTheEntrysFieldsAndTheBrowsers) {
         if (a->text() == QStringLiteral("Birth Date")) birth = a;
     ASSERT_TRUE(birth);
     birth->trigger();
-    EXPECT_EQ(copied->Content, FormatDateTime(ShortDateFormat, 45000));
+    EXPECT_EQ(copied->Content, FormatDateTime(ShortDateFormat(), 45000));
 
     // Information entries list no fields; two entries neither.
     for (const ListTexts& selection : {ListTexts{"Notes"}, ListTexts{"Mail", "Bank"}}) {

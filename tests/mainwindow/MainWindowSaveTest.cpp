@@ -254,7 +254,7 @@ TEST_F(MainWindowSaveTest, AChangeDatesTheDatabaseAndTheSaveWritesTheDate) {
         props.Load(*read, Window->CurrentFile(), 0);
         props.show();
         EXPECT_EQ(props.findChild<QLabel*>(QStringLiteral("labModified"))->text(),
-                  QString::fromStdString(FormatDateTime(ShortDateFormat + " " + LongTimeFormat, changed)));
+                  QString::fromStdString(FormatDateTime(ShortDateFormat() + " " + LongTimeFormat(), changed)));
         props.close();
         Database->Passwords.Delete(1);
     }

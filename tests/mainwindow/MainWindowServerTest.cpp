@@ -20,7 +20,7 @@ protected:
 
 TEST_F(ServerDatabase, OpensFromTheServerAndSendsItsChanges) {
     TfrmPassMain& w = Open();
-    w.InstallServerRequests();
+    w.ServerLink().InstallServerRequests();
     TServerSession& session = ProgramServerSession();
     TCurFile file;
     file.Location = flPWDServer;

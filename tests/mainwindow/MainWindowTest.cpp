@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, FormAndUnit) {
     EXPECT_EQ(SettingsContainer->HardwareToken.size(), 40u);
     EXPECT_EQ(Store.Values["\\runcounter"], "1");
     EXPECT_EQ(Store.Values["\\edition"], "STANDARD");
-    EXPECT_EQ(BrowserList.Count(), 1);  // the system default only
+    EXPECT_EQ(BrowserList().Count(), 1);  // the system default only
 }
 
 TEST_F(MainWindowTest, StartStates) {

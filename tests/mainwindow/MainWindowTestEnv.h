@@ -19,6 +19,7 @@
 #include "QtWait.h"
 #include "StorageTestEnv.h"
 #include "app/SettingsKeys.h"
+#include "database/settings/ProgramSettings.h"
 #include "database/format/CurFile.h"
 #include "database/format/DatabaseFile.h"
 #include "database/model/PassFile.h"

@@ -35,7 +35,7 @@ protected:
         WriteServerDatabase("team.pswd", {"Mail"});
         StartServer();
         TfrmPassMain& w = Open();
-        w.InstallServerRequests();
+        w.ServerLink().InstallServerRequests();
         w.InstallDatabaseManager();
         return w;
     }

@@ -158,7 +158,7 @@ protected:
     TfrmPassMain& OpenOnServer(const std::string& name) {
         TfrmPassMain& w = Open();
         w.InstallDatabaseDialogs();
-        w.InstallServerRequests();
+        w.ServerLink().InstallServerRequests();
         InstallOptionsDialogs(w);
         TCurFile file;
         file.Location = flPWDServer;

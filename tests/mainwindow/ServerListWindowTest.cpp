@@ -49,7 +49,7 @@ protected:
     }
     TfrmPassMain& OpenWindow() {
         TfrmPassMain& w = Open();
-        w.InstallServerRequests();
+        w.ServerLink().InstallServerRequests();
         return w;
     }
     static QStringList Rows(TfrmPassMain& w) {

@@ -57,7 +57,7 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
     Window->CurrentFile().Location = flPWDServer;
 
     nvtest::TestServer server({"--cert", pki.Good, "--key", pki.Key, "--also-user", "bob:pw"});
-    w.InstallServerRequests();
+    w.ServerLink().InstallServerRequests();
     TServerSession& session = ProgramServerSession();
     session.Client().Settings().DiscoveryTimeoutMs = 200;
     ASSERT_TRUE(session.Client().ConnectToServer("localhost", static_cast<uint16_t>(server.Port), "alice", "secret"));

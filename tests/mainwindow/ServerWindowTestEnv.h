@@ -38,7 +38,6 @@ protected:
     void TearDown() override {
         CloseWindow();
         TServerSession& s = ProgramServerSession();
-        s.Requests().SetView(nullptr);
         s.Requests().ClearDatabase();
         s.Client().DisconnectFromServer();
         Server.reset();

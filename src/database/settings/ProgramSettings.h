@@ -26,6 +26,9 @@ public:
     // Addresses browser filling ignores while an enterprise-server database is open.
     TStringList SitesToIgnoreStatic;
     TStringList CustomBrowsers;
+    // The browsers of the machine and the user's own, a line each
+    // (name=program), the system default first; filled by the program, never stored.
+    TStringList Browsers;
     // Identity of the user and machine that wrote the file.
     std::string HardwareToken;
     // The user set a browser-extension password or chose to use none.

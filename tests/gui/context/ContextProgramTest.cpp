@@ -10,7 +10,6 @@
 #include "app/Locations.h"
 #include "app/SettingsKeys.h"
 #include "gui/ApplicationContext.h"
-#include "gui/InstalledBrowsers.h"
 #include "gui/MainWindowServices.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"
@@ -30,7 +29,6 @@ TEST(ApplicationContextProgram, StartsAndEndsLikeAProgram) {
     dir.Put("home/.config/Orlimet/Norvane 16/norvane.cfg", "[Options]\nLanguage=2\n");
     TMemoryKeyStore keys;
     SetKeyStore(&keys);
-    BrowserList.Add("left over");
     {
         TApplicationContext context;
         EXPECT_EQ(TApplicationContext::Current(), &context);
@@ -40,7 +38,6 @@ TEST(ApplicationContextProgram, StartsAndEndsLikeAProgram) {
         EXPECT_EQ(ConfigFolder, config);
         EXPECT_EQ(SettingsContainer, &context.Settings());
         EXPECT_EQ(PolicyContainer, &context.Policy());
-        EXPECT_EQ(BrowserList.Count(), 0);
         EXPECT_EQ(&context.Keys(), &keys);
         {
             int argc = 1;

@@ -8,6 +8,7 @@
 #include "app/SettingsKeys.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
+#include "database/settings/ProgramSettings.h"
 #include "gui/GroupProperties.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/ListEditor.h"
@@ -30,11 +31,15 @@ std::vector<TEntryColumnOption> SampleColumns() {
 }
 
 QWidget* OpenOptions(int page, int mode) {
-    if (BrowserList.Count() == 0) {
-        BrowserList.Add("<System Default>=/usr/bin/firefox");
-        BrowserList.Add("Mozilla Firefox=/usr/bin/firefox");
-        BrowserList.Add("Chromium=/usr/bin/chromium");
+    // The browsers page lists the settings' browsers while the dialog fills its controls.
+    static TSettingsContainer settings;
+    if (settings.Browsers.Count() == 0) {
+        settings.Browsers.Add("<System Default>=/usr/bin/firefox");
+        settings.Browsers.Add("Mozilla Firefox=/usr/bin/firefox");
+        settings.Browsers.Add("Chromium=/usr/bin/chromium");
     }
+    TSettingsContainer* const before = SettingsContainer;
+    SettingsContainer = &settings;
     OptionsDialogHooks().EntryColumns = SampleColumns;
     // The custom browser dialog exists (its own screens show it).
     OptionsDialogHooks().SelectCustomBrowser = [](std::string&, const std::string&) { return false; };
@@ -43,6 +48,7 @@ QWidget* OpenOptions(int page, int mode) {
     Mode = 0;
     w->SetActivePage(page);
     w->LoadIntoControls();
+    SettingsContainer = before;
     Mode = mode;
     w->show();
     Mode = 0;
