@@ -43,7 +43,7 @@ void TfrmPassMain::CreateSaveCommands() {
 }
 
 void TfrmPassMain::BackupOnSave() {
-    acBackupExecute(false);
+    LocalBackups().acBackupExecute(false);
 }
 
 bool TfrmPassMain::Terminating() const {

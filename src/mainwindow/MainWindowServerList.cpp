@@ -27,6 +27,7 @@
 #include "locations/DatabaseManager.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ServerDatabaseOpener.h"
 #include "mainwindow/ServerFileList.h"
 #include "server/ServerSession.h"
 #include "server/core/ServerDatabases.h"
