@@ -55,6 +55,7 @@
 #include "mainwindow/EntryListModel.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
+#include "platform_desktop/HandOver.h"
 #include "session/EntryPolicy.h"
 #include "entries/ImagesEditor.h"
 #include "platform_desktop/ProcessLauncher.h"

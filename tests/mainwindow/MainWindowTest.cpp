@@ -39,6 +39,7 @@
 #include "mainwindow/ProgramRuns.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform_desktop/DriveEvents.h"
+#include "platform_desktop/HandOver.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
 #include "platform_desktop/fake/FakeSessionMonitor.h"
 

@@ -15,6 +15,7 @@
 #include "gui/WarningStorage.h"
 #include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/MainWindowPlatform.h"
+#include "platform_desktop/HandOver.h"
 #include "platform_desktop/VirtualKeys.h"
 #include "platform_desktop/HotkeyService.h"
 #include "platform_desktop/InputService.h"
