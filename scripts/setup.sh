@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git ccache
     clang libclang-rt-14-dev lld
     libgtest-dev libgmock-dev libbenchmark-dev
-    libssl-dev zlib1g-dev libzip-dev nlohmann-json3-dev libxml2-dev libcurl4-openssl-dev
+    libssl-dev zlib1g-dev libzip-dev nlohmann-json3-dev libxml2-dev libpcre2-dev libcurl4-openssl-dev
     qt6-base-dev qt6-svg-dev qt6-websockets-dev qt6-multimedia-dev qt6-pdf-dev qt6-webengine-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     libgl-dev xvfb xauth dbus fonts-dejavu-core
     libx11-dev libx11-xcb-dev libxtst-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev
@@ -14,6 +14,7 @@ packages=(
     openbox xclip imagemagick
     libkrb5-dev krb5-kdc krb5-admin-server krb5-user
     chromium chromium-driver python3
+    keepassxc
     john wamerican wngerman wfrench wspanish wdutch
     vsftpd openssh-server openssh-client apache2 openssl libsecret-1-dev
 )

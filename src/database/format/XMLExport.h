@@ -64,6 +64,8 @@ bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::str
 // its header names; without them a password alone through LMD. Raises
 // "Invalid file format." for an iteration count out of range.
 bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::string& comments, TCurFile& keyInfo);
+// The same from a stream, read from its start; the stream is left at position 0.
+bool ReadOldXMLStreamInfo(TStream& stream, std::string& hint, std::string& comments, TCurFile& keyInfo);
 
 // The database file forms of the export for the open and save paths: a new
 // database read from an older XML file (completed by Loaded, NeedConversion

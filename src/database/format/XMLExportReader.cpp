@@ -393,8 +393,15 @@ bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::str
 }
 
 bool ReadOldXMLFileInfo(const std::string& fileName, std::string& hint, std::string& comments, TCurFile& keyInfo) {
+    TFileStream file(fileName, fmOpenRead | fmShareDenyNone);
+    return ReadOldXMLStreamInfo(file, hint, comments, keyInfo);
+}
+
+bool ReadOldXMLStreamInfo(TStream& stream, std::string& hint, std::string& comments, TCurFile& keyInfo) {
     TSecureExportParser doc;
-    doc.LoadFromFile(fileName);
+    stream.SetPosition(0);
+    doc.LoadFromStream(stream);
+    stream.SetPosition(0);
     if (!HasRoot(doc) || !doc.Root->HasChildNodes())
         throw WithDetail(EInvalidFileFormat(), "no root element with children");
     const TXmlNode* header = doc.Root->GetChildNode("HEADER");
