@@ -20,6 +20,7 @@
 #include "locations/InternetTransfers.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/RecentFiles.h"
+#include "mainwindow/TestSwitches.h"
 #include "session/Session.h"
 
 namespace nv {

@@ -10,6 +10,8 @@
 #include "gui/MainWindowServices.h"
 #include "gui/Storage.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowPlatform.h"
+#include "platform_desktop/DriveEvents.h"
 #include "session/Session.h"
 
 namespace nv {

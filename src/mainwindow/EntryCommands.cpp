@@ -34,6 +34,7 @@
 #include "mainwindow/FolderServerRequests.h"
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/MainViews.h"
+#include "mainwindow/MainWindowPlatform.h"
 #include "mainwindow/MainWindowShared.h"
 #include "mainwindow/ServerRequestCalls.h"
 #include "session/ServerLocks.h"

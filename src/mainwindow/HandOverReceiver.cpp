@@ -10,6 +10,7 @@
 #include "gui/Storage.h"
 #include "mainwindow/LockController.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TestSwitches.h"
 #include "mainwindow/TrayIcon.h"
 #include "platform_desktop/HandOver.h"
 #include "session/Session.h"

@@ -35,6 +35,7 @@
 #include "mainwindow/InterfaceModes.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowPlatform.h"
 #include "mainwindow/WindowFrame.h"
 #include "session/Session.h"
 

@@ -1,6 +1,11 @@
+#include "mainwindow/CommandTags.h"
+#include "mainwindow/EntryDragDrop.h"
+#include "mainwindow/FolderCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowHosts.h"
 #include "mainwindow/EntryListModel.h"
+#include "mainwindow/MainWindowPlatform.h"
+#include "mainwindow/ProgramRuns.h"
 #include "mainwindow/TestSwitches.h"
 #include "mainwindow/EntryListModel.h"
 
@@ -13,7 +18,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDialog>
-#include <QFile>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +56,7 @@
 #include "mainwindow/EntryListModel.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
+#include "platform_desktop/HandOver.h"
 #include "session/EntryPolicy.h"
 #include "entries/ImagesEditor.h"
 #include "platform_desktop/ProcessLauncher.h"
@@ -153,13 +158,6 @@ const TMainWindowPlatform& MainWindowPlatform() {
 
 qint64 TfrmPassMain::TickNow() {
     return TickCount();
-}
-
-void LogProgramEvent(const QString& line) {
-    const QString path = TestSwitch(TTestSwitch::EventLog);
-    if (path.isEmpty()) return;
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write((line + QLatin1Char('\n')).toUtf8());
 }
 
 TRunCounters NextRunCounters(TRunCounters c) {
@@ -794,7 +792,7 @@ bool TfrmPassMain::FormCloseQuery() {
     // database open, which the database parts bring.
     try {
         SaveSettings();
-        ClearOwnClipboard();
+        ClipboardCopier().ClearOwnClipboard();
         Tray().HideNotifications();
         ServerOpener().ReleaseServerFile();
         Opener().ClearUI();
@@ -820,8 +818,8 @@ void TfrmPassMain::closeEvent(QCloseEvent* event) {
 void TfrmPassMain::FormDestroy() {
     qApp->removeEventFilter(this);
     Frame().StopFrameEvents();
-    ClearOwnClipboard();
-    UnregisterHotkeys();
+    ClipboardCopier().ClearOwnClipboard();
+    GlobalHotkeys().UnregisterHotkeys();
     // Each file on its own: one that cannot be written does not stop the other.
     QStringList failures;
     const auto attempt = [&failures](const char* what, const auto& write) {

@@ -5,27 +5,19 @@
 // the start screen: the program's drawing and the database it was asked to open.
 #pragma once
 
-#include <QColor>
 #include <QIcon>
 #include <QMainWindow>
-#include <QMargins>
-#include <QPointer>
-#include <QRect>
 #include <QString>
-#include <QStringList>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "base/StringList.h"
 #include "database/format/CurFile.h"
 #include "gui/MainWindowServices.h"
 #include "mainwindow/Appearance.h"
-#include "mainwindow/AutoCompleteSequence.h"
 #include "mainwindow/BrowserLink.h"
 #include "mainwindow/BrowserMenus.h"
 #include "mainwindow/ClipboardCopier.h"
@@ -34,12 +26,8 @@
 #include "mainwindow/DatabaseOpener.h"
 #include "mainwindow/DatabaseSaver.h"
 #include "mainwindow/EntryCommands.h"
-#include "mainwindow/EntryDragDrop.h"
 #include "mainwindow/EntryListCommands.h"
 #include "mainwindow/EntryUse.h"
-#include "mainwindow/FolderCommands.h"
-#include "mainwindow/FolderTreeModel.h"
-#include "mainwindow/CommandTags.h"
 #include "mainwindow/DriveWatch.h"
 #include "mainwindow/HandOverReceiver.h"
 #include "mainwindow/Hotkeys.h"
@@ -49,6 +37,7 @@
 #include "mainwindow/LockController.h"
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"
+#include "mainwindow/ProgramRuns.h"
 #include "mainwindow/QuickSearch.h"
 #include "mainwindow/ServerDatabaseOpener.h"
 #include "mainwindow/RecentFiles.h"
@@ -62,84 +51,24 @@
 #include "mainwindow/TypingController.h"
 #include "mainwindow/WindowCaption.h"
 #include "mainwindow/WindowFrame.h"
-#include "platform_desktop/ClipboardService.h"
-#include "platform_desktop/DriveEvents.h"
-#include "platform_desktop/HandOver.h"
-#include "platform_desktop/SessionMonitor.h"
 #include "session/Session.h"
 
 class QAction;
-class QComboBox;
 class QMenu;
-class QMenuBar;
-class QMessageBox;
-class QSplitter;
-class QTimer;
-class QMouseEvent;
-class QTreeView;
 
 namespace nv {
 
-class IPasswordToolsHost;
-
-class TBrowserChannel;
-class TCommandSet;
-class TEntryListModel;
-class TIconList;
-class TOfflineRecorder;
-class TPswField;
-class TMemoryStream;
-class TServerSession;
-struct TServerMetadata;
-class TTaskDialog;
-class TfrmStartScreen;
-
-// The application's title.
-constexpr const char* kAppTitle = "Norvane 16";
-class TPWDAccessRights;
-class IProcessLauncher;
 class IEntryEditorHost;
 class IEntryPolicy;
 class IImagesEditorHost;
-class IHotkeyService;
-class IInputService;
-class IProcessLauncher;
-class IPointerCapture;
 class IWindowService;
-struct TScreenPoint;
-using TWindowId = uint64_t;  // as in platform_desktop/DesktopTypes.h
+class TBrowserChannel;
+class TCommandSet;
+class TEntryDragDrop;
+class TFolderCommands;
 
-
-// The start counters of the key store and the prompts they make due.
-struct TRunCounters {
-    int RunCounter = 0;
-    int SurveyStatus = 0;
-    int RatingStatus = 0;
-    bool operator==(const TRunCounters&) const = default;
-};
-// One more start: the survey becomes due at the 100th, 5000th and 50000th
-// start, the rating at every 200th, each only while it is 0.
-TRunCounters NextRunCounters(TRunCounters counters);
-
-// The token that binds the settings container to this user on this drive:
-// lower-case hex SHA-1 of the user's identifier text followed by the volume serial.
-std::string SettingsHardwareToken(const std::string& userSid, const std::string& volumeSerial);
-
-
-// The desktop services the window makes when it is created; tests put fakes in.
-struct TMainWindowPlatform {
-    std::function<std::unique_ptr<ISessionMonitor>()> SessionMonitor;
-    std::function<std::unique_ptr<IDriveEvents>()> DriveEvents;
-    // Milliseconds since the last input to the computer (-1 when unknown).
-    std::function<int64_t()> IdleMilliseconds;
-    // The monotonic clock in milliseconds.
-    std::function<qint64()> Clock;
-    // Whether a tray host shows the tray icon.
-    std::function<bool()> TrayAvailable;
-};
-// Empty members (the default) stand for the desktop's own services.
-void SetMainWindowPlatform(TMainWindowPlatform platform);
-const TMainWindowPlatform& MainWindowPlatform();
+// The application's title.
+constexpr const char* kAppTitle = "Norvane 16";
 
 // The window's components reach it through adapters (TMainWindowHosts, MainWindowHosts.h).
 struct TMainWindowHosts;
@@ -260,6 +189,7 @@ public:
     TTypingController& Typing() { return *FTyping; }
     THotkeys& GlobalHotkeys() { return *FHotkeys; }
     TQuickSearch& QuickSearch() { return *FQuickSearch; }
+    TLocalBackups& LocalBackups() { return *FLocalBackups; }
     TServerFileList& ServerFileList() { return *FServerFileList; }
     TTrayIcon& Tray() { return *FTrayIcon; }
     TEntryDragDrop& DragDrop() { return *FDragDrop; }
@@ -302,28 +232,13 @@ public:
     const TEntryListCommands& EntryList() const { return *FEntryList; }
     TWindowCaption& Caption() { return *FCaption; }
     const TWindowCaption& Caption() const { return *FCaption; }
-    // What the rest of the window and the program ask of them.
-    void CopyItemFieldToClipboard(TInfo2Item* AItem, int AKind, std::string& AText) {
-        FClipboardCopier->CopyItemFieldToClipboard(AItem, AKind, AText);
-    }
+    // The components' parts that their hosts ask of the window.
     void ClearOwnClipboard() { FClipboardCopier->ClearOwnClipboard(); }
-    void TypeTextAtPoint(TInfo2Item* AItem, TScreenPoint point, std::string_view text) {
-        FTyping->TypeTextAtPoint(AItem, point, text);
-    }
-    void acAutoCompletionExecute() { FTyping->acAutoCompletionExecute(); }
-    bool AutoCompleteCapturing() const { return FTyping->AutoCompleteCapturing(); }
-    bool CheckTypingAvailable() { return FTyping->CheckTypingAvailable(); }
-    void MakeTypingPlatform() { FTyping->MakeTypingPlatform(); }
-    IInputService* Input() { return FTyping->Input(); }
     IWindowService* Windows() { return FTyping->Windows(); }
     using enum THotkeyId;
     void RegisterHotkeys() { FHotkeys->RegisterHotkeys(); }
     void UnregisterHotkeys() { FHotkeys->UnregisterHotkeys(); }
     void WMTypeHotkey(int id) { FHotkeys->WMTypeHotkey(id); }
-    void SetSearchDialog(std::function<TInfo2Item*(TInfo2Items& items)> dialog) {
-        FQuickSearch->SetSearchDialog(std::move(dialog));
-    }
-    void UpdateSearchActions() { FQuickSearch->UpdateSearchActions(); }
     void acBackupExecute(bool byUser) { FLocalBackups->acBackupExecute(byUser); }
     void FillServerFiles() { FServerFileList->FillServerFiles(); }
     void ServerFilesArrived() { FServerFileList->ServerFilesArrived(); }
@@ -331,10 +246,8 @@ public:
     void AllowedFilesRefused(const std::string& text) { FServerFileList->AllowedFilesRefused(text); }
 
     // ---- saving and auto-save (TDatabaseSaver, Saver()) ----
-    // Unsaved changes in the open database. Setting it starts the auto-save
-    // timer (with AutoSave on), clearing it stops the timer.
+    // Unsaved changes in the open database (DatabaseSession().SetModified sets them).
     bool Modified() const { return FSession.Modified(); }
-    void SetModified(bool value) { FSession.SetModified(value); }
 
     // ---- opening and closing a database (TDatabaseOpener, Opener()) ----
     // The commands that follow the open database (MainWindowOpen.cpp).
@@ -537,38 +450,6 @@ private:
     std::unique_ptr<IEntryPolicy> FEntryPolicy;  // the session's rights checks, with their prompts
     std::unique_ptr<IImagesEditorHost> FImagesEditorHost;
     // ---- end of clipboard, typing, hotkeys and tray ----
-
 };
-
-// An automatic update check is due: not switched off, not portable, and the
-// interval (days) passed since the last check (day numbers).
-bool UpdateCheckDue(int updateMode, bool portable, int today, int lastCheck, int interval);
-
-// Takes over the newest previous version's configuration found in the
-// vendor folder ("Norvane 15" down to "Norvane 3"): its settings, its files
-// beside the settings file, its databases as ".pswe" copies in the database
-// folder and the recent-files list; no file that exists is overwritten.
-// False when there is no previous version.
-bool MigratePreviousVersionFrom(const std::string& vendorFolder);
-
-
-// The file exists on disk now (a name, not a cached answer).
-bool FileExistsNow(const std::string& name);
-
-// The question before a server database opens offline, from the warning's
-// title and text (its link opens the help page), with the check box that
-// switches the warning off.
-void PrepareOfflineOpenQuestion(TTaskDialog& dialog, const QString& title, const QString& text);
-// The file type of a server database by the extension of its address:
-// ".pswd" and ".bckd" ftPSWD, ".pswx" and ".bckx" ftPSWX, else ftPSWE.
-TFileType ServerFileType(const std::string& address);
-
-// When the test switch EventLog names a file, one line per
-// hand-over and state change is appended to it (for the program's tests).
-void LogProgramEvent(const QString& line);
-
-// The database the Database Manager's server page received for name, with its
-// metadata, handed over once; false when it holds none for that name.
-bool TakeManagerServerDownload(const std::string& name, TMemoryStream& stream, TServerMetadata& metadata);
 
 }  // namespace nv

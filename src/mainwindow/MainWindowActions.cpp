@@ -15,6 +15,7 @@
 #include "database/model/PassFile.h"
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
+#include "mainwindow/FolderCommands.h"
 #include "mainwindow/MainWindow.h"
 
 namespace nv {
@@ -283,7 +284,7 @@ void TfrmPassMain::SetEnableRules() {
     rule(acPrintList, [this, analyze] { return acPrintList->isVisible() && analyze(); });
     rule(acLock, [this, &s] { return s.Db && !ProgramLocked(); });
     rule(acUnlock, [this] { return ProgramLocked(); });
-    rule(acOptions, [this] { return !AutoCompleteCapturing() && !ProgramLocked(); });
+    rule(acOptions, [this] { return !Typing().AutoCompleteCapturing() && !ProgramLocked(); });
     rule(acChangeListAccessKey, [this, &s] { return !CurrentFile().IsReadOnly && s.DbCanModify(); });
     rule(acSynchronize, [&s] { return s.DbCanModify() && (s.Db->AccessRights & drSynchronize); });
     rule(acGroupProps, [this, &s] {

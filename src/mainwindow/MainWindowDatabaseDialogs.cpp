@@ -103,7 +103,7 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     editor.EditWebFormData = [this](TInfo2Item& item) {
         return ShowWebFormDataEditor(item, [this](const QString& text) {
             std::string value = text.toStdString();
-            CopyItemFieldToClipboard(nullptr, kCopyText, value);
+            ClipboardCopier().CopyItemFieldToClipboard(nullptr, kCopyText, value);
             WipeString(value);
         });
     };
@@ -143,10 +143,10 @@ void TfrmPassMain::InstallDatabaseDialogs() {
     };
     hooks.IconListsChanged = [this] {
         Frame().LoadImageLists();
-        SetModified(true);
+        FSession.SetModified(true);
     };
     hooks.DatabaseChanged = [this] {
-        if (WorkingFile() && !CurrentFile().IsReadOnly) SetModified(true);
+        if (WorkingFile() && !CurrentFile().IsReadOnly) FSession.SetModified(true);
     };
     hooks.EasyPasswordGenerator = [](QString& password) {
         QString pattern;

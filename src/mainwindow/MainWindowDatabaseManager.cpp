@@ -22,6 +22,7 @@
 #include "locations/UpdateIconsThread.h"
 #include "mainwindow/MainWindow.h"
 #include "base/Log.h"
+#include "mainwindow/ServerDatabaseOpener.h"
 #include "server/ServerDialogs.h"
 #include "server/ServerSession.h"
 #include "server/core/ServerData.h"
@@ -149,7 +150,7 @@ void TfrmPassMain::InstallDatabaseManager() {
             DialogParent(), db, [](const std::string& url) { return FetchSiteIcon(url); },
             [&db](TInfo2Item& item, const std::string& file) { return ApplyEntryFavicon(&db, item, file, true) >= 0; });
         Frame().LoadImageLists();
-        SetModified(true);
+        FSession.SetModified(true);
     };
 
     TInstallHooks& install = InstallHooks();

@@ -2,6 +2,7 @@
 // commands a drop runs.
 #include "base/Exceptions.h"
 #include "mainwindow/EntryDragDrop.h"
+#include "mainwindow/FolderCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowHosts.h"
 #include "mainwindow/ServerRequestCalls.h"

@@ -133,7 +133,7 @@ public:
         return item && !item->IsGroup() ? item->GetURL() : std::string();
     }
     void LoadImageLists() override { W.Frame().LoadImageLists(); }
-    void SetModified() override { W.SetModified(true); }
+    void SetModified() override { W.DatabaseSession().SetModified(true); }
     QSize LargeIconSize() const override { return W.Frame().MainImagesLarge().Size(); }
     QSize SmallIconSize() const override { return W.Frame().MainImagesSmall().Size(); }
 

@@ -39,7 +39,7 @@ public:
     void ShowServerDeleteFailure() override { W.EntryCommands().ShowServerDeleteFailure(); }
     void ShowDatabaseProperties() override { W.Tools().acFilePropertiesExecute(0); }
     bool TopBarActive() const override { return W.TopBarActive(); }
-    void CopyText(TInfo2Item* item, std::string& text) override { W.CopyItemFieldToClipboard(item, kCopyText, text); }
+    void CopyText(TInfo2Item* item, std::string& text) override { W.ClipboardCopier().CopyItemFieldToClipboard(item, kCopyText, text); }
     void UseItem(TInfo2Item* item) override { W.UseItem(item); }
 
 private:

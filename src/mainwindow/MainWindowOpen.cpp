@@ -94,7 +94,7 @@ void TfrmPassMain::DisableFileConnectedFuncs() {
     FileFunctionsDisabled = true;
     for (QAction* a : {acLock, acRefresh, acSaveListAs, acBackup, acRemoteBackup}) a->setEnabled(false);
     acClose->setEnabled(ProgramLocked());
-    UpdateSearchActions();
+    QuickSearch().UpdateSearchActions();
     Tools().UpdateToolActions(false);
     pnlServerFile->hide();
 }
@@ -106,7 +106,7 @@ void TfrmPassMain::EnableFileConnectedFuncs() {
     for (QAction* a : {acNewList, acLock, acRefresh, acClose, acSaveListAs, acBackup}) a->setEnabled(true);
     // The remote backups live in the database properties, which an enterprise-server database does not offer here.
     acRemoteBackup->setEnabled(CurrentFile().Location != flPWDServer && ShowDatabaseProperties);
-    UpdateSearchActions();
+    QuickSearch().UpdateSearchActions();
     Tools().UpdateToolActions(true);
     pnlServerFile->setVisible(ShowServerFiles && CurrentFile().Location == flPWDServer);
 }

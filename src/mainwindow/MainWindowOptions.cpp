@@ -15,6 +15,7 @@
 #include "gui/OptionsDialog.h"
 #include "gui/Storage.h"
 #include "mainwindow/EntryListModel.h"
+#include "mainwindow/FolderCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowOptions.h"
 
@@ -62,7 +63,7 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
     };
     folders.IconsChanged = [w] {
         w->Frame().LoadImageLists();
-        w->SetModified(true);
+        w->DatabaseSession().SetModified(true);
     };
     folders.LargeImage = [w](int index) { return w->Frame().MainImagesLarge().Icon(index); };
 }

@@ -40,7 +40,7 @@ void InstallProductDialogs(TfrmPassMain& window) {
     };
     host.CopyToClipboard = [w](TInfo2Item& item, const std::string& text) {
         std::string copy = text;
-        w->CopyItemFieldToClipboard(&item, TfrmPassMain::kCopyText, copy);
+        w->ClipboardCopier().CopyItemFieldToClipboard(&item, TfrmPassMain::kCopyText, copy);
         SecureClear(copy);
     };
     host.WindowAtPoint = [w](QPoint point) -> uint64_t {
@@ -48,7 +48,7 @@ void InstallProductDialogs(TfrmPassMain& window) {
         return windows ? uint64_t(windows->WindowAtPoint({point.x(), point.y()})) : 0;
     };
     host.TypeTextAtPoint = [w](TInfo2Item& item, QPoint point, const std::string& text) {
-        w->TypeTextAtPoint(&item, {point.x(), point.y()}, text);
+        w->Typing().TypeTextAtPoint(&item, {point.x(), point.y()}, text);
     };
 }
 

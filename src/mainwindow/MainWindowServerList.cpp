@@ -28,6 +28,7 @@
 #include "mainwindow/FolderTreeModel.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowHosts.h"
+#include "mainwindow/ServerDatabaseOpener.h"
 #include "mainwindow/ServerFileList.h"
 #include "server/ServerSession.h"
 #include "server/core/ServerDatabases.h"

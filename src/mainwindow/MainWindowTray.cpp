@@ -16,7 +16,7 @@ void TfrmPassMain::CreateTray() {
     ConnectCommand(acCopyUserToClip, mainwindow_shared::Guarded([this] { FClipboardCopier->acCopyUserToClipExecute(); }));
     ConnectCommand(acCopyPassToClip, mainwindow_shared::Guarded([this] { FClipboardCopier->acCopyPassToClipExecute(); }));
     ConnectCommand(acCopyURLToClip, mainwindow_shared::Guarded([this] { FClipboardCopier->acCopyURLToClipExecute(); }));
-    ConnectCommand(acAutoCompletion, mainwindow_shared::Guarded([this] { acAutoCompletionExecute(); }));
+    ConnectCommand(acAutoCompletion, mainwindow_shared::Guarded([this] { Typing().acAutoCompletionExecute(); }));
     ConnectCommand(acTopBar, mainwindow_shared::Guarded([this] { TopBar().acTopBarExecute(); }));
     ConnectCommand(acUpdateManager, [this] { StartPrompts().acUpdateManagerExecute(); });
     FTyping->CreateToolButtonDrag(tbSmall, acCopyUserToClip, acCopyPassToClip, acCopyURLToClip);
@@ -24,7 +24,7 @@ void TfrmPassMain::CreateTray() {
     // The frame's own buttons where the window has no title bar.
     Frame().CreateFrameButtons();
     FTrayIcon->CreateNotifyPanel();
-    RegisterHotkeys();
+    GlobalHotkeys().RegisterHotkeys();
 }
 
 }  // namespace nv

@@ -73,7 +73,7 @@ bool TfrmPassMain::vtFoldersNewText(const QModelIndex& node, const QString& NewT
     // The server's answer may have rebuilt the tree: the node is looked up again.
     const QModelIndex renamed = CurrentFile().Location == flPWDServer ? Views().FindFolderNode(&folder->SubItems) : node;
     if (renamed.isValid()) Views().SetViewCaption(renamed);
-    if (changed) SetModified(true);
+    if (changed) FSession.SetModified(true);
     return true;
 }
 
@@ -126,7 +126,7 @@ void TfrmPassMain::acEditCategoriesExecute() {
             else
                 refused << QStringLiteral("- ") + QString::fromStdString(removed[i]);
         }
-        if (added.Count() + removed.Count() > refused.size()) SetModified(true);
+        if (added.Count() + removed.Count() > refused.size()) FSession.SetModified(true);
         if (!refused.isEmpty())
             MessageDlg(kViewTexts("txtCategoriesRefused") + QLatin1Char('\n') + refused.join(QLatin1Char('\n')),
                        QMessageBox::Warning);
@@ -134,7 +134,7 @@ void TfrmPassMain::acEditCategoriesExecute() {
     }
     categories.Clear();
     for (int i = 0; i < lines.Count(); ++i) categories.Add(lines[i]);
-    SetModified(true);
+    FSession.SetModified(true);
 }
 
 }  // namespace nv

@@ -37,6 +37,7 @@
 #include "mainwindow/MainWindowProductDialogs.h"
 #include "mainwindow/TestSwitches.h"
 #include "platform_desktop/AutomationServer.h"
+#include "platform_desktop/HandOver.h"
 #include "platform_desktop/SingleInstance.h"
 #include "server/ServerSession.h"
 #include "server/Shares.h"
@@ -94,7 +95,7 @@ void InstallProgramHooks(TfrmPassMain& window) {
     InstallOptionsDialogs(window);
     window.InstallDatabaseManager();
     InstallProgramAzureAccount();
-    window.SetSearchDialog([w = &window](TInfo2Items& items) { return ShowSearchDialog(*w->WorkingFile(), items); });
+    window.QuickSearch().SetSearchDialog([w = &window](TInfo2Items& items) { return ShowSearchDialog(*w->WorkingFile(), items); });
     window.Tools().ToolDialogs.CleanUpPasswords = [](TSession& session, int mode) {
         return ShowCleanUpPasswords(session, mode == 1);
     };
@@ -105,7 +106,7 @@ void InstallProgramHooks(TfrmPassMain& window) {
     // The dialogs' copy commands go through the window's copy with its rules.
     EntryEditorDialogs().CopyItemFieldToClipboard = [w = &window](TInfo2Item& item, int kind, const QString& text) {
         std::string value = text.toStdString();
-        w->CopyItemFieldToClipboard(kind == TfrmPassMain::kCopyText ? nullptr : &item, kind, value);
+        w->ClipboardCopier().CopyItemFieldToClipboard(kind == TfrmPassMain::kCopyText ? nullptr : &item, kind, value);
     };
 }
 

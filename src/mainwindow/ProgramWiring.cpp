@@ -1,3 +1,4 @@
+#include "mainwindow/FolderCommands.h"
 #include "mainwindow/ProgramWiring.h"
 
 #include <typeinfo>

@@ -12,13 +12,30 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "database/format/FileType.h"
 
 namespace nv {
 
+class TMemoryStream;
 class TPassFile;
 class TServerSession;
 class TSession;
+class TTaskDialog;
 struct TCurFile;
+struct TServerMetadata;
+
+// The question before a server database opens offline, from the warning's
+// title and text (its link opens the help page), with the check box that
+// switches the warning off (MainWindowServerList.cpp).
+void PrepareOfflineOpenQuestion(TTaskDialog& dialog, const QString& title, const QString& text);
+// The file type of a server database by the extension of its address:
+// ".pswd" and ".bckd" ftPSWD, ".pswx" and ".bckx" ftPSWX, else ftPSWE.
+TFileType ServerFileType(const std::string& address);
+
+// The database the Database Manager's server page received for name, with its
+// metadata, handed over once; false when it holds none for that name
+// (MainWindowDatabaseManager.cpp).
+bool TakeManagerServerDownload(const std::string& name, TMemoryStream& stream, TServerMetadata& metadata);
 
 // What the server databases need of the window that shows them.
 class IServerDatabaseOpenerHost {

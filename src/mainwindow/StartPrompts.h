@@ -17,6 +17,17 @@ class TInterfaceModes;
 class TToolCommands;
 struct TRunCounters;
 
+// An automatic update check is due: not switched off, not portable, and the
+// interval (days) passed since the last check (day numbers).
+bool UpdateCheckDue(int updateMode, bool portable, int today, int lastCheck, int interval);
+
+// Takes over the newest previous version's configuration found in the
+// vendor folder ("Norvane 15" down to "Norvane 3"): its settings, its files
+// beside the settings file, its databases as ".pswe" copies in the database
+// folder and the recent-files list; no file that exists is overwritten.
+// False when there is no previous version.
+bool MigratePreviousVersionFrom(const std::string& vendorFolder);
+
 // What the start prompts need of the window they come from.
 class IStartPromptsHost {
 public:

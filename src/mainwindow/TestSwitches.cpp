@@ -1,5 +1,7 @@
 #include "mainwindow/TestSwitches.h"
 
+#include <QFile>
+
 namespace nv {
 
 namespace {
@@ -13,6 +15,13 @@ QString TestSwitch(TTestSwitch which) {
 
 void SetTestSwitchReader(TTestSwitchReader reader) {
     g_Reader = reader;
+}
+
+void LogProgramEvent(const QString& line) {
+    const QString path = TestSwitch(TTestSwitch::EventLog);
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write((line + QLatin1Char('\n')).toUtf8());
 }
 
 void SetProgramTestStart(TProgramTestStart start) {

@@ -32,6 +32,10 @@ using TTestSwitchReader = QString (*)(TTestSwitch which);
 // nullptr removes the reader.
 void SetTestSwitchReader(TTestSwitchReader reader);
 
+// When the test switch EventLog names a file, one line per
+// hand-over and state change is appended to it (for the program's tests).
+void LogProgramEvent(const QString& line);
+
 // Runs once the application object exists, before any window.
 using TProgramTestStart = void (*)(QApplication& app);
 void SetProgramTestStart(TProgramTestStart start);

@@ -28,7 +28,9 @@
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowControls.h"
+#include "mainwindow/MainWindowPlatform.h"
 #include "mainwindow/MainWindowShared.h"
+#include "mainwindow/TestSwitches.h"
 #include "mainwindow/TopBarSwitch.h"
 #include "mainwindow/TrayIcon.h"
 

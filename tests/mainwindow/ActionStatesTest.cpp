@@ -10,6 +10,7 @@
 #include "gui/Commands.h"
 #include "app/SettingsKeys.h"
 #include "mainwindow/EntryListModel.h"
+#include "mainwindow/FolderCommands.h"
 
 namespace {
 

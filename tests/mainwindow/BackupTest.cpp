@@ -50,7 +50,7 @@ TEST_F(Backups, TheCommandRotatesTheCopiesAndWritesANewestOne) {
     EXPECT_EQ(Copy(1).substr(Copy(1).size() - 7), "_1.bckd");
     for (int k = 1; k <= 3; ++k) Write(Copy(k), "copy " + std::to_string(k));
 
-    w.acBackupExecute(true);
+    w.LocalBackups().acBackupExecute(true);
     EXPECT_EQ(Read(Copy(3)), "copy 2");
     EXPECT_EQ(Read(Copy(2)), "copy 1");
     EXPECT_TRUE(HoldsTheDatabase(Copy(1)));
@@ -63,8 +63,8 @@ TEST_F(Backups, TheCommandRotatesTheCopiesAndWritesANewestOne) {
 TEST_F(Backups, OneCopyIsOverwrittenEachTime) {
     TfrmPassMain& w = OpenBank(1);
     ASSERT_TRUE(Window->WorkingFile());
-    w.acBackupExecute(true);
-    w.acBackupExecute(true);
+    w.LocalBackups().acBackupExecute(true);
+    w.LocalBackups().acBackupExecute(true);
     EXPECT_TRUE(HoldsTheDatabase(Copy(1)));
     EXPECT_FALSE(Exists(Copy(2)));
 }
@@ -72,18 +72,18 @@ TEST_F(Backups, OneCopyIsOverwrittenEachTime) {
 TEST_F(Backups, AnAutomaticBackupSkipsAnUnchangedLocalDatabaseButNotARemoteOne) {
     TfrmPassMain& w = OpenBank(3);
     ASSERT_TRUE(Window->WorkingFile());
-    w.acBackupExecute(false);
+    w.LocalBackups().acBackupExecute(false);
     ASSERT_TRUE(HoldsTheDatabase(Copy(1)));
-    w.acBackupExecute(false);
+    w.LocalBackups().acBackupExecute(false);
     EXPECT_FALSE(Exists(Copy(2)));  // the newest copy is as old as the database
 
-    w.SetModified(true);
-    w.acBackupExecute(false);
+    w.DatabaseSession().SetModified(true);
+    w.LocalBackups().acBackupExecute(false);
     EXPECT_TRUE(Exists(Copy(2)));
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
 
     Window->CurrentFile().Location = flInternet;
-    w.acBackupExecute(false);
+    w.LocalBackups().acBackupExecute(false);
     EXPECT_TRUE(Exists(Copy(3)));
     Window->CurrentFile().Location = flLocal;
 }
@@ -104,7 +104,7 @@ TEST_F(Backups, AConversionPendingIsBackedUpInTheCurrentFormat) {
     ASSERT_TRUE(Window->WorkingFile());
     Window->CurrentFile().FileType = ftPSWX;
     Window->WorkingFile()->NeedConversion = true;
-    w.acBackupExecute(true);
+    w.LocalBackups().acBackupExecute(true);
     EXPECT_TRUE(HoldsTheDatabase(Copy(1)));
     Window->WorkingFile()->NeedConversion = false;
     Window->CurrentFile().FileType = ftPSWD;
@@ -114,7 +114,7 @@ TEST_F(Backups, AnXmlDatabaseIsBackedUpAsXml) {
     TfrmPassMain& w = OpenBank(2);
     ASSERT_TRUE(Window->WorkingFile());
     Window->CurrentFile().FileType = ftPSWX;
-    w.acBackupExecute(true);
+    w.LocalBackups().acBackupExecute(true);
     EXPECT_EQ(Read(Copy(1)).rfind("<?xml", 0), 0u);
     Window->CurrentFile().FileType = ftPSWD;
 }
@@ -124,8 +124,8 @@ TEST_F(Backups, NothingIsWrittenWhenThePolicyForbidsSavingOrTheFolderCannotBeMad
     ASSERT_TRUE(Window->WorkingFile());
     Window->WorkingFile()->AccessPolicy = true;
     Window->WorkingFile()->AccessRights &= ~0x400u;
-    w.acBackupExecute(true);
-    w.acBackupExecute(false);
+    w.LocalBackups().acBackupExecute(true);
+    w.LocalBackups().acBackupExecute(false);
     EXPECT_FALSE(Exists(Copy(1)));
     Window->WorkingFile()->AccessPolicy = false;
 
@@ -134,7 +134,7 @@ TEST_F(Backups, NothingIsWrittenWhenThePolicyForbidsSavingOrTheFolderCannotBeMad
     QString text;
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK"), &text));
-    w.acBackupExecute(true);
+    w.LocalBackups().acBackupExecute(true);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(text, QString::fromStdString("Directory " + nv::Backups + " does not exist!\n\nCould not create backup file!"));
 }

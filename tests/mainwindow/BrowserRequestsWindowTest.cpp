@@ -40,7 +40,7 @@ protected:
         Entry(kMail).EditURLs().Add("*mail.example.com*");  // every page of the site
         Add(kMail2, " Mail 2", "bob", "https://mail.example.com/");
         Add(kBank, "Bank", "carl@example.org", "https://bank.example.org/");
-        w.SetModified(false);
+        w.DatabaseSession().SetModified(false);
         SettingsContainer->IsValidAddOnPassword = true;
         EXPECT_TRUE(w.Browser().WebSocketServer()->IsListening());
         return w;
@@ -124,7 +124,7 @@ TEST_F(BrowserRequestsWindowTest, AnExtensionIsAnsweredFromTheOpenDatabase) {
     // Ignoring a site changes the database.
     EXPECT_TRUE(Send(R"({"cmd":"ignore","url":"https://www.shop.example/a/b?q=1"})", 0).isEmpty());
     EXPECT_GE(Window->WorkingFile()->SitesToIgnore.IndexOf("*shop.example/a*"), 0);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 
     // The editor opens after the reply.
     std::vector<std::string> edited;
@@ -201,7 +201,7 @@ TEST_F(BrowserRequestsWindowTest, TheInstalledPromptsAnswerTheChoiceAndStoreANew
     ASSERT_TRUE(WaitFor([&] { return Window->WorkingFile()->Passwords.Count() == before + 1; }));
     EXPECT_EQ(Window->WorkingFile()->Passwords[before].ID, "Shop account");
     EXPECT_EQ(Window->WorkingFile()->Passwords[before].GetPass(), "n3w");
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 }
 
 // An https entry fills https pages at once; the same site over http, ftp or
@@ -261,7 +261,7 @@ TEST_F(BrowserRequestsWindowTest, APostedLoginIsStoredOnceAndUpdatesTheEntryThat
     EXPECT_EQ(added.URLs()[0], "*shop.example*");
     EXPECT_EQ(added.GetLogin(), "carl@example.org");
     EXPECT_EQ(added.GetPass(), "n3w");
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     // The same address again within 2 s: nothing.
     Send(post, 0);
     EXPECT_EQ(asked, 1);
@@ -447,12 +447,12 @@ TEST_F(BrowserRequestsWindowTest, PostedLoginsOnAServerDatabaseGoThroughTheServe
     // Accepted: the same order, and the entry has the new password.
     calls.clear();
     updateAnswer = true;
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     login = captured("carl@example.org", "https://bank.example.org/");
     EXPECT_FALSE(w.Browser().AddNewBrowserPassword("https://bank.example.org/", login));
     EXPECT_EQ(calls, (std::vector<std::string>{"lock Bank", "update Bank n3w", "unlock Bank"}));
     EXPECT_EQ(Entry(kBank).GetPass(), "n3w");
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     Window->CurrentFile().Location = flLocal;
 }
 
@@ -464,7 +464,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
     TInfo2Item& docs = Window->WorkingFile()->Passwords.Add();
     docs.SetIsGroup(true);
     docs.ID = "Docs";
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     AutoSave = false;
     TMainAutomationHost host(w.DatabaseSession(), &w);
     TnvApplication app(host);
@@ -487,7 +487,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
     EXPECT_EQ(app.StorePassword(7, files, EncryptString("f1les")), S_OK);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(docs.SubItems.Count(), 0);
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
 
     add = true;
     EXPECT_EQ(app.StorePassword(7, files, EncryptString("f1les")), S_OK);
@@ -498,7 +498,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
     EXPECT_FALSE(added.FingerPrint().empty());
     EXPECT_EQ(added.Fields.GetFiles(), "/home/u/tax/a.pwde\r\n/home/u/tax/b.pwde\r\n");
     // Saved at once although automatic saving is off, which it stays.
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     EXPECT_TRUE(w.TimerAutoSave->isActive());
     EXPECT_FALSE(AutoSave);
     // The file tools get the password back for the same files.
@@ -525,7 +525,7 @@ TEST_F(BrowserRequestsWindowTest, AStoredFilePasswordBecomesAnEncryptedFileEntry
 
     // The database closes while the prompt is up: nothing is stored anywhere.
     w.Browser().StorePasswordForFiles = [&w](TWindowId, TInfo2Item&, TInfo2Items*&) {
-        w.SetModified(false);
+        w.DatabaseSession().SetModified(false);
         w.Opener().ClosePasswordFile();
         return true;
     };

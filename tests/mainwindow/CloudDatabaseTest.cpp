@@ -93,9 +93,9 @@ TEST_F(CloudDatabase, OpensWithTheStoredTokensAndSavesBack) {
     EXPECT_EQ(Window->WorkingFile()->PasswordsCount(), 2);
 
     Window->WorkingFile()->Passwords.Add().ID = "Added";
-    w.SetModified(true);
+    w.DatabaseSession().SetModified(true);
     w.Saver().acSaveListExecute();
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
     EXPECT_EQ(State.Files["team.pswd"], nvtest::ReadFile(Window->CurrentFile().LocalFileName));
     EXPECT_EQ(State.Files.size(), 1u);
 }
@@ -138,9 +138,9 @@ TEST_F(CloudDatabase, TheSaveGoesIntoTheFileTheDriveNamesNotOneNamedAsTheCopy) {
     ASSERT_NE(ExtractFileName(Window->CurrentFile().LocalFileName), "Team: 2026.pswd") << "the copy's name differs";
 
     Window->WorkingFile()->Passwords.Add().ID = "Added";
-    w.SetModified(true);
+    w.DatabaseSession().SetModified(true);
     w.Saver().acSaveListExecute();
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
     ASSERT_EQ(State.Files.size(), 1u);
     EXPECT_EQ(State.Files["Team: 2026.pswd"], nvtest::ReadFile(Window->CurrentFile().LocalFileName));
 }

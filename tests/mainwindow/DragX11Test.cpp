@@ -108,7 +108,7 @@ TEST_F(DragX11, AnEntryRowDraggedOntoAFolderEndsInIt) {
     w.resize(900, 600);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
 
     // The database's own level in the list, the folder in the tree.
     const QModelIndex root = w.Views().FindFolderNode(&top);
@@ -146,7 +146,7 @@ TEST_F(DragX11, AnEntryRowDraggedOntoAFolderEndsInIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return next == steps.size() && moved(); }, 10000))
         << "steps played: " << next << " of " << steps.size();
     player.stop();
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     EXPECT_EQ(top.Count(), 1);
     EXPECT_EQ(folder.SubItems.Count(), 1);
 }

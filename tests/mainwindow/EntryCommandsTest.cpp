@@ -23,7 +23,9 @@
 #include "entries/ImagesEditor.h"
 #include "gui/TaskDialog.h"
 #include "gui/WarningStorage.h"
+#include "mainwindow/EntryDragDrop.h"
 #include "mainwindow/EntryListModel.h"
+#include "mainwindow/FolderCommands.h"
 #include "mainwindow/SealQuery.h"
 #include "platform_desktop/fake/FakeProcessLauncher.h"
 
@@ -49,7 +51,7 @@ protected:
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        w.SetModified(false);
+        w.DatabaseSession().SetModified(false);
         return w;
     }
     static TInfo2Item& Folder(TInfo2Items& list, const char* name) {
@@ -143,12 +145,12 @@ TEST_F(EntryCommands, AddOpensTheEditorInTheFolderAndCancelLeavesNothing) {
     ASSERT_TRUE(added);
     EXPECT_EQ(added->Category, "Finance");
     EXPECT_EQ(w.Views().GetSelectedItem(), added);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     // A fingerprint of its own, as every entry of the tree has.
     EXPECT_EQ(Window->WorkingFile()->Passwords.FindByFinger(added->FingerPrint(), true), added);
     EXPECT_FALSE(added->FingerPrint().empty());
 
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     const int count = A->SubItems.Count();
     {
         TDialogScript script;
@@ -162,7 +164,7 @@ TEST_F(EntryCommands, AddOpensTheEditorInTheFolderAndCancelLeavesNothing) {
         EXPECT_TRUE(script.Done());
     }
     EXPECT_EQ(A->SubItems.Count(), count);
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
 
     // A type the database excludes: nothing at all, no editor.
     Window->WorkingFile()->InfoClasses &= ~(1u << icLicense);
@@ -211,7 +213,7 @@ TEST_F(EntryCommands, DeleteUsesTheRecycleBinOrAsksByCommandViewAndSetting) {
         }
         EXPECT_EQ(A->SubItems.FindByFinger(fp, false), nullptr);
         EXPECT_EQ(Window->WorkingFile()->TrashCan.FindByFinger(fp, false) != nullptr, c.InBin);
-        EXPECT_TRUE(w.Modified());
+        EXPECT_TRUE(w.DatabaseSession().Modified());
         Window.reset();
     }
 }
@@ -276,7 +278,7 @@ TEST_F(EntryCommands, DuplicateNamesTheCopyUniquelyAndNeedsTheInsertRight) {
     EXPECT_NE(copy->FingerPrint(), A->SubItems[0].FingerPrint());
     EXPECT_EQ(copy->GetPass(), "Pw-12ab");
     EXPECT_EQ(copy->UsageCount, 0);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     EXPECT_TRUE(FingerPrintsUnique());
 
     // A document is never duplicated.
@@ -314,7 +316,7 @@ TEST_F(EntryCommands, DuplicateNewFolderAndPasteNeedTheInsertRightNotModify) {
     w.FolderCommands().acPasteExecute();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Names(Sub->SubItems), std::vector<std::string>{"s1"});
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
 }
 
 // The icon tools and the editor's viewer reach the open window, and nothing of it outlives the window.
@@ -329,9 +331,9 @@ TEST_F(EntryCommands, IconToolsAndTheViewerGoThroughTheWindow) {
     EXPECT_EQ(host.SmallIconSize(), w.Frame().MainImagesSmall().Size());
     EXPECT_EQ(host.LargeIconSize(), w.Frame().MainImagesLarge().Size());
     EXPECT_FALSE(host.IsServerDatabase());
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
     host.SetModified();
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     // On a server database the icon requests go to the server client; without one they are refused.
     MakeServerDatabase(w);
     EXPECT_TRUE(host.IsServerDatabase());
@@ -354,7 +356,7 @@ TEST_F(EntryCommands, MoveStepsOverTheOtherKindAndIsSaved) {
     Show(w, &Window->WorkingFile()->Passwords, {"e1"});
     w.EntryCommands().acMoveUpExecute();
     EXPECT_EQ(Names(Window->WorkingFile()->Passwords), (std::vector<std::string>{"e1", "A", "B", "e2"}));
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     EXPECT_EQ(w.Views().GetSelectedItem()->ID, "e1");
     // Down from there: past both folders, and the next entry.
     w.EntryCommands().acMoveDownExecute();
@@ -423,7 +425,7 @@ TEST_F(EntryCommands, OpenItemURLStartsRemoteConnectionsAndRecordsUses) {
     ASSERT_EQ(fake->Started.size(), 1u);
     EXPECT_EQ(fake->Started[0].Stdin, "Pw-12ab\n");  // the password never goes on the command line
     for (const std::string& arg : fake->Started[0].Args) EXPECT_EQ(arg.find("Pw-12ab"), std::string::npos);
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
 }
 
 TEST_F(EntryCommands, GrantIsKeptOnlyWhenTheServerTookItAndRevokeTellsItsResult) {
@@ -492,7 +494,7 @@ TEST_F(EntryCommands, OwnHostSeesTheTopBarStopCommandsAndADocumentConvertTheData
     make(true)->acDeleteExecute(true);  // no question either
     make(true)->acDuplicateExecute();
     EXPECT_EQ(A->SubItems.Count(), count);
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
 
     const std::string document = Dir / "notes.txt";
     std::ofstream(document) << "text";
@@ -627,7 +629,7 @@ TEST_F(EntryCommands, FoldersMoveIntoOtherFoldersButNeverIntoThemselves) {
     w.DragDrop().vtFoldersDragDrop(target, true);
     w.DragDrop().EndDrag();
     EXPECT_EQ(A->Collection(), &B->SubItems);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     EXPECT_EQ(w.Views().GetSelectedCollection(), &B->SubItems);
 
     // Entries dragged onto the folder they are in: refused unless the list is in its own order.
@@ -651,13 +653,13 @@ TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
     EXPECT_FALSE(w.DragDrop().vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&e1), false));
     w.Views().EntryModel()->sort(ecNumber);
     EXPECT_TRUE(w.DragDrop().vtEntriesDragOver(w.Views().EntryModel()->FindEntryNode(&e1), false));
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     w.DragDrop().vtEntriesDragDrop(w.Views().EntryModel()->FindEntryNode(&e1), false);
     w.DragDrop().EndDrag();
     EXPECT_EQ(Window->WorkingFile()->Favorites[0], e2.FingerPrint());
     EXPECT_EQ(Window->WorkingFile()->Favorites[1], e1.FingerPrint());
     EXPECT_EQ(w.Views().EntryModel()->Entries().front(), &e2);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 
     // A server database keeps the new order in the file beside its local copy, as it
     // keeps a favourite dropped on the Favorites node.
@@ -671,13 +673,13 @@ TEST_F(EntryCommands, FavoritesReorderByDropOnlyInTheirOwnOrder) {
     };
     Show(w, favorites, {"e1"});
     w.Views().EntryModel()->sort(ecNumber);
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     w.DragDrop().vtEntriesStartDrag();
     w.DragDrop().vtEntriesDragDrop(w.Views().EntryModel()->FindEntryNode(&e2), false);
     w.DragDrop().EndDrag();
     EXPECT_EQ(Window->WorkingFile()->Favorites[0], e1.FingerPrint());
     EXPECT_EQ(stored(), e1.FingerPrint());
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
 
     Window->WorkingFile()->Favorites.Clear();
     Show(w, &Window->WorkingFile()->Passwords, {"e2"});

@@ -8,7 +8,9 @@
 #include "database/model/EntryCompare.h"
 #include "database/model/PassFile.h"
 #include "gui/WarningStorage.h"
+#include "mainwindow/EntryDragDrop.h"
 #include "mainwindow/EntryListModel.h"
+#include "mainwindow/FolderCommands.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ protected:
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        w.SetModified(false);
+        w.DatabaseSession().SetModified(false);
         return w;
     }
     static TInfo2Item& Folder(TInfo2Items& list, const char* name) {
@@ -114,7 +116,7 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     FocusFolder(w, &A->SubItems);
     w.FolderCommands().acCopyExecute();
     FocusFolder(w, &B->SubItems);
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     w.FolderCommands().acPasteExecute();
     ASSERT_EQ(Names(B->SubItems), std::vector<std::string>{"A"});
     const TInfo2Item& copy = B->SubItems[0];
@@ -127,7 +129,7 @@ TEST_F(Folders, PasteSkipsMovesIntoThemselvesAndCopiesWithoutDocumentsOnce) {
     EXPECT_NE(copy.FingerPrint(), A->FingerPrint());
     EXPECT_NE(copy.SubItems[2].SubItems[0].FingerPrint(), Sub->SubItems[0].FingerPrint());
     EXPECT_EQ(Window->WorkingFile()->Passwords.FindByFinger(A->FingerPrint(), true), A);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     // The copy was used once: a second paste finds nothing pending.
     w.FolderCommands().acPasteExecute();
     EXPECT_EQ(B->SubItems.Count(), 1);
@@ -188,14 +190,14 @@ TEST_F(Folders, NothingArrivesInAFolderWithoutTheInsertRight) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        w.SetModified(false);
+        w.DatabaseSession().SetModified(false);
         TDialogScript script;
         if (c.Refusal) script.Then(Click(QStringLiteral("OK")));
         c.Run();
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(B->SubItems.Count(), 0);
         EXPECT_NE(Window->WorkingFile()->Passwords.Find("e1"), nullptr);
-        EXPECT_FALSE(w.Modified());
+        EXPECT_FALSE(w.DatabaseSession().Modified());
     }
 }
 
@@ -230,26 +232,26 @@ TEST_F(Folders, DeleteRestoreAndEmptyTheRecycleBin) {
     FocusFolder(w, &B->SubItems);
     w.FolderCommands().acDeleteGroupExecute();
     EXPECT_EQ(B->Collection(), &Window->WorkingFile()->TrashCan);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 
     // Restored, it goes back where it came from; the restore is a change that is saved.
     const QModelIndex bin = w.Views().FindFolderNodeByKind(vkRecycleBin);
     w.vtFolders->selectionModel()->setCurrentIndex(bin, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     w.Views().ShowFolderView(bin);
     FocusEntries(w, {"B"});
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     w.FolderCommands().acRestoreFromBinExecute();
     EXPECT_EQ(B->Collection(), &Window->WorkingFile()->Passwords);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 
     // An entry whose folder is gone returns to the top level.
     Sub->SubItems[0].SetCollection(&Window->WorkingFile()->TrashCan);
     TInfo2Item* s1 = &Window->WorkingFile()->TrashCan[Window->WorkingFile()->TrashCan.Count() - 1];
     s1->SetSourceID("no longer a folder of this database");
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     w.FolderCommands().acRestoreAllExecute();
     EXPECT_EQ(s1->Collection(), &Window->WorkingFile()->Passwords);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 
     // Without the Recycle Bin the folder is asked about, then deleted for good.
     Window->WorkingFile()->RecycleKeepNumber = 0;
@@ -309,7 +311,7 @@ TEST_F(Folders, NewFolderGetsAUniqueNameAndOpensForEditing) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "New Folder"), 1);
     EXPECT_EQ(names.size(), 6u);
     EXPECT_TRUE(A->SubItems[5].IsGroup());
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 }
 
 }  // namespace

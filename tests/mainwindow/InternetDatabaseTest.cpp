@@ -92,9 +92,9 @@ TEST_F(InternetDatabase, OpensChangesSavesAndReopensFromTheServer) {
     EXPECT_TRUE(IsOwnLockFile(ParseLockFile(nvtest::ReadFile(RemoteLock)), kMe));
 
     Window->WorkingFile()->Passwords.Add().ID = "Added";
-    w.SetModified(true);
+    w.DatabaseSession().SetModified(true);
     w.Saver().acSaveListExecute();
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
     EXPECT_EQ(nvtest::ReadFile(Remote), nvtest::ReadFile(Window->CurrentFile().LocalFileName)) << "uploaded";
 
     w.Opener().acCloseExecute();
@@ -159,7 +159,7 @@ TEST_F(InternetDatabase, AFailedUploadFailsTheSaveAndKeepsItModified) {
     fs::permissions(Server.DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
     const std::string before = nvtest::ReadFile(Remote);
     Window->WorkingFile()->Passwords.Add().ID = "Added";
-    w.SetModified(true);
+    w.DatabaseSession().SetModified(true);
     QString message;
     TDialogScript script;
     script.Then(Click(QStringLiteral("OK"), &message));
@@ -167,7 +167,7 @@ TEST_F(InternetDatabase, AFailedUploadFailsTheSaveAndKeepsItModified) {
     fs::permissions(Server.DataFolder(), fs::perms::owner_all);
     ASSERT_TRUE(script.Done());
     EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot save file"))) << message.toStdString();
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     EXPECT_EQ(nvtest::ReadFile(Remote), before);
 }
 
@@ -179,7 +179,7 @@ TEST_F(InternetDatabase, SaveAsToALocalFileReleasesTheServersDatabase) {
     const std::string before = nvtest::ReadFile(Remote);
     const std::string mine = Dir / "databases/mine.pswd";
     Window->WorkingFile()->Passwords.Add().ID = "Added";
-    w.SetModified(true);
+    w.DatabaseSession().SetModified(true);
     TDialogScript script;
     script.Then([&mine](QWidget* form) {
         auto* dialog = qobject_cast<QFileDialog*>(form);
@@ -195,16 +195,16 @@ TEST_F(InternetDatabase, SaveAsToALocalFileReleasesTheServersDatabase) {
     EXPECT_EQ(Window->CurrentFile().DisplayFileName, mine);
     EXPECT_EQ(Window->CurrentFile().LocalFileName, mine);
     EXPECT_TRUE(Window->CurrentFile().RemoteFileName.empty());
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
     EXPECT_TRUE(nvtest::FileExists(mine));
     EXPECT_FALSE(nvtest::FileExists(RemoteLock)) << "the server's database is released";
     EXPECT_FALSE(nvtest::FileExists(copy)) << "its local copy goes as a release deletes it";
     EXPECT_EQ(nvtest::ReadFile(Remote), before) << "nothing uploaded";
     // Later saves and the close stay local.
     Window->WorkingFile()->Passwords.Add().ID = "Again";
-    w.SetModified(true);
+    w.DatabaseSession().SetModified(true);
     w.Saver().acSaveListExecute();
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
     EXPECT_EQ(nvtest::ReadFile(Remote), before);
 }
 

@@ -11,6 +11,7 @@
 #include "app/SettingsKeys.h"
 #include "gui/AboutScreens.h"
 #include "platform_desktop/InputService.h"
+#include "platform_desktop/SessionMonitor.h"
 
 namespace {
 
@@ -42,13 +43,13 @@ TEST_F(Lock, AFailedSaveStopsTheLockAndKeepsTheChanges) {
     TfrmPassMain& w = OpenOne();
     ASSERT_TRUE(Window->WorkingFile());
     Window->WorkingFile()->Passwords.Add().ID = "unsaved";
-    w.SetModified(true);
+    w.DatabaseSession().SetModified(true);
     w.Saver().SaveDatabase = [](const std::string&, TCurFile&, TPassFile*) { return false; };
     w.Lock().acLockExecute();
     EXPECT_FALSE(Window->ProgramLocked());
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_EQ(Window->WorkingFile()->Passwords.Count(), 3);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 
     // Saved, the lock goes through and keeps only the record.
     w.Saver().SaveDatabase = [&w](const std::string& name, TCurFile& file, TPassFile* db) {

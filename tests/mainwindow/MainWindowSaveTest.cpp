@@ -38,6 +38,7 @@
 #include "locations/FileProps.h"
 #include "gui/ApplicationContext.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowPlatform.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
 #include "platform_desktop/fake/FakeSessionMonitor.h"
 
@@ -185,7 +186,7 @@ protected:
         Window->CurrentFile().FileType = type;
         Window->CurrentFile().Key = TestKey();
         Database->Passwords.Add().ID = "Mail";
-        Window->SetModified(true);
+        Window->DatabaseSession().SetModified(true);
         return file;
     }
     std::vector<std::string> EntryNames(const std::string& file, TFileType type) {
@@ -222,10 +223,10 @@ TEST_F(MainWindowSaveTest, SaveWritesTheFileTypeAndClearsModified) {
     for (TFileType type : {ftPSWD, ftPSW, ftPSWX, ftPSWE}) {
         SCOPED_TRACE(static_cast<int>(type));
         const std::string file = OpenDatabase("db" + std::to_string(type) + "/db.x", type);
-        EXPECT_TRUE(Window->Modified());
+        EXPECT_TRUE(Window->DatabaseSession().Modified());
         EXPECT_TRUE(Window->TimerAutoSave->isActive());
         Window->Saver().acSaveListExecute();
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_FALSE(Window->DatabaseSession().Modified());
         EXPECT_FALSE(Window->TimerAutoSave->isActive());
         EXPECT_EQ(EntryNames(file, type), (std::vector<std::string>{"Bank", "Mail"}));
         EXPECT_EQ(FolderNames(ExtractFileDir(file)), std::vector<std::string>{"db.x"});  // no temporary file left
@@ -246,7 +247,7 @@ TEST_F(MainWindowSaveTest, AChangeDatesTheDatabaseAndTheSaveWritesTheDate) {
         const std::string file = OpenDatabase("dated" + std::to_string(type) + "/db.x", type);
         const TDateTime changed = Now();
         Window->Saver().acSaveListExecute();
-        ASSERT_FALSE(Window->Modified());
+        ASSERT_FALSE(Window->DatabaseSession().Modified());
         const std::unique_ptr<TPassFile> read = LoadByType(file, type);
         ASSERT_TRUE(read);
         EXPECT_NEAR(read->LastModified, changed, 1.0 / kSecondsPerDay);
@@ -278,27 +279,27 @@ TEST_F(MainWindowSaveTest, OnlyAChangeTheDatabaseTakesMarksItModified) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Window->SetModified(false);
+        Window->DatabaseSession().SetModified(false);
         Held->SetOpen(c.open);
         Window->CurrentFile() = TCurFile{};
         Window->CurrentFile().Offline = c.offline;
         Database->CanModify = c.canModify;
         Database->LastModified = created;
         clock.Advance(60 * 1000);
-        Window->SetModified(true);
-        EXPECT_EQ(Window->Modified(), c.counts);
+        Window->DatabaseSession().SetModified(true);
+        EXPECT_EQ(Window->DatabaseSession().Modified(), c.counts);
         EXPECT_EQ(Window->TimerAutoSave->isActive(), c.counts);
         EXPECT_EQ(Database->LastModified, c.counts ? Now() : created);
         if (!c.counts) continue;
         // A second change dates it again.
         clock.Advance(60 * 1000);
-        Window->SetModified(true);
+        Window->DatabaseSession().SetModified(true);
         EXPECT_EQ(Database->LastModified, Now());
     }
     // Closed, the database leaves no flag behind.
     Held->SetOpen(false);
-    Window->SetModified(true);
-    EXPECT_FALSE(Window->Modified());
+    Window->DatabaseSession().SetModified(true);
+    EXPECT_FALSE(Window->DatabaseSession().Modified());
     Database->CanModify = true;
 }
 
@@ -315,7 +316,7 @@ TEST_F(MainWindowSaveTest, ContainerKeepsItsDocumentsAndJournal) {
     const std::string journalBefore = TZipReader(file).Read(TZipReader(file).Locate(kOfflineEntryName));
 
     Window->Saver().acSaveListExecute();
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_FALSE(Window->DatabaseSession().Modified());
     EXPECT_EQ(EntryNames(file, ftPSWE), (std::vector<std::string>{"Bank", "Mail", "Scan"}));
     EXPECT_TRUE(Window->CurrentFile().IsDocumentInDB(document));
     TMemoryStream read;
@@ -348,7 +349,7 @@ TEST_F(MainWindowSaveTest, SaveAsFollowsTheFilterAndAllFilesKeepsTheType) {
         EXPECT_EQ(Window->CurrentFile().DisplayFileName, target);
         EXPECT_EQ(Window->CurrentFile().FileType, c.written);
         EXPECT_EQ(Window->CurrentFile().Location, flLocal);
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_FALSE(Window->DatabaseSession().Modified());
         Database->Passwords.Delete(1);
     }
 }
@@ -385,13 +386,13 @@ TEST_F(MainWindowSaveTest, FailedSaveKeepsTheOldFileAndTheChanges) {
 
     EXPECT_EQ(ReadFileBytes(file), before);
     EXPECT_EQ(FolderNames(ExtractFileDir(file)), std::vector<std::string>{"db.pswd"});
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->DatabaseSession().Modified());
     EXPECT_EQ(Database->Passwords.Count(), 2);
     EXPECT_EQ(ModalDialogCount(), 0);
     // Once the disk has room again the next save goes through.
     SetSaveReplaceHook({});
     EXPECT_TRUE(Save().empty());
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_FALSE(Window->DatabaseSession().Modified());
     EXPECT_EQ(EntryNames(file, ftPSWD), (std::vector<std::string>{"Bank", "Mail"}));
 }
 
@@ -402,7 +403,7 @@ TEST_F(MainWindowSaveTest, RemoteCopiesAndServerDatabases) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("not available in this version."))) << boxes[0].toStdString();
     EXPECT_EQ(EntryNames(copy, ftPSWD), (std::vector<std::string>{"Bank", "Mail"}));
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->DatabaseSession().Modified());
 
     // Server database without stored copies: nothing written, success.
     Held->SetOpen(true);
@@ -414,7 +415,7 @@ TEST_F(MainWindowSaveTest, RemoteCopiesAndServerDatabases) {
     StoreServerFile = false;
     EXPECT_TRUE(Window->Saver().SavePasswordFile(Window->CurrentFile().DisplayFileName, Window->CurrentFile(), Window->WorkingFile()));
     EXPECT_FALSE(FileExists(Window->CurrentFile().LocalFileName));
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->DatabaseSession().Modified());
     // With stored copies but without the right to save: refused without a message.
     StoreServerFile = true;
     Database->AccessPolicy = true;
@@ -426,7 +427,7 @@ TEST_F(MainWindowSaveTest, RemoteCopiesAndServerDatabases) {
         TAnswers answers;
         EXPECT_THROW(Window->Saver().acSaveListExecute(), EAbort);
         EXPECT_EQ(answers.Boxes.size(), 1u);
-        Window->SetModified(true);
+        Window->DatabaseSession().SetModified(true);
         CaptureLog log;
         Window->Saver().TimerAutoSaveTimer();  // the timer's save ends silently, but in the log
         EXPECT_EQ(answers.Boxes.size(), 1u);
@@ -435,7 +436,7 @@ TEST_F(MainWindowSaveTest, RemoteCopiesAndServerDatabases) {
     Database->AccessRights = 0xFFFFFFFFu;
     EXPECT_TRUE(Save().empty());
     EXPECT_TRUE(FileExists(Window->CurrentFile().LocalFileName));
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_FALSE(Window->DatabaseSession().Modified());
     EXPECT_EQ(ModalDialogCount(), 0);
 }
 
@@ -443,16 +444,16 @@ TEST_F(MainWindowSaveTest, ChangeDuringADialogIsSavedAtTheFirstTickAfterIt) {
     const std::string file = OpenDatabase("db.pswd", ftPSWD);
     EnterModalDialog();
     Window->Saver().TimerAutoSaveTimer();
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_TRUE(Window->DatabaseSession().Modified());
     EXPECT_TRUE(Window->TimerAutoSave->isActive());  // tries again
     LeaveModalDialog();
     Window->Saver().TimerAutoSaveTimer();
-    EXPECT_FALSE(Window->Modified());
+    EXPECT_FALSE(Window->DatabaseSession().Modified());
     EXPECT_FALSE(Window->TimerAutoSave->isActive());
     EXPECT_EQ(EntryNames(file, ftPSWD), (std::vector<std::string>{"Bank", "Mail"}));
     // Without AutoSave a change waits for the Save command.
     AutoSave = false;
-    Window->SetModified(true);
+    Window->DatabaseSession().SetModified(true);
     EXPECT_FALSE(Window->TimerAutoSave->isActive());
 }
 
@@ -477,10 +478,10 @@ TEST_F(MainWindowSaveTest, ExpiryReminderAtMostEveryTwoDaysAndNotInMinimisedOrTo
         StartState = static_cast<uint8_t>(t.startState);
         SetEnv("NV_TEST_EVENT_LOG", (Dir / "events").c_str());
         std::filesystem::remove(Dir / "events");
-        Window->SetModified(true);
+        Window->DatabaseSession().SetModified(true);
         Window->Saver().TimerAutoSaveTimer();
         EXPECT_EQ(Events().find(notice) != std::string::npos, t.shown) << t.advance << " " << t.startState;
-        EXPECT_FALSE(Window->Modified());
+        EXPECT_FALSE(Window->DatabaseSession().Modified());
         if (&t == ticks) {
             EXPECT_EQ(Window->Saver().ExpiringEntriesCount(), 2);
             EXPECT_NE(Events().find("notification 2" + notice), std::string::npos);

@@ -236,7 +236,7 @@ TEST_F(QuickSearch, AdvancedSearchNeedsItsDialog) {
     TInfo2Item* gamma = nullptr;
     for (TInfo2Item& e : Window->WorkingFile()->Passwords)
         if (e.ID == "gamma") gamma = &e;
-    w.SetSearchDialog([&](TInfo2Items& items) {
+    w.QuickSearch().SetSearchDialog([&](TInfo2Items& items) {
         searched = &items;
         return gamma;
     });

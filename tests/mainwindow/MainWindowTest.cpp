@@ -36,7 +36,10 @@
 #include "gui/TaskDialog.h"
 #include "gui/WarningStorage.h"
 #include "database/model/PassFile.h"
+#include "mainwindow/ProgramRuns.h"
 #include "mainwindow/ProgramStart.h"
+#include "platform_desktop/DriveEvents.h"
+#include "platform_desktop/HandOver.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
 #include "platform_desktop/fake/FakeSessionMonitor.h"
 

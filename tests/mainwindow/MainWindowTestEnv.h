@@ -28,6 +28,9 @@
 #include "locations/PasswordPrompt.h"
 #include "gui/ApplicationContext.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowPlatform.h"
+#include "platform_desktop/DriveEvents.h"
+#include "platform_desktop/SessionMonitor.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"
 #include "platform_desktop/fake/FakeSessionMonitor.h"
 

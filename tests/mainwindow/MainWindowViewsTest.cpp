@@ -245,7 +245,7 @@ TEST_F(Views, ServerCategoriesChangeOnlyByAcceptedRequestsAndRefusalsAreShown) {
     EXPECT_EQ(sent, (ViewsTexts{"+New", "+Refused", "-Old"}));
     EXPECT_EQ(categories(), (ViewsTexts{"Kept", "New", "Old"}));
     EXPECT_TRUE(shown.contains(QStringLiteral("Refused")) && shown.contains(QStringLiteral("Old")));
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 
     // A local database takes the edited list as it is.
     Window->CurrentFile().Location = flLocal;

@@ -16,6 +16,7 @@
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/XMLCfgFile.h"
 #include "gui/WarningStorage.h"
+#include "mainwindow/CommandTags.h"
 #include "mainwindow/EntryListModel.h"
 
 namespace {
@@ -249,19 +250,19 @@ TEST_F(CheckAfterOpen, ScheduledBackupAfterItsInterval) {
     for (const auto& c : cases) {
         made = 0;
         Window->WorkingFile()->LastBackup = Now() - c.DaysAgo;
-        w.SetModified(false);
+        w.DatabaseSession().SetModified(false);
         w.Modes().CheckScheduledBackup();
         EXPECT_EQ(made == 1, c.Made) << c.DaysAgo;
-        EXPECT_EQ(w.Modified(), c.Made) << c.DaysAgo;
+        EXPECT_EQ(w.DatabaseSession().Modified(), c.Made) << c.DaysAgo;
     }
     // A failed backup leaves the flag; no backup target or a read-only database makes none.
     made = 0;
     result = false;
     Window->WorkingFile()->LastBackup = Now() - 10;
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     w.Modes().CheckScheduledBackup();
     EXPECT_EQ(made, 1);
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
     Window->WorkingFile()->BackupPath.clear();
     w.Modes().CheckScheduledBackup();
     Window->WorkingFile()->BackupPath = Dir / "dbbackups";

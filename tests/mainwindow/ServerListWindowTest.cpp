@@ -269,7 +269,7 @@ TEST_F(ServerList, OfflineChangesArePostedAtTheNextOpenAndShownFromTheServer) {
     const QModelIndex box = w.Views().FindFolderNode(&Window->WorkingFile()->Passwords.Find("Box")->SubItems);
     ASSERT_TRUE(box.isValid());
     ASSERT_TRUE(w.vtFolders->model()->setData(box, QStringLiteral("Crate"), Qt::EditRole));
-    w.SetModified(true);
+    w.DatabaseSession().SetModified(true);
     w.Opener().ClosePasswordFile();
     const std::string copy = CopyOf("team.pswd");
     EXPECT_TRUE(CopyHoldsUnpostedChanges(copy)) << "the copy stays with its journal";
@@ -570,7 +570,7 @@ TEST_F(MainWindowTest, StateMessageSetsCaptionAndStatusPanel) {
         Window->CurrentFile().Location = c.Location;
         Window->CurrentFile().IsReadOnly = c.ReadOnly;
         Mode = c.Mode;
-        w.SetModified(c.Changed);
+        w.DatabaseSession().SetModified(c.Changed);
         w.WMRefreshState();
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.Caption));
         if (c.Open)
@@ -578,7 +578,7 @@ TEST_F(MainWindowTest, StateMessageSetsCaptionAndStatusPanel) {
         else
             EXPECT_TRUE(w.SPanel2->text().isEmpty());
     }
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     db.SetOpen(false);
     Window->CurrentFile() = TCurFile{};
     Mode = 0;

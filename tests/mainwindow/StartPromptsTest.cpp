@@ -10,6 +10,7 @@
 #include "base/Stream.h"
 #include "TestSupport.h"
 #include "database/settings/ProgramSettings.h"
+#include "mainwindow/StartPrompts.h"
 #include "platform/KeyStore.h"
 
 namespace {

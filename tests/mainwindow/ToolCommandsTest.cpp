@@ -19,6 +19,7 @@
 #include "entries/EntryEditor.h"
 #include "entries/PasswordGeneratorDialog.h"
 #include "mainwindow/EntryListModel.h"
+#include "mainwindow/FolderCommands.h"
 #include "mainwindow/ToolDialogs.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         folder.SetIsGroup(true);
         folder.SubItems.Add().ID = "Inside";
         w.Views().BuildTree();
-        w.SetModified(false);
+        w.DatabaseSession().SetModified(false);
         return w;
     }
     void ShowNode(TfrmPassMain& w, const QModelIndex& node) {
@@ -164,7 +165,7 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
     w.acRecycleBinSettings->setEnabled(true);
     w.acRecycleBinSettings->trigger();
     EXPECT_EQ(pages, (std::vector<int>{0, 1}));
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
 
     // The clean-up: mode 0 from the command, 1 from the expired-entries balloon.
     std::vector<int> modes;
@@ -174,19 +175,19 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
         return changed;
     };
     w.Tools().acCheckOldPasswordsExecute(0);
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
     changed = true;
     w.show();
     w.Tray().TrayTag = -4;
     w.Tray().TrayIconBalloonClick();
     EXPECT_EQ(modes, (std::vector<int>{0, 1}));
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     EXPECT_EQ(w.Tray().TrayTag, 0);
 
     // The sequences are edited as lines and stored back.
     Window->WorkingFile()->Templates.Clear();
     Window->WorkingFile()->Templates.Add("{USERNAME}{TAB}{PASSWORD}{ENTER}");
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     w.Tools().ToolDialogs.AutoSequences = [](std::vector<std::string>& lines) {
         EXPECT_EQ(lines, std::vector<std::string>{"{USERNAME}{TAB}{PASSWORD}{ENTER}"});
         lines.push_back("{PASSWORD}{ENTER}");
@@ -194,7 +195,7 @@ TEST_F(ToolCommands, DialogResultsAndTheirFollowUps) {
     };
     w.Tools().acAutoSequencesExecute();
     EXPECT_EQ(Window->WorkingFile()->Templates.Count(), 2);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 }
 
 // The generator is a command of the Tools menu, and the button beside the
@@ -254,7 +255,7 @@ TEST_F(ToolCommands, PropertiesOfTheDatabaseRootFollowUpAsFromTheMenu) {
     w.FolderCommands().acGroupPropsExecute();
     EXPECT_EQ(pages, std::vector<int>{0});
     EXPECT_EQ(Window->WorkingFile()->TrashCan.Count(), 1);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 }
 
 TEST_F(ToolCommands, RestoreDoesNothingWhileLocked) {

@@ -14,6 +14,8 @@
 #include "gui/Storage.h"
 #include "gui/WarningStorage.h"
 #include "mainwindow/AutoCompleteSequence.h"
+#include "mainwindow/MainWindowPlatform.h"
+#include "platform_desktop/HandOver.h"
 #include "platform_desktop/VirtualKeys.h"
 #include "platform_desktop/HotkeyService.h"
 #include "platform_desktop/InputService.h"
@@ -167,7 +169,7 @@ TEST_F(Typing, AutoCompleteEndsWhenItsAddressMayNotOpen) {
     OpenURLonAutoComplete = true;
     TDialogScript script;
     script.Then(Click(QStringLiteral("Do not allow")));
-    EXPECT_THROW(w.acAutoCompletionExecute(), EAbort);
+    EXPECT_THROW(w.Typing().acAutoCompletionExecute(), EAbort);
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(w.Typing().AutoCompleteModeActive());
     EXPECT_FALSE(w.Typing().frmAutoCompleteMode);
@@ -225,7 +227,7 @@ TEST_F(Typing, WithoutADisplayTypingSaysSoOnceAndTheRestWorks) {
     EXPECT_FALSE(w.Typing().AutoCompleteModeActive());
     Now += 10000;
     w.acAutoCompletion->trigger();
-    w.WMTypeHotkey(kHotkeyPass);
+    w.GlobalHotkeys().WMTypeHotkey(kHotkeyPass);
     const std::string events = ReadFileBytes(Dir / "events");
     const std::string notice = "notification Typing into other windows and the global hotkeys need an X11 session.";
     EXPECT_NE(events.find(notice), std::string::npos) << events;
@@ -316,7 +318,7 @@ TEST_F(Typing, TheCopyIsClearedAtLockAndAtClose) {
     w.ClipboardCopier().SetClipboardService(std::move(clipboard));
     ASSERT_TRUE(OpenDatabase(w, path, QStringLiteral("pw")));
     std::string text = "copied";
-    w.CopyItemFieldToClipboard(nullptr, kCopyText, text);
+    w.ClipboardCopier().CopyItemFieldToClipboard(nullptr, kCopyText, text);
     EXPECT_NE(text, "copied");  // the caller's copy is wiped
     EXPECT_EQ(Clip->Content, "copied");
     w.Lock().acLockExecute();
@@ -325,7 +327,7 @@ TEST_F(Typing, TheCopyIsClearedAtLockAndAtClose) {
 
     Now += 10000;
     text = "again";
-    w.CopyItemFieldToClipboard(nullptr, kCopyText, text);
+    w.ClipboardCopier().CopyItemFieldToClipboard(nullptr, kCopyText, text);
     w.acExitExecute();
     EXPECT_EQ(Clip->Content, "");
 }
@@ -362,7 +364,7 @@ TEST_F(Typing, AnotherEntryWithinFourSecondsAsksFirst) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.Copied);
         Now += s.After;
-        w.CopyItemFieldToClipboard(s.Item, s.Kind, none);
+        w.ClipboardCopier().CopyItemFieldToClipboard(s.Item, s.Kind, none);
         EXPECT_EQ(Clip->Content, s.Copied);
         EXPECT_EQ(asked.size(), s.Asked);
         allow = s.Asked == 1;
@@ -391,7 +393,7 @@ TEST_F(Typing, HotkeysFollowTheSettings) {
     TfrmPassMain& w = Open();
     EXPECT_EQ(HotkeysFake->Registered,
               (std::map<int, TShortCut>{{214, 0xC050}, {216, 0xC055}, {218, 0x4051}}));
-    w.UnregisterHotkeys();
+    w.GlobalHotkeys().UnregisterHotkeys();
     EXPECT_TRUE(HotkeysFake->Registered.empty());
 }
 
@@ -491,7 +493,7 @@ TEST_F(Typing, AHandOverOfAnotherDatabaseAsksToSaveFirst) {
     const std::string two = WriteDatabase("two.pswd", "pw");
     TfrmPassMain& w = Open();
     ASSERT_TRUE(OpenDatabase(w, one, QStringLiteral("pw")));
-    w.SetModified(true);
+    w.DatabaseSession().SetModified(true);
     TDialogScript script;
     script.Then(Click(QStringLiteral("Cancel")));
     EXPECT_TRUE(w.HandOvers().WMCopyData(QString::fromStdString(two)));

@@ -23,7 +23,7 @@ protected:
         folder.ID = "Folder";
         folder.SetIsGroup(true);
         w.Views().BuildTree();
-        w.SetModified(false);
+        w.DatabaseSession().SetModified(false);
         return w;
     }
     TInfo2Item& Entry(int i) { return Window->WorkingFile()->Passwords[i]; }
@@ -54,14 +54,14 @@ TEST_F(UseCommands, FavoritesOnceWithoutFoldersAndReorderingIsSaved) {
     Select(w, {2});
     w.EntryUse().acAddToFavoritesExecute();
     EXPECT_EQ(Favorites(), (std::vector<std::string>{Entry(0).FingerPrint(), Entry(2).FingerPrint()}));
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 
     ShowFavorites(w);
     Select(w, {2});
-    w.SetModified(false);
+    w.DatabaseSession().SetModified(false);
     w.EntryUse().acFavoritesMoveUpExecute();
     EXPECT_EQ(Favorites(), (std::vector<std::string>{Entry(2).FingerPrint(), Entry(0).FingerPrint()}));
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     EXPECT_EQ(w.Views().GetSelectedItem(), &Entry(2));
     w.EntryUse().acFavoritesMoveUpExecute();  // already first
     EXPECT_EQ(Favorites().front(), Entry(2).FingerPrint());
@@ -86,12 +86,12 @@ TEST_F(UseCommands, SortingFavoritesStoresTheOrderByName) {
     };
     w.EntryUse().SortFavoritesExecute(true);  // not the Favorites view
     EXPECT_EQ(Favorites(), order({0, 1, 2}));
-    EXPECT_FALSE(w.Modified());
+    EXPECT_FALSE(w.DatabaseSession().Modified());
 
     ShowFavorites(w);
     w.EntryUse().SortFavoritesExecute(true);
     EXPECT_EQ(Favorites(), order({1, 0, 2}));
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
 
     const TCurFile saved = Window->CurrentFile();
     Window->CurrentFile().Location = flPWDServer;
@@ -115,7 +115,7 @@ TEST_F(UseCommands, MarkingTheLastFreeTANLeavesNoneActive) {
     w.EntryUse().acMarkTANasUsedExecute();
     EXPECT_EQ(Entry(1).TANs().ActiveTAN(), nullptr);
     EXPECT_GE(tans[1].Used, 1.0);
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     w.EntryList().UpdateMenuItems();
     EXPECT_FALSE(w.acCopyTAN->isEnabled());
     EXPECT_FALSE(w.acMarkTANasUsed->isEnabled());
@@ -160,7 +160,7 @@ TEST_F(UseCommands, TheStarTogglesAndAServerDatabaseKeepsItsFavoritesBeside) {
     w.EntryUse().btnFavoriteClick(&Entry(1), 0);
     w.EntryUse().btnFavoriteClick(&Entry(1), 0);  // already there
     EXPECT_EQ(Favorites(), std::vector<std::string>{Entry(1).FingerPrint()});
-    EXPECT_TRUE(w.Modified());
+    EXPECT_TRUE(w.DatabaseSession().Modified());
     TStringList stored;
     LoadStringsEncrypted(stored, fav);
     ASSERT_EQ(stored.Count(), 1);

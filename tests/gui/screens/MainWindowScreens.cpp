@@ -9,6 +9,7 @@
 #include "database/model/PassFile.h"
 #include "locations/DatabaseManager.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowPlatform.h"
 #include "platform/KeyStore.h"
 #include "platform/fake/MemoryKeyStore.h"
 #include "platform_desktop/fake/FakeDriveEvents.h"

@@ -14,6 +14,7 @@
 #include "database/format/OfflineJournal.h"
 #include "database/format/ZipContainer.h"
 #include "database/model/PassFile.h"
+#include "mainwindow/ServerDatabaseOpener.h"
 #include "server/ServerSyncDialog.h"
 
 namespace nv::screens {
