@@ -21,21 +21,51 @@ namespace {
 constexpr size_t kShortText = 1024;
 constexpr size_t kShortBytes = kShortText / 4 * 3;
 
-// The decrypting context of the built-in string key, made once per thread
-// and made again only when the key is replaced.
-TAESContext* BuiltinDecryptContext() {
-    thread_local struct {
+// The contexts of the built-in string key, made once per thread and made
+// again only when the key is replaced.
+TAESContext* BuiltinContext(bool encrypt) {
+    struct TCached {
         TAESContext Ctx;
         TKey128 Key{};
         bool Ready = false;
-    } cached;
+    };
+    thread_local TCached cached[2];
+    TCached& c = cached[encrypt ? 1 : 0];
     const TKey128& key = BuiltinStringKey();
-    if (!cached.Ready || cached.Key != key) {
-        AESInitKey(key.data(), key.size(), cached.Ctx, false);
-        cached.Key = key;
-        cached.Ready = true;
+    if (!c.Ready || c.Key != key) {
+        AESInitKey(key.data(), key.size(), c.Ctx, encrypt);
+        c.Key = key;
+        c.Ready = true;
     }
-    return &cached.Ctx;
+    return &c.Ctx;
+}
+
+TAESContext* BuiltinDecryptContext() {
+    return BuiltinContext(false);
+}
+
+// The encrypt side of CryptString for a short text with a 16-byte key, with
+// the stream framing (the whole blocks, then one holding the rest and its
+// length) in a buffer on the stack that is wiped afterwards.
+bool EncryptShortText(std::string_view text, const uint8_t* key, std::string& out) {
+    if (text.size() >= kShortBytes) return false;
+    uint8_t buf[kShortBytes];
+    struct Wiper {
+        uint8_t* p;
+        ~Wiper() { SecureZero(p, kShortBytes); }
+    } wipe{buf};
+    const size_t whole = text.size() / 16 * 16;
+    std::memcpy(buf, text.data(), text.size());
+    std::memset(buf + text.size(), 0, whole + 16 - text.size());
+    buf[whole + 15] = static_cast<uint8_t>(text.size() % 16);
+    const size_t blocks = whole / 16 + 1;
+    TAESContext local;
+    TAESContext* ctx = &local;
+    if (key == BuiltinStringKey().data()) ctx = BuiltinContext(true);
+    else AESInitKey(key, 16, local, true);
+    ctx->CryptBlocks(buf, blocks);
+    out = Base64Encode(std::string_view(reinterpret_cast<const char*>(buf), blocks * 16));
+    return true;
 }
 
 // The decrypt side of CryptString for a short text with a 16-byte key, in a
@@ -71,9 +101,9 @@ bool DecryptShortText(std::string_view text, const uint8_t* key, Text& out) {
 
 std::string CryptString(std::string_view text, const uint8_t* key, size_t keyLen, bool encrypt) {
     if (text.empty()) return {};
-    if (!encrypt && keyLen == 16) {
+    if (keyLen == 16) {
         std::string out;
-        if (DecryptShortText(text, key, out)) return out;
+        if (encrypt ? EncryptShortText(text, key, out) : DecryptShortText(text, key, out)) return out;
     }
     return CryptStringStreamed(text, key, keyLen, encrypt);
 }
