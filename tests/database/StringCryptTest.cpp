@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <set>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -169,6 +171,14 @@ TEST(FingerPrint, Shape) {
             EXPECT_EQ(a[i], '-');
         else
             EXPECT_TRUE(isdigit(a[i]) || (a[i] >= 'A' && a[i] <= 'F')) << a;
+    }
+    // Version 4, the RFC 4122 variant, and no repeats across refills of the random pool.
+    std::set<std::string> seen;
+    for (int i = 0; i < 600; ++i) {
+        const std::string f = NewFingerPrint();
+        EXPECT_EQ(f[14], '4') << f;
+        EXPECT_NE(std::string("89AB").find(f[19]), std::string::npos) << f;
+        EXPECT_TRUE(seen.insert(f).second) << f;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "database/crypto/StringCrypt.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -213,10 +216,45 @@ bool TryDecryptStringWithKey(std::string_view text, const TKey128* key, std::str
     }
 }
 
+namespace {
+
+// Bumped in a forked child, so that it never hands out its parent's pool.
+std::atomic<unsigned> gForkGeneration{0};
+
+unsigned ForkGeneration() {
+    static const bool registered = [] {
+        pthread_atfork(nullptr, nullptr, [] { gForkGeneration.fetch_add(1, std::memory_order_relaxed); });
+        return true;
+    }();
+    (void)registered;
+    return gForkGeneration.load(std::memory_order_relaxed);
+}
+
+// Fingerprints name entries, they guard nothing: their random bytes come
+// from a pool per thread, drawn 4 KB at a time (an import makes thousands).
+void FingerPrintBytes(uint8_t* out) {
+    struct TPool {
+        uint8_t Bytes[4096];
+        size_t Used = sizeof Bytes;
+        unsigned Generation = 0;
+    };
+    thread_local TPool pool;
+    const unsigned generation = ForkGeneration();
+    if (pool.Used == sizeof pool.Bytes || pool.Generation != generation) {
+        SecureRandomBytes(pool.Bytes, sizeof pool.Bytes);
+        pool.Used = 0;
+        pool.Generation = generation;
+    }
+    std::memcpy(out, pool.Bytes + pool.Used, 16);
+    pool.Used += 16;
+}
+
+}  // namespace
+
 std::string NewFingerPrint() {
     uint8_t g[16];
     try {
-        SecureRandomBytes(g, sizeof g);
+        FingerPrintBytes(g);
         g[6] = static_cast<uint8_t>((g[6] & 0x0F) | 0x40);  // version 4
         g[8] = static_cast<uint8_t>((g[8] & 0x3F) | 0x80);  // RFC 4122 variant
     } catch (...) {
@@ -232,9 +270,15 @@ std::string NewFingerPrint() {
         std::memcpy(g, head, 8);
         for (int i = 8; i < 16; ++i) g[i] = static_cast<uint8_t>(Random(256));
     }
-    const std::string hex = BytesToHex(g, 16, true);
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-           hex.substr(20, 12);
+    // XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX
+    static const char* const kDigits = "0123456789ABCDEF";
+    std::string out(36, '-');
+    for (size_t i = 0, at = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) ++at;
+        out[at++] = kDigits[g[i] >> 4];
+        out[at++] = kDigits[g[i] & 15];
+    }
+    return out;
 }
 
 std::string EscapeXML(std::string_view text) {
